@@ -1,0 +1,21 @@
+#include <gtest/gtest.h>
+
+#include "app/error_table.h"
+
+using namespace girvane;
+
+TEST(ErrorTable, CommandTextFollowedByNumberAndDescription) {
+  EXPECT_EQ(errorText("開く：エラー番号", ErrorCode::FileNotFound),
+            "開く：エラー番号53,ファイルが見つかりません。");
+  EXPECT_EQ(errorText("上書き保存：エラー番号", ErrorCode::UnexpectedEnd),
+            "上書き保存：エラー番号62,ファイルにこれ以上データがありません。");
+  EXPECT_EQ(errorInfo(ErrorCode::DialogCancelled).number, 32755);
+}
+
+TEST(ErrorTable, DetailReplacesTheGenericDescription) {
+  FileError e{ErrorCode::NotRepresentable, "ProjectTitle に使えない文字があります。"};
+  EXPECT_EQ(e.number(), 5);
+  EXPECT_EQ(e.description(), "ProjectTitle に使えない文字があります。");
+  EXPECT_EQ((FileError{ErrorCode::DiskFull, ""}.description()),
+            "ディスクの空き容量が不足しています。");
+}

@@ -1,0 +1,61 @@
+#pragma once
+// Test doubles for Ui and WindowHost: answers come from queues, and every
+// call is recorded so a test can assert the exact texts, titles and order.
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/ui.h"
+
+namespace girvane::testing {
+
+struct UiEvent {
+  enum class Kind { Message, Ask, OpenFile, SaveFile, Status, Busy, Progress };
+  Kind kind;
+  std::string text;   // message/question text, status text, or file name offered
+  std::string title;  // title, or the folder of a file dialog
+  Icon icon = Icon::None;
+  Buttons buttons = Buttons::Ok;
+  bool on = false;  // for Busy
+};
+
+class ScriptedUi : public Ui {
+ public:
+  std::deque<Answer> answers;                     // for ask(); empty: the default answer
+  std::deque<std::optional<std::string>> files;   // for openFile/saveFile; empty: cancelled
+  std::vector<UiEvent> events;
+
+  void message(std::string_view text, std::string_view title, Icon icon) override;
+  Answer ask(std::string_view text, std::string_view title, Icon icon, Buttons buttons,
+             Answer defaultAnswer) override;
+  std::optional<std::string> openFile(Filter filter, std::string_view folder) override;
+  std::optional<std::string> saveFile(Filter filter, std::string_view folder,
+                                      std::string_view name) override;
+  void status(std::string_view text) override;
+  void busy(bool on) override;
+  void progress(std::string_view text) override;
+
+  // The message and question boxes shown, in order.
+  std::vector<UiEvent> boxes() const;
+  // The last text of the status bar (status or progress), or "".
+  std::string lastStatus() const;
+  bool busyNow() const { return busy_; }
+
+ private:
+  bool busy_ = false;
+};
+
+class ScriptedHost : public WindowHost {
+ public:
+  bool refuseClose = false;
+  std::deque<DialogResult> dialogAnswers;  // empty: Cancel
+  std::vector<std::string> calls;          // "close", "show:<id>", "dialog:<id>", "refresh"
+
+  bool closeChildWindows() override;
+  void showWindow(const WindowId& id) override;
+  DialogResult runDialog(const DialogId& id) override;
+  void refreshTreeAndMenus() override;
+};
+
+}  // namespace girvane::testing
