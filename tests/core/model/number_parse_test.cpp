@@ -1,0 +1,75 @@
+#include "model/number_parse.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace girvane {
+namespace {
+
+struct ParseCase {
+  const char* text;
+  std::optional<double> expected;
+};
+
+TEST(ParseNumber, AcceptsPlainDecimalNumbersOnly) {
+  const ParseCase cases[] = {
+      {" 1.5 ", 1.5},
+      {"-1e3", -1000.0},
+      {"+.5", 0.5},
+      {"1.", 1.0},
+      {"1e+5", 1e5},
+      {"1E-2", 0.01},
+      {"\t3\t", 3.0},
+      {"0.1", 0.1},
+      {"007", 7.0},
+      {"-12.345e1", -123.45},
+      {"123456789012345678901234567890", 1.2345678901234568e29},
+      {"1e-400", 0.0},  // too small for a double: zero
+      {"1e", std::nullopt},
+      {"0x10", std::nullopt},
+      {"1,000", std::nullopt},
+      {"$5", std::nullopt},
+      {"", std::nullopt},
+      {"  ", std::nullopt},
+      {"1 2", std::nullopt},
+      {"nan", std::nullopt},
+      {"inf", std::nullopt},
+      {"-inf", std::nullopt},
+      {".", std::nullopt},
+      {"-", std::nullopt},
+      {"+-1", std::nullopt},
+      {"- 1", std::nullopt},
+      {"e5", std::nullopt},
+      {"1.5e", std::nullopt},
+      {"1e+", std::nullopt},
+      {"1d3", std::nullopt},
+      {"1.2.3", std::nullopt},
+      {"1e400", std::nullopt},  // too large for a double
+      {"1e99999999999999999999", std::nullopt},
+      {"１２", std::nullopt},  // full-width digits
+      {"12kN", std::nullopt},
+      {"1.5\n", std::nullopt},
+  };
+  for (const ParseCase& c : cases) {
+    EXPECT_EQ(parseNumber(c.text), c.expected) << "\"" << c.text << "\"";
+    EXPECT_EQ(isNumber(c.text), c.expected.has_value()) << "\"" << c.text << "\"";
+  }
+}
+
+TEST(ParseNumber, KeepsTheSignOfZero) {
+  EXPECT_TRUE(std::signbit(*parseNumber("-0")));
+  EXPECT_TRUE(std::signbit(*parseNumber("-1e-400")));
+  EXPECT_FALSE(std::signbit(*parseNumber("0.0")));
+}
+
+TEST(ParseNumber, ReadsBackTheShortestFormOfEveryDouble) {
+  for (double v : {0.1, 1.005, 2.0e8, 1.7976931348623157e308, 4.9406564584124654e-324, -3.75}) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.17g", v);
+    EXPECT_EQ(parseNumber(text), v) << text;
+  }
+}
+
+}  // namespace
+}  // namespace girvane
