@@ -1,0 +1,76 @@
+#include "analysis/step_input_check.h"
+
+#include <cmath>
+
+namespace girvane {
+
+namespace {
+
+std::string Numbered(std::string_view text, std::string_view label, long long number) {
+  return std::string(text) + "（" + std::string(label) + "=" + std::to_string(number) + "）";
+}
+
+template <typename Vector>
+bool Holds(const Vector& records, Long count, std::size_t extra = 0) {
+  return count >= 0 && records.size() >= static_cast<std::size_t>(count) + extra;
+}
+
+std::string CountFault(const DataSet& ds) {
+  // The member table keeps one record more than members: the end node.
+  if (!Holds(ds.Members, ds.MemberCount, 1) || !Holds(ds.FixedSupports, ds.SupportCount) ||
+      !Holds(ds.StageData, ds.StageCount) || !Holds(ds.Blocks, ds.BlockCount) ||
+      !Holds(ds.Carriages, ds.CarriageCount) || !Holds(ds.CounterWeights, ds.WeightCount) ||
+      !Holds(ds.StepInData, ds.StepInCount))
+    return "入力データの件数と内容が一致しません！入力データを確認して下さい。";
+  return {};
+}
+
+std::string CarriageNodeFault(const DataSet& ds) {
+  const Long lastNode = ds.MemberCount + 1;
+  for (Long c = 0; c < ds.CarriageCount; ++c) {
+    const Long node = ds.Carriages[c].NodeNo;
+    if (node > lastNode)
+      return "移動支点の格点番号が間違っています！（支点No=" + std::to_string(c + 1) +
+             ",格点No=" + std::to_string(node) + "）";
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string FindStepTableFault(const DataSet& ds) {
+  if (std::string fault = CountFault(ds); !fault.empty()) return fault;
+  return CarriageNodeFault(ds);
+}
+
+std::string FindStepInputFault(const DataSet& ds) {
+  if (std::string fault = CountFault(ds); !fault.empty()) return fault;
+  if (!(ds.StepPitch > 0)) return "ステップ間隔に０以下が設定されています！";
+  if (ds.MemberCount == 0) return "部材が設定されていません！";
+  for (Long j = 0; j < ds.MemberCount; ++j) {
+    if (!(ds.Members[j].Length > 0))
+      return Numbered("部材長に０以下が入力されています！", "部材No", j + 1);
+  }
+  if (ds.BlockCount == 0) return "ブロックが設定されていません！";
+  for (Long i = 0; i < ds.BlockCount; ++i) {
+    if (!(ds.Blocks[i].Length > 0))
+      return Numbered("ブロック長に０以下が入力されています！", "ブロックNo", i + 1);
+  }
+  if (std::string fault = CarriageNodeFault(ds); !fault.empty()) return fault;
+  const Long lastNode = ds.MemberCount + 1;
+  for (Long w = 0; w < ds.WeightCount; ++w) {
+    const Long node = ds.CounterWeights[w].NodeNo;
+    if (node > lastNode)
+      return "カウンターウェイトの格点番号が間違っています！（ｳｪｲﾄNo=" + std::to_string(w + 1) +
+             ",格点No=" + std::to_string(node) + "）";
+  }
+  return {};
+}
+
+Double NodeCoordinate(const DataSet& ds, Long nodeNo) {
+  Double x = 0;
+  for (Long j = 0; j <= nodeNo - 2; ++j) x += ds.Members[j].Length;
+  return x;
+}
+
+}  // namespace girvane

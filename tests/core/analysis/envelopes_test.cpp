@@ -1,0 +1,314 @@
+#include "analysis/envelopes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "core/analysis/step_forces_fixture.h"
+#include "scripted_ui.h"
+
+using namespace girvane;
+using girvane::testing::HandResults;
+using girvane::testing::LaunchSequence;
+using girvane::testing::ScriptedUi;
+using girvane::testing::UiEvent;
+
+namespace {
+
+DataSet SolvedSequence() {
+  DataSet ds = LaunchSequence();
+  ScriptedUi ui;
+  EXPECT_TRUE(CalcStepForce(ds, ui).Ok);
+  return ds;
+}
+
+// Brute force: in every step, every element whose span (clipped to the
+// stretch) reaches the position; the value is linear, so the extremes of a
+// stretch lie at the clipped ends of the elements.
+struct Extremes {
+  double mMax = -std::numeric_limits<double>::infinity();
+  double mMin = std::numeric_limits<double>::infinity();
+  double sMax = -std::numeric_limits<double>::infinity();
+  double sMin = std::numeric_limits<double>::infinity();
+  void take(double m, double s) {
+    mMax = std::max(mMax, m);
+    mMin = std::min(mMin, m);
+    sMax = std::max(sMax, s);
+    sMin = std::min(sMin, s);
+  }
+};
+
+Extremes BruteStretch(const DataSet& ds, double xl, double xr) {
+  Extremes ex;
+  for (std::size_t s = 0; s < static_cast<std::size_t>(ds.StepCount); ++s) {
+    for (std::size_t k = 0; k < static_cast<std::size_t>(ds.StepElemCounts[s]); ++k) {
+      const auto& e = ds.StepElemForces(s, k);
+      const double a = std::max(e.X1, xl), b = std::min(e.X2, xr);
+      if (!(a < b)) continue;  // only the side inside the stretch counts at its ends
+      for (double x : {a, b}) {
+        const double t = (x - e.X1) / (e.X2 - e.X1);
+        ex.take(e.M1 + (e.M2 - e.M1) * t, e.S1 + (e.S2 - e.S1) * t);
+      }
+    }
+  }
+  return ex;
+}
+
+// At a point: the element that starts at or runs over x ("L"), or that ends
+// at or runs over it ("R").
+Extremes BrutePoint(const DataSet& ds, double x, bool left) {
+  Extremes ex;
+  for (std::size_t s = 0; s < static_cast<std::size_t>(ds.StepCount); ++s) {
+    for (std::size_t k = 0; k < static_cast<std::size_t>(ds.StepElemCounts[s]); ++k) {
+      const auto& e = ds.StepElemForces(s, k);
+      const bool holds = left ? (e.X1 <= x && x < e.X2) : (e.X1 < x && x <= e.X2);
+      if (!holds) continue;
+      const double t = (x - e.X1) / (e.X2 - e.X1);
+      ex.take(e.M1 + (e.M2 - e.M1) * t, e.S1 + (e.S2 - e.S1) * t);
+    }
+  }
+  return ex;
+}
+
+void ExpectSearchesAgree(const DataSet& ds, const char* side, double xl, double xr,
+                         const Extremes& want) {
+  const auto at = [&](const char* q, const char* x) {
+    return SumMaxForceAt(ds, side, q, x, xl, xr);
+  };
+  EXPECT_NEAR(at("M", "X").M, want.mMax, 1e-9) << side << xl << " " << xr;
+  EXPECT_NEAR(at("M", "N").M, want.mMin, 1e-9) << side << xl << " " << xr;
+  EXPECT_NEAR(at("S", "X").S, want.sMax, 1e-9) << side << xl << " " << xr;
+  EXPECT_NEAR(at("S", "N").S, want.sMin, 1e-9) << side << xl << " " << xr;
+}
+
+TEST(SumMaxForceAt, AgreesWithABruteForceScanOverAllSteps) {
+  const DataSet ds = SolvedSequence();
+  for (double x : {0.0, 2.5, 5.0, 7.3, 20.0, 24.99, 33.3, 50.0, 55.0, 59.9}) {
+    ExpectSearchesAgree(ds, "L", x, 0, BrutePoint(ds, x, true));
+  }
+  for (double x : {0.1, 5.0, 7.3, 20.0, 33.3, 50.0, 60.0}) {
+    ExpectSearchesAgree(ds, "R", 0, x, BrutePoint(ds, x, false));
+  }
+  const std::pair<double, double> stretches[] = {{0, 60}, {12, 37}, {25, 30}, {2.2, 3.1}, {50, 60}};
+  for (const auto& [xl, xr] : stretches) {
+    ExpectSearchesAgree(ds, "C", xl, xr, BruteStretch(ds, xl, xr));
+  }
+}
+
+TEST(SumMaxForceAt, ReportsTheStepAndPositionOfTheExtreme) {
+  const DataSet ds = SolvedSequence();
+  // Largest hogging over the whole girder: find it by brute force.
+  double best = 1e100, where = 0;
+  Long step = 0;
+  for (std::size_t s = 0; s < 5; ++s) {
+    for (std::size_t k = 0; k < static_cast<std::size_t>(ds.StepElemCounts[s]); ++k) {
+      const auto& e = ds.StepElemForces(s, k);
+      if (e.M1 < best) best = e.M1, where = e.X1, step = static_cast<Long>(s + 1);
+      if (e.M2 < best) best = e.M2, where = e.X2, step = static_cast<Long>(s + 1);
+    }
+  }
+  const StepValueAt v = SumMaxForceAt(ds, "C", "M", "N", 0, 60);
+  EXPECT_EQ(v.StepNo, step);
+  EXPECT_NEAR(v.XFound, where, 1e-12);
+  EXPECT_EQ(v.Advance, 0);
+  // A moment over a support comes with the reaction of that support.
+  EXPECT_EQ(v.R, GetStepReactAt(ds, v.XFound, v.StepNo));
+  EXPECT_GT(v.R, 0);
+}
+
+TEST(SumMaxForceAt, UnknownTextsFindNothing) {
+  const DataSet ds = SolvedSequence();
+  for (auto [side, q, x] :
+       {std::tuple{"L", "Q", "X"}, {"L", "M", "A"}, {"Z", "M", "X"}, {"Z", "R", "X"}}) {
+    const StepValueAt v = SumMaxForceAt(ds, side, q, x, 10, 20);
+    EXPECT_EQ(v.StepNo, 0);
+    EXPECT_EQ(v.M, 0);
+    EXPECT_EQ(v.XFound, 0);
+  }
+  // "N" with "R" still looks for the largest reaction.
+  EXPECT_EQ(SumMaxForceAt(ds, "C", "R", "N", 0, 60).R, SumMaxForceAt(ds, "C", "R", "X", 0, 60).R);
+}
+
+TEST(SumMaxForceAt, RoundsTheAdvanceToFourDecimals) {
+  HandResults h(2, 1, 0);
+  h.element(0, {0, 20, 0, 0, 0, 0});
+  h.element(1, {0, 20, 0, 0, 0, 0});
+  h.react(0, 0, 10, 300);
+  h.react(1, 0, 8, 100);
+  const StepValueAt v = SumMaxForceAt(h.ds, "L", "R", "X", 10 - 1.23456, 0);
+  EXPECT_DOUBLE_EQ(v.Advance, 1.2346);
+}
+
+// The launching sequence with three sections, one block, twelve members of
+// 5 m and stiffener panels on the main-girder members 2 to 11.
+DataSet EnvelopeModel() {
+  DataSet ds = SolvedSequence();
+  ds.SectionCount = 3;
+  ds.Sections.assign(4, SectionRecord{});
+  const double ends[] = {0, 10, 40, 60};
+  for (std::size_t i = 0; i < 3; ++i) {
+    ds.Sections[i].XStart = ends[i];
+    ds.Sections[i].XEnd = ends[i + 1];
+  }
+  ds.Blocks[0].XStart = 0;
+  ds.Blocks[0].XEnd = 60;
+  for (std::size_t i = 0; i < 12; ++i) {
+    ds.Members[i].XStart = 5.0 * static_cast<double>(i);
+    ds.Members[i].XEnd = 5.0 * static_cast<double>(i + 1);
+  }
+  ds.MainGirderFirst = 2;
+  ds.MainGirderLast = 11;
+  ds.StiffPanels.assign(11, StiffPanelRecord{});
+  ds.StiffPanels[0].PanelCount = 2;
+  ds.StiffPanels[0].Widths[0] = 2;
+  ds.StiffPanels[0].Widths[1] = 3;
+  ds.StiffPanels[1].PanelCount = 1;
+  ds.StiffPanels[1].Widths[0] = 5;
+  return ds;
+}
+
+TEST(SumMaxForce, FillsEveryPositionOfEveryLocation) {
+  DataSet ds = EnvelopeModel();
+  ScriptedUi ui;
+  ASSERT_TRUE(SumMaxForce(ds, ui));
+  EXPECT_EQ(ds.MaxForceSect.rows(), 4u);
+  EXPECT_EQ(ds.MaxForceSect.cols(), 4u);
+  EXPECT_EQ(ds.MaxForceBlock.cols(), 3u);
+  EXPECT_EQ(ds.MaxForceNode.rows(), 13u);
+  EXPECT_EQ(ds.MaxForcePanel.extent(0), 11u);
+  EXPECT_EQ(ds.MaxForcePanel.extent(1), 11u);
+  EXPECT_EQ(ds.MaxForcePanel.extent(2), 4u);
+
+  for (std::size_t i = 0; i < 3; ++i) {
+    const auto& section = ds.Sections[i];
+    for (int c = 0; c < 5; ++c) {
+      EXPECT_EQ(ds.MaxForceSect(i, 0).Cases[c].X, section.XStart);
+      EXPECT_EQ(ds.MaxForceSect(i, 2).Cases[c].X, section.XEnd);
+    }
+    // Each force case is at least the search's own extreme (the reaction
+    // configuration may only improve it).
+    const StepValueAt mMax = SumMaxForceAt(ds, "C", "M", "X", section.XStart, section.XEnd);
+    EXPECT_GE(ds.MaxForceSect(i, 1).Cases[0].M, mMax.M);
+    const StepValueAt sMin = SumMaxForceAt(ds, "L", "S", "N", section.XStart, 0);
+    EXPECT_LE(ds.MaxForceSect(i, 0).Cases[3].S, sMin.S);
+    EXPECT_EQ(ds.MaxForceSect(i, 1).Cases[5], MaxForceCase{});
+  }
+  EXPECT_EQ(ds.MaxForceBlock(0, 1).Cases[0].X, 60);  // index 1 is the right end
+  EXPECT_EQ(ds.MaxForceBlock(0, 2), MaxForceRecord{});
+  EXPECT_EQ(ds.MaxForceNode(7, 2).Cases[4].X, 40);
+
+  // Panels of member 2: 10 to 12 and 12 to 15; of member 3: 15 to 20.
+  EXPECT_EQ(ds.MaxForcePanel(0, 0, 0).Cases[0].X, 10);
+  EXPECT_EQ(ds.MaxForcePanel(0, 0, 2).Cases[0].X, 12);
+  EXPECT_EQ(ds.MaxForcePanel(0, 1, 0).Cases[0].X, 12);
+  EXPECT_EQ(ds.MaxForcePanel(0, 1, 2).Cases[0].X, 15);
+  EXPECT_EQ(ds.MaxForcePanel(1, 0, 2).Cases[0].X, 20);
+  EXPECT_EQ(ds.MaxForcePanel(0, 2, 0), MaxForceRecord{});
+  EXPECT_EQ(ds.MaxForcePanel(2, 0, 0), MaxForceRecord{});  // no panels
+  EXPECT_GT(ds.MaxForcePanel(1, 0, 1).Cases[0].Step, 0);
+}
+
+TEST(SumMaxForce, WritesOneProgressTextPerLocation) {
+  DataSet ds = EnvelopeModel();
+  ScriptedUi ui;
+  ASSERT_TRUE(SumMaxForce(ds, ui));
+  std::vector<std::string> texts;
+  for (const auto& e : ui.events)
+    if (e.kind == UiEvent::Kind::Progress) texts.push_back(e.text);
+  ASSERT_EQ(texts.size(), 3u + 1u + 12u + 10u);
+  EXPECT_EQ(texts[0], "断面力集計（断面=0）");
+  EXPECT_EQ(texts[3], "断面力集計（ブロック=0）");
+  EXPECT_EQ(texts[4], "断面力集計（部材=0）");
+  EXPECT_EQ(texts[15], "断面力集計（部材=11）");
+  EXPECT_EQ(texts[16], "断面力集計（パネル=0）");
+  EXPECT_EQ(texts.back(), "断面力集計（パネル=9）");
+}
+
+TEST(SumMaxForce, NeedsSectionsBlocksAndMembers) {
+  for (int which = 0; which < 3; ++which) {
+    DataSet ds = EnvelopeModel();
+    ScriptedUi ui;
+    ASSERT_TRUE(SumMaxForce(ds, ui));
+    if (which == 0) ds.SectionCount = 0;
+    if (which == 1) ds.BlockCount = 0;
+    if (which == 2) ds.MemberCount = 0;
+    const DataSet before = ds;
+    EXPECT_FALSE(SumMaxForce(ds, ui));
+    EXPECT_TRUE(ds == before);
+    EXPECT_TRUE(ui.boxes().empty());
+  }
+}
+
+TEST(SumMaxForce, RefusesForcesOfOtherCounts) {
+  DataSet ds = EnvelopeModel();
+  ds.WeightCount = 2;
+  const DataSet before = ds;
+  ScriptedUi ui;
+  EXPECT_FALSE(SumMaxForce(ds, ui));
+  ASSERT_EQ(ui.boxes().size(), 1u);
+  EXPECT_EQ(ui.boxes()[0].text, "入力データが変更されています。前の計算からやり直して下さい！");
+  EXPECT_TRUE(ds == before);
+}
+
+TEST(SumMaxForce, TheReactionConfigurationCompetesInTheForceCases) {
+  // A carriage at x = 10 with a shear jump across it: the position search by
+  // the "L" rule sees the shear right of the node, the carriage's
+  // configuration takes the larger magnitude, from the left.
+  HandResults h(1, 0, 1);
+  h.element(0, {0, 10, 0, -100, 20, -30});
+  h.element(0, {10, 20, -100, 0, 20, 0});
+  h.react(0, 0, 10, 50);
+  DataSet& ds = h.ds;
+  ds.SectionCount = 1;
+  ds.Sections.assign(2, SectionRecord{});
+  ds.Sections[0].XStart = 10;
+  ds.Sections[0].XEnd = 20;
+  ds.MemberCount = 1;
+  ds.MainGirderFirst = 0;
+  ds.MainGirderLast = -1;
+  ds.StepModelCounts.MemberCount = ds.ForceCounts.MemberCount = 1;
+  ScriptedUi ui;
+  ASSERT_TRUE(SumMaxForce(ds, ui));
+  const auto& cases = ds.MaxForceSect(0, 0).Cases;
+  EXPECT_EQ(cases[4].R, 50);
+  EXPECT_EQ(cases[4].S, -30);
+  EXPECT_EQ(cases[3], cases[4]);  // Smin replaced by the whole reaction case
+  EXPECT_EQ(cases[2].S, 20);      // Smax kept
+  EXPECT_EQ(cases[2].R, 50);      // with the reaction of the support at X
+  EXPECT_EQ(cases[0].M, -100);    // equal moments: nothing copied
+  EXPECT_EQ(cases[0].Step, 1);
+  EXPECT_EQ(cases[0].R, 50);
+}
+
+TEST(FixEnvelopeStepRef, RenumbersAnAdvanceThatReachesTheNextStep) {
+  DataSet ds = EnvelopeModel();  // feeds 10, 20, 30, 35, 40
+  ScriptedUi ui;
+  ASSERT_TRUE(SumMaxForce(ds, ui));
+  struct Case {
+    Long step;
+    double advance;
+    Long wantStep;
+    double wantAdvance;
+  };
+  const Case cases[] = {
+      {2, 10, 3, 0},                       // feed 20 + 10 is step 3
+      {2, 10 + 5e-7, 3, 0},                // within 1e-6
+      {2, 4, 2, 4},                        // short of the next step
+      {4, 5, 5, 0},         {5, 5, 5, 5},  // the last step is never renumbered
+      {2, 1e-6, 2, 1e-6},                  // no advance to speak of
+      {0, 10, 0, 10},
+  };
+  for (const auto& c : cases) {
+    MaxForceCase& target = ds.MaxForceNode(3, 1).Cases[2];
+    target.Step = c.step;
+    target.Advance = c.advance;
+    target.M = 7;
+    FixEnvelopeStepRef(ds);
+    EXPECT_EQ(target.Step, c.wantStep) << c.step << " " << c.advance;
+    EXPECT_EQ(target.Advance, c.wantAdvance) << c.step << " " << c.advance;
+    EXPECT_EQ(target.M, 7);
+  }
+}
+
+}  // namespace
