@@ -12,8 +12,7 @@ ErrorInfo errorInfo(ErrorCode code) {
     case ErrorCode::NotANumber: return {13, "型が一致しません。"};
     case ErrorCode::ValueOutOfRange: return {6, "オーバーフローしました。"};
     case ErrorCode::CountOutOfRange: return {9, "インデックスが有効範囲にありません。"};
-    case ErrorCode::NotRepresentable:
-      return {5, "プロシージャの呼び出し、または引数が不正です。"};
+    case ErrorCode::NotRepresentable: return {5, "プロシージャの呼び出し、または引数が不正です。"};
     case ErrorCode::DiskFull: return {61, "ディスクの空き容量が不足しています。"};
     case ErrorCode::PermissionDenied: return {70, "書き込みできません。"};
   }

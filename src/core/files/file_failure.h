@@ -1,0 +1,22 @@
+#pragma once
+// How the project-file reader and writer stop at the first fault: the fault
+// travels as an exception to the one place that reports it.
+#include <exception>
+#include <utility>
+
+#include "app/error_table.h"
+
+namespace girvane {
+
+class FileFailure : public std::exception {
+ public:
+  explicit FileFailure(FileError error) : error_(std::move(error)) {}
+  explicit FileFailure(ErrorCode code) : error_{code, {}} {}
+  const FileError& error() const { return error_; }
+  const char* what() const noexcept override { return "project file failure"; }
+
+ private:
+  FileError error_;
+};
+
+}  // namespace girvane

@@ -1,0 +1,9 @@
+#include "files/legacy_readers.h"
+
+namespace girvane {
+
+LegacyReader legacyReaderFor(Byte) {
+  return nullptr;
+}
+
+}  // namespace girvane

@@ -1,0 +1,100 @@
+#include "files/open_project.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <memory>
+
+#include "files/data_file_reader.h"
+#include "files/file_failure.h"
+#include "files/legacy_readers.h"
+#include "files/reset_in_status.h"
+#include "model/init.h"
+
+namespace girvane {
+namespace {
+
+constexpr std::string_view kOpenError = "開く：エラー番号";
+
+std::string fileContent(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    switch (errno) {
+      case ENOENT: throw FileFailure(ErrorCode::FileNotFound);
+      case ENOTDIR: throw FileFailure(ErrorCode::PathNotFound);
+      default: throw FileFailure(ErrorCode::CannotOpen);
+    }
+  }
+  std::string content;
+  char buffer[65536];
+  for (;;) {
+    ssize_t count = ::read(fd, buffer, sizeof buffer);
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      throw FileFailure(ErrorCode::CannotOpen);  // also a folder given as a file
+    }
+    if (count == 0) break;
+    content.append(buffer, static_cast<std::size_t>(count));
+  }
+  ::close(fd);
+  return content;
+}
+
+void refuseVersion(Ui& ui) {
+  ui.message(
+      "開こうとしているファイルはこのプログラムでは対応していません。\r\n"
+      "最新のプログラムを使用して下さい。",
+      "エラー", Icon::Error);
+}
+
+void refuseLegacyVersion(Ui& ui, Byte version) {
+  ui.message("旧バージョン（" + std::to_string(version) +
+                 "）のデータ形式のファイルは、まだ読み込めません。",
+             "エラー", Icon::Error);
+}
+
+void tellConverted(Ui& ui) {
+  ui.message(
+      "旧バージョンのデータ形式です。。新しいデータ形式に変換して読み込みました。\r\n"
+      "また入力は全て未確認状態なる場合があります。一度確認状態にしてから再計算して下さい。",
+      "設定ファイル形式の確認", Icon::None);
+}
+
+}  // namespace
+
+bool OpenProjectFile(DataSet& ds, const std::string& path, Ui& ui) {
+  auto fresh = std::make_unique<DataSet>();
+  InitGlobal(*fresh);
+  try {
+    const std::string content = fileContent(path);
+    ValueReader in(content);
+    const Byte version = in.readByte();
+    fresh->DataFileVersion = version;
+    if (version == CurrentDataFileVersion) {
+      ReadDataVer15(in, *fresh);
+    } else if (version >= 1 && version < CurrentDataFileVersion) {
+      LegacyReader reader = legacyReaderFor(version);
+      if (reader == nullptr) {
+        refuseLegacyVersion(ui, version);
+        return false;
+      }
+      reader(in, *fresh);
+      if (version == 10 || version == 11) ResetInStatus(*fresh);
+      tellConverted(ui);
+    } else {
+      refuseVersion(ui);
+      return false;
+    }
+  } catch (const FileFailure& failure) {
+    const FileError& error = failure.error();
+    ui.status(errorText(kOpenError, error.number(), error.description()));
+    return false;
+  }
+  fresh->DataFileVersion = CurrentDataFileVersion;
+  ds = std::move(*fresh);
+  return true;
+}
+
+}  // namespace girvane

@@ -1,0 +1,18 @@
+#pragma once
+// Opening a project data file of any format version.
+#include <string>
+
+#include "app/ui.h"
+#include "model/dataset.h"
+
+namespace girvane {
+
+// Reads the project data file at path into ds. The file is read into a fresh
+// data set, which replaces ds only when the whole file was read: on any
+// failure ds stays exactly as it was. Every failure is told to the user
+// through ui: a refused format version by a message box, a file that cannot
+// be opened or read by the status text "開く：エラー番号" with the number and
+// description of the error. True when ds now holds the file's project.
+bool OpenProjectFile(DataSet& ds, const std::string& path, Ui& ui);
+
+}  // namespace girvane
