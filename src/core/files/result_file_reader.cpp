@@ -1,0 +1,208 @@
+#include "files/result_file_reader.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "analysis/step_model.h"
+#include "files/result_file_legacy.h"
+#include "files/result_file_reading.h"
+
+namespace girvane {
+
+// ---- The session ------------------------------------------------------
+
+bool ResultReadSession::readStepCount() {
+  try {
+    in_.get(stage_.StepCount);
+  } catch (const ResultFileShort&) {
+    cut_ = true;
+    return false;
+  }
+  if (stage_.StepCount < 0) {
+    leftOver_ = true;  // no file of ours holds it: take nothing
+    return false;
+  }
+  stepCountRead_ = true;
+  return true;
+}
+
+void ResultReadSession::checkStepModel() {
+  const ResultCounts c = counts();
+  auto within = [](const std::vector<Long>& values, std::size_t limit) {
+    for (Long value : values)
+      if (value < 0 || static_cast<std::size_t>(value) > limit) return false;
+    return true;
+  };
+  const std::size_t supports = c.S + c.C > 0 ? c.S + c.C + 1 : 0;
+  if (!within(stage_.StepElemCounts, c.E() + 1) ||
+      !within(stage_.StepPointLoadCounts, c.M + c.W + 2) ||
+      !within(stage_.StepSupportCounts, supports))
+    leftOver_ = true;
+}
+
+int ResultReadSession::commitTo(DataSet& ds) {
+  if (!cut_ && !in_.atEnd()) leftOver_ = true;
+  if (leftOver_ || !stepCountRead_) return 0;
+  int blocks = 0;
+  while (blocks < ResultBlockCount && whole_[blocks]) ++blocks;
+  // A file that ends inside its first block is damaged: its StepCount has
+  // no step model to go with it.
+  if (cut_ && blocks == 0) return 0;
+  ds.StepCount = stage_.StepCount;
+  for (int b = 0; b < blocks; ++b)
+    for (ResultCommit& commit : commits_[b]) commit(ds, stage_);
+  return blocks;
+}
+
+namespace {
+
+// ---- Versions 3 to 6 ----------------------------------------------------
+
+void ReadResultVer3To6(ResultReadSession& s, Byte version) {
+  if (!s.readStepCount()) return;
+  const DataSet& ds = s.data();
+  if (s.stage().StepCount == 0 || s.atEnd()) return;
+  if (ds.MemberCount == 0 && ds.SectionCount == 0 && ds.BlockCount == 0) return;
+  const ResultCounts c = s.counts();
+
+  if (!s.readBlock(0, [&c](auto& v) { VisitStepModelBlock(v, c); })) return;
+  s.checkStepModel();
+  if (s.atEnd()) return;
+  if (!s.readBlock(1, [&c](auto& v) { VisitForceBlock(v, c); })) return;
+  if (version < 4 || s.atEnd()) return;
+  const bool withSpares = version >= 5;
+  if (!s.readBlock(2, [&](auto& v) { VisitSectionBlock(v, c, withSpares); })) return;
+  if (s.atEnd()) return;
+
+  // A guide flag left from before must not outlive a web check that was
+  // saved without it.
+  ResultStage& stage = s.stage();
+  stage.WebGuideOn = 0;
+  const bool webRead =
+      s.readBlock(3, [&](auto& v) { stage.AfterReinforcement = VisitWebBlock(v, c, Byte{0}); });
+  if (!webRead) return;
+  s.addCommit(3, [](DataSet& target, ResultStage& from) { target.WebGuideOn = from.WebGuideOn; });
+  if (version < 6 || s.atEnd()) return;
+
+  Byte guideOn = 0;
+  s.in().get(guideOn);
+  if (guideOn != 1) {
+    s.markLeftOver();  // the writer puts this byte only as 1
+    return;
+  }
+  stage.WebGuideOn = 1;
+  s.extendBlock(3, [&c](auto& v) { VisitWebGuide(v, c); });
+}
+
+void SetAll(Byte* first, Byte* last, Byte value) {
+  for (Byte* p = first; p <= last; ++p) *p = value;
+}
+
+// The statuses of the blocks taken over.
+void MarkBlocksRead(DataSet& ds, int blocks, Byte version, const ResultStage& stage) {
+  if (blocks >= 1) {
+    ds.OutputStatus[1] = 1;
+    if (version >= 3) ds.OutputStatus[8] = 1;  // older files hold the overturning in block 2
+    ds.CalcDone[0] = 1;
+    ds.StepModelCounts = StepModelCountsOf(ds);
+  }
+  if (blocks >= 2) {
+    ds.CalcDone[1] = 1;
+    SetAll(&ds.OutputStatus[2], &ds.OutputStatus[8], 1);
+    ds.ForceCounts = StepModelCountsOf(ds);
+  }
+  if (blocks >= 3) {
+    ds.CalcDone[2] = 1;
+    const bool reinforced = ds.ResistFigMmaxReinfCount > 0 || ds.ResistFigMminReinfCount > 0 ||
+                            ds.ResistFigSmaxReinfCount > 0 || ds.ResistFigSminReinfCount > 0 ||
+                            ds.ResistFigRmaxReinfCount > 0;
+    if (reinforced) ds.CalcDone[3] = 1;
+    ds.SectOutputStatus[0] = 1;
+    ds.SectOutputStatus[1] = 1;
+    ds.SectCheckCounts[0] = CurrentModelCounts(ds);
+    if (reinforced) ds.SectCheckCounts[1] = CurrentModelCounts(ds);
+  }
+  if (blocks >= 4) {
+    ds.CalcDone[4] = 1;
+    if (stage.AfterReinforcement != 0) ds.CalcDone[5] = 1;
+    ds.WebOutputStatus[0] = 1;
+    ds.WebOutputStatus[1] = 1;
+    ds.WebCheckCounts[0] = CurrentModelCounts(ds);
+    if (ds.CalcDone[5] == 1) ds.WebCheckCounts[1] = CurrentModelCounts(ds);
+  }
+}
+
+std::optional<std::string> FileContent(const std::string& path, std::optional<FileError>& error) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;  // a project without results
+    error = FileError{errno == EACCES ? ErrorCode::PermissionDenied : ErrorCode::CannotOpen, {}};
+    return std::nullopt;
+  }
+  std::string content;
+  char buffer[65536];
+  for (;;) {
+    ssize_t count = ::read(fd, buffer, sizeof buffer);
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      error = FileError{ErrorCode::CannotOpen, {}};  // also a folder given as the file
+      return std::nullopt;
+    }
+    if (count == 0) break;
+    content.append(buffer, static_cast<std::size_t>(count));
+  }
+  ::close(fd);
+  return content;
+}
+
+}  // namespace
+
+void ResetResultStatus(DataSet& ds) {
+  SetAll(&ds.OutputStatus[1], &ds.OutputStatus[8], 5);
+  ds.SectOutputStatus[0] = 5;
+  ds.SectOutputStatus[1] = 5;
+  ds.WebOutputStatus[0] = 5;
+  ds.WebOutputStatus[1] = 5;
+  SetAll(&ds.CalcDone[0], &ds.CalcDone[5], 0);
+  SetAll(&ds.WebDataReady[1], &ds.WebDataReady[9], 0);
+}
+
+int ReadResultBytes(DataSet& ds, std::string_view bytes) {
+  ResetResultStatus(ds);
+  int blocks = 0;
+  if (!bytes.empty()) {
+    const auto version = static_cast<Byte>(bytes[0]);
+    ResultReadSession session(ds, bytes.substr(1));
+    bool known = true;
+    switch (version) {
+      case 1: ReadResultVer1(session); break;
+      case 2: ReadResultVer2(session); break;
+      case 3:
+      case 4:
+      case 5:
+      case 6: ReadResultVer3To6(session, version); break;
+      default: known = false; break;
+    }
+    if (known) {
+      blocks = session.commitTo(ds);
+      MarkBlocksRead(ds, blocks, version, session.stage());
+    }
+  }
+  ds.ResultFileVersion = CurrentResultFileVersion;
+  return blocks;
+}
+
+std::optional<FileError> ReadResultFile(DataSet& ds, const std::string& path) {
+  ResetResultStatus(ds);
+  ds.ResultFileVersion = CurrentResultFileVersion;
+  if (path.empty()) return std::nullopt;
+  std::optional<FileError> error;
+  std::optional<std::string> content = FileContent(path, error);
+  if (content) ReadResultBytes(ds, *content);
+  return error;
+}
+
+}  // namespace girvane
