@@ -1,19 +1,105 @@
 #pragma once
+// The main window: menus, toolbar, status bar, the navigation tree at the
+// left and the child windows in a multiple-document area. It carries out
+// what the shell's commands decide and shows the state they leave.
+#include <QHash>
 #include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <functional>
+#include <memory>
 
+#include "app/edit_commands.h"
+#include "app/main_menu.h"
+#include "app/shell_context.h"
+#include "shell/developer_test_window.h"
+
+class QAction;
+class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
+class QPrinter;
+class QTimer;
 
 namespace girvane::gui {
 
-// The main window: a multiple-document area that holds the child windows.
-class MainWindow : public QMainWindow {
+class NavigationTreeWidget;
+
+class MainWindow : public QMainWindow, public WindowHost {
   Q_OBJECT
  public:
-  explicit MainWindow(QWidget* parent = nullptr);
+  // ui: where messages and questions go; null for the window's own boxes.
+  MainWindow(DataSet& ds, AppState& app, ProjectFiles& files, Ui* ui = nullptr,
+             QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  // The window's start: its size, the idle state, Help, and the start file.
+  void start();
+
+  ShellContext& context() { return ctx_; }
+  const ShellState& shellState() const { return shell_; }
   QMdiArea* mdiArea() const { return mdi_; }
+  NavigationTreeWidget* tree() const { return tree_; }
+  // A menu or menu item by its name ("mnuFileSave"); null when there is none.
+  QAction* menuAction(const QString& name) const;
+  // A toolbar button by its key ("SAVE") or its number; null when there is none.
+  QAction* toolAction(const QString& key) const;
+  QAction* toolAction(int number) const;
+  // Panel 1 to 6 of the status bar; panel 2 carries the messages.
+  QLabel* statusPanel(int number) const;
+
+  // The windows of later parts of the program register how they are made;
+  // a window without a maker is reported as not available.
+  using WindowMaker = std::function<QWidget*(ShellContext&)>;
+  void registerWindow(const WindowId& id, WindowMaker maker);
+  QMdiSubWindow* childWindow(const WindowId& id) const;
+
+  // WindowHost
+  bool closeChildWindows() override;
+  void showWindow(const WindowId& id) override;
+  DialogResult runDialog(const DialogId& id) override;
+  void refreshTreeAndMenus() override;
+
+  void showAbout();
+  void printerSetup();
+  void exitProgram();
+  // The Edit commands work on this control: the focused grid, drawing or
+  // preview of the active window; null when another control has the focus.
+  EditableControl* focusedEditControl() const;
+  // The hidden developer test window, shown modeless.
+  void showDeveloperTest();
+  DeveloperTestWindow* developerTestWindow() const { return developerTest_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
 
  private:
-  QMdiArea* mdi_;
+  void buildMenus();
+  void buildToolbar();
+  void buildStatusBar();
+  void buildTree();
+  void connectCommands();
+  void applyCommandStates();
+  void placeChild(QMdiSubWindow* child);
+  void childClosed(const WindowId& id);
+  void updateClock();
+
+  std::unique_ptr<Ui> ownUi_;
+  std::unique_ptr<Ui> shownUi_;
+  ShellState shell_;
+  ShellContext ctx_;
+
+  QMdiArea* mdi_ = nullptr;
+  NavigationTreeWidget* tree_ = nullptr;
+  QHash<QString, QAction*> menuActions_;
+  std::array<QAction*, ToolButtonCount + 1> toolActions_{};
+  std::array<QLabel*, 7> statusPanels_{};
+  QTimer* clock_ = nullptr;
+  QHash<QString, WindowMaker> makers_;
+  QHash<QString, QPointer<QMdiSubWindow>> children_;
+  std::unique_ptr<QPrinter> printer_;
+  QPointer<DeveloperTestWindow> developerTest_;
+  bool exiting_ = false;
 };
 
 }  // namespace girvane::gui

@@ -1,0 +1,61 @@
+#pragma once
+// The six commands of the Calculation menu, also run by the toolbar keys
+// STEP, FORCE, SECT0, SECT1, WEB0 and WEB1. Each one checks the progress it
+// needs, asks the user, invalidates the results its calculation replaces and
+// those that depend on them, runs the calculation with the busy pointer,
+// records the outcome in the status table and CalcDone, refreshes the tree
+// and the menus, opens the first result window and writes a completion text
+// into the status bar.
+#include <functional>
+
+#include "app/shell_context.h"
+
+namespace girvane {
+
+enum class CalcCommand { Step, Force, SectCheck, SectReinforce, WebCheck, WebReinforce };
+
+// Completion texts of the status bar.
+inline constexpr const char* StepDoneText = "ステップ計算完了";
+inline constexpr const char* ForceDoneText = "断面力計算完了";
+inline constexpr const char* SectCheckDoneText = "断面照査完了";
+inline constexpr const char* SectReinforceDoneText = "断面照査（補強後）完了";
+inline constexpr const char* WebCheckDoneText = "腹板座屈照査完了";
+
+// The web buckling check as the web-check command calls it: building the
+// web panel table, and the check of a state (0 before, 1 after
+// reinforcement), true when it found no error.
+struct WebCheckRoutines {
+  std::function<void(DataSet&, Ui&)> makeWebPanelData;
+  std::function<bool(DataSet&, Ui&, Byte)> calcWebCheck;
+  bool built() const { return makeWebPanelData && calcWebCheck; }
+};
+
+// The web-check routines of this program; empty while the web buckling check
+// is not part of it.
+WebCheckRoutines ProgramWebCheckRoutines();
+
+// False while the calculation a command runs is not part of this program:
+// such a command stays disabled and does nothing when it is run.
+bool CalcCommandBuilt(CalcCommand command);
+
+// Step generation: length check, unconfirmed inputs, the offer to save,
+// CalcStepMain and the overturning check of the steps.
+void CalcStepCommand(ShellContext& ctx);
+// Section forces, nose-tip heights, force envelopes and the overturning
+// check with the deformed girder.
+void CalcForceCommand(ShellContext& ctx);
+// The section check before (state 0) and after reinforcement (state 1).
+void CalcSectCheckCommand(ShellContext& ctx, Byte state);
+// The web buckling check of the stresses chosen by WebStressState; builds
+// the web panel table first when it does not fit the conditions. Does
+// nothing when the routines are not built.
+void CalcWebCheckCommand(ShellContext& ctx, const WebCheckRoutines& web);
+// The web check after reinforcement, which its own dialog runs; afterwards
+// the results are shown when that check has been done.
+void CalcWebReinforceCommand(ShellContext& ctx);
+
+// Runs one of the six commands; a command whose calculation is not built
+// does nothing.
+void RunCalcCommand(ShellContext& ctx, CalcCommand command);
+
+}  // namespace girvane

@@ -1,0 +1,233 @@
+#include "app/project_commands.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <system_error>
+
+#include "app/window_bookkeeping.h"
+#include "files/file_failure.h"
+#include "files/sub_file_name.h"
+#include "model/init.h"
+
+namespace girvane {
+
+namespace {
+
+// The hourglass for as long as the guard lives, also when a reader throws.
+class BusyPointer {
+ public:
+  explicit BusyPointer(Ui& ui) : ui_(ui) { ui_.busy(true); }
+  ~BusyPointer() { ui_.busy(false); }
+  BusyPointer(const BusyPointer&) = delete;
+  BusyPointer& operator=(const BusyPointer&) = delete;
+
+ private:
+  Ui& ui_;
+};
+
+void ReportError(Ui& ui, const char* commandText, const FileError& error) {
+  ui.status(errorText(commandText, error.number(), error.description()));
+}
+
+void ReportCancelled(Ui& ui, const char* commandText) {
+  ui.status(errorText(commandText, ErrorCode::DialogCancelled));
+}
+
+// The folder of a chosen file becomes the folder the next dialog starts in.
+void FollowChosenFolder(AppState& app, const std::string& path) {
+  std::string folder = std::filesystem::path(path).parent_path().string();
+  if (!folder.empty()) app.NowDir = folder;
+}
+
+std::string FileNameOf(const std::string& path) {
+  return std::filesystem::path(path).filename().string();
+}
+
+void Associate(AppState& app, const std::string& dataPath, const std::string& resultPath) {
+  app.DataFilePath = dataPath;
+  app.DataFileNamed = 1;
+  app.ResultFilePath = resultPath;
+}
+
+void Dissociate(AppState& app) {
+  app.DataFilePath.clear();
+  app.DataFileNamed = 0;
+  app.ResultFilePath.clear();
+}
+
+// The project menus after New or Open: File commands, Edit, Input, Results,
+// and the calculations by progress.
+void ShowProjectMenus(ShellContext& ctx) {
+  CommandStates& commands = ctx.shell.commands;
+  SetMenuCalc(ctx.ds, commands);
+  SetMenuOut(ctx.ds, commands);
+  SetMenuFileOpen(commands);
+  SetMenuFile(ctx.ds, commands);
+}
+
+// Writes the data file, then the results file beside it. A results file that
+// cannot be written is removed, so no results of another state of the
+// project stay beside the new data file.
+bool WriteProject(ShellContext& ctx, const std::string& path, const char* commandText) {
+  BusyPointer busy(ctx.ui);
+  std::string resultPath = GetSubFileName(path);
+  try {
+    ctx.files.writeDataFile(path, ctx.ds);
+  } catch (const FileFailure& failure) {
+    ReportError(ctx.ui, commandText, failure.error());
+    return false;
+  }
+  try {
+    if (resultPath.empty()) throw FileFailure(ErrorCode::CannotOpen);
+    ctx.files.writeResultFile(resultPath, ctx.ds);
+  } catch (const FileFailure& failure) {
+    if (!resultPath.empty()) {
+      std::error_code ignored;
+      std::filesystem::remove(resultPath, ignored);
+    }
+    ReportError(ctx.ui, commandText, failure.error());
+    return false;
+  }
+  ctx.app.ResultFilePath = resultPath;
+  return true;
+}
+
+// Save under a name the user chooses; the file is associated once both files
+// are written.
+bool SaveUnderNewName(ShellContext& ctx, const char* commandText) {
+  std::optional<std::string> path =
+      ctx.ui.saveFile(Filter::Project, ctx.app.NowDir, FileNameOf(ctx.app.DataFilePath));
+  if (!path || path->empty()) {
+    ReportCancelled(ctx.ui, commandText);
+    return false;
+  }
+  FollowChosenFolder(ctx.app, *path);
+  if (!WriteProject(ctx, *path, commandText)) return false;
+  Associate(ctx.app, *path, ctx.app.ResultFilePath);
+  ctx.ui.status(*path + "に保存されました。");
+  ctx.shell.caption = ProjectCaption(*path);
+  ctx.host.refreshTreeAndMenus();
+  return true;
+}
+
+}  // namespace
+
+std::string ProjectCaption(const std::string& dataFilePath) {
+  std::string caption = "Girvane for Windows";
+  if (!dataFilePath.empty()) caption += "(" + dataFilePath + ")";
+  return caption;
+}
+
+bool FileNew(ShellContext& ctx) {
+  if (ctx.ui.ask("現在の設定を閉じて，新規作成を行いますか！", AppTitle, Icon::None,
+                 Buttons::OkCancel, Answer::Ok) != Answer::Ok)
+    return false;
+  if (ctx.app.DataFileNamed == 1 && ctx.ui.ask("ﾌｧｲﾙを保存しますか？", AppTitle, Icon::Question,
+                                               Buttons::OkCancel, Answer::Ok) == Answer::Ok) {
+    // A project that could not be saved is not thrown away.
+    if (!FileSave(ctx)) return false;
+  }
+  if (!UnloadAllInForms(ctx.app, ctx.host)) return false;
+
+  InitNewFile(ctx.ds);
+  ResetOutStatus(ctx.ds);
+  SetMenuCalc(ctx.ds, ctx.shell.commands);
+  SetMenuOut(ctx.ds, ctx.shell.commands);
+  SetMenuFileClose(ctx.shell.commands);
+  SetMenuFileOpen(ctx.shell.commands);
+  SetMenuFile(ctx.ds, ctx.shell.commands);
+  Dissociate(ctx.app);
+  ctx.shell.caption = ProjectCaption("");
+  ctx.host.refreshTreeAndMenus();
+  return true;
+}
+
+bool FileOpen(ShellContext& ctx) {
+  std::optional<std::string> path = ctx.ui.openFile(Filter::Project, ctx.app.NowDir);
+  if (!path || path->empty()) {
+    ReportCancelled(ctx.ui, OpenErrorText);
+    return false;
+  }
+  FollowChosenFolder(ctx.app, *path);
+  if (!UnloadAllInForms(ctx.app, ctx.host)) return false;
+  return LoadProject(ctx, *path);
+}
+
+bool LoadProject(ShellContext& ctx, const std::string& path) {
+  // The file is read into a data set of its own and replaces the project only
+  // once it was read whole.
+  auto loaded = std::make_unique<DataSet>();
+  std::string resultPath = GetSubFileName(path);
+  std::optional<FileError> resultError;
+  {
+    BusyPointer busy(ctx.ui);
+    InitGlobal(*loaded);
+    if (!ctx.files.openProjectFile(path, *loaded, ctx.ui)) return false;
+    try {
+      ctx.files.readResultFile(resultPath, *loaded);
+    } catch (const FileFailure& failure) {
+      // The input was read whole; the results that could not be read are
+      // marked not available by the reader, and the user is told.
+      resultError = failure.error();
+    }
+  }
+  ctx.ds = std::move(*loaded);
+  Associate(ctx.app, path, resultPath);
+
+  if (resultError)
+    ReportError(ctx.ui, OpenErrorText, *resultError);
+  else
+    ctx.ui.status(path + "のﾌｧｲﾙを開きました。");
+  ResetOutStatus(ctx.ds);
+  ShowProjectMenus(ctx);
+  ctx.shell.caption = ProjectCaption(path);
+  ctx.host.refreshTreeAndMenus();
+  return true;
+}
+
+bool FileClose(ShellContext& ctx) {
+  if (ctx.ui.ask("ﾌｧｲﾙを閉じますか？", AppTitle, Icon::None, Buttons::OkCancel, Answer::Ok) !=
+      Answer::Ok)
+    return false;
+  if (!UnloadAllInForms(ctx.app, ctx.host)) return false;
+  InitGlobal(ctx.ds);
+  SetMenuCalc(ctx.ds, ctx.shell.commands);
+  SetMenuOut(ctx.ds, ctx.shell.commands);
+  SetMenuFileClose(ctx.shell.commands);
+  Dissociate(ctx.app);
+  ctx.shell.caption = ProjectCaption("");
+  ctx.host.refreshTreeAndMenus();
+  return true;
+}
+
+bool FileSave(ShellContext& ctx) {
+  if (!UnloadAllInForms(ctx.app, ctx.host)) return false;
+  if (ctx.app.DataFileNamed != 1) return SaveUnderNewName(ctx, SaveErrorText);
+  if (!WriteProject(ctx, ctx.app.DataFilePath, SaveErrorText)) return false;
+  ctx.ui.status(ctx.app.DataFilePath + "は上書保存されました。");
+  return true;
+}
+
+bool FileSaveAs(ShellContext& ctx) {
+  if (!UnloadAllInForms(ctx.app, ctx.host)) return false;
+  return SaveUnderNewName(ctx, SaveAsErrorText);
+}
+
+void FilePrint(ShellContext& ctx) {
+  ctx.host.showWindow("frmPrint");
+}
+
+bool ConfirmQuit(ShellContext& ctx) {
+  if (ctx.ui.ask("アプリケーションを終了しますか ?", ctx.shell.caption, Icon::Question,
+                 Buttons::YesNo, Answer::Yes) != Answer::Yes)
+    return false;
+  ctx.files.saveNowDir(ctx.app);
+  return true;
+}
+
+void FileExit(ShellContext& ctx) {
+  ctx.files.saveNowDir(ctx.app);
+}
+
+}  // namespace girvane

@@ -1,0 +1,39 @@
+#pragma once
+// The project's life cycle: New, Open, Save, Save As, Close, Print and the
+// end of the program. Each command keeps the caption, the status bar, the
+// tree and the menus in step with the project it leaves behind.
+#include <string>
+
+#include "app/shell_context.h"
+
+namespace girvane {
+
+// Texts the commands put before an error number in the status bar.
+inline constexpr const char* OpenErrorText = "開く：エラー番号";
+inline constexpr const char* SaveErrorText = "上書き保存：エラー番号";
+inline constexpr const char* SaveAsErrorText = "名前を付けて保存：エラー番号";
+
+// "Girvane for Windows", with the project file in brackets when there is one.
+std::string ProjectCaption(const std::string& dataFilePath);
+
+// Each returns true when it did what it was asked; false when the user
+// cancelled, an input window refused to store its values, or a file failed
+// (the user has been told).
+bool FileNew(ShellContext& ctx);
+bool FileOpen(ShellContext& ctx);
+bool FileClose(ShellContext& ctx);
+bool FileSave(ShellContext& ctx);
+bool FileSaveAs(ShellContext& ctx);
+// Shows the print dialog.
+void FilePrint(ShellContext& ctx);
+
+// Reads the project at path as Open does after its dialog. The project held
+// before stays as it was when the file cannot be read whole.
+bool LoadProject(ShellContext& ctx, const std::string& path);
+
+// Closing the main window: asks, and stores the working folder on Yes.
+bool ConfirmQuit(ShellContext& ctx);
+// File > Exit: stores the working folder; the program then ends at once.
+void FileExit(ShellContext& ctx);
+
+}  // namespace girvane

@@ -1,0 +1,49 @@
+#pragma once
+// What the shell's commands work on: the project, the program's state, the
+// main window's caption and command states, the user, the windows and the
+// files.
+#include <string>
+
+#include "app/command_states.h"
+#include "app/ui.h"
+#include "model/app_state.h"
+#include "model/dataset.h"
+
+namespace girvane {
+
+inline constexpr const char* AppTitle = "Girvane";
+
+// The main window as the commands leave it; the window shows it on refresh.
+struct ShellState {
+  std::string caption = AppTitle;
+  CommandStates commands = InitialCommandStates();
+};
+
+// The project's files as the commands use them. The application reads and
+// writes the real files; tests may stand in for them.
+struct ProjectFiles {
+  virtual ~ProjectFiles() = default;
+  // Reads the project data file at path into ds, which InitGlobal has just
+  // reset. False when the file was refused or could not be read whole; the
+  // user has then been told why (message box or status text).
+  virtual bool openProjectFile(const std::string& path, DataSet& ds, Ui& ui) = 0;
+  // The results file beside it; a missing file means a project without
+  // results. These three throw FileFailure for what the command reports.
+  virtual void readResultFile(const std::string& path, DataSet& ds) = 0;
+  virtual void writeDataFile(const std::string& path, const DataSet& ds) = 0;
+  virtual void writeResultFile(const std::string& path, const DataSet& ds) = 0;
+  // The working folder of the file dialogs, kept between runs.
+  virtual void restoreNowDir(AppState& app, Ui& ui) = 0;
+  virtual void saveNowDir(const AppState& app) = 0;
+};
+
+struct ShellContext {
+  DataSet& ds;
+  AppState& app;
+  ShellState& shell;
+  Ui& ui;
+  WindowHost& host;
+  ProjectFiles& files;
+};
+
+}  // namespace girvane

@@ -1,0 +1,904 @@
+#include "app/calc_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "analysis/check_length.h"
+#include "app/disk_project_files.h"
+#include "app/project_commands.h"
+#include "app/start_up.h"
+#include "core/app/fake_project_files.h"
+#include "core/files/temp_folder.h"
+#include "sample_bridges.h"
+#include "scripted_ui.h"
+
+namespace girvane {
+namespace {
+
+using testing::FakeProjectFiles;
+using testing::ScriptedHost;
+using testing::ScriptedUi;
+using testing::UiEvent;
+using Kind = UiEvent::Kind;
+
+const std::string kStepQuestion =
+    "ステップ計算を行います。\r\n現在の設定をファイルに保存しますか？";
+const std::string kStale = "入力データが変更されています。前の計算からやり直して下さい！";
+
+// Upper flange 400 x 25, web 1500 x 12, lower flange 500 x 30, all SM400,
+// braced every 5 m.
+SectCheckRecord PlateRow() {
+  SectCheckRecord row;
+  row.GradeUpper = row.GradeLower = row.GradeWeb = 1;
+  row.Bfu = 0.4;
+  row.Tfu = 0.025;
+  row.Bfl = 0.5;
+  row.Tfl = 0.03;
+  row.Hwl = 1.5;
+  row.Tw = 0.012;
+  row.Lu = 5;
+  row.Ll = 5;
+  return row;
+}
+
+// A plate girder of four 10 m main-girder members, a 5 m connection and a
+// 5 m launching nose, on piers 20 m apart and launched twice by 10 m, with
+// its section conditions and dimensions entered and confirmed.
+DataSet SampleBridge() {
+  std::vector<testing::MemberSpec> members;
+  for (int i = 0; i < 4; ++i) members.push_back({2, 10, 0.08, 20.0});
+  members.push_back({1, 5, 0.02, 6.0});
+  members.push_back({0, 5, 0.01, 3.0});
+  DataSet ds = testing::MakeGirder(members);
+  ds.WeightPerMember = 1;
+  testing::DeriveInput(ds);
+  testing::SetFixedSupports(ds, {0, 20, 40, 60});
+  ds.StepStart = 50;
+  testing::SetStepTable(ds, {testing::Row(0), testing::Row(10), testing::Row(10)});
+  ds.BridgeType = 1;
+  ds.UnevenFactorM = 1.0;
+  ds.UnevenFactorS = 1.0;
+  for (Long k = 0; k <= ds.MainGirderLast - ds.MainGirderFirst; ++k) {
+    StiffPanelRecord& panels = ds.StiffPanels[static_cast<std::size_t>(k)];
+    panels.PanelCount = 2;
+    panels.Widths = {};
+    panels.Widths[0] = 4;
+    panels.Widths[1] = ds.Members[static_cast<std::size_t>(ds.MainGirderFirst + k)].Length - 4;
+  }
+  ds.SectCheckData.resize(3, 2 * static_cast<std::size_t>(ds.SectionCount) + 1);
+  for (std::size_t r = 0; r < 2 * static_cast<std::size_t>(ds.SectionCount); ++r)
+    ds.SectCheckData(0, r) = ds.SectCheckData(1, r) = PlateRow();
+  ds.SectInputStatus[0] = 1;
+  ds.SectInputStatus[1] = 4;
+  ds.SectInputStatus[2] = 1;
+  ds.SectInputStatus[3] = 4;
+  return ds;
+}
+
+class CalcCommands : public ::testing::Test {
+ protected:
+  void SetUp() override { ds = SampleBridge(); }
+
+  void Forget() {
+    ui.events.clear();
+    host.calls.clear();
+    files.calls.clear();
+  }
+
+  // Steps without saving, then forces, both confirmed.
+  void RunSteps() {
+    ui.answers.push_back(Answer::No);
+    CalcStepCommand(ctx);
+    ASSERT_EQ(ds.CalcDone[0], 1) << Boxes();
+  }
+  void RunForces() {
+    ui.answers.push_back(Answer::Yes);
+    CalcForceCommand(ctx);
+    ASSERT_EQ(ds.CalcDone[1], 1) << Boxes();
+  }
+  void RunSectCheck(Byte state) {
+    ui.answers.push_back(Answer::Yes);
+    CalcSectCheckCommand(ctx, state);
+    ASSERT_EQ(ds.CalcDone[2 + state], 1) << Boxes();
+  }
+
+  std::string Boxes() const {
+    std::string out;
+    for (const UiEvent& e : ui.boxes()) out += e.title + ": " + e.text + "\n";
+    return out;
+  }
+
+  // Exactly one box: an error message with this text and title.
+  void ExpectOneError(const std::string& text, const std::string& title) const {
+    const auto boxes = ui.boxes();
+    ASSERT_EQ(boxes.size(), 1u) << Boxes();
+    EXPECT_EQ(boxes[0].kind, Kind::Message);
+    EXPECT_EQ(boxes[0].text, text);
+    EXPECT_EQ(boxes[0].title, title);
+    EXPECT_EQ(boxes[0].icon, Icon::Error);
+  }
+
+  void ExpectQuestion(const UiEvent& box, const std::string& text) const {
+    EXPECT_EQ(box.kind, Kind::Ask);
+    EXPECT_EQ(box.text, text);
+    EXPECT_EQ(box.title, "確認");
+    EXPECT_EQ(box.icon, Icon::Question);
+  }
+
+  bool BusyShown() const {
+    for (const UiEvent& e : ui.events)
+      if (e.kind == Kind::Busy) return true;
+    return false;
+  }
+
+  std::vector<std::string> Statuses() const {
+    std::vector<std::string> out;
+    for (const UiEvent& e : ui.events)
+      if (e.kind == Kind::Status) out.push_back(e.text);
+    return out;
+  }
+
+  const StatusTable& Status() const { return ds; }
+
+  DataSet ds;
+  AppState app;
+  ShellState shell;
+  ScriptedUi ui;
+  ScriptedHost host;
+  FakeProjectFiles files;
+  ShellContext ctx{ds, app, shell, ui, host, files};
+};
+
+// ---- Step generation ---------------------------------------------------------
+
+TEST_F(CalcCommands, StepsGenerateAndShowTheStepFigure) {
+  ds.OutputStatus[0] = 1;
+  ds.OutputStatus[9] = 1;  // from an earlier run: the steps make it unavailable
+  ui.answers.push_back(Answer::No);
+  CalcStepCommand(ctx);
+
+  const auto boxes = ui.boxes();
+  ASSERT_EQ(boxes.size(), 1u) << Boxes();
+  ExpectQuestion(boxes[0], kStepQuestion);
+  EXPECT_EQ(boxes[0].buttons, Buttons::YesNoCancel);
+  EXPECT_TRUE(files.calls.empty());
+
+  EXPECT_GT(ds.StepCount, 0);
+  EXPECT_EQ(ds.CalcDone, (std::array<Byte, 7>{1, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(ds.OutputStatus, (std::array<Byte, 11>{1, 1, 5, 5, 5, 5, 5, 5, 1, 5, 0}));
+  EXPECT_EQ(ds.SectOutputStatus[0], 5);
+  EXPECT_EQ(ds.WebOutputStatus[1], 5);
+  EXPECT_EQ(ds.TreeGroupFlag[1], 1);
+  EXPECT_EQ(app.StepFigPage, 1);
+  EXPECT_EQ(app.OutputFormOpen[1], 1);
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "refresh", "show:frmOutFigStep"}));
+  EXPECT_EQ(Statuses(), std::vector<std::string>{"ステップ計算完了"});
+  EXPECT_FALSE(ui.busyNow());
+  // The refresh enabled the next command and the new results.
+  EXPECT_TRUE(shell.commands.key("FORCE"));
+  EXPECT_FALSE(shell.commands.key("SECT0"));
+  EXPECT_TRUE(shell.commands.menu("mnuOutFigStep"));
+  EXPECT_TRUE(shell.commands.menu("mnuOutTabTurn"));
+  EXPECT_FALSE(shell.commands.menu("mnuOutFigSectForce"));
+}
+
+struct LengthCase {
+  const char* name;
+  std::function<void(DataSet&)> spoil;
+  Byte sectCode;
+  Byte blockCode;
+  const char* text;
+};
+
+class StepLengthCheck : public ::testing::TestWithParam<LengthCase> {};
+
+TEST_P(StepLengthCheck, RefusesBeforeAnyInputIsExamined) {
+  const LengthCase& c = GetParam();
+  DataSet ds = SampleBridge();
+  ds.InputStatus[1] = 2;  // would be the next message
+  c.spoil(ds);
+  Byte sectCode = 0, blockCode = 0;
+  CheckLength(ds, sectCode, blockCode);
+  ASSERT_EQ(sectCode, c.sectCode);
+  ASSERT_EQ(blockCode, c.blockCode);
+  const StatusTable before = ds;
+  AppState app;
+  ShellState shell;
+  ScriptedUi ui;
+  ScriptedHost host;
+  FakeProjectFiles files;
+  ShellContext ctx{ds, app, shell, ui, host, files};
+  CalcStepCommand(ctx);
+
+  const auto boxes = ui.boxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, c.text);
+  EXPECT_EQ(boxes[0].title, "入力エラー");
+  EXPECT_EQ(boxes[0].icon, Icon::Error);
+  EXPECT_EQ(static_cast<const StatusTable&>(ds), before);
+  EXPECT_EQ(host.calls, std::vector<std::string>{"close"});
+}
+
+void ShiftFirstKindRun(std::vector<SectionRecord>& records) {
+  records[0].Kind = 1;  // the first run of the sections now ends after one record
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, StepLengthCheck,
+    ::testing::Values(
+        LengthCase{"SectionRuns", [](DataSet& d) { ShiftFirstKindRun(d.Sections); }, 1, 0,
+                   "部材の種別と断面の種別の位置が違います！"},
+        LengthCase{"BlockRuns", [](DataSet& d) { d.Blocks[0].Kind = 0; }, 0, 1,
+                   "部材の種別とブロックの種別の位置が違います！"},
+        LengthCase{"BothRuns",
+                   [](DataSet& d) {
+                     ShiftFirstKindRun(d.Sections);
+                     d.Blocks[0].Kind = 0;
+                   },
+                   1, 1,
+                   "部材の種別と断面の種別の位置が違います！\r\n"
+                   "部材の種別とブロックの種別の位置が違います！"},
+        LengthCase{"SectionTotal", [](DataSet& d) { d.SectionTotalLength += 0.5; }, 2, 0,
+                   "部材全長と断面全長が違います！"},
+        LengthCase{"BlockTotal", [](DataSet& d) { d.BlockTotalLength -= 0.5; }, 0, 2,
+                   "部材全長とブロック全長が違います！"},
+        LengthCase{"BothTotals",
+                   [](DataSet& d) {
+                     d.SectionTotalLength += 0.5;
+                     d.BlockTotalLength += 0.5;
+                   },
+                   2, 2, "部材全長と断面全長が違います！\r\n部材全長とブロック全長が違います！"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct InputCase {
+  std::size_t index;
+  const char* text;
+};
+
+TEST_F(CalcCommands, AnUnconfirmedInputStopsWithItsOwnMessage) {
+  const InputCase cases[] = {
+      {0, "○基本条件の入力は必須です。確認お願いします！"},
+      {1, "○部材の入力は必須です。確認お願いします！"},
+      {2, "○固定支点の入力は必須です。確認お願いします！"},
+      {3, "△ステージの入力は必要がない場合でも一度は確認お願いします！"},
+      {4, "○断面長の入力は必須です。確認お願いします！"},
+      {5, "○ブロックの入力は必須です。確認お願いします！"},
+      {6, "○補剛材の入力は必須です。確認お願いします！"},
+      {7, "△移動台車の入力は必要がない場合でも一度は確認お願いします！"},
+      {8, "△カウンターウェイトの入力は必要外ない場合でも一度は確認お願いします！"},
+      {9, "○ステップの入力は必須です。確認お願いします！"},
+  };
+  for (const InputCase& c : cases) {
+    for (Byte status : {Byte{2}, Byte{4}}) {
+      ds = SampleBridge();
+      ds.InputStatus = {1, 3, 1, 3, 1, 1, 3, 1, 3, 1, 0};
+      ds.InputStatus[c.index] = status;
+      Forget();
+      const StatusTable before = ds;
+      CalcStepCommand(ctx);
+      ExpectOneError(c.text, "入力の確認");
+      EXPECT_EQ(Status(), before) << c.index;
+      EXPECT_FALSE(BusyShown());
+    }
+  }
+}
+
+TEST_F(CalcCommands, OnlyTheFirstUnconfirmedInputIsReported) {
+  ds.InputStatus[1] = 2;
+  ds.InputStatus[3] = 4;
+  CalcStepCommand(ctx);
+  ExpectOneError("○部材の入力は必須です。確認お願いします！", "入力の確認");
+}
+
+TEST_F(CalcCommands, StatusesZeroOneThreeAndFivePassToTheQuestion) {
+  ds.InputStatus = {0, 1, 3, 5, 1, 3, 5, 0, 5, 1, 0};
+  ui.answers.push_back(Answer::Cancel);
+  CalcStepCommand(ctx);
+  const auto boxes = ui.boxes();
+  ASSERT_EQ(boxes.size(), 1u) << Boxes();
+  ExpectQuestion(boxes[0], kStepQuestion);
+}
+
+TEST_F(CalcCommands, CancellingTheSaveQuestionChangesNothing) {
+  RunSteps();
+  RunForces();
+  Forget();
+  const StatusTable before = ds;
+  const Long steps = ds.StepCount;
+  ui.answers.push_back(Answer::Cancel);
+  CalcStepCommand(ctx);
+  EXPECT_EQ(Status(), before);
+  EXPECT_EQ(ds.StepCount, steps);
+  EXPECT_FALSE(BusyShown());
+  EXPECT_EQ(host.calls, std::vector<std::string>{"close"});
+  EXPECT_TRUE(files.calls.empty());
+}
+
+TEST_F(CalcCommands, YesSavesFirstAndGeneratesEvenWhenTheSaveFails) {
+  app.DataFileNamed = 1;
+  app.DataFilePath = "/p/bridge.gsv";
+  ui.answers.push_back(Answer::Yes);
+  CalcStepCommand(ctx);
+  ASSERT_FALSE(files.calls.empty());
+  EXPECT_EQ(files.calls[0], "writeData:/p/bridge.gsv");
+  // The project was saved as it stood before the steps were made.
+  EXPECT_EQ(files.dataFiles.at("/p/bridge.gsv").CalcDone[0], 0);
+  EXPECT_EQ(ds.CalcDone[0], 1);
+
+  ds = SampleBridge();
+  Forget();
+  files.dataWriteError = FileError{ErrorCode::DiskFull};
+  ui.answers.push_back(Answer::Yes);
+  CalcStepCommand(ctx);
+  EXPECT_EQ(ds.CalcDone[0], 1);
+  EXPECT_EQ(ui.lastStatus(), "ステップ計算完了");
+}
+
+TEST_F(CalcCommands, AFailedGenerationReportsAfterTheCauseAndKeepsTheInvalidation) {
+  RunSteps();
+  RunForces();
+  Forget();
+  ds.StepPitch = 0;
+  ui.answers.push_back(Answer::No);
+  CalcStepCommand(ctx);
+
+  const auto boxes = ui.boxes();
+  ASSERT_EQ(boxes.size(), 4u) << Boxes();
+  EXPECT_EQ(boxes[1].text, "ステップ間隔に０以下が設定されています！");
+  EXPECT_EQ(boxes[2].text, "ステップの作成が失敗しました");
+  EXPECT_EQ(boxes[3].text, "ステップの計算が失敗しました！");
+  EXPECT_EQ(boxes[3].title, "ステップ計算エラー");
+  EXPECT_EQ(boxes[3].icon, Icon::Error);
+  // The pointer is normal again before the command's own message.
+  EXPECT_EQ(ui.events.back().kind, Kind::Message);
+  EXPECT_FALSE(ui.busyNow());
+
+  EXPECT_EQ(ds.CalcDone, (std::array<Byte, 7>{}));
+  for (std::size_t i = 1; i <= 9; ++i) EXPECT_EQ(ds.OutputStatus[i], 5) << i;
+  EXPECT_EQ(ds.SectOutputStatus[0], 5);
+  EXPECT_EQ(app.StepFigPage, 0);
+  // Neither the tree nor the menus were refreshed, no window opened.
+  EXPECT_EQ(host.calls, std::vector<std::string>{"close"});
+  EXPECT_TRUE(shell.commands.key("FORCE"));  // as the last refresh left it
+  EXPECT_TRUE(Statuses().empty());
+}
+
+TEST_F(CalcCommands, AnEndangeredStabilityWarnsAndStillShowsTheSteps) {
+  ds.TurnSafetyFactor = 1e6;
+  ui.answers.push_back(Answer::No);
+  CalcStepCommand(ctx);
+  const auto boxes = ui.boxes();
+  ASSERT_EQ(boxes.size(), 2u) << Boxes();
+  EXPECT_EQ(boxes[1].title, "ステップ計算エラー（転倒安定：危険）");
+  EXPECT_EQ(boxes[1].icon, Icon::Error);
+  EXPECT_FALSE(boxes[1].text.empty());
+  EXPECT_NE(boxes[1].text.front(), '0');  // the code character is not shown
+  EXPECT_EQ(ds.OutputStatus[8], 1);
+  EXPECT_EQ(ds.TreeGroupFlag[1], 1);
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "refresh", "show:frmOutFigStep"}));
+  EXPECT_EQ(ui.lastStatus(), "ステップ計算完了");
+}
+
+TEST_F(CalcCommands, AnImpossibleStabilityKeepsTheStepsWithoutTheFigure) {
+  // One pier alone cannot hold the girder in any step.
+  testing::SetFixedSupports(ds, {30});
+  testing::DeriveInput(ds);
+  ui.status("前の表示");
+  ui.answers.push_back(Answer::No);
+  CalcStepCommand(ctx);
+  const auto boxes = ui.boxes();
+  ASSERT_EQ(boxes.size(), 2u) << Boxes();
+  EXPECT_EQ(boxes[1].title, "ステップ計算エラー（転倒安定：不可）");
+  EXPECT_NE(boxes[1].text.find("支点が２個以上ありません！"), std::string::npos) << boxes[1].text;
+  EXPECT_NE(boxes[1].text.front(), '1');
+  EXPECT_FALSE(ui.busyNow());
+
+  EXPECT_EQ(ds.CalcDone[0], 1);
+  EXPECT_EQ(ds.OutputStatus[1], 1);
+  EXPECT_EQ(ds.OutputStatus[8], 1);
+  EXPECT_EQ(ds.TreeGroupFlag[1], 0);
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "refresh"}));
+  EXPECT_EQ(ui.lastStatus(), "前の表示");
+  EXPECT_TRUE(shell.commands.key("FORCE"));
+}
+
+TEST_F(CalcCommands, ARefusedInputWindowStopsTheCommand) {
+  host.refuseClose = true;
+  CalcStepCommand(ctx);
+  ui.answers.push_back(Answer::Yes);
+  ds.CalcDone[0] = 1;
+  CalcForceCommand(ctx);
+  EXPECT_TRUE(ui.boxes().empty());
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "close"}));
+}
+
+// ---- Section forces -----------------------------------------------------------
+
+TEST_F(CalcCommands, ForcesNeedTheSteps) {
+  const StatusTable before = ds;
+  CalcForceCommand(ctx);
+  ExpectOneError("ステップの計算が終了していません！", "計算エラー");
+  EXPECT_TRUE(host.calls.empty());  // no window was closed
+  EXPECT_EQ(Status(), before);
+}
+
+TEST_F(CalcCommands, DecliningTheForcesChangesNothing) {
+  RunSteps();
+  Forget();
+  const StatusTable before = ds;
+  ui.answers.push_back(Answer::No);
+  CalcForceCommand(ctx);
+  const auto boxes = ui.boxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  ExpectQuestion(boxes[0], "断面力の計算を行いますか");
+  EXPECT_EQ(boxes[0].buttons, Buttons::YesNo);
+  EXPECT_EQ(Status(), before);
+  EXPECT_FALSE(BusyShown());
+}
+
+TEST_F(CalcCommands, ForcesMakeEveryLaunchingResultAvailable) {
+  RunSteps();
+  Forget();
+  ui.answers.push_back(Answer::Yes);
+  CalcForceCommand(ctx);
+  ASSERT_EQ(ui.boxes().size(), 1u) << Boxes();
+  EXPECT_EQ(ds.CalcDone, (std::array<Byte, 7>{1, 1, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(ds.OutputStatus,
+            (std::array<Byte, 11>{ds.OutputStatus[0], 1, 1, 1, 1, 1, 1, 1, 1, 1, 0}));
+  EXPECT_EQ(ds.TreeGroupFlag[1], 1);
+  EXPECT_EQ(ds.MaxForceSect.rows(), static_cast<std::size_t>(ds.SectionCount) + 1);
+  EXPECT_EQ(app.OutputFormOpen[2], 1);
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "refresh", "show:frmOutFigForce"}));
+  EXPECT_EQ(Statuses(), std::vector<std::string>{"断面力計算完了"});
+  EXPECT_FALSE(ui.busyNow());
+  EXPECT_TRUE(shell.commands.key("SECT0"));
+  EXPECT_TRUE(shell.commands.menu("mnuOutTabMaxSect"));
+}
+
+TEST_F(CalcCommands, AnUnsolvableStepFailsTheForcesAndSetsNoResult) {
+  RunSteps();
+  RunForces();
+  RunSectCheck(0);
+  Forget();
+  // The girder of the second step has lost every support.
+  ds.StepSupportCounts[1] = 0;
+  ui.answers.push_back(Answer::Yes);
+  CalcForceCommand(ctx);
+
+  const auto boxes = ui.boxes();
+  ASSERT_EQ(boxes.size(), 2u) << Boxes();
+  EXPECT_EQ(boxes[1].text, "断面力の計算が失敗しました！（STEP-2）");
+  EXPECT_EQ(boxes[1].title, "断面力計算エラー");
+  EXPECT_EQ(boxes[1].icon, Icon::Error);
+  EXPECT_FALSE(ui.busyNow());
+  EXPECT_EQ(ds.CalcDone, (std::array<Byte, 7>{1, 0, 0, 0, 0, 0, 0}));
+  for (std::size_t i : {2u, 3u, 4u, 5u, 6u, 7u, 9u}) EXPECT_EQ(ds.OutputStatus[i], 5) << i;
+  EXPECT_EQ(ds.OutputStatus[8], 1);  // the step generation's table stays
+  EXPECT_EQ(ds.SectOutputStatus[0], 5);
+  EXPECT_EQ(ds.SectOutputStatus[1], 5);
+  EXPECT_EQ(host.calls, std::vector<std::string>{"close"});
+  EXPECT_TRUE(Statuses().empty());
+}
+
+TEST_F(CalcCommands, FailedEnvelopesKeepThePartsThatRan) {
+  RunSteps();
+  Forget();
+  // Without sections there is nothing to collect the envelopes at.
+  ds.SectionCount = 0;
+  ui.answers.push_back(Answer::Yes);
+  CalcForceCommand(ctx);
+
+  const auto boxes = ui.boxes();
+  ASSERT_EQ(boxes.size(), 2u) << Boxes();
+  EXPECT_EQ(boxes[1].text, "最大断面力の集計計算が失敗しました！");
+  EXPECT_EQ(boxes[1].title, "断面力計算エラー");
+  EXPECT_EQ(boxes[1].icon, Icon::Error);
+  for (std::size_t i : {2u, 3u, 4u, 5u, 6u}) EXPECT_EQ(ds.OutputStatus[i], 1) << i;
+  EXPECT_EQ(ds.OutputStatus[7], 5);
+  EXPECT_EQ(ds.OutputStatus[9], 5);
+  EXPECT_EQ(ds.CalcDone[1], 0);
+  EXPECT_EQ(host.calls, std::vector<std::string>{"close"});
+  EXPECT_FALSE(ui.busyNow());
+  // The menus show it only from their next refresh.
+  EXPECT_FALSE(shell.commands.menu("mnuOutFigSectForce"));
+}
+
+TEST_F(CalcCommands, ForcesOnStepsOfOtherCountsAreRefused) {
+  RunSteps();
+  RunForces();
+  Forget();
+  ds.CarriageCount -= 1;
+  const StatusTable before = ds;
+  ui.answers.push_back(Answer::Yes);
+  CalcForceCommand(ctx);
+  const auto boxes = ui.boxes();
+  ASSERT_EQ(boxes.size(), 2u) << Boxes();
+  EXPECT_EQ(boxes[1].text, kStale);
+  EXPECT_EQ(boxes[1].title, "計算エラー");
+  EXPECT_EQ(Status(), before);
+  EXPECT_FALSE(BusyShown());
+}
+
+// ---- Section check -------------------------------------------------------------
+
+TEST_F(CalcCommands, SectionChecksNeedTheirStage) {
+  CalcSectCheckCommand(ctx, 0);
+  ExpectOneError("断面力の計算が終了していません！", "計算エラー");
+  Forget();
+  ds.CalcDone[1] = 1;
+  CalcSectCheckCommand(ctx, 1);
+  ExpectOneError("補強前の計算が終了していません！", "計算エラー");
+  EXPECT_TRUE(host.calls.empty());
+}
+
+TEST_F(CalcCommands, SectionChecksNeedConfirmedConditionsAndDimensions) {
+  struct Case {
+    Byte bridgeType;
+    std::size_t item;
+    Byte status;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1, 0, 4, "断面条件の入力が終了していません！"},
+      {1, 0, 3, "断面条件の入力が終了していません！"},
+      {0, 1, 4, "断面寸法（汎用）の入力が終了していません！"},
+      {1, 2, 4, "断面寸法（鈑桁）の入力が終了していません！"},
+      {1, 2, 3, "断面寸法（鈑桁）の入力が終了していません！"},
+      {2, 3, 2, "断面寸法（箱桁）の入力が終了していません！"},
+  };
+  for (const Case& c : cases) {
+    ds.CalcDone = {1, 1, 0, 0, 0, 0, 0};
+    ds.BridgeType = c.bridgeType;
+    ds.SectInputStatus = {1, 1, 1, 1, 0, 0, 0, 0, 0};
+    ds.SectInputStatus[c.item] = c.status;
+    Forget();
+    const StatusTable before = ds;
+    CalcSectCheckCommand(ctx, 0);
+    ExpectOneError(c.text, "計算エラー");
+    EXPECT_EQ(host.calls, std::vector<std::string>{"close"});
+    EXPECT_EQ(Status(), before);
+  }
+}
+
+TEST_F(CalcCommands, SectionCheckBeforeReinforcement) {
+  RunSteps();
+  RunForces();
+  Forget();
+  ds.WebDataReady[0] = 1;
+  ds.WebStressState = 0;
+  ui.answers.push_back(Answer::Yes);
+  CalcSectCheckCommand(ctx, 0);
+
+  const auto boxes = ui.boxes();
+  ASSERT_EQ(boxes.size(), 1u) << Boxes();
+  ExpectQuestion(boxes[0], "断面照査を行いますか？");
+  EXPECT_EQ(ds.CalcDone, (std::array<Byte, 7>{1, 1, 1, 0, 0, 0, 0}));
+  EXPECT_EQ(ds.SectOutputStatus[0], 1);
+  EXPECT_EQ(ds.SectOutputStatus[1], 1);
+  EXPECT_EQ(ds.FigForceShowResist, 1);
+  EXPECT_EQ(ds.TreeGroupFlag[3], 1);
+  EXPECT_EQ(app.SectState, 0);
+  EXPECT_EQ(app.SectViewState, 0);
+  EXPECT_EQ(ds.WebDataReady[0], 0);  // the web panels must take the new stresses
+  EXPECT_EQ(app.SectOutputFormOpen[0], 1);
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "refresh", "show:frmOutTabSectResist"}));
+  EXPECT_EQ(Statuses(), std::vector<std::string>{"断面照査完了"});
+  EXPECT_FALSE(ui.busyNow());
+  EXPECT_TRUE(shell.commands.key("SECT1"));
+  EXPECT_TRUE(shell.commands.menu("mnuOutTabSectCheck"));
+}
+
+TEST_F(CalcCommands, SectionCheckAfterReinforcement) {
+  RunSteps();
+  RunForces();
+  RunSectCheck(0);
+  Forget();
+  ds.WebDataReady[0] = 1;
+  ds.WebStressState = 0;
+  ui.answers.push_back(Answer::Yes);
+  CalcSectCheckCommand(ctx, 1);
+
+  const auto boxes = ui.boxes();
+  ASSERT_EQ(boxes.size(), 1u) << Boxes();
+  ExpectQuestion(boxes[0], "断面照査（補強後）を行いますか？");
+  EXPECT_EQ(ds.CalcDone, (std::array<Byte, 7>{1, 1, 1, 1, 0, 0, 0}));
+  EXPECT_EQ(ds.FigForceShowResist, 1);
+  EXPECT_EQ(ds.FigForceShowResistReinf, 1);
+  EXPECT_EQ(app.SectState, 1);
+  EXPECT_EQ(app.SectViewState, 1);
+  EXPECT_EQ(ds.WebDataReady[0], 1);  // the web check reads the stresses before
+  EXPECT_EQ(Statuses(), std::vector<std::string>{"断面照査（補強後）完了"});
+
+  // With the web check on the reinforced stresses, its panel table is renewed.
+  ds.WebStressState = 1;
+  ui.answers.push_back(Answer::Yes);
+  CalcSectCheckCommand(ctx, 1);
+  EXPECT_EQ(ds.WebDataReady[0], 0);
+}
+
+TEST_F(CalcCommands, AFailedSectionCheckHidesItsResistanceLine) {
+  RunSteps();
+  RunForces();
+  RunSectCheck(0);
+  Forget();
+  ds.UnevenFactorM = 0;
+  ui.answers.push_back(Answer::Yes);
+  CalcSectCheckCommand(ctx, 0);
+
+  const auto boxes = ui.boxes();
+  ASSERT_EQ(boxes.size(), 3u) << Boxes();  // question, the check's cause, ours
+  EXPECT_EQ(boxes[2].text, "断面照査の計算が失敗しました！");
+  EXPECT_EQ(boxes[2].title, "断面照査エラー");
+  EXPECT_EQ(boxes[2].icon, Icon::Error);
+  EXPECT_FALSE(ui.busyNow());
+  EXPECT_EQ(ds.FigForceShowResist, 0);
+  EXPECT_EQ(ds.CalcDone[2], 0);
+  EXPECT_EQ(ds.SectOutputStatus[0], 5);
+  EXPECT_EQ(host.calls, std::vector<std::string>{"close"});
+}
+
+TEST_F(CalcCommands, AFailedCheckAfterReinforcementLeavesTheResultsBefore) {
+  RunSteps();
+  RunForces();
+  RunSectCheck(0);
+  RunSectCheck(1);
+  ds.WebOutputStatus = {1, 1, 0};
+  Forget();
+  ds.UnevenFactorS = -1;
+  ui.answers.push_back(Answer::Yes);
+  CalcSectCheckCommand(ctx, 1);
+
+  const auto boxes = ui.boxes();
+  ASSERT_EQ(boxes.size(), 3u) << Boxes();
+  EXPECT_EQ(boxes[2].text, "断面照査（補強後）の計算が失敗しました！");
+  EXPECT_EQ(boxes[2].title, "断面照査エラー");
+  EXPECT_EQ(ds.SectOutputStatus[0], 1);
+  EXPECT_EQ(ds.SectOutputStatus[1], 1);
+  EXPECT_EQ(ds.CalcDone, (std::array<Byte, 7>{1, 1, 1, 0, 0, 0, 0}));
+  EXPECT_EQ(ds.WebOutputStatus[0], 5);
+  EXPECT_EQ(ds.FigForceShowResist, 1);
+  EXPECT_EQ(ds.FigForceShowResistReinf, 0);
+}
+
+TEST_F(CalcCommands, ASectionCheckOnEnvelopesOfOtherCountsIsRefused) {
+  RunSteps();
+  RunForces();
+  Forget();
+  ds.SectionCount -= 1;
+  const StatusTable before = ds;
+  ui.answers.push_back(Answer::Yes);
+  CalcSectCheckCommand(ctx, 0);
+  const auto boxes = ui.boxes();
+  ASSERT_EQ(boxes.size(), 2u) << Boxes();
+  EXPECT_EQ(boxes[1].text, kStale);
+  EXPECT_EQ(boxes[1].title, "計算エラー");
+  EXPECT_EQ(Status(), before);
+  EXPECT_FALSE(BusyShown());
+}
+
+TEST_F(CalcCommands, DecliningTheSectionCheckChangesNothing) {
+  RunSteps();
+  RunForces();
+  Forget();
+  const StatusTable before = ds;
+  ui.answers.push_back(Answer::No);
+  CalcSectCheckCommand(ctx, 0);
+  EXPECT_EQ(Status(), before);
+  EXPECT_FALSE(BusyShown());
+}
+
+// ---- Web check ------------------------------------------------------------------
+
+// Web-check routines that record their calls.
+struct RecordedWebCheck {
+  std::vector<std::string> calls;
+  bool succeed = true;
+
+  WebCheckRoutines routines() {
+    WebCheckRoutines web;
+    web.makeWebPanelData = [this](DataSet&, Ui&) { calls.push_back("make"); };
+    web.calcWebCheck = [this](DataSet&, Ui&, Byte state) {
+      calls.push_back("check:" + std::to_string(state));
+      return succeed;
+    };
+    return web;
+  }
+};
+
+class WebCheckCommand : public CalcCommands {
+ protected:
+  void SetUp() override {
+    ds = DataSet{};
+    ds.CalcDone = {1, 1, 1, 0, 0, 0, 0};
+    ds.WebInputStatus = {1, 2, 0};
+    ds.WebOutputStatus = {5, 5, 0};
+  }
+  RecordedWebCheck web;
+};
+
+TEST_F(WebCheckCommand, NeedsTheStressesItChecks) {
+  ds.CalcDone = {1, 1, 0, 0, 0, 0, 0};
+  CalcWebCheckCommand(ctx, web.routines());
+  ExpectOneError("応力度の計算が終了していません！", "計算エラー");
+  Forget();
+  ds.CalcDone = {1, 1, 1, 0, 0, 0, 0};
+  ds.WebStressState = 1;
+  CalcWebCheckCommand(ctx, web.routines());
+  ExpectOneError("補強後の応力度の計算が終了していません！", "計算エラー");
+  EXPECT_TRUE(host.calls.empty());
+  EXPECT_TRUE(web.calls.empty());
+}
+
+TEST_F(WebCheckCommand, BuildsThePanelTableFirstWhenItDoesNotFit) {
+  ui.answers.push_back(Answer::Yes);
+  CalcWebCheckCommand(ctx, web.routines());
+  const auto boxes = ui.boxes();
+  ASSERT_EQ(boxes.size(), 1u) << Boxes();
+  ExpectQuestion(boxes[0],
+                 "腹板条件詳細が入力されていません。\r\n"
+                 "腹板基本条件に従い自動で詳細データ作成し、腹板座屈照査を行いますか？");
+  EXPECT_EQ(web.calls, (std::vector<std::string>{"make", "check:0"}));
+  EXPECT_EQ(ds.WebInputStatus[1], 1);
+  EXPECT_EQ(ds.WebDataReady[0], 1);
+  EXPECT_EQ(ds.CalcDone[4], 1);
+  EXPECT_EQ(ds.WebOutputStatus[0], 1);
+  EXPECT_EQ(ds.WebOutputStatus[1], 1);
+  EXPECT_EQ(ds.TreeGroupFlag[5], 1);
+  EXPECT_EQ(app.WebViewState, 0);
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "refresh", "show:frmOutTabWebLook"}));
+  EXPECT_EQ(ui.lastStatus(), "腹板座屈照査完了");
+  EXPECT_FALSE(ui.busyNow());
+}
+
+TEST_F(WebCheckCommand, UnconfirmedBasicConditionsStopAfterTheQuestion) {
+  ds.WebInputStatus[0] = 2;
+  ui.answers.push_back(Answer::Yes);
+  CalcWebCheckCommand(ctx, web.routines());
+  const auto boxes = ui.boxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1].text, "一度も腹板基本条件が確認させていません。確認後計算を行って下さい！");
+  EXPECT_EQ(boxes[1].title, "要確認");
+  EXPECT_EQ(boxes[1].icon, Icon::Error);
+  EXPECT_TRUE(web.calls.empty());
+  EXPECT_EQ(ds.WebDataReady[0], 0);
+}
+
+TEST_F(WebCheckCommand, AReadyPanelTableIsCheckedAfterItsOwnQuestion) {
+  ds.WebDataReady[0] = 1;
+  ui.answers.push_back(Answer::No);
+  CalcWebCheckCommand(ctx, web.routines());
+  ASSERT_EQ(ui.boxes().size(), 1u);
+  ExpectQuestion(ui.boxes()[0], "腹板座屈照査を行いますか？");
+  EXPECT_TRUE(web.calls.empty());
+  EXPECT_EQ(ds.WebOutputStatus[0], 5);
+
+  ui.answers.push_back(Answer::Yes);
+  CalcWebCheckCommand(ctx, web.routines());
+  EXPECT_EQ(web.calls, std::vector<std::string>{"check:0"});
+  EXPECT_EQ(ds.CalcDone[4], 1);
+}
+
+TEST_F(WebCheckCommand, AnotherPanelTableStateEndsSilently) {
+  ds.WebDataReady[0] = 2;
+  CalcWebCheckCommand(ctx, web.routines());
+  EXPECT_TRUE(ui.boxes().empty());
+  EXPECT_EQ(host.calls, std::vector<std::string>{"close"});
+  EXPECT_TRUE(web.calls.empty());
+}
+
+TEST_F(WebCheckCommand, AFailedCheckLeavesTheResultsUnavailable) {
+  ds.WebDataReady[0] = 1;
+  ds.CalcDone = {1, 1, 1, 0, 1, 1, 0};
+  ds.WebOutputStatus = {1, 1, 0};
+  web.succeed = false;
+  ui.answers.push_back(Answer::Yes);
+  CalcWebCheckCommand(ctx, web.routines());
+  const auto boxes = ui.boxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1].text, "腹板座屈照査の計算が失敗しました！");
+  EXPECT_EQ(boxes[1].title, "腹板座屈照査エラー");
+  EXPECT_EQ(ds.CalcDone[4], 0);
+  EXPECT_EQ(ds.CalcDone[5], 0);
+  EXPECT_EQ(ds.WebOutputStatus[0], 5);
+  EXPECT_EQ(host.calls, std::vector<std::string>{"close"});
+  EXPECT_FALSE(ui.busyNow());
+}
+
+TEST_F(WebCheckCommand, WithoutTheRoutinesNothingHappens) {
+  CalcWebCheckCommand(ctx, WebCheckRoutines{});
+  EXPECT_TRUE(ui.events.empty());
+  EXPECT_TRUE(host.calls.empty());
+}
+
+TEST_F(WebCheckCommand, AfterReinforcementShowsTheListOnlyWhenThatCheckIsDone) {
+  CalcWebReinforceCommand(ctx);
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "dialog:frmCalcWebMsg"}));
+
+  Forget();
+  ds.CalcDone[5] = 1;
+  ds.WebOutputStatus = {1, 1, 0};
+  CalcWebReinforceCommand(ctx);
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "dialog:frmCalcWebMsg", "refresh",
+                                                  "show:frmOutTabWebLook"}));
+  EXPECT_EQ(app.WebOutputFormOpen[0], 1);
+}
+
+TEST(CalcCommandBuilt, TheWebCommandsFollowTheirRoutines) {
+  EXPECT_TRUE(CalcCommandBuilt(CalcCommand::Step));
+  EXPECT_TRUE(CalcCommandBuilt(CalcCommand::Force));
+  EXPECT_TRUE(CalcCommandBuilt(CalcCommand::SectCheck));
+  EXPECT_TRUE(CalcCommandBuilt(CalcCommand::SectReinforce));
+  const bool web = ProgramWebCheckRoutines().built();
+  EXPECT_EQ(CalcCommandBuilt(CalcCommand::WebCheck), web);
+  EXPECT_EQ(CalcCommandBuilt(CalcCommand::WebReinforce), web);
+}
+
+TEST_F(CalcCommands, AnUnbuiltCommandStaysOffAndDoesNothing) {
+  if (CalcCommandBuilt(CalcCommand::WebCheck)) GTEST_SKIP() << "the web check is built";
+  ds.CalcDone = {1, 1, 1, 1, 1, 0, 0};
+  SetMenuCalc(ds, shell.commands);
+  EXPECT_FALSE(shell.commands.key("WEB0"));
+  EXPECT_FALSE(shell.commands.key("WEB1"));
+  RunCalcCommand(ctx, CalcCommand::WebCheck);
+  RunCalcCommand(ctx, CalcCommand::WebReinforce);
+  EXPECT_TRUE(ui.events.empty());
+  EXPECT_TRUE(host.calls.empty());
+}
+
+// ---- Steps, forces and the project files -----------------------------------------
+
+TEST(CalcCommandsOnDisk, ResultsComeBackAfterSaveCloseAndOpen) {
+  struct NoSettings : SettingsStore {
+    std::optional<std::string> value(std::string_view, std::string_view) override { return {}; }
+    void setValue(std::string_view, std::string_view, std::string_view) override {}
+  } settings;
+  testing::TempFolder folder;
+  DataSet ds;
+  AppState app;
+  ShellState shell;
+  ScriptedUi ui;
+  ScriptedHost host;
+  DiskProjectFiles files(settings);
+  ShellContext ctx{ds, app, shell, ui, host, files};
+  StartUp(ctx);
+  ui.answers.push_back(Answer::Ok);
+  ASSERT_TRUE(FileNew(ctx));
+  ds = SampleBridge();
+  // A carriage under the rear end and a counterweight on it, so that every
+  // step array has something to hold.
+  testing::AddCarriage(ds, 0);
+  testing::AddCounterWeight(ds, 0, 50);
+  testing::DeriveInput(ds);
+
+  ui.answers.push_back(Answer::No);
+  RunCalcCommand(ctx, CalcCommand::Step);
+  ui.answers.push_back(Answer::Yes);
+  RunCalcCommand(ctx, CalcCommand::Force);
+  ASSERT_EQ(ds.CalcDone[1], 1) << ui.lastStatus();
+  const DataSet calculated = ds;
+
+  const std::string path = folder.file("sample.gsv");
+  ui.files.push_back(path);
+  ASSERT_TRUE(FileSaveAs(ctx)) << ui.lastStatus();
+  ui.answers.push_back(Answer::Ok);
+  ASSERT_TRUE(FileClose(ctx));
+  EXPECT_EQ(ds.CalcDone[1], 0);
+  ui.files.push_back(path);
+  ASSERT_TRUE(FileOpen(ctx)) << ui.lastStatus();
+
+  EXPECT_EQ(ds.CalcDone, calculated.CalcDone);
+  EXPECT_EQ(ds.OutputStatus, calculated.OutputStatus);
+  EXPECT_EQ(ds.StepCount, calculated.StepCount);
+  EXPECT_EQ(static_cast<const LaunchResults&>(ds), static_cast<const LaunchResults&>(calculated));
+  // The project goes on from where it was: the section check can run.
+  EXPECT_TRUE(shell.commands.key("SECT0"));
+  ui.answers.push_back(Answer::Yes);
+  RunCalcCommand(ctx, CalcCommand::SectCheck);
+  EXPECT_EQ(ds.CalcDone[2], 1) << ui.lastStatus();
+}
+
+}  // namespace
+}  // namespace girvane

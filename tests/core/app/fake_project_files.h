@@ -1,0 +1,60 @@
+#pragma once
+// Project files kept in memory, with failures a test can arm, and a record
+// of every call.
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/project_commands.h"
+#include "app/shell_context.h"
+#include "files/file_failure.h"
+
+namespace girvane::testing {
+
+class FakeProjectFiles : public ProjectFiles {
+ public:
+  std::map<std::string, DataSet> dataFiles;   // path -> the project stored there
+  std::map<std::string, int> resultFiles;     // path -> how often it was written
+  std::optional<FileError> dataWriteError;    // the next data-file writes fail
+  std::optional<FileError> resultWriteError;  // the next results-file writes fail
+  std::optional<FileError> resultReadError;   // reading a results file fails
+  std::string storedNowDir;                   // what restoreNowDir finds
+  int nowDirSaves = 0;
+  std::vector<std::string> calls;  // "open:<path>", "writeData:<path>", ...
+
+  bool openProjectFile(const std::string& path, DataSet& ds, Ui& ui) override {
+    calls.push_back("open:" + path);
+    auto it = dataFiles.find(path);
+    if (it == dataFiles.end()) {
+      ui.status(errorText(OpenErrorText, ErrorCode::FileNotFound));
+      return false;
+    }
+    ds = it->second;
+    return true;
+  }
+  void readResultFile(const std::string& path, DataSet&) override {
+    calls.push_back("readResults:" + path);
+    if (resultReadError) throw FileFailure(*resultReadError);
+  }
+  void writeDataFile(const std::string& path, const DataSet& ds) override {
+    calls.push_back("writeData:" + path);
+    if (dataWriteError) throw FileFailure(*dataWriteError);
+    dataFiles[path] = ds;
+  }
+  void writeResultFile(const std::string& path, const DataSet&) override {
+    calls.push_back("writeResults:" + path);
+    if (resultWriteError) throw FileFailure(*resultWriteError);
+    ++resultFiles[path];
+  }
+  void restoreNowDir(AppState& app, Ui&) override {
+    calls.push_back("restoreNowDir");
+    if (!storedNowDir.empty()) app.NowDir = storedNowDir;
+  }
+  void saveNowDir(const AppState& app) override {
+    calls.push_back("saveNowDir:" + app.NowDir);
+    ++nowDirSaves;
+  }
+};
+
+}  // namespace girvane::testing

@@ -1,0 +1,504 @@
+#include "app/project_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "app/disk_project_files.h"
+#include "app/navigation_tree.h"
+#include "app/start_up.h"
+#include "core/app/fake_project_files.h"
+#include "core/files/temp_folder.h"
+#include "model/init.h"
+#include "scripted_ui.h"
+
+namespace girvane {
+namespace {
+
+using testing::FakeProjectFiles;
+using testing::ScriptedHost;
+using testing::ScriptedUi;
+using testing::TempFolder;
+using testing::UiEvent;
+using Kind = UiEvent::Kind;
+
+const char* const kProjectMenus[] = {
+    "mnuFileClose", "mnuFileSave", "mnuFileNewSave", "mnuFilePrint", "mnuFilePrintSet",
+    "mnuEdit",      "mnuCalc",     "mnuIn",          "mnuOut",       "mnuWindow"};
+
+// A project as a file might hold it: launching input confirmed, steps
+// generated, section forces done, a plate girder.
+DataSet StoredProject() {
+  DataSet ds;
+  InitNewFile(ds);
+  ds.InputStatus = {1, 1, 1, 3, 1, 1, 1, 3, 4, 1, 0};
+  ds.OutputStatus = {1, 1, 1, 1, 1, 1, 1, 1, 1, 5, 0};
+  ds.SectInputStatus = {5, 4, 1, 4, 4, 4, 4, 4, 0};
+  ds.WebInputStatus = {5, 2, 0};
+  ds.CalcDone = {1, 1, 0, 0, 0, 0, 0};
+  ds.TreeGroupFlag = {1, 1, 0, 0, 0, 0};
+  ds.BridgeType = 1;
+  ds.MemberCount = 3;
+  return ds;
+}
+
+class ProjectCommands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    files.storedNowDir = "/projects";
+    StartUp(ctx);
+    ui.events.clear();
+    host.calls.clear();
+    files.calls.clear();
+  }
+
+  // Opens a project stored at path and forgets the events so far.
+  void OpenStored(const std::string& path, const DataSet& project) {
+    files.dataFiles[path] = project;
+    ui.files.push_back(path);
+    ASSERT_TRUE(FileOpen(ctx));
+    ui.events.clear();
+    host.calls.clear();
+    files.calls.clear();
+  }
+
+  std::vector<UiEvent> Statuses() const {
+    std::vector<UiEvent> out;
+    for (const auto& e : ui.events)
+      if (e.kind == Kind::Status) out.push_back(e);
+    return out;
+  }
+
+  void ExpectIdleMenus() const {
+    for (const char* name : kProjectMenus) EXPECT_FALSE(shell.commands.menu(name)) << name;
+    for (int number : {3, 5, 7, 8, 9, 12, 14, 16, 17, 19, 20})
+      EXPECT_FALSE(shell.commands.button(number)) << number;
+    for (const char* name : {"mnuFileNew", "mnuFileOpen", "mnuFileEnd", "mnuHelpVersion"})
+      EXPECT_TRUE(shell.commands.menu(name)) << name;
+    EXPECT_TRUE(shell.commands.key("NEW"));
+    EXPECT_TRUE(shell.commands.key("OPEN"));
+  }
+
+  void ExpectProjectMenus() const {
+    for (const char* name : kProjectMenus) EXPECT_TRUE(shell.commands.menu(name)) << name;
+    for (const char* key : {"SAVE", "PRINT", "CUT", "COPY", "PASTE"})
+      EXPECT_TRUE(shell.commands.key(key)) << key;
+  }
+
+  DataSet ds;
+  AppState app;
+  ShellState shell;
+  ScriptedUi ui;
+  ScriptedHost host;
+  FakeProjectFiles files;
+  ShellContext ctx{ds, app, shell, ui, host, files};
+};
+
+TEST_F(ProjectCommands, StartUpLeavesTheIdleState) {
+  DataSet fresh;
+  AppState freshApp;
+  ShellState freshShell;
+  ScriptedUi freshUi;
+  ScriptedHost freshHost;
+  FakeProjectFiles freshFiles;
+  freshFiles.storedNowDir = "/work/last";
+  ShellContext start{fresh, freshApp, freshShell, freshUi, freshHost, freshFiles};
+  StartUp(start);
+  EXPECT_EQ(freshShell.caption, "Girvane");
+  EXPECT_EQ(freshApp.NowDir, "/work/last");
+  EXPECT_EQ(freshHost.calls, std::vector<std::string>{"refresh"});
+  EXPECT_TRUE(freshUi.boxes().empty());
+  shell = freshShell;
+  ExpectIdleMenus();
+  for (const auto& node : TreeNodes())
+    if (node.kind == TreeNodeKind::Item) {
+      EXPECT_EQ(TreePicture(fresh)[node.index].picture, 0);
+    }
+}
+
+TEST_F(ProjectCommands, NewFromTheIdleStateAsksOnceAndMakesAnUnnamedProject) {
+  ASSERT_TRUE(FileNew(ctx));
+  ASSERT_EQ(ui.boxes().size(), 1u);
+  const UiEvent box = ui.boxes()[0];
+  EXPECT_EQ(box.text, "現在の設定を閉じて，新規作成を行いますか！");
+  EXPECT_EQ(box.title, "Girvane");
+  EXPECT_EQ(box.icon, Icon::None);
+  EXPECT_EQ(box.buttons, Buttons::OkCancel);
+
+  EXPECT_EQ(shell.caption, "Girvane for Windows");
+  EXPECT_EQ(app.DataFileNamed, 0);
+  EXPECT_EQ(app.DataFilePath, "");
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "refresh"}));
+  ExpectProjectMenus();
+  // Nothing is calculated, so no calculation can run yet.
+  for (const char* key : {"STEP", "FORCE", "SECT0", "SECT1", "WEB0", "WEB1"})
+    EXPECT_FALSE(shell.commands.key(key)) << key;
+  EXPECT_FALSE(shell.commands.menu("mnuOutFigModel"));
+  TreeView tree = TreePicture(ds);
+  EXPECT_EQ(tree[11].picture, 2);
+  EXPECT_EQ(tree[14].picture, 5);
+  EXPECT_EQ(tree[PrintNode].picture, PicturePrinter);
+  EXPECT_TRUE(tree[5].expanded);
+  EXPECT_TRUE(files.calls.empty());
+}
+
+TEST_F(ProjectCommands, NewCancelledChangesNothing) {
+  OpenStored("/p/a.gsv", StoredProject());
+  DataSet before = ds;
+  ui.answers.push_back(Answer::Cancel);
+  EXPECT_FALSE(FileNew(ctx));
+  EXPECT_EQ(ds, before);
+  EXPECT_EQ(shell.caption, "Girvane for Windows(/p/a.gsv)");
+  EXPECT_TRUE(host.calls.empty());
+}
+
+TEST_F(ProjectCommands, NewWithAFileOffersToSaveItFirst) {
+  OpenStored("/p/a.gsv", StoredProject());
+  ui.answers = {Answer::Ok, Answer::Ok};
+  ASSERT_TRUE(FileNew(ctx));
+  ASSERT_EQ(ui.boxes().size(), 2u);
+  EXPECT_EQ(ui.boxes()[1].text, "ﾌｧｲﾙを保存しますか？");
+  EXPECT_EQ(ui.boxes()[1].title, "Girvane");
+  EXPECT_EQ(ui.boxes()[1].icon, Icon::Question);
+  EXPECT_EQ(ui.boxes()[1].buttons, Buttons::OkCancel);
+  EXPECT_EQ(files.calls, (std::vector<std::string>{"writeData:/p/a.gsv", "writeResults:/p/a.gso"}));
+  EXPECT_EQ(Statuses().at(0).text, "/p/a.gsvは上書保存されました。");
+  EXPECT_EQ(shell.caption, "Girvane for Windows");
+  EXPECT_EQ(app.DataFileNamed, 0);
+
+  // The new project has no file: Save asks for a name.
+  EXPECT_FALSE(FileSave(ctx));
+  EXPECT_EQ(ui.events.back().kind, Kind::Status);
+  EXPECT_EQ(ui.events[ui.events.size() - 2].kind, Kind::SaveFile);
+}
+
+TEST_F(ProjectCommands, NewWithoutSavingWhenTheSaveQuestionIsCancelled) {
+  OpenStored("/p/a.gsv", StoredProject());
+  ui.answers = {Answer::Ok, Answer::Cancel};
+  ASSERT_TRUE(FileNew(ctx));
+  EXPECT_TRUE(files.calls.empty());
+  EXPECT_EQ(ds.InputStatus[0], 2);
+}
+
+TEST_F(ProjectCommands, NewStopsWhenTheSaveFails) {
+  OpenStored("/p/a.gsv", StoredProject());
+  DataSet before = ds;
+  files.dataWriteError = FileError{ErrorCode::DiskFull, ""};
+  ui.answers = {Answer::Ok, Answer::Ok};
+  EXPECT_FALSE(FileNew(ctx));
+  EXPECT_EQ(ui.lastStatus(), "上書き保存：エラー番号61,ディスクの空き容量が不足しています。");
+  EXPECT_EQ(ds, before);
+  EXPECT_EQ(app.DataFilePath, "/p/a.gsv");
+  EXPECT_EQ(shell.caption, "Girvane for Windows(/p/a.gsv)");
+}
+
+TEST_F(ProjectCommands, NewStopsWhenAnInputWindowRefusesToStore) {
+  OpenStored("/p/a.gsv", StoredProject());
+  DataSet before = ds;
+  host.refuseClose = true;
+  ui.answers = {Answer::Ok, Answer::Cancel};
+  EXPECT_FALSE(FileNew(ctx));
+  EXPECT_EQ(ds, before);
+  EXPECT_EQ(app.DataFileNamed, 1);
+}
+
+TEST_F(ProjectCommands, OpenReadsTheFileAndShowsItsState) {
+  files.dataFiles["/p/bridge.gsv"] = StoredProject();
+  app.NowDir = "/projects";
+  ui.files.push_back("/p/bridge.gsv");
+  ASSERT_TRUE(FileOpen(ctx));
+
+  ASSERT_EQ(ui.events.front().kind, Kind::OpenFile);
+  EXPECT_EQ(ui.events.front().title, "/projects");  // the folder the dialog starts in
+  EXPECT_TRUE(ui.boxes().empty());
+  EXPECT_EQ(ui.lastStatus(), "/p/bridge.gsvのﾌｧｲﾙを開きました。");
+  EXPECT_EQ(shell.caption, "Girvane for Windows(/p/bridge.gsv)");
+  EXPECT_EQ(app.DataFilePath, "/p/bridge.gsv");
+  EXPECT_EQ(app.DataFileNamed, 1);
+  EXPECT_EQ(app.ResultFilePath, "/p/bridge.gso");
+  EXPECT_EQ(app.NowDir, "/p");
+  EXPECT_EQ(files.calls,
+            (std::vector<std::string>{"open:/p/bridge.gsv", "readResults:/p/bridge.gso"}));
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "refresh"}));
+  EXPECT_FALSE(ui.busyNow());
+
+  // Not available inputs of a new or opened project become required.
+  EXPECT_EQ(ds.SectInputStatus[0], 2);
+  EXPECT_EQ(ds.WebInputStatus[0], 2);
+  ExpectProjectMenus();
+  EXPECT_TRUE(shell.commands.key("STEP"));
+  EXPECT_TRUE(shell.commands.key("FORCE"));
+  EXPECT_TRUE(shell.commands.key("SECT0"));
+  EXPECT_FALSE(shell.commands.key("SECT1"));
+  EXPECT_FALSE(shell.commands.key("WEB0"));
+  EXPECT_TRUE(shell.commands.menu("mnuOutTabTurn"));
+  EXPECT_FALSE(shell.commands.menu("mnuOutTabResist"));
+  TreeView tree = TreePicture(ds);
+  EXPECT_EQ(tree[11].picture, 1);
+  EXPECT_EQ(tree[14].picture, 3);
+  EXPECT_EQ(tree[19].picture, 4);
+  EXPECT_EQ(tree[29].picture, 1);
+  EXPECT_EQ(tree[30].picture, 2);
+  EXPECT_EQ(tree[38].picture, 5);
+  EXPECT_EQ(tree[6], (TreeNodeState{PictureFolderOpen, true}));
+}
+
+TEST_F(ProjectCommands, OpenCancelledKeepsTheOpenProject) {
+  OpenStored("/p/a.gsv", StoredProject());
+  DataSet before = ds;
+  EXPECT_FALSE(FileOpen(ctx));
+  EXPECT_EQ(ui.lastStatus(), "開く：エラー番号32755,キャンセルが選択されました。");
+  EXPECT_EQ(ds, before);
+  EXPECT_EQ(app.DataFilePath, "/p/a.gsv");
+  EXPECT_EQ(shell.caption, "Girvane for Windows(/p/a.gsv)");
+  EXPECT_TRUE(files.calls.empty());
+  EXPECT_TRUE(host.calls.empty());
+}
+
+TEST_F(ProjectCommands, AFailedOpenLeavesThePreviousProjectUntouched) {
+  OpenStored("/p/a.gsv", StoredProject());
+  DataSet before = ds;
+  CommandStates menusBefore = shell.commands;
+  ui.files.push_back("/p/missing.gsv");
+  EXPECT_FALSE(FileOpen(ctx));
+  EXPECT_EQ(ui.lastStatus(), "開く：エラー番号53,ファイルが見つかりません。");
+  EXPECT_EQ(ds, before);
+  EXPECT_EQ(app.DataFilePath, "/p/a.gsv");
+  EXPECT_EQ(app.DataFileNamed, 1);
+  EXPECT_EQ(shell.caption, "Girvane for Windows(/p/a.gsv)");
+  EXPECT_EQ(shell.commands, menusBefore);
+  EXPECT_FALSE(ui.busyNow());
+  // A later Save still writes the project that was open.
+  ASSERT_TRUE(FileSave(ctx));
+  EXPECT_EQ(files.calls.back(), "writeResults:/p/a.gso");
+}
+
+TEST_F(ProjectCommands, AFailedOpenFromTheIdleStateStaysIdle) {
+  ui.files.push_back("/p/missing.gsv");
+  EXPECT_FALSE(FileOpen(ctx));
+  EXPECT_EQ(shell.caption, "Girvane");
+  EXPECT_EQ(app.DataFileNamed, 0);
+  ExpectIdleMenus();
+}
+
+TEST_F(ProjectCommands, OpenWithAnUnreadableResultsFileKeepsTheInputAndSaysSo) {
+  files.dataFiles["/p/b.gsv"] = StoredProject();
+  files.resultReadError = FileError{ErrorCode::CannotOpen, ""};
+  ui.files.push_back("/p/b.gsv");
+  ASSERT_TRUE(FileOpen(ctx));
+  EXPECT_EQ(ui.lastStatus(), "開く：エラー番号75,パス名が無効です。");
+  EXPECT_EQ(app.DataFilePath, "/p/b.gsv");
+  EXPECT_EQ(shell.caption, "Girvane for Windows(/p/b.gsv)");
+  EXPECT_EQ(ds.MemberCount, 3);
+}
+
+TEST_F(ProjectCommands, OpenStopsBeforeReadingWhenAnInputWindowRefuses) {
+  OpenStored("/p/a.gsv", StoredProject());
+  files.dataFiles["/p/b.gsv"] = DataSet{};
+  host.refuseClose = true;
+  ui.files.push_back("/p/b.gsv");
+  EXPECT_FALSE(FileOpen(ctx));
+  EXPECT_TRUE(files.calls.empty());
+  EXPECT_EQ(app.DataFilePath, "/p/a.gsv");
+}
+
+TEST_F(ProjectCommands, SaveOverwritesTheAssociatedFileWithoutADialog) {
+  OpenStored("/p/a.gsv", StoredProject());
+  ds.MemberCount = 7;
+  ASSERT_TRUE(FileSave(ctx));
+  EXPECT_EQ(files.calls, (std::vector<std::string>{"writeData:/p/a.gsv", "writeResults:/p/a.gso"}));
+  EXPECT_EQ(files.dataFiles["/p/a.gsv"].MemberCount, 7);
+  EXPECT_EQ(ui.lastStatus(), "/p/a.gsvは上書保存されました。");
+  EXPECT_EQ(shell.caption, "Girvane for Windows(/p/a.gsv)");
+  EXPECT_EQ(host.calls, std::vector<std::string>{"close"});
+  for (const auto& e : ui.events) EXPECT_NE(e.kind, Kind::SaveFile);
+}
+
+TEST_F(ProjectCommands, SaveOfANewProjectAsksForAName) {
+  ASSERT_TRUE(FileNew(ctx));
+  app.NowDir = "/projects";
+  ui.events.clear();
+  ui.files.push_back("/q/new.gsv");
+  ASSERT_TRUE(FileSave(ctx));
+  ASSERT_EQ(ui.events.front().kind, Kind::SaveFile);
+  EXPECT_EQ(ui.events.front().title, "/projects");
+  EXPECT_EQ(ui.lastStatus(), "/q/new.gsvに保存されました。");
+  EXPECT_EQ(shell.caption, "Girvane for Windows(/q/new.gsv)");
+  EXPECT_EQ(app.DataFileNamed, 1);
+  EXPECT_EQ(app.ResultFilePath, "/q/new.gso");
+  EXPECT_EQ(app.NowDir, "/q");
+  EXPECT_EQ(files.dataFiles.count("/q/new.gsv"), 1u);
+}
+
+TEST_F(ProjectCommands, CancelledSaveDialogsWriteNothing) {
+  ASSERT_TRUE(FileNew(ctx));
+  EXPECT_FALSE(FileSave(ctx));
+  EXPECT_EQ(ui.lastStatus(), "上書き保存：エラー番号32755,キャンセルが選択されました。");
+  EXPECT_FALSE(FileSaveAs(ctx));
+  EXPECT_EQ(ui.lastStatus(), "名前を付けて保存：エラー番号32755,キャンセルが選択されました。");
+  EXPECT_TRUE(files.calls.empty());
+  EXPECT_EQ(app.DataFileNamed, 0);
+  EXPECT_EQ(shell.caption, "Girvane for Windows");
+}
+
+TEST_F(ProjectCommands, SaveAsMovesTheProjectToTheChosenFile) {
+  OpenStored("/p/a.gsv", StoredProject());
+  ui.files.push_back("/r/copy.gsv");
+  ASSERT_TRUE(FileSaveAs(ctx));
+  EXPECT_EQ(ui.events.front().kind, Kind::SaveFile);
+  EXPECT_EQ(ui.events.front().text, "a.gsv");  // the dialog offers the current name
+  EXPECT_EQ(files.calls,
+            (std::vector<std::string>{"writeData:/r/copy.gsv", "writeResults:/r/copy.gso"}));
+  EXPECT_EQ(ui.lastStatus(), "/r/copy.gsvに保存されました。");
+  EXPECT_EQ(shell.caption, "Girvane for Windows(/r/copy.gsv)");
+  EXPECT_EQ(app.DataFilePath, "/r/copy.gsv");
+  // Save As leaves the tree and the menus as they were.
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "refresh"}));
+}
+
+TEST_F(ProjectCommands, SaveAsToANameWithoutTheProjectExtensionHasNoResultsFile) {
+  OpenStored("/p/a.gsv", StoredProject());
+  ui.files.push_back("/r/plain.txt");
+  EXPECT_FALSE(FileSaveAs(ctx));
+  EXPECT_EQ(files.calls, std::vector<std::string>{"writeData:/r/plain.txt"});
+  EXPECT_EQ(ui.lastStatus(), "名前を付けて保存：エラー番号75,パス名が無効です。");
+  // The project stays with the file it had.
+  EXPECT_EQ(app.DataFilePath, "/p/a.gsv");
+  EXPECT_EQ(shell.caption, "Girvane for Windows(/p/a.gsv)");
+}
+
+TEST_F(ProjectCommands, AResultsFileThatCannotBeWrittenIsNotLeftFromAnEarlierSave) {
+  TempFolder folder;
+  std::string data = folder.file("x.gsv");
+  std::string results = folder.file("x.gso");
+  testing::writeAll(results, "old results");
+  OpenStored(data, StoredProject());
+  files.resultWriteError = FileError{ErrorCode::DiskFull, ""};
+  EXPECT_FALSE(FileSave(ctx));
+  EXPECT_EQ(ui.lastStatus(), "上書き保存：エラー番号61,ディスクの空き容量が不足しています。");
+  EXPECT_FALSE(std::filesystem::exists(results));
+  EXPECT_FALSE(ui.busyNow());
+}
+
+TEST_F(ProjectCommands, AFailedSaveAsKeepsTheOldAssociation) {
+  OpenStored("/p/a.gsv", StoredProject());
+  files.dataWriteError = FileError{ErrorCode::PermissionDenied, ""};
+  ui.files.push_back("/r/locked.gsv");
+  EXPECT_FALSE(FileSaveAs(ctx));
+  EXPECT_EQ(ui.lastStatus(), "名前を付けて保存：エラー番号70,書き込みできません。");
+  EXPECT_EQ(app.DataFilePath, "/p/a.gsv");
+  EXPECT_EQ(shell.caption, "Girvane for Windows(/p/a.gsv)");
+}
+
+TEST_F(ProjectCommands, SaveStopsWhenAnInputWindowRefuses) {
+  OpenStored("/p/a.gsv", StoredProject());
+  host.refuseClose = true;
+  EXPECT_FALSE(FileSave(ctx));
+  EXPECT_FALSE(FileSaveAs(ctx));
+  EXPECT_TRUE(files.calls.empty());
+  EXPECT_TRUE(ui.events.empty());
+}
+
+TEST_F(ProjectCommands, CloseReturnsToTheIdleMenus) {
+  OpenStored("/p/a.gsv", StoredProject());
+  ASSERT_TRUE(FileClose(ctx));
+  ASSERT_EQ(ui.boxes().size(), 1u);
+  EXPECT_EQ(ui.boxes()[0].text, "ﾌｧｲﾙを閉じますか？");
+  EXPECT_EQ(ui.boxes()[0].title, "Girvane");
+  EXPECT_EQ(ui.boxes()[0].icon, Icon::None);
+  EXPECT_EQ(ui.boxes()[0].buttons, Buttons::OkCancel);
+  EXPECT_EQ(shell.caption, "Girvane for Windows");
+  EXPECT_EQ(app.DataFileNamed, 0);
+  EXPECT_EQ(app.DataFilePath, "");
+  EXPECT_EQ(ds, DataSet{});
+  EXPECT_TRUE(files.calls.empty());
+  ExpectIdleMenus();
+  EXPECT_FALSE(shell.commands.menu("mnuOutFigModel"));
+  for (const auto& node : TreeNodes())
+    if (node.kind == TreeNodeKind::Item) {
+      EXPECT_EQ(TreePicture(ds)[node.index].picture, 0);
+    }
+
+  // With no file any more, New does not offer to save.
+  ui.events.clear();
+  ASSERT_TRUE(FileNew(ctx));
+  EXPECT_EQ(ui.boxes().size(), 1u);
+}
+
+TEST_F(ProjectCommands, CloseCancelledOrRefusedKeepsTheProject) {
+  OpenStored("/p/a.gsv", StoredProject());
+  DataSet before = ds;
+  ui.answers.push_back(Answer::Cancel);
+  EXPECT_FALSE(FileClose(ctx));
+  host.refuseClose = true;
+  EXPECT_FALSE(FileClose(ctx));
+  EXPECT_EQ(ds, before);
+  EXPECT_EQ(shell.caption, "Girvane for Windows(/p/a.gsv)");
+}
+
+TEST_F(ProjectCommands, PrintShowsThePrintDialog) {
+  FilePrint(ctx);
+  EXPECT_EQ(host.calls, std::vector<std::string>{"show:frmPrint"});
+}
+
+TEST_F(ProjectCommands, QuittingAsksWithTheCaptionAndStoresTheFolderOnYes) {
+  OpenStored("/p/a.gsv", StoredProject());
+  ui.answers.push_back(Answer::No);
+  EXPECT_FALSE(ConfirmQuit(ctx));
+  EXPECT_EQ(files.nowDirSaves, 0);
+  ASSERT_EQ(ui.boxes().size(), 1u);
+  EXPECT_EQ(ui.boxes()[0].text, "アプリケーションを終了しますか ?");
+  EXPECT_EQ(ui.boxes()[0].title, "Girvane for Windows(/p/a.gsv)");
+  EXPECT_EQ(ui.boxes()[0].icon, Icon::Question);
+  EXPECT_EQ(ui.boxes()[0].buttons, Buttons::YesNo);
+  ui.answers.push_back(Answer::Yes);
+  EXPECT_TRUE(ConfirmQuit(ctx));
+  EXPECT_EQ(files.calls, std::vector<std::string>{"saveNowDir:/p"});
+}
+
+TEST_F(ProjectCommands, ExitStoresTheFolderWithoutAsking) {
+  FileExit(ctx);
+  EXPECT_EQ(files.nowDirSaves, 1);
+  EXPECT_TRUE(ui.events.empty());
+}
+
+// The real files: a project saved and opened again comes back as it was.
+TEST(ProjectCommandsOnDisk, SaveAsThenOpenGivesTheSameProject) {
+  struct NoSettings : SettingsStore {
+    std::optional<std::string> value(std::string_view, std::string_view) override { return {}; }
+    void setValue(std::string_view, std::string_view, std::string_view) override {}
+  } settings;
+  TempFolder folder;
+  DataSet ds;
+  AppState app;
+  ShellState shell;
+  ScriptedUi ui;
+  ScriptedHost host;
+  DiskProjectFiles files(settings);
+  ShellContext ctx{ds, app, shell, ui, host, files};
+  StartUp(ctx);
+  ui.answers.push_back(Answer::Ok);
+  ASSERT_TRUE(FileNew(ctx));
+  ds.InputStatus[0] = 1;
+  ds.BridgeType = 2;
+  ds.TreeGroupFlag = {0, 1, 1, 0, 0, 1};
+  DataSet saved = ds;
+
+  std::string path = folder.file("橋梁.gsv");
+  ui.files.push_back(path);
+  ASSERT_TRUE(FileSaveAs(ctx)) << ui.lastStatus();
+  EXPECT_TRUE(std::filesystem::exists(path));
+  ASSERT_TRUE(FileClose(ctx));
+  ui.files.push_back(path);
+  ASSERT_TRUE(FileOpen(ctx)) << ui.lastStatus();
+  EXPECT_EQ(ui.lastStatus(), path + "のﾌｧｲﾙを開きました。");
+  EXPECT_EQ(static_cast<const GirderInput&>(ds), static_cast<const GirderInput&>(saved));
+  EXPECT_EQ(static_cast<const CheckInput&>(ds), static_cast<const CheckInput&>(saved));
+  EXPECT_EQ(ds.InputStatus, saved.InputStatus);
+  EXPECT_EQ(ds.TreeGroupFlag, saved.TreeGroupFlag);
+  EXPECT_EQ(shell.caption, "Girvane for Windows(" + path + ")");
+}
+
+}  // namespace
+}  // namespace girvane
