@@ -1,0 +1,30 @@
+#pragma once
+// The sample project of examples/: a three-span continuous steel plate girder
+// of 40 + 50 + 40 m (abutment A1 at 0, piers P1 at 40 and P2 at 90, abutment
+// A2 at 130), assembled in a yard with two temporary supports behind A1 and
+// launched over them, led by a 30 m launching nose and a 3 m connection
+// structure. The main girder is 13 blocks of 10 m, joined at the rear in five
+// block groups, each group carried at its rear on a carriage in the yard
+// until that carriage comes up to the rear temporary support.
+#include "app/ui.h"
+#include "model/dataset.h"
+
+namespace girvane::testing {
+
+// The project as the input windows leave it once every launching input has
+// been entered and confirmed, together with the section conditions and the
+// plate-girder dimensions: what a reader finds in a data file that holds it
+// (arrays sized as the reader allocates them, no results).
+DataSet MakeSampleProject();
+
+// Runs the step and section-force commands on the project, as a user does
+// from the Calculation menu, answering every question with its default. True
+// when both finished. (The section check is left to the user: its results
+// would make the results file some twenty times larger.)
+bool CalculateSampleProject(DataSet& ds, Ui& ui);
+
+// Names of the files in examples/ relative to the source tree.
+inline constexpr const char* kSampleDataFile = "examples/sample.gsv";
+inline constexpr const char* kSampleResultFile = "examples/sample.gso";
+
+}  // namespace girvane::testing
