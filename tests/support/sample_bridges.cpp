@@ -358,4 +358,20 @@ DataSet RandomBridge(std::mt19937& rng) {
   return ds;
 }
 
+SectCheckRecord PlateGirderRow() {
+  SectCheckRecord row;
+  row.GradeUpper = 1;
+  row.GradeLower = 1;
+  row.GradeWeb = 1;
+  row.Bfu = 0.4;
+  row.Tfu = 0.025;
+  row.Bfl = 0.5;
+  row.Tfl = 0.03;
+  row.Hwl = 1.5;
+  row.Tw = 0.012;
+  row.Lu = 5;
+  row.Ll = 5;
+  return row;
+}
+
 }  // namespace girvane::testing

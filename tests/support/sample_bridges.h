@@ -89,4 +89,9 @@ DataSet CarriageExampleBridge();
 // automatically or from a manual table with A/D lists.
 DataSet RandomBridge(std::mt19937& rng);
 
+// Plate-girder dimensions of one section side: upper flange 400 x 25, web
+// 1500 x 12, lower flange 500 x 30, all SM400, the compression flanges
+// braced every 5 m.
+SectCheckRecord PlateGirderRow();
+
 }  // namespace girvane::testing

@@ -28,22 +28,6 @@ const std::string kStepQuestion =
     "ステップ計算を行います。\r\n現在の設定をファイルに保存しますか？";
 const std::string kStale = "入力データが変更されています。前の計算からやり直して下さい！";
 
-// Upper flange 400 x 25, web 1500 x 12, lower flange 500 x 30, all SM400,
-// braced every 5 m.
-SectCheckRecord PlateRow() {
-  SectCheckRecord row;
-  row.GradeUpper = row.GradeLower = row.GradeWeb = 1;
-  row.Bfu = 0.4;
-  row.Tfu = 0.025;
-  row.Bfl = 0.5;
-  row.Tfl = 0.03;
-  row.Hwl = 1.5;
-  row.Tw = 0.012;
-  row.Lu = 5;
-  row.Ll = 5;
-  return row;
-}
-
 // A plate girder of four 10 m main-girder members, a 5 m connection and a
 // 5 m launching nose, on piers 20 m apart and launched twice by 10 m, with
 // its section conditions and dimensions entered and confirmed.
@@ -70,7 +54,7 @@ DataSet SampleBridge() {
   }
   ds.SectCheckData.resize(3, 2 * static_cast<std::size_t>(ds.SectionCount) + 1);
   for (std::size_t r = 0; r < 2 * static_cast<std::size_t>(ds.SectionCount); ++r)
-    ds.SectCheckData(0, r) = ds.SectCheckData(1, r) = PlateRow();
+    ds.SectCheckData(0, r) = ds.SectCheckData(1, r) = testing::PlateGirderRow();
   ds.SectInputStatus[0] = 1;
   ds.SectInputStatus[1] = 4;
   ds.SectInputStatus[2] = 1;

@@ -28,24 +28,6 @@ std::size_t At(Long i) {
   return static_cast<std::size_t>(i);
 }
 
-// Upper flange 400 x 25, web 1500 x 12, lower flange 500 x 30, all SM400;
-// the compression flanges braced every 5 m.
-SectCheckRecord PlateRow() {
-  SectCheckRecord row;
-  row.GradeUpper = 1;
-  row.GradeLower = 1;
-  row.GradeWeb = 1;
-  row.Bfu = 0.4;
-  row.Tfu = 0.025;
-  row.Bfl = 0.5;
-  row.Tfl = 0.03;
-  row.Hwl = 1.5;
-  row.Tw = 0.012;
-  row.Lu = 5;
-  row.Ll = 5;
-  return row;
-}
-
 // A box 1.2 m between its webs of 1.5 m, overhangs of 0.25 m above and
 // 0.1 m below, flanges 20 and 25 mm, webs 12 mm; no ribs.
 SectCheckRecord BoxRow() {
@@ -124,7 +106,7 @@ void ExpectOneBox(const ScriptedUi& ui, const std::string& text, const std::stri
 }
 
 TEST(SectCheckTest, PlateGirderEndToEnd) {
-  DataSet ds = LaunchedBridge(1, PlateRow());
+  DataSet ds = LaunchedBridge(1, testing::PlateGirderRow());
   ScriptedUi ui;
   ASSERT_TRUE(CalcSectCheck(ds, ui, 0));
   EXPECT_TRUE(Boxes(ui).empty());
@@ -222,7 +204,7 @@ DataSet WithoutResults(const DataSet& ds) {
 
 TEST(SectCheckTest, ResultsRoundTripThroughTheResultsFile) {
   for (Byte type : {Byte{1}, Byte{2}}) {
-    DataSet ds = LaunchedBridge(type, type == 1 ? PlateRow() : BoxRow());
+    DataSet ds = LaunchedBridge(type, type == 1 ? testing::PlateGirderRow() : BoxRow());
     ScriptedUi ui;
     ASSERT_TRUE(CalcSectCheck(ds, ui, 0));
     ds.CalcDone[2] = 1;
@@ -257,7 +239,7 @@ TEST(SectCheckTest, ResultsRoundTripThroughTheResultsFile) {
 }
 
 TEST(SectCheckTest, StateOneBeforeStateZeroStops) {
-  DataSet ds = LaunchedBridge(1, PlateRow());
+  DataSet ds = LaunchedBridge(1, testing::PlateGirderRow());
   const DataSet before = ds;
   ScriptedUi ui;
   EXPECT_FALSE(CalcSectCheck(ds, ui, 1));
@@ -276,7 +258,7 @@ TEST(SectCheckTest, NonUniformityFactorsMustBePositive) {
       {1, 0, "不均等係数（せん断力）の値が０以下です。断面条件を確認して下さい！"},
       {1, -0.1, "不均等係数（せん断力）の値が０以下です。断面条件を確認して下さい！"},
   };
-  DataSet base = LaunchedBridge(1, PlateRow());
+  DataSet base = LaunchedBridge(1, testing::PlateGirderRow());
   for (const Case& c : cases) {
     DataSet ds = base;
     ds.UnevenFactorM = c.m;
@@ -342,7 +324,7 @@ TEST(SectCheckTest, EnvelopesForOtherCountsAreRefusedInEitherState) {
       {"member removed", DropLastMember},          {"panel added", AddPanel},
       {"panel removed", RemovePanelKeepingWidths}, {"section moved", ShortenSection},
   };
-  DataSet checked = LaunchedBridge(1, PlateRow());
+  DataSet checked = LaunchedBridge(1, testing::PlateGirderRow());
   ScriptedUi first;
   ASSERT_TRUE(CalcSectCheck(checked, first, 0));
   checked.CalcDone[2] = 1;
@@ -362,7 +344,7 @@ TEST(SectCheckTest, EnvelopesForOtherCountsAreRefusedInEitherState) {
 }
 
 TEST(SectCheckTest, StateZeroDiscardsTheReinforcedResultsAndLines) {
-  DataSet ds = LaunchedBridge(1, PlateRow());
+  DataSet ds = LaunchedBridge(1, testing::PlateGirderRow());
   ScriptedUi ui;
   ASSERT_TRUE(CalcSectCheck(ds, ui, 0));
   ds.CalcDone[2] = 1;
@@ -383,7 +365,7 @@ TEST(SectCheckTest, StateZeroDiscardsTheReinforcedResultsAndLines) {
 }
 
 TEST(SectCheckTest, OtherGirderTypesAllocateAndStopSilently) {
-  DataSet ds = LaunchedBridge(3, PlateRow());
+  DataSet ds = LaunchedBridge(3, testing::PlateGirderRow());
   ds.SectResultSect.resize(1, 1, 1);
   ScriptedUi ui;
   EXPECT_FALSE(CalcSectCheck(ds, ui, 0));
@@ -393,7 +375,7 @@ TEST(SectCheckTest, OtherGirderTypesAllocateAndStopSilently) {
 }
 
 TEST(SectCheckTest, NoSectionsGiveTheMemoryMessage) {
-  DataSet ds = LaunchedBridge(1, PlateRow());
+  DataSet ds = LaunchedBridge(1, testing::PlateGirderRow());
   ds.SectionCount = 0;
   ScriptedUi ui;
   EXPECT_FALSE(CalcSectCheck(ds, ui, 0));
@@ -409,9 +391,9 @@ TEST(SectCheckTest, AFailingStageStopsTheChainWithItsMessage) {
   };
   SectCheckRecord noWeb = BoxRow();
   noWeb.Tw = 0;
-  SectCheckRecord thickFlange = PlateRow();
+  SectCheckRecord thickFlange = testing::PlateGirderRow();
   thickFlange.Tfl = 0.11;
-  SectCheckRecord unbraced = PlateRow();
+  SectCheckRecord unbraced = testing::PlateGirderRow();
   unbraced.Lu = 13;  // l/b = 32.5 beyond the lateral-buckling limit
   SectCheckRecord wideBox = BoxRow();
   wideBox.Bfu = 2.0;  // 2000 / 20 beyond the plate limit without ribs
