@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/ui.h"
+#include "ui/ui.h"
 #include "files/data_file_writer.h"
 #include "files/open_project.h"
 #include "model/init.h"

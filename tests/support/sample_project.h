@@ -6,7 +6,7 @@
 // structure. The main girder is 13 blocks of 10 m, joined at the rear in five
 // block groups, each group carried at its rear on a carriage in the yard
 // until that carriage comes up to the rear temporary support.
-#include "app/ui.h"
+#include "ui/ui.h"
 #include "model/dataset.h"
 
 namespace girvane::testing {

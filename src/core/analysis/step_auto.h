@@ -3,7 +3,7 @@
 // at most StepTotal, each time exactly as far as the nearest event the step
 // control asks for (arriving before, over or after a pier, joining the next
 // block group at the rear, removing a carriage near the first pier).
-#include "app/ui.h"
+#include "ui/ui.h"
 #include "model/dataset.h"
 
 namespace girvane {

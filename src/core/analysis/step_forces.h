@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ui.h"
+#include "ui/ui.h"
 #include "model/dataset.h"
 
 namespace girvane {

@@ -3,7 +3,7 @@
 // length check: invalidate the results that depend on the steps, build the
 // automatic step table when chosen, build the steps and their beam models,
 // and give the stage a default where heights are not considered.
-#include "app/ui.h"
+#include "ui/ui.h"
 #include "model/dataset.h"
 
 namespace girvane {

@@ -1,7 +1,7 @@
 #pragma once
 // The launching steps with their beam models, built in one run from the step
 // table and the girder and launching set-up.
-#include "app/ui.h"
+#include "ui/ui.h"
 #include "model/dataset.h"
 
 namespace girvane {

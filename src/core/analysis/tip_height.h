@@ -3,7 +3,7 @@
 // step, and for every fixed support the last step before the tip reaches it,
 // with the tip height against the support height. Sets the axis scales of the
 // tip-height figure.
-#include "app/ui.h"
+#include "ui/ui.h"
 #include "model/dataset.h"
 
 namespace girvane {

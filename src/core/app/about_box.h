@@ -2,7 +2,7 @@
 // The texts of the about box and its system-information button.
 #include <string>
 
-#include "app/ui.h"
+#include "ui/ui.h"
 
 namespace girvane {
 

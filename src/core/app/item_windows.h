@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ui.h"
+#include "ui/ui.h"
 #include "model/app_state.h"
 #include "model/status_table.h"
 

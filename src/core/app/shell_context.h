@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/command_states.h"
-#include "app/ui.h"
+#include "ui/ui.h"
 #include "model/app_state.h"
 #include "model/dataset.h"
 

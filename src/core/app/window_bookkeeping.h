@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/item_windows.h"
-#include "app/ui.h"
+#include "ui/ui.h"
 #include "model/app_state.h"
 #include "model/status_table.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/error_table.h"
+#include "ui/error_table.h"
 
 namespace girvane {
 

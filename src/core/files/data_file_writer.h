@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/error_table.h"
+#include "ui/error_table.h"
 #include "files/value_writer.h"
 #include "model/dataset.h"
 

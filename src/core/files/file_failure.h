@@ -4,7 +4,7 @@
 #include <exception>
 #include <utility>
 
-#include "app/error_table.h"
+#include "ui/error_table.h"
 
 namespace girvane {
 

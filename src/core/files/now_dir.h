@@ -1,7 +1,7 @@
 #pragma once
 // The working folder of the file dialogs, kept across runs in the per-user
 // settings.
-#include "app/ui.h"
+#include "ui/ui.h"
 #include "files/settings_store.h"
 #include "model/app_state.h"
 

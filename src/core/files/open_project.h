@@ -2,7 +2,7 @@
 // Opening a project data file of any format version.
 #include <string>
 
-#include "app/ui.h"
+#include "ui/ui.h"
 #include "model/dataset.h"
 
 namespace girvane {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "app/error_table.h"
+#include "ui/error_table.h"
 #include "model/result_record_fields.h"
 #include "model/types.h"
 

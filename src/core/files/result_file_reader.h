@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/error_table.h"
+#include "ui/error_table.h"
 #include "model/dataset.h"
 
 namespace girvane {

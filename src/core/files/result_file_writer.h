@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "app/error_table.h"
+#include "ui/error_table.h"
 #include "model/dataset.h"
 
 namespace girvane {

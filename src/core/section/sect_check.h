@@ -5,7 +5,7 @@
 // section-force figure.
 #include <string_view>
 
-#include "app/ui.h"
+#include "ui/ui.h"
 #include "model/dataset.h"
 
 namespace girvane {

@@ -3,7 +3,7 @@
 // busy pointer.
 #include <QPointer>
 
-#include "app/ui.h"
+#include "ui/ui.h"
 
 class QLabel;
 class QWidget;

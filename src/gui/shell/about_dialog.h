@@ -3,7 +3,7 @@
 // button.
 #include <QDialog>
 
-#include "app/ui.h"
+#include "ui/ui.h"
 
 class QLabel;
 class QPushButton;

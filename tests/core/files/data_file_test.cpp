@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/error_table.h"
+#include "ui/error_table.h"
 #include "core/files/populated_project.h"
 #include "core/files/temp_folder.h"
 #include "files/data_file_writer.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/error_table.h"
+#include "ui/error_table.h"
 
 using namespace girvane;
 

@@ -1,4 +1,4 @@
-#include "app/error_table.h"
+#include "ui/error_table.h"
 
 namespace girvane {
 
