@@ -26,7 +26,10 @@
 #include "app/start_up.h"
 #include "app/toolbar_keys.h"
 #include "app/window_bookkeeping.h"
+#include "input/input_windows.h"
 #include "platform/qt_ui.h"
+#include "print/print_windows.h"
+#include "views/view_windows.h"
 #include "platform/twips.h"
 #include "shell/about_dialog.h"
 #include "shell/developer_test_window.h"
@@ -103,6 +106,9 @@ MainWindow::MainWindow(DataSet& ds, AppState& app, ProjectFiles& files, Ui* ui, 
   connectCommands();
   static_cast<StatusBarUi&>(*shownUi_).setPanel(statusPanels_[2]);
   applyCommandStates();
+  RegisterInputWindows(*this);
+  RegisterViewWindows(*this);
+  RegisterPrintWindows(*this);
   resize(1024, 768);
 }
 

@@ -1,0 +1,11 @@
+#include "input/input_windows.h"
+
+#include "shell/main_window.h"
+
+namespace girvane::gui {
+
+void RegisterInputWindows(MainWindow& window) {
+  (void)window;  // each window of this folder adds its line here
+}
+
+}  // namespace girvane::gui
