@@ -1,0 +1,20 @@
+#pragma once
+// A colour as red, green and blue, 0 to 255 each, as the tables and figures
+// name their colours.
+#include <cstdint>
+
+namespace girvane {
+
+struct Rgb {
+  std::uint8_t r = 0;
+  std::uint8_t g = 0;
+  std::uint8_t b = 0;
+  bool operator==(const Rgb&) const = default;
+};
+
+inline constexpr Rgb RgbBlack{0, 0, 0};
+inline constexpr Rgb RgbWhite{255, 255, 255};
+// The grey of headings, number columns and cells that do not apply.
+inline constexpr Rgb RgbGrey{192, 192, 192};
+
+}  // namespace girvane

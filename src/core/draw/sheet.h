@@ -1,0 +1,279 @@
+#pragma once
+// A grid's content and look without any widget: what every input table and
+// result table holds, so that table builders, store functions and the
+// clipboard rules are tested headless. SheetWidget (gui/platform) shows a
+// Sheet and printing renders one.
+//
+// Addressing: columns and rows count from 1, like the grid's own numbering;
+// a call with a cell outside the sheet throws std::out_of_range. There are no
+// built-in headers: headings are ordinary (usually static) cells.
+//
+// Values and entries:
+// - What the program puts in (setText, setNumber, setListIndex, setChecked)
+//   is kept as given: a number keeps its full precision and is not clamped;
+//   only the display rounds it to the cell's decimals.
+// - What the user types or pastes goes through enter() (and paste()): the
+//   cell's type decides what it takes. A number is rounded to the cell's
+//   decimals by the one formatter and clamped to its limits; a whole number
+//   rounds halves to the even neighbour; text is refused when it holds `"` or
+//   a character code page 932 cannot hold (the user is told through Ui),
+//   otherwise normalised to its code page 932 read-back form and cut to the
+//   cell's maximum length. Anything else the type cannot take (no number, no
+//   such list entry, a box's text other than "1"/"0") leaves the cell as it
+//   was.
+// - Static cells never take an entry. Copy, cut, paste and clear skip them
+//   and skip hidden rows and columns; in a read-only sheet (result tables)
+//   nothing takes an entry and copy gives every shown cell, static ones too.
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "draw/rgb.h"
+
+namespace girvane {
+
+struct Ui;
+
+enum class CellType {
+  Edit,     // plain text, no limits (the type of a fresh cell)
+  Static,   // shown only; never takes an entry
+  Number,   // floating point with fixed decimals, optional limits
+  Integer,  // whole number with limits
+  Text,     // text with a maximum length in characters
+  Check,    // check box: 0 unticked, 1 ticked
+  List,     // drop-down list: an entry's index, or no selection
+};
+
+// Auto: numbers right, check boxes centred, everything else left.
+enum class HAlign { Auto, Left, Center, Right };
+enum class VAlign { Top, Center, Bottom };
+
+// A cell's type with the limits of what it takes. Make one with the
+// functions below.
+struct CellFormat {
+  CellType type = CellType::Edit;
+  int decimals = 0;                                       // Number: digits after the point
+  double min = -std::numeric_limits<double>::infinity();  // Number, Integer: limits
+  double max = std::numeric_limits<double>::infinity();
+  int maxLength = 0;  // Text: most characters kept; 0 = no limit
+  std::shared_ptr<const std::vector<std::string>> entries;  // List
+
+  bool operator==(const CellFormat& other) const;
+};
+
+CellFormat EditCell();
+CellFormat StaticCell();
+CellFormat NumberCell(int decimals, double min = -std::numeric_limits<double>::infinity(),
+                      double max = std::numeric_limits<double>::infinity());
+// Whole numbers; by default the range of the 32-bit field most counts use.
+CellFormat IntegerCell(double min = std::numeric_limits<std::int32_t>::min(),
+                       double max = std::numeric_limits<std::int32_t>::max());
+// Whole numbers limited to the range of the field type T (Byte, Integer, Long).
+template <typename T>
+CellFormat IntegerCellFor() {
+  return IntegerCell(std::numeric_limits<T>::min(), std::numeric_limits<T>::max());
+}
+CellFormat TextCell(int maxLength);
+CellFormat CheckCell();
+CellFormat ListCell(std::vector<std::string> entries);
+// The entries given as one text separated by tab characters ("手延機\t連結構\t主桁").
+CellFormat ListCell(std::string_view tabSeparatedEntries);
+
+// Sides of a cell that carry a solid border line.
+enum BorderSide : std::uint8_t {
+  BorderNone = 0,
+  BorderLeft = 1,
+  BorderTop = 2,
+  BorderRight = 4,
+  BorderBottom = 8,
+  BorderAll = 15,
+};
+
+// A rectangle of cells, both corners included. The corners may be given in
+// any order; normalised() puts the smaller first.
+struct Block {
+  int col = 1;
+  int row = 1;
+  int col2 = 1;
+  int row2 = 1;
+
+  Block() = default;
+  Block(int col_, int row_) : col(col_), row(row_), col2(col_), row2(row_) {}
+  Block(int col_, int row_, int col2_, int row2_)
+      : col(col_), row(row_), col2(col2_), row2(row2_) {}
+  Block normalised() const;
+  bool operator==(const Block&) const = default;
+};
+
+struct CellPos {
+  int col = 0;
+  int row = 0;
+  bool operator==(const CellPos&) const = default;
+};
+
+// Cells whose content an entry, paste, cut or clear changed, row by row,
+// left to right.
+using ChangedCells = std::vector<CellPos>;
+
+class Sheet {
+ public:
+  Sheet() = default;
+  Sheet(int columns, int rows);
+
+  // Size. Growing keeps every cell and adds fresh ones (Edit, empty, white);
+  // shrinking drops the cells beyond the new count.
+  int columnCount() const { return columns_; }
+  int rowCount() const { return rows_; }
+  void setColumnCount(int columns);
+  void setRowCount(int rows);
+  bool contains(int col, int row) const;
+
+  // Layout. Widths in characters of the sheet's font (the grid's character
+  // units), heights in points; 0 gives the default. Hidden rows and columns
+  // keep their cells.
+  double columnWidth(int col) const;
+  void setColumnWidth(int col, double characters);
+  double rowHeight(int row) const;
+  void setRowHeight(int row, double points);
+  bool columnHidden(int col) const;
+  void setColumnHidden(int col, bool hidden);
+  bool rowHidden(int row) const;
+  void setRowHidden(int row, bool hidden);
+  // The first rows and columns that stay in view when the grid scrolls.
+  int frozenRows() const { return frozenRows_; }
+  int frozenColumns() const { return frozenColumns_; }
+  void setFrozenRows(int rows);
+  void setFrozenColumns(int columns);
+
+  // The font of the whole sheet, by the Windows name the program uses
+  // (mapped to an installed font when shown).
+  const std::string& fontName() const { return fontName_; }
+  double fontSize() const { return fontSize_; }
+  void setFont(std::string_view name, double points);
+
+  bool readOnly() const { return readOnly_; }
+  void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+
+  // Cell type. Setting the type a cell already has keeps its content exactly;
+  // another type takes the cell's shown text as the program's text.
+  const CellFormat& format(int col, int row) const;
+  CellType type(int col, int row) const { return format(col, row).type; }
+  void setFormat(const Block& block, const CellFormat& format);
+
+  // Look.
+  HAlign hAlign(int col, int row) const;
+  VAlign vAlign(int col, int row) const;
+  Rgb background(int col, int row) const;
+  Rgb foreground(int col, int row) const;
+  bool bold(int col, int row) const;
+  // The alignment a cell is drawn with (Auto resolved by its type).
+  HAlign shownHAlign(int col, int row) const;
+  void setAlignment(const Block& block, HAlign h, VAlign v = VAlign::Center);
+  void setBackground(const Block& block, Rgb colour);
+  void setForeground(const Block& block, Rgb colour);
+  void setBold(const Block& block, bool bold);
+
+  // Borders: solid lines, drawn on screen and in print.
+  std::uint8_t borders(int col, int row) const;
+  void setOutline(const Block& block);            // around the block
+  void setGridLines(const Block& block);          // all four sides of every cell
+  void setLineUnder(int row, int col, int col2);  // under the row, from col to col2
+  void clearBorders(const Block& block);
+
+  // Content put in by the program (see the top of this file).
+  // Text cells take the text; number cells its number (none when the text is
+  // not a number); a box is ticked by "1"; a list selects the entry with this
+  // text (none when there is no such entry).
+  void setText(int col, int row, std::string_view text);
+  // Number cells take the value exactly; a box is ticked when it is not 0; a
+  // list selects entry `value`; text cells show the plain number.
+  void setNumber(int col, int row, double value);
+  // -1, or an index outside the entries: no selection.
+  void setListIndex(int col, int row, int index);
+  void setChecked(int col, int row, bool checked);
+  // Empties the cell as clear does; static cells too.
+  void clearCell(int col, int row);
+
+  // What the cell shows: a number with the cell's decimals, "1"/"0" for a
+  // box, the selected entry's text for a list ("" without a selection).
+  std::string text(int col, int row) const;
+  // The cell's number: number cells their value; a box 0 or 1; a list the
+  // selected index; any other cell its text read by the one number parser.
+  // nullopt when the cell holds no number.
+  std::optional<double> number(int col, int row) const;
+  bool holdsNumber(int col, int row) const { return number(col, row).has_value(); }
+  int listIndex(int col, int row) const;  // -1: no selection (or not a list)
+  bool checked(int col, int row) const;
+
+  // One entry as the user types or pastes it. Messages (refused characters)
+  // go to ui. True when the cell's content changed.
+  bool enter(int col, int row, std::string_view text, Ui& ui);
+
+  // The block's cells as tab-separated text, one line per row, each line
+  // ended by "\n". Static cells give an empty field (read-only sheets: their
+  // text); hidden rows and columns are left out.
+  std::string copy(const Block& block) const;
+  // Copies the block, then clears it.
+  struct CutResult {
+    std::string text;
+    ChangedCells changed;
+  };
+  CutResult cut(const Block& block);
+  // Pastes tab-separated text (lines ended by CRLF or LF; a last line break
+  // is optional) with its first field at the block's top-left cell, as far as
+  // the sheet reaches (the sheet never grows). Hidden rows and columns take
+  // no field; a static cell or a cell that refuses its field keeps what it
+  // has. At most one message is shown for refused characters.
+  ChangedCells paste(const Block& at, std::string_view text, Ui& ui);
+  // Empties the block: numbers and texts become empty, boxes unticked, lists
+  // unselected; static cells, hidden rows and hidden columns are left alone.
+  ChangedCells clear(const Block& block);
+
+ private:
+  struct Cell {
+    CellFormat format;
+    HAlign hAlign = HAlign::Auto;
+    VAlign vAlign = VAlign::Center;
+    Rgb background = RgbWhite;
+    Rgb foreground = RgbBlack;
+    bool bold = false;
+    std::uint8_t borders = BorderNone;
+    std::string text;  // Edit, Static, Text
+    double value = 0;  // Number, Integer (when hasValue)
+    bool hasValue = false;
+    int state = -1;  // List: selected index (-1 none); Check: 0 or 1
+  };
+  enum class Outcome { Changed, Unchanged, Refused, RefusedCharacter };
+
+  std::size_t index(int col, int row) const;
+  Cell& cell(int col, int row) { return cells_[index(col, row)]; }
+  const Cell& cell(int col, int row) const { return cells_[index(col, row)]; }
+  void checkBlock(const Block& block) const;
+  template <typename F>
+  void forEach(const Block& block, F&& f);
+  static std::string shownText(const Cell& c);
+  static void putText(Cell& c, std::string_view text);
+  static void empty(Cell& c);
+  Outcome enterInto(Cell& c, std::string_view text, std::string& refusedCharacter) const;
+  std::vector<int> visibleColumns(const Block& b) const;
+  std::vector<int> visibleRows(const Block& b) const;
+
+  int columns_ = 0;
+  int rows_ = 0;
+  std::vector<Cell> cells_;  // row by row
+  std::vector<double> widths_;
+  std::vector<double> heights_;
+  std::vector<bool> hiddenColumns_;
+  std::vector<bool> hiddenRows_;
+  int frozenRows_ = 0;
+  int frozenColumns_ = 0;
+  std::string fontName_ = "ＭＳ Ｐゴシック";
+  double fontSize_ = 9;
+  bool readOnly_ = false;
+};
+
+}  // namespace girvane

@@ -1,0 +1,18 @@
+#include "model/count_text.h"
+
+#include <cmath>
+
+#include "model/number_parse.h"
+
+namespace girvane {
+
+std::optional<int> ParseCount(std::string_view text) {
+  std::optional<double> number = parseNumber(text);
+  if (!number) return std::nullopt;
+  double count = std::nearbyint(*number);  // halves to the even neighbour
+  if (count < 0) return 0;
+  if (count > MaxBoxCount) return std::nullopt;
+  return static_cast<int>(count);
+}
+
+}  // namespace girvane

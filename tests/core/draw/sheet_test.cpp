@@ -1,0 +1,330 @@
+#include "draw/sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/types.h"
+#include "scripted_ui.h"
+
+namespace girvane {
+namespace {
+
+using testing::ScriptedUi;
+
+struct EntryCase {
+  const char* name;
+  CellFormat format;
+  const char* typed;
+  std::string shown;             // what the cell shows afterwards
+  std::optional<double> number;  // what it holds afterwards
+};
+
+TEST(SheetEntry, EachTypeTakesWhatItCanHold) {
+  const EntryCase cases[] = {
+      {"decimals", NumberCell(4), "1.23456", "1.2346", 1.2346},
+      {"half away from zero", NumberCell(2), "1.005", "1.01", 1.01},
+      {"negative", NumberCell(1), "-12.25", "-12.3", -12.3},
+      {"exponent pasted", NumberCell(0), "1E+3", "1000", 1000.0},
+      {"number above max", NumberCell(1, 0, 100), "250", "100.0", 100.0},
+      {"number below min", NumberCell(1, 0, 100), "-3", "0.0", 0.0},
+      {"empty number", NumberCell(2), "", "", std::nullopt},
+      {"whole half down to even", IntegerCell(), "2.5", "2", 2.0},
+      {"whole half up to even", IntegerCell(), "3.5", "4", 4.0},
+      {"whole negative half", IntegerCell(), "-2.5", "-2", -2.0},
+      {"whole above max", IntegerCell(0, 2), "7", "2", 2.0},
+      {"byte field range", IntegerCellFor<Byte>(), "300", "255", 255.0},
+      {"byte field below", IntegerCellFor<Byte>(), "-1", "0", 0.0},
+      {"text cut", TextCell(5), "ABCDEFG", "ABCDE", std::nullopt},
+      {"text cut in characters", TextCell(3), "格点名前", "格点名", std::nullopt},
+      {"minus sign normalised", TextCell(8), "A−1", "A－1", std::nullopt},
+      {"wave dash normalised", EditCell(), "1〜2", "1～2", std::nullopt},
+      {"edit cell keeps number text", EditCell(), " 12.5 ", " 12.5 ", 12.5},
+      {"box ticked", CheckCell(), "1", "1", 1.0},
+      {"box unticked", CheckCell(), "0", "0", 0.0},
+      {"list entry", ListCell("手延機\t連結構\t主桁"), "連結構", "連結構", 1.0},
+      {"list emptied", ListCell("手延機\t連結構\t主桁"), "", "", std::nullopt},
+  };
+  for (const EntryCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sheet sheet(2, 2);
+    sheet.setFormat(Block(2, 2), c.format);
+    ScriptedUi ui;
+    sheet.enter(2, 2, c.typed, ui);
+    EXPECT_EQ(sheet.text(2, 2), c.shown);
+    EXPECT_EQ(sheet.number(2, 2), c.number);
+    EXPECT_TRUE(ui.boxes().empty());
+  }
+}
+
+TEST(SheetEntry, RefusedEntriesLeaveTheCellAsItWas) {
+  struct Case {
+    const char* name;
+    CellFormat format;
+    const char* before;
+    const char* typed;
+  };
+  const Case cases[] = {
+      {"no number", NumberCell(2), "1.5", "abc"},
+      {"thousands separator", NumberCell(2), "1.5", "1,000"},
+      {"box text", CheckCell(), "1", "yes"},
+      {"box empty", CheckCell(), "1", ""},
+      {"no such entry", ListCell("手延機\t連結構\t主桁"), "主桁", "桁"},
+      {"static", StaticCell(), "No", "5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sheet sheet(1, 1);
+    sheet.setFormat(Block(1, 1), c.format);
+    sheet.setText(1, 1, c.before);
+    const std::string shown = sheet.text(1, 1);
+    ScriptedUi ui;
+    EXPECT_FALSE(sheet.enter(1, 1, c.typed, ui));
+    EXPECT_EQ(sheet.text(1, 1), shown);
+    EXPECT_TRUE(ui.boxes().empty());
+  }
+}
+
+TEST(SheetEntry, TextWithACharacterTheFileCannotHoldIsRefusedWithItsName) {
+  struct Case {
+    const char* typed;
+    const char* named;
+  };
+  const Case cases[] = {
+      {"AB\"C", "\""},
+      {"桁\xF0\x9F\x98\x80\"", "\xF0\x9F\x98\x80"},  // the first one is named
+      {"Caf\xC3\xA9", "\xC3\xA9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Sheet sheet(1, 1);
+    sheet.setFormat(Block(1, 1), TextCell(8));
+    sheet.setText(1, 1, "元");
+    ScriptedUi ui;
+    EXPECT_FALSE(sheet.enter(1, 1, c.typed, ui));
+    EXPECT_EQ(sheet.text(1, 1), "元");
+    ASSERT_EQ(ui.boxes().size(), 1u);
+    EXPECT_EQ(ui.boxes()[0].text,
+              std::string("入力できない文字（") + c.named + "）が含まれています。");
+    EXPECT_EQ(ui.boxes()[0].title, "入力エラー");
+    EXPECT_EQ(ui.boxes()[0].icon, Icon::Error);
+  }
+}
+
+TEST(SheetValues, TheProgramsValueKeepsFullPrecisionAndOnlyTheDisplayRounds) {
+  Sheet sheet(1, 1);
+  sheet.setFormat(Block(1, 1), NumberCell(1, 0, 10));
+  sheet.setNumber(1, 1, 12.345678901234);
+  EXPECT_EQ(sheet.text(1, 1), "12.3");
+  EXPECT_EQ(sheet.number(1, 1), 12.345678901234);  // neither rounded nor clamped
+  // Setting the same type again (a new layout) keeps it exactly.
+  sheet.setFormat(Block(1, 1), NumberCell(1, 0, 10));
+  EXPECT_EQ(sheet.number(1, 1), 12.345678901234);
+}
+
+TEST(SheetValues, ChangingATypeTakesTheShownText) {
+  Sheet sheet(3, 1);
+  sheet.setText(1, 1, "2.5");
+  sheet.setFormat(Block(1, 1), NumberCell(2));
+  EXPECT_EQ(sheet.text(1, 1), "2.50");
+  sheet.setFormat(Block(2, 1), ListCell("a\tb"));
+  sheet.setListIndex(2, 1, 1);
+  sheet.setFormat(Block(2, 1), ListCell("a"));  // the entry is gone
+  EXPECT_EQ(sheet.listIndex(2, 1), -1);
+  sheet.setFormat(Block(3, 1), ListCell("a\tb"));
+  sheet.setListIndex(3, 1, 7);  // a stored code outside the entries
+  EXPECT_EQ(sheet.text(3, 1), "");
+  EXPECT_EQ(sheet.number(3, 1), std::nullopt);
+}
+
+// Columns: 1 static number, 2 list, 3 number (hidden), 4 number, 5 text, 6 box.
+Sheet InputGrid(int rows) {
+  Sheet sheet(6, rows);
+  sheet.setFormat(Block(1, 1, 1, rows), StaticCell());
+  sheet.setFormat(Block(2, 1, 2, rows), ListCell("手延機\t連結構\t主桁"));
+  sheet.setFormat(Block(3, 1, 4, rows), NumberCell(2));
+  sheet.setFormat(Block(5, 1, 5, rows), TextCell(8));
+  sheet.setFormat(Block(6, 1, 6, rows), CheckCell());
+  sheet.setColumnHidden(3, true);
+  for (int r = 1; r <= rows; ++r) sheet.setNumber(1, r, r);
+  return sheet;
+}
+
+TEST(SheetClipboard, CopyGivesWhatCellsShowWithoutStaticCellsAndHiddenColumns) {
+  Sheet sheet = InputGrid(3);
+  sheet.setListIndex(2, 1, 2);
+  sheet.setNumber(3, 1, 99);
+  sheet.setNumber(4, 1, 10.126);
+  sheet.setText(5, 1, "A1");
+  sheet.setChecked(6, 1, true);
+  sheet.setNumber(4, 2, -1);
+  EXPECT_EQ(sheet.copy(Block(1, 1, 6, 2)), "\t主桁\t10.13\tA1\t1\n\t\t-1.00\t\t0\n");
+  // Corners in any order.
+  EXPECT_EQ(sheet.copy(Block(6, 2, 1, 1)), sheet.copy(Block(1, 1, 6, 2)));
+  sheet.setReadOnly(true);
+  EXPECT_EQ(sheet.copy(Block(1, 1, 2, 1)), "1\t主桁\n");
+}
+
+TEST(SheetClipboard, CopyThenPasteElsewhereSkipsStaticCellsAndHiddenColumns) {
+  Sheet sheet = InputGrid(4);
+  sheet.setListIndex(2, 1, 0);
+  sheet.setNumber(3, 1, 99);
+  sheet.setNumber(4, 1, 10.5);
+  sheet.setText(5, 1, "A1");
+  sheet.setChecked(6, 1, true);
+  sheet.setListIndex(2, 2, 1);
+  sheet.setNumber(4, 2, 20);
+  const std::string text = sheet.copy(Block(1, 1, 6, 2));
+
+  ScriptedUi ui;
+  ChangedCells changed = sheet.paste(Block(1, 3, 6, 4), text, ui);
+  EXPECT_EQ(sheet.text(1, 3), "3");  // static: kept
+  EXPECT_EQ(sheet.text(2, 3), "手延機");
+  EXPECT_FALSE(sheet.holdsNumber(3, 3));  // hidden: takes no field
+  EXPECT_EQ(sheet.number(4, 3), 10.5);
+  EXPECT_EQ(sheet.text(5, 3), "A1");
+  EXPECT_TRUE(sheet.checked(6, 3));
+  EXPECT_EQ(sheet.text(2, 4), "連結構");
+  EXPECT_EQ(sheet.number(4, 4), 20.0);
+  EXPECT_FALSE(sheet.checked(6, 4));
+  // Row by row, left to right; the unticked box of row 4 did not change.
+  const ChangedCells expected = {{2, 3}, {4, 3}, {5, 3}, {6, 3}, {2, 4}, {4, 4}};
+  EXPECT_EQ(changed, expected);
+  EXPECT_TRUE(ui.boxes().empty());
+}
+
+TEST(SheetClipboard, PasteIsCutAtTheEdgeAndNeverGrowsTheSheet) {
+  Sheet sheet(3, 3);
+  sheet.setFormat(Block(1, 1, 3, 3), NumberCell(0));
+  ScriptedUi ui;
+  ChangedCells changed = sheet.paste(Block(2, 2), "1\t2\t3\n4\t5\t6\n7\t8\t9\n", ui);
+  EXPECT_EQ(sheet.columnCount(), 3);
+  EXPECT_EQ(sheet.rowCount(), 3);
+  EXPECT_EQ(sheet.copy(Block(1, 1, 3, 3)), "\t\t\n\t1\t2\n\t4\t5\n");
+  EXPECT_EQ(changed.size(), 4u);
+}
+
+TEST(SheetClipboard, PasteReadsCrlfLfAndAnOptionalLastLineBreak) {
+  const char* texts[] = {"1\t2\r\n3\t4\r\n", "1\t2\n3\t4\n", "1\t2\r\n3\t4", "1\t2\n3\t4"};
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    Sheet sheet(2, 3);
+    sheet.setFormat(Block(1, 1, 2, 3), NumberCell(0));
+    sheet.setNumber(1, 3, 9);
+    ScriptedUi ui;
+    sheet.paste(Block(1, 1), text, ui);
+    EXPECT_EQ(sheet.copy(Block(1, 1, 2, 3)), "1\t2\n3\t4\n9\t\n");
+  }
+}
+
+TEST(SheetClipboard, PastedFieldsThatACellRefusesLeaveItAndOneMessageNamesTheFirst) {
+  Sheet sheet = InputGrid(2);
+  sheet.setText(5, 1, "元");
+  sheet.setNumber(4, 1, 1);
+  ScriptedUi ui;
+  ChangedCells changed = sheet.paste(Block(2, 1), "桁\tabc\tA\"\t2\n主桁\t3\t\xC3\xA9\t1\n", ui);
+  EXPECT_EQ(sheet.listIndex(2, 1), -1);  // no such entry: kept unselected
+  EXPECT_EQ(sheet.number(4, 1), 1.0);    // "abc": kept
+  EXPECT_EQ(sheet.text(5, 1), "元");     // refused character: kept
+  EXPECT_FALSE(sheet.checked(6, 1));     // "2": kept
+  EXPECT_EQ(sheet.text(2, 2), "主桁");
+  EXPECT_EQ(sheet.number(4, 2), 3.0);
+  EXPECT_TRUE(sheet.checked(6, 2));
+  ASSERT_EQ(ui.boxes().size(), 1u);
+  EXPECT_EQ(ui.boxes()[0].text, "入力できない文字（\"）が含まれています。");
+  const ChangedCells expected = {{2, 2}, {4, 2}, {6, 2}};
+  EXPECT_EQ(changed, expected);
+}
+
+TEST(SheetClipboard, ClearEmptiesEachTypeAndLeavesStaticAndHiddenCells) {
+  Sheet sheet = InputGrid(2);
+  sheet.setListIndex(2, 1, 1);
+  sheet.setNumber(3, 1, 5);
+  sheet.setNumber(4, 1, 6);
+  sheet.setText(5, 1, "名");
+  sheet.setChecked(6, 1, true);
+  sheet.setRowHidden(2, true);
+  sheet.setNumber(4, 2, 7);
+  ChangedCells changed = sheet.clear(Block(1, 1, 6, 2));
+  EXPECT_EQ(sheet.text(1, 1), "1");
+  EXPECT_EQ(sheet.listIndex(2, 1), -1);
+  EXPECT_EQ(sheet.number(3, 1), 5.0);  // hidden column
+  EXPECT_FALSE(sheet.holdsNumber(4, 1));
+  EXPECT_EQ(sheet.text(5, 1), "");
+  EXPECT_FALSE(sheet.checked(6, 1));
+  EXPECT_EQ(sheet.number(4, 2), 7.0);  // hidden row
+  const ChangedCells expected = {{2, 1}, {4, 1}, {5, 1}, {6, 1}};
+  EXPECT_EQ(changed, expected);
+}
+
+TEST(SheetClipboard, CutCopiesThenClears) {
+  Sheet sheet = InputGrid(1);
+  sheet.setNumber(4, 1, 2.5);
+  sheet.setText(5, 1, "X");
+  Sheet::CutResult cut = sheet.cut(Block(4, 1, 5, 1));
+  EXPECT_EQ(cut.text, "2.50\tX\n");
+  EXPECT_EQ(sheet.copy(Block(4, 1, 5, 1)), "\t\n");
+  EXPECT_EQ(cut.changed.size(), 2u);
+}
+
+TEST(SheetClipboard, AReadOnlySheetTakesNothing) {
+  Sheet sheet(2, 1);
+  sheet.setText(1, 1, "a");
+  sheet.setReadOnly(true);
+  ScriptedUi ui;
+  EXPECT_FALSE(sheet.enter(1, 1, "b", ui));
+  EXPECT_TRUE(sheet.paste(Block(1, 1), "c\td", ui).empty());
+  EXPECT_TRUE(sheet.clear(Block(1, 1, 2, 1)).empty());
+  EXPECT_EQ(sheet.text(1, 1), "a");
+}
+
+TEST(SheetLayout, GrowingKeepsContentAndCuttingDropsIt) {
+  Sheet sheet(2, 2);
+  sheet.setText(2, 2, "x");
+  sheet.setBackground(Block(2, 2), RgbGrey);
+  sheet.setColumnHidden(2, true);
+  sheet.setFrozenRows(2);
+  sheet.setColumnCount(4);
+  sheet.setRowCount(5);
+  EXPECT_EQ(sheet.text(2, 2), "x");
+  EXPECT_EQ(sheet.background(2, 2), RgbGrey);
+  EXPECT_TRUE(sheet.columnHidden(2));
+  EXPECT_EQ(sheet.background(4, 5), RgbWhite);
+  EXPECT_EQ(sheet.type(4, 5), CellType::Edit);
+  sheet.setRowCount(1);
+  EXPECT_EQ(sheet.frozenRows(), 1);
+  sheet.setRowCount(2);
+  EXPECT_EQ(sheet.text(2, 2), "");  // cut away, then grown fresh
+  EXPECT_THROW(sheet.text(5, 1), std::out_of_range);
+  EXPECT_THROW(sheet.text(1, 0), std::out_of_range);
+}
+
+TEST(SheetLayout, BordersOutlineGridLinesAndLineUnder) {
+  Sheet sheet(4, 4);
+  sheet.setOutline(Block(2, 2, 3, 3));
+  EXPECT_EQ(sheet.borders(2, 2), BorderLeft | BorderTop);
+  EXPECT_EQ(sheet.borders(3, 3), BorderRight | BorderBottom);
+  EXPECT_EQ(sheet.borders(1, 1), BorderNone);
+  sheet.setGridLines(Block(1, 4, 2, 4));
+  EXPECT_EQ(sheet.borders(1, 4), BorderAll);
+  sheet.setLineUnder(1, 1, 4);
+  EXPECT_EQ(sheet.borders(4, 1), BorderBottom);
+  sheet.clearBorders(Block(1, 1, 4, 4));
+  EXPECT_EQ(sheet.borders(2, 2), BorderNone);
+}
+
+TEST(SheetLayout, AutoAlignmentFollowsTheType) {
+  Sheet sheet(3, 1);
+  sheet.setFormat(Block(1, 1), NumberCell(2));
+  sheet.setFormat(Block(2, 1), CheckCell());
+  EXPECT_EQ(sheet.shownHAlign(1, 1), HAlign::Right);
+  EXPECT_EQ(sheet.shownHAlign(2, 1), HAlign::Center);
+  EXPECT_EQ(sheet.shownHAlign(3, 1), HAlign::Left);
+  sheet.setAlignment(Block(1, 1), HAlign::Center);
+  EXPECT_EQ(sheet.shownHAlign(1, 1), HAlign::Center);
+}
+
+}  // namespace
+}  // namespace girvane

@@ -1,0 +1,36 @@
+#include "model/count_text.h"
+
+#include <gtest/gtest.h>
+
+namespace girvane {
+namespace {
+
+TEST(ParseCount, RoundsHalvesToEvenAndRefusesWhatIsNoCount) {
+  struct Case {
+    const char* text;
+    std::optional<int> count;
+  };
+  const Case cases[] = {
+      {"12", 12},
+      {"-3", 0},
+      {"2.5", 2},
+      {"3.5", 4},
+      {" 7 ", 7},
+      {"32767", 32767},
+      {"32767.4", 32767},
+      {"32767.5", std::nullopt},  // rounds to 32768
+      {"40000", std::nullopt},
+      {"abc", std::nullopt},
+      {"", std::nullopt},
+      {"-40000", 0},
+      {"1e2", 100},
+      {"0", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(ParseCount(c.text), c.count);
+  }
+}
+
+}  // namespace
+}  // namespace girvane
