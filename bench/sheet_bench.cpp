@@ -5,23 +5,13 @@
 #include <string>
 
 #include "draw/sheet.h"
-#include "ui/ui.h"
+#include "silent_ui.h"
 
 namespace {
 
 using namespace girvane;
 
-struct SilentUi : Ui {
-  void message(std::string_view, std::string_view, Icon) override {}
-  Answer ask(std::string_view, std::string_view, Icon, Buttons, Answer a) override { return a; }
-  std::optional<std::string> openFile(Filter, std::string_view) override { return {}; }
-  std::optional<std::string> saveFile(Filter, std::string_view, std::string_view) override {
-    return {};
-  }
-  void status(std::string_view) override {}
-  void busy(bool) override {}
-  void progress(std::string_view) override {}
-};
+using bench::SilentUi;
 
 // Layout and read of a table of `rows` records in 12 columns: a static
 // number, a list, numbers, a name, a box; the values of every record.

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -28,14 +29,14 @@
 #include "app/window_bookkeeping.h"
 #include "input/input_windows.h"
 #include "platform/qt_ui.h"
-#include "print/print_windows.h"
-#include "views/view_windows.h"
 #include "platform/twips.h"
+#include "print/print_windows.h"
 #include "shell/about_dialog.h"
 #include "shell/developer_test_window.h"
 #include "shell/help_manual.h"
 #include "shell/navigation_tree_widget.h"
 #include "shell/shell_pictures.h"
+#include "views/view_windows.h"
 
 namespace girvane::gui {
 
@@ -301,7 +302,9 @@ void MainWindow::registerWindow(const WindowId& id, WindowMaker maker) {
 }
 
 QMdiSubWindow* MainWindow::childWindow(const WindowId& id) const {
-  return children_.value(Q(id)).data();
+  // A closed window waits for its deletion; it is no longer open.
+  QMdiSubWindow* child = children_.value(Q(id)).data();
+  return child != nullptr && !child->isHidden() ? child : nullptr;
 }
 
 bool MainWindow::closeChildWindows() {
@@ -322,6 +325,12 @@ void MainWindow::showWindow(const WindowId& id) {
     mdi_->setActiveSubWindow(child);
     child->raise();
     return;
+  }
+  // A closed window of this id still waiting for its deletion is let go, so
+  // that its deletion does not touch the new window's open flag.
+  if (QMdiSubWindow* closed = children_.value(Q(id)).data()) {
+    QObject::disconnect(closed, &QObject::destroyed, this, nullptr);
+    children_.remove(Q(id));
   }
   auto maker = makers_.constFind(Q(id));
   QWidget* widget = maker == makers_.constEnd() ? nullptr : (*maker)(ctx_);
@@ -417,6 +426,36 @@ EditableControl* MainWindow::focusedEditControl() const {
     if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w) != nullptr) break;
   }
   return nullptr;
+}
+
+QAction* MainWindow::popUpEditMenu(const QPoint& globalPos, const EditMenuEntries& entries) {
+  auto* menu = findChild<QMenu*>("mnuEdit");
+  if (menu == nullptr) return nullptr;
+  const std::pair<const char*, bool> shown[] = {
+      {"mnuEditCut", entries.cut},
+      {"mnuEditCopy", entries.copy},
+      {"mnuEditSepa1",
+       (entries.cut || entries.copy) && (entries.paste || entries.clear || entries.stepAssist)},
+      {"mnuEditPaste", entries.paste},
+      {"mnuEditSepa2", entries.paste && (entries.clear || entries.stepAssist)},
+      {"mnuEditClear", entries.clear},
+      {"mnuEditSepa3", entries.stepAssist},
+      {"mnuEditStepManu", entries.stepAssist}};
+  for (const auto& [name, visible] : shown)
+    if (QAction* action = menuAction(name)) action->setVisible(visible);
+  QAction* chosen = nullptr;
+  if (editPopupChooser_) {
+    chosen = editPopupChooser_(*menu);
+    if (chosen != nullptr && chosen->isVisible() && chosen->isEnabled()) chosen->trigger();
+  } else {
+    chosen = menu->exec(globalPos);
+  }
+  // The menu bar keeps the entries of its design.
+  for (const MenuDef& def : MainMenus())
+    if (std::string_view(def.name) == "mnuEdit")
+      for (const MenuItemDef& item : def.items)
+        if (QAction* action = menuAction(item.name)) action->setVisible(item.visible);
+  return chosen;
 }
 
 void MainWindow::showDeveloperTest() {

@@ -13,10 +13,12 @@
 #include "app/main_menu.h"
 #include "app/shell_context.h"
 #include "shell/developer_test_window.h"
+#include "shell/edit_popup.h"
 
 class QAction;
 class QLabel;
 class QMdiArea;
+class QMenu;
 class QMdiSubWindow;
 class QPrinter;
 class QTimer;
@@ -66,6 +68,13 @@ class MainWindow : public QMainWindow, public WindowHost {
   // The Edit commands work on this control: the focused grid, drawing or
   // preview of the active window; null when another control has the focus.
   EditableControl* focusedEditControl() const;
+  // The Edit menu as a pop-up at globalPos with only the given entries;
+  // returns after the chosen command ran (see PopUpEditMenu).
+  QAction* popUpEditMenu(const QPoint& globalPos, const EditMenuEntries& entries);
+  // Tests: picks the pop-up's entry in place of the user (the menu is not
+  // shown); null to show the menu again.
+  using EditPopupChooser = std::function<QAction*(QMenu& menu)>;
+  void setEditPopupChooser(EditPopupChooser chooser) { editPopupChooser_ = std::move(chooser); }
   // The hidden developer test window, shown modeless.
   void showDeveloperTest();
   DeveloperTestWindow* developerTestWindow() const { return developerTest_; }
@@ -99,6 +108,7 @@ class MainWindow : public QMainWindow, public WindowHost {
   QHash<QString, QPointer<QMdiSubWindow>> children_;
   std::unique_ptr<QPrinter> printer_;
   QPointer<DeveloperTestWindow> developerTest_;
+  EditPopupChooser editPopupChooser_;
   bool exiting_ = false;
 };
 

@@ -1,0 +1,118 @@
+#include "platform/sheet_model.h"
+
+#include <QColor>
+#include <QFont>
+
+namespace girvane::gui {
+
+namespace {
+
+QColor ToColor(Rgb c) {
+  return QColor(c.r, c.g, c.b);
+}
+
+Qt::Alignment ToAlignment(HAlign h, VAlign v) {
+  Qt::Alignment a;
+  switch (h) {
+    case HAlign::Auto:
+    case HAlign::Left: a = Qt::AlignLeft; break;
+    case HAlign::Center: a = Qt::AlignHCenter; break;
+    case HAlign::Right: a = Qt::AlignRight; break;
+  }
+  switch (v) {
+    case VAlign::Top: a |= Qt::AlignTop; break;
+    case VAlign::Center: a |= Qt::AlignVCenter; break;
+    case VAlign::Bottom: a |= Qt::AlignBottom; break;
+  }
+  return a;
+}
+
+}  // namespace
+
+SheetModel::SheetModel(Sheet& sheet, Ui& ui, QObject* parent)
+    : QAbstractTableModel(parent), sheet_(sheet), ui_(ui) {}
+
+int SheetModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : sheet_.rowCount();
+}
+
+int SheetModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : sheet_.columnCount();
+}
+
+QVariant SheetModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  const int col = index.column() + 1;
+  const int row = index.row() + 1;
+  switch (role) {
+    case Qt::DisplayRole:
+      // A box is drawn, not written.
+      if (sheet_.type(col, row) == CellType::Check) return {};
+      return QString::fromStdString(sheet_.text(col, row));
+    case Qt::EditRole: return QString::fromStdString(sheet_.text(col, row));
+    case Qt::CheckStateRole:
+      if (sheet_.type(col, row) != CellType::Check) return {};
+      return sheet_.checked(col, row) ? Qt::Checked : Qt::Unchecked;
+    case Qt::BackgroundRole: return ToColor(sheet_.background(col, row));
+    case Qt::ForegroundRole: return ToColor(sheet_.foreground(col, row));
+    case Qt::TextAlignmentRole:
+      return QVariant::fromValue(
+          ToAlignment(sheet_.shownHAlign(col, row), sheet_.vAlign(col, row)));
+    case Qt::FontRole:
+      if (sheet_.bold(col, row)) {
+        QFont font;
+        font.setBold(true);
+        return font;
+      }
+      return {};
+    default: return {};
+  }
+}
+
+Qt::ItemFlags SheetModel::flags(const QModelIndex& index) const {
+  if (!index.isValid()) return Qt::NoItemFlags;
+  Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  const CellType type = sheet_.type(index.column() + 1, index.row() + 1);
+  if (sheet_.readOnly() || type == CellType::Static || type == CellType::Check) return flags;
+  return flags | Qt::ItemIsEditable;
+}
+
+bool SheetModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (!index.isValid() || role != Qt::EditRole) return false;
+  const int col = index.column() + 1;
+  const int row = index.row() + 1;
+  if (!sheet_.enter(col, row, value.toString().toStdString(), ui_)) return false;
+  emit dataChanged(index, index);
+  emit cellChanged(col, row);
+  return true;
+}
+
+void SheetModel::toggle(const QModelIndex& index) {
+  if (!index.isValid() || sheet_.readOnly()) return;
+  const int col = index.column() + 1;
+  const int row = index.row() + 1;
+  if (sheet_.type(col, row) != CellType::Check) return;
+  if (!sheet_.enter(col, row, sheet_.checked(col, row) ? "0" : "1", ui_)) return;
+  emit dataChanged(index, index);
+  emit cellChanged(col, row);
+}
+
+void SheetModel::reload() {
+  beginResetModel();
+  endResetModel();
+}
+
+void SheetModel::report(const ChangedCells& cells) {
+  if (cells.empty()) return;
+  int top = cells.front().row, bottom = top, left = cells.front().col, right = left;
+  for (const CellPos& c : cells) {
+    top = std::min(top, c.row);
+    bottom = std::max(bottom, c.row);
+    left = std::min(left, c.col);
+    right = std::max(right, c.col);
+  }
+  emit dataChanged(index(top - 1, left - 1), index(bottom - 1, right - 1));
+  for (const CellPos& c : cells) emit cellChanged(c.col, c.row);
+}
+
+}  // namespace girvane::gui

@@ -1,0 +1,46 @@
+#pragma once
+// The one adapter from a Sheet to Qt's item views: every grid shows its
+// Sheet through it, no widget per cell.
+#include <QAbstractTableModel>
+
+#include "draw/sheet.h"
+
+namespace girvane {
+struct Ui;
+}
+
+namespace girvane::gui {
+
+class SheetModel : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  SheetModel(Sheet& sheet, Ui& ui, QObject* parent = nullptr);
+
+  Sheet& sheet() const { return sheet_; }
+  Ui& ui() const { return ui_; }
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  // EditRole: the user's entry, through Sheet::enter.
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+  // The user ticks or unticks a box.
+  void toggle(const QModelIndex& index);
+  // The sheet changed under the model: its size and every cell.
+  void reload();
+  // These cells changed (paste, cut, clear): repaint them and report each.
+  void report(const ChangedCells& cells);
+
+ signals:
+  // A cell's content changed by the user (typing, a toggle, a list choice,
+  // paste, cut or clear); 1-based.
+  void cellChanged(int col, int row);
+
+ private:
+  Sheet& sheet_;
+  Ui& ui_;
+};
+
+}  // namespace girvane::gui
