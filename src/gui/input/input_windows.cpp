@@ -1,11 +1,13 @@
 #include "input/input_windows.h"
 
+#include "input/input_window.h"
+#include "input/members_window.h"
 #include "shell/main_window.h"
 
 namespace girvane::gui {
 
 void RegisterInputWindows(MainWindow& window) {
-  (void)window;  // each window of this folder adds its line here
+  window.registerWindow("frmInFrame", InputWindowMaker<MembersWindow>());
 }
 
 }  // namespace girvane::gui

@@ -1,0 +1,89 @@
+#include "app/input/input_frame.h"
+
+#include "app/command_states.h"
+
+namespace girvane {
+
+const std::vector<InputWindowDef>& InputWindowDefs() {
+  static const std::vector<InputWindowDef> defs = {
+      {.windowId = "frmInCond", .caption = "入力－１）基本条件", .statusItem = 0},
+      {.windowId = "frmInFrame",
+       .caption = "入力－２）格点および格点間",
+       .statusItem = 1,
+       .confirmCount = &DataSet::MemberCount,
+       .resizeMargins = 1.5,
+       .countCaption = "格点間数："},
+      {.windowId = "frmInFix",
+       .caption = "入力－３）固定支点",
+       .statusItem = 2,
+       .setMenuOut = true,
+       .resizeMargins = 2,
+       .countCaption = "支点数ｎ："},
+      {.windowId = "frmInStage",
+       .caption = "入力－４）ステージ勾配",
+       .statusItem = 3,
+       .confirmed = 3,
+       .resizeMargins = 1.5,
+       .countCaption = "勾配変化数："},
+      {.windowId = "frmInSect",
+       .caption = "入力－５）断面長",
+       .statusItem = 4,
+       .confirmCount = &DataSet::SectionCount,
+       .resizeMargins = 1.5,
+       .countCaption = "断面数："},
+      {.windowId = "frmInBlock",
+       .caption = "入力－６）ブロック（ジョイント間）",
+       .statusItem = 5,
+       .confirmCount = &DataSet::BlockCount,
+       .resizeMargins = 1.5,
+       .countCaption = "ブロック数："},
+      {.windowId = "frmInStiff", .caption = "入力－７）補剛材", .statusItem = 6},
+      {.windowId = "frmInMove",
+       .caption = "入力－８）移動支点",
+       .statusItem = 7,
+       .confirmed = 3,
+       .resizeMargins = 1.5,
+       .countCaption = "台車数："},
+      {.windowId = "frmInWeight",
+       .caption = "入力－９）カウンターウェイト",
+       .statusItem = 8,
+       .confirmed = 3,
+       .resizeMargins = 1.5,
+       .countCaption = "ウェイト数："},
+      {.windowId = "frmInStep",
+       .caption = "入力－１０）ステップ",
+       .statusItem = 9,
+       .setMenuCalc = true,
+       .setMenuOut = true},
+      {.windowId = "frmInStepManual",
+       .caption = "入力－１０）ステップ（手動設定）",
+       .modal = true,
+       .resizeMargins = 1.5,
+       .countCaption = "ステップ設定数："},
+      {.windowId = "frmInStepManual2",
+       .caption = "入力－１０）ステップ（手動設定－入力支援）",
+       .modal = true,
+       .resizeMargins = 1.5},
+  };
+  return defs;
+}
+
+const InputWindowDef* FindInputWindowDef(std::string_view windowId) {
+  for (const InputWindowDef& def : InputWindowDefs())
+    if (windowId == def.windowId) return &def;
+  return nullptr;
+}
+
+void ConfirmInputWindow(ShellContext& ctx, const InputWindowDef& def) {
+  if (def.statusItem < 0) return;
+  const auto item = static_cast<std::size_t>(def.statusItem);
+  Byte& status = ctx.ds.InputStatus.at(item);
+  const bool counted = def.confirmCount == nullptr || ctx.ds.*def.confirmCount > 0;
+  if (status != 0 && counted) status = def.confirmed;
+  ctx.app.InputFormOpen.at(item) = 0;
+  if (def.setMenuCalc) SetMenuCalc(ctx.ds, ctx.shell.commands);
+  if (def.setMenuOut) SetMenuOut(ctx.ds, ctx.shell.commands);
+  ctx.host.refreshTreeAndMenus();
+}
+
+}  // namespace girvane

@@ -1,0 +1,41 @@
+#pragma once
+// What every input window of the girder and launching set-up shares: the
+// table of the twelve windows (caption, status item, what a successful close
+// confirms and refreshes, how the window is laid out) and the confirmation
+// that a successful store ends with. The windows themselves only read, lay
+// out and store; the frame in gui/input runs these rules.
+#include <string_view>
+#include <vector>
+
+#include "app/shell_context.h"
+#include "model/dataset.h"
+
+namespace girvane {
+
+struct InputWindowDef {
+  const char* windowId;  // "frmInFrame"
+  const char* caption;   // "入力－２）格点および格点間"
+  int statusItem = -1;   // InputStatus index; -1: a modal dialog without status
+  Byte confirmed = 1;    // the status a successful close sets (1, or 3 for optional items)
+  // The count the window edits; when given, the item is confirmed only while
+  // it is greater than 0 (members, sections, blocks).
+  Long DataSet::*confirmCount = nullptr;
+  bool setMenuCalc = false;  // after the tree pictures
+  bool setMenuOut = false;
+  bool modal = false;        // a dialog: not placed, never closed by focus loss
+  double resizeMargins = 0;  // k: margins below the grid, in FormFrameMargin; 0: no resize rule
+  const char* countCaption = nullptr;  // "格点間数："; null: no count box
+};
+
+// The twelve windows, in the order of the Input menu, the two modal dialogs last.
+const std::vector<InputWindowDef>& InputWindowDefs();
+// The row of a window; null for a window that is not an input window.
+const InputWindowDef* FindInputWindowDef(std::string_view windowId);
+
+// A successful close: the window's status item becomes its confirmed code
+// (unless the item is absent, 0, or the window's count is 0 where that
+// matters), its open flag is cleared, the tree pictures are redrawn and the
+// Calculation and Results commands enabled where the table says so.
+void ConfirmInputWindow(ShellContext& ctx, const InputWindowDef& def);
+
+}  // namespace girvane

@@ -1,0 +1,210 @@
+#include "app/input/members_input.h"
+
+#include <algorithm>
+
+#include "model/derive_girder.h"
+#include "model/number_format.h"
+#include "ui/ui.h"
+
+namespace girvane {
+
+namespace {
+
+constexpr Byte kMainGirder = 2;
+constexpr const char* kKinds = "手延機\t連結構\t主桁";
+
+struct Heading {
+  const char* top;
+  const char* bottom;
+  double width;  // characters
+};
+
+constexpr Heading kHeadings[FrameColumnCount] = {
+    {"格点間", "番号", 5},      {"種別", "", 8},           {"格点間距離", "[m]", 10},
+    {"剛度", "[m4]", 11},       {"分布荷重", "[kN/m]", 9}, {"格点名", "", 9},
+    {"製作ｷｬﾝﾊﾞｰ", "[mm]", 10}, {"集中荷重", "[kN]", 9},   {"横桁位置", "でない", 8},
+};
+
+int MemberRow(int member) {
+  return member + FrameHeadingRows + 1;
+}
+
+// The members the arrays hold records for, at most MemberCount.
+int StoredMembers(const DataSet& ds) {
+  const long records = static_cast<long>(ds.Members.size());
+  return static_cast<int>(std::clamp<long>(ds.MemberCount, 0, std::max(0L, records - 1)));
+}
+
+void ReadNode(DataSet& ds, Sheet& sheet, MemberRecord& m, int row) {
+  sheet.setText(FrameColName, row, m.NodeName);
+  sheet.setNumber(FrameColCamber, row, m.Camber * 1000);
+  sheet.setNumber(FrameColConcLoad, row, m.ConcLoad);
+  if (ds.InputStatus[1] != 1) m.Crossbeam = 1;
+  sheet.setChecked(FrameColNotCrossbeam, row, 1 - m.Crossbeam != 0);
+}
+
+void WriteNode(const DataSet& ds, const Sheet& sheet, MemberRecord& m, int row) {
+  m.NodeName = sheet.text(FrameColName, row);
+  if (std::optional<double> mm = sheet.number(FrameColCamber, row)) {
+    // The grid shows the camber in mm; a value not edited keeps its bits.
+    if (*mm != m.Camber * 1000) m.Camber = *mm / 1000;
+  }
+  if (ds.ConsiderHeight == 0) m.Camber = 0;
+  if (std::optional<double> load = sheet.number(FrameColConcLoad, row)) m.ConcLoad = *load;
+  m.Crossbeam = sheet.checked(FrameColNotCrossbeam, row) ? 0 : 1;
+}
+
+}  // namespace
+
+void SetSpreadInFrame(const DataSet& ds, Sheet& sheet) {
+  const int count = std::max(0, ds.MemberCount);
+  sheet.setColumnCount(FrameColumnCount);
+  const int rows = count + FrameHeadingRows + 1;
+  if (sheet.rowCount() < rows) sheet.setRowCount(rows);
+  sheet.setFrozenRows(FrameHeadingRows);
+
+  const Block headings(1, 1, FrameColumnCount, FrameHeadingRows);
+  sheet.setFormat(headings, StaticCell());
+  sheet.setBackground(headings, RgbGrey);
+  sheet.setAlignment(headings, HAlign::Center);
+  for (int c = 1; c <= FrameColumnCount; ++c) {
+    const Heading& h = kHeadings[c - 1];
+    sheet.setText(c, 1, h.top);
+    sheet.setText(c, 2, h.bottom);
+    sheet.setColumnWidth(c, h.width);
+  }
+
+  sheet.setColumnHidden(FrameColStiffness, ds.StiffnessInput != 0);
+  sheet.setColumnHidden(FrameColWeight, ds.WeightPerMember != 1);
+  sheet.setColumnHidden(FrameColCamber, ds.ConsiderHeight != 1);
+  sheet.setColumnHidden(FrameColConcLoad, ds.ConcLoadInput != 1);
+  sheet.setColumnHidden(FrameColNotCrossbeam, ds.BridgeType != 1);
+
+  if (count == 0) return;
+  const int last = sheet.rowCount();
+  const int endRow = MemberRow(count);
+  sheet.setBackground(Block(1, FrameHeadingRows + 1, FrameColConcLoad, last), RgbWhite);
+  // The end node has no member: its member cells are grey. After the count
+  // was lowered that is the end node's row, not the grid's last row.
+  sheet.setBackground(Block(1, endRow, FrameColWeight, endRow), RgbGrey);
+
+  const CellFormat kinds = ListCell(std::string_view(kKinds));
+  const CellFormat length = NumberCell(4);
+  const CellFormat stiffness = NumberCell(8);
+  const CellFormat name = TextCell(FrameNameLength);
+  const CellFormat camber = NumberCell(1);
+  const CellFormat box = CheckCell();
+  for (int i = 0; i < count; ++i) {
+    const int row = MemberRow(i);
+    sheet.setFormat(Block(FrameColNumber, row), StaticCell());
+    sheet.setBackground(Block(FrameColNumber, row), RgbGrey);
+    sheet.setAlignment(Block(FrameColNumber, row), HAlign::Center);
+    sheet.setNumber(FrameColNumber, row, i + 1);
+    sheet.setFormat(Block(FrameColKind, row), kinds);
+    sheet.setAlignment(Block(FrameColKind, row), HAlign::Left);
+    sheet.setFormat(Block(FrameColLength, row), length);
+    sheet.setFormat(Block(FrameColStiffness, row), stiffness);
+    sheet.setFormat(Block(FrameColWeight, row), length);
+    sheet.setAlignment(Block(FrameColLength, row, FrameColWeight, row), HAlign::Right);
+    sheet.setFormat(Block(FrameColName, row), name);
+    sheet.setAlignment(Block(FrameColName, row), HAlign::Left);
+    sheet.setFormat(Block(FrameColCamber, row), camber);
+    sheet.setFormat(Block(FrameColConcLoad, row), length);
+    sheet.setAlignment(Block(FrameColCamber, row, FrameColConcLoad, row), HAlign::Right);
+    sheet.setFormat(Block(FrameColNotCrossbeam, row), box);
+    sheet.setAlignment(Block(FrameColNotCrossbeam, row), HAlign::Center);
+  }
+  // The end node: no number, kind, length or stiffness.
+  sheet.setFormat(Block(FrameColNumber, endRow, FrameColStiffness, endRow), StaticCell());
+  for (int c = FrameColNumber; c <= FrameColStiffness; ++c) sheet.setText(c, endRow, "");
+  sheet.setFormat(Block(FrameColWeight, endRow), length);
+  sheet.setFormat(Block(FrameColName, endRow), TextCell(FrameEndNameLength));
+  sheet.setAlignment(Block(FrameColName, endRow), HAlign::Left);
+  sheet.setFormat(Block(FrameColCamber, endRow), camber);
+  sheet.setFormat(Block(FrameColConcLoad, endRow), length);
+  sheet.setAlignment(Block(FrameColWeight, endRow), HAlign::Right);
+  sheet.setAlignment(Block(FrameColCamber, endRow, FrameColConcLoad, endRow), HAlign::Right);
+  sheet.setFormat(Block(FrameColNotCrossbeam, endRow), box);
+  sheet.setAlignment(Block(FrameColNotCrossbeam, endRow), HAlign::Center);
+}
+
+void ReadInFrame(DataSet& ds, Sheet& sheet) {
+  const int count = StoredMembers(ds);
+  for (int i = 0; i < count; ++i) {
+    MemberRecord& m = ds.Members[static_cast<std::size_t>(i)];
+    const int row = MemberRow(i);
+    if (!sheet.contains(FrameColumnCount, row)) break;
+    sheet.setListIndex(FrameColKind, row, m.Kind);
+    sheet.setNumber(FrameColLength, row, m.Length);
+    sheet.setNumber(FrameColStiffness, row, m.Stiffness);
+    sheet.setNumber(FrameColWeight, row, m.Weight);
+    ReadNode(ds, sheet, m, row);
+  }
+  if (count > 0 && sheet.contains(FrameColumnCount, MemberRow(count)))
+    ReadNode(ds, sheet, ds.Members[static_cast<std::size_t>(count)], MemberRow(count));
+}
+
+void SetFrameCount(DataSet& ds, int count) {
+  ds.MemberCount = std::max(0, count);
+  if (ds.MemberCount > 0) ds.Members.resize(static_cast<std::size_t>(ds.MemberCount) + 2);
+}
+
+bool WriteInFrame(DataSet& ds, const Sheet& sheet, Ui& ui) {
+  if (ds.MemberCount <= 0) return true;
+  SizeMemberArrays(ds);
+  const int count = ds.MemberCount;
+  for (int i = 0; i < count; ++i) {
+    MemberRecord& m = ds.Members[static_cast<std::size_t>(i)];
+    const int row = MemberRow(i);
+    // Rows the grid does not have yet read as empty cells.
+    const bool inGrid = sheet.contains(FrameColumnCount, row);
+    const int kind = inGrid ? sheet.listIndex(FrameColKind, row) : -1;
+    m.Kind = kind < 0 ? kMainGirder : static_cast<Byte>(kind);
+    if (inGrid)
+      if (std::optional<double> length = sheet.number(FrameColLength, row)) m.Length = *length;
+    if (m.Length <= 0) {
+      ui.message("部材長に０以下が入力されています。", "入力エラー", Icon::Error);
+      return false;
+    }
+    if (!inGrid) continue;
+    if (std::optional<double> v = sheet.number(FrameColStiffness, row)) m.Stiffness = *v;
+    if (ds.WeightPerMember == 1) {
+      if (std::optional<double> v = sheet.number(FrameColWeight, row)) m.Weight = *v;
+    } else {
+      m.Weight = 0;
+    }
+    WriteNode(ds, sheet, m, row);
+  }
+  if (sheet.contains(FrameColumnCount, MemberRow(count)))
+    WriteNode(ds, sheet, ds.Members[static_cast<std::size_t>(count)], MemberRow(count));
+  SetMemberPositions(ds);
+  return true;
+}
+
+bool CloseInFrame(DataSet& ds, const Sheet& sheet, Ui& ui) {
+  const bool stored = WriteInFrame(ds, sheet, ui);
+  SetMainGirderRange(ds);
+  SumFrameLength(ds);
+  return stored;
+}
+
+double FrameLengthSum(const DataSet& ds, const Sheet& sheet) {
+  double sum = 0;
+  for (int i = 0; i < ds.MemberCount; ++i) {
+    const int row = MemberRow(i);
+    if (!sheet.contains(FrameColLength, row)) break;
+    if (std::optional<double> v = sheet.number(FrameColLength, row)) sum += *v;
+  }
+  return sum;
+}
+
+std::string TotalText(double length) {
+  return formatNumber(length, "0.0000").value_or("");
+}
+
+FrameTotals FrameTotalTexts(const DataSet& ds) {
+  return {TotalText(ds.MemberTotalLength), TotalText(ds.SectionTotalLength),
+          TotalText(ds.BlockTotalLength)};
+}
+
+}  // namespace girvane

@@ -1,0 +1,68 @@
+#pragma once
+// The members-and-nodes window ("入力－２）格点および格点間"): its grid
+// SpreadInFrame with one row per member and its start node, a last row for
+// the end node, and the rules of reading, storing and the count box.
+#include <string>
+
+#include "draw/sheet.h"
+#include "model/dataset.h"
+
+namespace girvane {
+
+struct Ui;
+
+// Columns of SpreadInFrame; rows 1 and 2 are headings, member i (from 0)
+// stands in row i + 3 and the end node in row MemberCount + 3.
+enum FrameColumn : int {
+  FrameColNumber = 1,
+  FrameColKind = 2,
+  FrameColLength = 3,
+  FrameColStiffness = 4,
+  FrameColWeight = 5,
+  FrameColName = 6,
+  FrameColCamber = 7,  // mm
+  FrameColConcLoad = 8,
+  FrameColNotCrossbeam = 9,  // ticked: no crossbeam at the node
+  FrameColumnCount = 9,
+};
+inline constexpr int FrameHeadingRows = 2;
+inline constexpr int FrameNameLength = 8;
+inline constexpr int FrameEndNameLength = 5;
+
+// The layout for the current count and basic conditions: headings, hidden
+// columns, cell types and colours. The grid grows to the count but never
+// shrinks; rows beyond the count keep what they show.
+void SetSpreadInFrame(const DataSet& ds, Sheet& sheet);
+
+// The members into the grid. While the members item is not confirmed every
+// stored crossbeam flag is set to 1 first.
+void ReadInFrame(DataSet& ds, Sheet& sheet);
+
+// The count box took a count: MemberCount follows at once, and Members is
+// resized to it (keeping its records) when it is greater than 0.
+void SetFrameCount(DataSet& ds, int count);
+
+// The grid into the members. False, after "部材長に０以下が入力されています。",
+// at a member whose length is 0 or less: the members before it are stored,
+// it keeps its kind and length, and the positions and totals stay as they
+// were. True once every row is stored and the positions and totals derived.
+bool WriteInFrame(DataSet& ds, const Sheet& sheet, Ui& ui);
+
+// The window's closing: WriteInFrame, then, stored or refused, the
+// main-girder range and the length sums from what is stored.
+bool CloseInFrame(DataSet& ds, const Sheet& sheet, Ui& ui);
+
+// The running total of the length column over the member rows (cells
+// without a number skipped), as the first total box shows it.
+double FrameLengthSum(const DataSet& ds, const Sheet& sheet);
+
+// The texts of the three total boxes: members, sections, blocks.
+struct FrameTotals {
+  std::string members;
+  std::string sections;
+  std::string blocks;
+};
+FrameTotals FrameTotalTexts(const DataSet& ds);
+std::string TotalText(double length);  // "0.0000"
+
+}  // namespace girvane

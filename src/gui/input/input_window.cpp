@@ -1,0 +1,101 @@
+#include "input/input_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <stdexcept>
+
+#include "platform/count_box.h"
+#include "platform/sheet_widget.h"
+#include "shell/edit_popup.h"
+#include "shell/main_window.h"
+#include "shell/navigation_tree_widget.h"
+
+namespace girvane::gui {
+
+namespace {
+
+const InputWindowDef& DefOf(const char* windowId) {
+  const InputWindowDef* def = FindInputWindowDef(windowId);
+  if (def == nullptr) throw std::logic_error(std::string("not an input window: ") + windowId);
+  return *def;
+}
+
+}  // namespace
+
+InputWindow::InputWindow(ShellContext& ctx, const char* windowId, QWidget* parent)
+    : QWidget(parent), ctx_(ctx), def_(DefOf(windowId)) {
+  setObjectName(QString::fromUtf8(def_.windowId) + "Form");
+  setWindowTitle(QString::fromUtf8(def_.caption));
+  if (!def_.modal) connect(qApp, &QApplication::focusChanged, this, &InputWindow::focusMoved);
+}
+
+InputWindow::~InputWindow() = default;
+
+void InputWindow::load() {
+  prepare();
+  layOut();
+  read();
+}
+
+SheetWidget* InputWindow::addGrid(Sheet& sheet) {
+  auto* grid = new SheetWidget(sheet, ctx_.ui, this);
+  connect(grid, &SheetWidget::rightClicked, this,
+          [this, grid](int col, int row, const QPoint& globalPos) {
+            gridRightClicked(*grid, col, row, globalPos);
+          });
+  return grid;
+}
+
+void InputWindow::gridRightClicked(SheetWidget& grid, int, int, const QPoint& globalPos) {
+  PopUpEditMenu(grid, globalPos, GridEditEntries);
+}
+
+CountBox* InputWindow::addCountBox(QLabel** caption) {
+  auto* box = new CountBox(this);
+  box->setObjectName("Text1");
+  if (caption != nullptr)
+    *caption = new QLabel(QString::fromUtf8(def_.countCaption ? def_.countCaption : ""), this);
+  return box;
+}
+
+QMdiSubWindow* InputWindow::subWindow() const {
+  return qobject_cast<QMdiSubWindow*>(parentWidget());
+}
+
+bool InputWindow::takesFocusFromUs(QWidget* now) const {
+  auto* main = qobject_cast<MainWindow*>(window());
+  if (main == nullptr) return false;
+  // The navigation tree.
+  if (now == main->tree() || main->tree()->isAncestorOf(now)) return true;
+  // Another child window of the same main window.
+  for (QWidget* w = now; w != nullptr; w = w->parentWidget())
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w))
+      return sub != subWindow() && sub->mdiArea() == main->mdiArea();
+  return false;
+}
+
+void InputWindow::focusMoved(QWidget* old, QWidget* now) {
+  if (now == nullptr) return;  // another application
+  if (now == this || isAncestorOf(now)) {
+    refusedWhileAway_ = false;  // active again
+    return;
+  }
+  if (old == nullptr || !(old == this || isAncestorOf(old))) return;
+  if (refusedWhileAway_ || !takesFocusFromUs(now)) return;
+  QWidget* target = subWindow() != nullptr ? static_cast<QWidget*>(subWindow()) : this;
+  if (!target->close()) refusedWhileAway_ = true;
+}
+
+void InputWindow::closeEvent(QCloseEvent* event) {
+  if (!store()) {
+    event->ignore();
+    return;
+  }
+  ConfirmInputWindow(ctx_, def_);
+  event->accept();
+}
+
+}  // namespace girvane::gui

@@ -1,0 +1,81 @@
+#pragma once
+// The frame every input window of the girder and launching set-up shares.
+// A window derives from InputWindow, names its row of the core table
+// (InputWindowDefs) and fills in four steps: prepare (window-specific set-up),
+// layOut (its grid's layout procedure, also after every count change), read
+// (data set to controls) and store (controls to data set; false after the
+// core has told the user what it refused). The frame does the rest:
+// - on load: caption, prepare, layOut, read (the main window places it);
+// - grids made by addGrid keep their selected block for the Edit commands and
+//   pop the Edit menu up on a right click;
+// - it closes itself when the navigation tree or another child window takes
+//   the focus (never for message boxes, dialogs, pop-up menus or another
+//   application); a refused close is tried again only after the window has
+//   been active again;
+// - closing runs store: success confirms the item by the table (status, open
+//   flag, tree pictures, menus) and closes; refusal keeps the window open, so
+//   the main window's closeChildWindows returns false and the command stops.
+// Register a window with InputWindowMaker<W>() in input_windows.cpp.
+#include <QWidget>
+
+#include "app/input/input_frame.h"
+#include "app/shell_context.h"
+#include "draw/sheet.h"
+
+class QLabel;
+class QMdiSubWindow;
+
+namespace girvane::gui {
+
+class CountBox;
+class SheetWidget;
+
+class InputWindow : public QWidget {
+  Q_OBJECT
+ public:
+  InputWindow(ShellContext& ctx, const char* windowId, QWidget* parent = nullptr);
+  ~InputWindow() override;
+
+  const InputWindowDef& def() const { return def_; }
+  ShellContext& context() const { return ctx_; }
+
+  // Caption, preparation, layout and read; the maker calls it once.
+  void load();
+
+ protected:
+  virtual void prepare() {}
+  virtual void layOut() {}
+  virtual void read() = 0;
+  virtual bool store() = 0;
+
+  // A grid over sheet, wired to the frame (Edit commands and pop-up).
+  SheetWidget* addGrid(Sheet& sheet);
+  // A right click on a grid of addGrid: pops up Cut, Copy, Paste and Clear.
+  // The manual step table adds its step entry on some columns.
+  virtual void gridRightClicked(SheetWidget& grid, int col, int row, const QPoint& globalPos);
+  // The count box with its caption from the table, as a label and a box.
+  CountBox* addCountBox(QLabel** caption);
+
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void focusMoved(QWidget* old, QWidget* now);
+  bool takesFocusFromUs(QWidget* now) const;
+  QMdiSubWindow* subWindow() const;
+
+  ShellContext& ctx_;
+  const InputWindowDef& def_;
+  bool refusedWhileAway_ = false;
+};
+
+// The maker the main window keeps for an input window of type W.
+template <typename W>
+std::function<QWidget*(ShellContext&)> InputWindowMaker() {
+  return [](ShellContext& ctx) -> QWidget* {
+    auto* window = new W(ctx);
+    window->load();
+    return window;
+  };
+}
+
+}  // namespace girvane::gui

@@ -1,0 +1,121 @@
+#include "input/members_window.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/input/members_input.h"
+#include "input/input_pictures.h"
+#include "platform/count_box.h"
+#include "platform/sheet_widget.h"
+
+namespace girvane::gui {
+
+MembersWindow::MembersWindow(ShellContext& ctx, QWidget* parent)
+    : InputWindow(ctx, "frmInFrame", parent) {
+  QLabel* countCaption = nullptr;
+  count_ = addCountBox(&countCaption);
+  count_->setMaximumWidth(80);
+  grid_ = addGrid(sheet_);
+  grid_->setObjectName("SpreadInFrame");
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(countCaption);
+  top->addWidget(count_);
+  top->addSpacing(24);
+  const char* captions[] = {"格点間長[m]：", "断面長[m]：", "ﾌﾞﾛｯｸ長[m]："};
+  for (std::size_t i = 0; i < totals_.size(); ++i) {
+    auto* box = new QLineEdit(this);
+    box->setObjectName(QStringLiteral("Text2_%1").arg(i));
+    box->setReadOnly(true);
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    box->setMaximumWidth(110);
+    box->setBackgroundRole(QPalette::Button);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    box->setPalette(palette);
+    totals_[i] = box;
+    top->addWidget(new QLabel(QString::fromUtf8(captions[i]), this));
+    top->addWidget(box);
+  }
+  top->addStretch();
+
+  auto* picture = new MemberNumberingPicture(this);
+  picture->setObjectName("Picture1");
+  explain_ = new QPushButton(QStringLiteral("横桁位置でないの説明"), this);
+  explain_->setObjectName("Command1");
+  connect(explain_, &QPushButton::clicked, this, [this] { ShowCrossbeamExplanation(this); });
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(picture);
+  auto* side = new QVBoxLayout;
+  side->addSpacing(12);
+  side->addWidget(explain_);
+  side->addStretch();
+  bottom->addLayout(side);
+  bottom->addStretch();
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addWidget(grid_, 1);
+  layout->addLayout(bottom);
+
+  connect(count_, &CountBox::countChanged, this, [this](int count) {
+    SetFrameCount(context().ds, count);
+    layOut();
+  });
+  connect(grid_, &SheetWidget::cellChanged, this, &MembersWindow::cellChanged);
+  resize(900, 600);
+}
+
+void MembersWindow::prepare() {
+  explain_->setVisible(context().ds.BridgeType == 1);
+}
+
+void MembersWindow::layOut() {
+  SetSpreadInFrame(context().ds, sheet_);
+  grid_->refresh();
+}
+
+void MembersWindow::read() {
+  DataSet& ds = context().ds;
+  count_->setCount(ds.MemberCount);
+  ReadInFrame(ds, sheet_);
+  grid_->refresh();
+  grid_->setActiveCell(FrameColKind, FrameHeadingRows + 1);
+  const FrameTotals totals = FrameTotalTexts(ds);
+  totals_[0]->setText(QString::fromStdString(totals.members));
+  totals_[1]->setText(QString::fromStdString(totals.sections));
+  totals_[2]->setText(QString::fromStdString(totals.blocks));
+}
+
+bool MembersWindow::store() {
+  return CloseInFrame(context().ds, sheet_, context().ui);
+}
+
+void MembersWindow::cellChanged(int col, int row) {
+  if (col != FrameColLength || row <= FrameHeadingRows) return;
+  totals_[0]->setText(QString::fromStdString(TotalText(FrameLengthSum(context().ds, sheet_))));
+}
+
+QDialog* MakeCrossbeamExplanation(QWidget* parent) {
+  auto* dialog = new QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
+                                         Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  dialog->setObjectName("frmInFrameExp");
+  dialog->setWindowTitle(QStringLiteral("横桁の説明"));
+  dialog->setModal(true);
+  auto* layout = new QVBoxLayout(dialog);
+  layout->addWidget(new CrossbeamExplanationPicture(dialog));
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  return dialog;
+}
+
+void ShowCrossbeamExplanation(QWidget* parent) {
+  QDialog* dialog = MakeCrossbeamExplanation(parent);
+  dialog->exec();
+  delete dialog;
+}
+
+}  // namespace girvane::gui

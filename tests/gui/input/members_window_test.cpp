@@ -1,0 +1,310 @@
+// The members-and-nodes window on the main window: typing and pasting,
+// the count box, the totals, refusals from every way of closing, and the
+// sample project through the window and the calculation commands.
+#include "input/members_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "app/input/members_input.h"
+#include "app/navigation_tree.h"
+#include "core/app/fake_project_files.h"
+#include "gui/save_picture.h"
+#include "model/init.h"
+#include "platform/count_box.h"
+#include "platform/sheet_widget.h"
+#include "sample_project.h"
+#include "scripted_ui.h"
+#include "shell/main_window.h"
+#include "shell/navigation_tree_widget.h"
+
+namespace girvane::gui {
+namespace {
+
+using girvane::testing::FakeProjectFiles;
+using girvane::testing::ScriptedUi;
+
+constexpr int kMembersNode = 12;
+
+DataSet NewProject() {
+  DataSet ds;
+  InitNewFile(ds);
+  return ds;
+}
+
+class MembersWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app.AppPath = programFolder.path().toStdString();
+    window = std::make_unique<MainWindow>(*ds, app, files, &ui);
+    window->start();
+    window->resize(1100, 760);
+    window->show();
+    QApplication::setActiveWindow(window.get());
+  }
+
+  void OpenProject(DataSet project) {
+    files.dataFiles["/p/a.gsv"] = std::move(project);
+    ui.files.push_back("/p/a.gsv");
+    window->menuAction("mnuFileOpen")->trigger();
+    ui.events.clear();
+  }
+
+  MembersWindow* OpenWindow() {
+    window->menuAction("mnuInFrame")->trigger();
+    QMdiSubWindow* child = window->childWindow("frmInFrame");
+    if (child == nullptr) return nullptr;
+    auto* members = qobject_cast<MembersWindow*>(child->widget());
+    members->grid()->setFocus();
+    QApplication::processEvents();
+    return members;
+  }
+
+  bool CloseBox() { return window->childWindow("frmInFrame")->close(); }
+
+  void TypeCount(MembersWindow& w, const char* count) {
+    w.countBox()->selectAll();
+    QTest::keyClicks(w.countBox(), count);
+  }
+
+  void Type(MembersWindow& w, int col, int row, const QString& text) {
+    SheetWidget* grid = w.grid();
+    grid->setFocus();
+    grid->setActiveCell(col, row);
+    QTest::keyClicks(grid, text.left(1));
+    QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+  }
+
+  int MembersPicture() const { return window->tree()->pictureOf(kMembersNode); }
+
+  QTemporaryDir programFolder;
+  std::unique_ptr<DataSet> ds = std::make_unique<DataSet>();
+  AppState app;
+  FakeProjectFiles files;
+  ScriptedUi ui;
+  std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(MembersWindowTest, TypedAndPastedLengthsGivePositionsAndConfirmTheItem) {
+  for (bool paste : {false, true}) {
+    SCOPED_TRACE(paste ? "pasted" : "typed");
+    OpenProject(NewProject());
+    ASSERT_EQ(MembersPicture(), 2);
+    MembersWindow* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(app.InputFormOpen[1], 1);
+    TypeCount(*w, "3");
+    EXPECT_EQ(ds->MemberCount, 3);
+    EXPECT_EQ(w->grid()->sheet().rowCount(), 6);
+    if (paste) {
+      QApplication::clipboard()->setText("10\r\n20\r\n30\r\n");
+      w->grid()->setSelectedBlock(Block(FrameColLength, 3));
+      window->menuAction("mnuEditPaste")->trigger();
+    } else {
+      Type(*w, FrameColLength, 3, "10");
+      Type(*w, FrameColLength, 4, "20");
+      Type(*w, FrameColLength, 5, "30");
+    }
+    // The first total box follows at once; the stored total at the close.
+    EXPECT_EQ(w->totalBox(0)->text(), "60.0000");
+    EXPECT_EQ(ds->MemberTotalLength, 0.0);
+    ASSERT_TRUE(CloseBox());
+    const double starts[] = {0, 10, 30};
+    const double ends[] = {10, 30, 60};
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(ds->Members[i].XStart, starts[i]);
+      EXPECT_EQ(ds->Members[i].XEnd, ends[i]);
+    }
+    EXPECT_EQ(ds->MemberTotalLength, 60.0);
+    EXPECT_EQ(ds->InputStatus[1], 1);
+    EXPECT_EQ(app.InputFormOpen[1], 0);
+    EXPECT_EQ(MembersPicture(), 1);
+    EXPECT_TRUE(ui.boxes().empty());
+  }
+}
+
+TEST_F(MembersWindowTest, CountZeroLeavesTheItemAndAnUnchangedCloseConfirmsIt) {
+  OpenProject(NewProject());
+  MembersWindow* w = OpenWindow();
+  ASSERT_TRUE(CloseBox());  // no members: not confirmed
+  EXPECT_EQ(MembersPicture(), 2);
+  EXPECT_EQ(ds->InputStatus[1], 2);
+
+  DataSet project = NewProject();
+  project.MemberCount = 2;
+  project.Members.resize(4);
+  project.Members[0].Length = 5;
+  project.Members[1].Length = 7;
+  OpenProject(project);
+  w = OpenWindow();
+  EXPECT_EQ(w->countBox()->text(), "2");
+  EXPECT_TRUE(w->explanationButton()->isVisibleTo(w));  // a plate girder
+  ASSERT_TRUE(CloseBox());
+  EXPECT_EQ(MembersPicture(), 1);
+  EXPECT_EQ(ds->MemberTotalLength, 12.0);
+
+  ds->BridgeType = 2;
+  w = OpenWindow();
+  EXPECT_FALSE(w->explanationButton()->isVisibleTo(w));
+  TypeCount(*w, "0");
+  ds->InputStatus[1] = 2;
+  ASSERT_TRUE(CloseBox());
+  EXPECT_EQ(ds->InputStatus[1], 2);
+  EXPECT_EQ(ds->MainGirderLength, 0.0);
+}
+
+TEST_F(MembersWindowTest, ARefusedLengthKeepsTheWindowOpenWhicheverWayItIsClosed) {
+  OpenProject(NewProject());
+  MembersWindow* w = OpenWindow();
+  TypeCount(*w, "2");
+  Type(*w, FrameColLength, 3, "10");
+  Type(*w, FrameColKind, 4, "x");  // opens the list; nothing chosen
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  Type(*w, FrameColLength, 4, "-1");
+  const auto refusals = [&] {
+    int n = 0;
+    for (const auto& box : ui.boxes())
+      if (box.text == "部材長に０以下が入力されています。" && box.title == "入力エラー" &&
+          box.icon == Icon::Error)
+        ++n;
+    return n;
+  };
+
+  EXPECT_FALSE(CloseBox());
+  EXPECT_EQ(refusals(), 1);
+  EXPECT_EQ(ds->Members[0].Length, 10.0);
+  EXPECT_EQ(ds->Members[1].Length, -1.0);
+  EXPECT_EQ(ds->Members[1].Kind, 2);
+
+  // A click in the tree while the window is active.
+  w->grid()->setFocus();
+  QApplication::processEvents();
+  QTreeWidget* tree = window->tree();
+  const QRect node = tree->visualItemRect(window->tree()->node(kMembersNode));
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, node.center());
+  QApplication::processEvents();
+  EXPECT_EQ(refusals(), 2);
+  // Tried again only after the window was active again.
+  tree->setFocus();
+  w->grid()->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(refusals(), 2);
+
+  // File > Save stops and writes nothing.
+  files.calls.clear();
+  window->menuAction("mnuFileSave")->trigger();
+  EXPECT_EQ(refusals(), 3);
+  for (const std::string& call : files.calls) EXPECT_EQ(call.rfind("write", 0), std::string::npos);
+  EXPECT_NE(window->childWindow("frmInFrame"), nullptr);
+  EXPECT_EQ(app.InputFormOpen[1], 1);
+  EXPECT_EQ(ds->InputStatus[1], 2);
+
+  // Mended, it closes.
+  Type(*w, FrameColLength, 4, "20");
+  EXPECT_TRUE(CloseBox());
+  EXPECT_EQ(ds->MemberTotalLength, 30.0);
+}
+
+TEST_F(MembersWindowTest, AnotherWindowOrTheTreeTakingTheFocusStoresAndCloses) {
+  OpenProject(NewProject());
+  MembersWindow* w = OpenWindow();
+  TypeCount(*w, "1");
+  Type(*w, FrameColLength, 3, "8");
+  window->tree()->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(window->childWindow("frmInFrame"), nullptr);
+  EXPECT_EQ(ds->MemberTotalLength, 8.0);
+  EXPECT_EQ(ds->InputStatus[1], 1);
+
+  // A dialog of the program does not close it.
+  w = OpenWindow();
+  QDialog* dialog = MakeCrossbeamExplanation(w);
+  dialog->show();
+  dialog->setFocus();
+  QApplication::processEvents();
+  EXPECT_NE(window->childWindow("frmInFrame"), nullptr);
+  delete dialog;
+}
+
+TEST_F(MembersWindowTest, RightClickPopsUpTheGridEntries) {
+  OpenProject(NewProject());
+  MembersWindow* w = OpenWindow();
+  TypeCount(*w, "2");
+  QStringList shown;
+  window->setEditPopupChooser([&](QMenu& menu) -> QAction* {
+    for (QAction* action : menu.actions())
+      if (action->isVisible()) shown << action->objectName();
+    return nullptr;
+  });
+  SheetWidget* grid = w->grid();
+  const QRect cell = grid->visualRect(grid->model()->index(3, 2));
+  QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, cell.center());
+  EXPECT_EQ(shown, (QStringList{"mnuEditCut", "mnuEditCopy", "mnuEditSepa1", "mnuEditPaste",
+                                "mnuEditSepa2", "mnuEditClear"}));
+}
+
+TEST_F(MembersWindowTest, TheSampleProjectThroughTheWindow) {
+  OpenProject(girvane::testing::MakeSampleProject());
+  const DataSet opened = *ds;
+  MembersWindow* w = OpenWindow();
+  EXPECT_TRUE(testing::SavePicture(*window->childWindow("frmInFrame"), "members_window"));
+  ASSERT_TRUE(CloseBox());
+  EXPECT_TRUE(*ds == opened);
+
+  // Member 1 (row 4) from 10 to 12 m moves every later node by 2 m.
+  w = OpenWindow();
+  ASSERT_EQ(ds->Members[1].Length, 10.0);
+  Type(*w, FrameColLength, 4, "12");
+  EXPECT_EQ(w->totalBox(0)->text(),
+            QString::fromStdString(TotalText(opened.MemberTotalLength + 2)));
+  ASSERT_TRUE(CloseBox());
+  for (std::size_t i = 2; i < static_cast<std::size_t>(ds->MemberCount); ++i)
+    EXPECT_DOUBLE_EQ(ds->Members[i].XStart, opened.Members[i].XStart + 2) << i;
+  window->menuAction("mnuCalcStep")->trigger();
+  ASSERT_FALSE(ui.boxes().empty());
+  EXPECT_EQ(ui.boxes().back().title, "入力エラー");
+  EXPECT_EQ(ds->CalcDone[0], opened.CalcDone[0]);
+
+  // Back at 10 m the steps and forces are the sample's.
+  w = OpenWindow();
+  Type(*w, FrameColLength, 4, "10");
+  ASSERT_TRUE(CloseBox());
+  EXPECT_TRUE(static_cast<const GirderInput&>(*ds) == static_cast<const GirderInput&>(opened));
+  ui.events.clear();
+  window->menuAction("mnuCalcStep")->trigger();
+  window->menuAction("mnuCalcForce")->trigger();
+  DataSet expected = girvane::testing::MakeSampleProject();
+  ScriptedUi quiet;
+  ASSERT_TRUE(girvane::testing::CalculateSampleProject(expected, quiet));
+  EXPECT_EQ(ds->StepCount, expected.StepCount);
+  EXPECT_TRUE(static_cast<const LaunchResults&>(*ds) ==
+              static_cast<const LaunchResults&>(expected));
+}
+
+TEST_F(MembersWindowTest, PictureOfTheCrossbeamExplanation) {
+  OpenProject(NewProject());
+  MembersWindow* w = OpenWindow();
+  std::unique_ptr<QDialog> dialog(MakeCrossbeamExplanation(w));
+  EXPECT_EQ(dialog->windowTitle(), "横桁の説明");
+  EXPECT_TRUE(dialog->isModal());
+  dialog->show();
+  QApplication::processEvents();
+  EXPECT_TRUE(testing::SavePicture(*dialog, "crossbeam_explanation"));
+  dialog->close();
+}
+
+}  // namespace
+}  // namespace girvane::gui
