@@ -32,7 +32,10 @@ InputWindow::InputWindow(ShellContext& ctx, const char* windowId, QWidget* paren
   if (!def_.modal) connect(qApp, &QApplication::focusChanged, this, &InputWindow::focusMoved);
 }
 
-InputWindow::~InputWindow() = default;
+InputWindow::~InputWindow() {
+  // The grids go before the sheets they show.
+  for (SheetWidget* grid : findChildren<SheetWidget*>()) delete grid;
+}
 
 void InputWindow::load() {
   prepare();
@@ -40,8 +43,8 @@ void InputWindow::load() {
   read();
 }
 
-SheetWidget* InputWindow::addGrid(Sheet& sheet) {
-  auto* grid = new SheetWidget(sheet, ctx_.ui, this);
+SheetWidget* InputWindow::addGrid() {
+  auto* grid = new SheetWidget(sheets_.emplace_back(), ctx_.ui, this);
   connect(grid, &SheetWidget::rightClicked, this,
           [this, grid](int col, int row, const QPoint& globalPos) {
             gridRightClicked(*grid, col, row, globalPos);
@@ -90,6 +93,7 @@ void InputWindow::focusMoved(QWidget* old, QWidget* now) {
 }
 
 void InputWindow::closeEvent(QCloseEvent* event) {
+  for (SheetWidget* grid : findChildren<SheetWidget*>()) grid->commitEdit();
   if (!store()) {
     event->ignore();
     return;

@@ -6,7 +6,8 @@
 // (data set to controls) and store (controls to data set; false after the
 // core has told the user what it refused). The frame does the rest:
 // - on load: caption, prepare, layOut, read (the main window places it);
-// - grids made by addGrid keep their selected block for the Edit commands and
+// - grids made by addGrid (each over a Sheet the frame owns, reached through
+//   SheetWidget::sheet()) keep their selected block for the Edit commands and
 //   pop the Edit menu up on a right click;
 // - it closes itself when the navigation tree or another child window takes
 //   the focus (never for message boxes, dialogs, pop-up menus or another
@@ -15,8 +16,10 @@
 // - closing runs store: success confirms the item by the table (status, open
 //   flag, tree pictures, menus) and closes; refusal keeps the window open, so
 //   the main window's closeChildWindows returns false and the command stops.
+//   A cell still being edited is committed first, so no typed value is lost.
 // Register a window with InputWindowMaker<W>() in input_windows.cpp.
 #include <QWidget>
+#include <deque>
 
 #include "app/input/input_frame.h"
 #include "app/shell_context.h"
@@ -48,8 +51,9 @@ class InputWindow : public QWidget {
   virtual void read() = 0;
   virtual bool store() = 0;
 
-  // A grid over sheet, wired to the frame (Edit commands and pop-up).
-  SheetWidget* addGrid(Sheet& sheet);
+  // A grid over a new sheet of the frame, wired to it (Edit commands and
+  // pop-up). The sheet lives as long as the window.
+  SheetWidget* addGrid();
   // A right click on a grid of addGrid: pops up Cut, Copy, Paste and Clear.
   // The manual step table adds its step entry on some columns.
   virtual void gridRightClicked(SheetWidget& grid, int col, int row, const QPoint& globalPos);
@@ -65,6 +69,7 @@ class InputWindow : public QWidget {
 
   ShellContext& ctx_;
   const InputWindowDef& def_;
+  std::deque<Sheet> sheets_;  // the grids' sheets; a deque keeps them in place
   bool refusedWhileAway_ = false;
 };
 

@@ -19,7 +19,7 @@ MembersWindow::MembersWindow(ShellContext& ctx, QWidget* parent)
   QLabel* countCaption = nullptr;
   count_ = addCountBox(&countCaption);
   count_->setMaximumWidth(80);
-  grid_ = addGrid(sheet_);
+  grid_ = addGrid();
   grid_->setObjectName("SpreadInFrame");
 
   auto* top = new QHBoxLayout;
@@ -70,19 +70,23 @@ MembersWindow::MembersWindow(ShellContext& ctx, QWidget* parent)
   resize(900, 600);
 }
 
+Sheet& MembersWindow::sheet() const {
+  return grid_->sheet();
+}
+
 void MembersWindow::prepare() {
   explain_->setVisible(context().ds.BridgeType == 1);
 }
 
 void MembersWindow::layOut() {
-  SetSpreadInFrame(context().ds, sheet_);
+  SetSpreadInFrame(context().ds, sheet());
   grid_->refresh();
 }
 
 void MembersWindow::read() {
   DataSet& ds = context().ds;
   count_->setCount(ds.MemberCount);
-  ReadInFrame(ds, sheet_);
+  ReadInFrame(ds, sheet());
   grid_->refresh();
   grid_->setActiveCell(FrameColKind, FrameHeadingRows + 1);
   const FrameTotals totals = FrameTotalTexts(ds);
@@ -92,12 +96,12 @@ void MembersWindow::read() {
 }
 
 bool MembersWindow::store() {
-  return CloseInFrame(context().ds, sheet_, context().ui);
+  return CloseInFrame(context().ds, sheet(), context().ui);
 }
 
 void MembersWindow::cellChanged(int col, int row) {
   if (col != FrameColLength || row <= FrameHeadingRows) return;
-  totals_[0]->setText(QString::fromStdString(TotalText(FrameLengthSum(context().ds, sheet_))));
+  totals_[0]->setText(QString::fromStdString(TotalText(FrameLengthSum(context().ds, sheet()))));
 }
 
 QDialog* MakeCrossbeamExplanation(QWidget* parent) {

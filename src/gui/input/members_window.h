@@ -4,7 +4,6 @@
 // explanation.
 #include <array>
 
-#include "draw/sheet.h"
 #include "input/input_window.h"
 
 class QDialog;
@@ -36,7 +35,7 @@ class MembersWindow : public InputWindow {
  private:
   void cellChanged(int col, int row);
 
-  Sheet sheet_;
+  Sheet& sheet() const;
   SheetWidget* grid_ = nullptr;
   CountBox* count_ = nullptr;
   std::array<QLineEdit*, 3> totals_{};

@@ -277,6 +277,18 @@ void SheetWidget::setActiveCell(int col, int row) {
   scrollTo(index);
 }
 
+void SheetWidget::commitEdit() {
+  for (QTableView* view : {static_cast<QTableView*>(this), left_, top_, corner_}) {
+    // The open editor of a view is its current cell's index widget.
+    QWidget* editor = view->indexWidget(view->currentIndex());
+    if (editor == nullptr) continue;
+    QMetaObject::invokeMethod(view, "commitData", Qt::DirectConnection, Q_ARG(QWidget*, editor));
+    QMetaObject::invokeMethod(
+        view, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, editor),
+        Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+  }
+}
+
 void SheetWidget::copyToClipboard() {
   if (!blockInSheet(selection_)) return;
   selectRecordedBlock();

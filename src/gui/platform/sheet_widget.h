@@ -41,6 +41,9 @@ class SheetWidget : public QTableView, public EditableControl {
   CellPos activeCell() const;
   void setActiveCell(int col, int row);
 
+  // Ends an edit in progress as Enter does: the editor's text is entered.
+  void commitEdit();
+
   // Pixel sizes the sheet's units give with the current font.
   int columnPixels(double characters) const;
   int rowPixels(double points) const;

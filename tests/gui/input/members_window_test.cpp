@@ -239,6 +239,21 @@ TEST_F(MembersWindowTest, AnotherWindowOrTheTreeTakingTheFocusStoresAndCloses) {
   delete dialog;
 }
 
+TEST_F(MembersWindowTest, ALengthStillBeingTypedIsStoredByTheClose) {
+  OpenProject(NewProject());
+  MembersWindow* w = OpenWindow();
+  TypeCount(*w, "1");
+  SheetWidget* grid = w->grid();
+  grid->setFocus();
+  grid->setActiveCell(FrameColLength, 3);
+  QTest::keyClicks(grid, "2");
+  QTest::keyClicks(QApplication::focusWidget(), "5");  // no Enter
+  ASSERT_NE(QApplication::focusWidget(), grid);
+  ASSERT_TRUE(CloseBox());
+  EXPECT_EQ(ds->MemberTotalLength, 25.0);
+  EXPECT_EQ(ds->InputStatus[1], 1);
+}
+
 TEST_F(MembersWindowTest, RightClickPopsUpTheGridEntries) {
   OpenProject(NewProject());
   MembersWindow* w = OpenWindow();
