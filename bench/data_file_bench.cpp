@@ -6,10 +6,11 @@
 #include <cstdio>
 #include <string>
 
-#include "ui/ui.h"
 #include "files/data_file_writer.h"
 #include "files/open_project.h"
+#include "legacy_project_file.h"
 #include "model/init.h"
+#include "ui/ui.h"
 
 namespace {
 
@@ -125,6 +126,30 @@ void BM_ReadLargeProject(benchmark::State& state) {
   std::remove(path.c_str());
 }
 BENCHMARK(BM_ReadLargeProject)->Unit(benchmark::kMillisecond);
+
+// The same project in the layout of version 4, 14 or 15 (what a version lacks
+// is not written), opened as a user would open it; 15 for comparison.
+void BM_ReadLargeProjectInVersion(benchmark::State& state) {
+  const int version = static_cast<int>(state.range(0));
+  DataSet project = largeProject();
+  const std::string bytes =
+      version == CurrentDataFileVersion
+          ? DataFileBytes(project)
+          : testing::WriteLegacyFile(project, {.version = version, .sentinel = false}).bytes;
+  const std::string path = benchPath();
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  std::fwrite(bytes.data(), 1, bytes.size(), file);
+  std::fclose(file);
+  SilentUi ui;
+  for (auto _ : state) {
+    DataSet ds;
+    if (!OpenProjectFile(ds, path, ui)) state.SkipWithError("open failed");
+    benchmark::DoNotOptimize(ds.MemberCount);
+  }
+  state.counters["file_bytes"] = static_cast<double>(bytes.size());
+  std::remove(path.c_str());
+}
+BENCHMARK(BM_ReadLargeProjectInVersion)->Arg(4)->Arg(14)->Arg(15)->Unit(benchmark::kMillisecond);
 
 void BM_FileBytesOnly(benchmark::State& state) {
   const DataSet project = largeProject();

@@ -10,6 +10,12 @@
 //   endLine();
 //   at(vector, i), at(array2, i, j): the element, checked against its bounds;
 //   fresh(count, valuesPerElement) before an array is allocated from a count.
+//
+// The statements are grouped into small functions so that the readers of the
+// older format versions can share every statement whose layout is unchanged.
+// A count statement takes the number of values one element holds in the
+// file, which differs between versions, for the room check before the
+// allocation.
 #include <cstdint>
 
 #include "files/value_writer.h"
@@ -39,37 +45,59 @@ void titleLine(Io& io, D& t, std::string_view name, long i, long j) {
   io.endLine();
 }
 
+// A file of a program version without these items holds 0 for them.
+inline void correctFigureAndPrintStatus(StatusTable& ds) {
+  if (ds.SectStructStatus == 0) ds.SectStructStatus = 5;
+  if (ds.PrintNodeImage == 0) ds.PrintNodeImage = 20;
+}
+
 template <typename Io, typename D>
-void statusTable(Io& io, D& ds) {
-  for (auto& v : ds.TreeGroupFlag) io.item(v);  // 1
-  io.item(ds.SectStructStatus);
-  io.item(ds.PrintNodeImage);
-  io.endLine();
+void inputStatusRow(Io& io, D& ds) {
   for (int i = 0; i <= 9; ++i) io.item(ds.InputStatus[i]);  // 2
   io.endLine();
-  for (int i = 0; i <= 9; ++i) io.item(ds.OutputStatus[i]);  // 3
-  io.endLine();
+}
+
+template <typename Io, typename D>
+void sectInputStatusRow(Io& io, D& ds) {
   for (int i = 0; i <= 6; ++i) io.item(ds.SectInputStatus[i]);  // 4
   io.endLine();
+}
+
+template <typename Io, typename D>
+void checkStatusRows(Io& io, D& ds) {
   for (int i = 0; i <= 1; ++i) io.item(ds.SectOutputStatus[i]);  // 5
   io.endLine();
   for (int i = 0; i <= 1; ++i) io.item(ds.WebInputStatus[i]);  // 6
   io.endLine();
   for (int i = 0; i <= 1; ++i) io.item(ds.WebOutputStatus[i]);  // 7
   io.endLine();
-  for (int i = 0; i <= 5; ++i) io.item(ds.CalcDone[i]);  // 8
-  io.endLine();
-  for (int i = 0; i <= 9; ++i) io.item(ds.WebDataReady[i]);  // 9
-  io.endLine();
-  if constexpr (Io::reading) {
-    // A file of a program version without these items holds 0 for them.
-    if (ds.SectStructStatus == 0) ds.SectStructStatus = 5;
-    if (ds.PrintNodeImage == 0) ds.PrintNodeImage = 20;
-  }
 }
 
 template <typename Io, typename D>
-void basicConditions(Io& io, D& ds) {
+void calcDoneRow(Io& io, D& ds) {
+  for (int i = 0; i <= 5; ++i) io.item(ds.CalcDone[i]);  // 8
+  io.endLine();
+}
+
+template <typename Io, typename D>
+void statusTable(Io& io, D& ds) {
+  for (auto& v : ds.TreeGroupFlag) io.item(v);  // 1
+  io.item(ds.SectStructStatus);
+  io.item(ds.PrintNodeImage);
+  io.endLine();
+  inputStatusRow(io, ds);                                    // 2
+  for (int i = 0; i <= 9; ++i) io.item(ds.OutputStatus[i]);  // 3
+  io.endLine();
+  sectInputStatusRow(io, ds);                                // 4
+  checkStatusRows(io, ds);                                   // 5 to 7
+  calcDoneRow(io, ds);                                       // 8
+  for (int i = 0; i <= 9; ++i) io.item(ds.WebDataReady[i]);  // 9
+  io.endLine();
+  if constexpr (Io::reading) correctFigureAndPrintStatus(ds);
+}
+
+template <typename Io, typename D>
+void basicConditionRows(Io& io, D& ds) {
   io.item(ds.ProjectTitle, {"ProjectTitle"});  // 10
   io.endLine();
   io.item(ds.BridgeType);  // 11
@@ -95,10 +123,10 @@ void basicConditions(Io& io, D& ds) {
   io.item(ds.SteelNameMode);
   io.item(ds.YoungModulus, {"YoungModulus"});
   io.endLine();
-  io.item(ds.NoseElevMode);  // 17
-  io.item(ds.NoseElevation, {"NoseElevation"});
-  io.item(ds.NoseElevNode);
-  io.endLine();
+}
+
+template <typename Io, typename D>
+void basicConditionSpareRows(Io& io, D& ds) {
   io.item(ds.BasicCondSpare1);  // 18
   io.endLine();
   io.item(ds.BasicCondSpare2);  // 19
@@ -108,28 +136,61 @@ void basicConditions(Io& io, D& ds) {
 }
 
 template <typename Io, typename D>
-void members(Io& io, D& ds) {
-  io.item(ds.MemberCount);  // 20
+void basicConditions(Io& io, D& ds) {
+  basicConditionRows(io, ds);  // 10 to 16
+  io.item(ds.NoseElevMode);    // 17
+  io.item(ds.NoseElevation, {"NoseElevation"});
+  io.item(ds.NoseElevNode);
   io.endLine();
+  basicConditionSpareRows(io, ds);  // 18, 19
+}
+
+// A count read from the file, then its array made anew with `slots` fresh
+// elements once the rest of the file has been found able to hold `held`
+// elements of valuesPerElement values each. A count of 0 or less keeps the
+// array as it is.
+template <typename Io, typename Array>
+void freshArray(Io& io, Array& array, Long count, std::int64_t extraSlots, std::int64_t extraHeld,
+                std::int64_t valuesPerElement) {
   if constexpr (Io::reading) {
-    if (ds.MemberCount > 0) {
-      io.fresh(std::int64_t{ds.MemberCount} + 1, 11);
-      ds.Members = std::vector<MemberRecord>(static_cast<std::size_t>(ds.MemberCount) + 2);
+    if (count > 0) {
+      io.fresh(std::int64_t{count} + extraHeld, valuesPerElement);
+      array = Array(static_cast<std::size_t>(std::int64_t{count} + extraSlots));
     }
   }
+}
+
+template <typename Io, typename D>
+void memberCountRow(Io& io, D& ds, std::int64_t valuesPerMember) {
+  io.item(ds.MemberCount);  // 20
+  io.endLine();
+  // Members 0 To MemberCount + 1: the file holds the end node's line too.
+  freshArray(io, ds.Members, ds.MemberCount, 2, 1, valuesPerMember);
+}
+
+template <typename Io, typename D>
+void mainGirderRangeRows(Io& io, D& ds) {
   io.item(ds.MainGirderFirst);  // 21
   io.endLine();
   io.item(ds.MainGirderLast);  // 22
   io.endLine();
-  io.item(ds.LengthBeforeMain, {"LengthBeforeMain"});  // 23
-  io.item(ds.MainGirderLength, {"MainGirderLength"});
-  io.item(ds.LengthAfterMain, {"LengthAfterMain"});
-  io.endLine();
+}
+
+template <typename Io, typename D>
+void memberTotalLengthRow(Io& io, D& ds) {
   io.item(ds.MemberTotalLength, {"MemberTotalLength"});  // 24
   io.endLine();
+}
+
+template <typename Io, typename D>
+void memberTotalsRow(Io& io, D& ds) {
   io.item(ds.MemberTotalConcLoad, {"MemberTotalConcLoad"});  // 25
   io.item(ds.MemberTotalWeight, {"MemberTotalWeight"});
   io.endLine();
+}
+
+template <typename Io, typename D>
+void memberLines(Io& io, D& ds) {
   if (ds.MemberCount > 0) {  // 26: the members and the end node
     for (long i = 0; i <= ds.MemberCount; ++i) {
       auto& m = io.at(ds.Members, i);
@@ -150,18 +211,45 @@ void members(Io& io, D& ds) {
 }
 
 template <typename Io, typename D>
-void supportsStageSections(Io& io, D& ds) {
+void members(Io& io, D& ds) {
+  memberCountRow(io, ds, 11);                          // 20
+  mainGirderRangeRows(io, ds);                         // 21, 22
+  io.item(ds.LengthBeforeMain, {"LengthBeforeMain"});  // 23
+  io.item(ds.MainGirderLength, {"MainGirderLength"});
+  io.item(ds.LengthAfterMain, {"LengthAfterMain"});
+  io.endLine();
+  memberTotalLengthRow(io, ds);  // 24
+  memberTotalsRow(io, ds);       // 25
+  memberLines(io, ds);           // 26
+}
+
+template <typename Io, typename D>
+void supportCountRows(Io& io, D& ds, std::int64_t valuesPerSupport) {
   io.item(ds.SupportCount);  // 27
   io.endLine();
-  if constexpr (Io::reading) {
-    if (ds.SupportCount > 0) {
-      io.fresh(ds.SupportCount, 6);
-      ds.FixedSupports =
-          std::vector<FixedSupportRecord>(static_cast<std::size_t>(ds.SupportCount) + 1);
-    }
-  }
+  freshArray(io, ds.FixedSupports, ds.SupportCount, 1, 0, valuesPerSupport);
   io.item(ds.FirstSupportPos, {"FirstSupportPos"});  // 28
   io.endLine();
+}
+
+template <typename Io, typename D>
+void stageCountRow(Io& io, D& ds, std::int64_t valuesPerSegment) {
+  io.item(ds.StageCount);  // 30
+  io.endLine();
+  freshArray(io, ds.StageData, ds.StageCount, 1, 0, valuesPerSegment);
+}
+
+template <typename Io, typename D>
+void sectionCountRows(Io& io, D& ds, std::int64_t valuesPerSection) {
+  io.item(ds.SectionCount);  // 32
+  io.endLine();
+  freshArray(io, ds.Sections, ds.SectionCount, 1, 0, valuesPerSection);
+  io.item(ds.SectionTotalLength, {"SectionTotalLength"});  // 33
+  io.endLine();
+}
+
+template <typename Io, typename D>
+void supportLines(Io& io, D& ds) {
   for (long i = 0; i < ds.SupportCount; ++i) {  // 29
     auto& s = io.at(ds.FixedSupports, i);
     io.item(s.Name, {"FixedSupports", i, -1, "Name"});
@@ -172,15 +260,10 @@ void supportsStageSections(Io& io, D& ds) {
     io.item(s.HeightRef);
     io.endLine();
   }
+}
 
-  io.item(ds.StageCount);  // 30
-  io.endLine();
-  if constexpr (Io::reading) {
-    if (ds.StageCount > 0) {
-      io.fresh(ds.StageCount, 6);
-      ds.StageData = std::vector<StageRecord>(static_cast<std::size_t>(ds.StageCount) + 1);
-    }
-  }
+template <typename Io, typename D>
+void stageLines(Io& io, D& ds) {
   for (long i = 0; i < ds.StageCount; ++i) {  // 31
     auto& s = io.at(ds.StageData, i);
     io.item(s.Interval, {"StageData", i, -1, "Interval"});
@@ -191,17 +274,10 @@ void supportsStageSections(Io& io, D& ds) {
     io.item(s.HeightEnd, {"StageData", i, -1, "HeightEnd"});
     io.endLine();
   }
+}
 
-  io.item(ds.SectionCount);  // 32
-  io.endLine();
-  if constexpr (Io::reading) {
-    if (ds.SectionCount > 0) {
-      io.fresh(ds.SectionCount, 7);
-      ds.Sections = std::vector<SectionRecord>(static_cast<std::size_t>(ds.SectionCount) + 1);
-    }
-  }
-  io.item(ds.SectionTotalLength, {"SectionTotalLength"});  // 33
-  io.endLine();
+template <typename Io, typename D>
+void sectionLines(Io& io, D& ds) {
   for (long i = 0; i < ds.SectionCount; ++i) {  // 34
     auto& s = io.at(ds.Sections, i);
     io.item(s.Name, {"Sections", i, -1, "Name"});
@@ -216,21 +292,34 @@ void supportsStageSections(Io& io, D& ds) {
 }
 
 template <typename Io, typename D>
-void blocksAndStiffeners(Io& io, D& ds) {
+void supportsStageSections(Io& io, D& ds) {
+  supportCountRows(io, ds, 6);  // 27, 28
+  supportLines(io, ds);         // 29
+  stageCountRow(io, ds, 6);     // 30
+  stageLines(io, ds);           // 31
+  sectionCountRows(io, ds, 7);  // 32, 33
+  sectionLines(io, ds);         // 34
+}
+
+template <typename Io, typename D>
+void blockCountRows(Io& io, D& ds, std::int64_t valuesPerBlock) {
   io.item(ds.BlockCount);  // 35
   io.endLine();
-  if constexpr (Io::reading) {
-    if (ds.BlockCount > 0) {
-      io.fresh(ds.BlockCount, 14);
-      ds.Blocks = std::vector<BlockRecord>(static_cast<std::size_t>(ds.BlockCount) + 1);
-    }
-  }
+  freshArray(io, ds.Blocks, ds.BlockCount, 1, 0, valuesPerBlock);
   io.item(ds.GroupCount);  // 36
   io.endLine();
   io.item(ds.BlockTotalLength, {"BlockTotalLength"});  // 37
   io.endLine();
+}
+
+template <typename Io, typename D>
+void blockTotalWeightRow(Io& io, D& ds) {
   io.item(ds.BlockTotalWeight, {"BlockTotalWeight"});  // 38
   io.endLine();
+}
+
+template <typename Io, typename D>
+void blockLines(Io& io, D& ds) {
   for (long i = 0; i < ds.BlockCount; ++i) {  // 39
     auto& b = io.at(ds.Blocks, i);
     io.item(b.Name, {"Blocks", i, -1, "Name"});
@@ -249,58 +338,76 @@ void blocksAndStiffeners(Io& io, D& ds) {
     io.item(b.SpareDouble2, {"Blocks", i, -1, "SpareDouble2"});
     io.endLine();
   }
+}
 
-  // Stiffeners are stored only once their input is confirmed.
-  if (ds.InputStatus[6] == 1) {
-    if constexpr (Io::reading) {
-      if (ds.MemberCount > 0) {
-        io.fresh(ds.MemberCount, 10 + 9 * 5 + 8 * 2);
-        const auto slots = static_cast<std::size_t>(ds.MemberCount) + 1;
-        ds.StiffPanels = std::vector<StiffPanelRecord>(slots);
-        ds.HorizStiffs.resize(10, slots);
-        ds.StiffReserved.resize(9, slots);
-      }
-    }
-    for (long m = 0; m < ds.MemberCount; ++m) {  // 40
-      auto& p = io.at(ds.StiffPanels, m);
-      io.item(p.PanelCount);
-      for (long w = 0; w <= 8; ++w) io.item(p.Widths[w], {"StiffPanels", m, -1, "Widths"});
-      io.endLine();
-    }
-    for (long m = 0; m < ds.MemberCount; ++m) {  // 41
-      for (long p = 0; p <= 8; ++p) {
-        auto& h = io.at(ds.HorizStiffs, p, m);
-        io.item(h.UpperRows);
-        io.item(h.LowerRows);
-        io.item(h.SpareDouble1, {"HorizStiffs", p, m, "SpareDouble1"});
-        io.item(h.SpareDouble2, {"HorizStiffs", p, m, "SpareDouble2"});
-        io.item(h.SpareByte);
-        io.endLine();
-      }
-    }
-    for (long m = 0; m < ds.MemberCount; ++m) {  // 42
-      for (long k = 0; k <= 7; ++k) {
-        auto& r = io.at(ds.StiffReserved, k, m);
-        io.item(r.SpareDouble1, {"StiffReserved", k, m, "SpareDouble1"});
-        io.item(r.SpareDouble2, {"StiffReserved", k, m, "SpareDouble2"});
-        io.endLine();
-      }
+// The stiffener panels, horizontal stiffener rows and reserved slots of every
+// member; the three arrays are made anew from the member count first.
+template <typename Io, typename D>
+void stiffenerRows(Io& io, D& ds) {
+  if constexpr (Io::reading) {
+    if (ds.MemberCount > 0) {
+      io.fresh(ds.MemberCount, 10 + 9 * 5 + 8 * 2);
+      const auto slots = static_cast<std::size_t>(ds.MemberCount) + 1;
+      ds.StiffPanels = std::vector<StiffPanelRecord>(slots);
+      ds.HorizStiffs.resize(10, slots);
+      ds.StiffReserved.resize(9, slots);
     }
   }
-  io.item(ds.StiffSpareLong);  // 43
+  for (long m = 0; m < ds.MemberCount; ++m) {  // 40
+    auto& p = io.at(ds.StiffPanels, m);
+    io.item(p.PanelCount);
+    for (long w = 0; w <= 8; ++w) io.item(p.Widths[w], {"StiffPanels", m, -1, "Widths"});
+    io.endLine();
+  }
+  for (long m = 0; m < ds.MemberCount; ++m) {  // 41
+    for (long p = 0; p <= 8; ++p) {
+      auto& h = io.at(ds.HorizStiffs, p, m);
+      io.item(h.UpperRows);
+      io.item(h.LowerRows);
+      io.item(h.SpareDouble1, {"HorizStiffs", p, m, "SpareDouble1"});
+      io.item(h.SpareDouble2, {"HorizStiffs", p, m, "SpareDouble2"});
+      io.item(h.SpareByte);
+      io.endLine();
+    }
+  }
+  for (long m = 0; m < ds.MemberCount; ++m) {  // 42
+    for (long k = 0; k <= 7; ++k) {
+      auto& r = io.at(ds.StiffReserved, k, m);
+      io.item(r.SpareDouble1, {"StiffReserved", k, m, "SpareDouble1"});
+      io.item(r.SpareDouble2, {"StiffReserved", k, m, "SpareDouble2"});
+      io.endLine();
+    }
+  }
+}
+
+template <typename Io, typename D>
+void blocksAndStiffeners(Io& io, D& ds) {
+  blockCountRows(io, ds, 14);   // 35 to 37
+  blockTotalWeightRow(io, ds);  // 38
+  blockLines(io, ds);           // 39
+  // Stiffeners are stored only once their input is confirmed.
+  if (ds.InputStatus[6] == 1) stiffenerRows(io, ds);  // 40 to 42
+  io.item(ds.StiffSpareLong);                         // 43
   io.endLine();
 }
 
 template <typename Io, typename D>
-void carriagesAndWeights(Io& io, D& ds) {
+void carriageCountRow(Io& io, D& ds, std::int64_t valuesPerCarriage) {
   io.item(ds.CarriageCount);  // 44
   io.endLine();
-  if constexpr (Io::reading) {
-    if (ds.CarriageCount > 0) {
-      io.fresh(ds.CarriageCount, 9);
-      ds.Carriages = std::vector<CarriageRecord>(static_cast<std::size_t>(ds.CarriageCount) + 1);
-    }
-  }
+  freshArray(io, ds.Carriages, ds.CarriageCount, 1, 0, valuesPerCarriage);
+}
+
+template <typename Io, typename D>
+void weightCountRow(Io& io, D& ds, std::int64_t valuesPerWeight) {
+  io.item(ds.WeightCount);  // 46
+  io.endLine();
+  freshArray(io, ds.CounterWeights, ds.WeightCount, 1, 0, valuesPerWeight);
+}
+
+template <typename Io, typename D>
+void carriagesAndWeights(Io& io, D& ds) {
+  carriageCountRow(io, ds, 9);                   // 44
   for (long i = 0; i < ds.CarriageCount; ++i) {  // 45
     auto& c = io.at(ds.Carriages, i);
     io.item(c.Name, {"Carriages", i, -1, "Name"});
@@ -314,16 +421,7 @@ void carriagesAndWeights(Io& io, D& ds) {
     io.item(c.SpareLong2);
     io.endLine();
   }
-
-  io.item(ds.WeightCount);  // 46
-  io.endLine();
-  if constexpr (Io::reading) {
-    if (ds.WeightCount > 0) {
-      io.fresh(ds.WeightCount, 7);
-      ds.CounterWeights =
-          std::vector<CounterWeightRecord>(static_cast<std::size_t>(ds.WeightCount) + 1);
-    }
-  }
+  weightCountRow(io, ds, 7);                   // 46
   for (long i = 0; i < ds.WeightCount; ++i) {  // 47
     auto& w = io.at(ds.CounterWeights, i);
     io.item(w.Name, {"CounterWeights", i, -1, "Name"});
@@ -361,12 +459,7 @@ void steps(Io& io, D& ds) {
   io.endLine();
   io.item(ds.StepInCount);  // 51
   io.endLine();
-  if constexpr (Io::reading) {
-    if (ds.StepInCount > 0) {
-      io.fresh(ds.StepInCount, 9);
-      ds.StepInData = std::vector<StepInRecord>(static_cast<std::size_t>(ds.StepInCount) + 1);
-    }
-  }
+  freshArray(io, ds.StepInData, ds.StepInCount, 1, 0, 9);
   for (long i = 0; i < ds.StepInCount; ++i) {  // 52
     auto& s = io.at(ds.StepInData, i);
     io.item(s.BeforeChange);
@@ -383,7 +476,7 @@ void steps(Io& io, D& ds) {
 }
 
 template <typename Io, typename D>
-void conditions(Io& io, D& ds) {
+void sectionConditionRows(Io& io, D& ds) {
   io.item(ds.WebSpacingMode);  // 53
   io.item(ds.WebHeightMode);
   io.item(ds.UsePrincipalAxes);
@@ -401,6 +494,10 @@ void conditions(Io& io, D& ds) {
   io.item(ds.SectCondSpareLong);
   io.item(ds.ReinforceMode);
   io.endLine();
+}
+
+template <typename Io, typename D>
+void thicknessAndRibStepRows(Io& io, D& ds) {
   io.item(ds.MaxThickIG, {"MaxThickIG"});  // 55
   io.item(ds.MaxThickBG, {"MaxThickBG"});
   io.item(ds.ThickEscapeUpper);
@@ -408,8 +505,16 @@ void conditions(Io& io, D& ds) {
   io.endLine();
   for (int i = 0; i <= 9; ++i) io.item(ds.RibCountSteps[i]);  // 56
   io.endLine();
+}
+
+template <typename Io, typename D>
+void ribCountSpareRow(Io& io, D& ds) {
   for (int i = 0; i <= 9; ++i) io.item(ds.RibCountSpare[i]);  // 57
   io.endLine();
+}
+
+template <typename Io, typename D>
+void webConditionRows(Io& io, D& ds) {
   io.item(ds.BearingWidth, {"BearingWidth"});  // 58, sharing its line with 59
   io.item(ds.AllowLoadCase);
   io.item(ds.HStiffPos1, {"HStiffPos1"});
@@ -419,9 +524,17 @@ void conditions(Io& io, D& ds) {
   io.item(ds.UpperAutoLevels);
   io.item(ds.LowerAutoSequence);
   io.endLine();
+}
+
+template <typename Io, typename D>
+void lowerCheckMethodRow(Io& io, D& ds) {
   io.item(ds.LowerCheckMethod);  // 60
   io.item(ds.GuideSafetyFactor, {"GuideSafetyFactor"});
   io.endLine();
+}
+
+template <typename Io, typename D>
+void webOptionRow(Io& io, D& ds) {
   io.item(ds.LowerTensionCheck);  // 61
   io.item(ds.WebSameStiffening);
   io.item(ds.UpperForceMode);
@@ -429,79 +542,127 @@ void conditions(Io& io, D& ds) {
   io.item(ds.LowerFlangeInReaction);
   io.item(ds.WebStressState);
   io.endLine();
+}
+
+template <typename Io, typename D>
+void webSpareRow(Io& io, D& ds) {
   io.item(ds.WebCondSpare);  // 62
   io.item(ds.WebCondSpareDouble, {"WebCondSpareDouble"});
   io.endLine();
 }
 
 template <typename Io, typename D>
-void sectionDimensions(Io& io, D& ds) {
-  const std::int64_t sides = 2 * std::int64_t{ds.SectionCount};
+void conditions(Io& io, D& ds) {
+  sectionConditionRows(io, ds);     // 53, 54
+  thicknessAndRibStepRows(io, ds);  // 55, 56
+  ribCountSpareRow(io, ds);         // 57
+  webConditionRows(io, ds);         // 58, 59
+  lowerCheckMethodRow(io, ds);      // 60
+  webOptionRow(io, ds);             // 61
+  webSpareRow(io, ds);              // 62
+}
+
+// SectCheckData made anew as (0 To 2, 0 To 2 * SectionCount) once the rest of
+// the file has been found able to hold its groups.
+template <typename Io, typename D>
+void freshSectionDimensions(Io& io, D& ds, std::int64_t groupsHeld, std::int64_t valuesPerGroup) {
   if constexpr (Io::reading) {
     if (ds.SectionCount > 0) {
-      io.fresh(2 * sides, 3 + 5 + 5 + 3 + 6 + 2 + 5 + 12);
-      ds.SectCheckData.resize(3, static_cast<std::size_t>(sides) + 1);
+      io.fresh(groupsHeld, valuesPerGroup);
+      ds.SectCheckData.resize(3, 2 * static_cast<std::size_t>(ds.SectionCount) + 1);
     }
   }
+}
+
+// Statements 63 to 69: grades, flanges, web, ribs, fixed distances and the
+// entered resisting values of one section side.
+template <typename Io, typename C>
+void sectionGroupHead(Io& io, C& c, long s, long j) {
   constexpr std::string_view n = "SectCheckData";
+  io.item(c.GradeUpper);  // 63
+  io.item(c.GradeLower);
+  io.item(c.GradeWeb);
+  io.endLine();
+  io.item(c.Bful, {n, s, j, "Bful"});  // 64
+  io.item(c.Bfu, {n, s, j, "Bfu"});
+  io.item(c.Bfur, {n, s, j, "Bfur"});
+  io.item(c.Efu, {n, s, j, "Efu"});
+  io.item(c.Tfu, {n, s, j, "Tfu"});
+  io.endLine();
+  io.item(c.Bfll, {n, s, j, "Bfll"});  // 65
+  io.item(c.Bfl, {n, s, j, "Bfl"});
+  io.item(c.Bflr, {n, s, j, "Bflr"});
+  io.item(c.Efl, {n, s, j, "Efl"});
+  io.item(c.Tfl, {n, s, j, "Tfl"});
+  io.endLine();
+  io.item(c.Hwl, {n, s, j, "Hwl"});  // 66
+  io.item(c.Hwr, {n, s, j, "Hwr"});
+  io.item(c.Tw, {n, s, j, "Tw"});
+  io.endLine();
+  io.item(c.Hru, {n, s, j, "Hru"});  // 67
+  io.item(c.Tru, {n, s, j, "Tru"});
+  io.item(c.UpperRibSpare);
+  io.item(c.Hrl, {n, s, j, "Hrl"});
+  io.item(c.Trl, {n, s, j, "Trl"});
+  io.item(c.LowerRibSpare);
+  io.endLine();
+  io.item(c.Lu, {n, s, j, "Lu"});  // 68
+  io.item(c.Ll, {n, s, j, "Ll"});
+  io.endLine();
+  io.item(c.MrMax, {n, s, j, "MrMax"});  // 69
+  io.item(c.MrMin, {n, s, j, "MrMin"});
+  io.item(c.SrMax, {n, s, j, "SrMax"});
+  io.item(c.SrMin, {n, s, j, "SrMin"});
+  io.item(c.RrMax, {n, s, j, "RrMax"});
+  io.endLine();
+}
+
+// Statement 70 without its last value: the general section.
+template <typename Io, typename C>
+void generalSectionValues(Io& io, C& c, long s, long j) {
+  constexpr std::string_view n = "SectCheckData";
+  io.item(c.I, {n, s, j, "I"});  // 70
+  io.item(c.As, {n, s, j, "As"});
+  io.item(c.Yfu, {n, s, j, "Yfu"});
+  io.item(c.Yfl, {n, s, j, "Yfl"});
+  io.item(c.Ywu, {n, s, j, "Ywu"});
+  io.item(c.Ywl, {n, s, j, "Ywl"});
+  io.item(c.SigmaTua, {n, s, j, "SigmaTua"});
+  io.item(c.SigmaTla, {n, s, j, "SigmaTla"});
+  io.item(c.SigmaCua, {n, s, j, "SigmaCua"});
+  io.item(c.SigmaCla, {n, s, j, "SigmaCla"});
+  io.item(c.TauA, {n, s, j, "TauA"});
+}
+
+template <typename Io, typename D>
+void sectionDimensions(Io& io, D& ds) {
+  const std::int64_t sides = 2 * std::int64_t{ds.SectionCount};
+  freshSectionDimensions(io, ds, 2 * sides, 3 + 5 + 5 + 3 + 6 + 2 + 5 + 12);
   for (long s = 0; s <= 1; ++s) {
     for (long j = 0; j < sides; ++j) {
       auto& c = io.at(ds.SectCheckData, s, j);
-      io.item(c.GradeUpper);  // 63
-      io.item(c.GradeLower);
-      io.item(c.GradeWeb);
+      sectionGroupHead(io, c, s, j);      // 63 to 69
+      generalSectionValues(io, c, s, j);  // 70
+      io.item(c.HeightCorrection, {"SectCheckData", s, j, "HeightCorrection"});
       io.endLine();
-      io.item(c.Bful, {n, s, j, "Bful"});  // 64
-      io.item(c.Bfu, {n, s, j, "Bfu"});
-      io.item(c.Bfur, {n, s, j, "Bfur"});
-      io.item(c.Efu, {n, s, j, "Efu"});
-      io.item(c.Tfu, {n, s, j, "Tfu"});
-      io.endLine();
-      io.item(c.Bfll, {n, s, j, "Bfll"});  // 65
-      io.item(c.Bfl, {n, s, j, "Bfl"});
-      io.item(c.Bflr, {n, s, j, "Bflr"});
-      io.item(c.Efl, {n, s, j, "Efl"});
-      io.item(c.Tfl, {n, s, j, "Tfl"});
-      io.endLine();
-      io.item(c.Hwl, {n, s, j, "Hwl"});  // 66
-      io.item(c.Hwr, {n, s, j, "Hwr"});
-      io.item(c.Tw, {n, s, j, "Tw"});
-      io.endLine();
-      io.item(c.Hru, {n, s, j, "Hru"});  // 67
-      io.item(c.Tru, {n, s, j, "Tru"});
-      io.item(c.UpperRibSpare);
-      io.item(c.Hrl, {n, s, j, "Hrl"});
-      io.item(c.Trl, {n, s, j, "Trl"});
-      io.item(c.LowerRibSpare);
-      io.endLine();
-      io.item(c.Lu, {n, s, j, "Lu"});  // 68
-      io.item(c.Ll, {n, s, j, "Ll"});
-      io.endLine();
-      io.item(c.MrMax, {n, s, j, "MrMax"});  // 69
-      io.item(c.MrMin, {n, s, j, "MrMin"});
-      io.item(c.SrMax, {n, s, j, "SrMax"});
-      io.item(c.SrMin, {n, s, j, "SrMin"});
-      io.item(c.RrMax, {n, s, j, "RrMax"});
-      io.endLine();
-      io.item(c.I, {n, s, j, "I"});  // 70
-      io.item(c.As, {n, s, j, "As"});
-      io.item(c.Yfu, {n, s, j, "Yfu"});
-      io.item(c.Yfl, {n, s, j, "Yfl"});
-      io.item(c.Ywu, {n, s, j, "Ywu"});
-      io.item(c.Ywl, {n, s, j, "Ywl"});
-      io.item(c.SigmaTua, {n, s, j, "SigmaTua"});
-      io.item(c.SigmaTla, {n, s, j, "SigmaTla"});
-      io.item(c.SigmaCua, {n, s, j, "SigmaCua"});
-      io.item(c.SigmaCla, {n, s, j, "SigmaCla"});
-      io.item(c.TauA, {n, s, j, "TauA"});
-      io.item(c.HeightCorrection, {n, s, j, "HeightCorrection"});
-      io.endLine();
+    }
+  }
+}
+
+// A rib count must fit the array it counts; checked before any of its
+// records is read.
+template <typename Io, typename Ribs, typename Counts>
+void requireCountsFit(Io& io, Ribs& ribs, const Counts& counts) {
+  if constexpr (Io::reading) {
+    for (long s = 0; s <= 1; ++s) {
+      if (counts[s] > 0) (void)io.at(ribs, s, counts[s] - 1);
     }
   }
 }
 
 template <typename Io, typename Ribs, typename Counts>
 void longitudinalRibRuns(Io& io, Ribs& ribs, const Counts& counts, std::string_view n) {
+  requireCountsFit(io, ribs, counts);
   for (long s = 0; s <= 1; ++s) {
     for (long r = 0; r < counts[s]; ++r) {
       auto& l = io.at(ribs, s, r);
@@ -518,8 +679,21 @@ void longitudinalRibRuns(Io& io, Ribs& ribs, const Counts& counts, std::string_v
   }
 }
 
+// The second line of a transverse-rib registration: the rib's sizes.
+template <typename Io, typename T>
+void transverseRibSizes(Io& io, T& t, long s, long r, std::string_view n) {
+  io.item(t.Hw, {n, s, r, "Hw"});
+  io.item(t.Tw, {n, s, r, "Tw"});
+  io.item(t.Bf, {n, s, r, "Bf"});
+  io.item(t.Tf, {n, s, r, "Tf"});
+  io.item(t.Reserved2);
+  io.item(t.Reserved3, {n, s, r, "Reserved3"});
+  io.endLine();
+}
+
 template <typename Io, typename Ribs, typename Counts>
 void transverseRibRegistrations(Io& io, Ribs& ribs, const Counts& counts, std::string_view n) {
+  requireCountsFit(io, ribs, counts);
   for (long s = 0; s <= 1; ++s) {
     for (long r = 0; r < counts[s]; ++r) {
       auto& t = io.at(ribs, s, r);
@@ -528,13 +702,7 @@ void transverseRibRegistrations(Io& io, Ribs& ribs, const Counts& counts, std::s
       io.item(t.Divisions);
       for (auto& spacing : t.Spacings) io.item(spacing, {n, s, r, "Spacings"});
       io.endLine();
-      io.item(t.Hw, {n, s, r, "Hw"});
-      io.item(t.Tw, {n, s, r, "Tw"});
-      io.item(t.Bf, {n, s, r, "Bf"});
-      io.item(t.Tf, {n, s, r, "Tf"});
-      io.item(t.Reserved2);
-      io.item(t.Reserved3, {n, s, r, "Reserved3"});
-      io.endLine();
+      transverseRibSizes(io, t, s, r, n);
     }
   }
 }
@@ -550,7 +718,7 @@ void allocateRibs(Io& io, Ribs& ribs, Long bound, std::int64_t valuesPerRib) {
 }
 
 template <typename Io, typename D>
-void ribs(Io& io, D& ds) {
+void longitudinalRibHead(Io& io, D& ds) {
   io.item(ds.LRibMaxUpper);  // 71
   io.item(ds.LRibMaxLower);
   io.item(ds.LRibCountUpper[0]);
@@ -562,9 +730,10 @@ void ribs(Io& io, D& ds) {
     allocateRibs(io, ds.LRibsUpper, ds.LRibMaxUpper, 8);
     allocateRibs(io, ds.LRibsLower, ds.LRibMaxLower, 8);
   }
-  longitudinalRibRuns(io, ds.LRibsUpper, ds.LRibCountUpper, "LRibsUpper");  // 72
-  longitudinalRibRuns(io, ds.LRibsLower, ds.LRibCountLower, "LRibsLower");  // 73
+}
 
+template <typename Io, typename D>
+void transverseRibHead(Io& io, D& ds, std::int64_t valuesPerRegistration) {
   io.item(ds.TRibMaxUpper);  // 74
   io.item(ds.TRibMaxLower);
   io.item(ds.TRibCountUpper[0]);
@@ -573,9 +742,17 @@ void ribs(Io& io, D& ds) {
   io.item(ds.TRibCountLower[1]);
   io.endLine();
   if constexpr (Io::reading) {
-    allocateRibs(io, ds.TRibsUpper, ds.TRibMaxUpper, 19);
-    allocateRibs(io, ds.TRibsLower, ds.TRibMaxLower, 19);
+    allocateRibs(io, ds.TRibsUpper, ds.TRibMaxUpper, valuesPerRegistration);
+    allocateRibs(io, ds.TRibsLower, ds.TRibMaxLower, valuesPerRegistration);
   }
+}
+
+template <typename Io, typename D>
+void ribs(Io& io, D& ds) {
+  longitudinalRibHead(io, ds);                                                     // 71
+  longitudinalRibRuns(io, ds.LRibsUpper, ds.LRibCountUpper, "LRibsUpper");         // 72
+  longitudinalRibRuns(io, ds.LRibsLower, ds.LRibCountLower, "LRibsLower");         // 73
+  transverseRibHead(io, ds, 19);                                                   // 74
   transverseRibRegistrations(io, ds.TRibsUpper, ds.TRibCountUpper, "TRibsUpper");  // 75, 76
   transverseRibRegistrations(io, ds.TRibsLower, ds.TRibCountLower, "TRibsLower");  // 77, 78
 }
@@ -644,7 +821,7 @@ void webPanels(Io& io, D& ds) {
 }
 
 template <typename Io, typename D>
-void launchFigures(Io& io, D& ds) {
+void modelStepAndForceAxes(Io& io, D& ds) {
   io.item(ds.FigModelFmtDim, {"FigModelFmtDim"});  // 104
   io.item(ds.FigModelFmtWeight, {"FigModelFmtWeight"});
   io.item(ds.FigModelShowCarriage);
@@ -684,7 +861,11 @@ void launchFigures(Io& io, D& ds) {
   axisScale(io, ds.FigForceScaleM, "FigForceScaleM");          // 110
   axisScale(io, ds.FigForceScaleS, "FigForceScaleS");          // 111
   axisScale(io, ds.FigForceScaleSpare, "FigForceScaleSpare");  // 112
-  io.item(ds.FigForceShowGirder);                              // 113
+}
+
+template <typename Io, typename D>
+void forceSwitchRow(Io& io, D& ds) {
+  io.item(ds.FigForceShowGirder);  // 113
   io.item(ds.FigForceShowSectDim);
   io.item(ds.FigForceShowNode);
   io.item(ds.FigForceShowResist);
@@ -692,8 +873,10 @@ void launchFigures(Io& io, D& ds) {
   io.item(ds.FigForceRatioSpare, {"FigForceRatioSpare"});
   io.item(ds.FigForceRatioH, {"FigForceRatioH"});
   io.endLine();
-  for (auto& v : ds.FigForceReserved) io.item(v);  // 114
-  io.endLine();
+}
+
+template <typename Io, typename D>
+void reactionAndTipHeight(Io& io, D& ds) {
   axisScale(io, ds.FigReactScaleX, "FigReactScaleX");    // 115
   axisScale(io, ds.FigReactScaleY, "FigReactScaleY");    // 116
   io.item(ds.TabReactFmtAmount, {"TabReactFmtAmount"});  // 117
@@ -713,7 +896,16 @@ void launchFigures(Io& io, D& ds) {
 }
 
 template <typename Io, typename D>
-void resultTables(Io& io, D& ds) {
+void launchFigures(Io& io, D& ds) {
+  modelStepAndForceAxes(io, ds);                   // 104 to 112
+  forceSwitchRow(io, ds);                          // 113
+  for (auto& v : ds.FigForceReserved) io.item(v);  // 114
+  io.endLine();
+  reactionAndTipHeight(io, ds);  // 115 to 120
+}
+
+template <typename Io, typename D>
+void launchAndSectionTables(Io& io, D& ds) {
   io.item(ds.TabMaxForceFmtPos, {"TabMaxForceFmtPos"});  // 121
   io.item(ds.TabMaxForceFmtForce, {"TabMaxForceFmtForce"});
   io.item(ds.TabMaxForceFmtSpare, {"TabMaxForceFmtSpare"});
@@ -735,6 +927,11 @@ void resultTables(Io& io, D& ds) {
   io.item(ds.TabSectStressFmtSpare, {"TabSectStressFmtSpare"});
   io.item(ds.TabSectStressSpare);
   io.endLine();
+}
+
+template <typename Io, typename D>
+void resultTables(Io& io, D& ds) {
+  launchAndSectionTables(io, ds);                                  // 121 to 124
   io.item(ds.TabWebLookFmtFigStress, {"TabWebLookFmtFigStress"});  // 125
   io.item(ds.TabWebLookFmtStress, {"TabWebLookFmtStress"});
   io.item(ds.TabWebLookFmtFactor, {"TabWebLookFmtFactor"});
@@ -762,7 +959,7 @@ void stiffenerLayoutFigure(Io& io, D& ds) {
 }
 
 template <typename Io, typename D>
-void report(Io& io, D& ds) {
+void coverPage(Io& io, D& ds) {
   for (long group = 0; group <= 1; ++group) {  // 137 addressees, 138 subjects
     for (long i = 0; i <= 2; ++i) {
       titleLine(io, io.at(ds.TitleLines, i, group), "TitleLines", i, group);
@@ -772,11 +969,21 @@ void report(Io& io, D& ds) {
   io.item(ds.TitleDateFormat, {"TitleDateFormat"});  // 140
   io.endLine();
   for (long i = 0; i <= 1; ++i) titleLine(io, ds.TitleAuthors[i], "TitleAuthors", i, -1);  // 141
+}
+
+template <typename Io, typename D>
+void reportFontRow(Io& io, D& ds) {
   io.item(ds.PrtFont.Text, {"PrtFont", -1, -1, "Text"});  // 142, in the record's own order
   io.item(ds.PrtFont.Size);
   io.item(ds.PrtFont.FontName, {"PrtFont", -1, -1, "FontName"});
   io.item(ds.PrtFont.FontStyle, {"PrtFont", -1, -1, "FontStyle"});
   io.endLine();
+}
+
+template <typename Io, typename D>
+void report(Io& io, D& ds) {
+  coverPage(io, ds);                         // 137 to 141
+  reportFontRow(io, ds);                     // 142
   for (long k = 1; k < PrtItemCount; ++k) {  // 143 to 191
     auto& item = ds.PrtItems[k];
     io.item(item.PrintFlag);
@@ -796,6 +1003,14 @@ void report(Io& io, D& ds) {
   io.endLine();
 }
 
+// Statements 104 to 136.
+template <typename Io, typename D>
+void displaySettings(Io& io, D& ds) {
+  launchFigures(io, ds);
+  resultTables(io, ds);
+  stiffenerLayoutFigure(io, ds);
+}
+
 // Statements 1 to 192.
 template <typename Io, typename D>
 void transferVersion15(Io& io, D& ds) {
@@ -810,9 +1025,7 @@ void transferVersion15(Io& io, D& ds) {
   sectionDimensions(io, ds);
   ribs(io, ds);
   webPanels(io, ds);
-  launchFigures(io, ds);
-  resultTables(io, ds);
-  stiffenerLayoutFigure(io, ds);
+  displaySettings(io, ds);
   report(io, ds);
 }
 

@@ -9,8 +9,22 @@ namespace girvane {
 // line) into ds; throws FileFailure like ReadDataVer15.
 using LegacyReader = void (*)(ValueReader& in, DataSet& ds);
 
-// The reader of versions 1 to 14, or nullptr while the program cannot read
-// that version yet.
+void ReadDataVer1(ValueReader& in, DataSet& ds);
+void ReadDataVer2(ValueReader& in, DataSet& ds);
+void ReadDataVer3(ValueReader& in, DataSet& ds);
+void ReadDataVer4(ValueReader& in, DataSet& ds);
+void ReadDataVer5(ValueReader& in, DataSet& ds);
+void ReadDataVer6(ValueReader& in, DataSet& ds);
+void ReadDataVer7(ValueReader& in, DataSet& ds);
+void ReadDataVer8(ValueReader& in, DataSet& ds);
+void ReadDataVer9(ValueReader& in, DataSet& ds);
+void ReadDataVer10(ValueReader& in, DataSet& ds);
+void ReadDataVer11(ValueReader& in, DataSet& ds);
+void ReadDataVer12(ValueReader& in, DataSet& ds);
+void ReadDataVer13(ValueReader& in, DataSet& ds);
+void ReadDataVer14(ValueReader& in, DataSet& ds);
+
+// The reader of versions 1 to 14, or nullptr for any other version.
 LegacyReader legacyReaderFor(Byte version);
 
 }  // namespace girvane

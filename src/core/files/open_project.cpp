@@ -8,8 +8,8 @@
 
 #include "files/data_file_reader.h"
 #include "files/file_failure.h"
+#include "files/legacy_conversion.h"
 #include "files/legacy_readers.h"
-#include "files/reset_in_status.h"
 #include "model/init.h"
 
 namespace girvane {
@@ -49,12 +49,6 @@ void refuseVersion(Ui& ui) {
       "エラー", Icon::Error);
 }
 
-void refuseLegacyVersion(Ui& ui, Byte version) {
-  ui.message("旧バージョン（" + std::to_string(version) +
-                 "）のデータ形式のファイルは、まだ読み込めません。",
-             "エラー", Icon::Error);
-}
-
 void tellConverted(Ui& ui) {
   ui.message(
       "旧バージョンのデータ形式です。。新しいデータ形式に変換して読み込みました。\r\n"
@@ -75,13 +69,8 @@ bool OpenProjectFile(DataSet& ds, const std::string& path, Ui& ui) {
     if (version == CurrentDataFileVersion) {
       ReadDataVer15(in, *fresh);
     } else if (version >= 1 && version < CurrentDataFileVersion) {
-      LegacyReader reader = legacyReaderFor(version);
-      if (reader == nullptr) {
-        refuseLegacyVersion(ui, version);
-        return false;
-      }
-      reader(in, *fresh);
-      if (version == 10 || version == 11) ResetInStatus(*fresh);
+      legacyReaderFor(version)(in, *fresh);
+      ConvertLegacyProject(*fresh, version);
       tellConverted(ui);
     } else {
       refuseVersion(ui);

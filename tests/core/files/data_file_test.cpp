@@ -1,16 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "ui/error_table.h"
 #include "core/files/populated_project.h"
+#include "core/files/same_project.h"
 #include "core/files/temp_folder.h"
 #include "files/data_file_writer.h"
 #include "files/open_project.h"
 #include "model/init.h"
 #include "scripted_ui.h"
+#include "ui/error_table.h"
 
 namespace girvane {
 namespace {
 
+using testing::ExpectSameProject;
 using testing::populatedProject;
 using testing::readAll;
 using testing::ScriptedUi;
@@ -42,16 +44,6 @@ std::string joinLines(const std::vector<std::string>& lines) {
   std::string bytes;
   for (const std::string& line : lines) bytes += line + "\r\n";
   return bytes;
-}
-
-// Compares block by block, so a failure points at the part that differs.
-void expectSameProject(const DataSet& actual, const DataSet& expected) {
-  EXPECT_TRUE(static_cast<const StatusTable&>(actual) == expected) << "status table";
-  EXPECT_TRUE(static_cast<const GirderInput&>(actual) == expected) << "girder input";
-  EXPECT_TRUE(static_cast<const CheckInput&>(actual) == expected) << "check input";
-  EXPECT_TRUE(static_cast<const DisplaySettings&>(actual) == expected) << "display settings";
-  EXPECT_TRUE(static_cast<const ReportSettings&>(actual) == expected) << "report settings";
-  EXPECT_TRUE(actual == expected) << "data set";
 }
 
 class DataFile : public ::testing::Test {
@@ -91,7 +83,7 @@ TEST_F(DataFile, NewProjectHas148LinesAndResavesByteIdentically) {
   EXPECT_TRUE(ui_.events.empty());
   DataSet expected = project;
   expected.SectInputStatus[7] = 0;  // not stored
-  expectSameProject(reopened, expected);
+  ExpectSameProject(reopened, expected);
   const std::string again = folder_.file("again.gsv");
   ASSERT_EQ(WriteDataFile(reopened, again), std::nullopt);
   EXPECT_EQ(readAll(again), first);
@@ -124,7 +116,7 @@ TEST_F(DataFile, EveryStatementRoundTripsFieldIdentically) {
   DataSet reopened = newProject();
   ASSERT_TRUE(OpenProjectFile(reopened, path, ui_));
   EXPECT_TRUE(ui_.events.empty());
-  expectSameProject(reopened, project);
+  ExpectSameProject(reopened, project);
 }
 
 TEST_F(DataFile, MembersWriteOneLineMoreThanTheirCountAndStiffenersOnlyWhenConfirmed) {
@@ -287,7 +279,7 @@ TEST_F(DataFile, StatementsMaySplitOrJoinAtAnyComma) {
   for (const std::string& variant : {joined, split}) {
     DataSet reopened;
     ASSERT_TRUE(open(variant, reopened));
-    expectSameProject(reopened, project);
+    ExpectSameProject(reopened, project);
   }
 }
 
@@ -304,7 +296,7 @@ TEST_F(DataFile, TextAfterTheLastStatementIsIgnored) {
   const DataSet project = populatedProject();
   DataSet ds;
   ASSERT_TRUE(open(DataFileBytes(project) + "extra,\"text\"\r\n", ds));
-  expectSameProject(ds, project);
+  ExpectSameProject(ds, project);
 }
 
 TEST_F(DataFile, TruncationAtEveryStatementBoundaryIsRefused) {
@@ -422,8 +414,6 @@ TEST_F(DataFile, VersionLineDecidesTheReader) {
       {"", "", kEndOfFile},
       {"\r\n", "", kEndOfFile},
       {"version\r\n" + body, "", "開く：エラー番号13,型が一致しません。"},
-      {"10\r\n" + body, "旧バージョン（10）のデータ形式のファイルは、まだ読み込めません。", ""},
-      {"1\r\n" + body, "旧バージョン（1）のデータ形式のファイルは、まだ読み込めません。", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bytes.substr(0, 8));
