@@ -6,10 +6,6 @@
 
 namespace girvane {
 
-// The version of this build and the day it was released.
-inline constexpr const char* BuildVersion = "1.0";
-inline constexpr const char* BuildReleaseDate = "2024-12-12";
-
 // "Girvane" followed by "のﾊﾞｰｼﾞｮﾝ情報".
 std::string AboutCaption();
 // "Girvane Ver" followed by the version of the build and its release date.

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/about_box.h"
+#include "shell/build_info.h"
 
 namespace girvane::gui {
 

@@ -8,6 +8,7 @@
 
 #include "app/about_box.h"
 #include "platform/twips.h"
+#include "shell/build_info.h"
 
 namespace girvane::gui {
 

@@ -26,6 +26,7 @@
 #include "sample_project.h"
 #include "scripted_ui.h"
 #include "section/sect_check.h"
+#include "source_dir.h"
 
 namespace girvane {
 namespace {
@@ -34,10 +35,7 @@ using testing::CalculateSampleProject;
 using testing::MakeSampleProject;
 using testing::readAll;
 using testing::ScriptedUi;
-
-std::string SourcePath(const char* relative) {
-  return std::string(GIRVANE_SOURCE_DIR) + "/" + relative;
-}
+using testing::SourcePath;
 
 DataSet CalculatedSample() {
   DataSet ds = MakeSampleProject();

@@ -7,6 +7,7 @@
 #include "files/open_project.h"
 #include "model/init.h"
 #include "scripted_ui.h"
+#include "source_dir.h"
 #include "ui/error_table.h"
 
 namespace girvane {
@@ -144,7 +145,7 @@ TEST_F(DataFile, MembersWriteOneLineMoreThanTheirCountAndStiffenersOnlyWhenConfi
 TEST_F(DataFile, HandWrittenFileReadsIntoTheExpectedValues) {
   DataSet ds;
   ASSERT_TRUE(
-      OpenProjectFile(ds, GIRVANE_SOURCE_DIR "/tests/core/files/fixtures/hand_written.gsv", ui_));
+      OpenProjectFile(ds, testing::SourcePath("tests/core/files/fixtures/hand_written.gsv"), ui_));
   EXPECT_TRUE(ui_.events.empty());
   EXPECT_EQ(ds.DataFileVersion, 15);
   EXPECT_EQ(ds.SectStructStatus, 4);
