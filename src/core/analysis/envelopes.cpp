@@ -6,6 +6,7 @@
 #include <string>
 
 #include "analysis/step_forces.h"
+#include "model/derive_girder.h"
 #include "model/number_format.h"
 #include "model/number_parse.h"
 
@@ -135,8 +136,7 @@ void Progress(Ui& ui, std::string_view kind, std::size_t i) {
 }
 
 std::size_t MainGirderMembers(const DataSet& ds) {
-  if (ds.MainGirderLast < ds.MainGirderFirst) return 0;
-  return Size(ds.MainGirderLast - ds.MainGirderFirst + 1);
+  return Size(MainGirderMemberCount(ds));
 }
 
 std::size_t PanelsOf(const DataSet& ds, std::size_t i) {
@@ -148,6 +148,7 @@ bool InputArraysFit(const DataSet& ds) {
       ds.Members.size() < Size(ds.MemberCount)) {
     return false;
   }
+  if (!MainGirderRangeFits(ds)) return false;
   const std::size_t mains = MainGirderMembers(ds);
   if (mains == 0) return true;
   return ds.MainGirderFirst >= 0 && ds.MainGirderLast < ds.MemberCount &&

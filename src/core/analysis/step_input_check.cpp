@@ -1,5 +1,6 @@
 #include "analysis/step_input_check.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace girvane {
@@ -15,6 +16,24 @@ bool Holds(const Vector& records, Long count, std::size_t extra = 0) {
   return count >= 0 && records.size() >= static_cast<std::size_t>(count) + extra;
 }
 
+// The group count is the highest group of the blocks (at least 1, 0 before
+// the blocks were ever entered). One beyond both that and the number of
+// blocks, as a damaged file may bring, names groups that cannot exist and
+// must not drive the walk over the groups.
+std::string GroupFault(const DataSet& ds) {
+  Long highest = std::max<Long>(1, ds.BlockCount);
+  for (Long i = 0; i < ds.BlockCount; ++i) {
+    const Long group = ds.Blocks[i].Group;
+    if (group > kMaxGroupNumber)
+      return "ブロックグループ番号が間違っています！（ブロックNo=" + std::to_string(i + 1) +
+             ",ｸﾞﾙｰﾌﾟNo=" + std::to_string(group) + "）";
+    highest = std::max(highest, group);
+  }
+  if (ds.GroupCount < 0 || ds.GroupCount > highest)
+    return "入力データの件数と内容が一致しません！入力データを確認して下さい。";
+  return {};
+}
+
 std::string CountFault(const DataSet& ds) {
   // The member table keeps one record more than members: the end node.
   if (!Holds(ds.Members, ds.MemberCount, 1) || !Holds(ds.FixedSupports, ds.SupportCount) ||
@@ -22,7 +41,7 @@ std::string CountFault(const DataSet& ds) {
       !Holds(ds.Carriages, ds.CarriageCount) || !Holds(ds.CounterWeights, ds.WeightCount) ||
       !Holds(ds.StepInData, ds.StepInCount))
     return "入力データの件数と内容が一致しません！入力データを確認して下さい。";
-  return {};
+  return GroupFault(ds);
 }
 
 std::string CarriageNodeFault(const DataSet& ds) {

@@ -14,6 +14,11 @@ namespace girvane {
 // Title of the messages that name why the steps could not be generated.
 inline constexpr std::string_view kStepCalcErrorTitle = "計算エラー";
 
+// Highest block group number a launch can take: groups join the girder one
+// after another, and the automatic step table lists every later group in its
+// first row, so a group number is held to the number of steps a run makes.
+inline constexpr Long kMaxGroupNumber = 32767;
+
 // The message for the first fault found, or "" when the input can be used.
 std::string FindStepInputFault(const DataSet& ds);
 

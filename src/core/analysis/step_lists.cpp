@@ -20,23 +20,47 @@ Long EntryValue(std::string_view entry) {
   return static_cast<Long>(rounded);
 }
 
-// The n-th entry after the first `letter`; an entry that begins with `other`
-// ends the part.
-Long GetListNo(std::string_view list, Long n, char letter, char other) {
-  if (list.empty() || n < 1) return 0;
+// Walks the entries after the first `letter` in order, handing each to
+// visit until visit returns false; an entry that begins with `other` ends the
+// part.
+template <typename Visit>
+void ForEachListEntry(std::string_view list, char letter, char other, Visit visit) {
+  if (list.empty()) return;
   const std::size_t at = list.find(letter);
-  if (at == std::string_view::npos || at + 1 >= list.size()) return 0;
+  if (at == std::string_view::npos || at + 1 >= list.size()) return;
   std::size_t start = at + 1;
-  for (Long j = 1;; ++j) {
+  for (;;) {
     const std::size_t comma = list.find(',', start);
     const bool lastEntry = comma == std::string_view::npos;
     const std::string_view entry =
         list.substr(start, lastEntry ? std::string_view::npos : comma - start);
-    if (j == n) return EntryValue(entry);
-    if (lastEntry || comma + 1 >= list.size()) return 0;
-    if (list[comma + 1] == other) return 0;
+    if (!visit(entry)) return;
+    if (lastEntry || comma + 1 >= list.size()) return;
+    if (list[comma + 1] == other) return;
     start = comma + 1;
   }
+}
+
+// The n-th entry of the part.
+Long GetListNo(std::string_view list, Long n, char letter, char other) {
+  if (n < 1) return 0;
+  Long value = 0;
+  Long j = 0;
+  ForEachListEntry(list, letter, other, [&](std::string_view entry) {
+    if (++j < n) return true;
+    value = EntryValue(entry);
+    return false;
+  });
+  return value;
+}
+
+std::vector<Long> GetListNumbers(std::string_view list, char letter, char other) {
+  std::vector<Long> numbers;
+  ForEachListEntry(list, letter, other, [&](std::string_view entry) {
+    numbers.push_back(EntryValue(entry));
+    return true;
+  });
+  return numbers;
 }
 
 }  // namespace
@@ -47,6 +71,14 @@ Long GetAddNo(std::string_view list, Long n) {
 
 Long GetDelNo(std::string_view list, Long n) {
   return GetListNo(list, n, 'D', 'A');
+}
+
+std::vector<Long> GetAddNumbers(std::string_view list) {
+  return GetListNumbers(list, 'A', 'D');
+}
+
+std::vector<Long> GetDelNumbers(std::string_view list) {
+  return GetListNumbers(list, 'D', 'A');
 }
 
 std::string MakeListPart(char letter, const std::vector<Long>& numbers) {

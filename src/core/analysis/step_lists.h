@@ -19,6 +19,14 @@ Long GetAddNo(std::string_view list, Long n);
 // The same for the remove part ("D").
 Long GetDelNo(std::string_view list, Long n);
 
+// Every number of the add part of list in order, as GetAddNo gives them for
+// n = 1, 2, ... until it gives 0 for want of entries; read in one pass, so a
+// list of many thousands of entries costs no more than its length.
+std::vector<Long> GetAddNumbers(std::string_view list);
+
+// The same for the remove part ("D").
+std::vector<Long> GetDelNumbers(std::string_view list);
+
 // Writes a list part: letter followed by the numbers separated by ","
 // ("A" and {2, 3} give "A2,3"); an empty list of numbers gives "".
 std::string MakeListPart(char letter, const std::vector<Long>& numbers);

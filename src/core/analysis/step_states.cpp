@@ -1,6 +1,7 @@
 #include "analysis/step_states.h"
 
 #include <functional>
+#include <map>
 
 #include "analysis/step_input_check.h"
 #include "analysis/step_lists.h"
@@ -37,8 +38,7 @@ std::optional<StepTableError> ApplyList(const ListKind& kind, const StepInRecord
   if (list.empty()) return std::nullopt;
   for (int pass = 0; pass < 2; ++pass) {
     const bool adding = pass == 0;
-    for (Long n = 1;; ++n) {
-      const Long k = adding ? GetAddNo(list, n) : GetDelNo(list, n);
+    for (const Long k : adding ? GetAddNumbers(list) : GetDelNumbers(list)) {
       if (k < 0 || k > kind.Limit) {
         return StepTableError{std::string(kind.Message) + "（STEP=" + std::to_string(rowIndex + 1) +
                                   "," + kind.Label + "=" + std::to_string(k) + "）",
@@ -83,12 +83,16 @@ std::optional<Long> CountSteps(const DataSet& ds) {
 }
 
 std::optional<StepTableError> CutStepRows(DataSet& ds) {
+  // The blocks of each group, so that a long list of groups costs no more
+  // than the blocks it switches.
+  std::multimap<Long, Long> blocksOfGroup;
+  for (Long i = 0; i < ds.BlockCount; ++i) blocksOfGroup.emplace(ds.Blocks[i].Group, i);
   const std::vector<ListKind> kinds = {
       {&StepInRecord::BlockList, ds.GroupCount, "ブロックグループ番号が間違っています！",
        "ｸﾞﾙｰﾌﾟNo",
-       [&ds](Long group, Long step, Byte value) {
-         for (Long i = 0; i < ds.BlockCount; ++i)
-           if (ds.Blocks[i].Group == group) ds.StepBlockOn(step, i) = value;
+       [&ds, &blocksOfGroup](Long group, Long step, Byte value) {
+         const auto [first, last] = blocksOfGroup.equal_range(group);
+         for (auto it = first; it != last; ++it) ds.StepBlockOn(step, it->second) = value;
        }},
       {&StepInRecord::FixList, ds.SupportCount, "固定支点番号が間違っています！", "支点No",
        [&ds](Long k, Long step, Byte value) { ds.StepFixOn(step, k - 1) = value; }},

@@ -23,6 +23,7 @@ std::string fileContent(const std::string& path) {
     switch (errno) {
       case ENOENT: throw FileFailure(ErrorCode::FileNotFound);
       case ENOTDIR: throw FileFailure(ErrorCode::PathNotFound);
+      case EIO: throw FileFailure(ErrorCode::DeviceIo);
       default: throw FileFailure(ErrorCode::CannotOpen);
     }
   }
@@ -32,7 +33,9 @@ std::string fileContent(const std::string& path) {
     ssize_t count = ::read(fd, buffer, sizeof buffer);
     if (count < 0) {
       if (errno == EINTR) continue;
+      const int error = errno;
       ::close(fd);
+      if (error == EIO) throw FileFailure(ErrorCode::DeviceIo);
       throw FileFailure(ErrorCode::CannotOpen);  // also a folder given as a file
     }
     if (count == 0) break;
@@ -59,10 +62,21 @@ void tellConverted(Ui& ui) {
 }  // namespace
 
 bool OpenProjectFile(DataSet& ds, const std::string& path, Ui& ui) {
+  std::string content;
+  try {
+    content = fileContent(path);
+  } catch (const FileFailure& failure) {
+    const FileError& error = failure.error();
+    ui.status(errorText(kOpenError, error.number(), error.description()));
+    return false;
+  }
+  return OpenProjectBytes(ds, content, ui);
+}
+
+bool OpenProjectBytes(DataSet& ds, std::string_view content, Ui& ui) {
   auto fresh = std::make_unique<DataSet>();
   InitGlobal(*fresh);
   try {
-    const std::string content = fileContent(path);
     ValueReader in(content);
     const Byte version = in.readByte();
     fresh->DataFileVersion = version;

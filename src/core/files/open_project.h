@@ -1,9 +1,10 @@
 #pragma once
 // Opening a project data file of any format version.
 #include <string>
+#include <string_view>
 
-#include "ui/ui.h"
 #include "model/dataset.h"
+#include "ui/ui.h"
 
 namespace girvane {
 
@@ -14,5 +15,8 @@ namespace girvane {
 // be opened or read by the status text "開く：エラー番号" with the number and
 // description of the error. True when ds now holds the file's project.
 bool OpenProjectFile(DataSet& ds, const std::string& path, Ui& ui);
+
+// The same for the content of a file already read.
+bool OpenProjectBytes(DataSet& ds, std::string_view content, Ui& ui);
 
 }  // namespace girvane

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "model/cp932.h"
 
@@ -32,7 +33,11 @@ void ResultByteReader::requireRoom(std::size_t count, std::size_t bytesEach) con
 
 void ResultByteReader::get(String& text) {
   const auto length = static_cast<std::size_t>(littleEndian(2));
-  text = fromCp932(take(length));
+  // Our writer only writes text the code page can hold: bytes that decode to
+  // no character are damage, and the block they stand in is not taken.
+  std::optional<std::string> decoded = fromCp932Exact(take(length));
+  if (!decoded) throw ResultFileShort{};
+  text = std::move(*decoded);
 }
 
 std::string_view ResultByteReader::take(std::size_t count) {

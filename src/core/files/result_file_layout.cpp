@@ -1,6 +1,7 @@
 #include "files/result_file_layout.h"
 
 #include "files/result_file_codec.h"
+#include "model/derive_girder.h"
 
 namespace girvane {
 namespace {
@@ -20,9 +21,7 @@ ResultCounts ResultCountsOf(const DataSet& ds, Long stepCount) {
   c.B = Size(ds.BlockCount);
   c.M = Size(ds.MemberCount);
   c.Sections = Size(ds.SectionCount);
-  c.Mains = ds.MainGirderLast >= ds.MainGirderFirst
-                ? Size(Long{ds.MainGirderLast - ds.MainGirderFirst + 1})
-                : 0;
+  c.Mains = Size(MainGirderMemberCount(ds));
   c.V = Size(ds.WebPanelCount);
   return c;
 }

@@ -147,8 +147,10 @@ std::optional<std::string> FileContent(const std::string& path, std::optional<Fi
     ssize_t count = ::read(fd, buffer, sizeof buffer);
     if (count < 0) {
       if (errno == EINTR) continue;
+      const bool deviceError = errno == EIO;
       ::close(fd);
-      error = FileError{ErrorCode::CannotOpen, {}};  // also a folder given as the file
+      // A folder given as the file also ends here.
+      error = FileError{deviceError ? ErrorCode::DeviceIo : ErrorCode::CannotOpen, {}};
       return std::nullopt;
     }
     if (count == 0) break;

@@ -104,6 +104,14 @@ std::string fromCp932(std::string_view bytes) {
   }
 }
 
+std::optional<std::string> fromCp932Exact(std::string_view bytes) {
+  Converter converter(kUtf8, kCp932);
+  std::string out;
+  out.reserve(bytes.size() * 3 / 2);
+  if (converter.convert(bytes, out) != Converter::Stop::Done) return std::nullopt;
+  return out;
+}
+
 bool representableInCp932(std::string_view utf8) {
   return toCp932(utf8).has_value();
 }

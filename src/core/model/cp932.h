@@ -22,6 +22,10 @@ std::string toCp932Lossy(std::string_view utf8);
 // with the next byte, so nothing else is lost.
 std::string fromCp932(std::string_view bytes);
 
+// As fromCp932, but nullopt when any byte starts no valid character: for
+// files whose text our own writer made, where such a byte means damage.
+std::optional<std::string> fromCp932Exact(std::string_view bytes);
+
 // True when every character of utf8 has a code page 932 form.
 bool representableInCp932(std::string_view utf8);
 

@@ -1,6 +1,8 @@
 #include "model/derive_girder.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace girvane {
 
@@ -70,6 +72,18 @@ void SetMainGirderRange(DataSet& ds) {
       break;
     }
   }
+}
+
+Long MainGirderMemberCount(const DataSet& ds) {
+  const std::int64_t count = std::int64_t{ds.MainGirderLast} - ds.MainGirderFirst + 1;
+  if (count <= 0) return 0;
+  return static_cast<Long>(std::min<std::int64_t>(count, std::numeric_limits<Long>::max()));
+}
+
+bool MainGirderRangeFits(const DataSet& ds) {
+  if (MainGirderMemberCount(ds) == 0) return true;  // an empty run indexes nothing
+  if (ds.MainGirderFirst == 0 && ds.MainGirderLast == 0) return true;
+  return 0 <= ds.MainGirderFirst && ds.MainGirderLast < ds.MemberCount;
 }
 
 bool SumFrameLength(DataSet& ds) {

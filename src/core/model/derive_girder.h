@@ -23,6 +23,14 @@ void SetMemberPositions(DataSet& ds);
 // there. Nothing changes without members.
 void SetMainGirderRange(DataSet& ds);
 
+// Members of the main-girder run, MainGirderFirst to MainGirderLast (0 when
+// the run is empty), counted without overflow whatever a file brought.
+Long MainGirderMemberCount(const DataSet& ds);
+
+// True when the main-girder run lies within the member table, is empty, or
+// is the run 0 to 0 of a girder without members.
+bool MainGirderRangeFits(const DataSet& ds);
+
 // LengthBeforeMain, MainGirderLength and LengthAfterMain from the current
 // main-girder range. Always true.
 bool SumFrameLength(DataSet& ds);

@@ -52,11 +52,6 @@ bool NearPosition(Double x, Double at) {
   return low < x && x < high;
 }
 
-Long MainGirderMemberCount(const DataSet& ds) {
-  const Long count = ds.MainGirderLast - ds.MainGirderFirst + 1;
-  return count > 0 ? count : 0;
-}
-
 Interval PanelEnds(const DataSet& ds, Long k, Long p) {
   const StiffPanelRecord& panels = ds.StiffPanels[Index(k)];
   Interval ends;
@@ -162,7 +157,7 @@ bool SectCheckTablesFit(const DataSet& ds, Byte state) {
 
   const Long mains = MainGirderMemberCount(ds);
   if (mains == 0) return true;
-  if (ds.MainGirderFirst < 0 || ds.MainGirderFirst + mains > ds.MemberCount) return false;
+  if (!MainGirderRangeFits(ds) || ds.MainGirderLast >= ds.MemberCount) return false;
   if (ds.StiffPanels.size() < Index(mains)) return false;
   Long mostPanels = 0;
   for (Long k = 0; k < mains; ++k) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "model/dataset.h"
+#include "model/derive_girder.h"
 
 namespace girvane {
 
@@ -41,9 +42,6 @@ Long FindSection(const DataSet& ds, Double x, SectionRule rule, bool mainOnly);
 
 // x - tol < at < x + tol with the bounds formed first.
 bool NearPosition(Double x, Double at);
-
-// Members of the main-girder run (0 when the run is empty).
-Long MainGirderMemberCount(const DataSet& ds);
 
 struct Interval {
   Double Start = 0;

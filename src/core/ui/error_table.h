@@ -18,6 +18,7 @@ enum class ErrorCode {
   NotRepresentable,
   DiskFull,
   PermissionDenied,
+  DeviceIo,
 };
 
 struct ErrorInfo {

@@ -298,3 +298,30 @@ TEST(ResultFileStatus, SectionCheckWithoutReinforcedLinesLeavesItsStageOpen) {
 
 }  // namespace
 }  // namespace girvane
+
+namespace girvane {
+namespace {
+
+// A text whose bytes decode to no character was not written by us: its block
+// is damaged and goes like a cut one, with every block after it.
+TEST(ResultFileDamage, TextThatDecodesToNoCharacterDropsItsBlock) {
+  DataSet project = testing::ProjectWithAllResults();
+  project.StepData[1].Name = "ZQZQ";
+  std::string file = ResultFileBytes(project).bytes;
+  const std::size_t at = file.find("ZQZQ");
+  ASSERT_NE(at, std::string::npos);
+  for (const std::string& damage :
+       {std::string("\x81\x20", 2), std::string("\xFF", 1), std::string("\x81", 1)}) {
+    SCOPED_TRACE(::testing::PrintToString(damage));
+    std::string damaged = file;
+    damaged.replace(at + 4 - damage.size(), damage.size(), damage);
+    const DataSet before = testing::InputOnly(project);
+    DataSet read = before;
+    EXPECT_EQ(ReadResultBytes(read, damaged), 0);
+    ExpectInputUntouched(before, read);
+    ExpectStatusesOf(read, 0);
+  }
+}
+
+}  // namespace
+}  // namespace girvane

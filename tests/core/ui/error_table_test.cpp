@@ -10,6 +10,8 @@ TEST(ErrorTable, CommandTextFollowedByNumberAndDescription) {
   EXPECT_EQ(errorText("上書き保存：エラー番号", ErrorCode::UnexpectedEnd),
             "上書き保存：エラー番号62,ファイルにこれ以上データがありません。");
   EXPECT_EQ(errorInfo(ErrorCode::DialogCancelled).number, 32755);
+  EXPECT_EQ(errorText("上書き保存：エラー番号", ErrorCode::DeviceIo),
+            "上書き保存：エラー番号57,デバイス I/O エラーです。");
 }
 
 TEST(ErrorTable, DetailReplacesTheGenericDescription) {

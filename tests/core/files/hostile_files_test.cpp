@@ -1,0 +1,194 @@
+// Damaged and hostile project files, opened and calculated as a user would:
+// every file that once crashed or exhausted the program stays in
+// tests/fuzz/corpus, and the cases below keep the faults they showed fixed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "analysis/step_auto.h"
+#include "files/data_file_writer.h"
+#include "files/open_project.h"
+#include "files/result_file_reader.h"
+#include "files/result_file_writer.h"
+#include "hostile_files.h"
+#include "sample_project.h"
+#include "scripted_ui.h"
+#include "source_dir.h"
+
+namespace girvane {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ScriptedUi;
+
+std::string ReadWhole(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<fs::path> CorpusFiles(const char* target) {
+  std::vector<fs::path> files;
+  const fs::path folder = testing::SourcePath(std::string("tests/fuzz/corpus/") + target);
+  if (fs::is_directory(folder)) {
+    for (const auto& entry : fs::directory_iterator(folder))
+      if (entry.is_regular_file()) files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+struct CorpusTarget {
+  const char* name;
+  std::string (*driver)(std::string_view);
+};
+
+TEST(HostileFiles, EveryCorpusFileBehaves) {
+  const CorpusTarget targets[] = {
+      {"data_file", testing::OpenHostileDataFile},
+      {"result_file", testing::ReadHostileResultFile},
+      {"calculation", testing::CalculateHostileProject},
+  };
+  for (const CorpusTarget& target : targets) {
+    for (const fs::path& file : CorpusFiles(target.name)) {
+      SCOPED_TRACE(file.string());
+      EXPECT_EQ(target.driver(ReadWhole(file)), "");
+    }
+  }
+}
+
+// A sample project changed as a damaged or hand-edited file would bring it.
+struct HostileCase {
+  const char* name;
+  std::function<void(DataSet&)> damage;
+  // The messages of the step and force commands, in order.
+  std::vector<std::string> messages;
+};
+
+constexpr Long kLongMax = std::numeric_limits<Long>::max();
+constexpr Long kLongMin = std::numeric_limits<Long>::min();
+const char* const kCountMismatch =
+    "入力データの件数と内容が一致しません！入力データを確認して下さい。";
+const char* const kStepsFailed = "ステップの作成が失敗しました";
+const char* const kStepCommandFailed = "ステップの計算が失敗しました！";
+const char* const kStale = "入力データが変更されています。前の計算からやり直して下さい！";
+const char* const kEnvelopesFailed = "最大断面力の集計計算が失敗しました！";
+
+// Ten thousand entries adding block group 1 again and again.
+std::string LongGroupList() {
+  std::string list = "A1";
+  for (int i = 1; i < 10000; ++i) list += ",1";
+  return list;
+}
+
+// The sample's automatic step table as a manual one, its first row adding
+// block group 1 (on from the start) ten thousand times over.
+void ManualStepsWithALongList(DataSet& ds) {
+  ScriptedUi ui;
+  ASSERT_TRUE(MakeStepAuto(ds, ui));
+  ds.StepAutoMode = 0;
+  ds.StepInData[0].BlockList = LongGroupList() + "," + ds.StepInData[0].BlockList;
+}
+
+const HostileCase kHostileCases[] = {
+    {"GroupCountAtTheTopOfTheRange",
+     [](DataSet& ds) { ds.GroupCount = kLongMax; },
+     {kCountMismatch, kStepsFailed, kStepCommandFailed}},
+    {"GroupCountAboveTheBlocksGroups",
+     [](DataSet& ds) { ds.GroupCount = 100000; },
+     {kCountMismatch, kStepsFailed, kStepCommandFailed}},
+    {"NegativeGroupCount",
+     [](DataSet& ds) { ds.GroupCount = -1; },
+     {kCountMismatch, kStepsFailed, kStepCommandFailed}},
+    {"BlockGroupBeyondAnyLaunch",
+     [](DataSet& ds) {
+       ds.Blocks[2].Group = 100000;
+       ds.GroupCount = 100000;
+     },
+     {"ブロックグループ番号が間違っています！（ブロックNo=3,ｸﾞﾙｰﾌﾟNo=100000）", kStepsFailed,
+      kStepCommandFailed}},
+    {"MainGirderRangeOverTheWholeIntegerRange",
+     [](DataSet& ds) {
+       ds.MainGirderFirst = kLongMin;
+       ds.MainGirderLast = kLongMax;
+     },
+     {kStale, kEnvelopesFailed}},
+    {"MainGirderRangeBeyondTheMembers",
+     [](DataSet& ds) {
+       ds.MainGirderFirst = 5;
+       ds.MainGirderLast = kLongMax;
+     },
+     {kStale, kEnvelopesFailed}},
+    {"MainGirderRangeBeforeTheMembers",
+     [](DataSet& ds) {
+       ds.MainGirderFirst = -3;
+       ds.MainGirderLast = 2;
+     },
+     {kStale, kEnvelopesFailed}},
+    {"ManualListOfTenThousandEntries", ManualStepsWithALongList, {}},
+};
+
+class HostileProject : public ::testing::TestWithParam<HostileCase> {};
+
+// The damaged project goes through the file as a user gets it: written,
+// opened, then calculated with the Calculation menu's commands.
+TEST_P(HostileProject, CalculationEndsInItsMessages) {
+  DataSet damaged = testing::MakeSampleProject();
+  GetParam().damage(damaged);
+  const std::string file = DataFileBytes(damaged);
+
+  if (const char* folder = std::getenv("GIRVANE_WRITE_CORPUS")) {
+    std::ofstream(fs::path(folder) / (std::string(GetParam().name) + ".gsv"), std::ios::binary)
+        << file;
+  }
+
+  DataSet ds;
+  ScriptedUi ui;
+  ASSERT_TRUE(OpenProjectBytes(ds, file, ui));
+  testing::CalculateSampleProject(ds, ui);
+  std::vector<std::string> messages;
+  for (const auto& box : ui.boxes())
+    if (box.kind == testing::UiEvent::Kind::Message) messages.push_back(box.text);
+  EXPECT_EQ(messages, GetParam().messages);
+  EXPECT_EQ(testing::CalculateHostileProject(file), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostileProject, ::testing::ValuesIn(kHostileCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The results file of the calculated sample, read against a project whose
+// main-girder range a damaged data file brought: nothing overflows, no block
+// that the range would make huge is taken, and the input stays.
+TEST(HostileFiles, ResultsReadAgainstADamagedMainGirderRange) {
+  DataSet calculated = testing::MakeSampleProject();
+  ScriptedUi ui;
+  ASSERT_TRUE(testing::CalculateSampleProject(calculated, ui));
+  const ResultFileContent results = ResultFileBytes(calculated);
+  ASSERT_FALSE(results.error);
+
+  struct RangeCase {
+    Long first, last;
+    int mostBlocks;
+  };
+  for (const RangeCase& c : {RangeCase{kLongMin, kLongMax, 1}, RangeCase{0, kLongMax, 1},
+                             RangeCase{kLongMax, kLongMax, 2}, RangeCase{-1, 0, 2}}) {
+    SCOPED_TRACE(std::to_string(c.first) + ".." + std::to_string(c.last));
+    DataSet ds = testing::MakeSampleProject();
+    ds.MainGirderFirst = c.first;
+    ds.MainGirderLast = c.last;
+    const DataSet before = ds;
+    ResetResultStatus(ds);
+    EXPECT_LE(ReadResultBytes(ds, results.bytes), c.mostBlocks);
+    EXPECT_TRUE(static_cast<const GirderInput&>(ds) == static_cast<const GirderInput&>(before));
+  }
+}
+
+}  // namespace
+}  // namespace girvane
