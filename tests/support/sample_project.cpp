@@ -139,8 +139,7 @@ class NoProjectFiles : public ProjectFiles {
  public:
   bool openProjectFile(const std::string&, DataSet&, Ui&) override { return false; }
   void readResultFile(const std::string&, DataSet&) override {}
-  void writeDataFile(const std::string&, const DataSet&) override {}
-  void writeResultFile(const std::string&, const DataSet&) override {}
+  void writeProjectFiles(const std::string&, const std::string&, const DataSet&) override {}
   void restoreNowDir(AppState&, Ui&) override {}
   void saveNowDir(const AppState&) override {}
 };

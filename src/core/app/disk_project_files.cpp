@@ -1,11 +1,10 @@
 #include "app/disk_project_files.h"
 
-#include "files/data_file_writer.h"
 #include "files/file_failure.h"
 #include "files/now_dir.h"
 #include "files/open_project.h"
+#include "files/project_files_write.h"
 #include "files/result_file_reader.h"
-#include "files/result_file_writer.h"
 
 namespace girvane {
 
@@ -17,12 +16,9 @@ void DiskProjectFiles::readResultFile(const std::string& path, DataSet& ds) {
   if (auto error = ReadResultFile(ds, path)) throw FileFailure(*error);
 }
 
-void DiskProjectFiles::writeDataFile(const std::string& path, const DataSet& ds) {
-  if (auto error = WriteDataFile(ds, path)) throw FileFailure(*error);
-}
-
-void DiskProjectFiles::writeResultFile(const std::string& path, const DataSet& ds) {
-  if (auto error = WriteResultFile(ds, path)) throw FileFailure(*error);
+void DiskProjectFiles::writeProjectFiles(const std::string& dataPath, const std::string& resultPath,
+                                         const DataSet& ds) {
+  if (auto error = WriteProjectFiles(ds, dataPath, resultPath)) throw FileFailure(*error);
 }
 
 void DiskProjectFiles::restoreNowDir(AppState& app, Ui& ui) {

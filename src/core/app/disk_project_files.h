@@ -11,8 +11,8 @@ class DiskProjectFiles : public ProjectFiles {
 
   bool openProjectFile(const std::string& path, DataSet& ds, Ui& ui) override;
   void readResultFile(const std::string& path, DataSet& ds) override;
-  void writeDataFile(const std::string& path, const DataSet& ds) override;
-  void writeResultFile(const std::string& path, const DataSet& ds) override;
+  void writeProjectFiles(const std::string& dataPath, const std::string& resultPath,
+                         const DataSet& ds) override;
   void restoreNowDir(AppState& app, Ui& ui) override;
   void saveNowDir(const AppState& app) override;
 

@@ -66,26 +66,13 @@ void ShowProjectMenus(ShellContext& ctx) {
   SetMenuFile(ctx.ds, commands);
 }
 
-// Writes the data file, then the results file beside it. A results file that
-// cannot be written is removed, so no results of another state of the
-// project stay beside the new data file.
+// Writes the data file and the results file beside it as a pair.
 bool WriteProject(ShellContext& ctx, const std::string& path, const char* commandText) {
   BusyPointer busy(ctx.ui);
   std::string resultPath = GetSubFileName(path);
   try {
-    ctx.files.writeDataFile(path, ctx.ds);
+    ctx.files.writeProjectFiles(path, resultPath, ctx.ds);
   } catch (const FileFailure& failure) {
-    ReportError(ctx.ui, commandText, failure.error());
-    return false;
-  }
-  try {
-    if (resultPath.empty()) throw FileFailure(ErrorCode::CannotOpen);
-    ctx.files.writeResultFile(resultPath, ctx.ds);
-  } catch (const FileFailure& failure) {
-    if (!resultPath.empty()) {
-      std::error_code ignored;
-      std::filesystem::remove(resultPath, ignored);
-    }
     ReportError(ctx.ui, commandText, failure.error());
     return false;
   }
@@ -111,6 +98,19 @@ bool SaveUnderNewName(ShellContext& ctx, const char* commandText) {
   return true;
 }
 
+// What the views showed of the previous project (pages, states, the step
+// table's assist) does not carry over into another one.
+void ResetViewStates(AppState& app) {
+  app.SectState = 0;
+  app.SectViewState = 0;
+  app.WebViewState = 0;
+  app.StepFigPage = 0;
+  app.StepFigFirst = 0;
+  app.StepFigLast = 0;
+  app.StepAssistKind = 0;
+  app.StepAssistFlag = 0;
+}
+
 }  // namespace
 
 std::string ProjectCaption(const std::string& dataFilePath) {
@@ -131,6 +131,7 @@ bool FileNew(ShellContext& ctx) {
   if (!UnloadAllInForms(ctx.app, ctx.host)) return false;
 
   InitNewFile(ctx.ds);
+  ResetViewStates(ctx.app);
   ResetOutStatus(ctx.ds);
   SetMenuCalc(ctx.ds, ctx.shell.commands);
   SetMenuOut(ctx.ds, ctx.shell.commands);
@@ -174,6 +175,9 @@ bool LoadProject(ShellContext& ctx, const std::string& path) {
   }
   ctx.ds = std::move(*loaded);
   Associate(ctx.app, path, resultPath);
+  ResetViewStates(ctx.app);
+  // Steps read from the results file are shown from their first page.
+  if (ctx.ds.CalcDone[0] == 1) ctx.app.StepFigPage = 1;
 
   if (resultError)
     ReportError(ctx.ui, OpenErrorText, *resultError);
@@ -192,6 +196,7 @@ bool FileClose(ShellContext& ctx) {
     return false;
   if (!UnloadAllInForms(ctx.app, ctx.host)) return false;
   InitGlobal(ctx.ds);
+  ResetViewStates(ctx.app);
   SetMenuCalc(ctx.ds, ctx.shell.commands);
   SetMenuOut(ctx.ds, ctx.shell.commands);
   SetMenuFileClose(ctx.shell.commands);

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "app/command_states.h"
-#include "ui/ui.h"
 #include "model/app_state.h"
 #include "model/dataset.h"
+#include "ui/ui.h"
 
 namespace girvane {
 
@@ -28,10 +28,13 @@ struct ProjectFiles {
   // user has then been told why (message box or status text).
   virtual bool openProjectFile(const std::string& path, DataSet& ds, Ui& ui) = 0;
   // The results file beside it; a missing file means a project without
-  // results. These three throw FileFailure for what the command reports.
+  // results. These two throw FileFailure for what the command reports.
   virtual void readResultFile(const std::string& path, DataSet& ds) = 0;
-  virtual void writeDataFile(const std::string& path, const DataSet& ds) = 0;
-  virtual void writeResultFile(const std::string& path, const DataSet& ds) = 0;
+  // Writes the data file and the results file as a pair (a failure of the
+  // data file changes nothing; a failure of the results file leaves the new
+  // data file without results).
+  virtual void writeProjectFiles(const std::string& dataPath, const std::string& resultPath,
+                                 const DataSet& ds) = 0;
   // The working folder of the file dialogs, kept between runs.
   virtual void restoreNowDir(AppState& app, Ui& ui) = 0;
   virtual void saveNowDir(const AppState& app) = 0;

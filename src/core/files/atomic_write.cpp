@@ -1,6 +1,8 @@
 #include "files/atomic_write.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +10,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <string_view>
+#include <utility>
 
 namespace girvane {
 namespace {
@@ -20,6 +24,7 @@ ErrorCode codeOf(int error) {
     case EPERM:
     case EROFS:
     case ETXTBSY: return ErrorCode::PermissionDenied;
+    case EIO: return ErrorCode::DeviceIo;
     case ENOSPC:
 #ifdef EDQUOT
     case EDQUOT:
@@ -65,9 +70,23 @@ bool writeAll(int fd, std::string_view content) {
 
 std::atomic<unsigned> temporaryCounter{0};
 
+std::string temporaryPrefix(const std::string& target) {
+  return target + ".tmp";
+}
+
+void syncFolder(const std::string& folder) {
+  int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd >= 0) {
+    (void)fsync(folderFd);
+    ::close(folderFd);
+  }
+}
+
 }  // namespace
 
-std::optional<FileError> writeFileAtomically(const std::string& path, std::string_view content) {
+std::optional<FileError> stageFile(const std::string& path, std::string_view content,
+                                   StagedFile& staged) {
+  staged = {};
   if (path.empty()) return FileError{ErrorCode::CannotOpen, {}};
   const std::string target = resolvedTarget(path);
 
@@ -87,7 +106,7 @@ std::optional<FileError> writeFileAtomically(const std::string& path, std::strin
   std::string temporary;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temporary = target + ".tmp" + std::to_string(getpid()) + "-" +
+    temporary = temporaryPrefix(target) + std::to_string(getpid()) + "-" +
                 std::to_string(temporaryCounter.fetch_add(1));
     fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) return failure(errno);
@@ -98,18 +117,64 @@ std::optional<FileError> writeFileAtomically(const std::string& path, std::strin
   if (exists) (void)fchmod(fd, existing.st_mode & 07777);
   if (!writeAll(fd, content) || fsync(fd) != 0) error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && std::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
   if (error != 0) {
     ::unlink(temporary.c_str());
     return failure(error);
   }
-  // Make the rename itself durable.
-  int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folderFd >= 0) {
-    (void)fsync(folderFd);
-    ::close(folderFd);
-  }
+  staged = {target, temporary};
   return std::nullopt;
+}
+
+std::optional<FileError> commitStagedFile(StagedFile& staged) {
+  if (staged.temporary.empty()) return FileError{ErrorCode::CannotOpen, {}};
+  const std::string temporary = std::exchange(staged.temporary, {});
+  if (std::rename(temporary.c_str(), staged.target.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(temporary.c_str());
+    return failure(error);
+  }
+  // Make the rename itself durable.
+  syncFolder(folderOf(staged.target));
+  return std::nullopt;
+}
+
+void discardStagedFile(StagedFile& staged) {
+  if (!staged.temporary.empty()) ::unlink(staged.temporary.c_str());
+  staged.temporary.clear();
+}
+
+std::optional<FileError> writeFileAtomically(const std::string& path, std::string_view content) {
+  StagedFile staged;
+  if (auto error = stageFile(path, content, staged)) return error;
+  return commitStagedFile(staged);
+}
+
+void removeStaleTemporaries(const std::string& path) {
+  if (path.empty()) return;
+  const std::string target = resolvedTarget(path);
+  const std::string folder = folderOf(target);
+  const std::string prefix = temporaryPrefix(target.substr(target.find_last_of('/') + 1));
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) continue;
+    // Ours are named by the process that wrote them: "<pid>-<counter>".
+    const std::string_view rest = name.substr(prefix.size());
+    const std::size_t dash = rest.find('-');
+    if (dash == 0 || dash == std::string_view::npos) continue;
+    const std::string_view pidText = rest.substr(0, dash), counter = rest.substr(dash + 1);
+    auto allDigits = [](std::string_view text) {
+      return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (!allDigits(pidText) || !allDigits(counter) || pidText.size() > 9) continue;
+    const pid_t pid = static_cast<pid_t>(std::stol(std::string(pidText)));
+    if (pid == getpid()) continue;
+    if (::kill(pid, 0) == 0 || errno != ESRCH) continue;  // that process still runs
+    const std::string stale = (folder == "/" ? "" : folder) + "/" + std::string(name);
+    ::unlink(stale.c_str());
+  }
+  ::closedir(dir);
 }
 
 }  // namespace girvane

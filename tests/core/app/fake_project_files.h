@@ -37,15 +37,16 @@ class FakeProjectFiles : public ProjectFiles {
     calls.push_back("readResults:" + path);
     if (resultReadError) throw FileFailure(*resultReadError);
   }
-  void writeDataFile(const std::string& path, const DataSet& ds) override {
-    calls.push_back("writeData:" + path);
+  void writeProjectFiles(const std::string& dataPath, const std::string& resultPath,
+                         const DataSet& ds) override {
+    calls.push_back("writeData:" + dataPath);
     if (dataWriteError) throw FileFailure(*dataWriteError);
-    dataFiles[path] = ds;
-  }
-  void writeResultFile(const std::string& path, const DataSet&) override {
-    calls.push_back("writeResults:" + path);
+    dataFiles[dataPath] = ds;
+    // Like the real pair: without a results file name the data file stands alone.
+    if (resultPath.empty()) throw FileFailure(ErrorCode::CannotOpen);
+    calls.push_back("writeResults:" + resultPath);
     if (resultWriteError) throw FileFailure(*resultWriteError);
-    ++resultFiles[path];
+    ++resultFiles[resultPath];
   }
   void restoreNowDir(AppState& app, Ui&) override {
     calls.push_back("restoreNowDir");

@@ -368,17 +368,58 @@ TEST_F(ProjectCommands, SaveAsToANameWithoutTheProjectExtensionHasNoResultsFile)
   EXPECT_EQ(shell.caption, "Girvane for Windows(/p/a.gsv)");
 }
 
-TEST_F(ProjectCommands, AResultsFileThatCannotBeWrittenIsNotLeftFromAnEarlierSave) {
-  TempFolder folder;
-  std::string data = folder.file("x.gsv");
-  std::string results = folder.file("x.gso");
-  testing::writeAll(results, "old results");
-  OpenStored(data, StoredProject());
+// (That the old results file is then gone is the pair writer's to keep:
+// see ProjectFilesWrite.)
+TEST_F(ProjectCommands, AResultsFileThatCannotBeWrittenIsReported) {
+  OpenStored("/p/x.gsv", StoredProject());
   files.resultWriteError = FileError{ErrorCode::DiskFull, ""};
   EXPECT_FALSE(FileSave(ctx));
+  EXPECT_EQ(files.calls, (std::vector<std::string>{"writeData:/p/x.gsv", "writeResults:/p/x.gso"}));
   EXPECT_EQ(ui.lastStatus(), "上書き保存：エラー番号61,ディスクの空き容量が不足しています。");
-  EXPECT_FALSE(std::filesystem::exists(results));
   EXPECT_FALSE(ui.busyNow());
+}
+
+TEST_F(ProjectCommands, AnIoErrorOfTheDiskIsReportedAsSuch) {
+  OpenStored("/p/x.gsv", StoredProject());
+  files.dataWriteError = FileError{ErrorCode::DeviceIo, ""};
+  EXPECT_FALSE(FileSave(ctx));
+  EXPECT_EQ(ui.lastStatus(), "上書き保存：エラー番号57,デバイス I/O エラーです。");
+}
+
+// What the views showed of one project does not carry over into the next;
+// steps read from its results file are shown from their first page.
+TEST_F(ProjectCommands, NewAndOpenStartTheViewsAfresh) {
+  auto dirty = [this] {
+    app.SectState = app.SectViewState = app.WebViewState = 1;
+    app.StepFigPage = 7;
+    app.StepFigFirst = 61;
+    app.StepFigLast = 70;
+    app.StepAssistKind = 3;
+    app.StepAssistFlag = 1;
+  };
+  auto expectFresh = [this](Long page) {
+    EXPECT_EQ(app.SectState, 0);
+    EXPECT_EQ(app.SectViewState, 0);
+    EXPECT_EQ(app.WebViewState, 0);
+    EXPECT_EQ(app.StepFigPage, page);
+    EXPECT_EQ(app.StepFigFirst, 0);
+    EXPECT_EQ(app.StepFigLast, 0);
+    EXPECT_EQ(app.StepAssistKind, 0);
+    EXPECT_EQ(app.StepAssistFlag, 0);
+  };
+  dirty();
+  OpenStored("/p/with-steps.gsv", StoredProject());  // its results hold the steps
+  expectFresh(1);
+
+  DataSet withoutSteps = StoredProject();
+  withoutSteps.CalcDone = {};
+  dirty();
+  OpenStored("/p/without-steps.gsv", withoutSteps);
+  expectFresh(0);
+
+  dirty();
+  ASSERT_TRUE(FileNew(ctx));
+  expectFresh(0);
 }
 
 TEST_F(ProjectCommands, AFailedSaveAsKeepsTheOldAssociation) {
