@@ -8,6 +8,7 @@
 #include "model/app_state.h"
 #include "model/dataset.h"
 #include "platform/qt_settings_store.h"
+#include "platform/qt_translation.h"
 #include "shell/main_window.h"
 #include "shell/splash_window.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setOrganizationName("Girvane");
   QApplication::setApplicationName("Girvane");
+  girvane::gui::InstallQtJapanese(app);
 
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);

@@ -8,18 +8,23 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/calc_commands.h"
 #include "core/app/fake_project_files.h"
+#include "platform/twips.h"
 #include "sample_bridges.h"
 #include "scripted_ui.h"
 #include "shell/developer_test_window.h"
 #include "shell/main_window.h"
+#include "shell/status_window.h"
 
 namespace girvane::gui {
 namespace {
@@ -235,10 +240,28 @@ TEST_F(CalcEditCommandsTest, HiddenTestMenuShowsTheDeveloperWindow) {
   EXPECT_FALSE(test->button(6)->isEnabled());  // the web panel table is not built yet
 
   test->button(2)->click();
-  auto* status = test->findChild<QWidget*>("frmStatus");
+  auto* status = test->findChild<StatusWindow*>("frmStatus");
   ASSERT_NE(status, nullptr);
   EXPECT_TRUE(status->isVisible());
   EXPECT_EQ(status->windowTitle(), "計算の状況");
+  // 5610 x 2190 twips, not to be resized.
+  EXPECT_EQ(status->size(), QSize(TwipsToPixelsX(5610, status), TwipsToPixelsY(2190, status)));
+  EXPECT_EQ(status->minimumSize(), status->maximumSize());
+  for (int line = 0; line < 5; ++line) {
+    ASSERT_NE(status->line(line), nullptr) << line;
+    EXPECT_TRUE(status->line(line)->isVisible()) << line;
+  }
+  EXPECT_EQ(status->line(5), nullptr);
+  auto* progressLabel = status->findChild<QLabel*>("Label2");
+  ASSERT_NE(progressLabel, nullptr);
+  EXPECT_EQ(progressLabel->text(), "進行状況：");
+  EXPECT_TRUE(status->progressBar()->isVisible());
+  EXPECT_FALSE(status->timer()->isActive());  // its timer has nothing to do
+  if (const char* folder = std::getenv("GIRVANE_PICTURES"))
+    status->grab().save(QString::fromUtf8(folder) + "/frmStatus.png");
+  // Asked for again, the same window comes back.
+  test->button(2)->click();
+  EXPECT_EQ(test->findChildren<StatusWindow*>().size(), 1);
 
   // The other buttons run their routines and change nothing shown.
   for (int number : {1, 4, 5, 7, 8, 9, 10}) test->button(number)->click();

@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintDialog>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBar>
 #include <memory>
 
@@ -336,6 +340,37 @@ TEST_F(MainWindowTest, PictureAfterOpeningAProject) {
   QPixmap picture = window->grab();
   EXPECT_FALSE(picture.isNull());
   EXPECT_TRUE(picture.save("/tmp/girvane_main_window.png"));
+}
+
+}  // namespace
+}  // namespace girvane::gui
+
+namespace girvane::gui {
+namespace {
+
+// File > "プリンタの設定" shows the printer dialog on the main window's
+// printer, with its choice of printer; cancelling it changes nothing.
+TEST_F(MainWindowTest, PrinterSetupShowsThePrintDialogWithItsPrinterChoice) {
+  OpenStored("/p/a.gsv");
+  ui.events.clear();
+  QString dialogClass;
+  bool printerChoice = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* dialog = qobject_cast<QPrintDialog*>(modal)) {
+      dialogClass = dialog->metaObject()->className();
+      printerChoice = dialog->findChild<QComboBox*>(QStringLiteral("printers")) != nullptr;
+      dialog->reject();
+    } else if (modal != nullptr) {
+      dialogClass = modal->metaObject()->className();
+      modal->close();
+    }
+  });
+  Trigger("mnuFilePrintSet");
+  EXPECT_EQ(dialogClass, "QPrintDialog");
+  EXPECT_TRUE(printerChoice);
+  EXPECT_TRUE(ui.events.empty());
+  EXPECT_EQ(window->windowTitle(), "Girvane for Windows(/p/a.gsv)");
 }
 
 }  // namespace

@@ -5,14 +5,20 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
+#include "platform/qt_settings_store.h"
+#include "platform/qt_translation.h"
 #include "platform/qt_ui.h"
 #include "scripted_ui.h"
 #include "shell/about_dialog.h"
+#include "shell/build_info.h"
 #include "shell/help_manual.h"
 #include "shell/splash_window.h"
 
@@ -30,6 +36,20 @@ TEST(AboutDialog, ShowsNameVersionAndAShadowLabel) {
   EXPECT_EQ(about.versionLabel(1)->pos() - about.versionLabel(0)->pos(), QPoint(1, 1));
   EXPECT_EQ(about.sysInfoButton()->text(), "ｼｽﾃﾑ情報(&S)...");
   EXPECT_TRUE(about.okButton()->isDefault());
+}
+
+// The version and release date come from the build: the project version and
+// the day of the last commit.
+TEST(AboutDialog, ShowsTheVersionAndDateOfTheBuild) {
+  ScriptedUi ui;
+  AboutDialog about(ui);
+  EXPECT_STREQ(BuildVersion, "1.0");
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"))
+                  .match(QString::fromUtf8(BuildReleaseDate))
+                  .hasMatch())
+      << BuildReleaseDate;
+  EXPECT_EQ(about.versionLabel(0)->text(),
+            QStringLiteral("Girvane Ver1.0(%1)").arg(QString::fromUtf8(BuildReleaseDate)));
 }
 
 TEST(AboutDialog, SystemInformationIsNotAvailable) {
@@ -125,6 +145,41 @@ TEST(QtUi, AskReturnsTheButtonChosen) {
   EXPECT_EQ(ui.ask("アプリケーションを終了しますか ?", "Girvane", Icon::Question, Buttons::YesNo,
                    Answer::Yes),
             Answer::No);
+}
+
+// With Qt's Japanese translation installed, the standard buttons of a
+// message box read as on a Japanese system.
+TEST(QtJapanese, MessageBoxButtonsReadJapanese) {
+  QTranslator* translator = InstallQtJapanese(*QCoreApplication::instance());
+  if (translator == nullptr) GTEST_SKIP() << "qtbase_ja is not installed";
+  QMessageBox box(QMessageBox::Question, QStringLiteral("確認"), QStringLiteral("保存しますか？"),
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  const QString yes = box.button(QMessageBox::Yes)->text();
+  const QString no = box.button(QMessageBox::No)->text();
+  const QString cancel = box.button(QMessageBox::Cancel)->text();
+  QCoreApplication::removeTranslator(translator);
+  delete translator;
+  EXPECT_TRUE(yes.startsWith(QStringLiteral("はい"))) << yes.toStdString();
+  EXPECT_TRUE(no.startsWith(QStringLiteral("いいえ"))) << no.toStdString();
+  EXPECT_TRUE(cancel.startsWith(QStringLiteral("キャンセル"))) << cancel.toStdString();
+}
+
+// The settings store of the program keeps the working folder between runs
+// (the tests run in Qt's test mode, away from the user's own settings).
+TEST(QtSettingsStore, KeepsTheWorkingFolder) {
+  ASSERT_TRUE(QStandardPaths::isTestModeEnabled());
+  {
+    QSettings settings;
+    settings.remove(QStringLiteral("Directory"));
+  }
+  QtSettingsStore store;
+  EXPECT_EQ(store.value("Directory", "NowDir"), std::nullopt);
+  store.setValue("Directory", "NowDir", "/home/技術者/橋梁");
+  EXPECT_EQ(QtSettingsStore().value("Directory", "NowDir"), "/home/技術者/橋梁");
+  QSettings settings;
+  EXPECT_EQ(settings.value(QStringLiteral("Directory/NowDir")).toString(),
+            QStringLiteral("/home/技術者/橋梁"));
+  settings.remove(QStringLiteral("Directory"));
 }
 
 }  // namespace

@@ -155,7 +155,11 @@ void SetForceScales(DataSet& ds) {
   SetAutoScale(ds.FigForceScaleS, sMax, sMin);
   SetAutoScale5(ds.FigReactScaleX, fMax, fMin);
   SetAutoScale(ds.FigReactScaleY, rMax, rMin);
-  for (auto& flags : ds.ReactShowFlags) flags = {1, 1};
+  // Every support's curve is drawn after a force calculation; the spare
+  // entry after the last support stays clear.
+  const std::size_t shown = Size(ds.SupportCount) + Size(ds.CarriageCount);
+  for (std::size_t j = 0; j < shown && j < ds.ReactShowFlags.size(); ++j)
+    ds.ReactShowFlags[j] = {1, 1};
 }
 
 }  // namespace

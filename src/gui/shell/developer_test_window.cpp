@@ -9,6 +9,7 @@
 
 #include "app/developer_test.h"
 #include "shell/help_manual.h"
+#include "shell/status_window.h"
 
 namespace girvane::gui {
 
@@ -112,13 +113,7 @@ QLineEdit* DeveloperTestWindow::textBox(const QString& name) const {
 }
 
 void DeveloperTestWindow::showStatusWindow() {
-  // The calculation-status window: a caption and nothing else.
-  if (statusWindow_ == nullptr) {
-    statusWindow_ = new QWidget(this, Qt::Window);
-    statusWindow_->setObjectName("frmStatus");
-    statusWindow_->setWindowTitle(QStringLiteral("計算の状況"));
-    statusWindow_->resize(300, 120);
-  }
+  if (statusWindow_ == nullptr) statusWindow_ = new StatusWindow(this);
   statusWindow_->show();
   statusWindow_->raise();
 }

@@ -10,6 +10,8 @@ class QPushButton;
 
 namespace girvane::gui {
 
+class StatusWindow;
+
 class DeveloperTestWindow : public QWidget {
   Q_OBJECT
  public:
@@ -24,7 +26,7 @@ class DeveloperTestWindow : public QWidget {
   void showStatusWindow();
 
   QString programFolder_;
-  QWidget* statusWindow_ = nullptr;
+  StatusWindow* statusWindow_ = nullptr;
 };
 
 }  // namespace girvane::gui

@@ -11,7 +11,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
 #include <QStatusBar>
@@ -398,7 +398,9 @@ void MainWindow::showAbout() {
 
 void MainWindow::printerSetup() {
   if (!printer_) printer_ = std::make_unique<QPrinter>();
-  QPageSetupDialog dialog(printer_.get(), this);
+  // The printer dialog with its choice of printer; cancelling changes nothing.
+  QPrintDialog dialog(printer_.get(), this);
+  dialog.setObjectName(QStringLiteral("CommonDialogPrinter"));
   dialog.exec();
 }
 

@@ -181,8 +181,9 @@ TEST(CalcStepForce, SetsTheAxisScalesOfTheFigures) {
   EXPECT_EQ(ds.FigForceScaleM, (AxisScaleRecord{0, -7, 7, 1, 0, 0, 0}));
   // Launched lengths 21.0 (not 30) to 90: multiples of 5 from 20 to 90, step 10.
   EXPECT_EQ(ds.FigReactScaleX, (AxisScaleRecord{1, 20, 90, 10, 20, 90, 10}));
-  for (const auto& flags : ds.ReactShowFlags) EXPECT_EQ(flags, (ReactShowEntry{1, 1}));
-  EXPECT_EQ(ds.ReactShowFlags.size(), 5u);  // support numbers 0 To S + C
+  ASSERT_EQ(ds.ReactShowFlags.size(), 5u);  // support numbers 0 To S + C
+  for (std::size_t j = 0; j < 4; ++j) EXPECT_EQ(ds.ReactShowFlags[j], (ReactShowEntry{1, 1}));
+  EXPECT_EQ(ds.ReactShowFlags[4], (ReactShowEntry{0, 0}));  // the spare entry
 }
 
 TEST(CalcStepForce, StepsTheSupportsCannotHoldFailTheCalculation) {

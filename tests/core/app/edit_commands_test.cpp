@@ -48,9 +48,13 @@ TEST(RunEditCommand, GridsTakeEveryCommandDrawingsAndPreviewsOnlyCopy) {
 }
 
 TEST(RunEditCommand, NothingInFocusDoesNothing) {
+  // A grid stands open but has not the focus: no command reaches it.
+  RecordingControl unfocused(EditControlKind::Grid);
   for (EditAction action :
-       {EditAction::Cut, EditAction::Copy, EditAction::Paste, EditAction::Clear})
-    RunEditCommand(action, nullptr);
+       {EditAction::Cut, EditAction::Copy, EditAction::Paste, EditAction::Clear}) {
+    EXPECT_NO_THROW(RunEditCommand(action, nullptr));
+  }
+  EXPECT_TRUE(unfocused.calls.empty());
 }
 
 TEST(EditStepAssist, SetsTheFlagTheStepWindowReads) {
