@@ -257,7 +257,7 @@ TEST_F(CalcEditCommandsTest, HiddenTestMenuShowsTheDeveloperWindow) {
   EXPECT_EQ(progressLabel->text(), "進行状況：");
   EXPECT_TRUE(status->progressBar()->isVisible());
   EXPECT_FALSE(status->timer()->isActive());  // its timer has nothing to do
-  if (const char* folder = std::getenv("GIRVANE_PICTURES"))
+  if (const char* folder = std::getenv("GIRVANE_PICTURE_DIR"))
     status->grab().save(QString::fromUtf8(folder) + "/frmStatus.png");
   // Asked for again, the same window comes back.
   test->button(2)->click();
