@@ -396,9 +396,13 @@ void MainWindow::showAbout() {
   about.exec();
 }
 
-void MainWindow::printerSetup() {
+QPrinter& MainWindow::printer() {
   if (!printer_) printer_ = std::make_unique<QPrinter>();
-  QPageSetupDialog dialog(printer_.get(), this);
+  return *printer_;
+}
+
+void MainWindow::printerSetup() {
+  QPageSetupDialog dialog(&printer(), this);
   dialog.exec();
 }
 
