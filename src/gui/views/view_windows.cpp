@@ -2,12 +2,19 @@
 
 #include "shell/main_window.h"
 #include "views/react_table_window.h"
+#include "views/sect_table_window.h"
 
 namespace girvane::gui {
 
 void RegisterViewWindows(MainWindow& window) {
   window.registerWindow("frmOutTabReact",
                         [&window](ShellContext&) { return new ReactTableWindow(window); });
+  window.registerWindow("frmOutTabSectResist", [&window](ShellContext&) {
+    return new SectTableWindow(window, SectTableWindow::Table::Resist);
+  });
+  window.registerWindow("frmOutTabSectStress", [&window](ShellContext&) {
+    return new SectTableWindow(window, SectTableWindow::Table::Stress);
+  });
 }
 
 }  // namespace girvane::gui
