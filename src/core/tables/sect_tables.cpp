@@ -18,90 +18,7 @@ Index At(Long i) {
   return static_cast<Index>(i);
 }
 
-// One check location of a kind: where its results are and the labels of its
-// position groups.
-struct Location {
-  bool mainGirder = true;
-  Long location = 0;  // section, block, member, or main-girder member ordinal
-  Long panel = 0;     // panels only
-  struct Group {
-    Long position = 0;
-    std::string label;
-  };
-  std::vector<Group> groups;
-};
-
-const std::string& NodeName(const DataSet& ds, Long member) {
-  static const std::string none;
-  return member >= 0 && At(member) < ds.Members.size() ? ds.Members[At(member)].NodeName : none;
-}
-
-int GroupsPerLocation(LocationKind kind) {
-  return kind == LocationKind::Sections || kind == LocationKind::Panels ? 3 : 2;
-}
-
-std::vector<Location> Locations(const DataSet& ds, LocationKind kind) {
-  std::vector<Location> list;
-  switch (kind) {
-    case LocationKind::Sections:
-      for (Long i = 0; i < ds.SectionCount && At(i) < ds.Sections.size(); ++i) {
-        const SectionRecord& s = ds.Sections[At(i)];
-        list.push_back(
-            {s.Kind == 2, i, 0, {{0, s.Name + "-L"}, {1, s.Name + "-C"}, {2, s.Name + "-R"}}});
-      }
-      break;
-    case LocationKind::Blocks:
-      for (Long i = 0; i < ds.BlockCount && At(i) < ds.Blocks.size(); ++i) {
-        const BlockRecord& b = ds.Blocks[At(i)];
-        list.push_back({b.Kind == 2, i, 0, {{0, b.Name + "-L"}, {1, b.Name + "-R"}}});
-      }
-      break;
-    case LocationKind::Nodes:
-      for (Long m = 0; m < ds.MemberCount && At(m) < ds.Members.size(); ++m)
-        list.push_back({ds.Members[At(m)].Kind == 2,
-                        m,
-                        0,
-                        {{0, NodeName(ds, m) + "-R"}, {2, NodeName(ds, m + 1) + "-L"}}});
-      break;
-    case LocationKind::Panels: {
-      const Long mains = MainGirderMemberCount(ds);
-      for (Long k = 0; k < mains && At(k) < ds.StiffPanels.size(); ++k) {
-        const Long count = std::clamp<Long>(ds.StiffPanels[At(k)].PanelCount, 0, kPanelSlots);
-        const std::string& node = NodeName(ds, ds.MainGirderFirst + k);
-        for (Long j = 0; j < count; ++j) {
-          const std::string base = node + "(" + std::to_string(j + 1) + ")";
-          list.push_back({true, k, j, {{0, base + "-L"}, {1, base + "-C"}, {2, base + "-R"}}});
-        }
-      }
-      break;
-    }
-  }
-  return list;
-}
-
-// The envelope, resisting values and stresses of a location's position group,
-// or null when the tables do not reach it.
-const MaxForceRecord* EnvelopeOf(const DataSet& ds, LocationKind kind, const Location& at,
-                                 Long position) {
-  const Index i = At(at.location), p = At(position);
-  switch (kind) {
-    case LocationKind::Sections:
-      return i < ds.MaxForceSect.rows() && p < ds.MaxForceSect.cols() ? &ds.MaxForceSect(i, p)
-                                                                      : nullptr;
-    case LocationKind::Blocks:
-      return i < ds.MaxForceBlock.rows() && p < ds.MaxForceBlock.cols() ? &ds.MaxForceBlock(i, p)
-                                                                        : nullptr;
-    case LocationKind::Nodes:
-      return i < ds.MaxForceNode.rows() && p < ds.MaxForceNode.cols() ? &ds.MaxForceNode(i, p)
-                                                                      : nullptr;
-    case LocationKind::Panels: {
-      const auto& t = ds.MaxForcePanel;
-      const Index j = At(at.panel);
-      return i < t.extent(0) && j < t.extent(1) && p < t.extent(2) ? &t(i, j, p) : nullptr;
-    }
-  }
-  return nullptr;
-}
+using Location = TableLocation;
 
 template <typename Table3, typename Table4>
 auto RecordOf(const Table3& sect, const Table3& block, const Table3& node, const Table4& panel,
@@ -138,6 +55,17 @@ const SectResultRecord* ResultOf(const DataSet& ds, Byte state, LocationKind kin
                   state, kind, at, position);
 }
 
+// The most stiffener panels a main-girder member has.
+std::size_t MostPanels(const DataSet& ds) {
+  Long most = 0;
+  const Long mains = MainGirderMemberCount(ds);
+  for (Long k = 0; k < mains && At(k) < ds.StiffPanels.size(); ++k)
+    most = std::max(most, std::clamp<Long>(ds.StiffPanels[At(k)].PanelCount, 0, kPanelSlots));
+  return At(most);
+}
+
+// Whether a family of tables indexed (state, location, position) and, for
+// panels, (state, member, panel, position) reaches every current location.
 template <typename Table3, typename Table4>
 bool ReachesCounts(const Table3& sect, const Table3& block, const Table3& node, const Table4& panel,
                    const DataSet& ds, Byte state) {
@@ -149,8 +77,24 @@ bool ReachesCounts(const Table3& sect, const Table3& block, const Table3& node, 
       !fits(node, ds.MemberCount, 3))
     return false;
   const Long mains = MainGirderMemberCount(ds);
-  return mains == 0 ||
-         (panel.extent(0) > state && panel.extent(1) >= At(mains) && panel.extent(3) >= 3);
+  const Index panels = MostPanels(ds);
+  return mains == 0 || panels == 0 ||
+         (panel.extent(0) > state && panel.extent(1) >= At(mains) && panel.extent(2) >= panels &&
+          panel.extent(3) >= 3);
+}
+
+bool EnvelopesReachCounts(const DataSet& ds) {
+  const auto fits = [](const Array2<MaxForceRecord>& t, Long count, Index positions) {
+    return count <= 0 || (t.rows() >= At(count) && t.cols() >= positions);
+  };
+  if (!fits(ds.MaxForceSect, ds.SectionCount, 3) || !fits(ds.MaxForceBlock, ds.BlockCount, 2) ||
+      !fits(ds.MaxForceNode, ds.MemberCount, 3))
+    return false;
+  const Long mains = MainGirderMemberCount(ds);
+  const Index panels = MostPanels(ds);
+  const auto& t = ds.MaxForcePanel;
+  return mains == 0 || panels == 0 ||
+         (t.extent(0) >= At(mains) && t.extent(1) >= panels && t.extent(2) >= 3);
 }
 
 void SetRowsRed(Sheet& sheet, int verdictCol, int firstRow) {
@@ -194,21 +138,13 @@ void ResistHeader(Sheet& sheet, LocationKind kind, int rows) {
 
 }  // namespace
 
-const char* LocationWord(LocationKind kind) {
-  switch (kind) {
-    case LocationKind::Sections: return "断面";
-    case LocationKind::Blocks: return "ブロック";
-    case LocationKind::Nodes: return "格点";
-    case LocationKind::Panels: return "パネル";
-  }
-  return "";
-}
-
 bool SectTablesCurrent(const DataSet& ds, Byte state) {
   if (state > 1) return false;
   if (!(ds.SectCheckCounts[state] == SectCheckCountsOf(ds))) return false;
-  if (!SectCheckTablesFit(ds, state)) return false;
-  return ReachesCounts(ds.ResistSect, ds.ResistBlock, ds.ResistNode, ds.ResistPanel, ds, state);
+  return EnvelopesReachCounts(ds) &&
+         ReachesCounts(ds.ResistSect, ds.ResistBlock, ds.ResistNode, ds.ResistPanel, ds, state) &&
+         ReachesCounts(ds.SectResultSect, ds.SectResultBlock, ds.SectResultNode, ds.SectResultPanel,
+                       ds, state);
 }
 
 void BuildSectResistTable(Sheet& sheet, const DataSet& ds, Byte state, LocationKind kind) {
@@ -216,7 +152,7 @@ void BuildSectResistTable(Sheet& sheet, const DataSet& ds, Byte state, LocationK
     SetStaleSheet(sheet);
     return;
   }
-  const std::vector<Location> locations = Locations(ds, kind);
+  const std::vector<Location> locations = TableLocations(ds, kind);
   const int rowsPer = 4 * GroupsPerLocation(kind);
   const int rows = 2 + rowsPer * static_cast<int>(locations.size());
   ResistHeader(sheet, kind, rows);
@@ -236,7 +172,7 @@ void BuildSectResistTable(Sheet& sheet, const DataSet& ds, Byte state, LocationK
     for (std::size_t g = 0; g < at.groups.size(); ++g) {
       const int top = first + 4 * static_cast<int>(g);
       sheet.setText(1, top, at.groups[g].label);
-      const MaxForceRecord* envelope = EnvelopeOf(ds, kind, at, at.groups[g].position);
+      const MaxForceRecord* envelope = TableEnvelope(ds, kind, at, at.groups[g].position);
       const ResistRecord* resist = ResistOf(ds, state, kind, at, at.groups[g].position);
       for (int c = 0; c < 4; ++c) {
         const int row = top + c;
@@ -312,7 +248,7 @@ void BuildSectStressTable(Sheet& sheet, const DataSet& ds, Byte state, LocationK
     SetStaleSheet(sheet);
     return;
   }
-  std::vector<Location> locations = Locations(ds, kind);
+  std::vector<Location> locations = TableLocations(ds, kind);
   std::erase_if(locations, [](const Location& at) { return !at.mainGirder; });
   const int rowsPer = 5 * GroupsPerLocation(kind);
   const int rows = 3 + rowsPer * static_cast<int>(locations.size());
@@ -330,7 +266,7 @@ void BuildSectStressTable(Sheet& sheet, const DataSet& ds, Byte state, LocationK
     for (std::size_t g = 0; g < at.groups.size(); ++g) {
       const int top = first + 5 * static_cast<int>(g);
       sheet.setText(1, top, at.groups[g].label);
-      const MaxForceRecord* envelope = EnvelopeOf(ds, kind, at, at.groups[g].position);
+      const MaxForceRecord* envelope = TableEnvelope(ds, kind, at, at.groups[g].position);
       const SectResultRecord* result = ResultOf(ds, state, kind, at, at.groups[g].position);
       for (int c = 0; c < 5; ++c) {
         const int row = top + c;

@@ -8,13 +8,9 @@
 
 #include "draw/sheet.h"
 #include "model/dataset.h"
+#include "tables/table_locations.h"
 
 namespace girvane {
-
-enum class LocationKind { Sections = 0, Blocks = 1, Nodes = 2, Panels = 3 };
-
-// "断面", "ブロック", "格点", "パネル".
-const char* LocationWord(LocationKind kind);
 
 // False when the check of the state was made for other counts than the model
 // has now, or its tables do not fit them: the tables then show the stale sheet.

@@ -43,6 +43,38 @@ const TableSettingsDialog& ReactSettingsDialog() {
   return dialog;
 }
 
+const TableSettingsDialog& DispSettingsDialog() {
+  static const TableSettingsDialog dialog{
+      "frmOutTabDispSet",
+      "先端高さ表の設定",
+      {Heading("①表示桁数："), Field(K::Format, "送出し量：", &DataSet::TabDispFmtAmount),
+       Field(K::Format, "高さ値：", &DataSet::TabDispFmtHeight)}};
+  return dialog;
+}
+
+const TableSettingsDialog& TurnSettingsDialog() {
+  static const TableSettingsDialog dialog{
+      "frmOutTabTurnSet",
+      "転倒安全率表の設定",
+      {SettingLine{.kind = K::Number,
+                   .label = "①許容安全率：",
+                   .number = &DataSet::TurnSafetyFactor,
+                   .fallback = 1.20},
+       Heading("②表示桁数："), Field(K::Format, "送出し量：", &DataSet::TabTurnFmtAmount),
+       Field(K::Format, "モーメント値：", &DataSet::TabTurnFmtMoment),
+       Field(K::Format, "安全率：", &DataSet::TabTurnFmtFactor)}};
+  return dialog;
+}
+
+const TableSettingsDialog& MaxForceSettingsDialog() {
+  static const TableSettingsDialog dialog{
+      "frmOutTabMaxForceSet",
+      "最大断面力表の設定",
+      {Heading("①表示桁数"), Field(K::Format, "発生位置：", &DataSet::TabMaxForceFmtPos),
+       Field(K::Format, "断面力：", &DataSet::TabMaxForceFmtForce)}};
+  return dialog;
+}
+
 const TableSettingsDialog& SectResistSettingsDialog() {
   static const TableSettingsDialog dialog{
       "frmOutTabSectResistSet",
@@ -95,7 +127,8 @@ void WriteTableSettings(const TableSettingsDialog& dialog, DataSet& ds,
       }
       case K::Number:
         if (typed == NumberText(ds.*line.number)) break;
-        if (auto value = parseNumber(typed)) ds.*line.number = *value;
+        if (auto value = parseNumber(typed))
+          ds.*line.number = *value <= 0 && line.fallback > 0 ? line.fallback : *value;
         break;
     }
   }

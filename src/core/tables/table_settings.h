@@ -25,6 +25,8 @@ struct SettingLine {
   const char* label = "";  // heading text, or the label before the box
   String DataSet::*text = nullptr;
   Double DataSet::*number = nullptr;
+  // Number: a value of 0 or less becomes this one when it is above 0.
+  Double fallback = 0;
 };
 
 struct TableSettingsDialog {
@@ -37,6 +39,9 @@ struct TableSettingsDialog {
 const TableSettingsDialog& ReactSettingsDialog();
 const TableSettingsDialog& SectResistSettingsDialog();
 const TableSettingsDialog& SectStressSettingsDialog();
+const TableSettingsDialog& DispSettingsDialog();
+const TableSettingsDialog& TurnSettingsDialog();
+const TableSettingsDialog& MaxForceSettingsDialog();
 
 // The texts of the dialog's boxes, one per line that is not a heading.
 std::vector<std::string> ReadTableSettings(const TableSettingsDialog& dialog, const DataSet& ds);

@@ -112,6 +112,11 @@ void TableWindow::load() {
   loading_ = false;
 }
 
+void TableWindow::reload() {
+  tableBuilt_ = false;
+  load();
+}
+
 void TableWindow::rebuild() {
   buildTable();
   showSheet();

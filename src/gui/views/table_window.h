@@ -77,6 +77,8 @@ class TableWindow : public QWidget {
 
   // Builds the table now and shows it.
   void rebuild();
+  // The table counts as stale and the load runs again (placement too).
+  void reload();
   // Shows the sheet after a builder changed it.
   void showSheet();
   // A control at its place in twips.

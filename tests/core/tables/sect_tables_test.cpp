@@ -283,6 +283,15 @@ TEST(SectTables, ResultsOfOtherCountsShowTheStaleSheet) {
   }
 }
 
+TEST(SectTables, TablesShorterThanTheCountsShowTheStaleSheet) {
+  DataSet ds = Checked();
+  ds.ResistSect.resize(2, 1, 3);
+  EXPECT_EQ(Resist(ds, LocationKind::Sections).rowCount(), 1);
+  DataSet panels = Checked();
+  panels.SectResultPanel.resize(2, 2, 2, 3);  // the second member has 3 panels
+  EXPECT_EQ(Stress(panels, LocationKind::Blocks).rowCount(), 1);
+}
+
 TEST(SectTables, PrintTitles) {
   EXPECT_EQ(SectResistPrintTitle(LocationKind::Blocks, 1).header,
             "/l抵抗モーメント・せん断力一覧(ブロック)（補強後）/n");

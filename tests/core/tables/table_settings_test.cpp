@@ -99,3 +99,33 @@ TEST(TableSettings, PaperAndOrientationOfTheReactionTable) {
 
 }  // namespace
 }  // namespace girvane
+
+namespace girvane {
+namespace {
+
+TEST(TableSettings, AllowableOverturningFactor) {
+  struct Case {
+    const char* typed;
+    double stored;
+  };
+  for (const Case& c :
+       {Case{"abc", 1.234}, Case{"", 1.234}, Case{"-1", 1.20}, Case{"0", 1.20}, Case{"1.5", 1.5},
+        Case{"1.23", 1.234}, Case{"1.24", 1.24}, Case{" 2 ", 2.0}}) {
+    DataSet ds;
+    ds.TurnSafetyFactor = 1.234;
+    testing::ScriptedUi ui;
+    WriteTableSettings(TurnSettingsDialog(), ds, {c.typed, "0.0000", "0.000", "0.000"}, ui);
+    EXPECT_DOUBLE_EQ(ds.TurnSafetyFactor, c.stored) << c.typed;
+  }
+  // Untouched, the box gives back the stored value exactly, not its display.
+  DataSet ds;
+  ds.TurnSafetyFactor = 1.234;
+  testing::ScriptedUi ui;
+  const std::vector<std::string> shown = ReadTableSettings(TurnSettingsDialog(), ds);
+  EXPECT_EQ(shown[0], "1.23");
+  WriteTableSettings(TurnSettingsDialog(), ds, shown, ui);
+  EXPECT_DOUBLE_EQ(ds.TurnSafetyFactor, 1.234);
+}
+
+}  // namespace
+}  // namespace girvane
