@@ -6,6 +6,7 @@
 #include <string>
 
 #include "analysis/envelopes.h"
+#include "analysis/overturning.h"
 #include "analysis/step_forces.h"
 #include "analysis/step_main.h"
 #include "analysis/tip_height.h"
@@ -15,6 +16,7 @@
 #include "model/derive_sections.h"
 #include "model/derive_stage.h"
 #include "model/derive_supports.h"
+#include "section/sect_check_alloc.h"
 
 namespace girvane::bench {
 
@@ -90,9 +92,10 @@ DataSet LargeBridgeInput() {
   MakeStageProfile(ds);
   SetSectionPositions(ds);
   SetBlockPositions(ds);
-  for (Long i = 0; i < ds.MainGirderLast - ds.MainGirderFirst + 1; i += 10) {
-    ds.StiffPanels[i].PanelCount = 2;
-    ds.StiffPanels[i].Widths[0] = ds.StiffPanels[i].Widths[1] = kLength / kMembers / 2;
+  // One stiffener panel a member.
+  for (Long i = 0; i < ds.MainGirderLast - ds.MainGirderFirst + 1; ++i) {
+    ds.StiffPanels[i].PanelCount = 1;
+    ds.StiffPanels[i].Widths[0] = kLength / kMembers;
   }
   return ds;
 }
@@ -121,6 +124,50 @@ const DataSet& WithForces() {
     const StepForceResult r = CalcStepForce(d, ui);
     if (!r.Ok) throw std::runtime_error(StepForceFailureText(r.FailedSteps) + ui.lastMessage);
     if (!CalcTipHeight(d, ui)) throw std::runtime_error("tip heights refused");
+    return d;
+  }();
+  return ds;
+}
+
+const DataSet& WithEnvelopes() {
+  static const DataSet ds = [] {
+    DataSet d = WithForces();
+    QuietUi ui;
+    if (!SumMaxForce(d, ui)) throw std::runtime_error("envelopes failed: " + ui.lastMessage);
+    const std::string turn = CalcTurnForce(d, ui);
+    if (!turn.empty() && turn[0] == '1') throw std::runtime_error("overturning: " + turn);
+    return d;
+  }();
+  return ds;
+}
+
+const DataSet& WithSectionResults() {
+  static const DataSet ds = [] {
+    DataSet d = WithEnvelopes();
+    // The check's results of the state before reinforcement, as tables of
+    // the current counts hold them; every 97th case fails.
+    const auto sections = static_cast<std::size_t>(d.SectionCount);
+    const auto blocks = static_cast<std::size_t>(d.BlockCount);
+    const auto members = static_cast<std::size_t>(d.MemberCount);
+    const auto mains = static_cast<std::size_t>(d.MainGirderLast - d.MainGirderFirst + 1);
+    d.SectResultSect.resize(1, sections, 3);
+    d.SectResultBlock.resize(1, blocks, 2);
+    d.SectResultNode.resize(1, members, 3);
+    d.SectResultPanel.resize(1, mains, 1, 3);
+    d.ResistSect.resize(1, sections, 3);
+    d.ResistBlock.resize(1, blocks, 2);
+    d.ResistNode.resize(1, members, 3);
+    d.ResistPanel.resize(1, mains, 1, 3);
+    std::size_t n = 0;
+    for (auto* table : {&d.SectResultSect.storage(), &d.SectResultBlock.storage(),
+                        &d.SectResultNode.storage(), &d.SectResultPanel.storage()})
+      for (SectResultRecord& r : *table)
+        for (SectCaseResult& c : r.Cases) c.Ok = ++n % 97 == 0 ? 0 : 1;
+    for (auto* table : {&d.ResistSect.storage(), &d.ResistBlock.storage(), &d.ResistNode.storage(),
+                        &d.ResistPanel.storage()})
+      for (ResistRecord& r : *table)
+        for (ResistCase& c : r.Cases) c.Exceeds = ++n % 97 == 0 ? 0 : 1;
+    d.SectCheckCounts[0] = SectCheckCountsOf(d);
     return d;
   }();
   return ds;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <cstdlib>
 
@@ -13,7 +14,9 @@
 #include "platform/sheet_printer.h"
 #include "shell/main_window.h"
 #include "tables/react_table.h"
+#include "views/launch_table_windows.h"
 #include "views/react_table_window.h"
+#include "views/sect_table_window.h"
 
 namespace {
 
@@ -31,13 +34,14 @@ struct NoFiles : ProjectFiles {
 };
 
 struct Shell {
-  DataSet ds = WithForces();
+  DataSet ds = WithSectionResults();
   AppState app;
   NoFiles files;
   QuietUi ui;
   gui::MainWindow window{ds, app, files, &ui};
   Shell() {
-    ds.OutputStatus[5] = 1;
+    for (std::size_t item : {5, 6, 7, 8}) ds.OutputStatus[item] = 1;
+    ds.SectOutputStatus = {1, 1, 0};
     window.resize(1400, 900);
     window.show();
   }
@@ -55,6 +59,36 @@ void BM_ReactTableWindowOpenAndPaint(benchmark::State& state) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     state.ResumeTiming();
   }
+}
+
+// A kind picked in an open window: the table built again and painted.
+template <typename Window>
+void KindSwitch(benchmark::State& state, const char* id, int kind) {
+  Shell shell;
+  shell.window.showWindow(id);
+  QMdiSubWindow* child = shell.window.childWindow(id);
+  auto* table = qobject_cast<Window*>(child->widget());
+  for (auto _ : state) {
+    state.PauseTiming();
+    table->kindOption(0)->click();
+    state.ResumeTiming();
+    table->kindOption(kind)->click();
+    benchmark::DoNotOptimize(child->grab());
+  }
+  state.counters["rows"] = table->sheet().rowCount();
+}
+
+void BM_MaxForceWindowPanels(benchmark::State& state) {
+  KindSwitch<gui::MaxForceTableWindow>(state, "frmOutTabMaxForce", 3);
+}
+void BM_MaxForceWindowNodes(benchmark::State& state) {
+  KindSwitch<gui::MaxForceTableWindow>(state, "frmOutTabMaxForce", 2);
+}
+void BM_SectStressWindowPanels(benchmark::State& state) {
+  KindSwitch<gui::SectTableWindow>(state, "frmOutTabSectStress", 3);
+}
+void BM_SectResistWindowNodes(benchmark::State& state) {
+  KindSwitch<gui::SectTableWindow>(state, "frmOutTabSectResist", 2);
 }
 
 void BM_ReactTablePrintToPdf(benchmark::State& state) {
@@ -75,6 +109,10 @@ void BM_ReactTablePrintToPdf(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ReactTableWindowOpenAndPaint)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_MaxForceWindowPanels)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_MaxForceWindowNodes)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SectStressWindowPanels)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SectResistWindowNodes)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ReactTablePrintToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

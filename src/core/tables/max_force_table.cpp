@@ -17,9 +17,9 @@ std::size_t Count(Long count) {
   return static_cast<std::size_t>(std::max<Long>(count, 0));
 }
 
-std::string StepText(const MaxForceCase& c, const std::string& posFormat) {
+std::string StepText(const MaxForceCase& c, const ValueFormat& posFormat) {
   if (c.Advance == 0) return std::to_string(c.Step);
-  return std::to_string(c.Step) + " + " + FormatValue(c.Advance, posFormat) + "m";
+  return std::to_string(c.Step) + " + " + posFormat(c.Advance) + "m";
 }
 
 void Layout(Sheet& sheet, LocationKind kind, int rows) {
@@ -71,8 +71,8 @@ void BuildMaxForceTable(Sheet& sheet, const DataSet& ds, LocationKind kind) {
   const int rowsPer = 5 * GroupsPerLocation(kind);
   const int rows = 2 + rowsPer * static_cast<int>(locations.size());
   Layout(sheet, kind, rows);
-  const std::string& posFormat = ds.TabMaxForceFmtPos;
-  const std::string& forceFormat = ds.TabMaxForceFmtForce;
+  const ValueFormat posFormat(ds.TabMaxForceFmtPos);
+  const ValueFormat forceFormat(ds.TabMaxForceFmtForce);
   for (std::size_t q = 0; q < locations.size(); ++q) {
     const TableLocation& at = locations[q];
     for (std::size_t g = 0; g < at.groups.size(); ++g) {
@@ -85,10 +85,10 @@ void BuildMaxForceTable(Sheet& sheet, const DataSet& ds, LocationKind kind) {
         if (envelope == nullptr) continue;
         const MaxForceCase& value = envelope->Cases[static_cast<std::size_t>(c)];
         sheet.setText(3, row, StepText(value, posFormat));
-        sheet.setText(4, row, FormatValue(value.X, posFormat));
-        sheet.setText(5, row, FormatValue(value.M, forceFormat));
-        sheet.setText(6, row, FormatValue(value.S, forceFormat));
-        sheet.setText(7, row, FormatValue(value.R, forceFormat));
+        sheet.setText(4, row, posFormat(value.X));
+        sheet.setText(5, row, forceFormat(value.M));
+        sheet.setText(6, row, forceFormat(value.S));
+        sheet.setText(7, row, forceFormat(value.R));
       }
     }
   }

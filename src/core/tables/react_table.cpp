@@ -84,8 +84,8 @@ void SetSpreadTabReact(Sheet& sheet, const DataSet& ds, double unitFactor) {
 void ReadTabReact(Sheet& sheet, const DataSet& ds, double unitFactor) {
   const Counts c = CountsOf(ds);
   if (sheet.rowCount() != c.steps + 4 || sheet.columnCount() != c.remarkCol()) return;
-  const std::string& amountFormat = ds.TabReactFmtAmount;
-  const std::string& reactFormat = ds.TabReactFmtReact;
+  const ValueFormat amountFormat(ds.TabReactFmtAmount);
+  const ValueFormat reactFormat(ds.TabReactFmtReact);
   const int steps = StepsHeld(ds, c), supports = SupportsHeld(ds, c);
 
   // A refill keeps the layout but not the marks of an earlier fill.
@@ -99,12 +99,12 @@ void ReadTabReact(Sheet& sheet, const DataSet& ds, double unitFactor) {
     for (int col = 2; col <= c.totalCol(); ++col) sheet.clearCell(col, row);
     if (i >= steps) continue;
     const auto step = static_cast<std::size_t>(i);
-    sheet.setText(2, row, FormatValue(ds.StepData[step].Feed, amountFormat));
+    sheet.setText(2, row, amountFormat(ds.StepData[step].Feed));
     double sum = 0;
     for (int s = 0; s < supports; ++s) {
       const SupportReactRecord& r = ds.StepReactData(step, static_cast<std::size_t>(s));
       if (r.Acting != 1) continue;
-      sheet.setText(s + 3, row, FormatValue(r.Reaction * unitFactor, reactFormat));
+      sheet.setText(s + 3, row, reactFormat(r.Reaction * unitFactor));
       sum += r.Reaction;
       // Strictly greater: of equal maxima the earliest step stays, and a
       // reaction of 0 or less never becomes one.
@@ -114,13 +114,13 @@ void ReadTabReact(Sheet& sheet, const DataSet& ds, double unitFactor) {
         largestStep[k] = i + 1;
       }
     }
-    sheet.setText(c.totalCol(), row, FormatValue(sum * unitFactor, reactFormat));
+    sheet.setText(c.totalCol(), row, reactFormat(sum * unitFactor));
   }
   for (int s = 0; s < c.supports(); ++s) {
     const auto k = static_cast<std::size_t>(s);
     const int col = s + 3;
     sheet.setText(col, c.steps + 3, std::to_string(largestStep[k]));
-    sheet.setText(col, c.steps + 4, FormatValue(largest[k] * unitFactor, reactFormat));
+    sheet.setText(col, c.steps + 4, reactFormat(largest[k] * unitFactor));
     sheet.setForeground(Block(col, c.steps + 3, col, c.steps + 4), RgbBlue);
     if (largestStep[k] > 0) {
       sheet.setForeground(Block(col, largestStep[k] + 2), RgbBlue);

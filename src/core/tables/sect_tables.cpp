@@ -160,8 +160,8 @@ void BuildSectResistTable(Sheet& sheet, const DataSet& ds, Byte state, LocationK
     sheet.setAlignment(Block(2, 3, 2, rows), HAlign::Center);
     sheet.setAlignment(Block(3, 3, 5, rows), HAlign::Right);
   }
-  const std::string& posFormat = ds.TabSectResistFmtPos;
-  const std::string& forceFormat = ds.TabSectResistFmtForce;
+  const ValueFormat posFormat(ds.TabSectResistFmtPos);
+  const ValueFormat forceFormat(ds.TabSectResistFmtForce);
   for (std::size_t i = 0; i < locations.size(); ++i) {
     const Location& at = locations[i];
     const int first = 3 + static_cast<int>(i) * rowsPer;
@@ -178,11 +178,11 @@ void BuildSectResistTable(Sheet& sheet, const DataSet& ds, Byte state, LocationK
         const int row = top + c;
         sheet.setText(2, row, kResistCases[static_cast<std::size_t>(c)]);
         if (envelope != nullptr)
-          sheet.setText(3, row, FormatValue(envelope->Cases[static_cast<Index>(c)].X, posFormat));
+          sheet.setText(3, row, posFormat(envelope->Cases[static_cast<Index>(c)].X));
         if (resist == nullptr) continue;
         const ResistCase& r = resist->Cases[static_cast<Index>(c)];
-        sheet.setText(4, row, FormatValue(r.Design, forceFormat));
-        sheet.setText(5, row, FormatValue(r.Resist, forceFormat));
+        sheet.setText(4, row, forceFormat(r.Design));
+        sheet.setText(5, row, forceFormat(r.Resist));
         sheet.setText(6, row, r.Exceeds != 1 ? "NG" : "");
       }
     }
@@ -257,9 +257,9 @@ void BuildSectStressTable(Sheet& sheet, const DataSet& ds, Byte state, LocationK
     sheet.setAlignment(Block(3, 4, 10, rows), HAlign::Right);
     sheet.clearBorders(Block(1, 4, kStressCols, rows));
   }
-  const std::string& posFormat = ds.TabSectStressFmtPos;
-  const std::string& stressFormat = ds.TabSectStressFmtStress;
-  const std::string& ratioFormat = ds.TabSectStressFmtRatio;
+  const ValueFormat posFormat(ds.TabSectStressFmtPos);
+  const ValueFormat stressFormat(ds.TabSectStressFmtStress);
+  const ValueFormat ratioFormat(ds.TabSectStressFmtRatio);
   for (std::size_t i = 0; i < locations.size(); ++i) {
     const Location& at = locations[i];
     const int first = 4 + static_cast<int>(i) * rowsPer;
@@ -272,14 +272,13 @@ void BuildSectStressTable(Sheet& sheet, const DataSet& ds, Byte state, LocationK
         const int row = top + c;
         sheet.setText(2, row, kStressCases[static_cast<std::size_t>(c)]);
         if (envelope != nullptr)
-          sheet.setText(3, row, FormatValue(envelope->Cases[static_cast<Index>(c)].X, posFormat));
+          sheet.setText(3, row, posFormat(envelope->Cases[static_cast<Index>(c)].X));
         if (result == nullptr) continue;
         const SectCaseResult& r = result->Cases[static_cast<Index>(c)];
         const double stresses[] = {r.SigmaUpper,      r.SigmaAllowUpper, r.SigmaLower,
                                    r.SigmaAllowLower, r.TauWeb,          r.TauAllowWeb};
-        for (int k = 0; k < 6; ++k)
-          sheet.setText(4 + k, row, FormatValue(stresses[k] / 1000, stressFormat));
-        sheet.setText(10, row, FormatValue(r.RatioMax, ratioFormat));
+        for (int k = 0; k < 6; ++k) sheet.setText(4 + k, row, stressFormat(stresses[k] / 1000));
+        sheet.setText(10, row, ratioFormat(r.RatioMax));
         sheet.setText(11, row, r.Ok != 1 ? "NG" : "");
       }
     }

@@ -10,8 +10,27 @@ std::string FormatValue(double value, std::string_view format) {
   return formatPlain(value);
 }
 
+ValueFormat::ValueFormat(std::string_view format) : format_(parseNumberFormat(format)) {}
+
+std::string ValueFormat::operator()(double value) const {
+  return format_ ? applyNumberFormat(*format_, value) : formatPlain(value);
+}
+
 void ResetResultSheet(Sheet& sheet, int columns, int rows) {
-  sheet = Sheet(columns, rows);
+  if (sheet.columnCount() != columns) {
+    sheet = Sheet(columns, rows);
+  } else {
+    // The same columns: the cells' memory is used again, which saves a large
+    // table most of its build time.
+    sheet.setRowCount(0);
+    sheet.setFrozenRows(0);
+    sheet.setFrozenColumns(0);
+    for (int col = 1; col <= columns; ++col) {
+      sheet.setColumnWidth(col, 0);
+      sheet.setColumnHidden(col, false);
+    }
+    sheet.setRowCount(rows);
+  }
   sheet.setReadOnly(true);
 }
 

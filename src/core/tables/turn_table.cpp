@@ -56,13 +56,15 @@ void ReadTabTurn(Sheet& sheet, const DataSet& ds, Byte variant) {
   const auto& records = Records(ds, variant);
   const std::size_t held =
       std::min({static_cast<std::size_t>(n), ds.StepData.size(), records.size()});
+  const ValueFormat amount(ds.TabTurnFmtAmount), moment(ds.TabTurnFmtMoment),
+      factor(ds.TabTurnFmtFactor);
   for (std::size_t s = 0; s < held; ++s) {
     const int row = static_cast<int>(s) + 3;
     const TurnRecord& r = records[s];
-    sheet.setText(2, row, FormatValue(ds.StepData[s].Feed, ds.TabTurnFmtAmount));
-    sheet.setText(3, row, FormatValue(r.Overturning, ds.TabTurnFmtMoment));
-    sheet.setText(4, row, FormatValue(r.Resisting, ds.TabTurnFmtMoment));
-    sheet.setText(5, row, FormatValue(r.Ratio, ds.TabTurnFmtFactor));
+    sheet.setText(2, row, amount(ds.StepData[s].Feed));
+    sheet.setText(3, row, moment(r.Overturning));
+    sheet.setText(4, row, moment(r.Resisting));
+    sheet.setText(5, row, factor(r.Ratio));
   }
 }
 
