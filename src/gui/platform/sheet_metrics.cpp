@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "draw/font_names.h"
 #include "draw/sheet.h"
+#include "platform/qt_text_metrics.h"
 
 namespace girvane::gui {
 
@@ -18,9 +18,7 @@ constexpr double kPadding = 4.5;
 }  // namespace
 
 QFont SheetFont(const Sheet& sheet) {
-  QFont font(QString::fromStdString(InstalledFontFamily(sheet.fontName())));
-  font.setPixelSize(std::max(1, static_cast<int>(std::lround(sheet.fontSize()))));
-  return font;
+  return MappedFont(sheet.fontName(), sheet.fontSize());
 }
 
 SheetMetrics::SheetMetrics(const Sheet& sheet, const QFont& font) : sheet_(sheet) {

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "draw/font_names.h"
 #include "draw/sheet.h"
 #include "platform/sheet_metrics.h"
 
