@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "gui/save_picture.h"
 #include "gui/views/table_window_fixture.h"
 #include "platform/sheet_widget.h"
 #include "platform/twips.h"
@@ -14,6 +15,7 @@
 namespace girvane::gui {
 namespace {
 
+using testing::SavePicture;
 using testing::TableWindowTest;
 
 class LaunchTableWindowsTest : public TableWindowTest {
@@ -131,23 +133,20 @@ TEST_F(LaunchTableWindowsTest, MaxForceKindsByClick) {
 }
 
 TEST_F(LaunchTableWindowsTest, Pictures) {
-  const char* folder = std::getenv("GIRVANE_PICTURES");
   struct Shot {
     const char* menu;
     const char* id;
     const char* file;
   };
-  for (const Shot& shot : {Shot{"mnuOutTabTip", "frmOutTabDisp", "disp_table.png"},
-                           Shot{"mnuOutTabTurn", "frmOutTabTurn", "turn_table.png"},
-                           Shot{"mnuOutTabMaxSect", "frmOutTabMaxForce", "max_force_table.png"}}) {
+  for (const Shot& shot : {Shot{"mnuOutTabTip", "frmOutTabDisp", "disp_table"},
+                           Shot{"mnuOutTabTurn", "frmOutTabTurn", "turn_table"},
+                           Shot{"mnuOutTabMaxSect", "frmOutTabMaxForce", "max_force_table"}}) {
     TriggerMenu(shot.menu);
     QMdiSubWindow* sub = Child(shot.id);
     ASSERT_NE(sub, nullptr) << shot.id;
     sub->resize(820, 620);
     QApplication::processEvents();
-    QPixmap picture = sub->grab();
-    EXPECT_FALSE(picture.isNull());
-    if (folder != nullptr) picture.save(QDir(folder).filePath(shot.file));
+    EXPECT_TRUE(SavePicture(*sub, shot.file));
   }
 }
 

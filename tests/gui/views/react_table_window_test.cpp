@@ -12,6 +12,7 @@
 #include <QtTest/QTest>
 
 #include "app/window_bookkeeping.h"
+#include "gui/save_picture.h"
 #include "gui/views/table_window_fixture.h"
 #include "platform/sheet_widget.h"
 #include "platform/twips.h"
@@ -21,6 +22,7 @@
 namespace girvane::gui {
 namespace {
 
+using testing::SavePicture;
 using testing::TableWindowTest;
 
 constexpr ItemRef kReactItem{StatusGroup::Output, 5};
@@ -246,13 +248,8 @@ TEST_F(ReactTableWindowTest, Picture) {
   ReactTableWindow* table = Open();
   ASSERT_NE(table, nullptr);
   Child("frmOutTabReact")->resize(900, 560);
-  table->unitOption(0)->click();
   QApplication::processEvents();
-  const QString folder =
-      QString::fromUtf8(std::getenv("GIRVANE_PICTURES") ? std::getenv("GIRVANE_PICTURES") : "");
-  QPixmap picture = Child("frmOutTabReact")->grab();
-  EXPECT_FALSE(picture.isNull());
-  if (!folder.isEmpty()) picture.save(QDir(folder).filePath("react_table.png"));
+  EXPECT_TRUE(SavePicture(*Child("frmOutTabReact"), "react_table"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "gui/save_picture.h"
 #include "gui/views/table_window_fixture.h"
 #include "platform/sheet_widget.h"
 #include "section/sect_check.h"
@@ -17,6 +18,7 @@
 namespace girvane::gui {
 namespace {
 
+using testing::SavePicture;
 using testing::TableWindowTest;
 
 // The sample after the section check before and after reinforcement; one
@@ -174,24 +176,17 @@ TEST_F(SectTableWindowTest, StressTablePrintsWithoutItsTitleBoxes) {
 }
 
 TEST_F(SectTableWindowTest, Pictures) {
-  const char* folder = std::getenv("GIRVANE_PICTURES");
   SectTableWindow* table = OpenResist();
   ASSERT_NE(table, nullptr);
   table->kindOption(1)->click();
   Child("frmOutTabSectResist")->resize(760, 560);
   QApplication::processEvents();
-  QPixmap resist = Child("frmOutTabSectResist")->grab();
+  EXPECT_TRUE(SavePicture(*Child("frmOutTabSectResist"), "sect_resist_table"));
   SectTableWindow* stress = OpenStress();
   ASSERT_NE(stress, nullptr);
   Child("frmOutTabSectStress")->resize(900, 560);
   QApplication::processEvents();
-  QPixmap picture = Child("frmOutTabSectStress")->grab();
-  EXPECT_FALSE(resist.isNull());
-  EXPECT_FALSE(picture.isNull());
-  if (folder != nullptr) {
-    resist.save(QDir(folder).filePath("sect_resist_table.png"));
-    picture.save(QDir(folder).filePath("sect_stress_table.png"));
-  }
+  EXPECT_TRUE(SavePicture(*Child("frmOutTabSectStress"), "sect_stress_table"));
 }
 
 }  // namespace
