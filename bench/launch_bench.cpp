@@ -1,150 +1,18 @@
-// Speed of the launching analysis on a large bridge: step generation, the
-// beam analysis of every step and the force envelopes.
-//
-// The synthetic bridge: 1 km of main girder in 3000 members of 1/3 m (20
-// kN/m, I = 0.5 m4), 100 blocks of 10 m in one group, piers every 50 m from
-// 1 km behind the launching point to 1 km ahead of it, a carriage under the
-// rear end with a counterweight, launched automatically over 1 km in steps of
-// 1.7 m with a stop over every pier: about 600 steps of about 3000 elements.
+// Speed of the launching analysis on the large bridge of large_bridge.h: step
+// generation, the beam analysis of every step and the force envelopes.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <optional>
-#include <stdexcept>
-#include <string>
 
 #include "analysis/envelopes.h"
 #include "analysis/step_forces.h"
 #include "analysis/step_main.h"
-#include "analysis/tip_height.h"
-#include "model/dataset.h"
-#include "model/derive_blocks.h"
-#include "model/derive_girder.h"
-#include "model/derive_sections.h"
-#include "model/derive_stage.h"
-#include "model/derive_supports.h"
+#include "large_bridge.h"
 
 namespace {
 
 using namespace girvane;
-
-constexpr int kMembers = 3000;
-constexpr int kBlocks = 100;
-constexpr double kLength = 1000;
-constexpr double kPierSpacing = 50;
-
-// Answers nothing and shows nothing; keeps the last message for a failure.
-struct QuietUi : Ui {
-  std::string lastMessage;
-  void message(std::string_view text, std::string_view, Icon) override { lastMessage = text; }
-  Answer ask(std::string_view, std::string_view, Icon, Buttons, Answer d) override { return d; }
-  std::optional<std::string> openFile(Filter, std::string_view) override { return {}; }
-  std::optional<std::string> saveFile(Filter, std::string_view, std::string_view) override {
-    return {};
-  }
-  void status(std::string_view) override {}
-  void busy(bool) override {}
-  void progress(std::string_view) override {}
-};
-
-DataSet LargeBridgeInput() {
-  DataSet ds;
-  ds.MemberCount = kMembers;
-  ds.Members.assign(kMembers + 2, MemberRecord{});
-  for (int j = 0; j < kMembers; ++j) {
-    MemberRecord& m = ds.Members[j];
-    m.Kind = 2;
-    m.Length = kLength / kMembers;
-    m.Stiffness = 0.5;
-    m.Weight = 20;
-    m.Crossbeam = j % 15 == 0 ? 1 : 0;
-    m.NodeName = std::to_string(j + 1);
-  }
-  ds.Members[kMembers].NodeName = std::to_string(kMembers + 1);
-  ds.WeightPerMember = 1;
-  ds.StiffPanels.assign(kMembers + 1, StiffPanelRecord{});
-  ds.HorizStiffs.resize(10, kMembers + 1);
-  ds.StiffReserved.resize(9, kMembers + 1);
-
-  ds.SectionCount = kMembers / 30;
-  ds.Sections.assign(ds.SectionCount + 1, SectionRecord{});
-  for (Long i = 0; i < ds.SectionCount; ++i) {
-    ds.Sections[i].Kind = 2;
-    ds.Sections[i].Length = kLength / ds.SectionCount;
-  }
-  ds.BlockCount = kBlocks;
-  ds.Blocks.assign(kBlocks + 1, BlockRecord{});
-  for (int i = 0; i < kBlocks; ++i) {
-    ds.Blocks[i].Kind = 2;
-    ds.Blocks[i].Group = 1;
-    ds.Blocks[i].Length = kLength / kBlocks;
-  }
-
-  const int piers = static_cast<int>(2 * kLength / kPierSpacing) + 1;
-  ds.SupportCount = piers;
-  ds.FixedSupports.assign(piers + 1, FixedSupportRecord{});
-  ds.FirstSupportPos = -kLength;
-  for (int i = 0; i + 1 < piers; ++i) ds.FixedSupports[i].Span = kPierSpacing;
-
-  ds.CarriageCount = 1;
-  ds.Carriages.assign(2, CarriageRecord{});
-  ds.Carriages[0].NodeNo = 1;
-  ds.WeightCount = 1;
-  ds.CounterWeights.assign(2, CounterWeightRecord{});
-  ds.CounterWeights[0].NodeNo = 1;
-  ds.CounterWeights[0].Weight = 500;
-
-  ds.StepAutoMode = 1;
-  ds.StepStart = 0;
-  ds.StepTotal = kLength;
-  ds.StepPitch = 1.7;
-  ds.StepPierOn = 1;
-  ds.StepPierBeforeDist = 1.0;
-  ds.StepPierAfterDist = 1.0;
-  ds.StepInCount = 1;
-  ds.StepInData.assign(2, StepInRecord{});
-
-  SizeMemberArrays(ds);
-  SetMemberPositions(ds);
-  SetMainGirderRange(ds);
-  SumFrameLength(ds);
-  SetSupportPositions(ds);
-  MakeStageProfile(ds);
-  SetSectionPositions(ds);
-  SetBlockPositions(ds);
-  for (Long i = 0; i < ds.MainGirderLast - ds.MainGirderFirst + 1; i += 10) {
-    ds.StiffPanels[i].PanelCount = 2;
-    ds.StiffPanels[i].Widths[0] = ds.StiffPanels[i].Widths[1] = kLength / kMembers / 2;
-  }
-  return ds;
-}
-
-const DataSet& Input() {
-  static const DataSet ds = LargeBridgeInput();
-  return ds;
-}
-
-const DataSet& WithSteps() {
-  static const DataSet ds = [] {
-    DataSet d = Input();
-    QuietUi ui;
-    if (!CalcStepMain(d, ui)) throw std::runtime_error("step generation failed: " + ui.lastMessage);
-    return d;
-  }();
-  return ds;
-}
-
-const DataSet& WithForces() {
-  static const DataSet ds = [] {
-    DataSet d = WithSteps();
-    QuietUi ui;
-    const StepForceResult r = CalcStepForce(d, ui);
-    if (!r.Ok) throw std::runtime_error(StepForceFailureText(r.FailedSteps) + ui.lastMessage);
-    if (!CalcTipHeight(d, ui)) throw std::runtime_error("tip heights refused");
-    return d;
-  }();
-  return ds;
-}
+using namespace girvane::bench;
 
 double MaxElements(const DataSet& ds) {
   Long most = 0;

@@ -396,10 +396,14 @@ void MainWindow::showAbout() {
   about.exec();
 }
 
-void MainWindow::printerSetup() {
+QPrinter& MainWindow::printer() {
   if (!printer_) printer_ = std::make_unique<QPrinter>();
+  return *printer_;
+}
+
+void MainWindow::printerSetup() {
   // The printer dialog with its choice of printer; cancelling changes nothing.
-  QPrintDialog dialog(printer_.get(), this);
+  QPrintDialog dialog(&printer(), this);
   dialog.setObjectName(QStringLiteral("CommonDialogPrinter"));
   dialog.exec();
 }

@@ -55,6 +55,11 @@ class MainWindow : public QMainWindow, public WindowHost {
   using WindowMaker = std::function<QWidget*(ShellContext&)>;
   void registerWindow(const WindowId& id, WindowMaker maker);
   QMdiSubWindow* childWindow(const WindowId& id) const;
+  // Puts a child window at its standard place beside the tree, unless it is
+  // minimised or maximised.
+  void placeChild(QMdiSubWindow* child);
+  // The printer of File > Printer setup; windows print on copies of it.
+  QPrinter& printer();
 
   // WindowHost
   bool closeChildWindows() override;
@@ -89,7 +94,6 @@ class MainWindow : public QMainWindow, public WindowHost {
   void buildTree();
   void connectCommands();
   void applyCommandStates();
-  void placeChild(QMdiSubWindow* child);
   void childClosed(const WindowId& id);
   void updateClock();
 

@@ -1,11 +1,27 @@
 #include "views/view_windows.h"
 
 #include "shell/main_window.h"
+#include "views/launch_table_windows.h"
+#include "views/react_table_window.h"
+#include "views/sect_table_window.h"
 
 namespace girvane::gui {
 
 void RegisterViewWindows(MainWindow& window) {
-  (void)window;  // each window of this folder adds its line here
+  window.registerWindow("frmOutTabReact",
+                        [&window](ShellContext&) { return new ReactTableWindow(window); });
+  window.registerWindow("frmOutTabDisp",
+                        [&window](ShellContext&) { return new DispTableWindow(window); });
+  window.registerWindow("frmOutTabMaxForce",
+                        [&window](ShellContext&) { return new MaxForceTableWindow(window); });
+  window.registerWindow("frmOutTabTurn",
+                        [&window](ShellContext&) { return new TurnTableWindow(window); });
+  window.registerWindow("frmOutTabSectResist", [&window](ShellContext&) {
+    return new SectTableWindow(window, SectTableWindow::Table::Resist);
+  });
+  window.registerWindow("frmOutTabSectStress", [&window](ShellContext&) {
+    return new SectTableWindow(window, SectTableWindow::Table::Stress);
+  });
 }
 
 }  // namespace girvane::gui
