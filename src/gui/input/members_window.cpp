@@ -9,6 +9,7 @@
 
 #include "app/input/members_input.h"
 #include "input/input_pictures.h"
+#include "input/total_box.h"
 #include "platform/count_box.h"
 #include "platform/sheet_widget.h"
 
@@ -28,15 +29,7 @@ MembersWindow::MembersWindow(ShellContext& ctx, QWidget* parent)
   top->addSpacing(24);
   const char* captions[] = {"格点間長[m]：", "断面長[m]：", "ﾌﾞﾛｯｸ長[m]："};
   for (std::size_t i = 0; i < totals_.size(); ++i) {
-    auto* box = new QLineEdit(this);
-    box->setObjectName(QStringLiteral("Text2_%1").arg(i));
-    box->setReadOnly(true);
-    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    box->setMaximumWidth(110);
-    box->setBackgroundRole(QPalette::Button);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-    box->setPalette(palette);
+    QLineEdit* box = MakeTotalBox(this, static_cast<int>(i));
     totals_[i] = box;
     top->addWidget(new QLabel(QString::fromUtf8(captions[i]), this));
     top->addWidget(box);

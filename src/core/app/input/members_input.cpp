@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/input/girder_kinds.h"
 #include "model/derive_girder.h"
 #include "model/number_format.h"
 #include "ui/ui.h"
@@ -9,9 +10,6 @@
 namespace girvane {
 
 namespace {
-
-constexpr Byte kMainGirder = 2;
-constexpr const char* kKinds = "手延機\t連結構\t主桁";
 
 struct Heading {
   const char* top;
@@ -88,7 +86,7 @@ void SetSpreadInFrame(const DataSet& ds, Sheet& sheet) {
   // was lowered that is the end node's row, not the grid's last row.
   sheet.setBackground(Block(1, endRow, FrameColWeight, endRow), RgbGrey);
 
-  const CellFormat kinds = ListCell(std::string_view(kKinds));
+  const CellFormat kinds = ListCell(GirderKindEntries);
   const CellFormat length = NumberCell(4);
   const CellFormat stiffness = NumberCell(8);
   const CellFormat name = TextCell(FrameNameLength);
@@ -159,7 +157,7 @@ bool WriteInFrame(DataSet& ds, const Sheet& sheet, Ui& ui) {
     // Rows the grid does not have yet read as empty cells.
     const bool inGrid = sheet.contains(FrameColumnCount, row);
     const int kind = inGrid ? sheet.listIndex(FrameColKind, row) : -1;
-    m.Kind = kind < 0 ? kMainGirder : static_cast<Byte>(kind);
+    m.Kind = kind < 0 ? KindMainGirder : static_cast<Byte>(kind);
     if (inGrid)
       if (std::optional<double> length = sheet.number(FrameColLength, row)) m.Length = *length;
     if (m.Length <= 0) {
