@@ -8,7 +8,7 @@
 
 #include "app/input/blocks_input.h"
 #include "app/input/members_input.h"
-#include "input/total_box.h"
+#include "input/window_parts.h"
 #include "platform/count_box.h"
 #include "platform/sheet_widget.h"
 
@@ -32,13 +32,8 @@ BlocksWindow::BlocksWindow(ShellContext& ctx, QWidget* parent)
   top->addWidget(takeOver_);
   top->addSpacing(24);
   // Shown block, member, section; named by their index 2, 0, 1.
-  const std::pair<int, const char*> boxes[] = {
-      {2, "ﾌﾞﾛｯｸ長[m]："}, {0, "部材長[m]："}, {1, "断面長[m]："}};
-  for (const auto& [index, caption] : boxes) {
-    totals_[static_cast<std::size_t>(index)] = MakeTotalBox(this, index);
-    top->addWidget(new QLabel(QString::fromUtf8(caption), this));
-    top->addWidget(totals_[static_cast<std::size_t>(index)]);
-  }
+  const TotalBoxPlace boxes[] = {{2, "ﾌﾞﾛｯｸ長[m]："}, {0, "部材長[m]："}, {1, "断面長[m]："}};
+  AddTotalBoxes(this, *top, boxes, totals_);
   top->addStretch();
 
   auto* layout = new QVBoxLayout(this);
@@ -48,11 +43,7 @@ BlocksWindow::BlocksWindow(ShellContext& ctx, QWidget* parent)
                          "②グループ番号を入力しない場合は一括送出し（１グループ）とする",
                          "③名称を入力しない場合はNoが表示される",
                          "④ステップ算定を自動で行った場合の初期ブロックはグループ番号１とする"};
-  for (int i = 0; i < 4; ++i) {
-    auto* note = new QLabel(QString::fromUtf8(notes[i]), this);
-    note->setObjectName(QStringLiteral("Label2_%1").arg(i));
-    layout->addWidget(note);
-  }
+  AddNotes(this, *layout, notes);
 
   connect(count_, &CountBox::countChanged, this, [this](int count) {
     SetBlockCount(context().ds, count);
@@ -84,10 +75,7 @@ void BlocksWindow::showData() {
   ReadInBlock(ds, sheet());
   grid_->refresh();
   grid_->setActiveCell(BlockColName, BlockHeadingRows + 1);
-  const FrameTotals totals = FrameTotalTexts(ds);
-  totals_[0]->setText(QString::fromStdString(totals.members));
-  totals_[1]->setText(QString::fromStdString(totals.sections));
-  totals_[2]->setText(QString::fromStdString(totals.blocks));
+  ShowTotals(totals_, ds);
 }
 
 void BlocksWindow::takeOverSections() {

@@ -2,9 +2,8 @@
 // "入力－６）ブロック（ジョイント間）": the blocks with the count box, the
 // take-over from the section lengths, the three total boxes (the block
 // total follows every length typed) and the notes.
-#include <array>
-
 #include "input/input_window.h"
+#include "input/window_parts.h"
 
 class QLineEdit;
 class QPushButton;
@@ -39,7 +38,7 @@ class BlocksWindow : public InputWindow {
   SheetWidget* grid_ = nullptr;
   CountBox* count_ = nullptr;
   QPushButton* takeOver_ = nullptr;
-  std::array<QLineEdit*, 3> totals_{};
+  TotalBoxes totals_{};
 };
 
 }  // namespace girvane::gui

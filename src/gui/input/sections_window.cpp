@@ -7,7 +7,7 @@
 
 #include "app/input/members_input.h"
 #include "app/input/sections_input.h"
-#include "input/total_box.h"
+#include "input/window_parts.h"
 #include "platform/count_box.h"
 #include "platform/sheet_widget.h"
 
@@ -26,13 +26,8 @@ SectionsWindow::SectionsWindow(ShellContext& ctx, QWidget* parent)
   top->addWidget(count_);
   top->addSpacing(24);
   // Shown section, member, block; named by their index 1, 0, 2.
-  const std::pair<int, const char*> boxes[] = {
-      {1, "断面長[m]："}, {0, "部材長[m]："}, {2, "ﾌﾞﾛｯｸ長[m]："}};
-  for (const auto& [index, caption] : boxes) {
-    totals_[static_cast<std::size_t>(index)] = MakeTotalBox(this, index);
-    top->addWidget(new QLabel(QString::fromUtf8(caption), this));
-    top->addWidget(totals_[static_cast<std::size_t>(index)]);
-  }
+  const TotalBoxPlace boxes[] = {{1, "断面長[m]："}, {0, "部材長[m]："}, {2, "ﾌﾞﾛｯｸ長[m]："}};
+  AddTotalBoxes(this, *top, boxes, totals_);
   top->addStretch();
 
   auto* layout = new QVBoxLayout(this);
@@ -42,11 +37,7 @@ SectionsWindow::SectionsWindow(ShellContext& ctx, QWidget* parent)
                          "　剛度を入力しない場合は断面形状から自動的に剛度を計算します。",
                          "　ただし、手延機、連結機は0.5m4を設定します。",
                          "②名称を入力しない場合はNoが表示される"};
-  for (int i = 0; i < 4; ++i) {
-    auto* note = new QLabel(QString::fromUtf8(notes[i]), this);
-    note->setObjectName(QStringLiteral("Label2_%1").arg(i));
-    layout->addWidget(note);
-  }
+  AddNotes(this, *layout, notes);
 
   connect(count_, &CountBox::countChanged, this, [this](int count) {
     SetSectCount(context().ds, count);
@@ -71,10 +62,7 @@ void SectionsWindow::read() {
   ReadInSect(ds, sheet());
   grid_->refresh();
   grid_->setActiveCell(SectColName, SectHeadingRows + 1);
-  const FrameTotals totals = FrameTotalTexts(ds);
-  totals_[0]->setText(QString::fromStdString(totals.members));
-  totals_[1]->setText(QString::fromStdString(totals.sections));
-  totals_[2]->setText(QString::fromStdString(totals.blocks));
+  ShowTotals(totals_, ds);
 }
 
 bool SectionsWindow::store() {

@@ -1,9 +1,8 @@
 #pragma once
 // "入力－５）断面長": the sections with the count box, the three total boxes
 // (the section total follows every length typed) and the notes.
-#include <array>
-
 #include "input/input_window.h"
+#include "input/window_parts.h"
 
 class QLineEdit;
 
@@ -33,7 +32,7 @@ class SectionsWindow : public InputWindow {
   Sheet& sheet() const;
   SheetWidget* grid_ = nullptr;
   CountBox* count_ = nullptr;
-  std::array<QLineEdit*, 3> totals_{};
+  TotalBoxes totals_{};
 };
 
 }  // namespace girvane::gui

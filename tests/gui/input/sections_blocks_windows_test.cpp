@@ -19,7 +19,7 @@
 #include "gui/save_picture.h"
 #include "input/blocks_window.h"
 #include "input/sections_window.h"
-#include "input/total_box.h"
+#include "input/window_parts.h"
 #include "model/init.h"
 #include "platform/count_box.h"
 #include "platform/sheet_widget.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/input/girder_kinds.h"
+#include "app/input/grid_headings.h"
 #include "app/input/sections_input.h"
 #include "model/derive_blocks.h"
 #include "ui/ui.h"
@@ -12,13 +13,7 @@ namespace girvane {
 
 namespace {
 
-struct Heading {
-  const char* top;
-  const char* bottom;
-  double width;  // characters
-};
-
-constexpr Heading kHeadings[BlockColumnCount] = {
+constexpr GridHeading kHeadings[BlockColumnCount] = {
     {"No", "", 5},
     {"名称", "", 10},
     {"種別", "", 8},
@@ -43,18 +38,7 @@ void SetSpreadInBlock(const DataSet& ds, Sheet& sheet) {
   sheet.setColumnCount(BlockColumnCount);
   const int rows = count + BlockHeadingRows;
   if (sheet.rowCount() < rows) sheet.setRowCount(rows);
-  sheet.setFrozenRows(BlockHeadingRows);
-
-  const Block headings(1, 1, BlockColumnCount, BlockHeadingRows);
-  sheet.setFormat(headings, StaticCell());
-  sheet.setBackground(headings, RgbGrey);
-  sheet.setAlignment(headings, HAlign::Center);
-  for (int c = 1; c <= BlockColumnCount; ++c) {
-    const Heading& h = kHeadings[c - 1];
-    sheet.setText(c, 1, h.top);
-    sheet.setText(c, 2, h.bottom);
-    sheet.setColumnWidth(c, h.width);
-  }
+  LayOutHeadings(sheet, kHeadings);
   sheet.setColumnHidden(BlockColWeight, ds.WeightPerBlock != 1);
 
   const CellFormat kinds = ListCell(GirderKindEntries);
@@ -64,10 +48,7 @@ void SetSpreadInBlock(const DataSet& ds, Sheet& sheet) {
   const CellFormat name = TextCell(BlockNameLength);
   for (int i = 0; i < count; ++i) {
     const int row = BlockRow(i);
-    sheet.setFormat(Block(BlockColNumber, row), StaticCell());
-    sheet.setBackground(Block(BlockColNumber, row), RgbGrey);
-    sheet.setAlignment(Block(BlockColNumber, row), HAlign::Center);
-    sheet.setNumber(BlockColNumber, row, i + 1);
+    SetRowNumberCell(sheet, BlockColNumber, row, i + 1);
     sheet.setFormat(Block(BlockColName, row), name);
     sheet.setAlignment(Block(BlockColName, row, BlockColKind, row), HAlign::Left);
     sheet.setFormat(Block(BlockColKind, row), kinds);
@@ -151,13 +132,7 @@ bool OffersBlockTakeOver(const DataSet& ds) {
 }
 
 double BlockLengthSum(const DataSet& ds, const Sheet& sheet) {
-  double sum = 0;
-  for (int i = 0; i < ds.BlockCount; ++i) {
-    const int row = BlockRow(i);
-    if (!sheet.contains(BlockColLength, row)) break;
-    if (std::optional<double> v = sheet.number(BlockColLength, row)) sum += *v;
-  }
-  return sum;
+  return ColumnSum(sheet, BlockColLength, BlockRow(0), ds.BlockCount);
 }
 
 Rgb BlockTotalColour(const DataSet& ds, double sum) {

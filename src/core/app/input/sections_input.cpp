@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/input/girder_kinds.h"
+#include "app/input/grid_headings.h"
 #include "model/derive_sections.h"
 #include "ui/ui.h"
 
@@ -11,13 +12,7 @@ namespace girvane {
 
 namespace {
 
-struct Heading {
-  const char* top;
-  const char* bottom;
-  double width;  // characters
-};
-
-constexpr Heading kHeadings[SectColumnCount] = {
+constexpr GridHeading kHeadings[SectColumnCount] = {
     {"No", "", 5},           {"名称", "", 10},       {"種別", "", 8},
     {"断面長", "Ｌ[m]", 10}, {"剛度", "Ｉ[m4]", 12},
 };
@@ -39,18 +34,7 @@ void SetSpreadInSect(const DataSet& ds, Sheet& sheet) {
   sheet.setColumnCount(SectColumnCount);
   const int rows = count + SectHeadingRows;
   if (sheet.rowCount() < rows) sheet.setRowCount(rows);
-  sheet.setFrozenRows(SectHeadingRows);
-
-  const Block headings(1, 1, SectColumnCount, SectHeadingRows);
-  sheet.setFormat(headings, StaticCell());
-  sheet.setBackground(headings, RgbGrey);
-  sheet.setAlignment(headings, HAlign::Center);
-  for (int c = 1; c <= SectColumnCount; ++c) {
-    const Heading& h = kHeadings[c - 1];
-    sheet.setText(c, 1, h.top);
-    sheet.setText(c, 2, h.bottom);
-    sheet.setColumnWidth(c, h.width);
-  }
+  LayOutHeadings(sheet, kHeadings);
   sheet.setColumnHidden(SectColStiffness, ds.StiffnessInput != 1);
 
   const CellFormat kinds = ListCell(GirderKindEntries);
@@ -60,10 +44,7 @@ void SetSpreadInSect(const DataSet& ds, Sheet& sheet) {
   const CellFormat name = TextCell(SectNameLength);
   for (int i = 0; i < count; ++i) {
     const int row = SectRow(i);
-    sheet.setFormat(Block(SectColNumber, row), StaticCell());
-    sheet.setBackground(Block(SectColNumber, row), RgbGrey);
-    sheet.setAlignment(Block(SectColNumber, row), HAlign::Center);
-    sheet.setNumber(SectColNumber, row, i + 1);
+    SetRowNumberCell(sheet, SectColNumber, row, i + 1);
     sheet.setFormat(Block(SectColName, row), name);
     sheet.setAlignment(Block(SectColName, row, SectColKind, row), HAlign::Left);
     sheet.setFormat(Block(SectColKind, row), kinds);
@@ -118,13 +99,7 @@ bool WriteInSect(DataSet& ds, const Sheet& sheet, Ui& ui) {
 }
 
 double SectLengthSum(const DataSet& ds, const Sheet& sheet) {
-  double sum = 0;
-  for (int i = 0; i < ds.SectionCount; ++i) {
-    const int row = SectRow(i);
-    if (!sheet.contains(SectColLength, row)) break;
-    if (std::optional<double> v = sheet.number(SectColLength, row)) sum += *v;
-  }
-  return sum;
+  return ColumnSum(sheet, SectColLength, SectRow(0), ds.SectionCount);
 }
 
 Rgb SectTotalColour(const DataSet& ds, double sum) {
