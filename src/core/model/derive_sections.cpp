@@ -16,4 +16,14 @@ void SetSectionPositions(DataSet& ds) {
   ds.SectionTotalLength = position;
 }
 
+void SizeSectCheckData(DataSet& ds) {
+  if (ds.SectionCount <= 0) return;
+  constexpr std::size_t kStates = 3;
+  const std::size_t ends = 2 * static_cast<std::size_t>(ds.SectionCount) + 1;
+  if (ds.SectCheckData.rows() == kStates)
+    ds.SectCheckData.resizeKeep(ends);
+  else
+    ds.SectCheckData.resize(kStates, ends);
+}
+
 }  // namespace girvane

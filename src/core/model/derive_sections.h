@@ -9,4 +9,10 @@ namespace girvane {
 // SectionTotalLength.
 void SetSectionPositions(DataSet& ds);
 
+// The section-check input follows the section count: every state gets one
+// left and one right end per section plus one spare element, keeping the
+// entries whose indices remain (they belong to section numbers, not to
+// particular sections). Without sections nothing changes.
+void SizeSectCheckData(DataSet& ds);
+
 }  // namespace girvane

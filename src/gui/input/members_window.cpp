@@ -9,6 +9,7 @@
 
 #include "app/input/members_input.h"
 #include "input/input_pictures.h"
+#include "input/window_parts.h"
 #include "platform/count_box.h"
 #include "platform/sheet_widget.h"
 
@@ -26,21 +27,8 @@ MembersWindow::MembersWindow(ShellContext& ctx, QWidget* parent)
   top->addWidget(countCaption);
   top->addWidget(count_);
   top->addSpacing(24);
-  const char* captions[] = {"格点間長[m]：", "断面長[m]：", "ﾌﾞﾛｯｸ長[m]："};
-  for (std::size_t i = 0; i < totals_.size(); ++i) {
-    auto* box = new QLineEdit(this);
-    box->setObjectName(QStringLiteral("Text2_%1").arg(i));
-    box->setReadOnly(true);
-    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    box->setMaximumWidth(110);
-    box->setBackgroundRole(QPalette::Button);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-    box->setPalette(palette);
-    totals_[i] = box;
-    top->addWidget(new QLabel(QString::fromUtf8(captions[i]), this));
-    top->addWidget(box);
-  }
+  const TotalBoxPlace boxes[] = {{0, "格点間長[m]："}, {1, "断面長[m]："}, {2, "ﾌﾞﾛｯｸ長[m]："}};
+  AddTotalBoxes(this, *top, boxes, totals_);
   top->addStretch();
 
   auto* picture = new MemberNumberingPicture(this);
@@ -89,10 +77,7 @@ void MembersWindow::read() {
   ReadInFrame(ds, sheet());
   grid_->refresh();
   grid_->setActiveCell(FrameColKind, FrameHeadingRows + 1);
-  const FrameTotals totals = FrameTotalTexts(ds);
-  totals_[0]->setText(QString::fromStdString(totals.members));
-  totals_[1]->setText(QString::fromStdString(totals.sections));
-  totals_[2]->setText(QString::fromStdString(totals.blocks));
+  ShowTotals(totals_, ds);
 }
 
 bool MembersWindow::store() {

@@ -2,9 +2,8 @@
 // "入力－２）格点および格点間": the members and nodes, with the count box,
 // the three total boxes, the numbering picture and the crossbeam
 // explanation.
-#include <array>
-
 #include "input/input_window.h"
+#include "input/window_parts.h"
 
 class QDialog;
 class QLineEdit;
@@ -38,7 +37,7 @@ class MembersWindow : public InputWindow {
   Sheet& sheet() const;
   SheetWidget* grid_ = nullptr;
   CountBox* count_ = nullptr;
-  std::array<QLineEdit*, 3> totals_{};
+  TotalBoxes totals_{};
   QPushButton* explain_ = nullptr;
 };
 

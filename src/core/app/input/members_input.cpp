@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/input/girder_kinds.h"
+#include "app/input/grid_headings.h"
 #include "model/derive_girder.h"
 #include "model/number_format.h"
 #include "ui/ui.h"
@@ -10,16 +12,7 @@ namespace girvane {
 
 namespace {
 
-constexpr Byte kMainGirder = 2;
-constexpr const char* kKinds = "手延機\t連結構\t主桁";
-
-struct Heading {
-  const char* top;
-  const char* bottom;
-  double width;  // characters
-};
-
-constexpr Heading kHeadings[FrameColumnCount] = {
+constexpr GridHeading kHeadings[FrameColumnCount] = {
     {"格点間", "番号", 5},      {"種別", "", 8},           {"格点間距離", "[m]", 10},
     {"剛度", "[m4]", 11},       {"分布荷重", "[kN/m]", 9}, {"格点名", "", 9},
     {"製作ｷｬﾝﾊﾞｰ", "[mm]", 10}, {"集中荷重", "[kN]", 9},   {"横桁位置", "でない", 8},
@@ -61,18 +54,7 @@ void SetSpreadInFrame(const DataSet& ds, Sheet& sheet) {
   sheet.setColumnCount(FrameColumnCount);
   const int rows = count + FrameHeadingRows + 1;
   if (sheet.rowCount() < rows) sheet.setRowCount(rows);
-  sheet.setFrozenRows(FrameHeadingRows);
-
-  const Block headings(1, 1, FrameColumnCount, FrameHeadingRows);
-  sheet.setFormat(headings, StaticCell());
-  sheet.setBackground(headings, RgbGrey);
-  sheet.setAlignment(headings, HAlign::Center);
-  for (int c = 1; c <= FrameColumnCount; ++c) {
-    const Heading& h = kHeadings[c - 1];
-    sheet.setText(c, 1, h.top);
-    sheet.setText(c, 2, h.bottom);
-    sheet.setColumnWidth(c, h.width);
-  }
+  LayOutHeadings(sheet, kHeadings);
 
   sheet.setColumnHidden(FrameColStiffness, ds.StiffnessInput != 0);
   sheet.setColumnHidden(FrameColWeight, ds.WeightPerMember != 1);
@@ -88,7 +70,7 @@ void SetSpreadInFrame(const DataSet& ds, Sheet& sheet) {
   // was lowered that is the end node's row, not the grid's last row.
   sheet.setBackground(Block(1, endRow, FrameColWeight, endRow), RgbGrey);
 
-  const CellFormat kinds = ListCell(std::string_view(kKinds));
+  const CellFormat kinds = ListCell(GirderKindEntries);
   const CellFormat length = NumberCell(4);
   const CellFormat stiffness = NumberCell(8);
   const CellFormat name = TextCell(FrameNameLength);
@@ -96,10 +78,7 @@ void SetSpreadInFrame(const DataSet& ds, Sheet& sheet) {
   const CellFormat box = CheckCell();
   for (int i = 0; i < count; ++i) {
     const int row = MemberRow(i);
-    sheet.setFormat(Block(FrameColNumber, row), StaticCell());
-    sheet.setBackground(Block(FrameColNumber, row), RgbGrey);
-    sheet.setAlignment(Block(FrameColNumber, row), HAlign::Center);
-    sheet.setNumber(FrameColNumber, row, i + 1);
+    SetRowNumberCell(sheet, FrameColNumber, row, i + 1);
     sheet.setFormat(Block(FrameColKind, row), kinds);
     sheet.setAlignment(Block(FrameColKind, row), HAlign::Left);
     sheet.setFormat(Block(FrameColLength, row), length);
@@ -159,7 +138,7 @@ bool WriteInFrame(DataSet& ds, const Sheet& sheet, Ui& ui) {
     // Rows the grid does not have yet read as empty cells.
     const bool inGrid = sheet.contains(FrameColumnCount, row);
     const int kind = inGrid ? sheet.listIndex(FrameColKind, row) : -1;
-    m.Kind = kind < 0 ? kMainGirder : static_cast<Byte>(kind);
+    m.Kind = kind < 0 ? KindMainGirder : static_cast<Byte>(kind);
     if (inGrid)
       if (std::optional<double> length = sheet.number(FrameColLength, row)) m.Length = *length;
     if (m.Length <= 0) {
@@ -189,13 +168,7 @@ bool CloseInFrame(DataSet& ds, const Sheet& sheet, Ui& ui) {
 }
 
 double FrameLengthSum(const DataSet& ds, const Sheet& sheet) {
-  double sum = 0;
-  for (int i = 0; i < ds.MemberCount; ++i) {
-    const int row = MemberRow(i);
-    if (!sheet.contains(FrameColLength, row)) break;
-    if (std::optional<double> v = sheet.number(FrameColLength, row)) sum += *v;
-  }
-  return sum;
+  return ColumnSum(sheet, FrameColLength, MemberRow(0), ds.MemberCount);
 }
 
 std::string TotalText(double length) {
