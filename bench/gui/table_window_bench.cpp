@@ -27,8 +27,7 @@ using namespace girvane::bench;
 struct NoFiles : ProjectFiles {
   bool openProjectFile(const std::string&, DataSet&, Ui&) override { return false; }
   void readResultFile(const std::string&, DataSet&) override {}
-  void writeDataFile(const std::string&, const DataSet&) override {}
-  void writeResultFile(const std::string&, const DataSet&) override {}
+  void writeProjectFiles(const std::string&, const std::string&, const DataSet&) override {}
   void restoreNowDir(AppState&, Ui&) override {}
   void saveNowDir(const AppState&) override {}
 };
