@@ -1,13 +1,19 @@
 #include "input/input_windows.h"
 
+#include "input/basic_conditions_window.h"
+#include "input/fixed_supports_window.h"
 #include "input/input_window.h"
 #include "input/members_window.h"
+#include "input/stage_window.h"
 #include "shell/main_window.h"
 
 namespace girvane::gui {
 
 void RegisterInputWindows(MainWindow& window) {
+  window.registerWindow("frmInCond", InputWindowMaker<BasicConditionsWindow>());
   window.registerWindow("frmInFrame", InputWindowMaker<MembersWindow>());
+  window.registerWindow("frmInFix", InputWindowMaker<FixedSupportsWindow>());
+  window.registerWindow("frmInStage", InputWindowMaker<StageWindow>());
 }
 
 }  // namespace girvane::gui

@@ -26,12 +26,8 @@ constexpr Heading kMoveHeadings[MoveColumnCount] = {
 };
 
 constexpr Heading kWeightHeadings[WeightColumnCount] = {
-    {{"No", "", ""}, 4},
-    {{"名称", "", ""}, 14},
-    {{"ウェイト", "重量", "W[kN]"}, 12},
-    {{"選択", "", ""}, 9},
-    {{"格点No", "", ""}, 7},
-    {{"位置", "Ｌ[m]", ""}, 10},
+    {{"No", "", ""}, 4},   {{"名称", "", ""}, 14},  {{"ウェイト", "重量", "W[kN]"}, 12},
+    {{"選択", "", ""}, 9}, {{"格点No", "", ""}, 7}, {{"位置", "Ｌ[m]", ""}, 10},
 };
 
 int RecordRow(int record) {
@@ -51,8 +47,7 @@ void LayOut(Sheet& sheet, long count, const Heading (&headings)[N]) {
   sheet.setBackground(heads, RgbGrey);
   sheet.setAlignment(heads, HAlign::Center);
   for (int c = 1; c <= columns; ++c) {
-    for (int r = 1; r <= NodeLoadHeadingRows; ++r)
-      sheet.setText(c, r, headings[c - 1].rows[r - 1]);
+    for (int r = 1; r <= NodeLoadHeadingRows; ++r) sheet.setText(c, r, headings[c - 1].rows[r - 1]);
     sheet.setColumnWidth(c, headings[c - 1].width);
   }
   sheet.setColumnHidden(NodeLoadColRefKind, true);

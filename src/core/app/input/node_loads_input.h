@@ -18,7 +18,7 @@ enum NodeLoadColumn : int {
   NodeLoadColValue = 3,    // carriages: height in mm; counterweights: weight in kN
   NodeLoadColRefKind = 4,  // hidden: "格点" or "ブロック"
   NodeLoadColNode = 5,
-  NodeLoadColPosition = 6,  // hidden: position within the block
+  NodeLoadColPosition = 6,    // hidden: position within the block
   NodeLoadColNoWebCheck = 7,  // hidden, carriages only
 };
 inline constexpr int NodeLoadHeadingRows = 3;
