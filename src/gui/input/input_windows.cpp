@@ -4,7 +4,9 @@
 #include "input/fixed_supports_window.h"
 #include "input/input_window.h"
 #include "input/members_window.h"
+#include "input/node_loads_window.h"
 #include "input/stage_window.h"
+#include "input/stiffeners_window.h"
 #include "shell/main_window.h"
 
 namespace girvane::gui {
@@ -14,6 +16,9 @@ void RegisterInputWindows(MainWindow& window) {
   window.registerWindow("frmInFrame", InputWindowMaker<MembersWindow>());
   window.registerWindow("frmInFix", InputWindowMaker<FixedSupportsWindow>());
   window.registerWindow("frmInStage", InputWindowMaker<StageWindow>());
+  window.registerWindow("frmInStiff", InputWindowMaker<StiffenersWindow>());
+  window.registerWindow("frmInMove", InputWindowMaker<MovingSupportsWindow>());
+  window.registerWindow("frmInWeight", InputWindowMaker<CounterweightsWindow>());
 }
 
 }  // namespace girvane::gui
