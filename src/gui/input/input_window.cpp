@@ -93,6 +93,12 @@ void InputWindow::focusMoved(QWidget* old, QWidget* now) {
 }
 
 void InputWindow::closeEvent(QCloseEvent* event) {
+  if (!storesOnClose()) {
+    if (def_.statusItem >= 0)
+      ctx_.app.InputFormOpen.at(static_cast<std::size_t>(def_.statusItem)) = 0;
+    event->accept();
+    return;
+  }
   for (SheetWidget* grid : findChildren<SheetWidget*>()) grid->commitEdit();
   if (!store()) {
     event->ignore();

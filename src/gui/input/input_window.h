@@ -50,6 +50,10 @@ class InputWindow : public QWidget {
   virtual void layOut() {}
   virtual void read() = 0;
   virtual bool store() = 0;
+  // False when closing must store nothing and confirm nothing (the
+  // stiffeners while the members are not confirmed): the close then only
+  // clears the open flag.
+  virtual bool storesOnClose() const { return true; }
 
   // A grid over a new sheet of the frame, wired to it (Edit commands and
   // pop-up). The sheet lives as long as the window.

@@ -1,17 +1,28 @@
 #include "input/input_windows.h"
 
+#include "input/basic_conditions_window.h"
 #include "input/blocks_window.h"
+#include "input/fixed_supports_window.h"
 #include "input/input_window.h"
 #include "input/members_window.h"
+#include "input/node_loads_window.h"
 #include "input/sections_window.h"
+#include "input/stage_window.h"
+#include "input/stiffeners_window.h"
 #include "shell/main_window.h"
 
 namespace girvane::gui {
 
 void RegisterInputWindows(MainWindow& window) {
+  window.registerWindow("frmInCond", InputWindowMaker<BasicConditionsWindow>());
   window.registerWindow("frmInFrame", InputWindowMaker<MembersWindow>());
   window.registerWindow("frmInSect", InputWindowMaker<SectionsWindow>());
   window.registerWindow("frmInBlock", InputWindowMaker<BlocksWindow>());
+  window.registerWindow("frmInFix", InputWindowMaker<FixedSupportsWindow>());
+  window.registerWindow("frmInStage", InputWindowMaker<StageWindow>());
+  window.registerWindow("frmInStiff", InputWindowMaker<StiffenersWindow>());
+  window.registerWindow("frmInMove", InputWindowMaker<MovingSupportsWindow>());
+  window.registerWindow("frmInWeight", InputWindowMaker<CounterweightsWindow>());
 }
 
 }  // namespace girvane::gui

@@ -1,0 +1,241 @@
+#include "app/input/basic_conditions_input.h"
+
+#include <cmath>
+#include <limits>
+
+#include "draw/sheet.h"
+#include "model/number_format.h"
+#include "model/number_parse.h"
+#include "ui/ui.h"
+
+namespace girvane {
+
+namespace {
+
+// A stored code outside its group shows the group's design option.
+int OptionOf(Byte code, int options, int design) {
+  return code < options ? code : design;
+}
+
+Byte Code(int index) {
+  return static_cast<Byte>(index);
+}
+
+// value rounded as the box's display shows it, read back.
+double Rounded(double value, const char* format) {
+  const std::optional<std::string> text = formatNumber(value, format);
+  if (!text) return value;
+  return parseNumber(*text).value_or(value);
+}
+
+// The number of a box, rounded to what it shows when the user typed it; an
+// untouched box gives the value it was put exactly.
+std::optional<double> EnteredNumber(const NumberEntry& e, const char* format) {
+  const std::optional<double> v = e.number();
+  if (!v || e.untouched()) return v;
+  return Rounded(*v, format);
+}
+
+// The title follows the grid's text rule: characters the data file cannot
+// hold are refused with the grid's message and the stored title stays.
+void StoreTitle(DataSet& ds, CondControls& c, Ui& ui) {
+  if (c.title == ds.ProjectTitle) return;
+  Sheet box(1, 1);
+  box.setFormat(Block(1, 1), TextCell(0));
+  box.setText(1, 1, ds.ProjectTitle);
+  box.enter(1, 1, c.title, ui);
+  ds.ProjectTitle = box.text(1, 1);
+  c.title = ds.ProjectTitle;
+}
+
+void MarkDimensionItems(DataSet& ds, int type, int lastItem) {
+  for (int item = 1; item <= lastItem; ++item) {
+    Byte& status = ds.SectInputStatus[static_cast<std::size_t>(item)];
+    if (item == type + 1) {
+      if (status != 1) status = 2;
+    } else {
+      status = 5;
+    }
+  }
+}
+
+}  // namespace
+
+void NumberEntry::put(double value, std::string text_) {
+  shown = value;
+  text = std::move(text_);
+}
+
+void NumberEntry::take(std::string text_) {
+  if (text_ != text) shown.reset();
+  text = std::move(text_);
+}
+
+std::optional<double> NumberEntry::number() const {
+  if (shown) return shown;
+  return parseNumber(text);
+}
+
+const std::vector<std::string>& SteelRegionEntries() {
+  static const std::vector<std::string> entries = {
+      "一般地域",
+      "国土交通省東北地方整備局",
+      "国土交通省東北地方整備局、北海道土木局(最低気温が-25℃を下回らない地域)",
+      "国土交通省東北地方整備局、北海道土木局(最低気温が-25～-35℃)",
+      "国土交通省東北地方整備局、北海道土木局(最低気温が-35℃以下の地域)",
+  };
+  return entries;
+}
+
+void CondGirderTypeClicked(DataSet& ds, int type, WindowHost& host) {
+  MarkDimensionItems(ds, type, BridgeTypeOptions);
+  host.refreshTreeAndMenus();
+}
+
+void CondHeightsClicked(DataSet& ds, int considerHeight, WindowHost& host) {
+  if (considerHeight != ds.ConsiderHeight) {
+    ds.InputStatus[1] = 2;
+    ds.InputStatus[2] = 2;
+    ds.InputStatus[3] = considerHeight == 0 ? 5 : 4;
+    ds.InputStatus[7] = 4;
+    ds.InputStatus[9] = 2;
+  }
+  host.refreshTreeAndMenus();
+}
+
+void CondRegionChosen(CondControls& c, Ui& ui) {
+  if (c.steelRegion == 0) return;
+  ui.message("現在、選択出来ません！", "メッセージ", Icon::Error);
+  c.steelRegion = 0;
+}
+
+void ReadInCond(DataSet& ds, CondControls& c, Ui& ui, WindowHost& host) {
+  c.title = ds.ProjectTitle;
+  const int type = OptionOf(ds.BridgeType, BridgeTypeOptions, 1);
+  const bool typeChanged = type != c.bridgeType;
+  c.bridgeType = type;
+  if (typeChanged) CondGirderTypeClicked(ds, type, host);
+  c.launchDirection = OptionOf(ds.LaunchDirection, 2, 0);
+  const int heights = OptionOf(ds.ConsiderHeight, 2, 0);
+  const bool heightsChanged = heights != c.considerHeight;
+  c.considerHeight = heights;
+  if (heightsChanged) CondHeightsClicked(ds, heights, host);
+  c.stiffnessInput = OptionOf(ds.StiffnessInput, 2, 0);
+  c.jointPosition = OptionOf(ds.JointPosition, 2, 0);
+  c.weights = {ds.WeightPerMember != 0, ds.WeightPerSection != 0, ds.WeightPerBlock != 0,
+               ds.WeightConstant != 0};
+  if (ds.ConstantWeight > 0)
+    c.constantWeight.put(ds.ConstantWeight, formatPlain(ds.ConstantWeight));
+
+  c.concLoadInput = OptionOf(ds.ConcLoadInput, 2, 0);
+  c.concLoadMode = OptionOf(ds.ConcLoadMode, 2, 0);
+  c.steelSpec = OptionOf(ds.SteelSpec, 2, 0);
+  c.weatheringSteel = OptionOf(ds.WeatheringSteel, 2, 0);
+  c.steelRegion = ds.SteelRegion;
+  CondRegionChosen(c, ui);
+  c.steelNameMode = OptionOf(ds.SteelNameMode, 2, 0);
+
+  c.youngModulus.put(ds.YoungModulus, formatNumber(ds.YoungModulus, "0.00E+00").value_or(""));
+  c.turnSafetyFactor.put(ds.TurnSafetyFactor,
+                         formatNumber(ds.TurnSafetyFactor, "0.00").value_or(""));
+  c.noseElevMode = OptionOf(ds.NoseElevMode, 2, 0);
+
+  if (ds.ConsiderHeight == 0) {
+    c.noseElevation = NumberEntry{"0", std::nullopt};
+    c.noseElevNode = NumberEntry{};
+    return;
+  }
+  if (c.noseElevMode == 0) {
+    const double percent = ds.NoseElevation * 100;
+    c.noseElevation.put(percent, formatNumber(percent, "0.0000").value_or(""));
+  } else {
+    const double mm = ds.NoseElevation * 1000;
+    c.noseElevation.put(mm, formatNumber(mm, "0.00").value_or(""));
+  }
+  c.noseElevNode.put(ds.NoseElevNode, std::to_string(ds.NoseElevNode));
+}
+
+bool WriteInCond(DataSet& ds, CondControls& c, Ui& ui) {
+  StoreTitle(ds, c, ui);
+
+  ds.BridgeType = Code(c.bridgeType);
+  MarkDimensionItems(ds, c.bridgeType, c.bridgeType < BridgeTypeOptions - 1 ? 6 : 7);
+
+  ds.LaunchDirection = Code(c.launchDirection);
+  if (c.considerHeight == 0) {
+    ds.ConsiderHeight = 0;
+    ds.InputStatus[3] = 5;
+  } else {
+    ds.ConsiderHeight = 1;
+    if (ds.InputStatus[3] == 5) ds.InputStatus[3] = 4;
+  }
+  ds.StiffnessInput = Code(c.stiffnessInput);
+  ds.JointPosition = Code(c.jointPosition);
+
+  ds.WeightConstant = c.weights[3] ? 1 : 0;
+  if (c.weights[0] != (ds.WeightPerMember != 0)) ds.InputStatus[1] = 2;
+  ds.WeightPerMember = c.weights[0] ? 1 : 0;
+  ds.WeightPerSection = c.weights[1] ? 1 : 0;
+  if (c.weights[2] != (ds.WeightPerBlock != 0)) ds.InputStatus[5] = 2;
+  ds.WeightPerBlock = c.weights[2] ? 1 : 0;
+
+  if (ds.WeightConstant == 1) {
+    if (const std::optional<double> w = c.constantWeight.number())
+      ds.ConstantWeight = *w < 0 ? 0 : *w;
+  } else {
+    ds.ConstantWeight = 0;
+  }
+
+  ds.ConcLoadInput = Code(c.concLoadInput);
+  ds.ConcLoadMode = Code(c.concLoadMode);
+  ds.SteelSpec = Code(c.steelSpec);
+  ds.WeatheringSteel = Code(c.weatheringSteel);
+  ds.SteelRegion = Code(c.steelRegion);
+  ds.SteelNameMode = Code(c.steelNameMode);
+
+  const std::optional<double> modulus = c.youngModulus.number();
+  if (!modulus) {
+    ui.message("⑭縦弾性係数に間違った値が入力されました。", "入力エラー", Icon::Error);
+    return false;
+  }
+  ds.YoungModulus = *modulus;
+  if (ds.YoungModulus <= 0) {
+    ds.YoungModulus = 2.0E+08;
+    c.youngModulus = NumberEntry{"2.00E+08", std::nullopt};
+  }
+
+  if (const std::optional<double> factor = EnteredNumber(c.turnSafetyFactor, "0.00"))
+    ds.TurnSafetyFactor = *factor;
+  if (ds.TurnSafetyFactor <= 0) ds.TurnSafetyFactor = 1.20;
+
+  if (ds.ConsiderHeight == 0) {
+    ds.NoseElevation = 0;
+    ds.NoseElevNode = 0;
+    return true;
+  }
+
+  // An untouched box in the stored mode keeps the stored elevation's bits
+  // (the box shows it multiplied by 100 or 1000).
+  const bool sameMode = c.noseElevMode == ds.NoseElevMode;
+  ds.NoseElevMode = Code(c.noseElevMode);
+  if (!(c.noseElevation.untouched() && sameMode)) {
+    if (c.noseElevMode == 0) {
+      if (const std::optional<double> v = c.noseElevation.number())
+        ds.NoseElevation = Rounded(*v, "0.0000") / 100;
+    } else {
+      if (const std::optional<double> v = c.noseElevation.number())
+        ds.NoseElevation = Rounded(*v, "0.00") / 1000;
+    }
+  }
+
+  if (const std::optional<double> node = c.noseElevNode.number()) {
+    const double whole = std::nearbyint(*node);
+    // A number too large for the node field counts as no number.
+    if (std::isfinite(whole) && whole >= std::numeric_limits<Long>::min() &&
+        whole <= std::numeric_limits<Long>::max())
+      ds.NoseElevNode = whole < 0 ? 0 : static_cast<Long>(whole);
+  }
+  return true;
+}
+
+}  // namespace girvane

@@ -1,0 +1,87 @@
+#pragma once
+// The basic-conditions window ("入力－１）基本条件"): its controls as one
+// plain record, and the rules of reading, storing and the clicks that mark
+// other items at once.
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/dataset.h"
+
+namespace girvane {
+
+struct Ui;
+struct WindowHost;
+
+// A box that holds a number. While its text is as the window put it, it
+// gives the value put in exactly (the display rounds); once the user has
+// changed the text, it gives the text's number.
+struct NumberEntry {
+  std::string text;
+  std::optional<double> shown;  // the value put in, while the text is untouched
+
+  void put(double value, std::string text_);
+  // The user's text: the value put in is forgotten when the text differs.
+  void take(std::string text_);
+  bool untouched() const { return shown.has_value(); }
+  std::optional<double> number() const;
+};
+
+// Option groups hold the selected index; check boxes 0 or 1. A fresh record
+// is the window as designed, before the reading.
+struct CondControls {
+  std::string title;                                   // Text1
+  int bridgeType = 1;                                  // Option2, 0 to 6
+  int launchDirection = 0;                             // Option3
+  int considerHeight = 0;                              // Option4
+  int stiffnessInput = 0;                              // Option5
+  int jointPosition = 0;                               // Option6
+  std::array<bool, 4> weights{};                       // Check7: member, section, block, constant
+  NumberEntry constantWeight;                          // Text7
+  int concLoadInput = 0;                               // Option8
+  int concLoadMode = 0;                                // Option9
+  int steelSpec = 0;                                   // Option10
+  int weatheringSteel = 0;                             // Option11
+  int steelRegion = 0;                                 // Combo12
+  int steelNameMode = 0;                               // Option13
+  NumberEntry youngModulus{"2.00E+08", std::nullopt};  // Text14
+  NumberEntry turnSafetyFactor{"1.20", std::nullopt};  // Text15
+  int noseElevMode = 0;                                // Option16
+  NumberEntry noseElevation{"0.000", std::nullopt};    // Text2
+  NumberEntry noseElevNode;                            // Text3
+};
+
+// The captions of the option groups, by index.
+inline constexpr int BridgeTypeOptions = 7;
+const std::vector<std::string>& SteelRegionEntries();
+
+// The data set into the controls. Selecting another girder type than the
+// record showed runs the girder-type click; a region other than the first
+// gets the region message and the first entry.
+void ReadInCond(DataSet& ds, CondControls& c, Ui& ui, WindowHost& host);
+
+// A girder type became selected: its section-dimension item becomes 2
+// unless it is 1, the six others 5; the tree pictures follow.
+void CondGirderTypeClicked(DataSet& ds, int type, WindowHost& host);
+
+// "しない" (0) or "する" (1) clicked: when it differs from the stored choice,
+// the items that depend on heights become unconfirmed at once.
+void CondHeightsClicked(DataSet& ds, int considerHeight, WindowHost& host);
+
+// Only the first region can be in force: any other selection is told and
+// set back.
+void CondRegionChosen(CondControls& c, Ui& ui);
+
+// Whether the nose-elevation controls take entries.
+inline bool CondNoseControlsEnabled(const CondControls& c) {
+  return c.considerHeight == 1;
+}
+
+// The controls into the data set, marking the items that depend on them.
+// False, after "⑭縦弾性係数に間違った値が入力されました。", when the elastic
+// modulus is not a number: what comes before it is stored, the rest is not.
+// A modulus of 0 or less becomes 2.0E+08 and its box shows it.
+bool WriteInCond(DataSet& ds, CondControls& c, Ui& ui);
+
+}  // namespace girvane

@@ -1,0 +1,40 @@
+#pragma once
+// The fixed-supports window ("入力－３）固定支点"): its grid SpreadInFix
+// with one row per support, the box of the first support's position, and
+// the rules of reading and storing. Storing never refuses.
+#include "app/input/basic_conditions_input.h"
+#include "draw/sheet.h"
+#include "model/dataset.h"
+
+namespace girvane {
+
+// Columns of SpreadInFix; rows 1 and 2 are headings, support i (from 0)
+// stands in row i + 3.
+enum FixColumn : int {
+  FixColNumber = 1,
+  FixColName = 2,
+  FixColSpan = 3,
+  FixColHeight = 4,  // mm
+  FixColHeightRef = 5,
+  FixColumnCount = 5,
+};
+inline constexpr int FixHeadingRows = 2;
+
+// The layout for the current count and basic conditions: headings, the
+// height columns hidden without heights, the record rows white and the
+// last support's span grey. The grid grows to the count but never shrinks.
+void SetSpreadInFix(const DataSet& ds, Sheet& sheet);
+
+// The supports into the grid, the first support's position into its box
+// ("0.0000").
+void ReadInFix(const DataSet& ds, Sheet& sheet, NumberEntry& firstSupportPos);
+
+// The count box took a count.
+void SetFixCount(DataSet& ds, int count);
+
+// The grid and the box into the supports, then every position from the
+// first one and the spans. Heights are cleared when heights are not
+// considered; the last support's span is left as it is.
+void WriteInFix(DataSet& ds, const Sheet& sheet, const NumberEntry& firstSupportPos);
+
+}  // namespace girvane

@@ -1,0 +1,114 @@
+#include "app/input/stage_input.h"
+
+#include <algorithm>
+#include <string>
+
+#include "model/derive_stage.h"
+#include "ui/ui.h"
+
+namespace girvane {
+
+namespace {
+
+constexpr double kShortestInterval = 1e-6;  // m
+
+struct Heading {
+  const char* top;
+  const char* bottom;
+  double width;  // characters
+};
+
+constexpr Heading kHeadings[StageColumnCount] = {
+    {"No", "", 5},
+    {"間隔", "L[m]", 12},
+    {"勾配", "S[%]", 14},
+};
+
+int SegmentRow(int segment) {
+  return segment + StageHeadingRows + 1;
+}
+
+}  // namespace
+
+void SetSpreadInStage(const DataSet& ds, Sheet& sheet) {
+  const int count = std::max(0, ds.StageCount);
+  sheet.setColumnCount(StageColumnCount);
+  const int rows = count + StageHeadingRows;
+  if (sheet.rowCount() < rows) sheet.setRowCount(rows);
+  if (sheet.rowCount() < StageHeadingRows) sheet.setRowCount(StageHeadingRows);
+  sheet.setFrozenRows(StageHeadingRows);
+
+  const Block headings(1, 1, StageColumnCount, StageHeadingRows);
+  sheet.setFormat(headings, StaticCell());
+  sheet.setBackground(headings, RgbGrey);
+  sheet.setAlignment(headings, HAlign::Center);
+  for (int c = 1; c <= StageColumnCount; ++c) {
+    const Heading& h = kHeadings[c - 1];
+    sheet.setText(c, 1, h.top);
+    sheet.setText(c, 2, h.bottom);
+    sheet.setColumnWidth(c, h.width);
+  }
+
+  const CellFormat interval = NumberCell(4);
+  const CellFormat gradient = NumberCell(6);
+  for (int i = 0; i < count; ++i) {
+    const int row = SegmentRow(i);
+    sheet.setFormat(Block(StageColNumber, row), StaticCell());
+    sheet.setBackground(Block(StageColNumber, row), RgbGrey);
+    sheet.setAlignment(Block(StageColNumber, row), HAlign::Center);
+    sheet.setNumber(StageColNumber, row, i + 1);
+    sheet.setFormat(Block(StageColInterval, row), interval);
+    sheet.setFormat(Block(StageColGradient, row), gradient);
+    sheet.setAlignment(Block(StageColInterval, row, StageColGradient, row), HAlign::Right);
+  }
+}
+
+void ReadInStage(const DataSet& ds, Sheet& sheet) {
+  const long records = static_cast<long>(ds.StageData.size());
+  const int count = static_cast<int>(std::clamp<long>(ds.StageCount, 0, records));
+  for (int i = 0; i < count; ++i) {
+    const int row = SegmentRow(i);
+    if (!sheet.contains(StageColumnCount, row)) break;
+    const StageRecord& s = ds.StageData[static_cast<std::size_t>(i)];
+    sheet.setNumber(StageColInterval, row, s.Interval);
+    sheet.setNumber(StageColGradient, row, s.Gradient * 100);
+  }
+}
+
+void SetStageCount(DataSet& ds, int count) {
+  ds.StageCount = std::max(0, count);
+}
+
+bool WriteInStage(DataSet& ds, const Sheet& sheet, Ui& ui) {
+  const int count = std::max(0, ds.StageCount);
+  if (count > 0) ds.StageData.resize(static_cast<std::size_t>(count) + 1);
+  for (int i = 0; i < count; ++i) {
+    const int row = SegmentRow(i);
+    StageRecord& s = ds.StageData[static_cast<std::size_t>(i)];
+    const bool inGrid = sheet.contains(StageColumnCount, row);
+    if (inGrid) {
+      if (std::optional<double> interval = sheet.number(StageColInterval, row))
+        s.Interval = *interval;
+    }
+    if (!(s.Interval > kShortestInterval)) {
+      ui.message("NO=" + std::to_string(i + 1) + "に間隔０が入力されています！", "入力エラー",
+                 Icon::Error);
+      return false;
+    }
+    if (inGrid) {
+      if (std::optional<double> percent = sheet.number(StageColGradient, row)) {
+        // The grid shows the gradient in %; a value not edited keeps its bits.
+        if (*percent != s.Gradient * 100) s.Gradient = *percent / 100;
+      }
+    }
+  }
+  return true;
+}
+
+bool CloseInStage(DataSet& ds, const Sheet& sheet, Ui& ui) {
+  if (!WriteInStage(ds, sheet, ui)) return false;
+  MakeStageProfile(ds);
+  return true;
+}
+
+}  // namespace girvane

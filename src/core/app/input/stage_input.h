@@ -1,0 +1,41 @@
+#pragma once
+// The stage-gradient window ("入力－４）ステージ勾配"): its grid
+// SpreadInStage with one row per stage segment, and the rules of reading and
+// storing.
+#include "draw/sheet.h"
+#include "model/dataset.h"
+
+namespace girvane {
+
+struct Ui;
+
+// Columns of SpreadInStage; rows 1 and 2 are headings, segment i (from 0)
+// stands in row i + 3.
+enum StageColumn : int {
+  StageColNumber = 1,
+  StageColInterval = 2,
+  StageColGradient = 3,  // %
+  StageColumnCount = 3,
+};
+inline constexpr int StageHeadingRows = 2;
+
+// The layout for the current count. The grid grows to the count but never
+// shrinks; rows beyond the count keep what they show and are not stored.
+void SetSpreadInStage(const DataSet& ds, Sheet& sheet);
+
+// The segments into the grid.
+void ReadInStage(const DataSet& ds, Sheet& sheet);
+
+// The count box took a count.
+void SetStageCount(DataSet& ds, int count);
+
+// The grid into the segments. False, after "NO=<n>に間隔０が入力されています！",
+// at the first segment whose interval is not above 1e-6: the segments before
+// it and its interval are stored.
+bool WriteInStage(DataSet& ds, const Sheet& sheet, Ui& ui);
+
+// The window's closing: WriteInStage, and once every segment is stored the
+// profile of the stage.
+bool CloseInStage(DataSet& ds, const Sheet& sheet, Ui& ui);
+
+}  // namespace girvane

@@ -1,0 +1,61 @@
+#pragma once
+// The stiffener window ("入力－７）補剛材"): for every member of the main
+// girder run, the web panels between vertical stiffeners with their widths
+// (grid SpreadInStiff1) and the horizontal stiffener rows above and below
+// in each panel (grid SpreadInStiff2). It works only on confirmed members.
+#include "draw/sheet.h"
+#include "model/dataset.h"
+
+namespace girvane {
+
+struct Ui;
+
+// SpreadInStiff1: one row per member of the run (record k in row k + 3).
+enum Stiff1Column : int {
+  Stiff1ColMember = 1,
+  Stiff1ColNodes = 2,
+  Stiff1ColPanels = 3,
+  Stiff1ColLength = 4,
+  Stiff1ColTotal = 5,
+  Stiff1ColFirstWidth = 6,  // panels 1 to 9 in columns 6 to 14
+  Stiff1ColumnCount = 14,
+};
+// SpreadInStiff2: two rows per member (upper rows in 2k + 3, lower in 2k + 4).
+enum Stiff2Column : int {
+  Stiff2ColMember = 1,
+  Stiff2ColNodes = 2,
+  Stiff2ColItem = 3,
+  Stiff2ColFirstPanel = 4,  // panels 1 to 9 in columns 4 to 12
+  Stiff2ColumnCount = 12,
+};
+inline constexpr int StiffHeadingRows = 2;
+inline constexpr int StiffMaxPanels = 9;
+inline constexpr int StiffMaxRows = 2;  // horizontal stiffener rows per part of the web
+
+// The window works only while the members are confirmed; otherwise it tells
+// the user so and goes away.
+bool StiffMembersConfirmed(const DataSet& ds);
+void ShowStiffMembersMissing(Ui& ui);
+
+// A project saved before its stiffeners were confirmed holds no stiffener
+// arrays: they are sized to the members first.
+void PrepareStiffArrays(DataSet& ds);
+
+// Both grids laid out for the current main-girder run.
+void SetSpreadInStiff(const DataSet& ds, Sheet& widths, Sheet& rows);
+
+// The records into the grids. Spacings equal within 0.0001 are shown empty,
+// so that the store shares the current member length among them again.
+void ReadInStiff(const DataSet& ds, Sheet& widths, Sheet& rows);
+
+// A cell of SpreadInStiff1 changed: the panel count is held to 1 to 9 and
+// both grids greyed beyond it; a spacing updates the member's total.
+void StiffWidthsCellChanged(Sheet& widths, Sheet& rows, int col, int row);
+
+// The grids into the records, then the check of every member: the used
+// widths must be above 0 and add up to the member length within 0.00001.
+// Every failing member is told, in member order, and the result is false;
+// the values are stored either way.
+bool WriteInStiff(DataSet& ds, const Sheet& widths, const Sheet& rows, Ui& ui);
+
+}  // namespace girvane

@@ -1,0 +1,209 @@
+// The moving-supports and counterweights windows on the main window: typed
+// and pasted entries, the hidden reference kept until the count changes, and
+// the sample project through an unchanged open and close.
+#include "input/node_loads_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "app/input/node_loads_input.h"
+#include "core/app/fake_project_files.h"
+#include "gui/save_picture.h"
+#include "model/init.h"
+#include "platform/count_box.h"
+#include "platform/sheet_widget.h"
+#include "sample_project.h"
+#include "scripted_ui.h"
+#include "shell/main_window.h"
+#include "shell/navigation_tree_widget.h"
+
+namespace girvane::gui {
+namespace {
+
+using girvane::testing::FakeProjectFiles;
+using girvane::testing::ScriptedUi;
+
+constexpr int kMoveNode = 18;
+constexpr int kWeightNode = 19;
+
+DataSet NewProject(Byte heights) {
+  DataSet ds;
+  InitNewFile(ds);
+  ds.ConsiderHeight = heights;
+  return ds;
+}
+
+class NodeLoadsWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app.AppPath = programFolder.path().toStdString();
+    window = std::make_unique<MainWindow>(*ds, app, files, &ui);
+    window->start();
+    window->resize(1100, 760);
+    window->show();
+    QApplication::setActiveWindow(window.get());
+  }
+
+  void OpenProject(DataSet project) {
+    files.dataFiles["/p/a.gsv"] = std::move(project);
+    ui.files.push_back("/p/a.gsv");
+    window->menuAction("mnuFileOpen")->trigger();
+    ui.events.clear();
+  }
+
+  NodeLoadsWindow* Open(bool carriages) {
+    window->menuAction(carriages ? "mnuInMove" : "mnuInWeight")->trigger();
+    QMdiSubWindow* child = window->childWindow(carriages ? "frmInMove" : "frmInWeight");
+    if (child == nullptr) return nullptr;
+    QApplication::processEvents();
+    return qobject_cast<NodeLoadsWindow*>(child->widget());
+  }
+  bool Close(bool carriages) {
+    return window->childWindow(carriages ? "frmInMove" : "frmInWeight")->close();
+  }
+
+  static void TypeCount(NodeLoadsWindow& w, const char* count) {
+    w.countBox()->selectAll();
+    QTest::keyClicks(w.countBox(), count);
+  }
+  static void Type(NodeLoadsWindow& w, int col, int row, const QString& text) {
+    SheetWidget* grid = w.grid();
+    grid->setFocus();
+    grid->setActiveCell(col, row);
+    QTest::keyClicks(grid, text.left(1));
+    QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+  }
+  void Paste(NodeLoadsWindow& w, int col, int row, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    w.grid()->setFocus();
+    w.grid()->setSelectedBlock(Block(col, row));
+    window->menuAction("mnuEditPaste")->trigger();
+    QApplication::processEvents();
+  }
+
+  QTemporaryDir programFolder;
+  std::unique_ptr<DataSet> ds = std::make_unique<DataSet>();
+  AppState app;
+  FakeProjectFiles files;
+  ScriptedUi ui;
+  std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(NodeLoadsWindowTest, CarriageHeightsTypedAndPasted) {
+  for (bool paste : {false, true}) {
+    SCOPED_TRACE(paste ? "pasted" : "typed");
+    OpenProject(NewProject(1));
+    NodeLoadsWindow* w = Open(true);
+    ASSERT_NE(w, nullptr);
+    TypeCount(*w, "2");
+    EXPECT_EQ(ds->CarriageCount, 2);
+    if (paste) {
+      Paste(*w, NodeLoadColName, 4, "A\t350\t7\nB\t\t\n");  // hidden columns take no field
+    } else {
+      Type(*w, NodeLoadColName, 4, "A");
+      Type(*w, NodeLoadColValue, 4, "350");
+      Type(*w, NodeLoadColNode, 4, "7");
+    }
+    ASSERT_TRUE(Close(true));
+    EXPECT_EQ(ds->Carriages[0].Name, "A");
+    EXPECT_EQ(ds->Carriages[0].Height, 0.35);
+    EXPECT_EQ(ds->Carriages[0].NodeNo, 7);
+    EXPECT_EQ(ds->Carriages[1].NodeNo, 0);  // an empty node cell
+    EXPECT_EQ(ds->InputStatus[7], 3);
+    EXPECT_EQ(window->tree()->pictureOf(kMoveNode), 3);
+    w = Open(true);
+    EXPECT_EQ(w->grid()->sheet().text(NodeLoadColValue, 4), "350.0");
+    ASSERT_TRUE(Close(true));
+    EXPECT_TRUE(ui.boxes().empty());
+  }
+}
+
+TEST_F(NodeLoadsWindowTest, HeightsOffClearsEveryHeight) {
+  DataSet project = NewProject(0);
+  project.CarriageCount = 2;
+  project.Carriages.resize(3);
+  project.Carriages[0].Height = 0.4;
+  project.Carriages[1].Height = 0.2;
+  OpenProject(project);
+  NodeLoadsWindow* w = Open(true);
+  EXPECT_TRUE(w->grid()->sheet().columnHidden(NodeLoadColValue));
+  ASSERT_TRUE(Close(true));
+  EXPECT_EQ(ds->Carriages[0].Height, 0.0);
+  EXPECT_EQ(ds->Carriages[1].Height, 0.0);
+}
+
+TEST_F(NodeLoadsWindowTest, BlockReferenceKeptUntilTheCountChanges) {
+  DataSet project = NewProject(0);
+  project.CarriageCount = 1;
+  project.Carriages.resize(2);
+  project.Carriages[0] = {.Name = "A", .RefKind = 1, .NodeNo = 3, .Position = 1.5};
+  OpenProject(project);
+  Open(true);
+  ASSERT_TRUE(Close(true));
+  EXPECT_EQ(ds->Carriages[0].RefKind, 1);
+  NodeLoadsWindow* w = Open(true);
+  TypeCount(*w, "2");
+  ASSERT_TRUE(Close(true));
+  EXPECT_EQ(ds->Carriages[0].RefKind, 0);
+  EXPECT_EQ(ds->Carriages[0].Position, 1.5);
+}
+
+TEST_F(NodeLoadsWindowTest, CountZeroConfirmsBothItems) {
+  OpenProject(NewProject(0));
+  for (bool carriages : {true, false}) {
+    ASSERT_NE(Open(carriages), nullptr);
+    ASSERT_TRUE(Close(carriages));
+  }
+  EXPECT_EQ(ds->InputStatus[7], 3);
+  EXPECT_EQ(ds->InputStatus[8], 3);
+  EXPECT_EQ(window->tree()->pictureOf(kWeightNode), 3);
+}
+
+TEST_F(NodeLoadsWindowTest, WeightsTypedAndPasted) {
+  for (bool paste : {false, true}) {
+    SCOPED_TRACE(paste ? "pasted" : "typed");
+    OpenProject(NewProject(0));
+    NodeLoadsWindow* w = Open(false);
+    ASSERT_NE(w, nullptr);
+    TypeCount(*w, "2");
+    if (paste) {
+      Paste(*w, NodeLoadColValue, 4, "250\t12\r\n\t13\r\n");
+    } else {
+      Type(*w, NodeLoadColValue, 4, "250");
+      Type(*w, NodeLoadColNode, 4, "12");
+      Type(*w, NodeLoadColNode, 5, "13");
+    }
+    ASSERT_TRUE(Close(false));
+    EXPECT_EQ(ds->CounterWeights[0].Weight, 250.0);
+    EXPECT_EQ(ds->CounterWeights[0].NodeNo, 12);
+    EXPECT_EQ(ds->CounterWeights[1].Weight, 0.0);  // an empty weight
+    EXPECT_EQ(ds->CounterWeights[1].NodeNo, 13);
+    w = Open(false);
+    EXPECT_EQ(w->grid()->sheet().text(NodeLoadColValue, 4), "250.0000");
+    ASSERT_TRUE(Close(false));
+  }
+}
+
+TEST_F(NodeLoadsWindowTest, SampleProjectSurvivesUnchangedWindows) {
+  const DataSet sample = girvane::testing::MakeSampleProject();
+  OpenProject(sample);
+  for (bool carriages : {true, false}) {
+    NodeLoadsWindow* w = Open(carriages);
+    ASSERT_NE(w, nullptr);
+    girvane::gui::testing::SavePicture(*w, carriages ? "frmInMove" : "frmInWeight");
+    ASSERT_TRUE(Close(carriages));
+  }
+  EXPECT_TRUE(*ds == sample);
+}
+
+}  // namespace
+}  // namespace girvane::gui

@@ -1,0 +1,177 @@
+// The stiffener window on the main window: unconfirmed members, typed and
+// pasted panel counts, a refused close, the explanation and the sample.
+#include "input/stiffeners_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "app/input/stiffeners_input.h"
+#include "core/app/fake_project_files.h"
+#include "gui/save_picture.h"
+#include "model/derive_girder.h"
+#include "model/init.h"
+#include "platform/sheet_widget.h"
+#include "sample_project.h"
+#include "scripted_ui.h"
+#include "shell/main_window.h"
+#include "shell/navigation_tree_widget.h"
+
+namespace girvane::gui {
+namespace {
+
+using girvane::testing::FakeProjectFiles;
+using girvane::testing::ScriptedUi;
+
+constexpr int kStiffNode = 17;
+
+// A nose of 5 m and one main-girder member of 10 m, members confirmed.
+DataSet Girder() {
+  DataSet ds;
+  InitNewFile(ds);
+  ds.MemberCount = 2;
+  SizeMemberArrays(ds);
+  ds.Members[0] = {.Kind = 0, .Length = 5, .NodeName = "N1"};
+  ds.Members[1] = {.Kind = 2, .Length = 10, .NodeName = "N2"};
+  ds.Members[2].NodeName = "N3";
+  SetMemberPositions(ds);
+  SetMainGirderRange(ds);
+  SumFrameLength(ds);
+  ds.InputStatus[1] = 1;
+  return ds;
+}
+
+class StiffenersWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app.AppPath = programFolder.path().toStdString();
+    window = std::make_unique<MainWindow>(*ds, app, files, &ui);
+    window->start();
+    window->resize(1100, 760);
+    window->show();
+    QApplication::setActiveWindow(window.get());
+  }
+
+  void OpenProject(DataSet project) {
+    files.dataFiles["/p/a.gsv"] = std::move(project);
+    ui.files.push_back("/p/a.gsv");
+    window->menuAction("mnuFileOpen")->trigger();
+    ui.events.clear();
+  }
+
+  StiffenersWindow* Open() {
+    window->menuAction("mnuInStiff")->trigger();
+    QApplication::processEvents();
+    QMdiSubWindow* child = window->childWindow("frmInStiff");
+    if (child == nullptr) return nullptr;
+    return qobject_cast<StiffenersWindow*>(child->widget());
+  }
+  bool Close() { return window->childWindow("frmInStiff")->close(); }
+
+  static void Type(SheetWidget* grid, int col, int row, const QString& text) {
+    grid->setFocus();
+    grid->setActiveCell(col, row);
+    QTest::keyClicks(grid, text.left(1));
+    QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+  }
+  std::vector<std::string> BoxTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& box : ui.boxes()) texts.push_back(box.text);
+    return texts;
+  }
+
+  QTemporaryDir programFolder;
+  std::unique_ptr<DataSet> ds = std::make_unique<DataSet>();
+  AppState app;
+  FakeProjectFiles files;
+  ScriptedUi ui;
+  std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(StiffenersWindowTest, UnconfirmedMembersCloseTheWindowStoringNothing) {
+  DataSet project = Girder();
+  project.InputStatus[1] = 2;
+  project.InputStatus[6] = 2;
+  OpenProject(project);
+  const DataSet before = *ds;
+  Open();
+  QApplication::processEvents();
+  EXPECT_EQ(window->childWindow("frmInStiff"), nullptr);
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"先に部材を設定して下さい！"});
+  EXPECT_EQ(ui.boxes()[0].title, "確認メッセージ");
+  EXPECT_EQ(app.InputFormOpen[6], 0);
+  EXPECT_TRUE(*ds == before);
+  EXPECT_EQ(window->tree()->pictureOf(kStiffNode), 2);
+}
+
+TEST_F(StiffenersWindowTest, TypedAndPastedPanelCounts) {
+  for (bool paste : {false, true}) {
+    SCOPED_TRACE(paste ? "pasted" : "typed");
+    OpenProject(Girder());
+    StiffenersWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    if (paste) {
+      QApplication::clipboard()->setText("12\n");
+      w->widthsGrid()->setFocus();
+      w->widthsGrid()->setSelectedBlock(Block(Stiff1ColPanels, 3));
+      window->menuAction("mnuEditPaste")->trigger();
+      QApplication::processEvents();
+    } else {
+      Type(w->widthsGrid(), Stiff1ColPanels, 3, "12");
+    }
+    const Sheet& widths = w->widthsGrid()->sheet();
+    EXPECT_EQ(widths.text(Stiff1ColPanels, 3), "9");
+    EXPECT_EQ(widths.background(Stiff1ColFirstWidth + 8, 3), RgbWhite);
+    EXPECT_EQ(w->rowsGrid()->sheet().background(Stiff2ColFirstPanel + 8, 4), RgbWhite);
+    ASSERT_TRUE(Close());
+    EXPECT_EQ(ds->StiffPanels[0].PanelCount, 9);
+    EXPECT_EQ(ds->InputStatus[6], 1);
+    EXPECT_EQ(window->tree()->pictureOf(kStiffNode), 1);
+  }
+}
+
+TEST_F(StiffenersWindowTest, ARefusedSumKeepsTheWindowOpen) {
+  OpenProject(Girder());
+  StiffenersWindow* w = Open();
+  Type(w->widthsGrid(), Stiff1ColPanels, 3, "2");
+  Type(w->widthsGrid(), Stiff1ColFirstWidth, 3, "4");
+  Type(w->widthsGrid(), Stiff1ColFirstWidth + 1, 3, "5");
+  EXPECT_EQ(w->widthsGrid()->sheet().text(Stiff1ColTotal, 3), "9.0000");
+  EXPECT_FALSE(Close());
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"部材N2の部材長と間隔合計の長さが違います！"});
+  EXPECT_NE(window->childWindow("frmInStiff"), nullptr);
+  EXPECT_EQ(ds->StiffPanels[0].Widths[1], 5.0);  // stored all the same
+  Type(w->widthsGrid(), Stiff1ColFirstWidth + 1, 3, "6");
+  ASSERT_TRUE(Close());
+}
+
+TEST_F(StiffenersWindowTest, SampleProjectAndTheExplanation) {
+  const DataSet sample = girvane::testing::MakeSampleProject();
+  OpenProject(sample);
+  StiffenersWindow* w = Open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->widthsGrid()->sheet().text(Stiff1ColFirstWidth, 3), "");
+  girvane::gui::testing::SavePicture(*w, "frmInStiff");
+  ASSERT_TRUE(Close());
+  EXPECT_TRUE(*ds == sample);
+
+  QDialog* dialog = MakeStiffenerExplanation(window.get());
+  EXPECT_EQ(dialog->windowTitle(), "入力－７）補剛材の入力説明");
+  dialog->show();
+  QApplication::processEvents();
+  girvane::gui::testing::SavePicture(*dialog, "frmInStiffExp");
+  delete dialog;
+}
+
+}  // namespace
+}  // namespace girvane::gui
