@@ -10,7 +10,7 @@
 #include "files/open_project.h"
 #include "legacy_project_file.h"
 #include "model/init.h"
-#include "ui/ui.h"
+#include "quiet_ui.h"
 
 namespace {
 
@@ -22,19 +22,7 @@ constexpr int kSections = 300;
 constexpr int kBlocks = 300;
 constexpr int kWebPanels = 600;
 
-struct SilentUi : Ui {
-  void message(std::string_view, std::string_view, Icon) override {}
-  Answer ask(std::string_view, std::string_view, Icon, Buttons, Answer answer) override {
-    return answer;
-  }
-  std::optional<std::string> openFile(Filter, std::string_view) override { return std::nullopt; }
-  std::optional<std::string> saveFile(Filter, std::string_view, std::string_view) override {
-    return std::nullopt;
-  }
-  void status(std::string_view) override {}
-  void busy(bool) override {}
-  void progress(std::string_view) override {}
-};
+using testing::QuietUi;
 
 DataSet largeProject() {
   DataSet ds;
@@ -117,7 +105,7 @@ BENCHMARK(BM_WriteLargeProject)->Unit(benchmark::kMillisecond);
 void BM_ReadLargeProject(benchmark::State& state) {
   const std::string path = benchPath();
   if (WriteDataFile(largeProject(), path)) state.SkipWithError("write failed");
-  SilentUi ui;
+  QuietUi ui;
   for (auto _ : state) {
     DataSet ds;
     if (!OpenProjectFile(ds, path, ui)) state.SkipWithError("open failed");
@@ -140,7 +128,7 @@ void BM_ReadLargeProjectInVersion(benchmark::State& state) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
   std::fwrite(bytes.data(), 1, bytes.size(), file);
   std::fclose(file);
-  SilentUi ui;
+  QuietUi ui;
   for (auto _ : state) {
     DataSet ds;
     if (!OpenProjectFile(ds, path, ui)) state.SkipWithError("open failed");

@@ -10,23 +10,11 @@
 #include <string>
 
 #include "model/dataset.h"
-#include "ui/ui.h"
+#include "quiet_ui.h"
 
 namespace girvane::bench {
 
-// Answers nothing and shows nothing; keeps the last message for a failure.
-struct QuietUi : Ui {
-  std::string lastMessage;
-  void message(std::string_view text, std::string_view, Icon) override { lastMessage = text; }
-  Answer ask(std::string_view, std::string_view, Icon, Buttons, Answer d) override { return d; }
-  std::optional<std::string> openFile(Filter, std::string_view) override { return {}; }
-  std::optional<std::string> saveFile(Filter, std::string_view, std::string_view) override {
-    return {};
-  }
-  void status(std::string_view) override {}
-  void busy(bool) override {}
-  void progress(std::string_view) override {}
-};
+using testing::QuietUi;
 
 // The input alone.
 const DataSet& Input();

@@ -4,7 +4,7 @@
 
 #include "app/input/members_input.h"
 #include "model/init.h"
-#include "silent_ui.h"
+#include "quiet_ui.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ void BM_MembersStore3000(benchmark::State& state) {
   Sheet sheet;
   SetSpreadInFrame(ds, sheet);
   ReadInFrame(ds, sheet);
-  bench::SilentUi ui;
+  testing::QuietUi ui;
   for (auto _ : state) benchmark::DoNotOptimize(CloseInFrame(ds, sheet, ui));
 }
 BENCHMARK(BM_MembersStore3000)->Unit(benchmark::kMillisecond);

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "draw/sheet.h"
-#include "silent_ui.h"
+#include "quiet_ui.h"
 
 namespace {
 
 using namespace girvane;
 
-using bench::SilentUi;
+using testing::QuietUi;
 
 // Layout and read of a table of `rows` records in 12 columns: a static
 // number, a list, numbers, a name, a box; the values of every record.
@@ -49,7 +49,7 @@ void BM_SheetPaste3000x8(benchmark::State& state) {
   FillSheet(source, 3000);
   // Columns 5 to 12: numbers, a name and a box.
   const std::string text = source.copy(Block(5, 3, 12, 3002));
-  SilentUi ui;
+  QuietUi ui;
   for (auto _ : state) {
     state.PauseTiming();
     Sheet sheet;

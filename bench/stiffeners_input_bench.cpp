@@ -5,7 +5,7 @@
 #include "app/input/stiffeners_input.h"
 #include "model/derive_girder.h"
 #include "model/init.h"
-#include "silent_ui.h"
+#include "quiet_ui.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ void BM_StiffenersStore3000(benchmark::State& state) {
   Sheet rows;
   SetSpreadInStiff(ds, widths, rows);
   ReadInStiff(ds, widths, rows);
-  bench::SilentUi ui;
+  testing::QuietUi ui;
   for (auto _ : state) benchmark::DoNotOptimize(WriteInStiff(ds, widths, rows, ui));
 }
 BENCHMARK(BM_StiffenersStore3000)->Unit(benchmark::kMillisecond);

@@ -156,16 +156,17 @@ TEST_F(CalcEditCommandsTest, TheCalculationMenuRunsTheSameCommands) {
   EXPECT_EQ(ui.boxes()[1].text, "断面力の計算を行いますか");
 }
 
-TEST_F(CalcEditCommandsTest, UnbuiltWebChecksStayOff) {
-  if (CalcCommandBuilt(CalcCommand::WebCheck)) GTEST_SKIP() << "the web check is built";
+TEST_F(CalcEditCommandsTest, TheWebCheckIsOnAndTheCheckAfterReinforcementOff) {
   DataSet project = LaunchedGirder();
   project.CalcDone = {1, 1, 1, 1, 1, 0, 0};
   files.dataFiles["/p/checked.gsv"] = project;
   ui.files.push_back("/p/checked.gsv");
   Trigger("mnuFileOpen");
-  for (const char* key : {"WEB0", "WEB1"}) EXPECT_FALSE(KeyEnabled(key)) << key;
-  for (const char* name : {"mnuCalcWebCheck", "mnuCalcWebReinForce"})
-    EXPECT_FALSE(window->menuAction(name)->isEnabled()) << name;
+  EXPECT_TRUE(KeyEnabled("WEB0"));
+  EXPECT_TRUE(window->menuAction("mnuCalcWebCheck")->isEnabled());
+  // The dialog that runs the check after reinforcement is not built yet.
+  EXPECT_FALSE(KeyEnabled("WEB1"));
+  EXPECT_FALSE(window->menuAction("mnuCalcWebReinForce")->isEnabled());
   EXPECT_TRUE(KeyEnabled("SECT1"));
 }
 
@@ -237,7 +238,15 @@ TEST_F(CalcEditCommandsTest, HiddenTestMenuShowsTheDeveloperWindow) {
   test->button(3)->click();
   EXPECT_EQ(test->textBox("Text4_0")->text(), "6");
   EXPECT_EQ(test->textBox("Text4_1")->text(), "6");
-  EXPECT_FALSE(test->button(6)->isEnabled());  // the web panel table is not built yet
+  // Building the web panel table of a project without a section check
+  // refuses with its message and builds nothing.
+  ASSERT_TRUE(test->button(6)->isEnabled());
+  test->button(6)->click();
+  ASSERT_EQ(ui.boxes().size(), 1u);
+  EXPECT_EQ(ui.boxes()[0].text, "応力度の計算が終了していません！");
+  EXPECT_EQ(ui.boxes()[0].title, "計算エラー");
+  EXPECT_EQ(ds->WebPanelCount, 0);
+  ui.events.clear();
 
   test->button(2)->click();
   auto* status = test->findChild<StatusWindow*>("frmStatus");

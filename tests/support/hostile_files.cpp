@@ -9,28 +9,13 @@
 #include "files/open_project.h"
 #include "files/result_file_reader.h"
 #include "files/result_file_writer.h"
+#include "quiet_ui.h"
 #include "sample_project.h"
 #include "section/sect_check.h"
 
 namespace girvane::testing {
 
 namespace {
-
-// Forgets everything it is told: the checks look at the data set only.
-class SilentUi : public Ui {
- public:
-  void message(std::string_view, std::string_view, Icon) override {}
-  Answer ask(std::string_view, std::string_view, Icon, Buttons, Answer defaultAnswer) override {
-    return defaultAnswer;
-  }
-  std::optional<std::string> openFile(Filter, std::string_view) override { return std::nullopt; }
-  std::optional<std::string> saveFile(Filter, std::string_view, std::string_view) override {
-    return std::nullopt;
-  }
-  void status(std::string_view) override {}
-  void busy(bool) override {}
-  void progress(std::string_view) override {}
-};
 
 bool SameInput(const DataSet& a, const DataSet& b) {
   return static_cast<const StatusTable&>(a).InputStatus ==
@@ -48,7 +33,7 @@ const DataSet& OpenProjectBefore() {
 
 std::string OpenHostileDataFile(std::string_view content) {
   DataSet ds = OpenProjectBefore();
-  SilentUi ui;
+  QuietUi ui;
   if (OpenProjectBytes(ds, content, ui)) return {};
   if (!(ds == OpenProjectBefore())) return "a refused file changed the project open before";
   return {};
@@ -64,7 +49,7 @@ std::string ReadHostileResultFile(std::string_view content) {
 
 std::string CalculateHostileProject(std::string_view content) {
   DataSet ds;
-  SilentUi ui;
+  QuietUi ui;
   if (!OpenProjectBytes(ds, content, ui)) return {};
 
   Byte sectCode = 0;

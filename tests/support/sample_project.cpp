@@ -198,20 +198,28 @@ DataSet MakeSampleProject() {
   ds.SectInputStatus = {1, 5, 1, 5, 5, 5, 5, 0, 0};
   ds.UnevenFactorM = 1.0;
   ds.UnevenFactorS = 1.0;
+  // The web basic conditions, confirmed with a reaction factor of 1.0 and
+  // the window's other defaults: the web check builds its table itself.
+  ds.UnevenFactorR = 1.0;
+  ds.WebInputStatus[0] = 1;
   ds.GirderHeightIG = 2.5;
   SetSectionDimensions(ds);
   return ds;
 }
 
-bool CalculateSampleProject(DataSet& ds, Ui& ui) {
+void RunSampleCommands(DataSet& ds, Ui& ui, std::initializer_list<CalcCommand> commands) {
   AppState app;
   ShellState shell;
   ScriptedHost host;
   NoProjectFiles files;
   ShellContext ctx{ds, app, shell, ui, host, files};
-  RunCalcCommand(ctx, CalcCommand::Step);
+  for (CalcCommand command : commands) RunCalcCommand(ctx, command);
+}
+
+bool CalculateSampleProject(DataSet& ds, Ui& ui) {
+  RunSampleCommands(ds, ui, {CalcCommand::Step});
   if (ds.CalcDone[0] != 1) return false;
-  RunCalcCommand(ctx, CalcCommand::Force);
+  RunSampleCommands(ds, ui, {CalcCommand::Force});
   return ds.CalcDone[1] == 1;
 }
 

@@ -6,8 +6,11 @@
 // structure. The main girder is 13 blocks of 10 m, joined at the rear in five
 // block groups, each group carried at its rear on a carriage in the yard
 // until that carriage comes up to the rear temporary support.
-#include "ui/ui.h"
+#include <initializer_list>
+
+#include "app/calc_commands.h"
 #include "model/dataset.h"
+#include "ui/ui.h"
 
 namespace girvane::testing {
 
@@ -22,6 +25,10 @@ DataSet MakeSampleProject();
 // when both finished. (The section check is left to the user: its results
 // would make the results file some twenty times larger.)
 bool CalculateSampleProject(DataSet& ds, Ui& ui);
+
+// Runs the commands in order as the Calculation menu does, every question
+// answered with its default.
+void RunSampleCommands(DataSet& ds, Ui& ui, std::initializer_list<CalcCommand> commands);
 
 // Names of the files in examples/ relative to the source tree.
 inline constexpr const char* kSampleDataFile = "examples/sample.gsv";

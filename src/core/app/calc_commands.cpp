@@ -15,6 +15,8 @@
 #include "app/project_commands.h"
 #include "app/window_bookkeeping.h"
 #include "section/sect_check.h"
+#include "web/web_check.h"
+#include "web/web_panel_table.h"
 
 namespace girvane {
 
@@ -160,8 +162,19 @@ std::string SectDimensionText(const DataSet& ds) {
 }  // namespace
 
 WebCheckRoutines ProgramWebCheckRoutines() {
-  // The web buckling check is not part of the program yet.
-  return {};
+  WebCheckRoutines web;
+  web.makeWebPanelData = MakeWebPanelData;
+  web.calcWebCheck = CalcWebCheck;
+  web.refusal = [](const DataSet& ds, bool generate) {
+    // Before the table is built only the conditions of the check can be
+    // judged; the table the generation makes fits them.
+    if (generate) {
+      if (std::string_view text = WebPanelDataRefusal(ds); !text.empty()) return std::string(text);
+      return std::string(WebCheckConditionRefusal(ds, 0));
+    }
+    return std::string(WebCheckRefusal(ds, 0));
+  };
+  return web;
 }
 
 bool CalcCommandBuilt(CalcCommand command) {
@@ -170,8 +183,10 @@ bool CalcCommandBuilt(CalcCommand command) {
     case CalcCommand::Force:
     case CalcCommand::SectCheck:
     case CalcCommand::SectReinforce: return true;
-    case CalcCommand::WebCheck:
-    case CalcCommand::WebReinforce: return ProgramWebCheckRoutines().built();
+    case CalcCommand::WebCheck: return ProgramWebCheckRoutines().built();
+    // The check after reinforcement runs from its own dialog, which this
+    // program does not have yet.
+    case CalcCommand::WebReinforce: return false;
   }
   return false;
 }
@@ -377,9 +392,16 @@ void CalcWebCheckCommand(ShellContext& ctx, const WebCheckRoutines& web) {
     return;
   }
 
+  if (web.refusal) {
+    if (std::string text = web.refusal(ds, ready == 0); !text.empty()) {
+      ShowError(ui, text, CalcErrorTitle);
+      return;
+    }
+  }
+
   BusyPointer busy(ui);
   if (ready == 0) {
-    web.makeWebPanelData(ds, ui);
+    if (!web.makeWebPanelData(ds, ui)) return;
     ds.WebInputStatus[1] = 1;
     ds.WebDataReady[0] = 1;
   }

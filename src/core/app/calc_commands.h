@@ -7,6 +7,7 @@
 // and the menus, opens the first result window and writes a completion text
 // into the status bar.
 #include <functional>
+#include <string>
 
 #include "app/shell_context.h"
 
@@ -22,16 +23,18 @@ inline constexpr const char* SectReinforceDoneText = "断面照査（補強後�
 inline constexpr const char* WebCheckDoneText = "腹板座屈照査完了";
 
 // The web buckling check as the web-check command calls it: building the
-// web panel table, and the check of a state (0 before, 1 after
-// reinforcement), true when it found no error.
+// web panel table and the check of a state (0 before, 1 after
+// reinforcement), each true when it ran; and, when given, why they would
+// refuse to run, asked before anything is built or cleared ("" when they
+// would run; `generate`: the table is built first).
 struct WebCheckRoutines {
-  std::function<void(DataSet&, Ui&)> makeWebPanelData;
+  std::function<bool(DataSet&, Ui&)> makeWebPanelData;
   std::function<bool(DataSet&, Ui&, Byte)> calcWebCheck;
+  std::function<std::string(const DataSet&, bool generate)> refusal;
   bool built() const { return makeWebPanelData && calcWebCheck; }
 };
 
-// The web-check routines of this program; empty while the web buckling check
-// is not part of it.
+// The web-check routines of this program.
 WebCheckRoutines ProgramWebCheckRoutines();
 
 // False while the calculation a command runs is not part of this program:

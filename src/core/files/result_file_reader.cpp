@@ -123,6 +123,10 @@ void MarkBlocksRead(DataSet& ds, int blocks, Byte version, const ResultStage& st
     ds.SectOutputStatus[1] = 1;
     ds.SectCheckCounts[0] = CurrentModelCounts(ds);
     if (reinforced) ds.SectCheckCounts[1] = CurrentModelCounts(ds);
+    // The file does not keep the conditions of the check: take the current ones.
+    const SectCheckApplied applied{ds.BridgeType, ds.UnevenFactorM, ds.UnevenFactorS};
+    ds.SectCheckFactors[0] = applied;
+    if (reinforced) ds.SectCheckFactors[1] = applied;
   }
   if (blocks >= 4) {
     ds.CalcDone[4] = 1;

@@ -169,6 +169,17 @@ struct SpareResultRecord {
   bool operator==(const SpareResultRecord&) const = default;
 };
 
+// What a section check applied besides the counts: the girder type whose
+// stress points it filled and the non-uniformity factors it multiplied its
+// stresses by. The web panel table divides by these, not by the current
+// conditions, which may have been edited since.
+struct SectCheckApplied {
+  Byte BridgeType = 0;
+  Double UnevenFactorM = 0;
+  Double UnevenFactorS = 0;
+  bool operator==(const SectCheckApplied&) const = default;
+};
+
 // Tables are indexed (state, location, position) and, for panels,
 // (state, main-girder member, panel, position); the state varies fastest.
 // Until the check or the results file allocates them they hold one entry.
@@ -211,6 +222,7 @@ struct SectionResults {
 
   // The counts each state's check was made for.
   std::array<ModelCounts, 2> SectCheckCounts{};
+  std::array<SectCheckApplied, 2> SectCheckFactors{};
 
   bool operator==(const SectionResults&) const = default;
 };

@@ -126,6 +126,10 @@ bool SectCheckEnvelopesCurrent(const DataSet& ds) {
     const MemberRecord& m = ds.Members[i];
     if (!EndsMatch(ds.MaxForceNode(i, 0), ds.MaxForceNode(i, 2), m.XStart, m.XEnd)) return false;
   }
+  return PanelEnvelopesCurrent(ds);
+}
+
+bool PanelEnvelopesCurrent(const DataSet& ds) {
   const Long mains = MainGirderMemberCount(ds);
   if (mains == 0) return true;
   if (ds.MainGirderFirst < 0 || ds.MainGirderLast >= ds.MemberCount) return false;
@@ -190,6 +194,7 @@ bool CalcSectCheck(DataSet& ds, Ui& ui, Byte state) {
   }
   if (ds.BridgeType == 2) (void)SumFrameLength(ds);
   ds.SectCheckCounts[state] = SectCheckCountsOf(ds);
+  ds.SectCheckFactors[state] = {ds.BridgeType, ds.UnevenFactorM, ds.UnevenFactorS};
 
   for (std::size_t i = 0; i < chain->Stages.size(); ++i) {
     if (!chain->Stages[i](ds, state).empty()) {

@@ -5,8 +5,8 @@
 // section-force figure.
 #include <string_view>
 
-#include "ui/ui.h"
 #include "model/dataset.h"
+#include "ui/ui.h"
 
 namespace girvane {
 
@@ -27,6 +27,11 @@ inline constexpr std::string_view kResistFigFailedText =
 // the end positions of every location are those the envelopes were collected
 // at, and no panel past a member's panel count holds an envelope.
 bool SectCheckEnvelopesCurrent(const DataSet& ds);
+
+// The stiffener-panel part of the test above: the panel envelope table has
+// the size of the main girder's panels and every panel's envelopes lie at its
+// current ends.
+bool PanelEnvelopesCurrent(const DataSet& ds);
 
 // Runs the check and reports every failure in a message box; true when every
 // stage succeeded. Refuses, changing nothing: a state-1 run before the check

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "app/developer_test.h"
 #include "shell/help_manual.h"
@@ -29,7 +30,8 @@ QPushButton* Button(int number, const QString& caption, QWidget* parent) {
 
 }  // namespace
 
-DeveloperTestWindow::DeveloperTestWindow(const QString& programFolder, QWidget* parent)
+DeveloperTestWindow::DeveloperTestWindow(const QString& programFolder,
+                                         std::function<void()> makeWebPanelTable, QWidget* parent)
     : QWidget(parent, Qt::Window), programFolder_(programFolder) {
   setObjectName("frmTestForm");
   setWindowTitle(QStringLiteral("モジュールテスト"));
@@ -94,8 +96,9 @@ DeveloperTestWindow::DeveloperTestWindow(const QString& programFolder, QWidget* 
   });
   connect(command4, &QPushButton::clicked, this, [] { (void)DastPanelTest(); });
   connect(command5, &QPushButton::clicked, this, [] { (void)TextTest(); });
-  // Building the web panel table is not part of the program yet.
-  command6->setEnabled(false);
+  connect(command6, &QPushButton::clicked, this, [make = std::move(makeWebPanelTable)] {
+    if (make) make();
+  });
   connect(command7, &QPushButton::clicked, this, [] { (void)FitByteTest(); });
   // Two empty records made and dropped: nothing to run.
   connect(command8, &QPushButton::clicked, this, [] {});

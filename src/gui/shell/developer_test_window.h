@@ -2,6 +2,8 @@
 // The hidden developer test window ("モジュールテスト"): buttons that run single
 // routines for trying them by hand. Only the memory test writes anything
 // into the window.
+#include <functional>
+
 #include <QString>
 #include <QWidget>
 
@@ -15,8 +17,10 @@ class StatusWindow;
 class DeveloperTestWindow : public QWidget {
   Q_OBJECT
  public:
-  // programFolder: where the operating manual lies.
-  explicit DeveloperTestWindow(const QString& programFolder, QWidget* parent = nullptr);
+  // programFolder: where the operating manual lies; makeWebPanelTable builds
+  // the web panel table of the open project ("Command6").
+  DeveloperTestWindow(const QString& programFolder, std::function<void()> makeWebPanelTable,
+                      QWidget* parent = nullptr);
 
   // A button by its name, "Command1" to "Command11"; null when there is none.
   QPushButton* button(int number) const;

@@ -37,6 +37,7 @@
 #include "shell/navigation_tree_widget.h"
 #include "shell/shell_pictures.h"
 #include "views/view_windows.h"
+#include "web/web_panel_table.h"
 
 namespace girvane::gui {
 
@@ -466,7 +467,9 @@ QAction* MainWindow::popUpEditMenu(const QPoint& globalPos, const EditMenuEntrie
 
 void MainWindow::showDeveloperTest() {
   if (developerTest_.isNull()) {
-    developerTest_ = new DeveloperTestWindow(Q(ctx_.app.AppPath), this);
+    // The routine shows its own refusals and sets no status.
+    auto makeWebPanelTable = [this] { (void)MakeWebPanelData(ctx_.ds, ctx_.ui); };
+    developerTest_ = new DeveloperTestWindow(Q(ctx_.app.AppPath), makeWebPanelTable, this);
     developerTest_->setAttribute(Qt::WA_DeleteOnClose);
   }
   developerTest_->show();

@@ -12,8 +12,11 @@
 #include "app/start_up.h"
 #include "core/app/fake_project_files.h"
 #include "core/files/temp_folder.h"
+#include "files/result_file_reader.h"
+#include "files/result_file_writer.h"
 #include "sample_bridges.h"
 #include "scripted_ui.h"
+#include "web/web_check.h"
 
 namespace girvane {
 namespace {
@@ -680,10 +683,19 @@ TEST_F(CalcCommands, DecliningTheSectionCheckChangesNothing) {
 struct RecordedWebCheck {
   std::vector<std::string> calls;
   bool succeed = true;
+  bool made = true;
+  std::string refused;  // the refusal text, "" to run
 
   WebCheckRoutines routines() {
     WebCheckRoutines web;
-    web.makeWebPanelData = [this](DataSet&, Ui&) { calls.push_back("make"); };
+    web.makeWebPanelData = [this](DataSet&, Ui&) {
+      calls.push_back("make");
+      return made;
+    };
+    web.refusal = [this](const DataSet&, bool generate) {
+      calls.push_back(generate ? "refusal:generate" : "refusal");
+      return refused;
+    };
     web.calcWebCheck = [this](DataSet&, Ui&, Byte state) {
       calls.push_back("check:" + std::to_string(state));
       return succeed;
@@ -724,7 +736,7 @@ TEST_F(WebCheckCommand, BuildsThePanelTableFirstWhenItDoesNotFit) {
   ExpectQuestion(boxes[0],
                  "腹板条件詳細が入力されていません。\r\n"
                  "腹板基本条件に従い自動で詳細データ作成し、腹板座屈照査を行いますか？");
-  EXPECT_EQ(web.calls, (std::vector<std::string>{"make", "check:0"}));
+  EXPECT_EQ(web.calls, (std::vector<std::string>{"refusal:generate", "make", "check:0"}));
   EXPECT_EQ(ds.WebInputStatus[1], 1);
   EXPECT_EQ(ds.WebDataReady[0], 1);
   EXPECT_EQ(ds.CalcDone[4], 1);
@@ -761,8 +773,46 @@ TEST_F(WebCheckCommand, AReadyPanelTableIsCheckedAfterItsOwnQuestion) {
 
   ui.answers.push_back(Answer::Yes);
   CalcWebCheckCommand(ctx, web.routines());
-  EXPECT_EQ(web.calls, std::vector<std::string>{"check:0"});
+  EXPECT_EQ(web.calls, (std::vector<std::string>{"refusal", "check:0"}));
   EXPECT_EQ(ds.CalcDone[4], 1);
+}
+
+TEST_F(WebCheckCommand, ARefusalAfterTheQuestionChangesNothing) {
+  for (Byte ready : {Byte{0}, Byte{1}}) {
+    SCOPED_TRACE(static_cast<int>(ready));
+    SetUp();
+    Forget();
+    web.calls.clear();
+    ds.WebDataReady[0] = ready;
+    ds.CalcDone = {1, 1, 1, 0, 1, 1, 0};
+    ds.WebOutputStatus = {1, 1, 0};
+    const DataSet before = ds;
+    web.refused = "不均等係数（反力）の値が０以下です。腹板基本条件を確認して下さい！";
+    ui.answers.push_back(Answer::Yes);
+    CalcWebCheckCommand(ctx, web.routines());
+    const auto boxes = ui.boxes();
+    ASSERT_EQ(boxes.size(), 2u) << Boxes();
+    EXPECT_EQ(boxes[1].text, web.refused);
+    EXPECT_EQ(boxes[1].title, "計算エラー");
+    EXPECT_EQ(boxes[1].icon, Icon::Error);
+    EXPECT_EQ(web.calls.size(), 1u);
+    EXPECT_TRUE(ds == before);
+    EXPECT_FALSE(ui.busyNow());
+  }
+}
+
+TEST_F(WebCheckCommand, AGenerationThatRefusesStopsTheCommand) {
+  web.made = false;
+  ds.CalcDone = {1, 1, 1, 0, 1, 1, 0};
+  ds.WebOutputStatus = {1, 1, 0};
+  ui.answers.push_back(Answer::Yes);
+  CalcWebCheckCommand(ctx, web.routines());
+  EXPECT_EQ(web.calls, (std::vector<std::string>{"refusal:generate", "make"}));
+  EXPECT_EQ(ds.WebDataReady[0], 0);
+  EXPECT_EQ(ds.WebInputStatus[1], 2);
+  EXPECT_EQ(ds.CalcDone[4], 1);  // nothing was cleared
+  EXPECT_EQ(ds.WebOutputStatus[0], 1);
+  EXPECT_FALSE(ui.busyNow());
 }
 
 TEST_F(WebCheckCommand, AnotherPanelTableStateEndsSilently) {
@@ -810,23 +860,65 @@ TEST_F(WebCheckCommand, AfterReinforcementShowsTheListOnlyWhenThatCheckIsDone) {
   EXPECT_EQ(app.WebOutputFormOpen[0], 1);
 }
 
+// The web check of the program on a launched bridge, before and after an
+// automatic reinforcement checked by the guideline, and both with the log
+// through the results file.
+TEST_F(CalcCommands, WebCheckResultsAndLogRoundTripThroughTheResultsFile) {
+  RunSteps();
+  RunForces();
+  RunSectCheck(0);
+  ds.UnevenFactorR = 1.0;
+  ds.WebInputStatus[0] = 1;
+  ds.LowerCheckMethod = 2;
+  ds.UpperAutoLevels = 2;
+  ui.answers.push_back(Answer::Yes);
+  RunCalcCommand(ctx, CalcCommand::WebCheck);
+  ASSERT_EQ(ds.CalcDone[4], 1) << Boxes();
+  ASSERT_EQ(ds.WebPanelCount, 24);
+  ds.WebReinforceMode = 1.0;
+  ASSERT_TRUE(CalcWebCheck(ds, ui, 1));
+  ds.CalcDone[5] = 1;
+  ASSERT_GT(ds.WebOrderCount, 0);
+  EXPECT_EQ(ds.WebGuideOn, 1);
+
+  EXPECT_EQ(WritableResultBlocks(ds), 4);
+  const ResultFileContent content = ResultFileBytes(ds);
+  ASSERT_FALSE(content.error.has_value());
+  DataSet read = ds;
+  static_cast<LaunchResults&>(read) = LaunchResults{};
+  static_cast<SectionResults&>(read) = SectionResults{};
+  static_cast<WebResults&>(read) = WebResults{};
+  EXPECT_EQ(ReadResultBytes(read, content.bytes), 4);
+  EXPECT_EQ(read.CalcDone[5], 1);
+  EXPECT_TRUE(static_cast<const WebResults&>(read) == static_cast<const WebResults&>(ds));
+  // The guideline records are in the file: a sub-panel of the lower side.
+  EXPECT_EQ(read.WebResultGuide(1, 0, 5).GuideSub[0].Computed, 1);
+
+  // Without the guide flag the file stops before the guideline records.
+  ds.WebGuideOn = 0;
+  DataSet withoutGuide = read;
+  static_cast<WebResults&>(withoutGuide) = WebResults{};
+  EXPECT_EQ(ReadResultBytes(withoutGuide, ResultFileBytes(ds).bytes), 4);
+  EXPECT_EQ(withoutGuide.WebResultGuide(1, 0, 5).GuideSub[0].Computed, 0);
+  EXPECT_TRUE(withoutGuide.WebOrderLog == ds.WebOrderLog);
+}
+
 TEST(CalcCommandBuilt, TheWebCommandsFollowTheirRoutines) {
   EXPECT_TRUE(CalcCommandBuilt(CalcCommand::Step));
   EXPECT_TRUE(CalcCommandBuilt(CalcCommand::Force));
   EXPECT_TRUE(CalcCommandBuilt(CalcCommand::SectCheck));
   EXPECT_TRUE(CalcCommandBuilt(CalcCommand::SectReinforce));
-  const bool web = ProgramWebCheckRoutines().built();
-  EXPECT_EQ(CalcCommandBuilt(CalcCommand::WebCheck), web);
-  EXPECT_EQ(CalcCommandBuilt(CalcCommand::WebReinforce), web);
+  EXPECT_TRUE(ProgramWebCheckRoutines().built());
+  EXPECT_TRUE(CalcCommandBuilt(CalcCommand::WebCheck));
+  // Its dialog is not part of the program yet.
+  EXPECT_FALSE(CalcCommandBuilt(CalcCommand::WebReinforce));
 }
 
-TEST_F(CalcCommands, AnUnbuiltCommandStaysOffAndDoesNothing) {
-  if (CalcCommandBuilt(CalcCommand::WebCheck)) GTEST_SKIP() << "the web check is built";
+TEST_F(CalcCommands, TheCheckAfterReinforcementStaysOffAndDoesNothing) {
   ds.CalcDone = {1, 1, 1, 1, 1, 0, 0};
   SetMenuCalc(ds, shell.commands);
-  EXPECT_FALSE(shell.commands.key("WEB0"));
+  EXPECT_TRUE(shell.commands.key("WEB0"));
   EXPECT_FALSE(shell.commands.key("WEB1"));
-  RunCalcCommand(ctx, CalcCommand::WebCheck);
   RunCalcCommand(ctx, CalcCommand::WebReinforce);
   EXPECT_TRUE(ui.events.empty());
   EXPECT_TRUE(host.calls.empty());

@@ -83,10 +83,7 @@ TEST_F(ToolbarKeys, EditAndHelpKeysGoToTheWindow) {
 TEST_F(ToolbarKeys, KeysWithoutACommandDoNothing) {
   for (const char* key : {"VIEW1", "VIEW2", "VIEW3", "VIEW4", "", "OTHER"})
     ToolbarButtonClick(ctx, key, window);
-  if (!CalcCommandBuilt(CalcCommand::WebCheck)) {
-    ToolbarButtonClick(ctx, "WEB0", window);
-    ToolbarButtonClick(ctx, "WEB1", window);
-  }
+  if (!CalcCommandBuilt(CalcCommand::WebReinforce)) ToolbarButtonClick(ctx, "WEB1", window);
   EXPECT_TRUE(ui.events.empty());
   EXPECT_TRUE(host.calls.empty());
   EXPECT_TRUE(windowCalls.empty());
@@ -97,7 +94,7 @@ TEST_F(ToolbarKeys, EveryCommandKeyOfTheToolbarIsHandled) {
   for (const ToolButtonDef& def : ToolButtons()) {
     const std::string key = def.key;
     if (key.empty() || key.rfind("VIEW", 0) == 0) continue;
-    if ((key == "WEB0" || key == "WEB1") && !CalcCommandBuilt(CalcCommand::WebCheck)) continue;
+    if (key == "WEB1" && !CalcCommandBuilt(CalcCommand::WebReinforce)) continue;
     ui.events.clear();
     host.calls.clear();
     windowCalls.clear();

@@ -27,6 +27,8 @@
 #include "scripted_ui.h"
 #include "section/sect_check.h"
 #include "source_dir.h"
+#include "web/stiffener_steps.h"
+#include "web/web_check.h"
 
 namespace girvane {
 namespace {
@@ -203,6 +205,81 @@ TEST(SampleProject, SectionCheckRunsOnTheCalculatedSample) {
   ScriptedUi ui;
   EXPECT_TRUE(CalcSectCheck(ds, ui, 0));
   EXPECT_TRUE(ui.boxes().empty());
+}
+
+// The web basic conditions are confirmed: the web check builds its table and
+// checks it, and the check after reinforcement runs on the stiffeners as
+// entered, all without a message.
+TEST(SampleProject, WebCheckRunsOnTheCalculatedSample) {
+  DataSet ds = CalculatedSample();
+  ScriptedUi ui;
+  testing::RunSampleCommands(ds, ui, {CalcCommand::SectCheck, CalcCommand::WebCheck});
+  for (const testing::UiEvent& box : ui.boxes())
+    EXPECT_EQ(box.kind, testing::UiEvent::Kind::Ask) << box.text;
+  ASSERT_EQ(ds.CalcDone[4], 1);
+  EXPECT_EQ(ds.WebDataReady[0], 1);
+  // 13 members of four stiffener panels, three positions each.
+  ASSERT_EQ(ds.WebPanelCount, 156);
+  EXPECT_EQ(ds.WebGroupMax, 52);
+  EXPECT_EQ(ds.WebGuideOn, 1);
+  for (std::size_t i = 0; i < 156; ++i) {
+    const WebSumRecord& sum = ds.WebResultSum(0, 0, i);
+    EXPECT_EQ(sum.UpperStiffText, "H1") << i;
+    EXPECT_EQ(sum.LowerStiffText, "H0") << i;
+    // Every web panel carries bending or shear in some step, except at the
+    // free rear end of the girder; the rollers reach every position.
+    const Byte loaded = i == 0 ? 0 : 1;
+    EXPECT_EQ(sum.UpperComputed[0], loaded) << i;
+    EXPECT_EQ(sum.UpperComputed[1], loaded) << i;
+    EXPECT_EQ(sum.LowerComputed[0], 1) << i;
+  }
+
+  ds.WebReinforceMode = 0.0;
+  ScriptedUi after;
+  ASSERT_TRUE(CalcWebCheck(ds, after, 1));
+  EXPECT_TRUE(after.events.empty());
+  for (std::size_t i = 0; i < 156; ++i) {
+    EXPECT_TRUE(ds.WebResultSum(1, 0, i) == ds.WebResultSum(0, 0, i)) << i;
+    EXPECT_TRUE(ds.WebResultGuide(1, 0, i) == ds.WebResultGuide(0, 0, i)) << i;
+  }
+}
+
+// The automatic reinforcement on the sample: whatever still fails at the end
+// belongs to a row whose stiffening has no further step.
+TEST(SampleProject, AutomaticReinforcementLeavesOnlyPanelsAtTheEndOfTheirSequence) {
+  DataSet ds = CalculatedSample();
+  ScriptedUi ui;
+  testing::RunSampleCommands(ds, ui, {CalcCommand::SectCheck, CalcCommand::WebCheck});
+  ASSERT_EQ(ds.CalcDone[4], 1);
+  ds.WebReinforceMode = 1.0;
+  ScriptedUi after;
+  ASSERT_TRUE(CalcWebCheck(ds, after, 1));
+  EXPECT_TRUE(after.events.empty());
+  ASSERT_GT(ds.WebOrderCount, 0);
+  EXPECT_EQ(ds.WebOrderLog.size(), static_cast<std::size_t>(ds.WebOrderCount));
+  for (std::size_t i = 0; i < static_cast<std::size_t>(ds.WebPanelCount); ++i) {
+    const WebSumRecord& sum = ds.WebResultSum(1, 0, i);
+    const WebPanelRecord& row = ds.WebPanels(0, i);
+    for (std::size_t l = 0; l < 3; ++l) {
+      if (sum.UpperComputed[l] == 1 && sum.UpperOK[l] == 0) {
+        const StiffenerCounts at{row.Upper.HRowsUpper[1], row.Upper.HRowsLower[1],
+                                 row.Upper.VStiffCount[1]};
+        EXPECT_FALSE(NextStiffenerStep(0, at, ds.UpperAutoLevels, ds.LowerAutoSequence)) << i;
+      }
+      if (sum.LowerComputed[l] == 1 && sum.LowerOK[l] == 0) {
+        const StiffenerCounts at{row.Lower.HRowsUpper[1], row.Lower.HRowsLower[1],
+                                 row.Lower.VStiffCount[1]};
+        EXPECT_FALSE(NextStiffenerStep(1, at, ds.UpperAutoLevels, ds.LowerAutoSequence)) << i;
+      }
+    }
+    // The three rows of a stiffener panel form its group and end alike.
+    const WebPanelRecord& first = ds.WebPanels(0, i - i % 3);
+    EXPECT_EQ(row.Lower.HRowsLower[1], first.Upper.HRowsLower[1]) << i;
+    EXPECT_EQ(row.Lower.VStiffCount[1], first.Upper.VStiffCount[1]) << i;
+    EXPECT_GE(row.Lower.HRowsLower[1], row.Lower.HRowsLower[0]) << i;
+  }
+  // Each group is checked at least once: six halves of three rows.
+  EXPECT_GE(ds.WebOrderCount, 2 * ds.WebPanelCount);
 }
 
 // Writes the files of examples/ when GIRVANE_WRITE_SAMPLE=1.

@@ -179,6 +179,9 @@ inline void FillAllResults(DataSet& ds) {
   ds.StepModelCounts = LaunchCountsOf(ds);
   ds.ForceCounts = LaunchCountsOf(ds);
   ds.SectCheckCounts = {AllCountsOf(ds), AllCountsOf(ds)};
+  // What the reader takes for the conditions the check applied.
+  const SectCheckApplied applied{ds.BridgeType, ds.UnevenFactorM, ds.UnevenFactorS};
+  ds.SectCheckFactors = {applied, applied};
   ds.WebCheckCounts = {AllCountsOf(ds), AllCountsOf(ds)};
 }
 

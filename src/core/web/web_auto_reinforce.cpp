@@ -1,0 +1,236 @@
+#include "web/web_auto_reinforce.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "web/stiffener_steps.h"
+#include "web/web_panel_checks.h"
+#include "web/web_result_records.h"
+
+namespace girvane {
+namespace {
+
+constexpr std::size_t kLoggedSubPanels = 3;
+constexpr std::size_t kLogChunk = 1000;
+
+std::size_t At(Long i) {
+  return static_cast<std::size_t>(i);
+}
+
+// One half of one row: its web, its side (0 upper, 1 lower) and its row.
+struct GroupMember {
+  Long Group = 0;
+  Byte Web = 0;
+  Byte Side = 0;
+  Long Row = 0;
+};
+
+// A sub-panel of a log entry: computed flag, existing and required safety
+// factor, their ratio and the verdict.
+struct LoggedSub {
+  Byte Computed = 0;
+  Double Existing = 0;
+  Double Required = 0;
+  Double Ratio = 0;
+  Byte OK = 0;
+};
+
+struct LoggedSide {
+  String Label;
+  std::array<LoggedSub, kLoggedSubPanels> Subs{};
+};
+
+// The sub-panels of a row's side as the check's own records hold them: the
+// upper side and the lower side by the method that checked it.
+LoggedSide SideResults(const DataSet& ds, Byte state, Byte web, Byte side, Long row) {
+  LoggedSide out;
+  const WebDetailRecord& detail = ds.WebResultDetail(state, web, At(row));
+  if (side == 0) {
+    out.Label = detail.UpperSub[0].Label;
+    for (std::size_t l = 0; l < kLoggedSubPanels; ++l) {
+      const WebUpperDetailRecord& d = detail.UpperSub[l];
+      out.Subs[l] = {d.Computed, d.Nu, d.NuB, d.NuRatio, d.OK};
+    }
+    return out;
+  }
+  if (ds.LowerCheckMethod == 0) {
+    const bool dast = ds.WebPanels(web, At(row)).Lower.Reaction > 0;
+    out.Label = detail.LowerSub[0].Label;
+    for (std::size_t l = 0; l < kLoggedSubPanels; ++l) {
+      const WebLowerDetailRecord& d = detail.LowerSub[l];
+      out.Subs[l] = dast ? LoggedSub{d.Computed, d.VorhNuB, d.ErfNuB, d.DastNuRatio, d.DastOK}
+                         : LoggedSub{d.Computed, d.Nu, d.NuB, d.NuRatio, d.OK};
+    }
+    return out;
+  }
+  const WebGuideRecord& guide = ds.WebResultGuide(state, web, At(row));
+  out.Label = guide.GuideSub[0].Label;
+  for (std::size_t l = 0; l < kLoggedSubPanels; ++l) {
+    const WebGuideSubRecord& g = guide.GuideSub[l];
+    out.Subs[l] = {g.Computed, g.SF, g.Nu, g.NuRatio, g.OK};
+  }
+  return out;
+}
+
+bool RightWebChecked(const DataSet& ds) {
+  return ds.WebHeightMode == 1 && ds.BridgeType == 2;
+}
+
+// Every half of every checked row in the order of the rows (web 0 upper, web
+// 0 lower, web 1 upper, web 1 lower), then stably by group.
+std::vector<GroupMember> MembersByGroup(const DataSet& ds) {
+  std::vector<GroupMember> members;
+  const Byte webs = RightWebChecked(ds) ? 2 : 1;
+  members.reserve(At(ds.WebPanelCount) * 2 * webs);
+  for (Long i = 0; i < ds.WebPanelCount; ++i) {
+    for (Byte web = 0; web < webs; ++web) {
+      const WebPanelRecord& row = ds.WebPanels(web, At(i));
+      members.push_back({row.Upper.Group, web, 0, i});
+      members.push_back({row.Lower.Group, web, 1, i});
+    }
+  }
+  std::stable_sort(members.begin(), members.end(),
+                   [](const GroupMember& a, const GroupMember& b) { return a.Group < b.Group; });
+  return members;
+}
+
+void SetCounts(WebPanelPartRecord& half, Byte state, Byte hUpper, Byte hLower, Byte v) {
+  half.HRowsUpper[state] = hUpper;
+  half.HRowsLower[state] = hLower;
+  half.VStiffCount[state] = v;
+}
+
+WebPanelRecord& RowOf(DataSet& ds, const GroupMember& m) {
+  return ds.WebPanels(m.Web, At(m.Row));
+}
+
+// The counts every member starts from: the reference row's entered ones.
+void SetStartingCounts(DataSet& ds, const GroupMember* first, const GroupMember* last) {
+  const WebPanelRecord reference = RowOf(ds, *first);
+  for (const GroupMember* m = first; m != last; ++m) {
+    WebPanelRecord& row = RowOf(ds, *m);
+    const WebPanelPartRecord& up = reference.Upper;
+    const WebPanelPartRecord& low = reference.Lower;
+    SetCounts(row.Upper, 1, up.HRowsUpper[0], up.HRowsLower[0], up.VStiffCount[0]);
+    SetCounts(row.Lower, 1, low.HRowsUpper[0], low.HRowsLower[0], low.VStiffCount[0]);
+  }
+}
+
+// The group's current counts, kept in the reference row's upper half, given
+// to every member.
+void CopyReferenceCounts(DataSet& ds, const GroupMember* first, const GroupMember* last,
+                         Byte state) {
+  const WebPanelPartRecord reference = RowOf(ds, *first).Upper;
+  const Byte hUpper = reference.HRowsUpper[state];
+  const Byte hLower = reference.HRowsLower[state];
+  const Byte v = reference.VStiffCount[state];
+  for (const GroupMember* m = first; m != last; ++m) {
+    WebPanelRecord& row = RowOf(ds, *m);
+    SetCounts(row.Upper, state, hUpper, hLower, v);
+    SetCounts(row.Lower, state, hUpper, hLower, v);
+  }
+}
+
+String StiffenerText(const WebPanelRecord& row, Byte side, Byte state) {
+  if (side == 0) return std::to_string(row.Upper.HRowsUpper[state]) + "H";
+  return std::to_string(row.Lower.HRowsLower[state]) + "H" +
+         std::to_string(row.Lower.VStiffCount[state]) + "V";
+}
+
+// Checks one member and steps the group when one of its sub-panels fails;
+// true when it made a step.
+bool CheckMember(DataSet& ds, Byte state, const GroupMember& m, WebPanelPartRecord& reference) {
+  if (m.Side == 0) {
+    CalcWebUpper(ds, state, m.Web, m.Row);
+  } else {
+    CalcWebLower(ds, state, m.Web, m.Row);
+  }
+  ds.WebOrderLog.push_back(WebOrderEntryOf(ds, state, m.Web, m.Side, m.Row, m.Group));
+  ++ds.WebOrderCount;
+
+  const LoggedSide results = SideResults(ds, state, m.Web, m.Side, m.Row);
+  bool stepped = false;
+  for (const LoggedSub& sub : results.Subs) {
+    if (sub.Computed != 1 || sub.OK != 0) continue;
+    // The current counts come from the member itself; the next ones go to
+    // the group's reference record.
+    const WebPanelRecord& row = ds.WebPanels(m.Web, At(m.Row));
+    const WebPanelPartRecord& own = m.Side == 0 ? row.Upper : row.Lower;
+    const StiffenerCounts now{own.HRowsUpper[state], own.HRowsLower[state], own.VStiffCount[state]};
+    const auto next = NextStiffenerStep(m.Side, now, ds.UpperAutoLevels, ds.LowerAutoSequence);
+    if (!next) continue;
+    if (m.Side == 0) {
+      reference.HRowsUpper[state] = next->HUpper;
+    } else {
+      reference.HRowsLower[state] = next->HLower;
+      reference.VStiffCount[state] = next->V;
+    }
+    stepped = true;
+  }
+  return stepped;
+}
+
+void ReinforceGroup(DataSet& ds, Byte state, const GroupMember* first, const GroupMember* last) {
+  if (state == 1) SetStartingCounts(ds, first, last);
+  for (;;) {
+    bool changed = false;
+    for (const GroupMember* m = first; m != last; ++m) {
+      WebPanelPartRecord& reference = RowOf(ds, *first).Upper;
+      if (CheckMember(ds, state, *m, reference)) changed = true;
+    }
+    if (!changed) return;
+    if (state == 1) CopyReferenceCounts(ds, first, last, state);
+  }
+}
+
+}  // namespace
+
+WebOrderRecord WebOrderEntryOf(const DataSet& ds, Byte state, Byte web, Byte side, Long row,
+                               Long group) {
+  const LoggedSide results = SideResults(ds, state, web, side, row);
+  WebOrderRecord entry;
+  entry.Label = results.Label;
+  entry.RowNo = row + 1;
+  entry.GroupNo = group;
+  entry.Side = side;
+  entry.Web = web;
+  entry.Stiffener = StiffenerText(ds.WebPanels(web, At(row)), side, state);
+  entry.Governing = -1;
+  Double smallest = 1e100;
+  for (std::size_t l = 0; l < kLoggedSubPanels; ++l) {
+    const LoggedSub& sub = results.Subs[l];
+    entry.SubComputed[l] = sub.Computed;
+    entry.SubExisting[l] = sub.Existing;
+    entry.SubRequired[l] = sub.Required;
+    entry.SubRatio[l] = sub.Ratio;
+    entry.SubOK[l] = sub.OK;
+    if (sub.Computed == 1 && sub.Ratio < smallest) {
+      smallest = sub.Ratio;
+      entry.Governing = static_cast<Long>(l);
+    }
+  }
+  return entry;
+}
+
+String CalcWebAutoReinforce(DataSet& ds, Byte state) {
+  ResetWebResultsOfState(ds, state);
+  ds.WebOrderCount = 0;
+  ds.WebOrderLog.clear();
+  ds.WebOrderLog.reserve(kLogChunk);
+
+  const std::vector<GroupMember> members = MembersByGroup(ds);
+  if (!members.empty()) ds.WebGroupMax = members.back().Group;
+
+  for (std::size_t begin = 0; begin < members.size();) {
+    std::size_t end = begin;
+    while (end < members.size() && members[end].Group == members[begin].Group) ++end;
+    ReinforceGroup(ds, state, members.data() + begin, members.data() + end);
+    begin = end;
+  }
+  if (ds.WebOrderLog.empty()) ds.WebOrderLog.assign(1, WebOrderRecord{});
+  return "";
+}
+
+}  // namespace girvane

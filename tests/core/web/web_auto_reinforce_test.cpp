@@ -1,0 +1,302 @@
+#include "web/web_auto_reinforce.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/web/web_fixture.h"
+#include "scripted_ui.h"
+#include "web/web_check.h"
+
+namespace girvane {
+namespace {
+
+using testing::HandTable;
+using testing::PlainHalf;
+using testing::ScriptedUi;
+
+// Stiffener positions of every count in both states.
+void SetPositions(WebPanelPartRecord& h) {
+  for (std::size_t t = 0; t < 2; ++t) {
+    h.PosUpper1[t] = 0.4;
+    h.PosUpper21[t] = 0.28;
+    h.PosUpper22[t] = 0.72;
+    h.PosLower1[t] = 0.4;
+    h.PosLower21[t] = 0.28;
+    h.PosLower22[t] = 0.72;
+  }
+}
+
+// A 3 mm web under heavy compression, shear and a roller reaction: it fails
+// with any stiffening.
+WebPanelPartRecord FailingHalf() {
+  WebPanelPartRecord h = PlainHalf();
+  h.WebThick = 0.003;
+  h.SigmaU = h.SigmaL = 300000;
+  h.Tau = 150000;
+  h.Reaction = 3000;
+  SetPositions(h);
+  return h;
+}
+
+// A lightly loaded 12 mm web: it passes without stiffeners.
+WebPanelPartRecord PassingHalf() {
+  WebPanelPartRecord h = PlainHalf();
+  h.Tau = 10000;
+  h.Reaction = 20;
+  SetPositions(h);
+  return h;
+}
+
+void Reinforce(DataSet& ds) {
+  ds.WebReinforceMode = 1.0;
+  ScriptedUi ui;
+  ASSERT_TRUE(CalcWebCheck(ds, ui, 0));
+  ASSERT_TRUE(CalcWebCheck(ds, ui, 1));
+  EXPECT_TRUE(ui.events.empty());
+  ASSERT_EQ(ds.WebOrderLog.size(), static_cast<std::size_t>(std::max<Long>(ds.WebOrderCount, 1)));
+}
+
+std::vector<std::string> Stiffeners(const DataSet& ds, Byte side, Long row = 1, Byte web = 0) {
+  std::vector<std::string> texts;
+  for (Long i = 0; i < ds.WebOrderCount; ++i) {
+    const WebOrderRecord& e = ds.WebOrderLog[static_cast<std::size_t>(i)];
+    if (e.Side == side && e.RowNo == row && e.Web == web) texts.push_back(e.Stiffener);
+  }
+  return texts;
+}
+
+TEST(CalcWebAutoReinforce, AFailingLowerSideGoesThroughSequenceFour) {
+  DataSet ds = HandTable(FailingHalf(), 1, 2);
+  ds.UpperAutoLevels = 0;
+  ds.LowerAutoSequence = 3;
+  Reinforce(ds);
+  EXPECT_EQ(Stiffeners(ds, 1), (std::vector<std::string>{"0H0V", "1H0V", "1H1V", "1H2V", "1H3V",
+                                                         "2H0V", "2H1V", "2H2V", "2H3V"}));
+  // No upper step: the upper side is checked at 0H in every pass and fails.
+  EXPECT_EQ(Stiffeners(ds, 0), std::vector<std::string>(9, "0H"));
+  const WebPanelRecord& row = ds.WebPanels(0, 0);
+  EXPECT_EQ(row.Lower.HRowsLower[1], 2);
+  EXPECT_EQ(row.Lower.VStiffCount[1], 3);
+  EXPECT_EQ(row.Upper.HRowsUpper[1], 0);
+  EXPECT_EQ(row.Lower.HRowsLower[0], 0);  // the entered counts are only read
+  EXPECT_EQ(ds.WebResultSum(1, 0, 0).UpperOK[0], 0);
+  EXPECT_EQ(ds.WebResultSum(1, 0, 0).LowerStiffText, "H2");
+  EXPECT_EQ(ds.WebResultSum(1, 0, 0).VertStiffText, "V3");
+  const WebOrderRecord& last = ds.WebOrderLog.back();
+  EXPECT_EQ(last.Label, "4(1)-L");
+  EXPECT_EQ(last.GroupNo, 1);
+  EXPECT_EQ(last.Side, 1);
+}
+
+TEST(CalcWebAutoReinforce, AFailingUpperSideGetsUpToItsLimit) {
+  DataSet ds = HandTable(FailingHalf(), 1, 2);
+  ds.UpperAutoLevels = 2;
+  ds.LowerAutoSequence = 8;  // no lower step
+  Reinforce(ds);
+  EXPECT_EQ(Stiffeners(ds, 0), (std::vector<std::string>{"0H", "1H", "2H"}));
+  EXPECT_EQ(ds.WebPanels(0, 0).Upper.HRowsUpper[1], 2);
+  EXPECT_EQ(ds.WebPanels(0, 0).Lower.HRowsUpper[1], 2);
+  EXPECT_EQ(ds.WebResultSum(1, 0, 0).UpperStiffText, "H2");
+}
+
+TEST(CalcWebAutoReinforce, PassingRowsAreCheckedOnceFromTheFirstRowsStiffeners) {
+  DataSet ds = HandTable(PassingHalf(), 3, 2);
+  // Entered alike for the first row, otherwise for the others.
+  for (WebPanelPartRecord* h : {&ds.WebPanels(0, 0).Upper, &ds.WebPanels(0, 0).Lower}) {
+    h->HRowsUpper[0] = 1;
+    h->VStiffCount[0] = 2;
+  }
+  ds.WebPanels(0, 1).Lower.HRowsLower = {2, 2};
+  ds.WebPanels(0, 2).Upper.VStiffCount = {0, 5};
+  Reinforce(ds);
+  ASSERT_EQ(ds.WebOrderCount, 6);
+  const Long rows[] = {1, 1, 2, 2, 3, 3};
+  for (std::size_t i = 0; i < 6; ++i) {
+    EXPECT_EQ(ds.WebOrderLog[i].RowNo, rows[i]);
+    EXPECT_EQ(ds.WebOrderLog[i].Side, i % 2);
+    EXPECT_EQ(ds.WebOrderLog[i].Stiffener, i % 2 == 0 ? "1H" : "0H2V");
+    EXPECT_EQ(ds.WebOrderLog[i].SubOK[0], 1);
+  }
+  for (std::size_t i = 0; i < 3; ++i) {
+    for (const WebPanelPartRecord* h : {&ds.WebPanels(0, i).Upper, &ds.WebPanels(0, i).Lower}) {
+      EXPECT_EQ(h->HRowsUpper[1], 1) << i;
+      EXPECT_EQ(h->HRowsLower[1], 0) << i;
+      EXPECT_EQ(h->VStiffCount[1], 2) << i;
+    }
+  }
+  EXPECT_EQ(ds.WebPanels(0, 1).Lower.HRowsLower[0], 2);
+}
+
+TEST(CalcWebAutoReinforce, SeparateRightWebGroupsChangeOnlyTheRightWeb) {
+  DataSet ds = HandTable(PassingHalf(), 2, 2);
+  ds.BridgeType = 2;
+  ds.WebHeightMode = 1;
+  for (std::size_t i = 0; i < 2; ++i) {
+    WebPanelRecord& right = ds.WebPanels(1, i);
+    right = {FailingHalf(), FailingHalf()};
+    right.Upper.Group = right.Lower.Group = 2;
+    right.Upper.Label = right.Lower.Label = "R" + std::to_string(i);
+  }
+  ds.UpperAutoLevels = 0;
+  ds.LowerAutoSequence = 6;  // [7]: 0H0V, 2H0V, 2H1V, 2H2V, 2H3V
+  Reinforce(ds);
+  EXPECT_EQ(ds.WebGroupMax, 2);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(ds.WebPanels(1, i).Lower.HRowsLower[1], 2);
+    EXPECT_EQ(ds.WebPanels(1, i).Upper.VStiffCount[1], 3);
+    EXPECT_EQ(ds.WebPanels(0, i).Lower.HRowsLower[1], 0);
+    EXPECT_EQ(ds.WebPanels(0, i).Upper.VStiffCount[1], 0);
+  }
+  EXPECT_EQ(Stiffeners(ds, 1, 2, 1),
+            (std::vector<std::string>{"0H0V", "2H0V", "2H1V", "2H2V", "2H3V"}));
+  EXPECT_EQ(Stiffeners(ds, 1, 2, 0), std::vector<std::string>{"0H0V"});
+  // Group 1 first: the left web's four members, then group 2.
+  EXPECT_EQ(ds.WebOrderLog[0].GroupNo, 1);
+  EXPECT_EQ(ds.WebOrderLog[4].GroupNo, 2);
+  EXPECT_EQ(ds.WebOrderLog[4].Label, "R0");
+}
+
+// Groups are labels: any whole number, in ascending order, gaps skipped.
+TEST(CalcWebAutoReinforce, GroupsRunInAscendingNumber) {
+  DataSet ds = HandTable(PassingHalf(), 3, 2);
+  const Long groups[] = {70000, -4, 3};
+  for (std::size_t i = 0; i < 3; ++i)
+    ds.WebPanels(0, i).Upper.Group = ds.WebPanels(0, i).Lower.Group = groups[i];
+  Reinforce(ds);
+  EXPECT_EQ(ds.WebGroupMax, 70000);
+  ASSERT_EQ(ds.WebOrderCount, 6);
+  const Long expected[] = {-4, -4, 3, 3, 70000, 70000};
+  for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(ds.WebOrderLog[i].GroupNo, expected[i]);
+}
+
+TEST(CalcWebAutoReinforce, GoverningSubPanel) {
+  // Nothing loads the panel: no sub-panel computed.
+  DataSet ds = HandTable(PlainHalf(), 1, 2);
+  Reinforce(ds);
+  ASSERT_EQ(ds.WebOrderCount, 2);
+  EXPECT_EQ(ds.WebOrderLog[0].Governing, -1);
+  EXPECT_EQ(ds.WebOrderLog[1].Governing, -1);
+  EXPECT_EQ(ds.WebOrderLog[0].Stiffener, "0H");
+
+  // The smallest ratio of the computed sub-panels; the first of equals.
+  ds = HandTable(PassingHalf(), 1, 2);
+  ds.WebResultSum = Array3<WebSumRecord>(2, 2, 1);
+  const WebOrderRecord none = WebOrderEntryOf(ds, 1, 0, 1, 0, 1);
+  EXPECT_EQ(none.Governing, -1);
+  WebGuideRecord& g = ds.WebResultGuide(1, 0, 0);
+  g.GuideSub[0] = {};
+  g.GuideSub[0].Computed = 1;
+  g.GuideSub[0].NuRatio = 2.0;
+  g.GuideSub[1].Computed = 1;
+  g.GuideSub[1].NuRatio = 1.5;
+  g.GuideSub[2].Computed = 1;
+  g.GuideSub[2].NuRatio = 1.5;
+  g.GuideSub[3].Computed = 1;  // beyond the three that are logged
+  g.GuideSub[3].NuRatio = 0.1;
+  EXPECT_EQ(WebOrderEntryOf(ds, 1, 0, 1, 0, 1).Governing, 1);
+  g.GuideSub[1].Computed = 0;
+  EXPECT_EQ(WebOrderEntryOf(ds, 1, 0, 1, 0, 1).Governing, 2);
+}
+
+// The values of an entry by side and method.
+TEST(CalcWebAutoReinforce, EntryValuesFollowTheMethod) {
+  DataSet ds = HandTable(PassingHalf(), 1, 0);
+  WebDetailRecord& d = ds.WebResultDetail(1, 0, 0);
+  d.UpperSub[0] = {1, "U", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3.0, 1.5, 2.0, 1};
+  d.LowerSub[0].Computed = 1;
+  d.LowerSub[0].Label = "L";
+  d.LowerSub[0].Nu = 4;
+  d.LowerSub[0].NuB = 2;
+  d.LowerSub[0].NuRatio = 2;
+  d.LowerSub[0].OK = 1;
+  d.LowerSub[0].VorhNuB = 0.9;
+  d.LowerSub[0].ErfNuB = 1.8;
+  d.LowerSub[0].DastNuRatio = 0.5;
+  d.LowerSub[0].DastOK = 0;
+  const WebOrderRecord upper = WebOrderEntryOf(ds, 1, 0, 0, 0, 1);
+  EXPECT_EQ(upper.Label, "U");
+  EXPECT_EQ(upper.SubExisting[0], 3.0);
+  EXPECT_EQ(upper.SubRequired[0], 1.5);
+  EXPECT_EQ(upper.SubRatio[0], 2.0);
+  EXPECT_EQ(upper.SubOK[0], 1);
+  // DASt 012 where the row has a reaction, the specification where not.
+  const WebOrderRecord dast = WebOrderEntryOf(ds, 1, 0, 1, 0, 1);
+  EXPECT_EQ(dast.Label, "L");
+  EXPECT_EQ(dast.SubExisting[0], 0.9);
+  EXPECT_EQ(dast.SubRequired[0], 1.8);
+  EXPECT_EQ(dast.SubRatio[0], 0.5);
+  EXPECT_EQ(dast.SubOK[0], 0);
+  ds.WebPanels(0, 0).Lower.Reaction = 0;
+  const WebOrderRecord spec = WebOrderEntryOf(ds, 1, 0, 1, 0, 1);
+  EXPECT_EQ(spec.SubExisting[0], 4);
+  EXPECT_EQ(spec.SubRatio[0], 2);
+  EXPECT_EQ(spec.SubOK[0], 1);
+  EXPECT_EQ(spec.SubComputed[3], 0);
+}
+
+TEST(CalcWebAutoReinforce, ALongLogKeepsEveryEntryInOrder) {
+  DataSet ds = HandTable(PassingHalf(), 600, 2);
+  for (Long i = 0; i < 600; ++i)
+    ds.WebPanels(0, static_cast<std::size_t>(i)).Upper.Group =
+        ds.WebPanels(0, static_cast<std::size_t>(i)).Lower.Group = i + 1;
+  Reinforce(ds);
+  ASSERT_EQ(ds.WebOrderCount, 1200);
+  for (std::size_t i = 0; i < 1200; ++i) {
+    EXPECT_EQ(ds.WebOrderLog[i].RowNo, static_cast<Long>(i / 2 + 1));
+    EXPECT_EQ(ds.WebOrderLog[i].Side, i % 2);
+  }
+}
+
+// Sequence [6] goes 2H0V → 1H1V: a panel failing at 2H0V and passing at 1H1V
+// ends there, and the third sub-panel of 2H0V is gone from the results and
+// from the last entries. The lower side is checked by the specification in
+// pure shear, 25 N/mm² on a web 6000 × 2000 × 10 mm: with the row at 100 mm
+// the upper sub-panel (1900 mm high) has ν = σe·kτ/τ with σe = 5.007 N/mm²,
+// kτ = 5.34 + 4/α²: α = 3.16 gives ν = 1.15 < 1.25, α = 1.58 (one vertical
+// stiffener) ν = 1.39.
+TEST(CalcWebAutoReinforce, SequenceSixEndsAtTheFirstPassingStep) {
+  WebPanelPartRecord h = PlainHalf();
+  h.PanelWidth = 6;
+  h.WebThick = 0.010;
+  h.Tau = 25000;
+  for (std::size_t t = 0; t < 2; ++t) {
+    h.PosLower1[t] = 0.1;
+    h.PosLower21[t] = 0.05;
+    h.PosLower22[t] = 0.1;
+  }
+  DataSet ds = HandTable(h, 1, 0);
+  ds.UpperAutoLevels = 0;
+  ds.LowerAutoSequence = 5;
+  Reinforce(ds);
+  EXPECT_EQ(Stiffeners(ds, 1), (std::vector<std::string>{"0H0V", "1H0V", "2H0V", "1H1V"}));
+  const WebPanelRecord& row = ds.WebPanels(0, 0);
+  EXPECT_EQ(row.Lower.HRowsLower[1], 1);
+  EXPECT_EQ(row.Lower.VStiffCount[1], 1);
+  const WebSumRecord& sum = ds.WebResultSum(1, 0, 0);
+  EXPECT_EQ(sum.LowerComputed[1], 1);
+  EXPECT_EQ(sum.LowerOK[1], 1);
+  EXPECT_NEAR(sum.LowerNu[1], 1.39, 0.01);
+  EXPECT_EQ(sum.LowerComputed[2], 0);
+  EXPECT_TRUE(ds.WebResultDetail(1, 0, 0).LowerSub[2] == WebLowerDetailRecord{});
+  const WebOrderRecord& last = ds.WebOrderLog.back();
+  EXPECT_EQ(last.Stiffener, "1H1V");
+  EXPECT_EQ(last.SubComputed[2], 0);
+  EXPECT_EQ(last.Governing, 1);
+  EXPECT_EQ(ds.WebOrderLog[ds.WebOrderLog.size() - 3].SubComputed[2], 1);  // the 2H0V pass
+}
+
+TEST(CalcWebAutoReinforce, AnEmptyTableLeavesAnEmptyLog) {
+  DataSet ds = HandTable(PassingHalf(), 1, 2);
+  ds.WebPanels(0, 0).Upper.Group = ds.WebPanels(0, 0).Lower.Group = 0;
+  EXPECT_EQ(CalcWebAutoReinforce(ds, 1), "");
+  EXPECT_EQ(ds.WebOrderCount, 2);
+  ds.WebPanelCount = 0;
+  EXPECT_EQ(CalcWebAutoReinforce(ds, 1), "");
+  EXPECT_EQ(ds.WebOrderCount, 0);
+  EXPECT_EQ(ds.WebOrderLog.size(), 1u);
+}
+
+}  // namespace
+}  // namespace girvane
