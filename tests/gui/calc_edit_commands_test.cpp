@@ -156,15 +156,14 @@ TEST_F(CalcEditCommandsTest, TheCalculationMenuRunsTheSameCommands) {
   EXPECT_EQ(ui.boxes()[1].text, "断面力の計算を行いますか");
 }
 
-TEST_F(CalcEditCommandsTest, TheWebCheckIsOnAndTheCheckAfterReinforcementOff) {
+TEST_F(CalcEditCommandsTest, TheCheckAfterReinforcementWaitsForTheCheckBeforeIt) {
   DataSet project = LaunchedGirder();
-  project.CalcDone = {1, 1, 1, 1, 1, 0, 0};
+  project.CalcDone = {1, 1, 1, 1, 0, 0, 0};
   files.dataFiles["/p/checked.gsv"] = project;
   ui.files.push_back("/p/checked.gsv");
   Trigger("mnuFileOpen");
   EXPECT_TRUE(KeyEnabled("WEB0"));
   EXPECT_TRUE(window->menuAction("mnuCalcWebCheck")->isEnabled());
-  // The dialog that runs the check after reinforcement is not built yet.
   EXPECT_FALSE(KeyEnabled("WEB1"));
   EXPECT_FALSE(window->menuAction("mnuCalcWebReinForce")->isEnabled());
   EXPECT_TRUE(KeyEnabled("SECT1"));

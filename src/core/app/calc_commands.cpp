@@ -184,9 +184,8 @@ bool CalcCommandBuilt(CalcCommand command) {
     case CalcCommand::SectCheck:
     case CalcCommand::SectReinforce: return true;
     case CalcCommand::WebCheck: return ProgramWebCheckRoutines().built();
-    // The check after reinforcement runs from its own dialog, which this
-    // program does not have yet.
-    case CalcCommand::WebReinforce: return false;
+    // The check after reinforcement runs from its own dialog.
+    case CalcCommand::WebReinforce: return true;
   }
   return false;
 }

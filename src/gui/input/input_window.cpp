@@ -94,8 +94,7 @@ void InputWindow::focusMoved(QWidget* old, QWidget* now) {
 
 void InputWindow::closeEvent(QCloseEvent* event) {
   if (!storesOnClose()) {
-    if (def_.statusItem >= 0)
-      ctx_.app.InputFormOpen.at(static_cast<std::size_t>(def_.statusItem)) = 0;
+    if (def_.statusItem >= 0) ItemOpenFlag(ctx_.app, {def_.statusGroup, def_.statusItem}) = 0;
     event->accept();
     return;
   }

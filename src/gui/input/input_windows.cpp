@@ -9,6 +9,7 @@
 #include "input/sections_window.h"
 #include "input/stage_window.h"
 #include "input/stiffeners_window.h"
+#include "input/web_conditions_window.h"
 #include "shell/main_window.h"
 
 namespace girvane::gui {
@@ -23,6 +24,10 @@ void RegisterInputWindows(MainWindow& window) {
   window.registerWindow("frmInStiff", InputWindowMaker<StiffenersWindow>());
   window.registerWindow("frmInMove", InputWindowMaker<MovingSupportsWindow>());
   window.registerWindow("frmInWeight", InputWindowMaker<CounterweightsWindow>());
+  window.registerWindow("frmInWebCond", InputWindowMaker<WebConditionsWindow>());
+  window.registerDialog("frmCalcWebMsg", [](ShellContext& ctx, QWidget* parent) -> QDialog* {
+    return new WebReinforceDialog(ctx, parent);
+  });
 }
 
 }  // namespace girvane::gui

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
+#include <QDialog>
 #include <QDockWidget>
 #include <QGuiApplication>
 #include <QLabel>
@@ -374,9 +375,18 @@ void MainWindow::placeChild(QMdiSubWindow* child) {
                      std::max(height, 150));
 }
 
+void MainWindow::registerDialog(const DialogId& id, DialogMaker maker) {
+  dialogMakers_.insert(Q(id), std::move(maker));
+}
+
 DialogResult MainWindow::runDialog(const DialogId& id) {
-  ReportWindowNotBuilt(ctx_.ui, id);
-  return DialogResult::Cancel;
+  auto maker = dialogMakers_.constFind(Q(id));
+  if (maker == dialogMakers_.constEnd()) {
+    ReportWindowNotBuilt(ctx_.ui, id);
+    return DialogResult::Cancel;
+  }
+  std::unique_ptr<QDialog> dialog((*maker)(ctx_, this));
+  return dialog->exec() == QDialog::Accepted ? DialogResult::Ok : DialogResult::Cancel;
 }
 
 void MainWindow::refreshTreeAndMenus() {

@@ -16,6 +16,7 @@
 #include "shell/edit_popup.h"
 
 class QAction;
+class QDialog;
 class QLabel;
 class QMdiArea;
 class QMenu;
@@ -55,6 +56,10 @@ class MainWindow : public QMainWindow, public WindowHost {
   using WindowMaker = std::function<QWidget*(ShellContext&)>;
   void registerWindow(const WindowId& id, WindowMaker maker);
   QMdiSubWindow* childWindow(const WindowId& id) const;
+  // Modal dialogs the commands run (runDialog) register how they are made;
+  // the dialog is shown modally over the main window and deleted after.
+  using DialogMaker = std::function<QDialog*(ShellContext&, QWidget* parent)>;
+  void registerDialog(const DialogId& id, DialogMaker maker);
   // Puts a child window at its standard place beside the tree, unless it is
   // minimised or maximised.
   void placeChild(QMdiSubWindow* child);
@@ -109,6 +114,7 @@ class MainWindow : public QMainWindow, public WindowHost {
   std::array<QLabel*, 7> statusPanels_{};
   QTimer* clock_ = nullptr;
   QHash<QString, WindowMaker> makers_;
+  QHash<QString, DialogMaker> dialogMakers_;
   QHash<QString, QPointer<QMdiSubWindow>> children_;
   std::unique_ptr<QPrinter> printer_;
   QPointer<DeveloperTestWindow> developerTest_;

@@ -910,18 +910,20 @@ TEST(CalcCommandBuilt, TheWebCommandsFollowTheirRoutines) {
   EXPECT_TRUE(CalcCommandBuilt(CalcCommand::SectReinforce));
   EXPECT_TRUE(ProgramWebCheckRoutines().built());
   EXPECT_TRUE(CalcCommandBuilt(CalcCommand::WebCheck));
-  // Its dialog is not part of the program yet.
-  EXPECT_FALSE(CalcCommandBuilt(CalcCommand::WebReinforce));
+  EXPECT_TRUE(CalcCommandBuilt(CalcCommand::WebReinforce));
 }
 
-TEST_F(CalcCommands, TheCheckAfterReinforcementStaysOffAndDoesNothing) {
-  ds.CalcDone = {1, 1, 1, 1, 1, 0, 0};
+TEST_F(CalcCommands, TheCheckAfterReinforcementFollowsTheCheckBeforeIt) {
+  ds.CalcDone = {1, 1, 1, 1, 0, 0, 0};
   SetMenuCalc(ds, shell.commands);
   EXPECT_TRUE(shell.commands.key("WEB0"));
   EXPECT_FALSE(shell.commands.key("WEB1"));
+  ds.CalcDone[4] = 1;
+  SetMenuCalc(ds, shell.commands);
+  EXPECT_TRUE(shell.commands.key("WEB1"));
+  EXPECT_TRUE(shell.commands.menu("mnuCalcWebReinForce"));
   RunCalcCommand(ctx, CalcCommand::WebReinforce);
-  EXPECT_TRUE(ui.events.empty());
-  EXPECT_TRUE(host.calls.empty());
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "dialog:frmCalcWebMsg"}));
 }
 
 // ---- Steps, forces and the project files -----------------------------------------

@@ -21,21 +21,6 @@ Byte Code(int index) {
   return static_cast<Byte>(index);
 }
 
-// value rounded as the box's display shows it, read back.
-double Rounded(double value, const char* format) {
-  const std::optional<std::string> text = formatNumber(value, format);
-  if (!text) return value;
-  return parseNumber(*text).value_or(value);
-}
-
-// The number of a box, rounded to what it shows when the user typed it; an
-// untouched box gives the value it was put exactly.
-std::optional<double> EnteredNumber(const NumberEntry& e, const char* format) {
-  const std::optional<double> v = e.number();
-  if (!v || e.untouched()) return v;
-  return Rounded(*v, format);
-}
-
 // The title follows the grid's text rule: characters the data file cannot
 // hold are refused with the grid's message and the stored title stays.
 void StoreTitle(DataSet& ds, CondControls& c, Ui& ui) {
@@ -60,6 +45,18 @@ void MarkDimensionItems(DataSet& ds, int type, int lastItem) {
 }
 
 }  // namespace
+
+double RoundedAsShown(double value, const char* format) {
+  const std::optional<std::string> text = formatNumber(value, format);
+  if (!text) return value;
+  return parseNumber(*text).value_or(value);
+}
+
+std::optional<double> EnteredNumber(const NumberEntry& e, const char* format) {
+  const std::optional<double> v = e.number();
+  if (!v || e.untouched()) return v;
+  return RoundedAsShown(*v, format);
+}
 
 void NumberEntry::put(double value, std::string text_) {
   shown = value;
@@ -221,10 +218,10 @@ bool WriteInCond(DataSet& ds, CondControls& c, Ui& ui) {
   if (!(c.noseElevation.untouched() && sameMode)) {
     if (c.noseElevMode == 0) {
       if (const std::optional<double> v = c.noseElevation.number())
-        ds.NoseElevation = Rounded(*v, "0.0000") / 100;
+        ds.NoseElevation = RoundedAsShown(*v, "0.0000") / 100;
     } else {
       if (const std::optional<double> v = c.noseElevation.number())
-        ds.NoseElevation = Rounded(*v, "0.00") / 1000;
+        ds.NoseElevation = RoundedAsShown(*v, "0.00") / 1000;
     }
   }
 

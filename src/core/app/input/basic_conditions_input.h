@@ -52,6 +52,12 @@ struct CondControls {
   NumberEntry noseElevNode;                            // Text3
 };
 
+// The value of a number box as it is stored: an untouched box gives the
+// value put in exactly, a typed one its number rounded as `format` shows it.
+std::optional<double> EnteredNumber(const NumberEntry& e, const char* format);
+// value rounded as a box with `format` shows it, read back.
+double RoundedAsShown(double value, const char* format);
+
 // The captions of the option groups, by index.
 inline constexpr int BridgeTypeOptions = 7;
 const std::vector<std::string>& SteelRegionEntries();

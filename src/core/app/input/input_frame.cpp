@@ -64,6 +64,10 @@ const std::vector<InputWindowDef>& InputWindowDefs() {
        .caption = "入力－１０）ステップ（手動設定－入力支援）",
        .modal = true,
        .resizeMargins = 1.5},
+      {.windowId = "frmInWebCond",
+       .caption = "腹板座屈照査－基本条件",
+       .statusItem = 0,
+       .statusGroup = StatusGroup::WebInput},
   };
   return defs;
 }
@@ -77,10 +81,11 @@ const InputWindowDef* FindInputWindowDef(std::string_view windowId) {
 void ConfirmInputWindow(ShellContext& ctx, const InputWindowDef& def) {
   if (def.statusItem < 0) return;
   const auto item = static_cast<std::size_t>(def.statusItem);
-  Byte& status = ctx.ds.InputStatus.at(item);
+  Byte& status = def.statusGroup == StatusGroup::WebInput ? ctx.ds.WebInputStatus.at(item)
+                                                          : ctx.ds.InputStatus.at(item);
   const bool counted = def.confirmCount == nullptr || ctx.ds.*def.confirmCount > 0;
   if (status != 0 && counted) status = def.confirmed;
-  ctx.app.InputFormOpen.at(item) = 0;
+  ItemOpenFlag(ctx.app, {def.statusGroup, def.statusItem}) = 0;
   if (def.setMenuCalc) SetMenuCalc(ctx.ds, ctx.shell.commands);
   if (def.setMenuOut) SetMenuOut(ctx.ds, ctx.shell.commands);
   ctx.host.refreshTreeAndMenus();

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/item_windows.h"
 #include "app/shell_context.h"
 #include "model/dataset.h"
 
@@ -15,7 +16,7 @@ namespace girvane {
 struct InputWindowDef {
   const char* windowId;  // "frmInFrame"
   const char* caption;   // "入力－２）格点および格点間"
-  int statusItem = -1;   // InputStatus index; -1: a modal dialog without status
+  int statusItem = -1;   // index in the status group; -1: a modal dialog without status
   Byte confirmed = 1;    // the status a successful close sets (1, or 3 for optional items)
   // The count the window edits; when given, the item is confirmed only while
   // it is greater than 0 (members, sections, blocks).
@@ -24,10 +25,12 @@ struct InputWindowDef {
   bool setMenuOut = false;
   bool modal = false;        // a dialog: not placed, never closed by focus loss
   double resizeMargins = 0;  // k: margins below the grid, in FormFrameMargin; 0: no resize rule
-  const char* countCaption = nullptr;  // "格点間数："; null: no count box
+  const char* countCaption = nullptr;            // "格点間数："; null: no count box
+  StatusGroup statusGroup = StatusGroup::Input;  // where statusItem and the open flag live
 };
 
-// The twelve windows, in the order of the Input menu, the two modal dialogs last.
+// The twelve windows, in the order of the Input menu, the two modal dialogs
+// last; then the web-check input windows.
 const std::vector<InputWindowDef>& InputWindowDefs();
 // The row of a window; null for a window that is not an input window.
 const InputWindowDef* FindInputWindowDef(std::string_view windowId);

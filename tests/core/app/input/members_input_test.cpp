@@ -290,8 +290,15 @@ TEST(InputFrame, TheStepWindowEnablesTheStepCommand) {
   EXPECT_TRUE(shell.commands.menu("mnuCalcStep"));
 }
 
-TEST(InputFrame, TheTableHoldsTheTwelveWindows) {
-  ASSERT_EQ(InputWindowDefs().size(), 12u);
+TEST(InputFrame, TheTableHoldsTheTwelveLaunchingWindowsThenTheWebWindows) {
+  int launching = 0;
+  for (const InputWindowDef& def : InputWindowDefs())
+    launching += def.statusGroup == StatusGroup::Input;
+  EXPECT_EQ(launching, 12);
+  const InputWindowDef* web = FindInputWindowDef("frmInWebCond");
+  ASSERT_NE(web, nullptr);
+  EXPECT_EQ(web->statusGroup, StatusGroup::WebInput);
+  EXPECT_EQ(web->statusItem, 0);
   const InputWindowDef* frame = FindInputWindowDef("frmInFrame");
   ASSERT_NE(frame, nullptr);
   EXPECT_STREQ(frame->caption, "入力－２）格点および格点間");
