@@ -14,6 +14,8 @@ struct Rgb {
 
 inline constexpr Rgb RgbBlack{0, 0, 0};
 inline constexpr Rgb RgbWhite{255, 255, 255};
+// The colour of a failed check in the report.
+inline constexpr Rgb RgbRed{255, 0, 0};
 // The grey of headings, number columns and cells that do not apply.
 inline constexpr Rgb RgbGrey{192, 192, 192};
 

@@ -1,0 +1,433 @@
+#include "draw/page_document.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+
+namespace girvane {
+
+namespace {
+
+constexpr double MmToTwips = TwipsPerInch / 25.4;
+constexpr double FallbackPoints = 10;  // the size a size of 0 or less prints at
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+bool EndsWith(std::string_view text, std::string_view suffix) {
+  return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+std::optional<double> ParsePlain(std::string_view text) {
+  text = Trim(text);
+  if (text.empty()) return std::nullopt;
+  double value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+    return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::optional<double> ParseTwips(std::string_view text) {
+  text = Trim(text);
+  struct Unit {
+    std::string_view suffix;
+    double twips;
+  };
+  static constexpr Unit units[] = {
+      {"cm", TwipsPerCm}, {"mm", MmToTwips}, {"in", TwipsPerInch}, {"pt", 20.0}, {"tw", 1.0}};
+  for (const Unit& unit : units) {
+    if (EndsWith(text, unit.suffix)) {
+      auto number = ParsePlain(text.substr(0, text.size() - unit.suffix.size()));
+      if (!number) return std::nullopt;
+      return *number * unit.twips;
+    }
+  }
+  return ParsePlain(text);
+}
+
+PaperExtent PaperExtentOf(Long paperCode) {
+  switch (paperCode) {
+    case 8: return {297 * MmToTwips, 420 * MmToTwips};
+    case 66: return {420 * MmToTwips, 594 * MmToTwips};
+    default: return {210 * MmToTwips, 297 * MmToTwips};
+  }
+}
+
+PageTable::PageTable(int rows, int columns)
+    : columnWidths(static_cast<std::size_t>(std::max(columns, 0)), TwipsPerCm * 2),
+      rowHeights(static_cast<std::size_t>(std::max(rows, 0)), TwipsPerCm * 0.5),
+      cells(columnWidths.size() * rowHeights.size()) {}
+
+TableCell& PageTable::cell(int row, int column) {
+  return const_cast<TableCell&>(static_cast<const PageTable&>(*this).cell(row, column));
+}
+
+const TableCell& PageTable::cell(int row, int column) const {
+  if (row < 1 || row > rows() || column < 1 || column > columns())
+    throw std::out_of_range("table cell");
+  return cells[static_cast<std::size_t>((row - 1) * columns() + (column - 1))];
+}
+
+bool PageTable::setColumnWidth(int column, std::string_view length) {
+  auto twips = ParseTwips(length);
+  if (!twips || column < 1 || column > columns()) return false;
+  columnWidths[static_cast<std::size_t>(column - 1)] = *twips;
+  return true;
+}
+
+bool PageTable::setRowHeight(int row, std::string_view length) {
+  auto twips = ParseTwips(length);
+  if (!twips || row < 1 || row > rows()) return false;
+  rowHeights[static_cast<std::size_t>(row - 1)] = *twips;
+  return true;
+}
+
+bool PageTable::setRowHeights(std::string_view length) {
+  auto twips = ParseTwips(length);
+  if (!twips) return false;
+  std::fill(rowHeights.begin(), rowHeights.end(), *twips);
+  return true;
+}
+
+PageDocument::PageDocument(const TextMetrics& metrics) : metrics_(metrics) {}
+
+namespace {
+bool SetLength(double& target, std::string_view length) {
+  auto twips = ParseTwips(length);
+  if (!twips) return false;
+  target = *twips;
+  return true;
+}
+}  // namespace
+
+bool PageDocument::setMarginTop(std::string_view length) {
+  return SetLength(marginTop_, length);
+}
+bool PageDocument::setMarginBottom(std::string_view length) {
+  return SetLength(marginBottom_, length);
+}
+bool PageDocument::setMarginLeft(std::string_view length) {
+  return SetLength(marginLeft_, length);
+}
+bool PageDocument::setMarginRight(std::string_view length) {
+  return SetLength(marginRight_, length);
+}
+
+void PageDocument::setFontName(std::string_view name) {
+  if (name == fontName_) return;
+  fontName_ = name;
+  textStyle_.reset();
+}
+
+void PageDocument::setFontSize(double points) {
+  fontSize_ = points;
+  textStyle_.reset();
+}
+
+void PageDocument::setTextColour(Rgb colour) {
+  textColour_ = colour;
+  textStyle_.reset();
+}
+
+void PageDocument::setLineSpacing(double percent) {
+  lineSpacing_ = percent;
+}
+
+void PageDocument::setPen(Rgb colour, double widthTwips, PenStyle style) {
+  shape_.penColour = colour;
+  shape_.penWidth = static_cast<float>(std::max(widthTwips, 0.0));
+  shape_.penStyle = style;
+  shapeStyle_.reset();
+}
+void PageDocument::setPenColour(Rgb colour) {
+  setPen(colour, shape_.penWidth, shape_.penStyle);
+}
+void PageDocument::setPenWidth(double widthTwips) {
+  setPen(shape_.penColour, widthTwips, shape_.penStyle);
+}
+void PageDocument::setPenStyle(PenStyle style) {
+  setPen(shape_.penColour, shape_.penWidth, style);
+}
+void PageDocument::setBrush(Rgb colour, BrushStyle style) {
+  shape_.brushColour = colour;
+  shape_.brushStyle = style;
+  shapeStyle_.reset();
+}
+void PageDocument::setBrushColour(Rgb colour) {
+  setBrush(colour, shape_.brushStyle);
+}
+void PageDocument::setBrushStyle(BrushStyle style) {
+  setBrush(shape_.brushColour, style);
+}
+
+void PageDocument::startDoc() {
+  beginPage();
+}
+
+void PageDocument::newPage() {
+  beginPage();
+}
+
+void PageDocument::finishPage() {
+  if (pages_.empty()) return;
+  Page& page = pages_.back();
+  page.items.shrink_to_fit();
+  page.text.shrink_to_fit();
+  page.points.shrink_to_fit();
+}
+
+void PageDocument::beginPage() {
+  finishPage();
+  Page page;
+  page.paperSize = paperSize_;
+  page.orientation = orientation_;
+  PaperExtent extent = PaperExtentOf(paperSize_);
+  page.width = orientation_ == 0 ? extent.width : extent.height;
+  page.height = orientation_ == 0 ? extent.height : extent.width;
+  pages_.push_back(std::move(page));
+  x_ = marginLeft_;
+  y_ = marginTop_;
+}
+
+Page& PageDocument::current() {
+  if (pages_.empty()) beginPage();
+  return pages_.back();
+}
+
+double PageDocument::pageWidth() const {
+  if (!pages_.empty()) return pages_.back().width;
+  PaperExtent extent = PaperExtentOf(paperSize_);
+  return orientation_ == 0 ? extent.width : extent.height;
+}
+
+double PageDocument::pageHeight() const {
+  if (!pages_.empty()) return pages_.back().height;
+  PaperExtent extent = PaperExtentOf(paperSize_);
+  return orientation_ == 0 ? extent.height : extent.width;
+}
+
+double PageDocument::printedSize() const {
+  return fontSize_ > 0 ? fontSize_ : FallbackPoints;
+}
+
+double PageDocument::textWidth(std::string_view text) const {
+  return metrics_.textWidth(text, fontName_, printedSize() * 20);
+}
+
+double PageDocument::textHeight(std::string_view text) const {
+  return metrics_.textHeight(text, fontName_, printedSize() * 20);
+}
+
+std::uint32_t PageDocument::textStyleIndex() {
+  if (textStyle_) return *textStyle_;
+  auto font = std::find(fonts_.begin(), fonts_.end(), fontName_);
+  if (font == fonts_.end()) font = fonts_.insert(fonts_.end(), fontName_);
+  TextStyle style{static_cast<std::uint32_t>(font - fonts_.begin()),
+                  static_cast<float>(printedSize()), textColour_};
+  auto found = std::find(textStyles_.begin(), textStyles_.end(), style);
+  if (found == textStyles_.end()) found = textStyles_.insert(textStyles_.end(), style);
+  textStyle_ = static_cast<std::uint32_t>(found - textStyles_.begin());
+  return *textStyle_;
+}
+
+std::uint32_t PageDocument::shapeStyleIndex() {
+  if (shapeStyle_) return *shapeStyle_;
+  auto found = std::find(shapeStyles_.begin(), shapeStyles_.end(), shape_);
+  if (found == shapeStyles_.end()) found = shapeStyles_.insert(shapeStyles_.end(), shape_);
+  shapeStyle_ = static_cast<std::uint32_t>(found - shapeStyles_.begin());
+  return *shapeStyle_;
+}
+
+void PageDocument::addText(ItemKind kind, std::string_view text, double x, double y, double width,
+                           double height, TextAlign align, std::uint32_t aux) {
+  std::uint32_t style = textStyleIndex();
+  Page& page = current();
+  PageItem item;
+  item.kind = kind;
+  item.align = align;
+  item.angle = static_cast<std::int16_t>(std::clamp(textAngle_, -3600, 3600));
+  item.style = style;
+  item.x = static_cast<float>(x);
+  item.y = static_cast<float>(y);
+  item.w = static_cast<float>(width);
+  item.h = static_cast<float>(height);
+  item.begin = static_cast<std::uint32_t>(page.text.size());
+  item.size = static_cast<std::uint32_t>(text.size());
+  item.aux = aux;
+  page.text.append(text);
+  page.items.push_back(item);
+}
+
+void PageDocument::printLine(std::string_view text) {
+  current();
+  double height = textHeight(text);
+  if (y_ + height > pageHeight() - marginBottom_ && y_ > marginTop_) beginPage();
+  double width = textWidth(text);
+  double left = marginLeft_;
+  double right = pageWidth() - marginRight_;
+  double x = textAlign_ == TextAlign::Center  ? (left + right - width) / 2
+             : textAlign_ == TextAlign::Right ? right - width
+                                              : left;
+  addText(ItemKind::Line, text, x, y_, width, height, TextAlign::Left);
+  x_ = marginLeft_;
+  y_ += height * lineSpacing_ / 100.0;
+}
+
+void PageDocument::writeText(std::string_view text) {
+  current();
+  double width = textWidth(text);
+  double x = textAlign_ == TextAlign::Center  ? x_ - width / 2
+             : textAlign_ == TextAlign::Right ? x_ - width
+                                              : x_;
+  addText(ItemKind::Text, text, x, y_, width, textHeight(text), TextAlign::Left);
+}
+
+void PageDocument::addShape(ItemKind kind, double x, double y, double w, double h) {
+  std::uint32_t style = shapeStyleIndex();
+  Page& page = current();
+  PageItem item;
+  item.kind = kind;
+  item.style = style;
+  item.x = static_cast<float>(x);
+  item.y = static_cast<float>(y);
+  item.w = static_cast<float>(w);
+  item.h = static_cast<float>(h);
+  page.items.push_back(item);
+}
+
+void PageDocument::drawLine(double x1, double y1, double x2, double y2) {
+  addShape(ItemKind::Segment, x1, y1, x2, y2);
+}
+
+void PageDocument::drawRectangle(double left, double top, double width, double height) {
+  addShape(ItemKind::Rectangle, left, top, width, height);
+}
+
+void PageDocument::drawPolygon(std::span<const double> xy) {
+  std::size_t count = xy.size() / 2 * 2;
+  if (count < 4) return;
+  addShape(ItemKind::Polygon, 0, 0, 0, 0);
+  Page& page = pages_.back();
+  PageItem& item = page.items.back();
+  item.begin = static_cast<std::uint32_t>(page.points.size());
+  item.size = static_cast<std::uint32_t>(count);
+  for (std::size_t i = 0; i < count; ++i) page.points.push_back(static_cast<float>(xy[i]));
+}
+
+bool PageDocument::drawPolygon(std::string_view pointList) {
+  std::vector<double> values;
+  std::size_t at = 0;
+  while (at < pointList.size()) {
+    std::size_t end = pointList.find_first_of(" ,\t", at);
+    if (end == std::string_view::npos) end = pointList.size();
+    if (end > at) {
+      auto value = ParsePlain(pointList.substr(at, end - at));
+      if (!value) return false;
+      values.push_back(*value);
+    }
+    at = end + 1;
+  }
+  if (values.size() % 2 != 0) return false;
+  drawPolygon(values);
+  return true;
+}
+
+void PageDocument::drawTable(const PageTable& table) {
+  if (table.rows() == 0 || table.columns() == 0) return;
+  current();
+  auto tableNumber = static_cast<std::uint32_t>(tableColumns_.size());
+  tableColumns_.push_back(table.columnWidths);
+  const double left = marginLeft_;
+  double width = 0;
+  for (double w : table.columnWidths) width += w;
+  const double padding = TwipsPerCm * 0.1;
+
+  double top = y_;  // top of the part of the table on the current page
+  auto rule = [&](double bottom) {
+    if (table.ruling == TableRuling::None || bottom <= top) return;
+    ShapeStyle saved = shape_;
+    setPen(RgbBlack, 0, PenStyle::Solid);
+    setBrush(RgbWhite, BrushStyle::None);
+    drawRectangle(left, top, width, bottom - top);
+    if (table.ruling == TableRuling::Grid) {
+      double x = left;
+      for (std::size_t c = 0; c + 1 < table.columnWidths.size(); ++c) {
+        x += table.columnWidths[c];
+        drawLine(x, top, x, bottom);
+      }
+    }
+    shape_ = saved;
+    shapeStyle_.reset();
+  };
+
+  Rgb colour = textColour_;
+  for (int row = 1; row <= table.rows(); ++row) {
+    double height = table.rowHeights[static_cast<std::size_t>(row - 1)];
+    if (y_ + height > pageHeight() - marginBottom_ && y_ > top) {
+      rule(y_);
+      beginPage();
+      top = y_;
+    }
+    if (table.ruling == TableRuling::Grid && y_ > top) {
+      ShapeStyle saved = shape_;
+      setPen(RgbBlack, 0, PenStyle::Solid);
+      drawLine(left, y_, left + width, y_);
+      shape_ = saved;
+      shapeStyle_.reset();
+    }
+    double x = left;
+    for (int column = 1; column <= table.columns(); ++column) {
+      const TableCell& cell = table.cell(row, column);
+      double cellWidth = table.columnWidths[static_cast<std::size_t>(column - 1)];
+      if (cell.colour != textColour_) setTextColour(cell.colour);
+      double textW = textWidth(cell.text);
+      double textH = textHeight(cell.text);
+      double textX = cell.align == TextAlign::Center  ? x + (cellWidth - textW) / 2
+                     : cell.align == TextAlign::Right ? x + cellWidth - padding - textW
+                                                      : x + padding;
+      // The text sits centred in the row's height.
+      addText(ItemKind::Cell, cell.text, textX, y_ + (height - textH) / 2, textW, textH, cell.align,
+              tableNumber);
+      x += cellWidth;
+    }
+    y_ += height;
+  }
+  rule(y_);
+  setTextColour(colour);
+  x_ = marginLeft_;
+}
+
+void PageDocument::addTag(std::string_view text) {
+  current();
+  tags_.push_back({std::string(text), currentPage(), y_});
+}
+
+void PageDocument::addChapterEntry(std::string_view key, std::string_view text) {
+  chapters_.push_back({std::string(key), std::string(text)});
+}
+
+const Page& PageDocument::page(int number) const {
+  if (number < 1 || number > pageCount()) throw std::out_of_range("page number");
+  return pages_[static_cast<std::size_t>(number - 1)];
+}
+
+std::size_t PageDocument::memoryUse() const {
+  std::size_t bytes = sizeof(*this) + pages_.capacity() * sizeof(Page);
+  for (const Page& page : pages_) {
+    bytes += page.items.capacity() * sizeof(PageItem) + page.points.capacity() * sizeof(float);
+    if (page.text.capacity() > 15) bytes += page.text.capacity() + 1;
+  }
+  for (const DocumentTag& tag : tags_) bytes += sizeof(tag) + tag.text.capacity();
+  for (const ChapterEntry& entry : chapters_)
+    bytes += sizeof(entry) + entry.key.capacity() + entry.text.capacity();
+  return bytes;
+}
+
+}  // namespace girvane

@@ -1,0 +1,233 @@
+#include "draw/page_document.h"
+#include "model/report_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace girvane {
+namespace {
+
+// A4 portrait with the report's standard margins and a 10-point font whose
+// lines are 200 twips high.
+struct PageDocumentTest : ::testing::Test {
+  PageDocumentTest() {
+    doc.setMarginTop("2.5cm");
+    doc.setMarginBottom("1.5cm");
+    doc.setMarginLeft("3.0cm");
+    doc.setMarginRight("1.0cm");
+    doc.setFontSize(10);
+  }
+  FixedTextMetrics metrics;
+  PageDocument doc{metrics};
+};
+
+TEST(ParseTwips, ReadsLengthsWithTheirUnits) {
+  struct Case {
+    const char* text;
+    std::optional<double> twips;
+  } cases[] = {
+      {"2.5cm", 1417.3228}, {"11.0cm", 6236.2205}, {"0.45cm", 255.1181}, {"25mm", 1417.3228},
+      {"1in", 1440},        {"12pt", 240},         {"720", 720},         {" 3.0cm ", 1700.7874},
+      {"cm", std::nullopt}, {"abc", std::nullopt}, {"", std::nullopt},   {"2,5cm", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto twips = ParseTwips(c.text);
+    ASSERT_EQ(twips.has_value(), c.twips.has_value());
+    if (twips) {
+      EXPECT_NEAR(*twips, *c.twips, 1e-3);
+    }
+  }
+}
+
+TEST_F(PageDocumentTest, MarginsReadBackInTwipsAndRefuseNonLengths) {
+  EXPECT_NEAR(doc.marginTop(), 1417.32, 0.01);
+  EXPECT_FALSE(doc.setMarginTop("wide"));
+  EXPECT_NEAR(doc.marginTop(), 1417.32, 0.01);
+}
+
+TEST_F(PageDocumentTest, ALineThatNoLongerFitsStartsTheNextPageAtTheTopMargin) {
+  // Usable height 16837.8 - 1417.3 - 850.4 = 14570.1 twips: 72 lines of 200.
+  doc.startDoc();
+  for (int i = 1; i <= 72; ++i) doc.printLine("line " + std::to_string(i));
+  EXPECT_EQ(doc.pageCount(), 1);
+  EXPECT_NEAR(doc.currentY(), doc.marginTop() + 72 * 200, 1e-6);
+  doc.printLine("line 73");
+  ASSERT_EQ(doc.pageCount(), 2);
+  const PageItem& first = doc.page(2).items.front();
+  EXPECT_EQ(doc.page(2).textOf(first), "line 73");
+  EXPECT_NEAR(first.y, doc.marginTop(), 1e-3);
+  EXPECT_NEAR(first.x, doc.marginLeft(), 1e-3);
+  EXPECT_NEAR(doc.currentY(), doc.marginTop() + 200, 1e-3);
+}
+
+TEST_F(PageDocumentTest, LineSpacingMultipliesTheAdvance) {
+  doc.setLineSpacing(150);
+  doc.startDoc();
+  for (int i = 0; i < 48; ++i) doc.printLine("x");  // 300 apart: 47 * 300 + 200 fits
+  EXPECT_EQ(doc.pageCount(), 1);
+  doc.printLine("");  // a blank line flows like any other
+  EXPECT_EQ(doc.pageCount(), 2);
+  EXPECT_EQ(doc.page(1).items.size(), 48u);
+  ASSERT_EQ(doc.page(2).items.size(), 1u);
+  EXPECT_EQ(doc.page(2).items[0].size, 0u);  // kept, so the RTF file has the blank line
+}
+
+TEST_F(PageDocumentTest, PaperAndOrientationApplyFromTheNextPage) {
+  doc.startDoc();
+  doc.setPaperSize(PaperA3);
+  doc.setOrientation(1);
+  EXPECT_NEAR(doc.pageWidth(), 11905.5, 0.1);  // still the A4 page
+  doc.printLine("on A4");
+  doc.newPage();
+  EXPECT_NEAR(doc.pageWidth(), 23811.0, 0.1);
+  EXPECT_NEAR(doc.pageHeight(), 16837.8, 0.1);
+  EXPECT_EQ(doc.page(1).paperSize, PaperA4);
+  EXPECT_EQ(doc.page(1).orientation, 0);
+  EXPECT_EQ(doc.page(2).paperSize, PaperA3);
+  EXPECT_EQ(doc.page(2).orientation, 1);
+  EXPECT_NEAR(doc.currentY(), doc.marginTop(), 1e-6);
+}
+
+TEST_F(PageDocumentTest, NewPageBeforeTheStartStartsTheDocument) {
+  EXPECT_EQ(doc.currentPage(), 0);
+  EXPECT_NEAR(doc.pageHeight(), 16837.8, 0.1);  // the page the settings give
+  doc.newPage();
+  EXPECT_EQ(doc.pageCount(), 1);
+  doc.startDoc();  // a second start only begins a page: nothing is lost
+  EXPECT_EQ(doc.pageCount(), 2);
+  PageDocument unstarted(metrics);
+  unstarted.printLine("starts it");
+  EXPECT_EQ(unstarted.pageCount(), 1);
+  unstarted.endDoc();
+  EXPECT_TRUE(unstarted.ended());
+}
+
+TEST_F(PageDocumentTest, TagsKeepTheirPageAndHeight) {
+  doc.startDoc();
+  doc.printLine("a");
+  doc.printLine("b");
+  doc.addTag("%PDFHeader|1|反力");
+  doc.newPage();
+  doc.addTag("%PDFHeader|2|（断面）");
+  ASSERT_EQ(doc.tags().size(), 2u);
+  EXPECT_EQ(doc.tags()[0].page, 1);
+  EXPECT_NEAR(doc.tags()[0].y, doc.marginTop() + 400, 1e-6);
+  EXPECT_EQ(doc.tags()[1].page, 2);
+  EXPECT_NEAR(doc.tags()[1].y, doc.marginTop(), 1e-6);
+  EXPECT_EQ(doc.tags()[1].text, "%PDFHeader|2|（断面）");
+}
+
+TEST_F(PageDocumentTest, TableCellsSitAtTheirCentimetrePlaces) {
+  doc.startDoc();
+  doc.setCurrentY(*ParseTwips("11.0cm"));
+  PageTable table(2, 3);
+  ASSERT_TRUE(table.setColumnWidth(1, "6.5cm"));
+  ASSERT_TRUE(table.setColumnWidth(2, "3cm"));
+  ASSERT_TRUE(table.setColumnWidth(3, "3cm"));
+  ASSERT_TRUE(table.setRowHeights("0.45cm"));
+  EXPECT_FALSE(table.setColumnWidth(4, "1cm"));
+  EXPECT_FALSE(table.setRowHeight(1, "high"));
+  table.cell(1, 1).text = "項目";
+  table.cell(2, 3) = {"NG", RgbRed, TextAlign::Left};
+  table.cell(2, 2) = {"12.5", RgbBlack, TextAlign::Right};
+  doc.drawTable(table);
+
+  std::vector<const PageItem*> cells;
+  for (const PageItem& item : doc.page(1).items)
+    if (item.kind == ItemKind::Cell) cells.push_back(&item);
+  ASSERT_EQ(cells.size(), 6u);
+  const double cm = TwipsPerCm, padding = 0.1 * cm;
+  const PageItem& ng = *cells[5];
+  EXPECT_EQ(doc.page(1).textOf(ng), "NG");
+  EXPECT_NEAR(ng.x, doc.marginLeft() + 9.5 * cm + padding, 1e-2);
+  EXPECT_NEAR(ng.y, 11.45 * cm + (0.45 * cm - 200) / 2, 1e-2);
+  EXPECT_EQ(doc.textStyle(ng.style).colour, RgbRed);
+  const PageItem& number = *cells[4];  // right-aligned inside its cell
+  EXPECT_NEAR(number.x + number.w, doc.marginLeft() + 9.5 * cm - padding, 1e-2);
+  EXPECT_EQ(cells[0]->aux, 0u);
+  EXPECT_NEAR(doc.currentY(), 11.9 * cm, 1e-2);  // below the table
+  EXPECT_EQ(doc.textColour(), RgbBlack);         // the cell colour does not stay
+  ASSERT_EQ(doc.tableColumns().size(), 1u);
+  EXPECT_NEAR(doc.tableColumns()[0][0], 6.5 * cm, 1e-6);
+}
+
+TEST_F(PageDocumentTest, TableRowsThatDoNotFitContinueOnANewPage) {
+  doc.startDoc();
+  doc.setCurrentY(doc.pageHeight() - doc.marginBottom() - 300);
+  PageTable table(3, 1);
+  table.setRowHeights("200");
+  doc.drawTable(table);
+  EXPECT_EQ(doc.pageCount(), 2);
+  EXPECT_NEAR(doc.currentY(), doc.marginTop() + 400, 1e-6);
+}
+
+TEST_F(PageDocumentTest, WrittenTextAlignsOnTheCurrentPointWithoutMoving) {
+  doc.startDoc();
+  doc.setCurrentX(0);  // outside the margin, as given
+  doc.setCurrentY(500);
+  doc.writeText("ABCD");
+  doc.setTextAlign(TextAlign::Center);
+  doc.setCurrentX(5000);
+  doc.writeText("ABCD");  // 400 wide
+  EXPECT_NEAR(doc.currentY(), 500, 1e-9);
+  const Page& page = doc.page(1);
+  EXPECT_NEAR(page.items[0].x, 0, 1e-6);
+  EXPECT_NEAR(page.items[1].x, 4800, 1e-6);
+  EXPECT_EQ(page.items[1].kind, ItemKind::Text);
+}
+
+TEST_F(PageDocumentTest, ANonPositiveFontSizePrintsAtTenPoints) {
+  doc.setFontSize(0);
+  EXPECT_EQ(doc.fontSize(), 0);
+  EXPECT_NEAR(doc.textHeight("A"), 200, 1e-9);
+  doc.setFontSize(-3);
+  doc.printLine("x");
+  EXPECT_FLOAT_EQ(doc.textStyle(doc.page(1).items[0].style).size, 10);
+}
+
+TEST_F(PageDocumentTest, StylesAreInternedOnce) {
+  doc.startDoc();
+  for (int i = 0; i < 10; ++i) {
+    doc.setTextColour(i % 2 ? RgbRed : RgbBlack);
+    doc.printLine("row");
+  }
+  doc.setFontName("ＭＳ ゴシック");
+  doc.printLine("g");
+  EXPECT_EQ(doc.fonts().size(), 2u);
+  EXPECT_EQ(doc.page(1).items[0].style, doc.page(1).items[2].style);
+  EXPECT_NE(doc.page(1).items[0].style, doc.page(1).items[1].style);
+}
+
+TEST_F(PageDocumentTest, PolygonsFromPointListText) {
+  doc.startDoc();
+  EXPECT_TRUE(doc.drawPolygon("0 0, 100 0, 100 100"));
+  EXPECT_FALSE(doc.drawPolygon("0 0 100"));
+  EXPECT_FALSE(doc.drawPolygon("0 0 x 1"));
+  ASSERT_EQ(doc.page(1).items.size(), 1u);
+  const PageItem& polygon = doc.page(1).items[0];
+  EXPECT_EQ(polygon.kind, ItemKind::Polygon);
+  auto points = doc.page(1).pointsOf(polygon);
+  ASSERT_EQ(points.size(), 6u);
+  EXPECT_FLOAT_EQ(points[4], 100);
+}
+
+// 80,000 pages of report lines must fit in memory: a printed line, with its
+// share of the page, takes well under 200 bytes.
+TEST_F(PageDocumentTest, APrintedLineTakesFewBytes) {
+  doc.startDoc();
+  const std::string line =
+      "    12   123.4567     -1234.567     2345.678    -3456.789  最大発生時    NG";
+  int lines = 0;
+  for (int page = 0; page < 200; ++page) {
+    for (int i = 0; i < 60; ++i, ++lines) doc.printLine(line);
+    doc.addTag("%PDFHeader|2|（断面）");
+    doc.newPage();
+  }
+  double perLine = static_cast<double>(doc.memoryUse()) / lines;
+  EXPECT_LT(perLine, 200) << perLine;
+}
+
+}  // namespace
+}  // namespace girvane
