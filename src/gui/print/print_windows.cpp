@@ -1,11 +1,16 @@
 #include "print/print_windows.h"
 
+#include "print/print_preview_window.h"
+#include "report/report_driver.h"
 #include "shell/main_window.h"
 
 namespace girvane::gui {
 
 void RegisterPrintWindows(MainWindow& window) {
-  (void)window;  // each window of this folder adds its line here
+  window.registerOwnWindow(
+      PrintPreviewWindowId, [](ShellContext& ctx, MainWindow& main) -> QWidget* {
+        return new PrintPreviewWindow(ctx, StandardChapters(), main.printer(), &main);
+      });
 }
 
 }  // namespace girvane::gui

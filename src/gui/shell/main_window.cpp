@@ -309,6 +309,19 @@ QMdiSubWindow* MainWindow::childWindow(const WindowId& id) const {
   return child != nullptr && !child->isHidden() ? child : nullptr;
 }
 
+void MainWindow::registerOwnWindow(const WindowId& id, OwnWindowMaker maker) {
+  ownMakers_.insert(Q(id), std::move(maker));
+}
+
+QWidget* MainWindow::ownWindow(const WindowId& id) const {
+  return ownWindows_.value(Q(id)).data();
+}
+
+QPrinter& MainWindow::printer() {
+  if (!printer_) printer_ = std::make_unique<QPrinter>();
+  return *printer_;
+}
+
 bool MainWindow::closeChildWindows() {
   for (ItemRef item : UnloadOrder(ctx_.app)) {
     const WindowId id = ItemWindowOf(item).windowId;
@@ -322,6 +335,21 @@ bool MainWindow::closeChildWindows() {
 }
 
 void MainWindow::showWindow(const WindowId& id) {
+  QWidget* own = ownWindow(id);
+  if (own == nullptr) {
+    auto maker = ownMakers_.constFind(Q(id));
+    if (maker != ownMakers_.constEnd()) {
+      own = (*maker)(ctx_, *this);
+      if (own == nullptr) return;
+      ownWindows_.insert(Q(id), own);
+    }
+  }
+  if (own != nullptr) {
+    own->show();
+    own->raise();
+    own->activateWindow();
+    return;
+  }
   if (QMdiSubWindow* child = childWindow(id)) {
     child->show();
     mdi_->setActiveSubWindow(child);
@@ -405,11 +433,6 @@ void MainWindow::applyCommandStates() {
 void MainWindow::showAbout() {
   AboutDialog about(ctx_.ui, this);
   about.exec();
-}
-
-QPrinter& MainWindow::printer() {
-  if (!printer_) printer_ = std::make_unique<QPrinter>();
-  return *printer_;
 }
 
 void MainWindow::printerSetup() {

@@ -63,7 +63,12 @@ class MainWindow : public QMainWindow, public WindowHost {
   // Puts a child window at its standard place beside the tree, unless it is
   // minimised or maximised.
   void placeChild(QMdiSubWindow* child);
-  // The printer of File > Printer setup; windows print on copies of it.
+  // Windows of their own (the report preview): owned by the main window, so
+  // they stay above it; showing one that is open only brings it forward.
+  using OwnWindowMaker = std::function<QWidget*(ShellContext&, MainWindow&)>;
+  void registerOwnWindow(const WindowId& id, OwnWindowMaker maker);
+  QWidget* ownWindow(const WindowId& id) const;
+  // The printer that File > Printer setup sets up and the report prints on.
   QPrinter& printer();
 
   // WindowHost
@@ -116,6 +121,8 @@ class MainWindow : public QMainWindow, public WindowHost {
   QHash<QString, WindowMaker> makers_;
   QHash<QString, DialogMaker> dialogMakers_;
   QHash<QString, QPointer<QMdiSubWindow>> children_;
+  QHash<QString, OwnWindowMaker> ownMakers_;
+  QHash<QString, QPointer<QWidget>> ownWindows_;
   std::unique_ptr<QPrinter> printer_;
   QPointer<DeveloperTestWindow> developerTest_;
   EditPopupChooser editPopupChooser_;

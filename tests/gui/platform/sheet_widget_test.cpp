@@ -13,10 +13,10 @@
 #include <QTest>
 #include <memory>
 
+#include "gui/save_picture.h"
 #include "platform/count_box.h"
 #include "platform/number_box.h"
 #include "platform/sheet_model.h"
-#include "gui/save_picture.h"
 #include "scripted_ui.h"
 
 namespace girvane::gui {
@@ -75,7 +75,8 @@ class SheetWidgetTest : public ::testing::Test {
   // Makes the cell current and types into it.
   void Type(int col, int row, const QString& keys) {
     grid->setActiveCell(col, row);
-    QTest::keyClicks(grid.get(), keys.left(1).toLatin1() == keys.left(1).toUtf8() ? keys.left(1) : "x");
+    QTest::keyClicks(grid.get(),
+                     keys.left(1).toLatin1() == keys.left(1).toUtf8() ? keys.left(1) : "x");
     QWidget* editor = QApplication::focusWidget();
     ASSERT_NE(editor, grid.get()) << "no editor opened";
     // Typed as keys where the test keyboard has them, else as the input

@@ -1,0 +1,149 @@
+#include "report/report_driver.h"
+
+#include "report/rtf_writer.h"
+#include "report/title_page.h"
+
+namespace girvane {
+
+namespace {
+
+constexpr const char* SaveAsErrorText = "名前を付けて保存：エラー番号";
+
+bool AnyOf(const std::array<bool, PrtItemCount>& selected, int first, int last) {
+  for (int item = first; item <= last; ++item)
+    if (selected[static_cast<std::size_t>(item)]) return true;
+  return false;
+}
+
+struct Slot {
+  // Whether the chapter prints, from the items selected and printable.
+  bool (*condition)(const std::array<bool, PrtItemCount>&);
+  ChapterProc ReportChapters::*japanese;
+  ChapterProc ReportChapters::*english;  // null: the chapter has no English twin
+};
+
+template <int Item>
+bool One(const std::array<bool, PrtItemCount>& s) {
+  return s[Item];
+}
+
+// The chapters in the order they print. The reaction table (item 8) comes
+// before the tip-height figure (item 7).
+const Slot Slots[] = {
+    {One<ItemCover>, &ReportChapters::PrtTitle, nullptr},
+    {One<ItemInData>, &ReportChapters::PrtInData, &ReportChapters::PrtInDataE},
+    {One<ItemFigModel>, &ReportChapters::PrtFigModel, nullptr},
+    {One<ItemFigStep>, &ReportChapters::PrtFigStep, nullptr},
+    {One<ItemFigForce>, &ReportChapters::PrtFigForce, nullptr},
+    {One<ItemFigReact>, &ReportChapters::PrtFigReact, nullptr},
+    {One<ItemTabReact>, &ReportChapters::PrtTabReact, nullptr},
+    {One<ItemFigDisp>, &ReportChapters::PrtFigDisp, nullptr},
+    {One<ItemTabDisp>, &ReportChapters::PrtTabDisp, &ReportChapters::PrtTabDispE},
+    {[](const auto& s) {
+       return s[ItemTabForceMax] && AnyOf(s, ItemForceMaxSect, ItemForceMaxPanel);
+     },
+     &ReportChapters::PrtTabForceMax, &ReportChapters::PrtTabForceMaxE},
+    {[](const auto& s) { return s[ItemTabTurn] && AnyOf(s, ItemTurnStep, ItemTurnForce); },
+     &ReportChapters::PrtTabTurn, &ReportChapters::PrtTabTurnE},
+    {One<ItemTabFrame>, &ReportChapters::PrtTabFrame, nullptr},
+    {One<ItemInSect>, &ReportChapters::PrtInSect, &ReportChapters::PrtInSectE},
+    {[](const auto& s) {
+       return s[ItemResistM] && AnyOf(s, ItemResistMBefore, ItemResistMAfter) &&
+              AnyOf(s, ItemResistMSect, ItemResistMPanel);
+     },
+     &ReportChapters::PrtTabResistM, nullptr},
+    {[](const auto& s) {
+       return s[ItemStress] && AnyOf(s, ItemStressBefore, ItemStressAfter) &&
+              AnyOf(s, ItemStressSect, ItemStressPanel);
+     },
+     &ReportChapters::PrtTabStress, nullptr},
+    {[](const auto& s) {
+       return s[ItemStressDetail] && AnyOf(s, ItemStressDetailBefore, ItemStressDetailAfter) &&
+              AnyOf(s, ItemStressDetailSect, ItemStressDetailPanel);
+     },
+     &ReportChapters::PrtTabStressDetail, nullptr},
+    {One<ItemInWeb>, &ReportChapters::PrtInWeb, &ReportChapters::PrtInWebE},
+    {[](const auto& s) {
+       return s[ItemWebBuckle] && AnyOf(s, ItemWebBuckleBefore, ItemWebBuckleAfter);
+     },
+     &ReportChapters::PrtTabWebBuckle, nullptr},
+    {[](const auto& s) {
+       return s[ItemWebDetail] && AnyOf(s, ItemWebDetailBefore, ItemWebDetailAfter);
+     },
+     &ReportChapters::PrtWebDetail, nullptr},
+};
+
+}  // namespace
+
+ReportChapters StandardChapters() {
+  ReportChapters chapters;
+  chapters.PrtTitle = PrtTitle;
+  // The stress detail prints nothing; it still counts as a chapter printed.
+  chapters.PrtTabStressDetail = [](ReportContext&, Byte&) {};
+  return chapters;
+}
+
+std::array<bool, PrtItemCount> PrintableItems(const DataSet& ds) {
+  auto out = [&](int k) { return ds.OutputStatus[static_cast<std::size_t>(k)] == 1; };
+  auto done = [&](int k) { return ds.CalcDone[static_cast<std::size_t>(k)] == 1; };
+  std::array<bool, PrtItemCount> can{};
+  can.fill(true);  // the cover, the input listing and the part items left alone
+  can[ItemTextPage] = false;
+  for (int k = 0; k <= 6; ++k) can[static_cast<std::size_t>(ItemFigModel + k)] = out(k);
+  can[ItemTabForceMax] = out(7);
+  can[ItemTabTurn] = out(8) || out(9);
+  can[ItemTurnStep] = out(8);
+  can[ItemTurnForce] = out(9);
+  can[ItemTabFrame] = done(1);
+  can[ItemInSect] = ds.SectInputStatus[0] == 1;
+  can[ItemResistM] = ds.SectOutputStatus[0] == 1;
+  can[ItemResistMBefore] = can[ItemResistM] && done(2);
+  can[ItemResistMAfter] = can[ItemResistM] && done(3);
+  can[ItemStress] = ds.SectOutputStatus[1] == 1;
+  can[ItemStressBefore] = can[ItemStress] && done(2);
+  can[ItemStressAfter] = can[ItemStress] && done(3);
+  can[ItemStressDetail] = done(2) || done(3);
+  can[ItemStressDetailBefore] = done(2);
+  can[ItemStressDetailAfter] = done(3);
+  can[ItemInWeb] = ds.WebInputStatus[0] == 1;
+  can[ItemWebBuckle] = ds.WebOutputStatus[0] == 1;
+  can[ItemWebBuckleBefore] = can[ItemWebBuckle] && done(4);
+  can[ItemWebBuckleAfter] = can[ItemWebBuckle] && done(5);
+  can[ItemWebDetail] = ds.WebOutputStatus[1] == 1;
+  can[ItemWebDetailBefore] = can[ItemWebDetail] && done(4);
+  can[ItemWebDetailAfter] = can[ItemWebDetail] && done(5);
+  can[ItemFigSectStruct] = ds.SectStructStatus == 1;
+  return can;
+}
+
+void MakePrintDoc(ReportContext& ctx, const ReportChapters& chapters) {
+  std::array<bool, PrtItemCount> printable = PrintableItems(ctx.ds);
+  std::array<bool, PrtItemCount> selected{};
+  for (std::size_t item = 0; item < selected.size(); ++item)
+    selected[item] = ctx.ds.PrtItems[item].PrintFlag == 1 && printable[item];
+
+  Byte start = 0;
+  for (const Slot& slot : Slots) {
+    if (!slot.condition(selected)) continue;
+    ChapterProc ReportChapters::*member =
+        slot.english != nullptr && ctx.ds.PrtEnglish != 0 ? slot.english : slot.japanese;
+    const ChapterProc& chapter = chapters.*member;
+    if (!chapter) continue;
+    chapter(ctx, start);
+    start = 1;
+  }
+  ctx.doc.endDoc();
+}
+
+void BuildReport(ReportContext& ctx, const ReportChapters& chapters, Ui& ui) {
+  ctx.Flag = 0;
+  ui.busy(true);
+  MakePrintDoc(ctx, chapters);
+  ui.busy(false);
+  if (ctx.app.PrtRtfFlag != 0) {
+    if (auto failure = WriteRtf(ctx.doc, ctx.app.PrtRtfFile))
+      ui.status(errorText(SaveAsErrorText, failure->number(), failure->description()));
+  }
+}
+
+}  // namespace girvane
