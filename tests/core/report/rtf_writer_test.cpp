@@ -8,6 +8,7 @@
 
 #include "model/cp932.h"
 #include "model/report_settings.h"
+#include "source_dir.h"
 
 namespace girvane {
 namespace {
@@ -119,7 +120,7 @@ TEST(RtfWriter, DecodesBackToTheDocumentsLines) {
 TEST(RtfWriter, MatchesTheGoldenFile) {
   FixedTextMetrics metrics;
   PageDocument doc = SampleDocument(metrics);
-  std::string path = std::string(GIRVANE_SOURCE_DIR) + "/tests/core/report/golden/sample.rtf";
+  std::string path = testing::SourcePath("tests/core/report/golden/sample.rtf");
   std::ifstream in(path, std::ios::binary);
   ASSERT_TRUE(in) << path;
   std::stringstream golden;
