@@ -11,7 +11,6 @@
 
 namespace girvane {
 
-inline constexpr Rgb RgbRed{255, 0, 0};
 inline constexpr Rgb RgbBlue{0, 0, 255};
 
 // value in the display format; a format the formatter refuses shows the
