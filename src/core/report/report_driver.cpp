@@ -1,6 +1,8 @@
 #include "report/report_driver.h"
 
 #include "report/rtf_writer.h"
+#include "report/sect_input_chapter.h"
+#include "report/sect_result_chapters.h"
 #include "report/title_page.h"
 
 namespace girvane {
@@ -78,6 +80,10 @@ const Slot Slots[] = {
 ReportChapters StandardChapters() {
   ReportChapters chapters;
   chapters.PrtTitle = PrtTitle;
+  chapters.PrtInSect = PrtInSect;
+  chapters.PrtInSectE = PrtInSectE;
+  chapters.PrtTabResistM = PrtTabResistM;
+  chapters.PrtTabStress = PrtTabStress;
   // The stress detail prints nothing; it still counts as a chapter printed.
   chapters.PrtTabStressDetail = [](ReportContext&, Byte&) {};
   return chapters;

@@ -43,17 +43,21 @@ auto RecordOf(const Table3& sect, const Table3& block, const Table3& node, const
   return nullptr;
 }
 
-const ResistRecord* ResistOf(const DataSet& ds, Byte state, LocationKind kind, const Location& at,
-                             Long position) {
+}  // namespace
+
+const ResistRecord* SectResistAt(const DataSet& ds, Byte state, LocationKind kind,
+                                 const TableLocation& at, Long position) {
   return RecordOf(ds.ResistSect, ds.ResistBlock, ds.ResistNode, ds.ResistPanel, state, kind, at,
                   position);
 }
 
-const SectResultRecord* ResultOf(const DataSet& ds, Byte state, LocationKind kind,
-                                 const Location& at, Long position) {
+const SectResultRecord* SectResultAt(const DataSet& ds, Byte state, LocationKind kind,
+                                     const TableLocation& at, Long position) {
   return RecordOf(ds.SectResultSect, ds.SectResultBlock, ds.SectResultNode, ds.SectResultPanel,
                   state, kind, at, position);
 }
+
+namespace {
 
 // The most stiffener panels a main-girder member has.
 std::size_t MostPanels(const DataSet& ds) {
@@ -173,7 +177,7 @@ void BuildSectResistTable(Sheet& sheet, const DataSet& ds, Byte state, LocationK
       const int top = first + 4 * static_cast<int>(g);
       sheet.setText(1, top, at.groups[g].label);
       const MaxForceRecord* envelope = TableEnvelope(ds, kind, at, at.groups[g].position);
-      const ResistRecord* resist = ResistOf(ds, state, kind, at, at.groups[g].position);
+      const ResistRecord* resist = SectResistAt(ds, state, kind, at, at.groups[g].position);
       for (int c = 0; c < 4; ++c) {
         const int row = top + c;
         sheet.setText(2, row, kResistCases[static_cast<std::size_t>(c)]);
@@ -267,7 +271,7 @@ void BuildSectStressTable(Sheet& sheet, const DataSet& ds, Byte state, LocationK
       const int top = first + 5 * static_cast<int>(g);
       sheet.setText(1, top, at.groups[g].label);
       const MaxForceRecord* envelope = TableEnvelope(ds, kind, at, at.groups[g].position);
-      const SectResultRecord* result = ResultOf(ds, state, kind, at, at.groups[g].position);
+      const SectResultRecord* result = SectResultAt(ds, state, kind, at, at.groups[g].position);
       for (int c = 0; c < 5; ++c) {
         const int row = top + c;
         sheet.setText(2, row, kStressCases[static_cast<std::size_t>(c)]);

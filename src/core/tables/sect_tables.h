@@ -16,6 +16,13 @@ namespace girvane {
 // has now, or its tables do not fit them: the tables then show the stale sheet.
 bool SectTablesCurrent(const DataSet& ds, Byte state);
 
+// The records of a location's position group, or null when the tables do
+// not reach it.
+const ResistRecord* SectResistAt(const DataSet& ds, Byte state, LocationKind kind,
+                                 const TableLocation& at, Long position);
+const SectResultRecord* SectResultAt(const DataSet& ds, Byte state, LocationKind kind,
+                                     const TableLocation& at, Long position);
+
 // The verdict column and first data row of each table.
 inline constexpr int kResistVerdictCol = 6;
 inline constexpr int kResistFirstRow = 3;
