@@ -1,5 +1,6 @@
 #include "report/report_driver.h"
 
+#include "report/input_listing.h"
 #include "report/rtf_writer.h"
 #include "report/sect_input_chapter.h"
 #include "report/sect_result_chapters.h"
@@ -80,6 +81,8 @@ const Slot Slots[] = {
 ReportChapters StandardChapters() {
   ReportChapters chapters;
   chapters.PrtTitle = PrtTitle;
+  chapters.PrtInData = PrtInData;
+  chapters.PrtInDataE = PrtInDataE;
   chapters.PrtInSect = PrtInSect;
   chapters.PrtInSectE = PrtInSectE;
   chapters.PrtTabResistM = PrtTabResistM;

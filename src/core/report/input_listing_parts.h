@@ -1,0 +1,54 @@
+#pragma once
+// What the sections of the launching input listing share while it is built:
+// the language, the section number and the line output. Private to the
+// listing's own files.
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "report/report_context.h"
+
+namespace girvane::input_listing {
+
+struct Listing {
+  ReportContext& ctx;
+  bool english = false;
+  Long section = 1;
+
+  const GirderInput& input() const { return ctx.ds; }
+  // The text of the variant being printed.
+  const char* pick(const char* japanese, const char* englishText) const {
+    return english ? englishText : japanese;
+  }
+  void line(std::string_view text) const { ctx.doc.printLine(text); }
+  // The section's number and title and the empty line under it; the next
+  // section printed takes the next number.
+  void beginSection(std::string_view title) {
+    line(std::to_string(section) + std::string(title));
+    line("");
+    ++section;
+  }
+};
+
+// Rows a table prints: count, but never more than the array holds.
+inline std::size_t UsedRows(Long count, std::size_t size) {
+  return count <= 0 ? 0 : std::min(static_cast<std::size_t>(count), size);
+}
+
+// Kind texts of the member, section and block tables (nothing for a code
+// outside 0 to 2); the block table's are two bytes wider.
+std::string KindText(const Listing& listing, Byte kind, bool blockTable);
+
+void PrintConditions(Listing& listing);
+void PrintMembers(Listing& listing);
+void PrintFixedSupports(Listing& listing);
+void PrintStages(Listing& listing);
+void PrintSectionLengths(Listing& listing);
+void PrintBlocks(Listing& listing);
+void PrintStiffeners(Listing& listing);
+void PrintCarriages(Listing& listing);
+void PrintCounterWeights(Listing& listing);
+void PrintStepControl(Listing& listing);
+
+}  // namespace girvane::input_listing
