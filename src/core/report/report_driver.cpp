@@ -1,6 +1,7 @@
 #include "report/report_driver.h"
 
 #include "report/input_listing.h"
+#include "report/react_chapter.h"
 #include "report/rtf_writer.h"
 #include "report/sect_input_chapter.h"
 #include "report/sect_result_chapters.h"
@@ -87,6 +88,7 @@ ReportChapters StandardChapters() {
   chapters.PrtInSectE = PrtInSectE;
   chapters.PrtTabResistM = PrtTabResistM;
   chapters.PrtTabStress = PrtTabStress;
+  chapters.PrtTabReact = PrtTabReact;
   // The stress detail prints nothing; it still counts as a chapter printed.
   chapters.PrtTabStressDetail = [](ReportContext&, Byte&) {};
   return chapters;
