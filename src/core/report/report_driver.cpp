@@ -5,7 +5,9 @@
 #include "report/rtf_writer.h"
 #include "report/sect_input_chapter.h"
 #include "report/sect_result_chapters.h"
+#include "report/tip_height_chapter.h"
 #include "report/title_page.h"
+#include "report/turn_chapter.h"
 
 namespace girvane {
 
@@ -89,6 +91,10 @@ ReportChapters StandardChapters() {
   chapters.PrtTabResistM = PrtTabResistM;
   chapters.PrtTabStress = PrtTabStress;
   chapters.PrtTabReact = PrtTabReact;
+  chapters.PrtTabDisp = PrtTabDisp;
+  chapters.PrtTabDispE = PrtTabDispE;
+  chapters.PrtTabTurn = PrtTabTurn;
+  chapters.PrtTabTurnE = PrtTabTurnE;
   // The stress detail prints nothing; it still counts as a chapter printed.
   chapters.PrtTabStressDetail = [](ReportContext&, Byte&) {};
   return chapters;

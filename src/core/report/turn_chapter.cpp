@@ -1,0 +1,92 @@
+#include "report/turn_chapter.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "analysis/step_forces.h"
+#include "model/number_format.h"
+#include "report/chapter_frame.h"
+#include "report/listing_fields.h"
+#include "report/report_driver.h"
+
+namespace girvane {
+
+namespace {
+
+// Table 2 breaks after this many rows whatever the page holds.
+constexpr int ForceTableRows = 65;
+
+std::string FactorHeader(const DataSet& ds) {
+  return "             [m]        Mo [kN･m]       Mr [kN･m]      >" +
+         RightAlignedNumber(ds.TurnSafetyFactor, "0.00", 5);
+}
+
+void PrintTurnRows(ReportContext& ctx, const std::vector<TurnRecord>& records, int rowLimit,
+                   bool english) {
+  const DataSet& ds = ctx.ds;
+  const std::size_t steps = std::min({static_cast<std::size_t>(std::max<Long>(ds.StepCount, 0)),
+                                      ds.StepData.size(), records.size()});
+  RowPager pager(ctx, rowLimit, 4,
+                 {english ? " STEP   Laouching  Turnover moment   Resist moment     Safety Judge"
+                          : " STEP      送り量   転倒モーメント  抵抗モーメント     安全率  判定",
+                  FactorHeader(ds)});
+  for (std::size_t j = 0; j < steps; ++j) {
+    const TurnRecord& turn = records[j];
+    std::string row = IntegerField(static_cast<Long>(j + 1), 5) +
+                      RightAlignedNumber(ds.StepData[j].Feed, ds.TabTurnFmtAmount, 12) +
+                      RightAlignedNumber(turn.Overturning, ds.TabTurnFmtMoment, 16) +
+                      RightAlignedNumber(turn.Resisting, ds.TabTurnFmtMoment, 16) +
+                      RightAlignedNumber(turn.Ratio, ds.TabTurnFmtFactor, 12) + "   " +
+                      (turn.Ratio <= ds.TurnSafetyFactor ? "NG" : "  ");
+    pager.printRow(row);
+  }
+}
+
+void PrintTurn(ReportContext& ctx, Byte& start, bool english) {
+  const DataSet& ds = ctx.ds;
+  const char* title = english ? "Check turnover" : "転倒安定照査";
+  SetUpChapterPage(ctx, ItemTabTurn, 100);
+  int page = StartChapter(ctx, start);
+  AddChapterEntry(ctx, page, ItemTabTurn,
+                  english ? std::string(title) : ds.PrtItems[ItemTabTurn].ChapTitle);
+  SetChapterText(ctx);
+  PrintChapterHeading(ctx, ItemTabTurn, title);
+  AddOutlineTag(ctx, 1, title);
+  if (!StepForcesCurrent(ds)) {
+    PrintResultsOutdated(ctx);
+    return;
+  }
+
+  // A table whose results are not there to print is left out, as the print
+  // dialog leaves its box cleared.
+  const std::array<bool, PrtItemCount> printable = PrintableItems(ds);
+  const bool stepTable = ds.PrtItems[ItemTurnStep].PrintFlag == 1 && printable[ItemTurnStep];
+  const bool forceTable = ds.PrtItems[ItemTurnForce].PrintFlag == 1 && printable[ItemTurnForce];
+  if (stepTable) {
+    if (!english) ctx.doc.printLine("  " + ds.PrtItems[ItemTurnStep].ChapTitle);
+    ctx.doc.printLine("");
+    PrintTurnRows(ctx, ds.TurnStepData, RowsInBlocks(LinesPerPage(ctx, false), 8, 5), english);
+    if (!forceTable) return;
+    ctx.doc.newPage();
+  }
+  if (forceTable) {
+    ctx.doc.printLine("");
+    ctx.doc.printLine("");
+    if (!english) ctx.doc.printLine("  " + ds.PrtItems[ItemTurnForce].ChapTitle);
+    ctx.doc.printLine("");
+    PrintTurnRows(ctx, ds.TurnForceData, ForceTableRows, english);
+  }
+}
+
+}  // namespace
+
+void PrtTabTurn(ReportContext& ctx, Byte& start) {
+  PrintTurn(ctx, start, false);
+}
+
+void PrtTabTurnE(ReportContext& ctx, Byte& start) {
+  PrintTurn(ctx, start, true);
+}
+
+}  // namespace girvane
