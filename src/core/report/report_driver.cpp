@@ -1,5 +1,6 @@
 #include "report/report_driver.h"
 
+#include "report/force_max_chapter.h"
 #include "report/input_listing.h"
 #include "report/react_chapter.h"
 #include "report/rtf_writer.h"
@@ -95,6 +96,8 @@ ReportChapters StandardChapters() {
   chapters.PrtTabDispE = PrtTabDispE;
   chapters.PrtTabTurn = PrtTabTurn;
   chapters.PrtTabTurnE = PrtTabTurnE;
+  chapters.PrtTabForceMax = PrtTabForceMax;
+  chapters.PrtTabForceMaxE = PrtTabForceMaxE;
   // The stress detail prints nothing; it still counts as a chapter printed.
   chapters.PrtTabStressDetail = [](ReportContext&, Byte&) {};
   return chapters;
