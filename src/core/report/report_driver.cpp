@@ -1,5 +1,6 @@
 #include "report/report_driver.h"
 
+#include "report/beam_model_chapter.h"
 #include "report/force_max_chapter.h"
 #include "report/input_listing.h"
 #include "report/react_chapter.h"
@@ -98,6 +99,7 @@ ReportChapters StandardChapters() {
   chapters.PrtTabTurnE = PrtTabTurnE;
   chapters.PrtTabForceMax = PrtTabForceMax;
   chapters.PrtTabForceMaxE = PrtTabForceMaxE;
+  chapters.PrtTabFrame = PrtTabFrame;
   // The stress detail prints nothing; it still counts as a chapter printed.
   chapters.PrtTabStressDetail = [](ReportContext&, Byte&) {};
   return chapters;
