@@ -1,0 +1,88 @@
+#pragma once
+// The step input assist ("入力－ステップ（手動設定－…の入力支援）", grid
+// SpreadInStepManual2): one A/D list column of the manual step table shown
+// as the state each row reaches, 1 for a present item and empty for an
+// absent one, and written back as canonical lists: no blanks, numbers
+// ascending, the deletions before the additions ("D1,A3,4"), an empty text
+// where nothing changes.
+#include <string>
+#include <vector>
+
+#include "draw/sheet.h"
+#include "model/dataset.h"
+
+namespace girvane {
+
+struct Ui;
+
+// Kinds, as StepAssistKind names the list columns.
+enum StepAssistKindCode : Byte {
+  StepAssistNone = 0,
+  StepAssistBlocks = 1,   // BlockList: block groups
+  StepAssistFixed = 2,    // FixList: fixed supports
+  StepAssistMoving = 3,   // MoveList: moving supports
+  StepAssistWeights = 4,  // WeightList: counterweights
+};
+
+// Rows 1 and 2 are headings (number, name); table row i (from 0) stands in
+// grid row i + 3, item j (from 1) in column j + 2.
+inline constexpr int StepAssistHeadingRows = 2;
+inline constexpr int StepAssistFirstItemColumn = 3;
+
+// States per table row and item (1 present, 0 absent).
+using StepStates = std::vector<std::vector<Byte>>;
+
+// A number outside 0 .. items in a list; row counted from 0.
+struct WrongListNumber {
+  int row = 0;
+  Long number = 0;
+  bool operator==(const WrongListNumber&) const = default;
+};
+
+// The state after each row's lists, starting from `before` for every item:
+// additions first, then deletions, as the step generation reads them. A
+// non-numeric entry or 0 ends its list; a number below 0 or above `items`
+// is reported in `wrong` and ends its list too.
+StepStates ListsToStates(const std::vector<std::string>& lists, int items, Byte before,
+                         std::vector<WrongListNumber>* wrong);
+
+// The canonical list of every row: what changed against the row before
+// (the first row against `before`).
+std::vector<std::string> StatesToLists(const StepStates& states, Byte before);
+
+// The number of items of a kind: block groups up to the highest group of a
+// block, the fixed supports, the carriages or the counterweights; 0 for
+// any other kind.
+int StepAssistItemCount(const DataSet& ds, Byte kind);
+
+// Layout of a kind: StepInCount + 2 rows and items + 2 columns, numbers and
+// names in the headings, a grey spacer column. Returns the window caption.
+std::string SetSpreadAssistBlock(const DataSet& ds, Sheet& sheet);
+std::string SetSpreadAssistFix(const DataSet& ds, Sheet& sheet);
+std::string SetSpreadAssistMove(const DataSet& ds, Sheet& sheet);
+std::string SetSpreadAssistWeight(const DataSet& ds, Sheet& sheet);
+
+// The lists of a kind into the grid. False (AssistReady 0) after the
+// kind's missing-data message when there are no rows or no items: the window
+// then closes and writes nothing. Wrong numbers are told, one message each,
+// and skipped with the rest of their list.
+bool ReadAssistBlock(const DataSet& ds, Sheet& sheet, Ui& ui);
+bool ReadAssistFix(const DataSet& ds, Sheet& sheet, Ui& ui);
+bool ReadAssistMove(const DataSet& ds, Sheet& sheet, Ui& ui);
+bool ReadAssistWeight(const DataSet& ds, Sheet& sheet, Ui& ui);
+
+// The grid into canonical lists of every row of the kind's column. A cell
+// is present when its number rounds (halves to even) to 1 or more; any other
+// cell, an empty one included, is absent.
+void WriteAssistBlock(DataSet& ds, const Sheet& sheet);
+void WriteAssistFix(DataSet& ds, const Sheet& sheet);
+void WriteAssistMove(DataSet& ds, const Sheet& sheet);
+void WriteAssistWeight(DataSet& ds, const Sheet& sheet);
+
+// By kind: the layout, its caption into `caption`, then the read; kinds
+// other than 1 to 4 do nothing and give false.
+bool ReadInStepManual2(const DataSet& ds, Byte kind, Sheet& sheet, Ui& ui, std::string& caption);
+// By kind: the write; other kinds write nothing.
+void WriteInStepManual2(DataSet& ds, Byte kind, const Sheet& sheet);
+
+}  // namespace girvane

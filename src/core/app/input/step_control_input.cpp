@@ -1,0 +1,114 @@
+#include "app/input/step_control_input.h"
+
+#include <algorithm>
+
+#include "model/number_format.h"
+
+namespace girvane {
+
+namespace {
+
+constexpr Rgb kNoteRed{255, 0, 0};
+
+void Put(NumberEntry& e, double value, const char* format) {
+  e.put(value, formatNumber(value, format).value_or(""));
+}
+
+// A box's number into a value; a text that is not a number keeps the value.
+template <typename Correct>
+void Store(Double& value, const NumberEntry& e, Correct correct) {
+  if (const std::optional<double> v = e.number()) value = correct(*v);
+}
+
+double AsIs(double v) {
+  return v;
+}
+
+double NotNegative(double v) {
+  return v < 0 ? 0.0 : v;
+}
+
+double AboveZeroOrOne(double v) {
+  return v > 0 ? v : 1.0;
+}
+
+int OptionOf(Byte code) {
+  return code == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+void ReadInStep(const DataSet& ds, StepControls& c) {
+  Put(c.start, ds.StepStart, "0.0000");
+  Put(c.total, ds.StepTotal, "0.0000");
+  Put(c.pitch, ds.StepPitch, "0.0000");
+  c.pierSteps = {ds.StepPierBefore != 0, ds.StepPierOn != 0, ds.StepPierAfter != 0};
+  Put(c.pierBeforeDist, ds.StepPierBeforeDist, "0.0");
+  Put(c.pierAfterDist, ds.StepPierAfterDist, "0.0");
+  c.mode = OptionOf(ds.StepAutoMode);
+  c.blockRule = OptionOf(ds.BlockAddMode);
+  Put(c.blockDistA, ds.BlockAddDistA, "0.000");
+  Put(c.blockDistB, ds.BlockAddDistB, "0.000");
+  Put(c.moveRemoveDist, ds.MoveRemoveDist, "0.000");
+}
+
+void WriteInStep(DataSet& ds, const StepControls& c) {
+  Store(ds.StepStart, c.start, AsIs);
+  Store(ds.StepTotal, c.total, NotNegative);
+  Store(ds.StepPitch, c.pitch, AboveZeroOrOne);
+  ds.StepPierBefore = c.pierSteps[0] ? 1 : 0;
+  ds.StepPierOn = c.pierSteps[1] ? 1 : 0;
+  ds.StepPierAfter = c.pierSteps[2] ? 1 : 0;
+  Store(ds.StepPierBeforeDist, c.pierBeforeDist, AboveZeroOrOne);
+  Store(ds.StepPierAfterDist, c.pierAfterDist, AboveZeroOrOne);
+  ds.StepAutoMode = c.mode == 0 ? 0 : 1;
+  ds.BlockAddMode = c.blockRule == 0 ? 0 : 1;
+  Store(ds.BlockAddDistA, c.blockDistA, AsIs);
+  Store(ds.BlockAddDistB, c.blockDistB, AsIs);
+  Store(ds.MoveRemoveDist, c.moveRemoveDist, AsIs);
+}
+
+void SetInStepEnabled(const StepControls& c, StepControlsEnabled& e) {
+  if (c.mode != 0 && c.mode != 1) return;
+  const bool automatic = c.mode == 1;
+  e.note = automatic ? kNoteRed : RgbBlack;
+  e.pierSteps = {automatic, automatic, automatic};
+  e.pierBeforeDist = automatic && c.pierSteps[0];
+  e.pierAfterDist = automatic && c.pierSteps[2];
+  e.blockRules = automatic;
+  e.blockDistA = automatic && c.blockRule == 0;
+  e.blockDistB = automatic && c.blockRule == 1;
+  e.moveRemoveDist = automatic;
+  e.setButton = !automatic;
+}
+
+void StepModeClicked(const StepControls& c, StepControlsEnabled& e) {
+  e.total = c.mode == 1;
+  SetInStepEnabled(c, e);
+}
+
+StepControlsEnabled StepEnablingOnOpen(const StepControls& c) {
+  StepControlsEnabled e;
+  StepModeClicked(c, e);
+  return e;
+}
+
+void StepBlockRuleClicked(const StepControls& c, StepControlsEnabled& e) {
+  e.blockDistA = c.blockRule == 0;
+  e.blockDistB = c.blockRule == 1;
+}
+
+void StepPierCheckClicked(const StepControls& c, StepControlsEnabled& e) {
+  e.pierBeforeDist = c.pierSteps[0];
+  e.pierAfterDist = c.pierSteps[2];
+}
+
+void StepTableEdited(const DataSet& ds, StepControls& c) {
+  double sum = 0;
+  const auto rows = std::min<std::size_t>(
+      static_cast<std::size_t>(std::max<Long>(ds.StepInCount, 0)), ds.StepInData.size());
+  for (std::size_t i = 0; i < rows; ++i) sum += ds.StepInData[i].Feed;
+  Put(c.total, sum, "0.0000");
+}
+
+}  // namespace girvane
