@@ -8,6 +8,7 @@
 #include "input/node_loads_window.h"
 #include "input/sections_window.h"
 #include "input/stage_window.h"
+#include "input/step_control_window.h"
 #include "input/stiffeners_window.h"
 #include "input/web_conditions_window.h"
 #include "shell/main_window.h"
@@ -24,6 +25,7 @@ void RegisterInputWindows(MainWindow& window) {
   window.registerWindow("frmInStiff", InputWindowMaker<StiffenersWindow>());
   window.registerWindow("frmInMove", InputWindowMaker<MovingSupportsWindow>());
   window.registerWindow("frmInWeight", InputWindowMaker<CounterweightsWindow>());
+  window.registerWindow("frmInStep", InputWindowMaker<StepControlWindow>());
   window.registerWindow("frmInWebCond", InputWindowMaker<WebConditionsWindow>());
   window.registerDialog("frmCalcWebMsg", [](ShellContext& ctx, QWidget* parent) -> QDialog* {
     return new WebReinforceDialog(ctx, parent);

@@ -1,0 +1,486 @@
+// The step-control window, its manual step table and the step input assist
+// on the main window: typed and clicked values, the modal table through
+// "設定", the assist through the grid's pop-up, and the sample project in
+// manual mode.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "app/input/step_assist_input.h"
+#include "app/input/step_table_input.h"
+#include "core/app/fake_project_files.h"
+#include "gui/save_picture.h"
+#include "input/step_control_window.h"
+#include "input/step_table_window.h"
+#include "model/init.h"
+#include "platform/count_box.h"
+#include "platform/number_box.h"
+#include "platform/sheet_widget.h"
+#include "sample_project.h"
+#include "scripted_ui.h"
+#include "shell/main_window.h"
+#include "shell/navigation_tree_widget.h"
+
+namespace girvane::gui {
+namespace {
+
+using girvane::testing::FakeProjectFiles;
+using girvane::testing::ScriptedUi;
+
+constexpr int kStepNode = 20;
+constexpr int kFirstRow = StepTableHeadingRows + 1;
+
+DataSet NewProject() {
+  DataSet ds;
+  InitNewFile(ds);
+  return ds;
+}
+
+// Three block groups, two carriages, two fixed supports.
+DataSet LaunchProject() {
+  DataSet ds = NewProject();
+  ds.BlockCount = 3;
+  ds.GroupCount = 3;
+  ds.Blocks.resize(4);
+  for (int i = 0; i < 3; ++i) ds.Blocks[i].Group = i + 1;
+  ds.SupportCount = 2;
+  ds.FixedSupports.resize(3);
+  ds.FixedSupports[0].Name = "A1";
+  ds.FixedSupports[1].Name = "P1";
+  ds.CarriageCount = 2;
+  ds.Carriages.resize(3);
+  ds.Carriages[0].Name = "台車1";
+  ds.Carriages[1].Name = "台車2";
+  return ds;
+}
+
+class StepWindowsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app.AppPath = programFolder.path().toStdString();
+    window = std::make_unique<MainWindow>(*ds, app, files, &ui);
+    window->start();
+    window->resize(1200, 860);
+    window->show();
+    QApplication::setActiveWindow(window.get());
+  }
+
+  void OpenProject(DataSet project) {
+    files.dataFiles["/p/a.gsv"] = std::move(project);
+    ui.files.push_back("/p/a.gsv");
+    window->menuAction("mnuFileOpen")->trigger();
+    ui.events.clear();
+  }
+
+  // Opens the window from the menu; modal dialogs go to the test's handlers.
+  StepControlWindow* Open() {
+    window->menuAction("mnuInStep")->trigger();
+    QMdiSubWindow* child = window->childWindow("frmInStep");
+    if (child == nullptr) return nullptr;
+    QApplication::processEvents();
+    auto* w = qobject_cast<StepControlWindow*>(child->widget());
+    w->setModalRunner([this](QDialog& dialog) { RunDialog(dialog); });
+    return w;
+  }
+  bool Close() { return window->childWindow("frmInStep")->close(); }
+
+  // The modal dialogs as a user meets them: shown, acted on, closed by
+  // their close box.
+  void RunDialog(QDialog& dialog) {
+    dialogs << dialog.objectName();
+    dialog.show();
+    QApplication::processEvents();
+    auto* host = qobject_cast<ModalInputDialog*>(&dialog);
+    ASSERT_NE(host, nullptr);
+    if (auto* table = qobject_cast<StepTableWindow*>(host->inputWindow())) {
+      if (onTable) onTable(*table, dialog);
+    } else if (auto* assist = qobject_cast<StepAssistWindow*>(host->inputWindow())) {
+      if (onAssist) onAssist(*assist, dialog);
+    }
+    dialog.reject();
+  }
+
+  void Type(NumberBox* box, const char* text) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+  }
+
+  void TypeCell(SheetWidget* grid, int col, int row, const QString& text) {
+    grid->setFocus();
+    grid->setActiveCell(col, row);
+    QTest::keyClicks(grid, text.left(1));
+    QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+  }
+
+  // A right click on a cell, the pop-up answered by choosing `entry` (null:
+  // none); gives the pop-up's visible entries.
+  QStringList RightClick(SheetWidget* grid, int col, int row, const char* entry) {
+    QStringList shown;
+    window->setEditPopupChooser([&shown, entry](QMenu& menu) -> QAction* {
+      QAction* chosen = nullptr;
+      for (QAction* action : menu.actions()) {
+        if (action->isVisible()) shown << action->objectName();
+        if (entry != nullptr && action->objectName() == entry) chosen = action;
+      }
+      return chosen;
+    });
+    const QRect cell = grid->visualRect(grid->model()->index(row - 1, col - 1));
+    QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, cell.center());
+    QApplication::processEvents();
+    return shown;
+  }
+
+  int StepPicture() const { return window->tree()->pictureOf(kStepNode); }
+
+  QTemporaryDir programFolder;
+  std::unique_ptr<DataSet> ds = std::make_unique<DataSet>();
+  AppState app;
+  FakeProjectFiles files;
+  ScriptedUi ui;
+  std::unique_ptr<MainWindow> window;
+  QStringList dialogs;
+  std::function<void(StepTableWindow&, QDialog&)> onTable;
+  std::function<void(StepAssistWindow&, QDialog&)> onAssist;
+};
+
+// The state cells of the assist's grid: "1" as 1, anything else 0.
+std::vector<std::string> Shown(const Sheet& sheet) {
+  std::vector<std::string> rows;
+  for (int r = StepAssistHeadingRows + 1; r <= sheet.rowCount(); ++r) {
+    std::string row;
+    for (int c = StepAssistFirstItemColumn; c <= sheet.columnCount(); ++c)
+      row += sheet.text(c, r) == "1" ? '1' : '0';
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+TEST_F(StepWindowsTest, NewProjectShowsItsValuesAndAnUnchangedCloseCorrectsThem) {
+  OpenProject(NewProject());
+  ASSERT_EQ(StepPicture(), 2);
+  EXPECT_FALSE(window->menuAction("mnuCalcStep")->isEnabled());
+  StepControlWindow* w = Open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->windowTitle(), "入力－１０）ステップ");
+  EXPECT_EQ(app.InputFormOpen[9], 1);
+  const std::pair<const char*, const char*> texts[] = {
+      {"Text1", "0.0000"}, {"Text2", "0.0000"},   {"Text3", "0.0000"},   {"Text4_0", "0.0"},
+      {"Text4_2", "0.0"},  {"Text51_0", "0.000"}, {"Text51_1", "0.000"}, {"Text52", "0.000"},
+  };
+  for (const auto& [name, text] : texts) EXPECT_EQ(w->box(name)->text(), text) << name;
+  EXPECT_EQ(w->modeGroup()->checkedId(), 0);
+  EXPECT_EQ(w->blockRuleGroup()->checkedId(), 0);
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(w->pierBox(i)->isChecked());
+  // Manual mode: only the lengths but the total, and "設定".
+  EXPECT_TRUE(w->box("Text1")->isEnabled());
+  EXPECT_FALSE(w->box("Text2")->isEnabled());
+  EXPECT_TRUE(w->box("Text3")->isEnabled());
+  for (const char* name : {"Text4_0", "Text4_2", "Text51_0", "Text51_1", "Text52"})
+    EXPECT_FALSE(w->box(name)->isEnabled()) << name;
+  EXPECT_FALSE(w->pierBox(1)->isEnabled());
+  EXPECT_FALSE(w->blockRuleGroup()->button(0)->isEnabled());
+  EXPECT_TRUE(w->setButton()->isEnabled());
+  EXPECT_EQ(w->note()->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+
+  ASSERT_TRUE(Close());
+  EXPECT_EQ(ds->StepPitch, 1.0);
+  EXPECT_EQ(ds->StepPierBeforeDist, 1.0);
+  EXPECT_EQ(ds->StepPierAfterDist, 1.0);
+  EXPECT_EQ(ds->StepTotal, 0.0);
+  EXPECT_EQ(ds->InputStatus[9], 1);
+  EXPECT_EQ(app.InputFormOpen[9], 0);
+  EXPECT_EQ(StepPicture(), 1);
+  EXPECT_TRUE(window->menuAction("mnuCalcStep")->isEnabled());
+  EXPECT_TRUE(ui.boxes().empty());
+}
+
+TEST_F(StepWindowsTest, TypedValuesAreCorrectedAndUntouchedOnesKeptExactly) {
+  struct Case {
+    const char* what;
+    const char* box;
+    const char* typed;
+    Double DataSet::*field;
+    Double stored;
+    Double expected;
+  };
+  const Case cases[] = {
+      {"interval 0", "Text3", "0", &DataSet::StepPitch, 2, 1.0},
+      {"interval -2", "Text3", "-2", &DataSet::StepPitch, 2, 1.0},
+      {"text over interval 0", "Text3", "abc", &DataSet::StepPitch, 0, 0.0},
+      {"total -5", "Text2", "-5", &DataSet::StepTotal, 3, 0.0},
+      {"pier distance 0", "Text4_0", "0", &DataSet::StepPierBeforeDist, 2, 1.0},
+      {"disabled removal box", "Text52", "4.5", &DataSet::MoveRemoveDist, 2, 4.5},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    DataSet project = NewProject();
+    project.*k.field = k.stored;
+    project.StepAutoMode = 1;  // every box takes input
+    project.StepPierBefore = 1;
+    OpenProject(project);
+    StepControlWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    Type(w->box(k.box), k.typed);
+    ASSERT_TRUE(Close());
+    EXPECT_EQ((*ds).*k.field, k.expected);
+  }
+  // Values finer than their boxes show survive an unchanged open and close.
+  DataSet fine = NewProject();
+  fine.StepPierBeforeDist = 1.27;
+  fine.StepStart = 12.34567;
+  OpenProject(fine);
+  StepControlWindow* w = Open();
+  EXPECT_EQ(w->box("Text4_0")->text(), "1.3");
+  EXPECT_EQ(w->box("Text1")->text(), "12.3457");
+  ASSERT_TRUE(Close());
+  EXPECT_EQ(ds->StepPierBeforeDist, 1.27);
+  EXPECT_EQ(ds->StepStart, 12.34567);
+}
+
+TEST_F(StepWindowsTest, ClicksFollowTheEnablingRules) {
+  DataSet project = NewProject();
+  project.StepAutoMode = 1;
+  OpenProject(project);
+  StepControlWindow* w = Open();
+  // Automatic mode, rule (a), no step after the pier.
+  EXPECT_TRUE(w->box("Text2")->isEnabled());
+  EXPECT_TRUE(w->box("Text51_0")->isEnabled());
+  EXPECT_FALSE(w->box("Text51_1")->isEnabled());
+  EXPECT_FALSE(w->box("Text4_2")->isEnabled());
+  EXPECT_FALSE(w->setButton()->isEnabled());
+  EXPECT_EQ(w->note()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+
+  QTest::mouseClick(w->pierBox(2), Qt::LeftButton);
+  EXPECT_TRUE(w->box("Text4_2")->isEnabled());
+  QTest::mouseClick(w->blockRuleGroup()->button(1), Qt::LeftButton);
+  EXPECT_FALSE(w->box("Text51_0")->isEnabled());
+  EXPECT_TRUE(w->box("Text51_1")->isEnabled());
+  QTest::mouseClick(w->modeGroup()->button(0), Qt::LeftButton);
+  EXPECT_FALSE(w->box("Text2")->isEnabled());
+  EXPECT_FALSE(w->box("Text4_2")->isEnabled());
+  EXPECT_FALSE(w->box("Text51_1")->isEnabled());
+  EXPECT_TRUE(w->setButton()->isEnabled());
+  EXPECT_EQ(w->note()->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+  ASSERT_TRUE(Close());
+  EXPECT_EQ(ds->StepAutoMode, 0);
+  EXPECT_EQ(ds->BlockAddMode, 1);
+  EXPECT_EQ(ds->StepPierAfter, 1);
+}
+
+TEST_F(StepWindowsTest, TheTableThroughSetGivesTheFeedSum) {
+  OpenProject(NewProject());
+  StepControlWindow* w = Open();
+  onTable = [this](StepTableWindow& t, QDialog& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "入力－１０）ステップ（手動設定）");
+    EXPECT_TRUE(dialog.isModal());
+    t.countBox()->selectAll();
+    QTest::keyClicks(t.countBox(), "3");
+    EXPECT_EQ(ds->StepInCount, 3);
+    Sheet& sheet = t.grid()->sheet();
+    ASSERT_EQ(sheet.rowCount(), 5);
+    EXPECT_EQ(sheet.type(StepColFeed, kFirstRow), CellType::Static);
+    TypeCell(t.grid(), StepColFeed, kFirstRow + 1, "10");
+    TypeCell(t.grid(), StepColFeed, kFirstRow + 2, "12.5");
+  };
+  QTest::mouseClick(w->setButton(), Qt::LeftButton);
+  EXPECT_EQ(dialogs, QStringList{"frmInStepManual"});
+  ASSERT_EQ(ds->StepInData.size(), 4u);
+  EXPECT_EQ(ds->StepInData[1].Feed, 10.0);
+  EXPECT_EQ(ds->StepInData[2].Feed, 12.5);
+  // The window stays open, the total shows the sum, the close stores it.
+  EXPECT_NE(window->childWindow("frmInStep"), nullptr);
+  EXPECT_EQ(w->box("Text2")->text(), "22.5000");
+  EXPECT_EQ(app.InputFormOpen[9], 1);
+  ASSERT_TRUE(Close());
+  EXPECT_EQ(ds->StepTotal, 22.5);
+  EXPECT_TRUE(ui.boxes().empty());
+}
+
+TEST_F(StepWindowsTest, TheTableStoresAsTypedAndTellsAFirstFeed) {
+  DataSet project = LaunchProject();
+  project.StepInCount = 5;
+  project.StepInData.resize(6);
+  project.StepInData[0].Feed = 2.5;
+  project.StepInData[0].FixHeightAdjust = "h";
+  project.WeightCount = 0;
+  project.StepInData[1].WeightList = "A1";
+  OpenProject(project);
+  StepControlWindow* w = Open();
+  onTable = [this](StepTableWindow& t, QDialog&) {
+    Sheet& sheet = t.grid()->sheet();
+    EXPECT_EQ(sheet.text(StepColFeed, kFirstRow), "2.5000");
+    EXPECT_TRUE(sheet.columnHidden(StepColWeightList));
+    EXPECT_FALSE(sheet.columnHidden(StepColMoveList));
+    TypeCell(t.grid(), StepColBlockList, kFirstRow + 1, "A2, 3");
+    TypeCell(t.grid(), StepColBlockList, kFirstRow + 2, "D4,A2,3");
+    t.countBox()->selectAll();
+    QTest::keyClicks(t.countBox(), "3");
+    EXPECT_EQ(sheet.rowCount(), 7);
+  };
+  QTest::mouseClick(w->setButton(), Qt::LeftButton);
+  ASSERT_EQ(ui.boxes().size(), 1u);
+  EXPECT_EQ(ui.boxes()[0].text, "STEP1の送り量は必ず０ｍとしますので、入力値を変更します。");
+  EXPECT_EQ(ui.boxes()[0].title, "入力エラー");
+  EXPECT_EQ(ds->StepInCount, 3);
+  ASSERT_EQ(ds->StepInData.size(), 4u);
+  EXPECT_EQ(ds->StepInData[0].Feed, 0.0);
+  EXPECT_EQ(ds->StepInData[0].FixHeightAdjust, "h");
+  EXPECT_EQ(ds->StepInData[1].WeightList, "A1");
+  EXPECT_EQ(ds->StepInData[1].BlockList, "A2, 3");
+  EXPECT_EQ(ds->StepInData[2].BlockList, "D4,A2,3");
+  ASSERT_TRUE(Close());
+}
+
+TEST_F(StepWindowsTest, RightClicksOfferTheAssistOnListCellsOnly) {
+  DataSet project = LaunchProject();
+  project.StepInCount = 2;
+  project.StepInData.resize(3);
+  OpenProject(project);
+  StepControlWindow* w = Open();
+  const QStringList grid = {"mnuEditCut",   "mnuEditCopy",  "mnuEditSepa1",
+                            "mnuEditPaste", "mnuEditSepa2", "mnuEditClear"};
+  const QStringList step = grid + QStringList{"mnuEditSepa3", "mnuEditStepManu"};
+  onTable = [&](StepTableWindow& t, QDialog&) {
+    SheetWidget* g = t.grid();
+    EXPECT_EQ(RightClick(g, StepColFeed, kFirstRow + 1, nullptr), grid);
+    EXPECT_EQ(RightClick(g, StepColNumber, kFirstRow, nullptr), grid);
+    EXPECT_EQ(RightClick(g, StepColRemark, kFirstRow, nullptr), grid);
+    EXPECT_EQ(RightClick(g, StepColBlockList, 2, nullptr), grid);
+    EXPECT_EQ(RightClick(g, StepColMoveList, kFirstRow + 1, nullptr), step);
+    EXPECT_EQ(app.StepAssistKind, 3);
+    // Copy from a list cell opens nothing.
+    EXPECT_EQ(RightClick(g, StepColBlockList, kFirstRow, "mnuEditCopy"), step);
+    EXPECT_EQ(app.StepAssistKind, 1);
+    EXPECT_EQ(app.StepAssistFlag, 0);
+  };
+  QTest::mouseClick(w->setButton(), Qt::LeftButton);
+  EXPECT_EQ(dialogs, QStringList{"frmInStepManual"});
+  ASSERT_TRUE(Close());
+}
+
+TEST_F(StepWindowsTest, TheAssistShowsStatesAndWritesCanonicalLists) {
+  DataSet project = LaunchProject();
+  project.StepInCount = 3;
+  project.StepInData.resize(4);
+  project.StepInData[0].Feed = 1;  // told before the assist opens
+  project.StepInData[1].BlockList = "A2";
+  project.StepInData[2].BlockList = "D1";
+  project.StepInData[0].MoveList = "A1";
+  project.StepInData[1].MoveList = "A2";
+  project.StepInData[2].MoveList = "D1";
+  OpenProject(project);
+  StepControlWindow* w = Open();
+  std::vector<std::string> blockLists;
+  onTable = [&](StepTableWindow& t, QDialog& table) {
+    onAssist = [&](StepAssistWindow& a, QDialog& dialog) {
+      EXPECT_EQ(ui.boxes().size(), 1u);  // the STEP1 notice came first
+      EXPECT_EQ(dialog.windowTitle(), "入力－ステップ（手動設定－ブロックの入力支援）");
+      EXPECT_EQ(Shown(a.grid()->sheet()), (std::vector<std::string>{"111", "111", "011"}));
+      EXPECT_EQ(a.grid()->sheet().text(StepAssistFirstItemColumn + 1, 2), "ｸﾞﾙｰﾌﾟ2");
+      EXPECT_TRUE(testing::SavePicture(dialog, "step_assist_window"));
+    };
+    RightClick(t.grid(), StepColBlockList, kFirstRow + 2, "mnuEditStepManu");
+    Sheet& sheet = t.grid()->sheet();
+    for (int i = 0; i < 3; ++i) blockLists.push_back(sheet.text(StepColBlockList, kFirstRow + i));
+    EXPECT_EQ(sheet.text(StepColFeed, kFirstRow), "0.0000");
+
+    onAssist = [&](StepAssistWindow& a, QDialog& dialog) {
+      EXPECT_EQ(dialog.windowTitle(), "入力－ステップ（手動設定－移動支点の入力支援）");
+      EXPECT_EQ(Shown(a.grid()->sheet()), (std::vector<std::string>{"10", "11", "01"}));
+      // Carriage 2 also in the first row.
+      a.grid()->sheet().setText(StepAssistFirstItemColumn + 1, StepAssistHeadingRows + 1, "1");
+    };
+    RightClick(t.grid(), StepColMoveList, kFirstRow, "mnuEditStepManu");
+    EXPECT_EQ(sheet.text(StepColMoveList, kFirstRow), "A1,2");
+    EXPECT_EQ(sheet.text(StepColMoveList, kFirstRow + 1), "");
+    EXPECT_TRUE(testing::SavePicture(table, "step_table_window"));
+  };
+  QTest::mouseClick(w->setButton(), Qt::LeftButton);
+  EXPECT_EQ(dialogs, (QStringList{"frmInStepManual", "frmInStepManual2", "frmInStepManual2"}));
+  EXPECT_EQ(blockLists, (std::vector<std::string>{"", "", "D1"}));
+  EXPECT_EQ(ds->StepInData[2].BlockList, "D1");
+  EXPECT_EQ(ds->StepInData[0].MoveList, "A1,2");
+  EXPECT_EQ(ds->StepInData[1].MoveList, "");
+  EXPECT_EQ(ds->StepInData[2].MoveList, "D1");
+  EXPECT_EQ(app.StepAssistFlag, 0);
+  EXPECT_EQ(ui.boxes().size(), 1u);
+  ASSERT_TRUE(Close());
+}
+
+TEST_F(StepWindowsTest, TheAssistWithoutRowsTellsAndWritesNothing) {
+  DataSet project = LaunchProject();
+  project.StepInCount = 2;
+  project.StepInData.resize(3);
+  project.StepInData[1].MoveList = "A 2";
+  OpenProject(project);
+  StepControlWindow* w = Open();
+  onTable = [&](StepTableWindow& t, QDialog&) {
+    t.countBox()->selectAll();
+    QTest::keyClicks(t.countBox(), "0");
+    RightClick(t.grid(), StepColMoveList, kFirstRow + 1, "mnuEditStepManu");
+  };
+  QTest::mouseClick(w->setButton(), Qt::LeftButton);
+  EXPECT_EQ(dialogs, QStringList{"frmInStepManual"});
+  ASSERT_EQ(ui.boxes().size(), 1u);
+  EXPECT_EQ(ui.boxes()[0].text, "移動支点が設定されていません！");
+  EXPECT_EQ(ui.boxes()[0].title, "確認メッセージ");
+  EXPECT_EQ(ds->StepInData[1].MoveList, "A 2");
+  ASSERT_TRUE(Close());
+}
+
+TEST_F(StepWindowsTest, TheTreeNodeOpensTheWindow) {
+  OpenProject(NewProject());
+  QTreeWidget* tree = window->tree();
+  const QRect node = tree->visualItemRect(window->tree()->node(kStepNode));
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, node.center());
+  QApplication::processEvents();
+  ASSERT_NE(window->childWindow("frmInStep"), nullptr);
+  EXPECT_TRUE(ui.boxes().empty());
+}
+
+TEST_F(StepWindowsTest, TheSampleInManualModeKeepsItsTableStepsAndForces) {
+  DataSet expected = girvane::testing::MakeSampleProject();
+  ScriptedUi quiet;
+  ASSERT_TRUE(girvane::testing::CalculateSampleProject(expected, quiet));
+  ASSERT_EQ(expected.StepInCount, 28);
+  OpenProject(expected);
+  StepControlWindow* w = Open();
+  EXPECT_TRUE(testing::SavePicture(*window->childWindow("frmInStep"), "step_control_window"));
+  QTest::mouseClick(w->modeGroup()->button(0), Qt::LeftButton);
+  onTable = [&](StepTableWindow& t, QDialog&) {
+    onAssist = [](StepAssistWindow& a, QDialog&) { EXPECT_TRUE(a.ready()); };
+    RightClick(t.grid(), StepColBlockList, kFirstRow + 5, "mnuEditStepManu");
+    RightClick(t.grid(), StepColMoveList, kFirstRow + 9, "mnuEditStepManu");
+  };
+  QTest::mouseClick(w->setButton(), Qt::LeftButton);
+  EXPECT_EQ(dialogs, (QStringList{"frmInStepManual", "frmInStepManual2", "frmInStepManual2"}));
+  EXPECT_EQ(w->box("Text2")->text(), "163.0000");
+  ASSERT_TRUE(Close());
+  EXPECT_TRUE(ui.boxes().empty());
+  EXPECT_EQ(ds->StepAutoMode, 0);
+  EXPECT_EQ(ds->StepInData, expected.StepInData);
+  EXPECT_DOUBLE_EQ(ds->StepTotal, 163.0);
+
+  window->menuAction("mnuCalcStep")->trigger();
+  window->menuAction("mnuCalcForce")->trigger();
+  EXPECT_EQ(ds->StepCount, expected.StepCount);
+  EXPECT_TRUE(static_cast<const LaunchResults&>(*ds) ==
+              static_cast<const LaunchResults&>(expected));
+}
+
+}  // namespace
+}  // namespace girvane::gui
