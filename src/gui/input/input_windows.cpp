@@ -10,6 +10,7 @@
 #include "input/stage_window.h"
 #include "input/stiffeners_window.h"
 #include "input/web_conditions_window.h"
+#include "input/web_panels_window.h"
 #include "shell/main_window.h"
 
 namespace girvane::gui {
@@ -25,6 +26,7 @@ void RegisterInputWindows(MainWindow& window) {
   window.registerWindow("frmInMove", InputWindowMaker<MovingSupportsWindow>());
   window.registerWindow("frmInWeight", InputWindowMaker<CounterweightsWindow>());
   window.registerWindow("frmInWebCond", InputWindowMaker<WebConditionsWindow>());
+  window.registerWindow("frmInWebCond2", InputWindowMaker<WebPanelsWindow>());
   window.registerDialog("frmCalcWebMsg", [](ShellContext& ctx, QWidget* parent) -> QDialog* {
     return new WebReinforceDialog(ctx, parent);
   });
