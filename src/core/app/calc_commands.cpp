@@ -419,6 +419,43 @@ void CalcWebCheckCommand(ShellContext& ctx, const WebCheckRoutines& web) {
   ui.status(WebCheckDoneText);
 }
 
+void CalcWebCheckOfTable(ShellContext& ctx, const WebCheckRoutines& web) {
+  if (!web.built()) return;
+  DataSet& ds = ctx.ds;
+  Ui& ui = ctx.ui;
+  if (!UnloadAllInForms(ctx.app, ctx.host)) return;
+  if (ds.WebInputStatus[0] != 1) {
+    ShowError(ui, "腹板基本条件の許容応力度割増係数および不均等係数を入力して下さい！", "確認");
+    return;
+  }
+  if (ds.WebDataReady[0] == 0) {
+    ShowError(ui, "入力が適切ではありません！", "確認");
+    return;
+  }
+  if (ds.WebDataReady[0] == 1 && !Confirmed(ui, "腹板座屈照査を行いますか？")) return;
+
+  {
+    BusyPointer busy(ui);
+    SetRange(ds.CalcDone, 4, 5, 0);
+    SetRange(ds.WebOutputStatus, 0, 1, 5);
+    if (!web.calcWebCheck(ds, ui, 0)) {
+      busy.release();
+      ShowError(ui, "腹板座屈照査の計算が失敗しました！", "腹板座屈照査エラー");
+      return;
+    }
+    SetRange(ds.WebOutputStatus, 0, 1, 1);
+    ds.CalcDone[4] = 1;
+    ds.TreeGroupFlag[5] = 1;
+    Refresh(ctx);
+    ShowFirstResult(ctx, {StatusGroup::WebOutput, 0});
+    ui.status(WebCheckDoneText);
+  }
+  // The table window again, in front of the results, now offering the check
+  // after reinforcement; it counts as open, so the next command stores it.
+  ctx.app.WebInputFormOpen[1] = 1;
+  ctx.host.showWindow("frmInWebCond2");
+}
+
 void CalcWebReinforceCommand(ShellContext& ctx) {
   if (!UnloadAllInForms(ctx.app, ctx.host)) return;
   ctx.host.runDialog("frmCalcWebMsg");

@@ -53,6 +53,13 @@ void CalcSectCheckCommand(ShellContext& ctx, Byte state);
 // the web panel table first when it does not fit the conditions. Does
 // nothing when the routines are not built.
 void CalcWebCheckCommand(ShellContext& ctx, const WebCheckRoutines& web);
+// "計算" of the web panel table window: every child window closed (the table
+// window stores its grids; a refused store stops here), the basic web
+// conditions confirmed and a current table, the user's yes, then the check
+// before reinforcement of the table as it stands. On success the results are
+// shown and the table window is opened again in front of them. Does nothing
+// when the routines are not built.
+void CalcWebCheckOfTable(ShellContext& ctx, const WebCheckRoutines& web);
 // The web check after reinforcement, which its own dialog runs; afterwards
 // the results are shown when that check has been done.
 void CalcWebReinforceCommand(ShellContext& ctx);

@@ -11,6 +11,7 @@
 #include "input/step_control_window.h"
 #include "input/stiffeners_window.h"
 #include "input/web_conditions_window.h"
+#include "input/web_panels_window.h"
 #include "shell/main_window.h"
 
 namespace girvane::gui {
@@ -27,6 +28,7 @@ void RegisterInputWindows(MainWindow& window) {
   window.registerWindow("frmInWeight", InputWindowMaker<CounterweightsWindow>());
   window.registerWindow("frmInStep", InputWindowMaker<StepControlWindow>());
   window.registerWindow("frmInWebCond", InputWindowMaker<WebConditionsWindow>());
+  window.registerWindow("frmInWebCond2", InputWindowMaker<WebPanelsWindow>());
   window.registerDialog("frmCalcWebMsg", [](ShellContext& ctx, QWidget* parent) -> QDialog* {
     return new WebReinforceDialog(ctx, parent);
   });

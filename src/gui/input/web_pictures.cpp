@@ -180,9 +180,9 @@ void StiffenerHeightPicture::paintEvent(QPaintEvent*) {
   p.fillRect(QRectF(x + 2, stiffenerY - 1.5, 18, 3), Qt::blue);
   VerticalDimension(p, x - 38, top + 6, bottom - 6, QStringLiteral("ｂ"), true);
   VerticalDimension(p, x + 28, top + 6, stiffenerY, QStringLiteral("ｈ＊ｂ"), false);
-  p.drawText(QRectF(112, 44, 136, 16), Qt::AlignLeft | Qt::AlignVCenter,
+  p.drawText(QRectF(112, 44, 166, 16), Qt::AlignLeft | Qt::AlignVCenter,
              QStringLiteral("ｂはフランジ板厚逃げ方向に"));
-  p.drawText(QRectF(112, 60, 136, 16), Qt::AlignLeft | Qt::AlignVCenter,
+  p.drawText(QRectF(112, 60, 166, 16), Qt::AlignLeft | Qt::AlignVCenter,
              QStringLiteral("よって決定します。"));
 }
 
@@ -288,6 +288,59 @@ void StiffenerPositionPicture::paintEvent(QPaintEvent*) {
     p.drawText(QRectF(textX, lower.top() - 4, textW, 14), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("下フランジ"));
   }
+}
+
+StressNotePicture::StressNotePicture(bool lower, QWidget* parent) : QWidget(parent), lower_(lower) {
+  setFixedSize(sizeHint());
+}
+
+void StressNotePicture::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  WhiteBackground(p, *this);
+  p.setFont(PictureFont(8.5));
+  const std::vector<const char*> upperNotes = {"１）応力度", "　　ここでは不均等は考慮せず入力",
+                                               "　　（不均等は基本条件で入力）"};
+  const std::vector<const char*> lowerNotes = {"１）応力度、反力",
+                                               "　　ここでは不均等は考慮せず入力",
+                                               "　　（不均等は基本条件で入力）",
+                                               "２）腹板材質と降伏応力度",
+                                               "　①降伏応力度が入力している場合",
+                                               "　　は入力値を使用する",
+                                               "　②降伏応力度の入力が０の場合は",
+                                               "　　材質から降伏応力度を自動設定"};
+  double y = 8;
+  for (const char* line : lower_ ? lowerNotes : upperNotes) {
+    p.drawText(QRectF(8, y, width() - 16, 16), Qt::AlignLeft | Qt::AlignVCenter,
+               QString::fromUtf8(line));
+    y += 17;
+  }
+  // The web between its flanges, the edge stresses as arrows.
+  y += 10;
+  p.drawText(QRectF(8, y, width() - 16, 16), Qt::AlignLeft | Qt::AlignVCenter,
+             QStringLiteral("垂直応力度の入力"));
+  const double top = y + 40;
+  const double bottom = top + 100;
+  const double x = 60;
+  p.fillRect(QRectF(x - 30, top - 6, 60, 6), Qt::lightGray);
+  p.drawRect(QRectF(x - 30, top - 6, 60, 6));
+  p.fillRect(QRectF(x - 30, bottom, 60, 6), Qt::lightGray);
+  p.drawRect(QRectF(x - 30, bottom, 60, 6));
+  p.drawRect(QRectF(x - 2, top, 4, bottom - top));
+  p.drawText(QRectF(x - 40, top - 24, 90, 16), Qt::AlignCenter, QStringLiteral("上フランジ"));
+  p.drawText(QRectF(x - 40, bottom + 8, 90, 16), Qt::AlignCenter, QStringLiteral("下フランジ"));
+  // Compression at the top, tension at the bottom.
+  p.save();
+  p.setPen(QPen(Qt::red, 1.4));
+  p.drawLine(QPointF(x + 4, top), QPointF(x + 44, top));
+  p.drawLine(QPointF(x + 44, top), QPointF(x + 4, bottom));
+  p.drawLine(QPointF(x + 4, bottom), QPointF(x - 28, bottom));
+  p.restore();
+  p.drawText(QRectF(x + 48, top - 8, 120, 16), Qt::AlignLeft | Qt::AlignVCenter,
+             QStringLiteral("腹板上端"));
+  p.drawText(QRectF(x + 10, bottom - 20, 120, 16), Qt::AlignLeft | Qt::AlignVCenter,
+             QStringLiteral("腹板下端"));
+  p.drawText(QRectF(8, bottom + 28, width() - 16, 16), Qt::AlignLeft | Qt::AlignVCenter,
+             QStringLiteral("圧縮(＋)、引張(ー)"));
 }
 
 QDialog* MakeSequenceExplanation(QWidget* parent) {

@@ -23,7 +23,7 @@ class BearingWidthPicture : public QWidget {
 class StiffenerHeightPicture : public QWidget {
  public:
   explicit StiffenerHeightPicture(QWidget* parent = nullptr);
-  QSize sizeHint() const override { return {250, 130}; }
+  QSize sizeHint() const override { return {280, 130}; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -47,6 +47,21 @@ class StiffenerPositionPicture : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+};
+
+// The notes beside the stress grids: how stresses are entered, and on the
+// lower side the reaction and the yield stress, with a sketch of the web's
+// edge stresses and their sign rule.
+class StressNotePicture : public QWidget {
+ public:
+  explicit StressNotePicture(bool lower, QWidget* parent = nullptr);
+  QSize sizeHint() const override { return {250, lower_ ? 400 : 260}; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool lower_;
 };
 
 // "自動補強手順の説明" (10875 × 8415 twips) and "水平補剛材の位置"

@@ -903,6 +903,89 @@ TEST_F(CalcCommands, WebCheckResultsAndLogRoundTripThroughTheResultsFile) {
   EXPECT_TRUE(withoutGuide.WebOrderLog == ds.WebOrderLog);
 }
 
+// ---- "計算" of the web panel table window -----------------------------------------
+
+class WebTableCheckCommand : public WebCheckCommand {
+ protected:
+  void SetUp() override {
+    WebCheckCommand::SetUp();
+    ds.WebInputStatus = {1, 1, 0};
+    ds.WebDataReady[0] = 1;
+  }
+};
+
+TEST_F(WebTableCheckCommand, RefusedPrerequisitesChangeNothingAfterTheWindowsClosed) {
+  struct Case {
+    Byte conditions;
+    Byte ready;
+    const char* message;
+  };
+  const Case cases[] = {
+      {2, 1, "腹板基本条件の許容応力度割増係数および不均等係数を入力して下さい！"},
+      {1, 0, "入力が適切ではありません！"},
+  };
+  for (const Case& k : cases) {
+    Forget();
+    ds.WebInputStatus[0] = k.conditions;
+    ds.WebDataReady[0] = k.ready;
+    ds.CalcDone = {1, 1, 1, 0, 1, 1, 0};
+    CalcWebCheckOfTable(ctx, web.routines());
+    ExpectOneError(k.message, "確認");
+    EXPECT_EQ(host.calls, std::vector<std::string>{"close"});
+    EXPECT_TRUE(web.calls.empty());
+    EXPECT_EQ(ds.CalcDone[4], 1);
+    EXPECT_EQ(ds.CalcDone[5], 1);
+  }
+}
+
+TEST_F(WebTableCheckCommand, ARefusedStoreOrANoStopsTheCommand) {
+  host.refuseClose = true;
+  CalcWebCheckOfTable(ctx, web.routines());
+  EXPECT_TRUE(ui.events.empty());
+  EXPECT_TRUE(web.calls.empty());
+
+  Forget();
+  host.refuseClose = false;
+  ui.answers.push_back(Answer::No);
+  CalcWebCheckOfTable(ctx, web.routines());
+  ASSERT_EQ(ui.boxes().size(), 1u);
+  ExpectQuestion(ui.boxes()[0], "腹板座屈照査を行いますか？");
+  EXPECT_TRUE(web.calls.empty());
+}
+
+TEST_F(WebTableCheckCommand, ASuccessShowsTheResultsAndTheWindowAgainInFront) {
+  ds.CalcDone = {1, 1, 1, 0, 0, 1, 0};
+  app.WebViewState = 1;
+  ui.answers.push_back(Answer::Yes);
+  CalcWebCheckOfTable(ctx, web.routines());
+  EXPECT_EQ(web.calls, std::vector<std::string>{"check:0"});
+  EXPECT_EQ(ds.CalcDone[4], 1);
+  EXPECT_EQ(ds.CalcDone[5], 0);
+  EXPECT_EQ(ds.WebOutputStatus[0], 1);
+  EXPECT_EQ(ds.WebOutputStatus[1], 1);
+  EXPECT_EQ(ds.TreeGroupFlag[5], 1);
+  EXPECT_EQ(app.WebViewState, 1);  // left as it was
+  EXPECT_EQ(ui.lastStatus(), "腹板座屈照査完了");
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "refresh", "show:frmOutTabWebLook",
+                                                  "show:frmInWebCond2"}));
+  EXPECT_EQ(app.WebInputFormOpen[1], 1);
+  EXPECT_TRUE(shell.commands.key("WEB1"));
+  EXPECT_FALSE(ui.busyNow());
+}
+
+TEST_F(WebTableCheckCommand, AFailedCheckLeavesTheResultsUnavailableAndTheWindowClosed) {
+  web.succeed = false;
+  ds.WebOutputStatus = {1, 1, 0};
+  ui.answers.push_back(Answer::Yes);
+  CalcWebCheckOfTable(ctx, web.routines());
+  ASSERT_EQ(ui.boxes().size(), 2u);
+  EXPECT_EQ(ui.boxes()[1].text, "腹板座屈照査の計算が失敗しました！");
+  EXPECT_EQ(ui.boxes()[1].title, "腹板座屈照査エラー");
+  EXPECT_EQ(ds.WebOutputStatus[0], 5);
+  EXPECT_EQ(ds.CalcDone[4], 0);
+  EXPECT_EQ(host.calls, std::vector<std::string>{"close"});
+}
+
 TEST(CalcCommandBuilt, TheWebCommandsFollowTheirRoutines) {
   EXPECT_TRUE(CalcCommandBuilt(CalcCommand::Step));
   EXPECT_TRUE(CalcCommandBuilt(CalcCommand::Force));

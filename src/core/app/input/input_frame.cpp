@@ -68,6 +68,10 @@ const std::vector<InputWindowDef>& InputWindowDefs() {
        .caption = "腹板座屈照査－基本条件",
        .statusItem = 0,
        .statusGroup = StatusGroup::WebInput},
+      {.windowId = "frmInWebCond2",
+       .caption = "腹板座屈照査－条件（詳細）",
+       .statusItem = 1,
+       .statusGroup = StatusGroup::WebInput},
   };
   return defs;
 }

@@ -1,0 +1,59 @@
+#pragma once
+// "腹板座屈照査－条件（詳細）": the web panel table of one web in six grids on
+// six tabs, the panel count, the web choice, the table built anew, the same
+// counts in a group, and the web check before and after reinforcement.
+#include <QWidget>
+
+#include "app/input/web_panels_input.h"
+#include "input/input_window.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace girvane::gui {
+
+class WebPanelsWindow : public InputWindow {
+  Q_OBJECT
+ public:
+  explicit WebPanelsWindow(ShellContext& ctx, QWidget* parent = nullptr);
+
+  SheetWidget* grid(int tab) const { return grids_.at(static_cast<std::size_t>(tab)); }
+  QTabWidget* tabs() const { return tabs_; }
+  QLineEdit* countBox() const { return count_; }
+  QButtonGroup* webChoice() const { return web_; }
+  QCheckBox* sameCountBox() const { return sameCount_; }
+  QPushButton* buildButton() const { return build_; }
+  QPushButton* calcButton(int index) const { return calc_[index]; }
+  Byte shownWeb() const { return flagWebLR_; }
+
+ protected:
+  void prepare() override;
+  void read() override;
+  bool store() override;
+
+ private:
+  WebPanelSheets sheets() const;
+  void refreshGrids();
+  void takeCount();
+  // The shown grid's labels into the table and into its side's first grid.
+  void keepLabels();
+  bool storeGrids();
+  void webClicked(int web);
+  void tabChanged(int tab);
+  void gridChanged(int tab, int col, int row);
+
+  std::array<SheetWidget*, WebPanelTabs> grids_{};
+  QTabWidget* tabs_ = nullptr;
+  QLineEdit* count_ = nullptr;
+  QButtonGroup* web_ = nullptr;
+  QCheckBox* sameCount_ = nullptr;
+  QPushButton* build_ = nullptr;
+  std::array<QPushButton*, 2> calc_{};
+  Byte flagWebLR_ = 0;
+  int shownTab_ = 0;
+};
+
+}  // namespace girvane::gui

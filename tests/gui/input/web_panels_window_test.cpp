@@ -1,0 +1,324 @@
+// The web panel table window on the main window: the sample's table through
+// an unchanged open and close, typing and pasting into each kind of cell,
+// tab changes, a grade choice, the group copy, the Edit pop-up, both webs of
+// a box girder with unequal webs, and the count box.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "core/app/fake_project_files.h"
+#include "gui/save_picture.h"
+#include "input/web_panels_window.h"
+#include "model/init.h"
+#include "platform/sheet_widget.h"
+#include "quiet_ui.h"
+#include "sample_project.h"
+#include "scripted_ui.h"
+#include "shell/main_window.h"
+
+namespace girvane::gui {
+namespace {
+
+using girvane::testing::FakeProjectFiles;
+using girvane::testing::ScriptedUi;
+
+const DataSet& WebCheckedSample() {
+  static const DataSet sample = [] {
+    DataSet ds = girvane::testing::MakeSampleProject();
+    girvane::testing::QuietUi quiet;
+    girvane::testing::CalculateSampleProject(ds, quiet);
+    girvane::testing::RunSampleCommands(ds, quiet, {CalcCommand::SectCheck, CalcCommand::WebCheck});
+    return ds;
+  }();
+  return sample;
+}
+
+// A box girder with unequal webs and a table of `rows` rows of group 1: a
+// web 2.0 m high and 12 mm thick, grade 1, between flanges of 20 mm, a panel
+// 1.5 m long and a bearing width of 0.5 m.
+DataSet BoxWithTable(Long rows) {
+  WebPanelPartRecord half;
+  half.Group = 1;
+  half.UpperFlangeThick = half.LowerFlangeThick = 0.02;
+  half.WebHeight = 2.0;
+  half.PanelWidth = 1.5;
+  half.WebThick = 0.012;
+  half.BearingWidth = 0.5;
+  half.Grade = 1;
+  half.YieldStress = 235000;
+  DataSet ds;
+  InitNewFile(ds);
+  ds.BridgeType = 2;
+  ds.WebHeightMode = 1;
+  ds.WebPanelCount = rows;
+  ds.WebPanels = Array2<WebPanelRecord>(3, static_cast<std::size_t>(rows) + 1);
+  for (Long k = 0; k < rows; ++k) {
+    for (std::size_t web = 0; web < 2; ++web)
+      ds.WebPanels(web, static_cast<std::size_t>(k)) = {half, half};
+    ds.WebPanels(0, static_cast<std::size_t>(k)).Upper.Label = "L" + std::to_string(k + 1);
+    ds.WebPanels(1, static_cast<std::size_t>(k)).Upper.Label = "R" + std::to_string(k + 1);
+  }
+  ds.WebInputStatus = {1, 1, 0};
+  ds.WebDataReady[0] = 1;
+  return ds;
+}
+
+class WebPanelsWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app.AppPath = programFolder.path().toStdString();
+    window = std::make_unique<MainWindow>(*ds, app, files, &ui);
+    window->start();
+    window->resize(1300, 900);
+    window->show();
+    QApplication::setActiveWindow(window.get());
+  }
+
+  void OpenProject(DataSet project) {
+    files.dataFiles["/p/a.gsv"] = std::move(project);
+    ui.files.push_back("/p/a.gsv");
+    window->menuAction("mnuFileOpen")->trigger();
+    ui.events.clear();
+  }
+
+  WebPanelsWindow* Open() {
+    window->menuAction("mnuInWebCons2")->trigger();
+    QMdiSubWindow* child = window->childWindow("frmInWebCond2");
+    if (child == nullptr) return nullptr;
+    QApplication::processEvents();
+    return qobject_cast<WebPanelsWindow*>(child->widget());
+  }
+
+  bool Close() { return window->childWindow("frmInWebCond2")->close(); }
+
+  static void TypeCell(SheetWidget* grid, int col, int row, const QString& text) {
+    grid->setFocus();
+    grid->setActiveCell(col, row);
+    QTest::keyClicks(grid, text.left(1));
+    QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+  }
+
+  void Paste(SheetWidget* grid, int col, int row, const QString& text) {
+    grid->setFocus();
+    QApplication::clipboard()->setText(text);
+    grid->setSelectedBlock(Block(col, row));
+    window->menuAction("mnuEditPaste")->trigger();
+    QApplication::processEvents();
+  }
+
+  static void TypeCount(WebPanelsWindow* w, const char* text) {
+    QLineEdit* box = w->countBox();
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QString::fromUtf8(text));
+  }
+
+  QTemporaryDir programFolder;
+  std::unique_ptr<DataSet> ds = std::make_unique<DataSet>();
+  AppState app;
+  FakeProjectFiles files;
+  ScriptedUi ui;
+  std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(WebPanelsWindowTest, TheSamplesTableIsUnchangedByOpeningAndClosing) {
+  OpenProject(WebCheckedSample());
+  const DataSet opened = *ds;
+  WebPanelsWindow* w = Open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->windowTitle(), "腹板座屈照査－条件（詳細）");
+  EXPECT_TRUE(ui.boxes().empty());  // a current table: no offer
+  EXPECT_EQ(w->countBox()->text(), "156");
+  EXPECT_EQ(w->grid(0)->sheet().rowCount(), 159);
+  EXPECT_FALSE(w->webChoice()->button(1)->isEnabled());
+  EXPECT_TRUE(w->webChoice()->button(0)->isChecked());
+  EXPECT_TRUE(w->buildButton()->isEnabled());
+  EXPECT_TRUE(w->calcButton(1)->isEnabled());
+  ASSERT_EQ(w->tabs()->count(), 6);
+  EXPECT_EQ(w->tabs()->tabText(0), "①上側－寸法，配置");
+  EXPECT_EQ(w->tabs()->tabText(4), "⑤下側－応力度　");
+  window->childWindow("frmInWebCond2")->resize(1100, 560);
+  QApplication::processEvents();
+  EXPECT_TRUE(testing::SavePicture(*w, "web_panels_tab0"));
+  w->tabs()->setCurrentIndex(4);
+  QApplication::processEvents();
+  EXPECT_TRUE(testing::SavePicture(*w, "web_panels_tab4"));
+  ASSERT_TRUE(Close());
+  EXPECT_TRUE(ds->WebPanels == opened.WebPanels);
+  EXPECT_EQ(ds->WebPanelCount, opened.WebPanelCount);
+  EXPECT_EQ(ds->WebInputStatus[1], 1);
+  EXPECT_EQ(app.WebInputFormOpen[1], 0);
+}
+
+TEST_F(WebPanelsWindowTest, TypedAndPastedCellsReachTheTable) {
+  OpenProject(BoxWithTable(3));
+  WebPanelsWindow* w = Open();
+  ASSERT_NE(w, nullptr);
+  TypeCell(w->grid(0), 2, 4, "N4-L");            // text
+  TypeCell(w->grid(0), 4, 5, "3");               // whole number
+  TypeCell(w->grid(0), 11, 6, "1800");           // number
+  Paste(w->grid(3), 13, 4, "612.3\t1\n");        // bearing width, then a count
+  Paste(w->grid(0), 7, 5, "内\n");               // a list
+  Paste(w->grid(4), WebColGrade, 4, "SM490\n");  // a grade: the yield cell follows
+  EXPECT_EQ(w->grid(4)->sheet().text(WebColYield, 4), "315.0");
+  TypeCell(w->grid(1), 3, 6, "-12.5");
+  ASSERT_TRUE(Close());
+  const auto& t = ds->WebPanels;
+  EXPECT_EQ(t(0, 0).Upper.Label, "N4-L");
+  EXPECT_EQ(t(0, 1).Upper.MemberNo, 2);
+  EXPECT_EQ(t(0, 2).Upper.WebHeight, 1.8);
+  EXPECT_EQ(t(0, 0).Lower.BearingWidth, 0.6123);
+  EXPECT_EQ(t(0, 0).Lower.HRowsUpper[0], 1);
+  EXPECT_EQ(t(0, 1).Upper.UpperEscape, 1);
+  EXPECT_EQ(t(0, 0).Lower.Grade, 2);
+  EXPECT_EQ(t(0, 0).Lower.YieldStress, 315000);
+  EXPECT_EQ(t(0, 2).Upper.SigmaU, -12500);
+  EXPECT_EQ(t(1, 0).Upper.Label, "R1");  // the other web untouched
+}
+
+TEST_F(WebPanelsWindowTest, LabelsFollowTheTabsAndCountsTheirGroup) {
+  DataSet project = BoxWithTable(3);
+  project.WebSameCountInGroup = 1;
+  OpenProject(project);
+  WebPanelsWindow* w = Open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->sameCountBox()->isChecked());
+  w->tabs()->setCurrentIndex(1);
+  TypeCell(w->grid(1), 2, 5, "B-edit");
+  w->tabs()->setCurrentIndex(2);
+  EXPECT_EQ(w->grid(2)->sheet().text(2, 5), "B-edit");
+  EXPECT_EQ(ds->WebPanels(0, 1).Upper.Label, "B-edit");
+  EXPECT_EQ(w->grid(3)->sheet().text(2, 5), "");  // the lower labels stand apart
+
+  w->tabs()->setCurrentIndex(0);
+  EXPECT_EQ(w->grid(0)->sheet().text(2, 5), "B-edit");
+  TypeCell(w->grid(0), 15, 4, "1.6");
+  for (int row = 4; row <= 6; ++row) {
+    EXPECT_EQ(w->grid(0)->sheet().text(15, row), "2") << row;
+    EXPECT_EQ(w->grid(3)->sheet().text(16, row), "2") << row;
+  }
+  // A label typed on a stress tab is kept when the window closes there.
+  w->tabs()->setCurrentIndex(4);
+  TypeCell(w->grid(4), 2, 6, "lower");
+  ASSERT_TRUE(Close());
+  EXPECT_EQ(ds->WebPanels(0, 2).Lower.Label, "lower");
+  EXPECT_EQ(ds->WebPanels(0, 0).Upper.HRowsUpper[1], 2);
+  EXPECT_EQ(ds->WebPanels(0, 2).Lower.HRowsUpper[1], 2);
+}
+
+TEST_F(WebPanelsWindowTest, BothWebsOfABoxWithUnequalWebs) {
+  OpenProject(BoxWithTable(2));
+  WebPanelsWindow* w = Open();
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->webChoice()->button(1)->isEnabled());
+  TypeCell(w->grid(0), 11, 4, "2100");
+  QTest::mouseClick(w->webChoice()->button(1), Qt::LeftButton, {}, QPoint(8, 8));
+  EXPECT_EQ(w->shownWeb(), 1);
+  EXPECT_EQ(w->grid(0)->sheet().text(2, 4), "R1");
+  EXPECT_EQ(ds->WebPanels(0, 0).Upper.WebHeight, 2.1);
+
+  // Letters in the count box: the choice stays, without a message.
+  TypeCount(w, "ab");
+  QTest::mouseClick(w->webChoice()->button(0), Qt::LeftButton, {}, QPoint(8, 8));
+  EXPECT_EQ(w->shownWeb(), 1);
+  EXPECT_TRUE(w->webChoice()->button(1)->isChecked());
+  EXPECT_TRUE(ui.boxes().empty());
+  // Closing is refused with its message.
+  EXPECT_FALSE(Close());
+  ASSERT_EQ(ui.boxes().size(), 1u);
+  EXPECT_EQ(ui.boxes()[0].text, "照査パネル数の値が間違っています。");
+  EXPECT_EQ(ui.boxes()[0].title, "入力エラー");
+  TypeCount(w, "2");
+  ASSERT_TRUE(Close());
+}
+
+TEST_F(WebPanelsWindowTest, TheCountIsTakenWhenTheBoxIsLeftNotDigitByDigit) {
+  OpenProject(BoxWithTable(12));
+  ds->WebPanels(0, 11).Upper.Reaction = 77;  // a field no grid shows
+  WebPanelsWindow* w = Open();
+  ASSERT_NE(w, nullptr);
+  TypeCount(w, "12");
+  QTest::keyClick(w->countBox(), Qt::Key_Return);
+  EXPECT_EQ(ds->WebPanels(0, 11).Upper.Reaction, 77);
+  TypeCount(w, "14");
+  QTest::keyClick(w->countBox(), Qt::Key_Return);
+  EXPECT_EQ(ds->WebPanelCount, 14);
+  EXPECT_EQ(w->grid(0)->sheet().rowCount(), 17);
+  EXPECT_EQ(w->grid(4)->sheet().text(3, 17), "なし");
+  ASSERT_TRUE(Close());
+  EXPECT_EQ(ds->WebPanels(0, 11).Upper.Reaction, 77);
+  EXPECT_EQ(ds->WebDataReady[0], 1);
+}
+
+TEST_F(WebPanelsWindowTest, RightClickPopsUpTheGridEntries) {
+  OpenProject(BoxWithTable(2));
+  WebPanelsWindow* w = Open();
+  ASSERT_NE(w, nullptr);
+  QStringList shown;
+  window->setEditPopupChooser([&](QMenu& menu) -> QAction* {
+    for (QAction* action : menu.actions())
+      if (action->isVisible()) shown << action->objectName();
+    return nullptr;
+  });
+  SheetWidget* grid = w->grid(0);
+  const QRect cell = grid->visualRect(grid->model()->index(4, 3));
+  QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, cell.center());
+  EXPECT_EQ(shown, (QStringList{"mnuEditCut", "mnuEditCopy", "mnuEditSepa1", "mnuEditPaste",
+                                "mnuEditSepa2", "mnuEditClear"}));
+}
+
+TEST_F(WebPanelsWindowTest, OpeningOnATableToBuildOffersIt) {
+  DataSet project = BoxWithTable(2);
+  project.WebDataReady[0] = 0;
+  project.CalcDone[2] = 0;
+  OpenProject(project);
+  ui.answers.push_back(Answer::Yes);
+  WebPanelsWindow* w = Open();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(ui.boxes().size(), 2u);
+  EXPECT_EQ(ui.boxes()[0].title, "選択");
+  EXPECT_EQ(ui.boxes()[1].text, "応力度計算が完了していません！");
+  EXPECT_EQ(ds->WebDataReady[0], 0);
+  EXPECT_FALSE(w->buildButton()->isEnabled());
+  EXPECT_EQ(w->countBox()->text(), "2");
+  EXPECT_FALSE(w->calcButton(1)->isEnabled());
+}
+
+TEST_F(WebPanelsWindowTest, CalculateOnTheSampleShowsTheWindowAgainWithTheCheckAfterIt) {
+  DataSet project = WebCheckedSample();
+  project.CalcDone[4] = 0;
+  project.CalcDone[5] = 0;
+  OpenProject(project);
+  WebPanelsWindow* w = Open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_FALSE(w->calcButton(1)->isEnabled());
+  ui.answers.push_back(Answer::Yes);
+  QTest::mouseClick(w->calcButton(0), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(ds->CalcDone[4], 1);
+  QMdiSubWindow* again = window->childWindow("frmInWebCond2");
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(window->mdiArea()->activeSubWindow(), again);
+  auto* reopened = qobject_cast<WebPanelsWindow*>(again->widget());
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_TRUE(reopened->calcButton(1)->isEnabled());
+  EXPECT_EQ(app.WebInputFormOpen[1], 1);
+}
+
+}  // namespace
+}  // namespace girvane::gui
