@@ -57,8 +57,21 @@ void BM_Envelopes(benchmark::State& state) {
       WithForces().SectionCount + WithForces().BlockCount + WithForces().MemberCount);
 }
 
+// The whole chain the engineer waits for: steps, forces and envelopes.
+void BM_StepsForcesEnvelopes(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    DataSet ds = Input();
+    QuietUi ui;
+    state.ResumeTiming();
+    if (!CalcStepMain(ds, ui) || !CalcStepForce(ds, ui).Ok || !SumMaxForce(ds, ui))
+      state.SkipWithError("the chain failed");
+  }
+}
+
 BENCHMARK(BM_StepGeneration)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_StepForces)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Envelopes)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_StepsForcesEnvelopes)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "analysis/envelopes.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "analysis/step_forces.h"
 #include "model/derive_girder.h"
@@ -36,9 +38,9 @@ class ForceSearch {
     return true;
   }
 
-  bool offerAt(const ElemForceRecord& e, Double x, std::size_t step) {
+  void offerAt(const ElemForceRecord& e, Double x, std::size_t step) {
     const Double t = (x - e.X1) / (e.X2 - e.X1);
-    return offer(x, e.M1 + (e.M2 - e.M1) * t, e.S1 + (e.S2 - e.S1) * t, step);
+    offer(x, e.M1 + (e.M2 - e.M1) * t, e.S1 + (e.S2 - e.S1) * t, step);
   }
 
   const StepValueAt& found() const { return found_; }
@@ -50,48 +52,175 @@ class ForceSearch {
   StepValueAt found_;
 };
 
+// The four force searches of one position, fed the same values: case slots
+// 0 to 3, Mmax, Mmin, Smax, Smin.
+class ForceCases {
+ public:
+  void offer(Double x, Double m, Double s, std::size_t step) {
+    for (ForceSearch& search : searches_) search.offer(x, m, s, step);
+  }
+  void offerAt(const ElemForceRecord& e, Double x, std::size_t step) {
+    for (ForceSearch& search : searches_) search.offerAt(e, x, step);
+  }
+  const StepValueAt& found(std::size_t slot) const { return searches_[slot].found(); }
+
+ private:
+  std::array<ForceSearch, 4> searches_{ForceSearch(true, true), ForceSearch(true, false),
+                                       ForceSearch(false, true), ForceSearch(false, false)};
+};
+
+// Offers what element e gives to the stretch from xLeft to xRight: its
+// values at the stretch's ends and at its own ends inside the stretch.
+// False once the element begins beyond the stretch.
+template <typename Search>
+bool OfferStretchElement(const ElemForceRecord& e, Double xLeft, Double xRight, std::size_t s,
+                         Search& search) {
+  if (e.X1 > xRight + kElementTolerance) return false;
+  if (e.X1 - kElementTolerance < xLeft && xLeft < e.X2 - kElementTolerance) {
+    search.offerAt(e, xLeft, s);
+  }
+  if (e.X1 + kElementTolerance < xRight && xRight < e.X2 + kElementTolerance) {
+    search.offerAt(e, xRight, s);
+  }
+  if (xLeft < e.X1 + kElementTolerance && e.X1 + kElementTolerance < xRight) {
+    search.offer(e.X1, e.M1, e.S1, s);
+  }
+  if (xLeft < e.X2 - kElementTolerance && e.X2 - kElementTolerance < xRight) {
+    search.offer(e.X2, e.M2, e.S2, s);
+  }
+  return true;
+}
+
 void SearchAtEnd(const DataSet& ds, Double x, ElementRule rule, ForceSearch& search) {
   for (std::size_t s = 0; s < Size(ds.StepCount); ++s) {
     if (const ElemForceRecord* e = ElementHolding(ds, s, x, rule)) search.offerAt(*e, x, s);
   }
 }
 
-void SearchStretch(const DataSet& ds, Double xLeft, Double xRight, ForceSearch& search) {
-  for (std::size_t s = 0; s < Size(ds.StepCount); ++s) {
-    // Elements wholly left of the stretch (X2 < xLeft - 1e-5) are passed over.
-    for (std::size_t k = FirstElementNotLeftOf(ds, s, xLeft); k < Size(ds.StepElemCounts[s]); ++k) {
-      const ElemForceRecord& e = ds.StepElemForces(s, k);
-      if (e.X1 > xRight + kElementTolerance) break;
-      if (e.X1 - kElementTolerance < xLeft && xLeft < e.X2 - kElementTolerance) {
-        search.offerAt(e, xLeft, s);
-      }
-      if (e.X1 + kElementTolerance < xRight && xRight < e.X2 + kElementTolerance) {
-        search.offerAt(e, xRight, s);
-      }
-      if (xLeft < e.X1 + kElementTolerance && e.X1 + kElementTolerance < xRight) {
-        search.offer(e.X1, e.M1, e.S1, s);
-      }
-      if (xLeft < e.X2 - kElementTolerance && e.X2 - kElementTolerance < xRight) {
-        search.offer(e.X2, e.M2, e.S2, s);
-      }
-    }
+// Elements wholly left of the stretch (X2 < xLeft - 1e-5) are passed over.
+template <typename Search>
+void SearchStretchInStep(const DataSet& ds, std::size_t s, Double xLeft, Double xRight,
+                         Search& search) {
+  for (std::size_t k = FirstElementNotLeftOf(ds, s, xLeft); k < Size(ds.StepElemCounts[s]); ++k) {
+    if (!OfferStretchElement(ds.StepElemForces(s, k), xLeft, xRight, s, search)) break;
   }
 }
 
+void SearchStretch(const DataSet& ds, Double xLeft, Double xRight, ForceSearch& search) {
+  for (std::size_t s = 0; s < Size(ds.StepCount); ++s)
+    SearchStretchInStep(ds, s, xLeft, xRight, search);
+}
+
+// Where a position is examined: at xLeft by the left rule ("L"), at xRight
+// by the right rule ("R"), or over the stretch between them ("C").
+struct PositionQuery {
+  char Side = 'C';
+  Double XLeft = 0;
+  Double XRight = 0;
+};
+
+// The force cases of many positions at once. Each step's elements are walked
+// once, in position order, against the positions sorted by place; a step
+// whose element ends do not ascend (which the searches above would bisect
+// all the same) and places that cannot be sorted take the searches above.
+class ForceSweep {
+ public:
+  explicit ForceSweep(const std::vector<PositionQuery>& queries) : queries_(queries) {
+    for (std::size_t q = 0; q < queries.size(); ++q) {
+      const PositionQuery& query = queries[q];
+      const Double key = query.Side == 'R' ? query.XRight : query.XLeft;
+      if (std::isnan(key)) {
+        unsorted_.push_back(q);
+      } else {
+        (query.Side == 'L' ? left_ : query.Side == 'R' ? right_ : stretches_).push_back({key, q});
+      }
+    }
+    for (auto* list : {&left_, &right_, &stretches_})
+      std::sort(list->begin(), list->end(),
+                [](const Keyed& a, const Keyed& b) { return a.Key < b.Key; });
+  }
+
+  std::vector<ForceCases> run(const DataSet& ds) {
+    std::vector<ForceCases> cases(queries_.size());
+    std::vector<ElemForceRecord> elements;
+    for (std::size_t s = 0; s < Size(ds.StepCount); ++s) {
+      const std::size_t n = Size(ds.StepElemCounts[s]);
+      elements.resize(n);
+      bool ascending = true;
+      for (std::size_t k = 0; k < n; ++k) {
+        elements[k] = ds.StepElemForces(s, k);
+        if (k > 0 && !(elements[k - 1].X2 <= elements[k].X2)) ascending = false;
+      }
+      if (!ascending) {
+        for (const std::size_t q : AllQueries()) Search(ds, s, q, cases[q]);
+        continue;
+      }
+      SweepPoints(left_, elements, -kElementTolerance, s, cases);
+      SweepPoints(right_, elements, kElementTolerance, s, cases);
+      std::size_t k = 0;
+      for (const Keyed& stretch : stretches_) {
+        const PositionQuery& query = queries_[stretch.Query];
+        while (k < n && elements[k].X2 < query.XLeft - kElementTolerance) ++k;
+        for (std::size_t j = k; j < n; ++j) {
+          if (!OfferStretchElement(elements[j], query.XLeft, query.XRight, s, cases[stretch.Query]))
+            break;
+        }
+      }
+      for (const std::size_t q : unsorted_) Search(ds, s, q, cases[q]);
+    }
+    return cases;
+  }
+
+ private:
+  struct Keyed {
+    Double Key = 0;
+    std::size_t Query = 0;
+  };
+
+  // The element holding each place by the rule (shift -1e-5 left, +1e-5
+  // right): the first whose end lies beyond the place, if it begins before it.
+  void SweepPoints(const std::vector<Keyed>& points, const std::vector<ElemForceRecord>& elements,
+                   Double shift, std::size_t s, std::vector<ForceCases>& cases) const {
+    std::size_t k = 0;
+    const std::size_t n = elements.size();
+    for (const Keyed& point : points) {
+      const Double x = point.Key;
+      while (k < n && !(x < elements[k].X2 + shift)) ++k;
+      if (k < n && elements[k].X1 + shift < x) cases[point.Query].offerAt(elements[k], x, s);
+    }
+  }
+
+  void Search(const DataSet& ds, std::size_t s, std::size_t q, ForceCases& cases) const {
+    const PositionQuery& query = queries_[q];
+    if (query.Side == 'C') return SearchStretchInStep(ds, s, query.XLeft, query.XRight, cases);
+    const bool left = query.Side == 'L';
+    const Double x = left ? query.XLeft : query.XRight;
+    if (const ElemForceRecord* e =
+            ElementHolding(ds, s, x, left ? ElementRule::Left : ElementRule::Right))
+      cases.offerAt(*e, x, s);
+  }
+
+  std::vector<std::size_t> AllQueries() const {
+    std::vector<std::size_t> all(queries_.size());
+    for (std::size_t q = 0; q < all.size(); ++q) all[q] = q;
+    return all;
+  }
+
+  const std::vector<PositionQuery>& queries_;
+  std::vector<Keyed> left_, right_, stretches_;
+  std::vector<std::size_t> unsorted_;
+};
+
 Double RoundAdvance(Double advance) {
+  // "0.0000" reads back as the same zero.
+  if (advance == 0 && !std::signbit(advance)) return advance;
   const auto text = formatNumber(advance, "0.0000");
   if (!text) return advance;
   return parseNumber(*text).value_or(advance);
 }
 
-struct CaseQuery {
-  std::string_view quantity;
-  std::string_view extreme;
-};
-
 // Case slots 0 to 4: Mmax, Mmin, Smax, Smin, Rmax.
-constexpr std::array<CaseQuery, 5> kCases = {
-    {{"M", "X"}, {"M", "N"}, {"S", "X"}, {"S", "N"}, {"R", "X"}}};
+constexpr std::size_t kCaseSlots = 5;
 
 void StoreCase(MaxForceCase& c, const StepValueAt& v, Double x) {
   c.X = x;
@@ -102,17 +231,30 @@ void StoreCase(MaxForceCase& c, const StepValueAt& v, Double x) {
   c.Advance = v.Advance;
 }
 
-// One position of a location: side "L" at xLeft, "R" at xRight, "C" between.
-void FillPosition(const DataSet& ds, MaxForceRecord& record, std::string_view side, Double xLeft,
-                  Double xRight) {
-  const Double left = side == "R" ? 0 : xLeft;
-  const Double right = side == "L" ? 0 : xRight;
-  for (std::size_t slot = 0; slot < kCases.size(); ++slot) {
-    const StepValueAt v =
-        SumMaxForceAt(ds, side, kCases[slot].quantity, kCases[slot].extreme, left, right);
-    const Double x = side == "L" ? xLeft : (side == "R" ? xRight : v.XFound);
-    StoreCase(record.Cases[slot], v, x);
+// A force case as found, with its advance rounded and the reaction of a
+// support standing at its place.
+StepValueAt FinishForceCase(const DataSet& ds, StepValueAt v) {
+  v.Advance = RoundAdvance(v.Advance);
+  if (v.StepNo > 0) v.R = GetStepReactAt(ds, v.XFound, v.StepNo);
+  return v;
+}
+
+// One position of a location: side "L" at xLeft, "R" at xRight, "C" between;
+// forces holds its four force cases.
+void FillPosition(const DataSet& ds, const RollerReactIndex& index, const ForceCases& forces,
+                  MaxForceRecord& record, char side, Double xLeft, Double xRight) {
+  auto placeOf = [&](const StepValueAt& v) {
+    return side == 'L' ? xLeft : (side == 'R' ? xRight : v.XFound);
+  };
+  for (std::size_t slot = 0; slot < 4; ++slot) {
+    const StepValueAt v = FinishForceCase(ds, forces.found(slot));
+    StoreCase(record.Cases[slot], v, placeOf(v));
   }
+  const Double left = side == 'R' ? 0 : xLeft;
+  const Double right = side == 'L' ? 0 : xRight;
+  StepValueAt v = GetMaxRollerReact(ds, index, std::string_view(&side, 1), left, right);
+  v.Advance = RoundAdvance(v.Advance);
+  StoreCase(record.Cases[4], v, placeOf(v));
   // The configuration of the largest roller reaction, which may lie between
   // two steps, competes in the four force cases.
   auto& c = record.Cases;
@@ -122,13 +264,6 @@ void FillPosition(const DataSet& ds, MaxForceRecord& record, std::string_view si
   if (reaction.M < c[1].M) c[1] = reaction;
   if (reaction.S > c[2].S) c[2] = reaction;
   if (reaction.S < c[3].S) c[3] = reaction;
-}
-
-void FillLCR(const DataSet& ds, MaxForceRecord& l, MaxForceRecord& c, MaxForceRecord& r,
-             Double xStart, Double xEnd) {
-  FillPosition(ds, l, "L", xStart, xEnd);
-  FillPosition(ds, r, "R", xStart, xEnd);
-  FillPosition(ds, c, "C", xStart, xEnd);
 }
 
 void Progress(Ui& ui, std::string_view kind, std::size_t i) {
@@ -155,6 +290,48 @@ bool InputArraysFit(const DataSet& ds) {
          ds.StiffPanels.size() >= mains;
 }
 
+// Calls location(kind, i) for each check location in turn and, after it,
+// position(record, side, xLeft, xRight) for each of its positions: sections
+// and members L, R, C, blocks L, R, stiffener panels L, R, C.
+template <typename Location, typename Position>
+void WalkPositions(DataSet& ds, Location&& location, Position&& position) {
+  auto lcr = [&position](MaxForceRecord& l, MaxForceRecord& c, MaxForceRecord& r, Double xStart,
+                         Double xEnd) {
+    position(l, 'L', xStart, xEnd);
+    position(r, 'R', xStart, xEnd);
+    position(c, 'C', xStart, xEnd);
+  };
+  for (std::size_t i = 0; i < Size(ds.SectionCount); ++i) {
+    location("断面", i);
+    const SectionRecord& section = ds.Sections[i];
+    lcr(ds.MaxForceSect(i, 0), ds.MaxForceSect(i, 1), ds.MaxForceSect(i, 2), section.XStart,
+        section.XEnd);
+  }
+  for (std::size_t i = 0; i < Size(ds.BlockCount); ++i) {
+    location("ブロック", i);
+    const BlockRecord& block = ds.Blocks[i];
+    position(ds.MaxForceBlock(i, 0), 'L', block.XStart, block.XEnd);
+    position(ds.MaxForceBlock(i, 1), 'R', block.XStart, block.XEnd);
+  }
+  for (std::size_t i = 0; i < Size(ds.MemberCount); ++i) {
+    location("部材", i);
+    const MemberRecord& member = ds.Members[i];
+    lcr(ds.MaxForceNode(i, 0), ds.MaxForceNode(i, 1), ds.MaxForceNode(i, 2), member.XStart,
+        member.XEnd);
+  }
+  const std::size_t mains = MainGirderMembers(ds);
+  for (std::size_t i = 0; i < mains; ++i) {
+    location("パネル", i);
+    const StiffPanelRecord& panels = ds.StiffPanels[i];
+    Double x1 = ds.Members[Size(ds.MainGirderFirst) + i].XStart;
+    for (std::size_t j = 0; j < PanelsOf(ds, i); ++j) {
+      const Double x2 = x1 + panels.Widths[j];
+      lcr(ds.MaxForcePanel(i, j, 0), ds.MaxForcePanel(i, j, 1), ds.MaxForcePanel(i, j, 2), x1, x2);
+      x1 = x2;
+    }
+  }
+}
+
 void FixCase(const DataSet& ds, MaxForceCase& c) {
   const Long s = c.Step;
   const Double d = c.Advance;
@@ -169,7 +346,7 @@ void FixCase(const DataSet& ds, MaxForceCase& c) {
 }
 
 void FixRecord(const DataSet& ds, MaxForceRecord& record) {
-  for (std::size_t slot = 0; slot < kCases.size(); ++slot) FixCase(ds, record.Cases[slot]);
+  for (std::size_t slot = 0; slot < kCaseSlots; ++slot) FixCase(ds, record.Cases[slot]);
 }
 
 }  // namespace
@@ -193,10 +370,7 @@ StepValueAt SumMaxForceAt(const DataSet& ds, std::string_view side, std::string_
   } else {
     SearchStretch(ds, xLeft, xRight, search);
   }
-  v = search.found();
-  v.Advance = RoundAdvance(v.Advance);
-  if (v.StepNo > 0) v.R = GetStepReactAt(ds, v.XFound, v.StepNo);
-  return v;
+  return FinishForceCase(ds, search.found());
 }
 
 bool SumMaxForce(DataSet& ds, Ui& ui) {
@@ -211,35 +385,22 @@ bool SumMaxForce(DataSet& ds, Ui& ui) {
   ds.MaxForceNode.resize(Size(ds.MemberCount) + 1, 4);
   if (mains > 0) ds.MaxForcePanel.resize(mains + 1, kMaxPanels + 1, 4);
 
-  for (std::size_t i = 0; i < Size(ds.SectionCount); ++i) {
-    Progress(ui, "断面", i);
-    const SectionRecord& section = ds.Sections[i];
-    FillLCR(ds, ds.MaxForceSect(i, 0), ds.MaxForceSect(i, 1), ds.MaxForceSect(i, 2), section.XStart,
-            section.XEnd);
-  }
-  for (std::size_t i = 0; i < Size(ds.BlockCount); ++i) {
-    Progress(ui, "ブロック", i);
-    const BlockRecord& block = ds.Blocks[i];
-    FillPosition(ds, ds.MaxForceBlock(i, 0), "L", block.XStart, block.XEnd);
-    FillPosition(ds, ds.MaxForceBlock(i, 1), "R", block.XStart, block.XEnd);
-  }
-  for (std::size_t i = 0; i < Size(ds.MemberCount); ++i) {
-    Progress(ui, "部材", i);
-    const MemberRecord& member = ds.Members[i];
-    FillLCR(ds, ds.MaxForceNode(i, 0), ds.MaxForceNode(i, 1), ds.MaxForceNode(i, 2), member.XStart,
-            member.XEnd);
-  }
-  for (std::size_t i = 0; i < mains; ++i) {
-    Progress(ui, "パネル", i);
-    const StiffPanelRecord& panels = ds.StiffPanels[i];
-    Double x1 = ds.Members[Size(ds.MainGirderFirst) + i].XStart;
-    for (std::size_t j = 0; j < PanelsOf(ds, i); ++j) {
-      const Double x2 = x1 + panels.Widths[j];
-      FillLCR(ds, ds.MaxForcePanel(i, j, 0), ds.MaxForcePanel(i, j, 1), ds.MaxForcePanel(i, j, 2),
-              x1, x2);
-      x1 = x2;
-    }
-  }
+  // The force cases of every position in one sweep over the steps, then the
+  // reactions position by position.
+  std::vector<PositionQuery> queries;
+  WalkPositions(
+      ds, [](std::string_view, std::size_t) {},
+      [&queries](MaxForceRecord&, char side, Double xLeft, Double xRight) {
+        queries.push_back({side, xLeft, xRight});
+      });
+  const std::vector<ForceCases> forces = ForceSweep(queries).run(ds);
+  const RollerReactIndex index(ds);
+  std::size_t next = 0;
+  WalkPositions(
+      ds, [&ui](std::string_view kind, std::size_t i) { Progress(ui, kind, i); },
+      [&](MaxForceRecord& record, char side, Double xLeft, Double xRight) {
+        FillPosition(ds, index, forces[next++], record, side, xLeft, xRight);
+      });
   FixEnvelopeStepRef(ds);
   return true;
 }

@@ -1,7 +1,14 @@
 #include "analysis/step_forces.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "analysis/beam_solver.h"
 #include "analysis/step_model.h"
@@ -123,6 +130,73 @@ void StoreStepResults(DataSet& ds, std::size_t s, const BeamSolution& solution) 
   }
 }
 
+// Solves the beam model of step s into its rows of the result arrays; true
+// when it was solved. StepReactData of the step stays all zero from the
+// allocation when there is nothing to solve: nothing acts.
+bool SolveStep(DataSet& ds, std::size_t s, BeamModel& model, BeamSolution& solution) {
+  const bool hasModel = ds.StepElemCounts[s] >= 1 && ds.StepSupportCounts[s] >= 1;
+  if (!hasModel) return false;
+  FillBeamModel(ds, s, model);
+  if (SolveBeam(model, solution) != BeamSolveStatus::Solved) return false;
+  StoreStepResults(ds, s, solution);
+  return true;
+}
+
+// The steps are independent of each other: they are solved on several
+// threads, each step wholly by one thread into its own entries of the
+// result arrays, so the numbers are the same whatever the number of threads.
+// The calling thread solves too and writes the progress, in step order.
+// Returns 1 for each step solved.
+std::vector<Byte> SolveAllSteps(DataSet& ds, Ui& ui) {
+  const std::size_t steps = Size(ds.StepCount);
+  std::vector<Byte> solved(steps, 0);
+  std::unique_ptr<std::atomic<bool>[]> done(new std::atomic<bool>[steps]);
+  for (std::size_t s = 0; s < steps; ++s) done[s].store(false, std::memory_order_relaxed);
+  std::atomic<std::size_t> next{0};
+  auto solveNext = [&](BeamModel& model, BeamSolution& solution) {
+    const std::size_t s = next.fetch_add(1, std::memory_order_relaxed);
+    if (s >= steps) return false;
+    solved[s] = SolveStep(ds, s, model, solution) ? 1 : 0;
+    done[s].store(true, std::memory_order_release);
+    return true;
+  };
+  std::mutex failureLock;
+  std::exception_ptr failure;
+  std::size_t reported = 0;
+  auto report = [&] {
+    while (reported < steps && done[reported].load(std::memory_order_acquire))
+      ui.progress(std::string(kStepForceProgressText) + std::to_string(reported++));
+  };
+
+  const std::size_t threads = std::max(1u, std::thread::hardware_concurrency());
+  const std::size_t helpers = std::min(threads, std::max<std::size_t>(steps, 1)) - 1;
+  {
+    std::vector<std::jthread> threads;
+    threads.reserve(helpers);
+    for (std::size_t t = 0; t < helpers; ++t) {
+      threads.emplace_back([&] {
+        try {
+          BeamModel model;
+          BeamSolution solution;
+          while (solveNext(model, solution)) {
+          }
+        } catch (...) {
+          // Handed to the calling thread, as if it had solved the step.
+          const std::lock_guard<std::mutex> lock(failureLock);
+          if (!failure) failure = std::current_exception();
+          next.store(steps);
+        }
+      });
+    }
+    BeamModel model;
+    BeamSolution solution;
+    while (solveNext(model, solution)) report();
+  }  // joins the helpers
+  if (failure) std::rethrow_exception(failure);
+  report();
+  return solved;
+}
+
 void SetForceScales(DataSet& ds) {
   const Double total = ds.MemberTotalLength;
   ds.FigForceScaleX = {1, 0, total, total, 0, total, total};
@@ -201,22 +275,9 @@ StepForceResult CalcStepForce(DataSet& ds, Ui& ui) {
   ds.ForceCounts = ModelCounts{};
   AllocateForceArrays(ds);
 
-  BeamModel model;
-  BeamSolution solution;
-  for (std::size_t s = 0; s < Size(ds.StepCount); ++s) {
-    ui.progress(std::string(kStepForceProgressText) + std::to_string(s));
-    // StepReactData of the step is all zero from the allocation: nothing acts.
-    const bool hasModel = ds.StepElemCounts[s] >= 1 && ds.StepSupportCounts[s] >= 1;
-    bool solved = false;
-    if (hasModel) {
-      FillBeamModel(ds, s, model);
-      solved = SolveBeam(model, solution) == BeamSolveStatus::Solved;
-    }
-    if (solved) {
-      StoreStepResults(ds, s, solution);
-    } else {
-      result.FailedSteps.push_back(static_cast<Long>(s));
-    }
+  const std::vector<Byte> solved = SolveAllSteps(ds, ui);
+  for (std::size_t s = 0; s < solved.size(); ++s) {
+    if (solved[s] != 1) result.FailedSteps.push_back(static_cast<Long>(s));
   }
   if (!result.FailedSteps.empty()) return result;
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
+#include <vector>
 
 namespace girvane {
 namespace {
@@ -74,11 +76,23 @@ struct RollerSearch {
   }
 };
 
-StepValueAt EndSearch(const DataSet& ds, std::string_view side, Double p) {
+// How far beyond the tolerances the index looks, so that no rounding in
+// comparing a position with a support's leaves a step out; positions beyond
+// kIndexedRange are not ordered but scanned.
+constexpr Double kIndexMargin = 1e-4;
+constexpr Double kIndexedRange = 1e9;
+
+bool Indexable(Double x) {
+  return std::abs(x) < kIndexedRange;  // false for NaN and infinities too
+}
+
+StepValueAt EndSearch(const DataSet& ds, const RollerReactIndex& index, std::string_view side,
+                      Double p) {
   RollerSearch search;
-  const std::size_t steps = Size(ds.StepCount);
+  std::vector<std::size_t> steps;
   for (std::size_t n = 0; n < Size(ds.SupportCount); ++n) {
-    for (std::size_t e = steps; e-- > 1;) {
+    index.PairsNear(n, p, steps);
+    for (const std::size_t e : steps) {
       const SupportReactRecord& later = React(ds, e, n);
       const SupportReactRecord& earlier = React(ds, e - 1, n);
       const auto laterNo = static_cast<Long>(e + 1);
@@ -118,7 +132,8 @@ StepValueAt EndSearch(const DataSet& ds, std::string_view side, Double p) {
   }
   const std::size_t supports = Size(ds.SupportCount) + Size(ds.CarriageCount);
   for (std::size_t n = Size(ds.SupportCount); n < supports; ++n) {
-    for (std::size_t e = 0; e < steps; ++e) {
+    index.StepsBetween(n, p - kElementTolerance, p + kElementTolerance, steps);
+    for (const std::size_t e : steps) {
       const SupportReactRecord& r = React(ds, e, n);
       if (r.Acting == 1 && p - kElementTolerance < r.X && r.X < p + kElementTolerance &&
           search.offer(r.Reaction)) {
@@ -131,15 +146,18 @@ StepValueAt EndSearch(const DataSet& ds, std::string_view side, Double p) {
   return search.found;
 }
 
-StepValueAt StretchSearch(const DataSet& ds, Double xLeft, Double xRight) {
-  StepValueAt answer = EndSearch(ds, "L", xLeft);
-  const StepValueAt right = EndSearch(ds, "R", xRight);
+StepValueAt StretchSearch(const DataSet& ds, const RollerReactIndex& index, Double xLeft,
+                          Double xRight) {
+  StepValueAt answer = EndSearch(ds, index, "L", xLeft);
+  const StepValueAt right = EndSearch(ds, index, "R", xRight);
   if (right.R > answer.R) answer = right;
 
   RollerSearch interior;
+  std::vector<std::size_t> steps;
   const std::size_t supports = Size(ds.SupportCount) + Size(ds.CarriageCount);
   for (std::size_t n = 0; n < supports; ++n) {
-    for (std::size_t e = 0; e < Size(ds.StepCount); ++e) {
+    index.StepsBetween(n, xLeft + kElementTolerance, xRight - kElementTolerance, steps);
+    for (const std::size_t e : steps) {
       const SupportReactRecord& r = React(ds, e, n);
       if (r.Acting == 1 && xLeft + kElementTolerance < r.X && r.X < xRight - kElementTolerance &&
           interior.offer(r.Reaction)) {
@@ -204,11 +222,89 @@ Double GetStepReactAt(const DataSet& ds, Double x, Long stepNo) {
   return 0;
 }
 
+RollerReactIndex::RollerReactIndex(const DataSet& ds)
+    : steps_(Size(ds.StepCount)), supports_(Size(ds.SupportCount) + Size(ds.CarriageCount)) {
+  const std::size_t fixed = Size(ds.SupportCount);
+  for (std::size_t n = 0; n < supports_.size(); ++n) {
+    Support& support = supports_[n];
+    for (std::size_t e = 0; e < steps_ && !support.ScanAll; ++e) {
+      const SupportReactRecord& r = React(ds, e, n);
+      if (r.Acting != 1) continue;
+      if (!Indexable(r.X)) support.ScanAll = true;
+      support.Points.push_back({r.X, e});
+    }
+    // A pair of steps holds the positions near either support place and,
+    // when the support passes under the girder, those between them.
+    for (std::size_t e = steps_; n < fixed && e-- > 1 && !support.ScanAll;) {
+      const SupportReactRecord& later = React(ds, e, n);
+      const SupportReactRecord& earlier = React(ds, e - 1, n);
+      if (later.Acting != 1 && earlier.Acting != 1) continue;
+      Double low = later.Acting == 1 ? later.X : earlier.X;
+      Double high = low;
+      if (earlier.Acting == 1) {
+        low = std::min(low, earlier.X);
+        high = std::max(high, earlier.X);
+      }
+      const Span span{low - kElementTolerance - kIndexMargin,
+                      high + kElementTolerance + kIndexMargin, e};
+      support.Pairs.push_back(span);
+      support.LongestPair = std::max(support.LongestPair, span.High - span.Low);
+    }
+    if (support.ScanAll) {
+      support.Points.clear();
+      support.Pairs.clear();
+      continue;
+    }
+    std::sort(support.Points.begin(), support.Points.end(),
+              [](const Point& a, const Point& b) { return a.X < b.X; });
+    std::sort(support.Pairs.begin(), support.Pairs.end(),
+              [](const Span& a, const Span& b) { return a.Low < b.Low; });
+  }
+}
+
+void RollerReactIndex::PairsNear(std::size_t n, Double p, std::vector<std::size_t>& steps) const {
+  steps.clear();
+  const Support& support = supports_[n];
+  if (support.ScanAll) {
+    for (std::size_t e = steps_; e-- > 1;) steps.push_back(e);
+    return;
+  }
+  if (std::isnan(p)) return;  // no comparison with it holds
+  auto first = std::lower_bound(support.Pairs.begin(), support.Pairs.end(),
+                                p - support.LongestPair - kIndexMargin,
+                                [](const Span& span, Double low) { return span.Low < low; });
+  for (auto it = first; it != support.Pairs.end() && it->Low <= p; ++it) {
+    if (p <= it->High) steps.push_back(it->Step);
+  }
+  std::sort(steps.begin(), steps.end(), std::greater<>());
+}
+
+void RollerReactIndex::StepsBetween(std::size_t n, Double low, Double high,
+                                    std::vector<std::size_t>& steps) const {
+  steps.clear();
+  const Support& support = supports_[n];
+  if (support.ScanAll) {
+    for (std::size_t e = 0; e < steps_; ++e) steps.push_back(e);
+    return;
+  }
+  if (std::isnan(low) || std::isnan(high)) return;  // no comparison with them holds
+  auto first = std::lower_bound(support.Points.begin(), support.Points.end(), low - kIndexMargin,
+                                [](const Point& point, Double x) { return point.X < x; });
+  for (auto it = first; it != support.Points.end() && it->X <= high + kIndexMargin; ++it)
+    steps.push_back(it->Step);
+  std::sort(steps.begin(), steps.end());
+}
+
 StepValueAt GetMaxRollerReact(const DataSet& ds, std::string_view side, Double xLeft,
                               Double xRight) {
-  if (side == "L") return EndSearch(ds, side, xLeft);
-  if (side == "R") return EndSearch(ds, side, xRight);
-  if (side == "C") return StretchSearch(ds, xLeft, xRight);
+  return GetMaxRollerReact(ds, RollerReactIndex(ds), side, xLeft, xRight);
+}
+
+StepValueAt GetMaxRollerReact(const DataSet& ds, const RollerReactIndex& index,
+                              std::string_view side, Double xLeft, Double xRight) {
+  if (side == "L") return EndSearch(ds, index, side, xLeft);
+  if (side == "R") return EndSearch(ds, index, side, xRight);
+  if (side == "C") return StretchSearch(ds, index, xLeft, xRight);
   return {};
 }
 

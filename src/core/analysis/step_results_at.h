@@ -7,6 +7,7 @@
 // step numbers count from 1, 0 meaning no step.
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "model/dataset.h"
 
@@ -54,9 +55,48 @@ bool GetStepForceAt(const DataSet& ds, std::string_view side, Double x, Long ste
 // 0 when none does or the step number is outside 1..StepCount.
 Double GetStepReactAt(const DataSet& ds, Double x, Long stepNo);
 
+// Where the supports stand in the steps, arranged for the roller reaction
+// searches: a search at a position looks only at the steps in which a
+// support stands near it, and meets them in the order a scan over all steps
+// would. Built once for many searches over the same step results.
+class RollerReactIndex {
+ public:
+  explicit RollerReactIndex(const DataSet& ds);
+
+  // Steps e (from the last down to 1) in which fixed support n, in step e or
+  // e - 1 or passing under the girder between them, may stand within the
+  // element tolerance of p. A step left out has the support farther away.
+  void PairsNear(std::size_t n, Double p, std::vector<std::size_t>& steps) const;
+
+  // Steps (ascending) in which support n acts and may stand between low and
+  // high. A step left out has it acting elsewhere or not at all.
+  void StepsBetween(std::size_t n, Double low, Double high, std::vector<std::size_t>& steps) const;
+
+ private:
+  struct Span {
+    Double Low = 0;
+    Double High = 0;
+    std::size_t Step = 0;
+  };
+  struct Point {
+    Double X = 0;
+    std::size_t Step = 0;
+  };
+  struct Support {
+    bool ScanAll = false;     // positions the index cannot order: every step is offered
+    std::vector<Span> Pairs;  // by Low
+    Double LongestPair = 0;
+    std::vector<Point> Points;  // by X
+  };
+  std::size_t steps_ = 0;
+  std::vector<Support> supports_;
+};
+
 // Largest roller reaction above 0.01 kN: side "L" at xLeft, "R" at xRight,
 // "C" at either end or at a support strictly inside the stretch.
 StepValueAt GetMaxRollerReact(const DataSet& ds, std::string_view side, Double xLeft,
                               Double xRight);
+StepValueAt GetMaxRollerReact(const DataSet& ds, const RollerReactIndex& index,
+                              std::string_view side, Double xLeft, Double xRight);
 
 }  // namespace girvane

@@ -24,7 +24,10 @@ void ResultByteWriter::put(const String& text) {
 }
 
 void ResultByteWriter::putLittleEndian(std::uint64_t value, int count) {
-  for (int i = 0; i < count; ++i) out_.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+  char bytes[8];
+  char* p = bytes;
+  encodeLittleEndian(p, value, count);
+  out_.append(bytes, static_cast<std::size_t>(count));
 }
 
 void ResultByteReader::requireRoom(std::size_t count, std::size_t bytesEach) const {

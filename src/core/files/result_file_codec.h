@@ -6,13 +6,15 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
-#include "ui/error_table.h"
 #include "model/result_record_fields.h"
 #include "model/types.h"
+#include "ui/error_table.h"
 
 namespace girvane {
 
@@ -33,6 +35,60 @@ constexpr std::size_t MinFileBytes() {
   } else {
     return T::FileBytes;
   }
+}
+
+// How a value without text lies in the file: always the same number of
+// bytes, so that an array of it moves as one block. When its bytes in memory
+// are the file's bytes (no padding, fields in file order, a little-endian
+// machine), the block is copied whole.
+struct FixedFileLayout {
+  bool HasText = false;
+  bool SameAsMemory = false;
+  std::size_t Bytes = 0;
+};
+
+namespace result_codec_detail {
+
+struct LayoutWalk {
+  const char* base;
+  bool text = false;
+  bool inOrder = true;
+  std::size_t bytes = 0;
+
+  template <typename T>
+  void operator()(const T& value) {
+    if constexpr (std::is_same_v<T, Byte> || std::is_same_v<T, Long> || std::is_same_v<T, Double>) {
+      if (reinterpret_cast<const char*>(&value) - base != static_cast<std::ptrdiff_t>(bytes))
+        inOrder = false;
+      bytes += sizeof(T);
+    } else if constexpr (std::is_same_v<T, String>) {
+      text = true;
+    } else if constexpr (IsStdArray<T>::value) {
+      for (const auto& element : value) (*this)(element);
+    } else {
+      forEachField(value, *this);
+    }
+  }
+};
+
+}  // namespace result_codec_detail
+
+template <typename T>
+const FixedFileLayout& FixedLayoutOf() {
+  static const FixedFileLayout layout = [] {
+    const T value{};
+    result_codec_detail::LayoutWalk walk{reinterpret_cast<const char*>(&value)};
+    walk(value);
+    FixedFileLayout l;
+    l.HasText = walk.text;
+    l.Bytes = walk.bytes;
+    if constexpr (std::is_trivially_copyable_v<T>) {
+      l.SameAsMemory = !walk.text && walk.inOrder && sizeof(T) == walk.bytes &&
+                       std::endian::native == std::endian::little;
+    }
+    return l;
+  }();
+  return layout;
 }
 
 // A value that the file cannot carry: a text that code page 932 cannot
@@ -59,11 +115,57 @@ class ResultByteWriter {
     forEachField(record, [this](const auto& field) { put(field); });
   }
 
+  // The values one after another, as put() would write them one by one.
+  template <typename T>
+  void putAll(std::span<const T> values) {
+    const FixedFileLayout& layout = FixedLayoutOf<T>();
+    if (layout.HasText) {
+      for (const T& value : values) put(value);
+      return;
+    }
+    const std::size_t size = values.size() * layout.Bytes;
+    if (size == 0) return;
+    const std::size_t at = out_.size();
+    out_.resize(at + size);
+    char* p = out_.data() + at;
+    if constexpr (std::is_trivially_copyable_v<T>) {
+      if (layout.SameAsMemory) {
+        std::memcpy(p, values.data(), size);
+        return;
+      }
+    }
+    for (const T& value : values) encode(p, value);
+  }
+
+  void reserve(std::size_t bytes) { out_.reserve(bytes); }
   const std::string& bytes() const { return out_; }
   std::string take() { return std::move(out_); }
 
  private:
   void putLittleEndian(std::uint64_t value, int count);
+
+  static void encodeLittleEndian(char*& p, std::uint64_t value, int count) {
+    for (int i = 0; i < count; ++i) p[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    p += count;
+  }
+  // Writes a value without text at p and moves p past it.
+  template <typename T>
+  static void encode(char*& p, const T& value) {
+    if constexpr (std::is_same_v<T, Byte>) {
+      *p++ = static_cast<char>(value);
+    } else if constexpr (std::is_same_v<T, Long>) {
+      encodeLittleEndian(p, static_cast<std::uint32_t>(value), 4);
+    } else if constexpr (std::is_same_v<T, Double>) {
+      encodeLittleEndian(p, std::bit_cast<std::uint64_t>(value), 8);
+    } else if constexpr (std::is_same_v<T, String>) {
+      // Not reached: values with text go one by one through put().
+    } else if constexpr (IsStdArray<T>::value) {
+      for (const auto& element : value) encode(p, element);
+    } else {
+      forEachField(value, [&p](const auto& field) { encode(p, field); });
+    }
+  }
+
   std::string out_;
 };
 
@@ -97,7 +199,52 @@ class ResultByteReader {
     forEachField(record, [this](auto& field) { get(field); });
   }
 
+  // Reads the values one after another, as get() would one by one.
+  template <typename T>
+  void getAll(std::span<T> values) {
+    const FixedFileLayout& layout = FixedLayoutOf<T>();
+    if (layout.HasText) {
+      for (T& value : values) get(value);
+      return;
+    }
+    requireRoom(values.size(), layout.Bytes);
+    const std::string_view part = take(values.size() * layout.Bytes);
+    if (part.empty()) return;
+    const char* p = part.data();
+    if constexpr (std::is_trivially_copyable_v<T>) {
+      if (layout.SameAsMemory) {
+        std::memcpy(values.data(), p, part.size());
+        return;
+      }
+    }
+    for (T& value : values) decode(p, value);
+  }
+
  private:
+  static std::uint64_t decodeLittleEndian(const char*& p, int count) {
+    std::uint64_t value = 0;
+    for (int i = count; i-- > 0;) value = (value << 8) | static_cast<unsigned char>(p[i]);
+    p += count;
+    return value;
+  }
+  // Reads a value without text from p and moves p past it.
+  template <typename T>
+  static void decode(const char*& p, T& value) {
+    if constexpr (std::is_same_v<T, Byte>) {
+      value = static_cast<Byte>(*p++);
+    } else if constexpr (std::is_same_v<T, Long>) {
+      value = static_cast<Long>(static_cast<std::uint32_t>(decodeLittleEndian(p, 4)));
+    } else if constexpr (std::is_same_v<T, Double>) {
+      value = std::bit_cast<Double>(decodeLittleEndian(p, 8));
+    } else if constexpr (std::is_same_v<T, String>) {
+      // Not reached: values with text go one by one through get().
+    } else if constexpr (IsStdArray<T>::value) {
+      for (auto& element : value) decode(p, element);
+    } else {
+      forEachField(value, [&p](auto& field) { decode(p, field); });
+    }
+  }
+
   std::string_view take(std::size_t count);
   std::uint64_t littleEndian(int count);
   std::string_view bytes_;

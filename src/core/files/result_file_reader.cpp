@@ -1,6 +1,7 @@
 #include "files/result_file_reader.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -145,10 +146,18 @@ std::optional<std::string> FileContent(const std::string& path, std::optional<Fi
     error = FileError{errno == EACCES ? ErrorCode::PermissionDenied : ErrorCode::CannotOpen, {}};
     return std::nullopt;
   }
+  // Read straight into one buffer of the file's size; past it (a file that
+  // grew meanwhile, or one whose size is not known) in pieces.
   std::string content;
-  char buffer[65536];
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+    content.resize(static_cast<std::size_t>(info.st_size));
+  std::size_t filled = 0;
+  char piece[65536];
   for (;;) {
-    ssize_t count = ::read(fd, buffer, sizeof buffer);
+    const bool inBuffer = filled < content.size();
+    ssize_t count = inBuffer ? ::read(fd, content.data() + filled, content.size() - filled)
+                             : ::read(fd, piece, sizeof piece);
     if (count < 0) {
       if (errno == EINTR) continue;
       const bool deviceError = errno == EIO;
@@ -158,9 +167,11 @@ std::optional<std::string> FileContent(const std::string& path, std::optional<Fi
       return std::nullopt;
     }
     if (count == 0) break;
-    content.append(buffer, static_cast<std::size_t>(count));
+    if (!inBuffer) content.append(piece, static_cast<std::size_t>(count));
+    filled += static_cast<std::size_t>(count);
   }
   ::close(fd);
+  content.resize(filled);
   return content;
 }
 

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -218,7 +219,7 @@ class ResultReadSession::Reading {
     s_.in_.requireRoom(ResultElementCount(shape, C::Rank), MinFileBytes<typename C::Element>());
     A& target = s_.stage_.*member;
     C::reshape(target, shape);
-    for (auto& element : C::storage(target)) s_.in_.get(element);
+    s_.in_.getAll(std::span<typename C::Element>(C::storage(target)));
     take(member);
   }
   template <typename Owner>
@@ -232,7 +233,7 @@ class ResultReadSession::Reading {
     s_.in_.requireRoom(count, MinFileBytes<T>());
     std::vector<T>& target = s_.stage_.*member;
     target.assign(count, T{});
-    for (T& element : target) s_.in_.get(element);
+    s_.in_.getAll(std::span<T>(target));
     take(member);
   }
   Byte flag(Byte) {

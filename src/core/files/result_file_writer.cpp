@@ -1,7 +1,9 @@
 #include "files/result_file_writer.h"
 
 #include <filesystem>
+#include <span>
 #include <system_error>
+#include <type_traits>
 
 #include "files/atomic_write.h"
 #include "files/result_file_codec.h"
@@ -17,7 +19,8 @@ class ItemWriter {
 
   template <typename Owner, typename A>
   void array(A Owner::*member, const ResultShape&) {
-    for (const auto& element : ResultContainer<A>::storage(ds_.*member)) out_.put(element);
+    using Element = typename ResultContainer<A>::Element;
+    out_.putAll(std::span<const Element>(ResultContainer<A>::storage(ds_.*member)));
   }
   template <typename Owner>
   Long count(Long Owner::*member) {
@@ -26,8 +29,7 @@ class ItemWriter {
   }
   template <typename Owner, typename T>
   void list(std::vector<T> Owner::*member, std::size_t count) {
-    const std::vector<T>& values = ds_.*member;
-    for (std::size_t i = 0; i < count; ++i) out_.put(values[i]);
+    out_.putAll(std::span<const T>((ds_.*member).data(), count));
   }
   Byte flag(Byte value) {
     out_.put(value);
@@ -39,6 +41,58 @@ class ItemWriter {
  private:
   const DataSet& ds_;
   ResultByteWriter& out_;
+};
+
+// Counts the bytes a block can take at most: a text takes no more bytes in
+// code page 932 than in UTF-8.
+class ByteBound {
+ public:
+  explicit ByteBound(const DataSet& ds) : ds_(ds) {}
+
+  template <typename Owner, typename A>
+  void array(A Owner::*member, const ResultShape&) {
+    using Element = typename ResultContainer<A>::Element;
+    add(std::span<const Element>(ResultContainer<A>::storage(ds_.*member)));
+  }
+  template <typename Owner>
+  Long count(Long Owner::*member) {
+    bytes_ += sizeof(Long);
+    return ds_.*member;
+  }
+  template <typename Owner, typename T>
+  void list(std::vector<T> Owner::*member, std::size_t count) {
+    add(std::span<const T>((ds_.*member).data(), count));
+  }
+  Byte flag(Byte value) {
+    bytes_ += 1;
+    return value;
+  }
+  template <typename Owner, typename A>
+  void blank(A Owner::*, const ResultShape&) {}
+
+  std::size_t bytes() const { return bytes_ + 1 + sizeof(Long) + 1; }
+
+ private:
+  template <typename T>
+  void add(std::span<const T> values) {
+    const FixedFileLayout& layout = FixedLayoutOf<T>();
+    bytes_ += values.size() * layout.Bytes;
+    if (!layout.HasText) return;
+    for (const T& value : values) addTexts(value);
+  }
+  template <typename T>
+  void addTexts(const T& value) {
+    if constexpr (std::is_same_v<T, String>) {
+      bytes_ += 2 + value.size();
+    } else if constexpr (IsStdArray<T>::value) {
+      for (const auto& element : value) addTexts(element);
+    } else if constexpr (std::is_class_v<T>) {
+      forEachField(value, [this](const auto& field) { addTexts(field); });
+    }
+  }
+
+  const DataSet& ds_;
+  std::size_t bytes_ = 0;
 };
 
 // Finds whether every array of a block has exactly the shape the reader will
@@ -124,6 +178,23 @@ bool WebBlockFits(const DataSet& ds, const ResultCounts& c) {
   });
 }
 
+// The blocks of the file after its version byte and StepCount; guideFlag
+// writes the byte that announces the guide results.
+template <typename V, typename GuideFlag>
+void VisitWrittenBlocks(V& v, const DataSet& ds, const ResultCounts& c, int blocks,
+                        GuideFlag guideFlag) {
+  if (blocks >= 1) VisitStepModelBlock(v, c);
+  if (blocks >= 2) VisitForceBlock(v, c);
+  if (blocks >= 3) VisitSectionBlock(v, c, true);
+  if (blocks >= 4) {
+    VisitWebBlock(v, c, ds.CalcDone[5]);
+    if (ds.WebGuideOn == 1) {
+      guideFlag();
+      VisitWebGuide(v, c);
+    }
+  }
+}
+
 }  // namespace
 
 int WritableResultBlocks(const DataSet& ds) {
@@ -140,19 +211,14 @@ ResultFileContent ResultFileBytes(const DataSet& ds) {
   ItemWriter items(ds, out);
   const ResultCounts c = ResultCountsOf(ds, ds.StepCount);
   const int blocks = WritableResultBlocks(ds);
+  // One buffer for the whole file, allocated once.
+  ByteBound bound(ds);
+  VisitWrittenBlocks(bound, ds, c, blocks, [] {});
+  out.reserve(bound.bytes() + 1);
   try {
     out.put(CurrentResultFileVersion);
     out.put(ds.StepCount);
-    if (blocks >= 1) VisitStepModelBlock(items, c);
-    if (blocks >= 2) VisitForceBlock(items, c);
-    if (blocks >= 3) VisitSectionBlock(items, c, true);
-    if (blocks >= 4) {
-      VisitWebBlock(items, c, ds.CalcDone[5]);
-      if (ds.WebGuideOn == 1) {
-        out.put(Byte{1});
-        VisitWebGuide(items, c);
-      }
-    }
+    VisitWrittenBlocks(items, ds, c, blocks, [&out] { out.put(Byte{1}); });
   } catch (const ResultValueRefused& refused) {
     return {{}, FileError{refused.code, {}}};
   }

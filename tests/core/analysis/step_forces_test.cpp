@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <random>
 
+#include "analysis/beam_solver.h"
 #include "analysis/step_main.h"
 
 #include "core/analysis/step_forces_fixture.h"
@@ -298,6 +299,58 @@ TEST(CalcStepForce, ReactionsCarryTheLoadsOfGeneratedSteps) {
     EXPECT_EQ(result.Ok, result.FailedSteps.empty());
   }
   EXPECT_GT(checkedSteps, 100);
+}
+
+}  // namespace
+
+namespace {
+
+// The steps are solved side by side: each step's results are those of its
+// beam solved alone, bit for bit, and failed steps are listed in order.
+TEST(CalcStepForce, EveryStepHasTheResultsOfItsBeamSolvedAlone) {
+  std::mt19937 rng(777);
+  int compared = 0;
+  for (int bridge = 0; bridge < 12; ++bridge) {
+    DataSet ds = girvane::testing::RandomBridge(rng);
+    ScriptedUi ui;
+    if (!CalcStepMain(ds, ui)) continue;
+    const StepForceResult result = CalcStepForce(ds, ui);
+    EXPECT_TRUE(std::is_sorted(result.FailedSteps.begin(), result.FailedSteps.end()));
+    for (std::size_t s = 0; s < static_cast<std::size_t>(ds.StepCount); ++s) {
+      const auto n = static_cast<std::size_t>(ds.StepElemCounts[s]);
+      BeamModel model;
+      for (std::size_t k = 0; k < n; ++k) {
+        const StepElemRecord& e = ds.StepElems(s, k);
+        model.Elements.push_back({e.Length, e.Inertia, e.Elasticity, e.Load});
+      }
+      for (std::size_t k = 0; k < static_cast<std::size_t>(ds.StepSupportCounts[s]); ++k) {
+        const StepSupportRecord& r = ds.StepSupports(s, k);
+        model.Supports.push_back({r.Node, r.PresetDisp, r.RestraintCode, r.LiftOff});
+      }
+      for (std::size_t k = 0; k < static_cast<std::size_t>(ds.StepPointLoadCounts[s]); ++k)
+        model.PointLoads.push_back({ds.StepPointLoads(s, k).Node, ds.StepPointLoads(s, k).Load});
+      BeamSolution alone;
+      const bool solved = !model.Elements.empty() && !model.Supports.empty() &&
+                          SolveBeam(model, alone) == BeamSolveStatus::Solved;
+      const bool failed = std::find(result.FailedSteps.begin(), result.FailedSteps.end(),
+                                    static_cast<Long>(s)) != result.FailedSteps.end();
+      ASSERT_EQ(solved, !failed) << bridge << " step " << s;
+      if (!solved) continue;
+      for (std::size_t k = 0; k < n; ++k) {
+        const ElemForceRecord& f = ds.StepElemForces(s, k);
+        EXPECT_TRUE(f.M1 == alone.M1[k] && f.M2 == alone.M2[k] && f.S1 == alone.S1[k] &&
+                    f.S2 == alone.S2[k])
+            << bridge << " step " << s << " element " << k;
+      }
+      for (std::size_t k = 0; k <= n; ++k) {
+        EXPECT_TRUE(ds.StepNodeDisps(s, k).Value1 == alone.NodeDeflection[k] &&
+                    ds.StepNodeDisps(s, k).Value2 == alone.NodeRotation[k])
+            << bridge << " step " << s << " node " << k;
+      }
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 50);
 }
 
 }  // namespace

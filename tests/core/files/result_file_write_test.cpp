@@ -5,6 +5,10 @@
 
 #include <cctype>
 #include <filesystem>
+#include <span>
+#include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "core/files/result_file_test_project.h"
 #include "core/files/temp_folder.h"
@@ -93,6 +97,80 @@ TEST(ResultFileRecords, TextIsItsCp932ByteCountThenItsBytes) {
                                "A" +
                                std::string("\x00\x00\x00\x00\x00\x00\x04\xc0", 8);
   EXPECT_EQ(out.bytes(), expected);
+}
+
+// Fills every field with a value of its own: bytes, negative Longs, Doubles
+// with all their bits in use, and texts.
+struct DistinctFiller {
+  int next = 1;
+  template <typename T>
+  void operator()(T& value) {
+    ++next;
+    if constexpr (std::is_same_v<T, Byte>) {
+      value = static_cast<Byte>(next * 37);
+    } else if constexpr (std::is_same_v<T, Long>) {
+      value = -1000003 * (next % 2000);
+    } else if constexpr (std::is_same_v<T, Double>) {
+      value = next / 3.0 - 7.125;
+    } else if constexpr (std::is_same_v<T, String>) {
+      value = "格点" + std::to_string(next);
+    } else if constexpr (IsStdArray<T>::value) {
+      for (auto& element : value) (*this)(element);
+    } else {
+      forEachField(value, *this);
+    }
+  }
+};
+
+// Arrays move as whole blocks, copied straight from memory where a record
+// lies there as in the file: the bytes are those of writing the records one
+// by one, and they read back as the same records.
+template <typename T>
+void ExpectWholeArrayMatchesOneByOne(const char* name) {
+  std::vector<T> values(3);
+  DistinctFiller fill;
+  for (T& value : values) fill(value);
+  ResultByteWriter whole, single;
+  whole.put(Byte{9});
+  whole.putAll(std::span<const T>(values));
+  single.put(Byte{9});
+  for (const T& value : values) single.put(value);
+  EXPECT_EQ(whole.bytes(), single.bytes()) << name;
+
+  ResultByteReader in(std::string_view(whole.bytes()).substr(1));
+  std::vector<T> read(values.size());
+  in.getAll(std::span<T>(read));
+  EXPECT_TRUE(read == values) << name;
+  EXPECT_TRUE(in.atEnd()) << name;
+
+  // A block cut short is refused before anything is taken.
+  ResultByteReader cut(std::string_view(whole.bytes()).substr(1, whole.bytes().size() - 2));
+  EXPECT_THROW(cut.getAll(std::span<T>(read)), ResultFileShort) << name;
+}
+
+TEST(ResultFileRecords, WholeArraysAreTheBytesOfTheRecordsOneByOne) {
+  ExpectWholeArrayMatchesOneByOne<Byte>("Byte");
+  ExpectWholeArrayMatchesOneByOne<Long>("Long");
+  ExpectWholeArrayMatchesOneByOne<Double>("Double");
+  ExpectWholeArrayMatchesOneByOne<StepSupportSpareEntry>("StepSupportSpareEntry");
+  ExpectWholeArrayMatchesOneByOne<StepElemRecord>("StepElemRecord");
+  ExpectWholeArrayMatchesOneByOne<ElemShapeRecord>("ElemShapeRecord");
+  ExpectWholeArrayMatchesOneByOne<PointLoadRecord>("PointLoadRecord");
+  ExpectWholeArrayMatchesOneByOne<StepSupportRecord>("StepSupportRecord");
+  ExpectWholeArrayMatchesOneByOne<NodeValueRecord>("NodeValueRecord");
+  ExpectWholeArrayMatchesOneByOne<ElemForceRecord>("ElemForceRecord");
+  ExpectWholeArrayMatchesOneByOne<SupportReactRecord>("SupportReactRecord");
+  ExpectWholeArrayMatchesOneByOne<TipReachRecord>("TipReachRecord");
+  ExpectWholeArrayMatchesOneByOne<MaxForceRecord>("MaxForceRecord");
+  ExpectWholeArrayMatchesOneByOne<StepRecord>("StepRecord");
+  ExpectWholeArrayMatchesOneByOne<SectResultRecord>("SectResultRecord");
+  ExpectWholeArrayMatchesOneByOne<ResistRecord>("ResistRecord");
+  ExpectWholeArrayMatchesOneByOne<WebDetailRecord>("WebDetailRecord");
+  ExpectWholeArrayMatchesOneByOne<WebGuideRecord>("WebGuideRecord");
+  // Records that lie in memory as in the file, and some that do not.
+  EXPECT_TRUE(FixedLayoutOf<ElemForceRecord>().SameAsMemory);
+  EXPECT_FALSE(FixedLayoutOf<NodeValueRecord>().SameAsMemory);
+  EXPECT_TRUE(FixedLayoutOf<MaxForceRecord>().HasText);
 }
 
 TEST(ResultFileWrite, EmptyProjectIsVersionAndStepCount) {
