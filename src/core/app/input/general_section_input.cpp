@@ -10,21 +10,25 @@ namespace girvane {
 
 namespace {
 
+constexpr HAlign R = HAlign::Right;
+constexpr HAlign L = HAlign::Left;
+
+// "中立軸か" "らの距離" and "許容応力" "度" read as one heading over two cells.
 constexpr SectGridHeading kHeadings[OGColumnCount] = {
     {"断面", "", "", 8},
     {"種別", "", "", 5.62},
     {"位", "値", "", 2.87},
     {"断面2次", "ﾓｰﾒﾝﾄ", "Ｉ[cm4]", 10},
-    {"せん断", "有効面積", "As[cm2]", 8},
-    {"", "Yfu", "[cm]", 6},
-    {"中立軸か", "Yfl", "[cm]", 6},
-    {"らの距離", "Ywu", "[cm]", 6},
-    {"", "Ywl", "[cm]", 6},
-    {"", "σtua", "[N/mm2]", 6},
-    {"", "σcua", "[N/mm2]", 6},
-    {"許容応力", "σt;la", "[N/mm2]", 6},
-    {"度", "σcla", "[N/mm2]", 6},
-    {"", "τa", "[N/mm2]", 6},
+    {"せん断", "有効面積", "As[cm2]", 9},
+    {"", "Yfu", "[cm]", 8},
+    {"中立軸か", "Yfl", "[cm]", 8, R},
+    {"らの距離", "Ywu", "[cm]", 8, L},
+    {"", "Ywl", "[cm]", 8},
+    {"", "σtua", "[N/mm2]", 8},
+    {"", "σcua", "[N/mm2]", 8},
+    {"許容応力", "σt;la", "[N/mm2]", 8, R},
+    {"度", "σcla", "[N/mm2]", 8, L},
+    {"", "τa", "[N/mm2]", 8},
     {"", "材", "質", 2.87},
     {"Web", "板厚", "[mm]", 4},
     {"", "高さ補正", "(＞0)", 7},

@@ -25,7 +25,8 @@ constexpr SectGridHeading kHeadings[IGColumnCount] = {
     {"L-", "Bfl", "[mm]", 5, R},
     {"Flg", "Tfl", "[mm]", 4, L},
     {"", "材", "質", 2.87},
-    {"Web", "Hw", "[mm]", 5},
+    // Wider than the design's 5 characters: "2450.0" must not be cut.
+    {"Web", "Hw", "[mm]", 6.5},
     {"", "Tw", "[mm]", 4},
     {"固定間", "Lu", "[mm]", 7, R},
     {"距離", "Ll", "[mm]", 7, L},
