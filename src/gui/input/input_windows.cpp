@@ -6,6 +6,8 @@
 #include "input/input_window.h"
 #include "input/members_window.h"
 #include "input/node_loads_window.h"
+#include "input/section_conditions_window.h"
+#include "input/section_windows.h"
 #include "input/sections_window.h"
 #include "input/stage_window.h"
 #include "input/step_control_window.h"
@@ -32,6 +34,17 @@ void RegisterInputWindows(MainWindow& window) {
   window.registerDialog("frmCalcWebMsg", [](ShellContext& ctx, QWidget* parent) -> QDialog* {
     return new WebReinforceDialog(ctx, parent);
   });
+  window.registerWindow("frmInSectCond", InputWindowMaker<SectionConditionsWindow>());
+  window.registerWindow("frmInSectOG", InputWindowMaker<GeneralSectionWindow>());
+  window.registerWindow("frmInSectIG", InputWindowMaker<PlateGirderWindow>());
+  window.registerWindow("frmInSectALLG", InputWindowMaker<SimplifiedSectionWindow>());
+  for (const char* id : {"frmInSectDIG", "frmInSectDBG", "frmInSectOBG"}) {
+    window.registerWindow(id, [id](ShellContext& ctx) -> QWidget* {
+      auto* empty = new EmptySectionWindow(ctx, id);
+      empty->load();
+      return empty;
+    });
+  }
 }
 
 }  // namespace girvane::gui

@@ -76,17 +76,58 @@ const std::vector<InputWindowDef>& InputWindowDefs() {
   return defs;
 }
 
+const std::vector<InputWindowDef>& SectInputWindowDefs() {
+  using G = StatusGroup;
+  static const std::vector<InputWindowDef> defs = {
+      {.windowId = "frmInSectCond",
+       .caption = "断面照査－断面条件",
+       .statusItem = 0,
+       .statusGroup = G::SectInput},
+      {.windowId = "frmInSectOG",
+       .caption = "断面照査－断面諸条件入力（汎用、腹板座屈照査のみ）",
+       .statusItem = 1,
+       .statusGroup = G::SectInput},
+      {.windowId = "frmInSectIG",
+       .caption = "断面照査－鈑桁断面の入力",
+       .statusItem = 2,
+       .statusGroup = G::SectInput},
+      {.windowId = "frmInSectBG",
+       .caption = "断面照査－箱桁断面の入力",
+       .statusItem = 3,
+       .statusGroup = G::SectInput},
+      {.windowId = "frmInSectDIG",
+       .caption = "断面照査－鋼床版鈑桁断面の入力",
+       .statusItem = 4,
+       .statusGroup = G::SectInput},
+      {.windowId = "frmInSectDBG",
+       .caption = "断面照査－鋼床版箱桁断面の入力",
+       .statusItem = 5,
+       .statusGroup = G::SectInput},
+      {.windowId = "frmInSectOBG",
+       .caption = "断面照査－開箱桁断面の入力",
+       .statusItem = 6,
+       .statusGroup = G::SectInput},
+      {.windowId = "frmInSectALLG",
+       .caption = "断面照査－全断面簡易版",
+       .statusItem = 7,
+       .statusGroup = G::SectInput},
+  };
+  return defs;
+}
+
 const InputWindowDef* FindInputWindowDef(std::string_view windowId) {
-  for (const InputWindowDef& def : InputWindowDefs())
-    if (windowId == def.windowId) return &def;
+  for (const auto* table : {&InputWindowDefs(), &SectInputWindowDefs()})
+    for (const InputWindowDef& def : *table)
+      if (windowId == def.windowId) return &def;
   return nullptr;
 }
 
 void ConfirmInputWindow(ShellContext& ctx, const InputWindowDef& def) {
   if (def.statusItem < 0) return;
   const auto item = static_cast<std::size_t>(def.statusItem);
-  Byte& status = def.statusGroup == StatusGroup::WebInput ? ctx.ds.WebInputStatus.at(item)
-                                                          : ctx.ds.InputStatus.at(item);
+  Byte& status = def.statusGroup == StatusGroup::WebInput    ? ctx.ds.WebInputStatus.at(item)
+                 : def.statusGroup == StatusGroup::SectInput ? ctx.ds.SectInputStatus.at(item)
+                                                             : ctx.ds.InputStatus.at(item);
   const bool counted = def.confirmCount == nullptr || ctx.ds.*def.confirmCount > 0;
   if (status != 0 && counted) status = def.confirmed;
   ItemOpenFlag(ctx.app, {def.statusGroup, def.statusItem}) = 0;

@@ -32,7 +32,10 @@ struct InputWindowDef {
 // The twelve windows, in the order of the Input menu, the two modal dialogs
 // last; then the web-check input windows.
 const std::vector<InputWindowDef>& InputWindowDefs();
-// The row of a window; null for a window that is not an input window.
+// The eight windows of the section-check input, in the order of their items.
+const std::vector<InputWindowDef>& SectInputWindowDefs();
+// The row of a window (either table); null for a window that is not an input
+// window.
 const InputWindowDef* FindInputWindowDef(std::string_view windowId);
 
 // A successful close: the window's status item becomes its confirmed code

@@ -1,0 +1,239 @@
+#include "app/input/plate_girder_input.h"
+
+#include <array>
+
+#include "app/input/girder_kinds.h"
+#include "app/input/section_grid.h"
+#include "model/derive_sections.h"
+
+namespace girvane {
+
+namespace {
+
+constexpr HAlign R = HAlign::Right;
+constexpr HAlign L = HAlign::Left;
+constexpr HAlign C = HAlign::Center;
+
+constexpr SectGridHeading kHeadings[IGColumnCount] = {
+    {"", "断面", "", 0},
+    {"", "種別", "", 5.62},
+    {"", "位", "置", 2.87},
+    {"", "材", "質", 2.87},
+    {"U-", "Bfu", "[mm]", 5, R},
+    {"Flg", "Tfu", "[mm]", 4, L},
+    {"", "材", "質", 2.87},
+    {"L-", "Bfl", "[mm]", 5, R},
+    {"Flg", "Tfl", "[mm]", 4, L},
+    {"", "材", "質", 2.87},
+    // Wider than the design's 5 characters: "2450.0" must not be cut.
+    {"Web", "Hw", "[mm]", 6.5},
+    {"", "Tw", "[mm]", 4},
+    {"固定間", "Lu", "[mm]", 7, R},
+    {"距離", "Ll", "[mm]", 7, L},
+    {"", "Mr", "Max", 7, C, R},
+    {"", "[kN･m]", "Min", 7, C, L},
+    {"許容値", "Sr", "Max", 7, C, R},
+    {"", "[kN]", "Min", 7, C, L},
+    {"", "Rr[kN]", "Max", 7},
+};
+
+// The plate columns 5 to 14 without the grades, with their fields (all mm).
+struct Plate {
+  int col;
+  Double SectCheckRecord::*field;
+};
+constexpr std::array<Plate, 8> kPlates = {{
+    {IGColBfu, &SectCheckRecord::Bfu},
+    {IGColTfu, &SectCheckRecord::Tfu},
+    {IGColBfl, &SectCheckRecord::Bfl},
+    {IGColTfl, &SectCheckRecord::Tfl},
+    {IGColHw, &SectCheckRecord::Hwl},
+    {IGColTw, &SectCheckRecord::Tw},
+    {IGColLu, &SectCheckRecord::Lu},
+    {IGColLl, &SectCheckRecord::Ll},
+}};
+constexpr std::array<Byte SectCheckRecord::*, 3> kGrades = {
+    &SectCheckRecord::GradeUpper, &SectCheckRecord::GradeLower, &SectCheckRecord::GradeWeb};
+constexpr std::array<int, 3> kGradeCols = {IGColGradeUpper, IGColGradeLower, IGColGradeWeb};
+constexpr std::array<Double SectCheckRecord::*, 5> kResists = {
+    &SectCheckRecord::MrMax, &SectCheckRecord::MrMin, &SectCheckRecord::SrMax,
+    &SectCheckRecord::SrMin, &SectCheckRecord::RrMax};
+
+bool IsThickness(int col) {
+  return col == IGColTfu || col == IGColTfl || col == IGColTw;
+}
+
+Rgb ColourOf(int col, Byte kind) {
+  const bool main = kind == KindMainGirder;
+  switch (col) {
+    case IGColGradeUpper:
+    case IGColGradeLower:
+    case IGColGradeWeb:
+    case IGColLu:
+    case IGColLl: return main ? IGGradeColour : IGOtherKindColour;
+    case IGColBfu:
+    case IGColBfl:
+    case IGColHw: return main ? IGWidthColour : IGOtherKindColour;
+    case IGColTfu:
+    case IGColTfl:
+    case IGColTw: return main ? IGThickColour : IGOtherKindColour;
+    case 15:
+    case 17:
+    case 19: return main ? IGOtherKindColour : IGMaxColour;
+    default: return main ? IGOtherKindColour : IGMinColour;
+  }
+}
+
+void ClearColumns(Sheet& sheet, int row, int col, int col2) {
+  for (int c = col; c <= col2; ++c) sheet.clearCell(c, row);
+}
+
+void ReadResists(const SectCheckRecord& r, const SectCheckRecord* differentFrom, Sheet& sheet,
+                 int row) {
+  for (std::size_t k = 0; k < kResists.size(); ++k) {
+    const double v = r.*kResists[k];
+    const bool shown = differentFrom != nullptr ? v != (*differentFrom).*kResists[k] : v != 0;
+    PutOrClear(sheet, IGColMrMax + static_cast<int>(k), row, shown, v);
+  }
+}
+
+void WriteResists(const Sheet& sheet, int row, SectCheckRecord& r) {
+  for (std::size_t k = 0; k < kResists.size(); ++k)
+    if (std::optional<double> v = CellNumber(sheet, IGColMrMax + static_cast<int>(k), row))
+      r.*kResists[k] = *v;
+}
+
+}  // namespace
+
+void SetSpreadInSectIG(const DataSet& ds, Sheet& sheet) {
+  LayOutSectGrid(ds, sheet, kHeadings);
+  const int sections = SectGridSections(ds);
+  if (sections == 0) return;
+  SetSectNameCells(ds, sheet);
+  const CellFormat grade = IntegerCell(1, ds.SteelSpec == 1 ? 8 : 4);
+  for (int i = 0; i < sections; ++i) {
+    const Byte kind = ds.Sections[static_cast<std::size_t>(i)].Kind;
+    const int l = SectRowL(i), r = SectRowR(i);
+    if (kind <= KindMainGirder)
+      for (int col = IGColGradeUpper; col <= IGColRrMax; ++col)
+        sheet.setBackground(Block(col, l, col, r), ColourOf(col, kind));
+    for (const Plate& p : kPlates)
+      sheet.setFormat(Block(p.col, l, p.col, r),
+                      NumberCell(p.col == IGColHw || p.col >= IGColLu ? 1 : 0, 0));
+    for (int col : kGradeCols) {
+      sheet.setFormat(Block(col, l, col, r), grade);
+      sheet.setAlignment(Block(col, l, col, r), HAlign::Center);
+    }
+    sheet.setFormat(Block(IGColMrMax, l, IGColRrMax, r), NumberCell(0, -9999999, 999999));
+    for (const Plate& p : kPlates) sheet.setAlignment(Block(p.col, l, p.col, r), HAlign::Right);
+    sheet.setAlignment(Block(IGColMrMax, l, IGColRrMax, r), HAlign::Right);
+  }
+  SetSectPositions(ds, sheet);
+  for (int i = 0; i < sections; ++i) {
+    if (ds.Sections[static_cast<std::size_t>(i)].Kind < KindMainGirder) {
+      sheet.setRowHidden(SectRowL(i), true);
+      sheet.setRowHidden(SectRowR(i), true);
+    }
+  }
+  for (int col = IGColMrMax; col <= IGColRrMax; ++col) sheet.setColumnHidden(col, true);
+}
+
+void ReadInSectIG(DataSet& ds, Sheet& sheet, int state) {
+  SizeSectCheckData(ds);
+  const auto s = static_cast<std::size_t>(state);
+  const bool variable = ds.GirderHeightMode == 1.0;
+  for (int i = 0; i < SectGridSections(ds); ++i) {
+    const SectionRecord& sect = ds.Sections[static_cast<std::size_t>(i)];
+    const int l = SectRowL(i), r = SectRowR(i);
+    if (!sheet.contains(IGColumnCount, r)) break;
+    sheet.setText(SectColName, l, sect.Name);
+    sheet.setText(SectColKindText, l, SectKindText(sect.Kind));
+    const SectCheckRecord& left = ds.SectCheckData(s, 2 * static_cast<std::size_t>(i));
+    const SectCheckRecord& right = ds.SectCheckData(s, 2 * static_cast<std::size_t>(i) + 1);
+    if (sect.Kind < KindMainGirder) {
+      ClearColumns(sheet, l, IGColGradeUpper, IGColLl);
+      ReadResists(left, nullptr, sheet, l);
+      if (variable) {
+        ClearColumns(sheet, r, IGColGradeUpper, IGColLl);
+        ReadResists(right, &left, sheet, r);
+      }
+    } else if (sect.Kind == KindMainGirder) {
+      for (std::size_t g = 0; g < kGrades.size(); ++g)
+        PutOrClear(sheet, kGradeCols[g], l, left.*kGrades[g] != 0, left.*kGrades[g]);
+      for (const Plate& p : kPlates) {
+        PutOrClear(sheet, p.col, l, left.*p.field > 0, ToGrid(left.*p.field, Millimetres));
+        PutOrClear(sheet, p.col, r, right.*p.field != left.*p.field,
+                   ToGrid(right.*p.field, Millimetres));
+      }
+      ClearColumns(sheet, l, IGColMrMax, IGColRrMax);
+      ClearColumns(sheet, r, IGColMrMax, IGColRrMax);
+    }
+  }
+}
+
+bool WriteInSectIG(DataSet& ds, const Sheet& sheet, int state) {
+  if (ds.SectionCount < 1) return true;
+  SizeSectCheckData(ds);
+  const auto s = static_cast<std::size_t>(state);
+  const bool constant = ds.GirderHeightMode == 0.0;
+  for (int i = 0; i < SectGridSections(ds); ++i) {
+    const Byte kind = ds.Sections[static_cast<std::size_t>(i)].Kind;
+    const int l = SectRowL(i), r = SectRowR(i);
+    SectCheckRecord& left = ds.SectCheckData(s, 2 * static_cast<std::size_t>(i));
+    SectCheckRecord& right = ds.SectCheckData(s, 2 * static_cast<std::size_t>(i) + 1);
+    if (kind == KindMainGirder) {
+      for (std::size_t g = 0; g < kGrades.size(); ++g)
+        if (std::optional<double> v = CellNumber(sheet, kGradeCols[g], l))
+          left.*kGrades[g] = StoredGrade(*v);
+      for (const Plate& p : kPlates) {
+        const std::optional<double> v = CellNumber(sheet, p.col, l);
+        Double& field = left.*p.field;
+        // Web height and fixed distances: an empty cell means "not given".
+        const bool emptyGivesZero = p.col == IGColHw || p.col == IGColLu || p.col == IGColLl;
+        if (!v) {
+          if (emptyGivesZero) field = 0;
+          continue;
+        }
+        field = FromGrid(*v, field, Millimetres);
+        if (IsThickness(p.col) && field < 0.009) field = 0.009;
+      }
+      for (const Plate& p : kPlates) {
+        const std::optional<double> v = CellNumber(sheet, p.col, r);
+        Double& field = right.*p.field;
+        field = v ? FromGrid(*v, field, Millimetres) : 0.0;
+      }
+    } else if (kind < KindMainGirder) {
+      WriteResists(sheet, l, left);
+      WriteResists(sheet, r, right);
+    }
+    // The R end from the L end. With a variable height the R end still takes
+    // the L grades every time: the window shows one set per section, and a
+    // grade changed later must not stay behind at the R end.
+    for (auto grade : kGrades) right.*grade = left.*grade;
+    for (const Plate& p : kPlates)
+      if (constant || !(right.*p.field > 0)) right.*p.field = left.*p.field;
+    // An R minimum is negative when given: only an R minimum of 0 (not given)
+    // takes the L end's, so an entered R minimum is not overwritten.
+    for (auto resist : kResists) {
+      const bool minimum = resist == &SectCheckRecord::MrMin || resist == &SectCheckRecord::SrMin;
+      const bool given = minimum ? right.*resist != 0 : right.*resist > 0;
+      if (constant || !given) right.*resist = left.*resist;
+    }
+  }
+  return true;
+}
+
+void SectIGStateChosen(DataSet& ds, AppState& app, Sheet& sheet, int& shown, int state) {
+  WriteInSectIG(ds, sheet, shown);
+  shown = state;
+  app.SectState = static_cast<Byte>(state);
+  ReadInSectIG(ds, sheet, shown);
+}
+
+bool SectIGFetchBefore(DataSet& ds, Sheet& sheet, int shown, Ui& ui) {
+  if (shown != 1 || !AskFetchBeforeReinforcement(ui)) return false;
+  ReadInSectIG(ds, sheet, 0);
+  return true;
+}
+
+}  // namespace girvane

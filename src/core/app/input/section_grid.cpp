@@ -1,0 +1,98 @@
+#include "app/input/section_grid.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "draw/rgb.h"
+#include "ui/ui.h"
+
+namespace girvane {
+
+void LayOutSectGrid(const DataSet& ds, Sheet& sheet, std::span<const SectGridHeading> headings) {
+  const int columns = static_cast<int>(headings.size());
+  sheet.setColumnCount(columns);
+  sheet.setRowCount(2 * std::max(0, ds.SectionCount) + SectGridHeadingRows);
+  sheet.setFrozenRows(SectGridHeadingRows);
+  sheet.setFrozenColumns(1);
+  const Block block(1, 1, columns, SectGridHeadingRows);
+  sheet.setFormat(block, StaticCell());
+  sheet.setBackground(block, RgbGrey);
+  sheet.setAlignment(block, HAlign::Center);
+  int col = 1;
+  for (const SectGridHeading& h : headings) {
+    sheet.setText(col, 1, h.row1);
+    sheet.setText(col, 2, h.row2);
+    sheet.setText(col, 3, h.row3);
+    sheet.setAlignment(Block(col, 1), h.align1);
+    sheet.setAlignment(Block(col, 2), h.align2);
+    if (h.width > 0) sheet.setColumnWidth(col, h.width);
+    ++col;
+  }
+}
+
+int SectGridSections(const DataSet& ds) {
+  const long records = static_cast<long>(ds.Sections.size());
+  return static_cast<int>(std::clamp<long>(ds.SectionCount, 0, records));
+}
+
+const char* SectKindText(Byte kind) {
+  switch (kind) {
+    case 0: return "手延機";
+    case 1: return "連結構";
+    case 2: return "主桁";
+    default: return "";
+  }
+}
+
+void SetSectPositions(const DataSet& ds, Sheet& sheet) {
+  const bool constant = ds.GirderHeightMode == 0.0;
+  const bool variable = ds.GirderHeightMode == 1.0;
+  if (!constant && !variable) return;
+  for (int i = 0; i < SectGridSections(ds); ++i) {
+    if (!sheet.contains(SectColPosition, SectRowR(i))) break;
+    sheet.setText(SectColPosition, SectRowL(i), variable ? "L" : "");
+    sheet.setText(SectColPosition, SectRowR(i), variable ? "R" : "");
+    sheet.setRowHidden(SectRowR(i), constant);
+  }
+}
+
+void SetSectNameCells(const DataSet& ds, Sheet& sheet) {
+  const int columns = sheet.columnCount();
+  for (int i = 0; i < SectGridSections(ds); ++i) {
+    const int l = SectRowL(i), r = SectRowR(i);
+    if (!sheet.contains(columns, r)) break;
+    sheet.setFormat(Block(SectColName, l, SectColPosition, r), StaticCell());
+    sheet.setAlignment(Block(SectColName, l, SectColName, r), HAlign::Left);
+    sheet.setAlignment(Block(SectColKindText, l, SectColPosition, r), HAlign::Center);
+    sheet.setLineUnder(r, 1, columns);
+  }
+}
+
+double FromGrid(double cell, double stored, GridUnit u) {
+  if (cell == ToGrid(stored, u)) return stored;
+  return cell * u.div / u.mul;
+}
+
+std::optional<double> CellNumber(const Sheet& sheet, int col, int row) {
+  if (!sheet.contains(col, row)) return std::nullopt;
+  return sheet.number(col, row);
+}
+
+void PutOrClear(Sheet& sheet, int col, int row, bool shown, double value) {
+  if (shown)
+    sheet.setNumber(col, row, value);
+  else
+    sheet.clearCell(col, row);
+}
+
+Byte StoredGrade(double cell) {
+  const double whole = std::nearbyint(cell);
+  return whole >= 1 && whole <= 8 ? static_cast<Byte>(whole) : Byte{1};
+}
+
+bool AskFetchBeforeReinforcement(Ui& ui) {
+  return ui.ask("補強なしのデータを取得しますか？", "確認", Icon::Question, Buttons::YesNo,
+                Answer::Yes) == Answer::Yes;
+}
+
+}  // namespace girvane

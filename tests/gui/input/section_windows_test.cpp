@@ -1,0 +1,361 @@
+// The section-check input windows on the main window: the conditions window,
+// the general-section and plate-girder grids with their state frame, and the
+// windows of the girder types that cannot be chosen yet.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <memory>
+
+#include "app/input/general_section_input.h"
+#include "app/input/plate_girder_input.h"
+#include "app/input/section_grid.h"
+#include "core/app/fake_project_files.h"
+#include "gui/save_picture.h"
+#include "input/section_conditions_window.h"
+#include "input/section_pictures.h"
+#include "input/section_windows.h"
+#include "model/init.h"
+#include "platform/sheet_widget.h"
+#include "sample_project.h"
+#include "scripted_ui.h"
+#include "shell/main_window.h"
+#include "shell/navigation_tree_widget.h"
+
+namespace girvane::gui {
+namespace {
+
+using girvane::testing::FakeProjectFiles;
+using girvane::testing::ScriptedUi;
+
+constexpr int kSectCondNode = 30;
+constexpr int kPlateNode = 32;
+constexpr int kDeckPlateNode = 34;
+constexpr int kSimplifiedNode = 37;
+
+DataSet NewProject() {
+  DataSet ds;
+  InitNewFile(ds);
+  return ds;
+}
+
+// The sample with one nose section in front of its main girder sections.
+DataSet Sample(double heightMode = 0.0) {
+  DataSet ds = girvane::testing::MakeSampleProject();
+  ds.GirderHeightMode = heightMode;
+  return ds;
+}
+
+class SectionWindowsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app.AppPath = programFolder.path().toStdString();
+    window = std::make_unique<MainWindow>(*ds, app, files, &ui);
+    window->start();
+    window->resize(1200, 860);
+    window->show();
+    QApplication::setActiveWindow(window.get());
+  }
+
+  void OpenProject(DataSet project) {
+    files.dataFiles["/p/a.gsv"] = std::move(project);
+    ui.files.push_back("/p/a.gsv");
+    window->menuAction("mnuFileOpen")->trigger();
+    ui.events.clear();
+  }
+
+  template <typename W>
+  W* Open(const char* menu, const char* id) {
+    window->menuAction(menu)->trigger();
+    return Child<W>(id);
+  }
+  template <typename W>
+  W* Child(const char* id) {
+    QMdiSubWindow* child = window->childWindow(id);
+    if (child == nullptr) return nullptr;
+    QApplication::processEvents();
+    return qobject_cast<W*>(child->widget());
+  }
+  void ClickNode(int index) {
+    QTreeWidget* tree = window->tree();
+    QTreeWidgetItem* item = window->tree()->node(index);
+    tree->scrollToItem(item);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+    QApplication::processEvents();
+  }
+  bool Close(const char* id) { return window->childWindow(id)->close(); }
+
+  static void TypeInto(QLineEdit* box, const char* text) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, QString::fromUtf8(text));
+  }
+  void Type(SheetWidget* grid, int col, int row, const QString& text) {
+    grid->setFocus();
+    grid->setActiveCell(col, row);
+    QTest::keyClicks(grid, text.left(1));
+    QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+  }
+  void Paste(SheetWidget* grid, int col, int row, const char* text) {
+    QApplication::clipboard()->setText(QString::fromUtf8(text));
+    grid->setFocus();
+    grid->setSelectedBlock(Block(col, row));
+    window->menuAction("mnuEditPaste")->trigger();
+    QApplication::processEvents();
+  }
+
+  QTemporaryDir programFolder;
+  std::unique_ptr<DataSet> ds = std::make_unique<DataSet>();
+  AppState app;
+  FakeProjectFiles files;
+  ScriptedUi ui;
+  std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(SectionWindowsTest, ConditionsWindowStoresConfirmsAndFollowsTheGirderType) {
+  DataSet project = NewProject();
+  project.SectInputStatus = {2, 4, 4, 4, 4, 4, 4, 4, 0};
+  project.CalcDone[2] = 1;  // the section check done
+  OpenProject(std::move(project));
+  ASSERT_TRUE(window->menuAction("mnuCalcSectReinForce")->isEnabled());
+  auto* w = Open<SectionConditionsWindow>("mnuInSectCond", "frmInSectCond");
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(window->childWindow("frmInSectCond")->windowTitle(), "断面照査－断面条件");
+  EXPECT_EQ(app.SectInputFormOpen[0], 1);
+  EXPECT_EQ(w->box("Text2")->text(), "1.250");
+  EXPECT_EQ(w->box("Text3_1")->text(), "1.20");
+  EXPECT_TRUE(w->box("Text4_0")->isEnabled());
+  EXPECT_FALSE(w->box("Text4_1")->isEnabled());
+
+  // The general type: no check after reinforcement (menu and SECT1 key).
+  w->group("Option1")->button(0)->click();
+  EXPECT_EQ(ds->BridgeType, 0);
+  EXPECT_FALSE(window->menuAction("mnuCalcSectReinForce")->isEnabled());
+  EXPECT_FALSE(w->box("Text4_0")->isEnabled());
+  EXPECT_EQ(w->box("Text3_1")->text(), "1.20");  // the box keeps what it shows
+
+  // The box girder at once: enabling, statuses, tree.
+  w->group("Option1")->button(2)->click();
+  EXPECT_TRUE(window->menuAction("mnuCalcSectReinForce")->isEnabled());
+  EXPECT_EQ(ds->BridgeType, 2);
+  EXPECT_EQ(ds->SectInputStatus[3], 2);
+  EXPECT_EQ(ds->SectInputStatus[2], 5);
+  EXPECT_EQ(window->tree()->pictureOf(kPlateNode), 5);
+  EXPECT_TRUE(w->box("Text4_1")->isEnabled());
+  EXPECT_FALSE(w->box("Text4_0")->isEnabled());
+  TypeInto(w->box("Text4_1"), "1500");
+  EXPECT_EQ(w->box("Text4_2")->text(), "1500");
+  TypeInto(w->box("Text2"), "1.234");
+  TypeInto(w->box("Text3_1"), "0");
+  EXPECT_TRUE(
+      girvane::gui::testing::SavePicture(*window->childWindow("frmInSectCond"), "frmInSectCond"));
+  ASSERT_TRUE(Close("frmInSectCond"));
+  EXPECT_EQ(ds->AllowIncFactor, 1.23);
+  EXPECT_EQ(ds->UnevenFactorS, 0.0);
+  EXPECT_EQ(ds->GirderHeightBGL, 1.5);
+  EXPECT_EQ(ds->GirderHeightBGR, 1.5);
+  EXPECT_EQ(ds->SectInputStatus[0], 1);
+  EXPECT_EQ(app.SectInputFormOpen[0], 0);
+  EXPECT_EQ(window->tree()->pictureOf(kSectCondNode), 1);
+  EXPECT_TRUE(ui.boxes().empty());
+
+  w = Open<SectionConditionsWindow>("mnuInSectCond", "frmInSectCond");
+  EXPECT_EQ(w->box("Text2")->text(), "1.230");
+  EXPECT_EQ(w->box("Text3_1")->text(), "0.000");
+}
+
+TEST_F(SectionWindowsTest, AnInvalidFactorKeepsTheConditionsWindowOpenAndStopsACalculation) {
+  OpenProject(Sample());
+  auto* w = Open<SectionConditionsWindow>("mnuInSectCond", "frmInSectCond");
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(window->menuAction("mnuCalcStep")->isEnabled());
+  TypeInto(w->box("Text3_0"), "-1");
+  const Byte calcDone = ds->CalcDone[0];
+  window->menuAction("mnuCalcStep")->trigger();
+  QApplication::processEvents();
+  ASSERT_NE(window->childWindow("frmInSectCond"), nullptr);
+  ASSERT_FALSE(ui.boxes().empty());
+  EXPECT_EQ(ui.boxes()[0].text,
+            "不均等係数（曲げモーメント）の値が間違っています。値を0.0に変更します");
+  EXPECT_EQ(ui.boxes()[0].title, "入力エラー");
+  EXPECT_EQ(w->box("Text3_0")->text(), "0.00");
+  EXPECT_EQ(ds->UnevenFactorM, 0.0);
+  EXPECT_EQ(ds->CalcDone[0], calcDone);
+  EXPECT_EQ(app.SectInputFormOpen[0], 1);
+  ASSERT_TRUE(Close("frmInSectCond"));
+}
+
+TEST_F(SectionWindowsTest, GeneralWindowTypedAndPastedConstantsGoIntoBothStates) {
+  DataSet project = Sample();
+  project.BridgeType = 0;
+  project.SectInputStatus[1] = 2;
+  app.SectState = 1;
+  OpenProject(std::move(project));
+  auto* w = Open<GeneralSectionWindow>("mnuInSectOG", "frmInSectOG");
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(app.SectState, 0);
+  const int first = SectRowL(0);
+  ASSERT_EQ(ds->Sections[0].Kind, 2);
+  ASSERT_EQ(ds->Sections[6].Kind, 0);
+  EXPECT_TRUE(w->grid()->sheet().rowHidden(SectRowL(6)));
+  Type(w->grid(), OGColI, first, "12345678");
+  Paste(w->grid(), OGColAs, first, "150\t75\t-\t\t30\r\n");
+  EXPECT_TRUE(
+      girvane::gui::testing::SavePicture(*window->childWindow("frmInSectOG"), "frmInSectOG"));
+  ASSERT_TRUE(Close("frmInSectOG"));
+  const SectCheckRecord& r = ds->SectCheckData(0, 0);
+  EXPECT_DOUBLE_EQ(r.I, 0.12345678);
+  EXPECT_DOUBLE_EQ(r.As, 0.015);
+  EXPECT_DOUBLE_EQ(r.Yfu, 0.75);
+  EXPECT_DOUBLE_EQ(r.Ywl, 0.30);
+  EXPECT_EQ(r.Ywu, 0.0);
+  EXPECT_EQ(ds->SectCheckData(1, 0), r);
+  EXPECT_EQ(ds->SectCheckData(0, 1), r);
+  EXPECT_EQ(ds->SectInputStatus[1], 1);
+  EXPECT_EQ(app.SectInputFormOpen[1], 0);
+}
+
+TEST_F(SectionWindowsTest, PlateGirderWindowStatesFetchAndFocusLossClose) {
+  OpenProject(Sample(1.0));
+  ds->SectInputStatus[2] = 2;
+  const DataSet before = *ds;
+  auto* w = Open<PlateGirderWindow>("mnuInSectIG", "frmInSectIG");
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->shownState(), 0);
+  EXPECT_FALSE(w->fetchButton()->isEnabled());
+  const int l = SectRowL(2), r = SectRowR(2);
+  EXPECT_EQ(w->grid()->sheet().text(SectColPosition, r), "R");
+  EXPECT_TRUE(girvane::gui::testing::SavePicture(*window->childWindow("frmInSectIG"),
+                                                 "frmInSectIG_variable_state0"));
+  Type(w->grid(), IGColTfu, l, "6");
+  Paste(w->grid(), IGColBfu, r, "420\t22\r\n");
+
+  // "補強後": state 0 stored first, state 1 shown.
+  w->stateOptions()->button(1)->click();
+  EXPECT_EQ(ds->SectCheckData(0, 4).Tfu, 0.009);
+  EXPECT_EQ(ds->SectCheckData(0, 5).Bfu, 0.42);
+  EXPECT_EQ(ds->SectCheckData(0, 5).Tfu, 0.022);
+  EXPECT_EQ(app.SectState, 1);
+  EXPECT_TRUE(w->fetchButton()->isEnabled());
+  EXPECT_EQ(w->grid()->sheet().text(IGColTfu, l),
+            QString::number(before.SectCheckData(1, 4).Tfu * 1000).toStdString());
+
+  ui.answers.push_back(Answer::No);
+  w->fetchButton()->click();
+  EXPECT_EQ(ui.events.back().text, "補強なしのデータを取得しますか？");
+  EXPECT_EQ(ui.events.back().title, "確認");
+  ui.answers.push_back(Answer::Yes);
+  w->fetchButton()->click();
+  EXPECT_EQ(w->grid()->sheet().text(IGColTfu, l), "9");
+  EXPECT_TRUE(girvane::gui::testing::SavePicture(*window->childWindow("frmInSectIG"),
+                                                 "frmInSectIG_variable_state1"));
+
+  // A click in the tree closes it, storing state 1.
+  w->grid()->setFocus();
+  QApplication::processEvents();
+  ClickNode(kSectCondNode);
+  EXPECT_EQ(window->childWindow("frmInSectIG"), nullptr);
+  for (std::size_t side = 0; side < ds->SectCheckData.cols(); ++side)
+    EXPECT_EQ(ds->SectCheckData(1, side), ds->SectCheckData(0, side)) << side;
+  EXPECT_EQ(ds->SectInputStatus[2], 1);
+  EXPECT_EQ(app.SectInputFormOpen[2], 0);
+  EXPECT_EQ(window->tree()->pictureOf(kPlateNode), 1);
+  EXPECT_NE(window->childWindow("frmInSectCond"), nullptr);
+}
+
+TEST_F(SectionWindowsTest, PlateGirderWindowOpenedAndClosedLeavesTheSampleUnchanged) {
+  for (double mode : {0.0, 1.0}) {
+    for (Byte state : {0, 1}) {
+      SCOPED_TRACE(std::to_string(mode) + " state " + std::to_string(state));
+      OpenProject(Sample(mode));
+      const DataSet before = *ds;
+      app.SectState = state;
+      auto* w = Open<PlateGirderWindow>("mnuInSectIG", "frmInSectIG");
+      ASSERT_NE(w, nullptr);
+      EXPECT_EQ(w->shownState(), state);
+      if (mode == 0.0 && state == 0) {
+        EXPECT_TRUE(w->grid()->sheet().rowHidden(SectRowR(2)));
+        EXPECT_TRUE(girvane::gui::testing::SavePicture(*window->childWindow("frmInSectIG"),
+                                                       "frmInSectIG_constant_state0"));
+      }
+      ASSERT_TRUE(Close("frmInSectIG"));
+      EXPECT_TRUE(ds->SectCheckData == before.SectCheckData);
+    }
+  }
+}
+
+TEST_F(SectionWindowsTest, HelpDialogAndRightClickEditMenu) {
+  OpenProject(Sample());
+  auto* w = Open<PlateGirderWindow>("mnuInSectIG", "frmInSectIG");
+  ASSERT_NE(w, nullptr);
+  QTimer::singleShot(0, [] {
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (auto* dialog = qobject_cast<QDialog*>(top); dialog && dialog->isVisible()) {
+        EXPECT_EQ(dialog->objectName(), "frmInSectIGExp");
+        EXPECT_EQ(dialog->windowTitle(), "鈑桁断面－固定間距離の補足説明");
+        EXPECT_TRUE(girvane::gui::testing::SavePicture(*dialog, "frmInSectIGExp"));
+        dialog->accept();
+      }
+  });
+  w->helpButton()->click();
+  EXPECT_NE(window->childWindow("frmInSectIG"), nullptr);
+  auto notes = w->findChildren<QLabel*>(QStringLiteral("Label2_2"));
+  ASSERT_EQ(notes.size(), 1);
+  EXPECT_FALSE(notes.front()->isVisible());
+  ASSERT_TRUE(Close("frmInSectIG"));
+}
+
+TEST_F(SectionWindowsTest, PlaceholderWindowsFromTheTree) {
+  DataSet project = Sample();
+  project.SectInputStatus[4] = 4;
+  project.SectInputStatus[7] = 4;
+  OpenProject(std::move(project));
+  ClickNode(kDeckPlateNode);
+  ASSERT_NE(window->childWindow("frmInSectDIG"), nullptr);
+  EXPECT_EQ(window->childWindow("frmInSectDIG")->windowTitle(), "断面照査－鋼床版鈑桁断面の入力");
+  EXPECT_EQ(app.SectInputFormOpen[4], 1);
+  ASSERT_TRUE(Close("frmInSectDIG"));
+  EXPECT_EQ(ds->SectInputStatus[4], 1);
+  EXPECT_EQ(app.SectInputFormOpen[4], 0);
+  EXPECT_EQ(window->tree()->pictureOf(kDeckPlateNode), 1);
+
+  app.SectState = 0;
+  ClickNode(kSimplifiedNode);
+  auto* w = Child<SimplifiedSectionWindow>("frmInSectALLG");
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->grid()->sheet().rowCount(), 2 * ds->SectionCount + 3);
+  EXPECT_FALSE(w->fetchButton()->isEnabled());
+  w->stateOptions()->button(1)->click();
+  EXPECT_TRUE(w->fetchButton()->isEnabled());
+  EXPECT_EQ(app.SectState, 0);
+  Type(w->grid(), 8, 4, "5");
+  const std::string cell = w->grid()->sheet().text(8, 4);
+  ui.answers.push_back(Answer::Yes);
+  w->fetchButton()->click();
+  EXPECT_EQ(ui.events.back().text, "補強なしのデータを取得しますか？");
+  EXPECT_EQ(w->grid()->sheet().text(8, 4), cell);
+  EXPECT_TRUE(
+      girvane::gui::testing::SavePicture(*window->childWindow("frmInSectALLG"), "frmInSectALLG"));
+  const DataSet before = *ds;
+  ASSERT_TRUE(Close("frmInSectALLG"));
+  EXPECT_EQ(ds->SectInputStatus[7], 4);
+  EXPECT_EQ(app.SectInputFormOpen[7], 0);
+  EXPECT_TRUE(*ds == before);
+}
+
+}  // namespace
+}  // namespace girvane::gui
