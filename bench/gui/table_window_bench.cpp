@@ -2,12 +2,12 @@
 // a window opened and painted, and its table printed to a PDF file.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMdiSubWindow>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <cstdlib>
 
 #include "../large_bridge.h"
 #include "app/shell_context.h"
@@ -115,12 +115,3 @@ BENCHMARK(BM_SectResistWindowNodes)->Unit(benchmark::kMillisecond)->Iterations(5
 BENCHMARK(BM_ReactTablePrintToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

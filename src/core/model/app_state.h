@@ -44,6 +44,11 @@ struct AppState {
   Byte SectViewState = 0;
   Byte WebViewState = 0;
 
+  // Node labels of the model and stiffener layout figures in two rows. A
+  // preference of the running program: no project file holds it, and New,
+  // Open and Close keep it.
+  Byte FigModelNodeTwoRows = 0;
+
   // Step figure paging.
   Long StepFigPage = 0;
   Long StepFigFirst = 0;

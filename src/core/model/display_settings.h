@@ -30,7 +30,6 @@ struct DisplaySettings {
   Byte FigModelShowName = 1;
   Double FigModelRatioSpare = 1.0;
   Double FigModelRatioH = 1.0;
-  Byte FigModelNodeTwoRows = 0;  // not saved
 
   // Step figure.
   Long FigStepPerPage = 0;  // 0 = all steps

@@ -543,3 +543,23 @@ TEST(ProjectCommandsOnDisk, SaveAsThenOpenGivesTheSameProject) {
 
 }  // namespace
 }  // namespace girvane
+
+namespace girvane {
+namespace {
+
+// Two-row node labels are a preference of the running program: no project
+// file sets them, and neither New, Open nor Close resets them.
+TEST_F(ProjectCommands, TwoRowNodeLabelsSurviveNewOpenAndClose) {
+  app.FigModelNodeTwoRows = 1;
+  ui.answers.push_back(Answer::Ok);
+  ASSERT_TRUE(FileNew(ctx));
+  EXPECT_EQ(app.FigModelNodeTwoRows, 1);
+  OpenStored("/p/a.gsv", StoredProject());
+  EXPECT_EQ(app.FigModelNodeTwoRows, 1);
+  ui.answers.push_back(Answer::Ok);
+  ASSERT_TRUE(FileClose(ctx));
+  EXPECT_EQ(app.FigModelNodeTwoRows, 1);
+}
+
+}  // namespace
+}  // namespace girvane

@@ -73,7 +73,6 @@ DataSet PopulatedProject() {
   ds.WebPanels(0, 0).Upper.Label = "4(1)-L";
 
   ds.FigModelFmtDim = "0.00";
-  ds.FigModelNodeTwoRows = 1;
   ds.FigStepPerPage = 6;
   ds.FigStepXMax = 120.0;
   ds.FigStepReserved[1] = 1.5;
@@ -253,7 +252,6 @@ const std::vector<NumberDefault>& NumberDefaults() {
       {"MoveRemoveDist", [](const DataSet& d) { return d.MoveRemoveDist; }, 0},
       {"GirderHeightIG", [](const DataSet& d) { return d.GirderHeightIG; }, 0},
       {"FigStepPerPage", [](const DataSet& d) { return d.FigStepPerPage; }, 0},
-      {"FigModelNodeTwoRows", [](const DataSet& d) { return d.FigModelNodeTwoRows; }, 0},
   };
   return table;
 }
@@ -475,7 +473,6 @@ TEST(InitNewFile, KeepsNothingOfTheProjectBefore) {
   EXPECT_EQ(ds.WebPanels, Array2<WebPanelRecord>(3, 1));
   EXPECT_EQ(ds.StiffPanels, std::vector<StiffPanelRecord>(1));
   EXPECT_EQ(ds.HorizStiffs, Array2<HorizStiffRecord>(10, 1));
-  EXPECT_EQ(ds.FigModelNodeTwoRows, 0);
   EXPECT_EQ(ds.FigStepPerPage, 0);
   EXPECT_EQ(ds.FigStepReserved, (std::array<Double, 4>{}));
   EXPECT_EQ(ds.FigForceScaleSpare, AxisScaleRecord{});

@@ -1,0 +1,116 @@
+#include "draw/canvas.h"
+
+#include <cmath>
+
+namespace girvane {
+
+Canvas::Canvas(const TextMetrics& metrics) : metrics_(&metrics) {}
+
+void Canvas::setLogicalWindow(double left, double width, double top, double height) {
+  left_ = left;
+  width_ = width;
+  top_ = top;
+  height_ = height;
+  ++revision_;
+}
+
+void Canvas::setPageSize(double widthTwips, double heightTwips) {
+  pageWidth_ = widthTwips;
+  pageHeight_ = heightTwips;
+  ++revision_;
+}
+
+void Canvas::setControlSize(double widthTwips, double heightTwips) {
+  controlWidth_ = widthTwips;
+  controlHeight_ = heightTwips;
+}
+
+double Canvas::controlWidth() const {
+  return controlWidth_ > 0 ? controlWidth_ : pageWidth_;
+}
+
+double Canvas::controlHeight() const {
+  return controlHeight_ > 0 ? controlHeight_ : pageHeight_;
+}
+
+void Canvas::setViewMode(int mode) {
+  viewMode_ = mode;
+  if (mode == ViewWholePage) zoom_ = 1.0;
+  ++revision_;
+}
+
+void Canvas::setZoom(double zoom) {
+  if (!(zoom > 0) || !std::isfinite(zoom)) return;
+  zoom_ = zoom;
+  ++revision_;
+}
+
+void Canvas::beginDrawing() {
+  items_.clear();
+  lines_.clear();
+  circles_.clear();
+  polygons_.clear();
+  texts_.clear();
+  finished_ = false;
+  ++revision_;
+}
+
+void Canvas::endDrawing() {
+  finished_ = true;
+  ++revision_;
+}
+
+void Canvas::add(CanvasItemKind kind, std::size_t index) {
+  items_.push_back({kind, static_cast<std::uint32_t>(index)});
+  ++revision_;
+}
+
+void Canvas::drawText(std::string_view text) {
+  texts_.push_back({currentX_, currentY_, std::string(text), fontName_, fontSize_, textColor_,
+                    textAngle_, textAlign_});
+  add(CanvasItemKind::Text, texts_.size() - 1);
+}
+
+double Canvas::twipsPerUnitX() const {
+  return width_ != 0 && pageWidth_ > 0 ? pageWidth_ / std::abs(width_) : 1.0;
+}
+
+double Canvas::twipsPerUnitY() const {
+  return height_ != 0 && pageHeight_ > 0 ? pageHeight_ / std::abs(height_) : 1.0;
+}
+
+// The font size is a height in y units; on the page it is a height in twips,
+// and a width in twips is so many x units.
+double Canvas::textWidth(std::string_view text) const {
+  double emTwips = std::abs(fontSize_) * twipsPerUnitY();
+  return metrics_->textWidth(text, fontName_, emTwips) / twipsPerUnitX();
+}
+
+double Canvas::textHeight(std::string_view text) const {
+  double emTwips = std::abs(fontSize_) * twipsPerUnitY();
+  return metrics_->textHeight(text, fontName_, emTwips) / twipsPerUnitY();
+}
+
+void Canvas::drawLine(double x1, double y1, double x2, double y2) {
+  lines_.push_back({x1, y1, x2, y2, pen_});
+  add(CanvasItemKind::Line, lines_.size() - 1);
+}
+
+void Canvas::drawCircle(double x, double y, double radius) {
+  circles_.push_back({x, y, radius, pen_, fill_});
+  add(CanvasItemKind::Circle, circles_.size() - 1);
+}
+
+void Canvas::drawPolygon(std::string_view pointList) {
+  std::optional<std::vector<CanvasPoint>> points = ParsePointList(pointList);
+  if (!points) return;
+  drawPolygon(*points);
+}
+
+void Canvas::drawPolygon(std::span<const CanvasPoint> points) {
+  if (points.empty()) return;
+  polygons_.push_back({std::vector<CanvasPoint>(points.begin(), points.end()), pen_, fill_});
+  add(CanvasItemKind::Polygon, polygons_.size() - 1);
+}
+
+}  // namespace girvane

@@ -1,0 +1,301 @@
+#include "platform/canvas_painter.h"
+
+#include <QHash>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QPrinter>
+#include <QStaticText>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "draw/picture_placement.h"
+#include "platform/qt_text_metrics.h"
+
+namespace girvane::gui {
+
+namespace {
+
+// Broken-line patterns and hatch spacing, in twips of the page.
+const std::vector<double> DashTwips = {180, 60};
+const std::vector<double> DotTwips = {30, 60};
+const std::vector<double> DashDotTwips = {180, 60, 30, 60};
+constexpr double HatchSpacingTwips = 60;
+
+// Fonts are measured at this size and scaled, as the text metrics do.
+constexpr double ReferencePixels = 1000.0;
+
+// Ascent of a face per pixel of its size.
+double ReferenceAscent(const std::string& name) {
+  static QHash<QString, double> ascents;
+  QString key = QString::fromStdString(name);
+  auto found = ascents.constFind(key);
+  if (found != ascents.constEnd()) return *found;
+  double ascent = QFontMetricsF(MappedFont(name, ReferencePixels)).ascent() / ReferencePixels;
+  return *ascents.insert(key, ascent);
+}
+
+// Texts laid out once are kept for later paints (a view repaints often).
+const QStaticText& StaticText(const QString& fontKey, const std::string& text, const QFont& font) {
+  static QHash<QString, QStaticText> cache;
+  QString key = fontKey + QChar(u'\n') + QString::fromStdString(text);
+  auto found = cache.constFind(key);
+  if (found != cache.constEnd()) return *found;
+  if (cache.size() > 20000) cache.clear();
+  QStaticText laid(QString::fromStdString(text));
+  laid.setTextFormat(Qt::PlainText);
+  laid.setPerformanceHint(QStaticText::AggressiveCaching);
+  laid.prepare(QTransform(), font);
+  return *cache.insert(key, laid);
+}
+
+QColor ToColor(Rgb rgb) {
+  return QColor(rgb.r, rgb.g, rgb.b);
+}
+
+class Painter {
+ public:
+  Painter(QPainter& painter, const Canvas& canvas, const QRectF& target)
+      : p_(painter), canvas_(canvas), target_(target) {
+    kx_ = target.width() / canvas.windowWidth();
+    ky_ = target.height() / canvas.windowHeight();
+    double pageWidth = canvas.pageWidth() > 0 ? canvas.pageWidth() : 1.0;
+    double pageHeight = canvas.pageHeight() > 0 ? canvas.pageHeight() : 1.0;
+    fx_ = target.width() / pageWidth;
+    fy_ = target.height() / pageHeight;
+    dpi_ = painter.device() != nullptr ? painter.device()->logicalDpiY() : 96.0;
+    if (!(dpi_ > 0)) dpi_ = 96.0;
+  }
+
+  void paint() {
+    for (const CanvasItem& item : canvas_.items()) {
+      if (item.kind != CanvasItemKind::Line) flushLines();
+      switch (item.kind) {
+        case CanvasItemKind::Line: line(canvas_.lines()[item.index]); break;
+        case CanvasItemKind::Circle: circle(canvas_.circles()[item.index]); break;
+        case CanvasItemKind::Polygon: polygon(canvas_.polygons()[item.index]); break;
+        case CanvasItemKind::Text: text(canvas_.texts()[item.index]); break;
+      }
+    }
+    flushLines();
+  }
+
+ private:
+  QPointF at(double x, double y) const {
+    return {target_.left() + (x - canvas_.windowLeft()) * kx_,
+            target_.top() + (y - canvas_.windowTop()) * ky_};
+  }
+
+  void setPen(const CanvasPen& pen) {
+    if (havePen_ && pen == pen_) return;
+    pen_ = pen;
+    havePen_ = true;
+    double width = pen.width * std::abs(kx_);
+    QPen qpen(ToColor(pen.color));
+    qpen.setWidthF(pen.width > 0 ? width : 0.0);
+    qpen.setCapStyle(Qt::FlatCap);
+    qpen.setJoinStyle(Qt::MiterJoin);
+    const std::vector<double>* pattern = nullptr;
+    if (pen.style == PenDash) pattern = &DashTwips;
+    if (pen.style == PenDot) pattern = &DotTwips;
+    if (pen.style == PenDashDot) pattern = &DashDotTwips;
+    if (pattern != nullptr) {
+      // Qt measures dashes in pen widths; a hairline's width counts as 1.
+      double unit = std::max(pen.width > 0 ? width : 0.0, 1.0);
+      QList<qreal> dashes;
+      for (double twips : *pattern) dashes.append(std::max(twips * fx_ / unit, 0.5));
+      qpen.setDashPattern(dashes);
+    }
+    p_.setPen(qpen);
+  }
+
+  // Sets the brush for a shape; hatching is drawn separately.
+  void setFill(const CanvasFill& fill) {
+    if (fill.style == FillSolid)
+      p_.setBrush(ToColor(fill.color));
+    else
+      p_.setBrush(Qt::NoBrush);
+  }
+
+  void hatch(const QPainterPath& shape, const CanvasFill& fill) {
+    if (fill.style != FillHatch) return;
+    QRectF box = shape.boundingRect();
+    double spacing = std::max(HatchSpacingTwips * std::min(fx_, fy_), 2.0);
+    p_.save();
+    p_.setClipPath(shape, Qt::IntersectClip);
+    p_.setPen(QPen(ToColor(fill.color), 0));
+    // Lines at 45 degrees, from lower left to upper right.
+    for (double offset = -box.height(); offset < box.width(); offset += spacing)
+      p_.drawLine(QPointF(box.left() + offset, box.bottom()),
+                  QPointF(box.left() + offset + box.height(), box.top()));
+    p_.restore();
+    havePen_ = false;
+  }
+
+  // Runs of lines with one pen go to the device together.
+  void line(const CanvasLine& l) {
+    if (!havePen_ || !(l.pen == pen_)) {
+      flushLines();
+      setPen(l.pen);
+    }
+    pending_.append(QLineF(at(l.x1, l.y1), at(l.x2, l.y2)));
+  }
+
+  // Straight lines are drawn crisp, as the figures' thin rules want them;
+  // curves and fills stay smooth.
+  void flushLines() {
+    if (pending_.isEmpty()) return;
+    p_.setRenderHint(QPainter::Antialiasing, false);
+    p_.drawLines(pending_);
+    p_.setRenderHint(QPainter::Antialiasing, true);
+    pending_.clear();
+  }
+
+  void circle(const CanvasCircle& c) {
+    setPen(c.pen);
+    setFill(c.fill);
+    // Round on the page: the radius is measured along y.
+    double twips = c.radius * canvas_.twipsPerUnitY();
+    QPointF centre = at(c.x, c.y);
+    QRectF box(centre.x() - twips * fx_, centre.y() - twips * fy_, 2 * twips * fx_,
+               2 * twips * fy_);
+    p_.drawEllipse(box);
+    if (c.fill.style == FillHatch) {
+      QPainterPath path;
+      path.addEllipse(box);
+      hatch(path, c.fill);
+    }
+  }
+
+  void polygon(const CanvasPolygon& poly) {
+    setPen(poly.pen);
+    setFill(poly.fill);
+    QPolygonF points;
+    points.reserve(static_cast<qsizetype>(poly.points.size()));
+    for (const CanvasPoint& point : poly.points) points.append(at(point.x, point.y));
+    if (poly.fill.style == FillHatch) {
+      QPainterPath path;
+      path.addPolygon(points);
+      path.closeSubpath();
+      hatch(path, poly.fill);
+      setPen(poly.pen);
+    }
+    p_.drawPolygon(points);
+  }
+
+  // The face at the size it takes on the device; sizes are kept to a
+  // hundredth of a pixel so that repeated texts share one font.
+  struct DeviceFont {
+    QFont font;
+    QString key;
+    double ascent = 0;     // of the laid-out text below its top
+    double topToBase = 0;  // the font's own ascent at this size
+  };
+
+  const DeviceFont& font(const std::string& name, double pixels) {
+    QString key =
+        QString::fromStdString(name) + QChar(u'|') + QString::number(std::lround(pixels * 100.0));
+    auto found = fonts_.constFind(key);
+    if (found != fonts_.constEnd()) return *found;
+    DeviceFont entry;
+    entry.font = MappedFont(name, ReferencePixels);
+    entry.font.setPointSizeF(pixels * 72.0 / dpi_);
+    entry.key = key;
+    entry.ascent = QFontMetricsF(entry.font, p_.device()).ascent();
+    entry.topToBase = ReferenceAscent(name) * pixels;
+    return *fonts_.insert(key, entry);
+  }
+
+  void text(const CanvasText& t) {
+    if (t.text.empty() || t.fontSize == 0) return;
+    double emTwips = std::abs(t.fontSize) * canvas_.twipsPerUnitY();
+    double pixels = emTwips * fy_;
+    if (!(pixels > 0.01)) return;
+    const DeviceFont& f = font(t.fontName, pixels);
+    const QStaticText& laid = StaticText(f.key, t.text, f.font);
+    double width = laid.size().width();
+    double dx = t.align == AlignCentre ? -width / 2 : t.align == AlignEnd ? -width : 0.0;
+    // The point marks the text's top edge: the font's ascent, measured like
+    // the layout's, above the base line that the laid-out text has at its
+    // own ascent.
+    QPointF origin(dx, f.topToBase - f.ascent);
+    p_.setFont(f.font);
+    p_.setPen(ToColor(t.color));
+    havePen_ = false;
+    QPointF point = at(t.x, t.y);
+    bool stretched = std::abs(fx_ - fy_) > 1e-9 * fy_;
+    if (t.angle == 0 && !stretched) {
+      p_.drawStaticText(point + origin, laid);
+      return;
+    }
+    p_.save();
+    p_.translate(point);
+    if (t.angle != 0) p_.rotate(-t.angle / 10.0);
+    if (stretched) p_.scale(fx_ / fy_, 1.0);
+    p_.drawStaticText(origin, laid);
+    p_.restore();
+  }
+
+  QPainter& p_;
+  const Canvas& canvas_;
+  QRectF target_;
+  double kx_ = 1, ky_ = 1, fx_ = 1, fy_ = 1, dpi_ = 96;
+  CanvasPen pen_;
+  bool havePen_ = false;
+  QHash<QString, DeviceFont> fonts_;
+  QList<QLineF> pending_;
+};
+
+}  // namespace
+
+void PaintCanvas(QPainter& painter, const Canvas& canvas, const QRectF& target) {
+  if (canvas.windowWidth() == 0 || canvas.windowHeight() == 0 || target.isEmpty()) return;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  painter.setClipRect(target, Qt::IntersectClip);
+  Painter(painter, canvas, target).paint();
+  painter.restore();
+}
+
+QRectF FittedPageRect(const Canvas& canvas, const QRectF& area) {
+  PlacedRect placed =
+      PlacePicture(canvas.pageWidth(), canvas.pageHeight(),
+                   {area.left(), area.top(), area.width(), area.height()}, PictureFitCentred);
+  return {placed.left, placed.top, placed.width, placed.height};
+}
+
+void DrawCanvasPicture(QPainter& painter, const Canvas& canvas, const QRectF& rect, int mode) {
+  PlacedRect placed = PlacePicture(canvas.pageWidth(), canvas.pageHeight(),
+                                   {rect.left(), rect.top(), rect.width(), rect.height()}, mode);
+  PaintCanvas(painter, canvas, QRectF(placed.left, placed.top, placed.width, placed.height));
+}
+
+QImage RenderCanvasToImage(const Canvas& canvas, double dotsPerInch) {
+  int width = std::max(1, static_cast<int>(std::lround(canvas.pageWidth() / 1440 * dotsPerInch)));
+  int height = std::max(1, static_cast<int>(std::lround(canvas.pageHeight() / 1440 * dotsPerInch)));
+  QImage image(width, height, QImage::Format_RGB32);
+  int dotsPerMeter = static_cast<int>(std::lround(dotsPerInch / 0.0254));
+  image.setDotsPerMeterX(dotsPerMeter);
+  image.setDotsPerMeterY(dotsPerMeter);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  PaintCanvas(painter, canvas, QRectF(0, 0, width, height));
+  return image;
+}
+
+bool SaveCanvasPng(const Canvas& canvas, const QString& path, double dotsPerInch) {
+  return RenderCanvasToImage(canvas, dotsPerInch).save(path, "PNG");
+}
+
+bool PrintCanvas(const Canvas& canvas, QPrinter& printer) {
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());
+  area.moveTopLeft(QPointF(0, 0));
+  PaintCanvas(painter, canvas, FittedPageRect(canvas, area));
+  return painter.end();
+}
+
+}  // namespace girvane::gui

@@ -1,0 +1,133 @@
+#include "figures/dimension.h"
+
+#include "figures/axis_in_use.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace girvane {
+namespace {
+
+// Window 20000 x 20000 on 11520 x 8640 twips. The dimension font is 280
+// units high (120.96 twips), so "A" is 60.48 twips = 105 x units wide.
+Canvas Page(const TextMetrics& metrics) {
+  Canvas canvas(metrics);
+  canvas.setLogicalWindow(0, 20000, 20000, -20000);
+  canvas.setPageSize(11520, 8640);
+  canvas.beginDrawing();
+  return canvas;
+}
+
+const std::string Labels[] = {"S1", "S2", "S3"};
+const double Lengths[] = {2.0, 3.0, 5.0};
+
+std::vector<const CanvasText*> TextsAt(const Canvas& canvas, double y) {
+  std::vector<const CanvasText*> found;
+  for (const CanvasText& t : canvas.texts())
+    if (std::abs(t.y - y) < 1e-9) found.push_back(&t);
+  return found;
+}
+
+TEST(DrawDimension, ChainOfThreeFillsTheRangeWithAlternatingValues) {
+  FixedTextMetrics metrics;
+  Canvas canvas = Page(metrics);
+  DisplaySettings settings;
+  DrawDimension(canvas, settings, 1000, 11000, 14400, 13600, 14600, Labels, Lengths, 1, 1);
+  // Per segment: the dimension line with two open heads, two extension lines.
+  ASSERT_EQ(canvas.lines().size(), 3u * 7u);
+  const double starts[] = {1000, 3000, 6000};
+  const double ends[] = {3000, 6000, 11000};
+  for (int i = 0; i < 3; ++i) {
+    const CanvasLine& line = canvas.lines()[static_cast<std::size_t>(i * 7)];
+    EXPECT_DOUBLE_EQ(line.x1, starts[i]);
+    EXPECT_DOUBLE_EQ(line.x2, ends[i]);
+    EXPECT_EQ(line.y1, 14400);
+    const CanvasLine& left = canvas.lines()[static_cast<std::size_t>(i * 7 + 5)];
+    const CanvasLine& right = canvas.lines()[static_cast<std::size_t>(i * 7 + 6)];
+    EXPECT_EQ(left.x1, starts[i]);
+    EXPECT_EQ(left.y1, 13600);
+    EXPECT_EQ(left.y2, 14500);  // halfway between the line and the reference
+    EXPECT_EQ(right.x1, ends[i]);
+  }
+  // Values 1.3 w and 2.3 w above the line, formatted with FigModelFmtDim.
+  auto low = TextsAt(canvas, 14400 + 105 * 1.3);
+  auto high = TextsAt(canvas, 14400 + 105 * 2.3);
+  ASSERT_EQ(low.size(), 2u);
+  ASSERT_EQ(high.size(), 1u);
+  EXPECT_EQ(low[0]->text, "2.0000");
+  EXPECT_DOUBLE_EQ(low[0]->x, 2000);
+  EXPECT_EQ(low[1]->text, "5.0000");
+  EXPECT_DOUBLE_EQ(low[1]->x, 8500);
+  EXPECT_EQ(high[0]->text, "3.0000");
+  EXPECT_EQ(high[0]->align, AlignCentre);
+  EXPECT_DOUBLE_EQ(high[0]->fontSize, 280);
+  // Labels one "A" below the middle of the extension lines.
+  auto labels = TextsAt(canvas, 14500 - 105);
+  ASSERT_EQ(labels.size(), 3u);
+  EXPECT_EQ(labels[2]->text, "S3");
+  EXPECT_DOUBLE_EQ(labels[2]->x, 8500);
+}
+
+TEST(DrawDimension, LabelsNeedBothSwitchesLengthsTheirOwn) {
+  FixedTextMetrics metrics;
+  struct Case {
+    int showName, showLabels, showLengths;
+    std::size_t texts;
+  };
+  const Case cases[] = {{1, 1, 1, 6}, {0, 1, 1, 3}, {1, 0, 1, 3}, {1, 1, 0, 3}, {0, 0, 0, 0}};
+  for (const Case& c : cases) {
+    Canvas canvas = Page(metrics);
+    DisplaySettings settings;
+    settings.FigModelShowName = static_cast<Byte>(c.showName);
+    DrawDimension(canvas, settings, 0, 10, 5, 0, 6, Labels, Lengths, c.showLabels, c.showLengths);
+    EXPECT_EQ(canvas.texts().size(), c.texts) << c.showName << c.showLabels << c.showLengths;
+  }
+}
+
+TEST(DrawDimension, HorizontalRatioShortensTheHeads) {
+  FixedTextMetrics metrics;
+  struct Case {
+    double ratio;
+    double head;
+  };
+  // Heads are |height| / 150 / ratio; a ratio of 0 or less counts as 1.
+  const Case cases[] = {
+      {1.0, 20000.0 / 150}, {2.0, 20000.0 / 300}, {0.0, 20000.0 / 150}, {-3.0, 20000.0 / 150}};
+  for (const Case& c : cases) {
+    Canvas canvas = Page(metrics);
+    DisplaySettings settings;
+    settings.FigModelRatioH = c.ratio;
+    DrawDimension(canvas, settings, 0, 10000, 5000, 4000, 6000, Labels, Lengths, 1, 1);
+    const CanvasLine& stroke = canvas.lines()[1];
+    EXPECT_NEAR(std::hypot(stroke.x2 - stroke.x1, stroke.y2 - stroke.y1), c.head, 1e-9) << c.ratio;
+  }
+}
+
+TEST(DrawDimension, NothingForAChainWithoutLength) {
+  FixedTextMetrics metrics;
+  DisplaySettings settings;
+  const double zero[] = {0.0, 0.0};
+  const double negative[] = {2.0, -3.0};
+  for (std::span<const double> lengths :
+       {std::span<const double>(zero), std::span<const double>(negative),
+        std::span<const double>()}) {
+    Canvas canvas = Page(metrics);
+    DrawDimension(canvas, settings, 0, 10000, 5000, 4000, 6000, Labels, lengths, 1, 1);
+    EXPECT_TRUE(canvas.items().empty());
+  }
+}
+
+TEST(ScaleInUse, TakesTheComputedTripleOnlyWhileAutomatic) {
+  AxisScaleRecord scale{
+      .Auto = 1, .AutoMin = -10, .AutoMax = 30, .AutoStep = 5, .Min = 0, .Max = 100, .Step = 25};
+  EXPECT_EQ(ScaleInUse(scale), (AxisRange{-10, 30, 5}));
+  scale.Auto = 0;
+  EXPECT_EQ(ScaleInUse(scale), (AxisRange{0, 100, 25}));
+  scale.Auto = 7;
+  EXPECT_EQ(ScaleInUse(scale), (AxisRange{-10, 30, 5}));
+}
+
+}  // namespace
+}  // namespace girvane
