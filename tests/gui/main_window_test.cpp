@@ -231,11 +231,12 @@ TEST_F(MainWindowTest, AFailedOpenKeepsWhatTheWindowShowed) {
 TEST_F(MainWindowTest, AWindowNotBuiltYetIsReportedAndNotMarkedOpen) {
   Trigger("mnuFileNew");
   ui.events.clear();
-  window->tree()->onNodeClicked(21);  // model figure, status 2
+  ds->OutputStatus[1] = 4;
+  window->tree()->onNodeClicked(22);  // step figure
   ASSERT_EQ(ui.boxes().size(), 1u);
-  EXPECT_EQ(ui.boxes()[0].text, "「モデル図」の画面は、このバージョンではまだ使用できません。");
+  EXPECT_EQ(ui.boxes()[0].text, "「ステップ図」の画面は、このバージョンではまだ使用できません。");
   EXPECT_EQ(ui.boxes()[0].title, "メッセージ");
-  EXPECT_EQ(app.OutputFormOpen[0], 0);
+  EXPECT_EQ(app.OutputFormOpen[1], 0);
   EXPECT_TRUE(window->mdiArea()->subWindowList().isEmpty());
   // A status of 5 is refused before anything is looked for.
   ui.events.clear();

@@ -442,6 +442,15 @@ void MainWindow::printerSetup() {
   dialog.exec();
 }
 
+void MainWindow::setChildFormPos(QWidget* content) {
+  for (QWidget* w = content; w != nullptr; w = w->parentWidget()) {
+    if (auto* child = qobject_cast<QMdiSubWindow*>(w)) {
+      placeChild(child);
+      return;
+    }
+  }
+}
+
 void MainWindow::exitProgram() {
   FileExit(ctx_);
   exiting_ = true;

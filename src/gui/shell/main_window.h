@@ -79,6 +79,9 @@ class MainWindow : public QMainWindow, public WindowHost {
 
   void showAbout();
   void printerSetup();
+  // SetChildFormPos: the child window holding content goes to its place
+  // right of the navigation tree (unless it is minimised or maximised).
+  void setChildFormPos(QWidget* content);
   void exitProgram();
   // The Edit commands work on this control: the focused grid, drawing or
   // preview of the active window; null when another control has the focus.

@@ -2,6 +2,7 @@
 
 #include "shell/main_window.h"
 #include "views/launch_table_windows.h"
+#include "views/model_figure_window.h"
 #include "views/react_table_window.h"
 #include "views/sect_table_window.h"
 
@@ -21,6 +22,9 @@ void RegisterViewWindows(MainWindow& window) {
   });
   window.registerWindow("frmOutTabSectStress", [&window](ShellContext&) {
     return new SectTableWindow(window, SectTableWindow::Table::Stress);
+  });
+  window.registerWindow("frmOutFigModel", [&window](ShellContext& ctx) -> QWidget* {
+    return new ModelFigureWindow(window, ctx);
   });
 }
 

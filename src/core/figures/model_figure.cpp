@@ -1,0 +1,189 @@
+#include "figures/model_figure.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "figures/dimension.h"
+#include "figures/model_girder.h"
+#include "figures/model_loads.h"
+#include "model/number_format.h"
+
+namespace girvane {
+
+namespace {
+
+std::size_t Used(Long count, std::size_t size) {
+  return std::min(static_cast<std::size_t>(std::max<Long>(count, 0)), size);
+}
+
+double MemberWeightMax(const DataSet& ds) {
+  double largest = 0.0;
+  if (ds.WeightPerMember != 1) return largest;
+  for (std::size_t i = 0; i < Used(ds.MemberCount, ds.Members.size()); ++i)
+    largest = std::max(largest, ds.Members[i].Weight);
+  return largest;
+}
+
+double BlockWeightMax(const DataSet& ds) {
+  double largest = 0.0;
+  if (ds.WeightPerBlock != 1) return largest;
+  for (std::size_t i = 0; i < Used(ds.BlockCount, ds.Blocks.size()); ++i)
+    largest = std::max(largest, ds.Blocks[i].WeightPerLength);
+  return largest;
+}
+
+std::string Formatted(double value, const std::string& format) {
+  std::optional<std::string> text = formatNumber(value, format);
+  return text ? *text : formatPlain(value);
+}
+
+// A row caption ending at x, its second line 1.2 text heights below.
+void Caption(Canvas& draw, double x, double y, double size, const std::string& first,
+             const std::string& second) {
+  draw.setFontSize(size);
+  draw.setTextAlign(AlignEnd);
+  draw.setCurrentX(x);
+  draw.setCurrentY(y);
+  draw.drawText(first);
+  draw.setCurrentY(y - 1.2 * size);
+  draw.drawText(second);
+}
+
+void Title(Canvas& draw, double x, double y, double size, const char* text) {
+  draw.setFontSize(size);
+  draw.setTextAlign(AlignCentre);
+  draw.setCurrentX(x);
+  draw.setCurrentY(y);
+  draw.drawText(text);
+}
+
+}  // namespace
+
+double WeightScaleMax(const DataSet& ds) {
+  double largest = std::max({MemberWeightMax(ds), BlockWeightMax(ds), ds.ConstantWeight});
+  return largest > 0 ? largest : 1.0;
+}
+
+bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows) {
+  if (ds.InputStatus[1] != 1 && ds.InputStatus[4] != 1 && ds.InputStatus[5] != 1) return false;
+  if (ds.FigModelFmtDim.empty()) ds.FigModelFmtDim = "0.0000";
+  if (ds.FigModelFmtWeight.empty()) ds.FigModelFmtWeight = "0.000";
+  if (!(ds.FigModelRatioSpare > 0)) ds.FigModelRatioSpare = 1.0;
+  if (!(ds.FigModelRatioH > 0)) ds.FigModelRatioH = 1.0;
+  const double ratio = ds.FigModelRatioH;
+  const bool english = ds.PrtEnglish == 1;
+
+  draw.setLogicalWindow(0, 20000, 20000 / ratio, -20000 / ratio);
+  draw.setPageSize(11520 * ratio, 8640);
+  draw.setViewMode(ViewWholePage);
+  draw.beginDrawing();
+  const double W = std::abs(draw.windowWidth());
+  const double H = std::abs(draw.windowHeight());
+  draw.setPenColor(Black);
+  draw.setPenWidth(0.0);
+  const int nodeRows = nodeTwoRows == 1 ? 1 : 0;
+
+  // Upper panel: the strip with its three dimension chains.
+  Title(draw, 0.5 * W, 0.55 * H, 0.022 * H, english ? "Size" : "寸法");
+  DrawModelGirder(draw, ds, 0.15 * W, 0.65 * H, 0.95 * W, 0.67 * H, 1.0 / ratio,
+                  ds.FigModelShowCarriage != 0 ? 1 : 0, nodeRows);
+
+  struct Chain {
+    const char* japanese;
+    const char* english;
+    double y;
+    double total;
+    std::vector<std::string> labels;
+    std::vector<double> lengths;
+    int showLabels;
+  };
+  Chain nodes{"格点間長[m]", "Node to node Length[m]", 0.73, ds.MemberTotalLength, {}, {}, 0};
+  for (std::size_t i = 0; i < Used(ds.MemberCount, ds.Members.size()); ++i) {
+    nodes.labels.push_back(std::to_string(i + 1));
+    nodes.lengths.push_back(ds.Members[i].Length);
+  }
+  Chain sections{"断面長[m]", "Section Length[m]", 0.81, ds.SectionTotalLength, {}, {}, 1};
+  for (std::size_t i = 0; i < Used(ds.SectionCount, ds.Sections.size()); ++i) {
+    const std::string& name = ds.Sections[i].Name;
+    sections.labels.push_back(name.empty() ? "S" + std::to_string(i + 1) : name);
+    sections.lengths.push_back(ds.Sections[i].Length);
+  }
+  Chain blocks{"ブロック長[m]", "Block Length[m]", 0.89, ds.BlockTotalLength, {}, {}, 1};
+  for (std::size_t i = 0; i < Used(ds.BlockCount, ds.Blocks.size()); ++i) {
+    const std::string& name = ds.Blocks[i].Name;
+    blocks.labels.push_back(name.empty() ? "B" + std::to_string(i + 1) : name);
+    blocks.lengths.push_back(ds.Blocks[i].Length);
+  }
+  for (const Chain* chain : {&nodes, &sections, &blocks}) {
+    draw.setPenColor(Black);
+    draw.setPenWidth(0.0);
+    Caption(draw, 0.13 * W, chain->y * H, 0.016 * H, english ? chain->english : chain->japanese,
+            "  (" + Formatted(chain->total, ds.FigModelFmtDim) + ")");
+    if (chain->lengths.empty()) continue;
+    double yLine = (chain->y - 0.01) * H;
+    double yFoot = (chain->y - 0.05) * H;
+    DrawDimension(draw, ds, 0.15 * W, 0.95 * W, yLine, yFoot, chain->y * H, chain->labels,
+                  chain->lengths, chain->showLabels, 1);
+  }
+
+  // Lower panel: the strip, the load rows and the counterweights.
+  draw.setPenColor(Black);
+  draw.setPenWidth(0.0);
+  Title(draw, 0.5 * W, 0.08 * H, 0.024 * H, english ? "Load" : "荷重");
+  const double scaleMax = WeightScaleMax(ds);
+  DrawModelGirder(draw, ds, 0.15 * W, 0.15 * H, 0.95 * W, 0.17 * H, 1.0 / ratio, 0, nodeRows);
+
+  auto loadRow = [&](const char* caption, double y, double total, double base, double top,
+                     const std::vector<double>& lengths, const std::vector<double>& values,
+                     double rowMax) {
+    draw.setPenColor(Black);
+    draw.setPenWidth(0.0);
+    Caption(draw, 0.14 * W, y * H, 0.016 * H, caption,
+            "  (計:" + Formatted(total, ds.FigModelFmtWeight) + "kN)");
+    DrawWeightRow(draw, ds, 0.15 * W, base * H, 0.95 * W, top * H, rowMax / scaleMax, lengths,
+                  values, 1, 1.0 / ratio);
+  };
+  if (ds.ConstantWeight > 0) {
+    loadRow("全長一定[kN/m]", 0.27, ds.MemberTotalLength * ds.ConstantWeight, 0.26, 0.29,
+            {ds.MemberTotalLength}, {ds.ConstantWeight}, ds.ConstantWeight);
+  }
+  if (double rowMax = MemberWeightMax(ds); rowMax > 0) {
+    std::vector<double> lengths, values;
+    for (std::size_t i = 0; i < Used(ds.MemberCount, ds.Members.size()); ++i) {
+      lengths.push_back(ds.Members[i].Length);
+      values.push_back(ds.Members[i].Weight);
+    }
+    loadRow(english ? "Node to node Load[kN/m]" : "格点間重量[kN/m]", 0.35, ds.MemberTotalWeight,
+            0.34, 0.37, lengths, values, rowMax);
+  }
+  if (double rowMax = BlockWeightMax(ds); rowMax > 0) {
+    std::vector<double> lengths, values;
+    for (std::size_t i = 0; i < Used(ds.BlockCount, ds.Blocks.size()); ++i) {
+      lengths.push_back(ds.Blocks[i].Length);
+      values.push_back(ds.Blocks[i].WeightPerLength);
+    }
+    loadRow(english ? "Block Load[kN/m]" : "ブロック重量[kN/m]", 0.45, ds.BlockTotalWeight, 0.44,
+            0.47, lengths, values, rowMax);
+  }
+  if (ds.FigModelShowWeight == 1 && ds.WeightCount > 0) {
+    std::vector<Long> nodesOf;
+    std::vector<std::string> names;
+    std::vector<double> weights;
+    for (std::size_t i = 0; i < Used(ds.WeightCount, ds.CounterWeights.size()); ++i) {
+      nodesOf.push_back(ds.CounterWeights[i].NodeNo);
+      names.push_back(ds.CounterWeights[i].Name);
+      weights.push_back(ds.CounterWeights[i].Weight);
+    }
+    DrawCounterWeights(draw, ds, 0.15 * W, 0.18 * H, 0.95 * W, 0.20 * H, nodesOf, names, weights,
+                       1);
+  }
+  draw.endDrawing();
+
+  return ds.MemberCount >= 1 && ds.SectionCount >= 1 && ds.BlockCount >= 1 &&
+         std::abs(ds.MemberTotalLength - ds.SectionTotalLength) <= 1e-6 &&
+         std::abs(ds.MemberTotalLength - ds.BlockTotalLength) <= 1e-6;
+}
+
+}  // namespace girvane

@@ -1,0 +1,25 @@
+#pragma once
+// The model figure: the girder and launching set-up as entered, on one
+// landscape page. The upper panel ("寸法") shows a girder strip under the
+// three dimension chains of nodes, sections and blocks; the lower panel
+// ("荷重") a second strip with the counterweights and the distributed-load
+// rows above it.
+#include "draw/canvas.h"
+#include "model/dataset.h"
+
+namespace girvane {
+
+// Draws the figure onto draw and tells whether members, sections and blocks
+// are all present and of one total length. Drawn only while the members,
+// the section lengths or the blocks are confirmed (status 1); otherwise
+// nothing is done and the result is false. Empty formats and ratios that are
+// not positive are repaired in the data set first. nodeTwoRows puts the node
+// labels in two rows.
+bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows);
+
+// The largest distributed weight shown, to which every load row is scaled:
+// member weights while they are entered per member, block weights while per
+// block, and the constant weight; 1 when none is positive.
+double WeightScaleMax(const DataSet& ds);
+
+}  // namespace girvane

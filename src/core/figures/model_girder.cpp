@@ -1,0 +1,152 @@
+#include "figures/model_girder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace girvane {
+
+double KindHeightFactor(Byte kind, double previous) {
+  switch (kind) {
+    case 0: return 0.5;
+    case 1: return 0.8;
+    case 2: return 1.0;
+    default: return previous;
+  }
+}
+
+std::optional<double> NodePosition(const DataSet& ds, Long node) {
+  if (node < 1 || node > ds.MemberCount + 1) return std::nullopt;
+  if (node == 1) {
+    if (ds.Members.empty()) return std::nullopt;
+    return ds.Members[0].XStart;
+  }
+  std::size_t member = static_cast<std::size_t>(node - 2);
+  if (member >= ds.Members.size()) return std::nullopt;
+  return ds.Members[member].XEnd;
+}
+
+namespace {
+
+// The records of a list laid end to end from x0.
+template <typename Record>
+void Boundaries(Canvas& draw, const std::vector<Record>& records, Long count, double x0, double sx,
+                double y0, double h, double& factor) {
+  std::size_t n = std::min(static_cast<std::size_t>(std::max<Long>(count, 0)), records.size());
+  double before = 0.0;
+  for (std::size_t i = 0; i < n; ++i) {
+    factor = KindHeightFactor(records[i].Kind, factor);
+    double xa = x0 + sx * before;
+    double xb = xa + sx * records[i].Length;
+    double top = y0 + factor * h;
+    draw.drawLine(xb, y0, xb, top);
+    draw.drawLine(xa, top, xa, y0);
+    before += records[i].Length;
+  }
+}
+
+void JointWave(Canvas& draw, double xj, double y0, double height, double d) {
+  static constexpr double c[] = {0, 0.7, 1, 0.7, 0, -0.7, -1, -0.7, 0};
+  for (int k = 0; k < 8; ++k) {
+    double t1 = 0.125 * k;
+    double t2 = 0.125 * (k + 1);
+    draw.drawLine(xj + c[k] * d, y0 + t1 * height, xj + c[k + 1] * d, y0 + t2 * height);
+  }
+}
+
+}  // namespace
+
+void DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, double y0, double x1, double y1,
+                     double invRatio, int showCarriages, int nodeRows) {
+  if (!(ds.MemberTotalLength > 0)) return;
+  double sx = (x1 - x0) / ds.MemberTotalLength;
+  double h = y1 - y0;
+  double d = (x1 - x0) / 250.0 * invRatio;
+  double factor = 0.0;
+
+  // Members: outlines 10 twips wide on the control.
+  draw.setPenColor(Black);
+  draw.setPenWidth(std::abs(draw.windowWidth()) * 10.0 / draw.controlWidth());
+  draw.setFillStyle(FillNone);
+  std::size_t members =
+      std::min(static_cast<std::size_t>(std::max<Long>(ds.MemberCount, 0)), ds.Members.size());
+  double before = 0.0;
+  for (std::size_t i = 0; i < members; ++i) {
+    const MemberRecord& m = ds.Members[i];
+    factor = KindHeightFactor(m.Kind, factor);
+    double xa = x0 + sx * before;
+    double xb = xa + sx * m.Length;
+    double top = y0 + factor * h;
+    draw.drawLine(xa, y0, xb, y0);
+    draw.drawLine(xb, y0, xb, top);
+    draw.drawLine(xb, top, xa, top);
+    draw.drawLine(xa, top, xa, y0);
+    before += m.Length;
+  }
+
+  draw.setPenWidth(0.0);
+  draw.setFillStyle(FillNone);
+  Boundaries(draw, ds.Sections, ds.SectionCount, x0, sx, y0, h, factor);
+  Boundaries(draw, ds.Blocks, ds.BlockCount, x0, sx, y0, h, factor);
+
+  // Waves at the joints of neighbouring blocks of one kind.
+  std::size_t blocks =
+      std::min(static_cast<std::size_t>(std::max<Long>(ds.BlockCount, 0)), ds.Blocks.size());
+  double end = 0.0;
+  for (std::size_t i = 0; i + 1 < blocks; ++i) {
+    end += ds.Blocks[i].Length;
+    Byte kind = ds.Blocks[i].Kind;
+    if (kind != ds.Blocks[i + 1].Kind || kind > 2) continue;
+    JointWave(draw, x0 + sx * end, y0, KindHeightFactor(kind, 0.0) * h, d);
+  }
+
+  // Node numbers, and their names below them.
+  double height = std::abs(draw.windowHeight());
+  draw.setFontSize(0.015 * height);
+  draw.setTextAlign(AlignCentre);
+  double ta = draw.textWidth("A");
+  int k = nodeRows == 1 ? 1 : 0;
+  double yN = y0 - 0.1 * h - (showCarriages == 1 ? 2.0 * ta : 0.0);
+  double position = 0.0;
+  for (Long n = 1; n <= ds.MemberCount + 1; ++n) {
+    if (n >= 2) {
+      std::size_t previous = static_cast<std::size_t>(n - 2);
+      if (previous < ds.Members.size()) position += ds.Members[previous].Length;
+    }
+    double x = x0 + sx * position;
+    int r = static_cast<int>((n - 1) % (1 + k));
+    draw.setCurrentX(x);
+    draw.setCurrentY(yN - r * ta);
+    draw.drawText(std::to_string(n));
+    std::size_t record = static_cast<std::size_t>(n - 1);
+    if (ds.FigModelShowName == 1 && record < ds.Members.size()) {
+      draw.setCurrentY(yN - (r + 1 + k) * ta);
+      draw.drawText(ds.Members[record].NodeName);
+    }
+  }
+
+  if (showCarriages != 1) return;
+  draw.setPenWidth(0.0);
+  draw.setPenColor(Black);
+  draw.setPenStyle(PenSolid);
+  draw.setFillColor(MakeRgb(255, 0, 0));
+  draw.setFillStyle(FillSolid);
+  draw.setFontSize(0.015 * height);
+  draw.setTextAlign(AlignCentre);
+  std::size_t carriages =
+      std::min(static_cast<std::size_t>(std::max<Long>(ds.CarriageCount, 0)), ds.Carriages.size());
+  for (std::size_t i = 0; i < carriages; ++i) {
+    // A carriage on no node of the girder has no place to be drawn.
+    std::optional<double> at = NodePosition(ds, ds.Carriages[i].NodeNo);
+    if (!at) continue;
+    double x = x0 + sx * *at;
+    draw.drawCircle(x, y0 - h / 4.0, h / 4.0);
+    if (ds.FigModelShowName == 1) {
+      draw.setCurrentX(x);
+      draw.setCurrentY(y0 - 3.0 * h / 4.0);
+      draw.drawText(ds.Carriages[i].Name);
+    }
+  }
+}
+
+}  // namespace girvane

@@ -1,0 +1,25 @@
+#pragma once
+// The girder strip of the model figure: members as outlines whose height
+// tells their kind, section and block boundaries, joint waves between blocks
+// of one kind, node numbers and names below, and the carriages as red discs.
+#include "draw/canvas.h"
+#include "model/dataset.h"
+
+namespace girvane {
+
+// Height of a member, section or block of the given kind as a share of the
+// strip: nose 0.5, connection 0.8, main girder 1.0.
+double KindHeightFactor(Byte kind, double previous);
+
+// Where node n (1-based; node 1 starts member 0) lies along the girder, in m;
+// nullopt for a node the members do not have.
+std::optional<double> NodePosition(const DataSet& ds, Long node);
+
+// The strip in the box (x0, y0)-(x1, y1): y0 the bottom of every member, y1
+// the top of a main-girder member. invRatio is 1 / the figure's horizontal
+// ratio; nodeRows 1 puts the node labels in two rows. Draws nothing while
+// the members have no length.
+void DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, double y0, double x1, double y1,
+                     double invRatio, int showCarriages, int nodeRows);
+
+}  // namespace girvane

@@ -1,0 +1,105 @@
+#include "figures/model_loads.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "draw/point_list.h"
+#include "figures/arrows.h"
+#include "figures/model_girder.h"
+#include "model/number_format.h"
+
+namespace girvane {
+
+namespace {
+
+std::string Formatted(double value, const std::string& format) {
+  std::optional<std::string> text = formatNumber(value, format);
+  return text ? *text : formatPlain(value);
+}
+
+}  // namespace
+
+void DrawWeightRow(Canvas& draw, const DisplaySettings& settings, double x0, double y0, double x1,
+                   double y1, double scale, std::span<const double> lengths,
+                   std::span<const double> values, int showValues, double invRatio) {
+  draw.setPenColor(Black);
+  draw.setPenWidth(0.0);
+  double width = std::abs(draw.windowWidth());
+  double height = std::abs(draw.windowHeight());
+  double ty = height * 20.0 / draw.controlHeight();
+  double pw = width * 20.0 / draw.controlWidth() * invRatio;
+
+  std::size_t count = std::min(lengths.size(), values.size());
+  double total = 0.0;
+  double largest = 0.0;
+  for (std::size_t i = 0; i < count; ++i) {
+    total += lengths[i];
+    largest = std::max(largest, values[i]);
+  }
+  if (!(total > 0) || !(largest > 0)) return;
+  double sx = (x1 - x0) / total;
+  double sy = (y1 - y0) / largest * scale;
+
+  double before = 0.0;
+  for (std::size_t i = 0; i < count; ++i) {
+    double xa = x0 + sx * before;
+    double xb = xa + sx * lengths[i];
+    double yt = y0 + sy * values[i];
+    draw.setPenWidth(pw);
+    draw.setFillColor(Black);
+    draw.setFillStyle(FillHatch);
+    const CanvasPoint bar[] = {{xa, y0}, {xb, y0}, {xb, yt}, {xa, yt}};
+    draw.drawPolygon(FormatPointList(bar));
+    draw.setPenWidth(0.0);
+    draw.setFillStyle(FillSolid);
+    draw.drawLine(xa, y0, xa, y0 - 0.5 * (y1 - y0));
+    draw.drawLine(xb, y0, xb, y0 - 0.5 * (y1 - y0));
+    before += lengths[i];
+  }
+
+  draw.setFontSize(0.016 * height);
+  draw.setTextAlign(AlignCentre);
+  if (showValues != 1) return;
+  before = 0.0;
+  for (std::size_t i = 0; i < count; ++i) {
+    double xa = x0 + sx * before;
+    double xb = xa + sx * lengths[i];
+    draw.setCurrentX((xa + xb) / 2.0);
+    draw.setCurrentY(y0 + (y1 - y0) * scale + ty * 10.0 * (static_cast<double>(i % 2) + 1.2));
+    draw.drawText(Formatted(values[i], settings.FigModelFmtWeight));
+    before += lengths[i];
+  }
+}
+
+void DrawCounterWeights(Canvas& draw, const DataSet& ds, double x0, double y0, double x1, double y1,
+                        std::span<const Long> nodes, std::span<const std::string> names,
+                        std::span<const double> weights, int showValues) {
+  draw.setPenColor(Black);
+  draw.setPenWidth(0.0);
+  double height = std::abs(draw.windowHeight());
+  draw.setFontSize(0.016 * height);
+  draw.setTextAlign(AlignCentre);
+  if (!(ds.MemberTotalLength > 0)) return;
+  double sx = (x1 - x0) / ds.MemberTotalLength;
+  double headLength = height / 150.0;
+  double angleFactor = ds.FigModelRatioH > 0 ? 1.0 / ds.FigModelRatioH : 1.0;
+  double ta = draw.textWidth("A");
+
+  std::size_t count = std::min({nodes.size(), names.size(), weights.size()});
+  for (std::size_t i = 0; i < count; ++i) {
+    std::optional<double> position = NodePosition(ds, nodes[i]);
+    if (!position) continue;
+    double x = x0 + sx * *position;
+    DrawArrow(draw, x, y1, x, y0, headLength, angleFactor, ArrowNone, ArrowOpen);
+    if (showValues != 1) continue;
+    draw.setCurrentX(x);
+    draw.setCurrentY(y1 + 1.1 * ta);
+    draw.drawText(Formatted(weights[i], ds.FigModelFmtWeight) + "kN");
+    if (ds.FigModelShowName == 1) {
+      draw.setCurrentY(y1 + 2.2 * ta);
+      draw.drawText(names[i] + "=");
+    }
+  }
+}
+
+}  // namespace girvane

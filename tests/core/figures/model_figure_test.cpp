@@ -1,0 +1,469 @@
+#include "figures/model_figure.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "figures/model_girder.h"
+#include "figures/model_loads.h"
+
+namespace girvane {
+namespace {
+
+// A girder of members with the given kinds and lengths; sections and blocks
+// follow the members one to one unless a test changes them.
+DataSet Girder(std::vector<std::pair<Byte, double>> members) {
+  DataSet ds;
+  ds.MemberCount = static_cast<Long>(members.size());
+  ds.Members.assign(members.size() + 1, MemberRecord{});
+  double x = 0;
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    MemberRecord& m = ds.Members[i];
+    m.Kind = members[i].first;
+    m.Length = members[i].second;
+    m.XStart = x;
+    x += m.Length;
+    m.XEnd = x;
+    m.NodeName = "N" + std::to_string(i + 1);
+  }
+  ds.Members.back().NodeName = "END";
+  ds.MemberTotalLength = x;
+  ds.SectionCount = ds.BlockCount = ds.MemberCount;
+  ds.Sections.assign(members.size() + 1, SectionRecord{});
+  ds.Blocks.assign(members.size() + 1, BlockRecord{});
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    ds.Sections[i].Kind = ds.Blocks[i].Kind = members[i].first;
+    ds.Sections[i].Length = ds.Blocks[i].Length = members[i].second;
+    ds.Sections[i].Name = "SEC" + std::to_string(i + 1);
+    ds.Blocks[i].Name = "BL" + std::to_string(i + 1);
+  }
+  ds.SectionTotalLength = ds.BlockTotalLength = x;
+  ds.InputStatus[1] = ds.InputStatus[4] = ds.InputStatus[5] = 1;
+  return ds;
+}
+
+Canvas Page(const TextMetrics& metrics) {
+  Canvas canvas(metrics);
+  canvas.setLogicalWindow(0, 20000, 20000, -20000);
+  canvas.setPageSize(11520, 8640);
+  canvas.beginDrawing();
+  return canvas;
+}
+
+bool Near(double a, double b) {
+  return std::abs(a - b) < 1e-6;
+}
+
+std::vector<const CanvasText*> Texts(const Canvas& c, const std::string& text) {
+  std::vector<const CanvasText*> found;
+  for (const CanvasText& t : c.texts())
+    if (t.text == text) found.push_back(&t);
+  return found;
+}
+
+const CanvasText* Text(const Canvas& c, const std::string& text) {
+  auto found = Texts(c, text);
+  return found.empty() ? nullptr : found.front();
+}
+
+// "A" at the node font (300 units on 20000 x 20000 over 11520 x 8640 twips)
+// is 112.5 x units wide.
+constexpr double NodeTa = 112.5;
+
+TEST(DrawModelGirder, OutlineHeightsByKindStandOnTheBase) {
+  FixedTextMetrics metrics;
+  Canvas c = Page(metrics);
+  DataSet ds = Girder({{0, 10}, {1, 10}, {2, 20}});
+  ds.SectionCount = ds.BlockCount = 0;
+  DrawModelGirder(c, ds, 1000, 5000, 17000, 6000, 1.0, 0, 0);
+  ASSERT_EQ(c.lines().size(), 12u);
+  const double tops[] = {5500, 5800, 6000};
+  const double lefts[] = {1000, 5000, 9000};
+  for (int m = 0; m < 3; ++m) {
+    const CanvasLine& right = c.lines()[static_cast<std::size_t>(m * 4 + 1)];
+    EXPECT_EQ(right.y1, 5000);
+    EXPECT_DOUBLE_EQ(right.y2, tops[m]);
+    const CanvasLine& left = c.lines()[static_cast<std::size_t>(m * 4 + 3)];
+    EXPECT_DOUBLE_EQ(left.x1, lefts[m]);
+    EXPECT_DOUBLE_EQ(left.y1, tops[m]);
+    // Outlines are 10 twips on the control: the page stands in for it.
+    EXPECT_DOUBLE_EQ(left.pen.width, 20000.0 * 10 / 11520);
+  }
+  c.beginDrawing();
+  c.setControlSize(5760, 4320);
+  DrawModelGirder(c, ds, 1000, 5000, 17000, 6000, 1.0, 0, 0);
+  EXPECT_DOUBLE_EQ(c.lines()[0].pen.width, 20000.0 * 10 / 5760);
+}
+
+std::vector<CanvasLine> Waves(const Canvas& c, double fromX, double toX) {
+  std::vector<CanvasLine> found;
+  for (const CanvasLine& l : c.lines())
+    if (l.x1 != l.x2 && l.y1 != l.y2 && l.x1 > fromX && l.x1 < toX) found.push_back(l);
+  return found;
+}
+
+TEST(DrawModelGirder, WavesOnlyBetweenBlocksOfOneKind) {
+  FixedTextMetrics metrics;
+  DataSet ds = Girder({{0, 10}, {1, 10}, {2, 10}, {2, 10}});
+  ds.MemberCount = 0;  // members would draw no slanted lines anyway
+  ds.SectionCount = 0;
+  Canvas c = Page(metrics);
+  // X1 - X0 = 16000 at ratio 2: d = 16000 / 250 / 2 = 32.
+  DrawModelGirder(c, ds, 2000, 5000, 18000, 6000, 0.5, 0, 0);
+  EXPECT_TRUE(Waves(c, 2000, 13000).empty());  // nose|connection, connection|main
+  std::vector<CanvasLine> wave = Waves(c, 13000, 15000);
+  ASSERT_EQ(wave.size(), 8u);  // at x = 14000, the full height
+  EXPECT_DOUBLE_EQ(wave[0].x1, 14000);
+  EXPECT_DOUBLE_EQ(wave[1].x2, 14032);  // a quarter up: x + d
+  EXPECT_DOUBLE_EQ(wave[1].y2, 5250);
+  EXPECT_DOUBLE_EQ(wave[5].x2, 13968);  // three quarters up: x - d
+  EXPECT_DOUBLE_EQ(wave[5].y2, 5750);
+  EXPECT_DOUBLE_EQ(wave[7].y2, 6000);
+}
+
+TEST(DrawModelGirder, NodeLabelsInOneOrTwoRows) {
+  FixedTextMetrics metrics;
+  DataSet ds = Girder({{2, 10}, {2, 10}, {2, 10}, {2, 10}, {2, 10}});
+  const double yN = 5000 - 0.1 * 1000;
+  for (int k = 0; k <= 1; ++k) {
+    Canvas c = Page(metrics);
+    DrawModelGirder(c, ds, 1000, 5000, 11000, 6000, 1.0, 0, k);
+    for (int n = 1; n <= 6; ++n) {
+      const CanvasText* number = Text(c, std::to_string(n));
+      ASSERT_NE(number, nullptr);
+      int r = (n - 1) % (1 + k);
+      EXPECT_DOUBLE_EQ(number->x, 1000 + 2000.0 * (n - 1));
+      EXPECT_NEAR(number->y, yN - r * NodeTa, 1e-9) << k << " node " << n;
+      const CanvasText* name = Text(c, n == 6 ? "END" : "N" + std::to_string(n));
+      ASSERT_NE(name, nullptr);
+      EXPECT_NEAR(name->y, number->y - (1 + k) * NodeTa, 1e-9) << k << " node " << n;
+    }
+  }
+  ds.FigModelShowName = 0;
+  Canvas c = Page(metrics);
+  DrawModelGirder(c, ds, 1000, 5000, 11000, 6000, 1.0, 0, 0);
+  EXPECT_EQ(c.texts().size(), 6u);
+}
+
+TEST(DrawModelGirder, CarriagesAtTheirNodesAndNoneOutsideTheGirder) {
+  FixedTextMetrics metrics;
+  DataSet ds = Girder({{2, 10}, {2, 10}, {2, 10}});
+  ds.CarriageCount = 4;
+  ds.Carriages = {{.Name = "M1", .NodeNo = 1},
+                  {.Name = "M3", .NodeNo = 3},
+                  {.Name = "M0", .NodeNo = 0},
+                  {.Name = "M5", .NodeNo = 5},
+                  {}};
+  Canvas c = Page(metrics);
+  DrawModelGirder(c, ds, 1000, 5000, 7000, 6000, 1.0, 1, 0);
+  ASSERT_EQ(c.circles().size(), 2u);         // nodes 0 and MemberCount + 2 have no place
+  EXPECT_DOUBLE_EQ(c.circles()[0].x, 1000);  // start of member 0
+  EXPECT_DOUBLE_EQ(c.circles()[1].x, 5000);  // end of member 1
+  EXPECT_DOUBLE_EQ(c.circles()[0].y, 4750);
+  EXPECT_DOUBLE_EQ(c.circles()[0].radius, 250);
+  EXPECT_EQ(c.circles()[0].fill, (CanvasFill{MakeRgb(255, 0, 0), FillSolid}));
+  EXPECT_DOUBLE_EQ(Text(c, "M3")->y, 4250);
+  EXPECT_EQ(Text(c, "M0"), nullptr);
+  double withCarriages = Text(c, "1")->y;
+
+  Canvas plain = Page(metrics);
+  DrawModelGirder(plain, ds, 1000, 5000, 7000, 6000, 1.0, 0, 0);
+  EXPECT_TRUE(plain.circles().empty());
+  EXPECT_NEAR(Text(plain, "1")->y - withCarriages, 2 * NodeTa, 1e-9);
+}
+
+TEST(DrawModelGirder, NothingWithoutAGirderLength) {
+  FixedTextMetrics metrics;
+  DataSet ds = Girder({{2, 10}});
+  ds.MemberTotalLength = 0;
+  Canvas c = Page(metrics);
+  DrawModelGirder(c, ds, 1000, 5000, 7000, 6000, 1.0, 1, 0);
+  EXPECT_TRUE(c.items().empty());
+}
+
+TEST(DrawWeightRow, BarsScaledToTheCommonMaximumWithAlternatingValues) {
+  FixedTextMetrics metrics;
+  Canvas c = Page(metrics);
+  DisplaySettings settings;
+  const double lengths[] = {10, 20, 10};
+  const double values[] = {2, 4, 3};
+  DrawWeightRow(c, settings, 1000, 5000, 9000, 5600, 0.8, lengths, values, 1, 1.0);
+  ASSERT_EQ(c.polygons().size(), 3u);
+  const double heights[] = {240, 480, 360};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const CanvasPolygon& bar = c.polygons()[i];
+    EXPECT_NEAR(bar.points[2].y - 5000, heights[i], 1e-9);
+    EXPECT_EQ(bar.fill.style, FillHatch);
+    EXPECT_DOUBLE_EQ(bar.pen.width, 20000.0 * 20 / 11520);
+  }
+  EXPECT_DOUBLE_EQ(c.polygons()[1].points[0].x, 3000);
+  // TY x 10 is 200 twips of the control: 462.96 units on this page.
+  double ty10 = 20000.0 * 20 / 8640 * 10;
+  EXPECT_NEAR(Text(c, "2.000")->y, 5480 + 1.2 * ty10, 1e-9);
+  EXPECT_NEAR(Text(c, "4.000")->y, 5480 + 2.2 * ty10, 1e-9);
+  EXPECT_NEAR(Text(c, "3.000")->y, 5480 + 1.2 * ty10, 1e-9);
+  EXPECT_DOUBLE_EQ(Text(c, "4.000")->x, 5000);
+}
+
+TEST(DrawWeightRow, OneSegmentTicksAndNothingWithoutLengthOrValue) {
+  FixedTextMetrics metrics;
+  DisplaySettings settings;
+  Canvas c = Page(metrics);
+  // The constant-weight row: Y0 = 0.26 H, Y1 = 0.29 H; ticks end at 0.245 H.
+  const double one[] = {50};
+  const double value[] = {12.5};
+  DrawWeightRow(c, settings, 3000, 5200, 19000, 5800, 1.0, one, value, 1, 1.0);
+  ASSERT_EQ(c.lines().size(), 2u);
+  EXPECT_DOUBLE_EQ(c.lines()[0].y2, 4900);  // 0.245 H
+  EXPECT_DOUBLE_EQ(c.lines()[1].x1, 19000);
+  ASSERT_EQ(c.texts().size(), 1u);
+  EXPECT_DOUBLE_EQ(c.texts()[0].x, 11000);
+
+  const double zero[] = {0};
+  const double negative[] = {-1};
+  for (auto [lengths, values] :
+       {std::pair<std::span<const double>, std::span<const double>>{zero, value},
+        {one, negative},
+        {one, zero}}) {
+    Canvas empty = Page(metrics);
+    DrawWeightRow(empty, settings, 3000, 5200, 19000, 5800, 1.0, lengths, values, 1, 1.0);
+    EXPECT_TRUE(empty.items().empty());
+  }
+}
+
+TEST(DrawCounterWeights, ArrowsAtNodesWithWeightAndNameAbove) {
+  FixedTextMetrics metrics;
+  DataSet ds = Girder({{2, 10}, {2, 10}});
+  const Long nodes[] = {1, 3, 0, 4};
+  const std::string names[] = {"CW1", "CW2", "CW0", "CW4"};
+  const double weights[] = {100, 50, 1, 1};
+  Canvas c = Page(metrics);
+  DrawCounterWeights(c, ds, 1000, 3600, 9000, 4000, nodes, names, weights, 1);
+  // Two arrows: node 1 at the girder's start, node 3 at its end.
+  ASSERT_EQ(c.lines().size(), 6u);
+  EXPECT_DOUBLE_EQ(c.lines()[0].x1, 1000);
+  EXPECT_DOUBLE_EQ(c.lines()[0].y1, 4000);
+  EXPECT_DOUBLE_EQ(c.lines()[0].y2, 3600);
+  EXPECT_DOUBLE_EQ(c.lines()[3].x1, 9000);
+  double ta = 320.0 * 8640 / 20000 / 2 * 20000 / 11520;  // "A" at 0.016 H
+  const CanvasText* weight = Text(c, "100.000kN");
+  const CanvasText* name = Text(c, "CW1=");
+  ASSERT_NE(weight, nullptr);
+  ASSERT_NE(name, nullptr);
+  EXPECT_NEAR(weight->y, 4000 + 1.1 * ta, 1e-9);
+  EXPECT_NEAR(name->y, 4000 + 2.2 * ta, 1e-9);
+  EXPECT_EQ(Text(c, "CW0="), nullptr);
+
+  ds.FigModelShowName = 0;
+  Canvas unnamed = Page(metrics);
+  DrawCounterWeights(unnamed, ds, 1000, 3600, 9000, 4000, nodes, names, weights, 1);
+  EXPECT_EQ(unnamed.texts().size(), 2u);
+}
+
+TEST(DrawCounterWeights, RatioTwoOpensHeadsFifteenDegrees) {
+  FixedTextMetrics metrics;
+  DataSet ds = Girder({{2, 10}});
+  ds.FigModelRatioH = 2;
+  const Long nodes[] = {2};
+  const std::string names[] = {"CW"};
+  const double weights[] = {1};
+  Canvas c = Page(metrics);
+  DrawCounterWeights(c, ds, 1000, 3600, 9000, 4000, nodes, names, weights, 0);
+  ASSERT_EQ(c.lines().size(), 3u);
+  const CanvasLine& stroke = c.lines()[1];
+  double angle = std::atan2(std::abs(stroke.x2 - stroke.x1), stroke.y2 - stroke.y1);
+  EXPECT_NEAR(angle, std::numbers::pi / 12, 1e-9);
+  EXPECT_NEAR(std::hypot(stroke.x2 - stroke.x1, stroke.y2 - stroke.y1), 20000.0 / 150, 1e-9);
+}
+
+TEST(DrawModelFigure, GateNeedsOneConfirmedGirderInput) {
+  FixedTextMetrics metrics;
+  DataSet ds = Girder({{2, 50}});
+  ds.FigModelFmtDim = "";
+  ds.InputStatus[1] = ds.InputStatus[4] = ds.InputStatus[5] = 2;
+  Canvas c(metrics);
+  EXPECT_FALSE(DrawModelFigure(c, ds, 0));
+  EXPECT_TRUE(c.items().empty());
+  EXPECT_EQ(ds.FigModelFmtDim, "");  // not repaired
+  for (int item : {1, 4, 5}) {
+    DataSet one = ds;
+    one.InputStatus[static_cast<std::size_t>(item)] = 1;
+    Canvas drawn(metrics);
+    EXPECT_TRUE(DrawModelFigure(drawn, one, 0)) << item;
+    EXPECT_FALSE(drawn.items().empty());
+    EXPECT_TRUE(drawn.finished());
+  }
+}
+
+TEST(DrawModelFigure, LengthAgreementDecidesTheResult) {
+  FixedTextMetrics metrics;
+  struct Case {
+    double sections, blocks;
+    bool agree;
+  };
+  const Case cases[] = {{50.0, 50.0000005, true},
+                        {50.0, 50.00001, false},
+                        {49.999999, 50.0, true},
+                        {50.0, 49.9999, false}};
+  for (const Case& c : cases) {
+    DataSet ds = Girder({{2, 25}, {2, 25}});
+    ds.Sections[1].Length = c.sections - 25;
+    ds.SectionTotalLength = c.sections;
+    ds.Blocks[1].Length = c.blocks - 25;
+    ds.BlockTotalLength = c.blocks;
+    Canvas canvas(metrics);
+    EXPECT_EQ(DrawModelFigure(canvas, ds, 0), c.agree) << c.sections << " " << c.blocks;
+    EXPECT_NE(Text(canvas, "ブロック長[m]"), nullptr);  // drawn in full either way
+    EXPECT_EQ(Texts(canvas, "BL2").size(), 1u);
+  }
+}
+
+TEST(DrawModelFigure, NoSectionsDrawsTheCaptionWithTotalZero) {
+  FixedTextMetrics metrics;
+  DataSet ds = Girder({{2, 25}, {2, 25}});
+  ds.SectionCount = 0;
+  ds.SectionTotalLength = 0;
+  Canvas c(metrics);
+  EXPECT_FALSE(DrawModelFigure(c, ds, 0));
+  const CanvasText* caption = Text(c, "断面長[m]");
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->align, AlignEnd);
+  const CanvasText* total = Text(c, "  (0.0000)");
+  ASSERT_NE(total, nullptr);
+  EXPECT_NEAR(total->y, caption->y - 1.2 * caption->fontSize, 1e-9);
+  EXPECT_EQ(Text(c, "SEC1"), nullptr);
+  EXPECT_NE(Text(c, "  (50.0000)"), nullptr);
+}
+
+TEST(DrawModelFigure, EmptyNamesBecomeNumberedLabels) {
+  FixedTextMetrics metrics;
+  DataSet ds = Girder({{2, 10}, {2, 10}, {2, 10}});
+  ds.Sections[2].Name = "";
+  ds.Blocks[0].Name = "";
+  Canvas c(metrics);
+  DrawModelFigure(c, ds, 0);
+  EXPECT_NE(Text(c, "S3"), nullptr);
+  EXPECT_NE(Text(c, "B1"), nullptr);
+  EXPECT_EQ(Text(c, "S1"), nullptr);
+  EXPECT_NE(Text(c, "SEC1"), nullptr);
+}
+
+TEST(DrawModelFigure, EnglishCaptions) {
+  FixedTextMetrics metrics;
+  DataSet ds = Girder({{2, 10}, {2, 10}});
+  ds.WeightPerMember = 1;
+  ds.WeightPerBlock = 1;
+  ds.ConstantWeight = 2;
+  for (MemberRecord& m : ds.Members) m.Weight = 5;
+  for (BlockRecord& b : ds.Blocks) b.WeightPerLength = 6;
+  ds.PrtEnglish = 1;
+  Canvas c(metrics);
+  DrawModelFigure(c, ds, 0);
+  for (const char* text :
+       {"Size", "Load", "Node to node Length[m]", "Section Length[m]", "Block Length[m]",
+        "Node to node Load[kN/m]", "Block Load[kN/m]", "全長一定[kN/m]", "  (計:40.000kN)"})
+    EXPECT_NE(Text(c, text), nullptr) << text;
+  for (const char* text : {"寸法", "荷重", "格点間長[m]", "断面長[m]", "ブロック重量[kN/m]"})
+    EXPECT_EQ(Text(c, text), nullptr) << text;
+}
+
+TEST(DrawModelFigure, RatioTwoWidensThePageOnly) {
+  FixedTextMetrics metrics;
+  DataSet ds = Girder({{2, 10}});
+  ds.FigModelRatioH = 2;
+  Canvas c(metrics);
+  DrawModelFigure(c, ds, 0);
+  EXPECT_EQ(c.pageWidth(), 23040);
+  EXPECT_EQ(c.pageHeight(), 8640);
+  EXPECT_EQ(c.windowTop(), 10000);
+  EXPECT_EQ(c.windowHeight(), -10000);
+  EXPECT_EQ(c.viewMode(), ViewWholePage);
+  const CanvasText* title = Text(c, "寸法");
+  ASSERT_NE(title, nullptr);
+  EXPECT_DOUBLE_EQ(title->fontSize, 220);
+  EXPECT_DOUBLE_EQ(title->x, 10000);
+  EXPECT_DOUBLE_EQ(title->y, 5500);
+  EXPECT_EQ(title->align, AlignCentre);
+}
+
+TEST(DrawModelFigure, RowsShareOneWeightScale) {
+  FixedTextMetrics metrics;
+  DataSet ds = Girder({{2, 10}, {2, 10}});
+  ds.WeightPerMember = 1;
+  ds.WeightPerBlock = 1;
+  ds.Members[0].Weight = 8;
+  ds.Members[1].Weight = 4;
+  ds.Blocks[0].WeightPerLength = 10;
+  ds.Blocks[1].WeightPerLength = 5;
+  EXPECT_EQ(WeightScaleMax(ds), 10.0);
+  Canvas c(metrics);
+  DrawModelFigure(c, ds, 0);
+  // Row heights 0.03 H = 600: the member maximum reaches 0.8 of it, the block one all.
+  double memberTop = 0, blockTop = 0;
+  for (const CanvasPolygon& bar : c.polygons()) {
+    double base = bar.points[0].y;
+    double top = bar.points[2].y - base;
+    if (Near(base, 0.34 * 20000)) memberTop = std::max(memberTop, top);
+    if (Near(base, 0.44 * 20000)) blockTop = std::max(blockTop, top);
+  }
+  EXPECT_NEAR(memberTop, 480, 1e-9);
+  EXPECT_NEAR(blockTop, 600, 1e-9);
+
+  DataSet off = ds;
+  off.WeightPerMember = 0;  // stored member weights neither draw nor count
+  off.WeightPerBlock = 0;
+  EXPECT_EQ(WeightScaleMax(off), 1.0);
+  Canvas none(metrics);
+  DrawModelFigure(none, off, 0);
+  EXPECT_TRUE(none.polygons().empty());
+  EXPECT_EQ(Text(none, "格点間重量[kN/m]"), nullptr);
+  EXPECT_NE(Text(none, "荷重"), nullptr);
+}
+
+TEST(DrawModelFigure, EmptyFormatsAndRatiosAreRepairedInTheDataSet) {
+  FixedTextMetrics metrics;
+  DataSet ds = Girder({{2, 10}});
+  ds.FigModelFmtDim = "";
+  ds.FigModelFmtWeight = "";
+  ds.FigModelRatioH = 0;
+  ds.FigModelRatioSpare = -1;
+  ds.ConstantWeight = 3;
+  Canvas c(metrics);
+  DrawModelFigure(c, ds, 0);
+  EXPECT_EQ(ds.FigModelFmtDim, "0.0000");
+  EXPECT_EQ(ds.FigModelFmtWeight, "0.000");
+  EXPECT_EQ(ds.FigModelRatioH, 1.0);
+  EXPECT_EQ(ds.FigModelRatioSpare, 1.0);
+  EXPECT_NE(Text(c, "  (計:30.000kN)"), nullptr);
+  EXPECT_NE(Text(c, "  (10.0000)"), nullptr);
+}
+
+TEST(DrawModelFigure, CounterweightsOnlyWhenShown) {
+  FixedTextMetrics metrics;
+  DataSet ds = Girder({{2, 10}, {2, 10}});
+  ds.WeightCount = 1;
+  ds.CounterWeights = {{.Name = "CW1", .Weight = 100, .NodeNo = 2}, {}};
+  Canvas shown(metrics);
+  DrawModelFigure(shown, ds, 0);
+  EXPECT_NE(Text(shown, "CW1="), nullptr);
+  ds.FigModelShowWeight = 0;
+  Canvas hidden(metrics);
+  DrawModelFigure(hidden, ds, 0);
+  EXPECT_EQ(Text(hidden, "CW1="), nullptr);
+  EXPECT_EQ(Text(hidden, "100.000kN"), nullptr);
+}
+
+TEST(DrawModelFigure, TwoRowsOfNodeLabelsFromTheCaller) {
+  FixedTextMetrics metrics;
+  DataSet ds = Girder({{2, 10}, {2, 10}});
+  Canvas one(metrics), two(metrics);
+  DrawModelFigure(one, ds, 0);
+  DrawModelFigure(two, ds, 1);
+  EXPECT_EQ(Texts(one, "2")[0]->y, Texts(one, "1")[0]->y);
+  EXPECT_LT(Texts(two, "2")[0]->y, Texts(two, "1")[0]->y);
+}
+
+}  // namespace
+}  // namespace girvane

@@ -1,0 +1,230 @@
+#include "views/model_figure_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "core/app/fake_project_files.h"
+#include "platform/canvas_painter.h"
+#include "platform/canvas_view.h"
+#include "sample_project.h"
+#include "gui/save_picture.h"
+#include "scripted_ui.h"
+#include "shell/main_window.h"
+#include "shell/navigation_tree_widget.h"
+
+namespace girvane::gui {
+namespace {
+
+using girvane::testing::FakeProjectFiles;
+using girvane::testing::ScriptedUi;
+
+constexpr int ModelFigureNode = 21;
+
+class ModelFigureWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app.AppPath = programFolder.path().toStdString();
+    window = std::make_unique<MainWindow>(*ds, app, files, &ui);
+    window->start();
+    window->show();
+    DataSet sample = girvane::testing::MakeSampleProject();
+    sample.OutputStatus[0] = 2;  // a project whose model figure was not yet seen
+    files.dataFiles["/p/sample.gsv"] = sample;
+    ui.files.push_back("/p/sample.gsv");
+    window->menuAction("mnuFileOpen")->trigger();
+    ASSERT_EQ(app.DataFilePath, "/p/sample.gsv");
+  }
+
+  ModelFigureWindow* Figure() const {
+    QMdiSubWindow* child = window->childWindow("frmOutFigModel");
+    return child == nullptr ? nullptr : qobject_cast<ModelFigureWindow*>(child->widget());
+  }
+
+  QTemporaryDir programFolder;
+  std::unique_ptr<DataSet> ds = std::make_unique<DataSet>();
+  AppState app;
+  ScriptedUi ui;
+  FakeProjectFiles files;
+  std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(ModelFigureWindowTest, OpensFromTheTreeAndTheMenuAndDraws) {
+  EXPECT_FALSE(window->menuAction("mnuOutFigModel")->isEnabled());  // status 2
+  window->tree()->onNodeClicked(ModelFigureNode);
+  ModelFigureWindow* figure = Figure();
+  ASSERT_NE(figure, nullptr);
+  EXPECT_EQ(figure->windowTitle(), "モデル図");
+  EXPECT_EQ(app.OutputFormOpen[0], 1);
+  EXPECT_EQ(figure->drawnFlag().drawn, 1);
+  // The sample's members, sections and blocks agree: status 1, and the tree
+  // and the Results menu show it.
+  EXPECT_EQ(ds->OutputStatus[0], 1);
+  EXPECT_EQ(window->tree()->pictureOf(ModelFigureNode), 1);
+  EXPECT_TRUE(window->menuAction("mnuOutFigModel")->isEnabled());
+  const Canvas& canvas = figure->view()->canvas();
+  EXPECT_TRUE(canvas.finished());
+  EXPECT_EQ(canvas.pageWidth(), 11520);
+  EXPECT_GT(canvas.texts().size(), 50u);
+  EXPECT_TRUE(ui.boxes().empty());
+
+  // Closing clears the open flag; the menu opens a fresh window that draws.
+  window->childWindow("frmOutFigModel")->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(app.OutputFormOpen[0], 0);
+  EXPECT_EQ(Figure(), nullptr);
+  ds->OutputStatus[0] = 1;
+  window->menuAction("mnuOutFigModel")->trigger();
+  ASSERT_NE(Figure(), nullptr);
+  EXPECT_EQ(Figure()->drawnFlag().drawn, 1);
+  EXPECT_EQ(app.OutputFormOpen[0], 1);
+}
+
+TEST_F(ModelFigureWindowTest, DisagreeingLengthsDrawInFullWithStatusTwo) {
+  window->tree()->onNodeClicked(ModelFigureNode);
+  ASSERT_NE(Figure(), nullptr);
+  ds->BlockTotalLength += 0.5;
+  Figure()->redraw();
+  EXPECT_EQ(ds->OutputStatus[0], 2);
+  EXPECT_EQ(window->tree()->pictureOf(ModelFigureNode), 2);
+  EXPECT_FALSE(window->menuAction("mnuOutFigModel")->isEnabled());
+  EXPECT_GT(Figure()->view()->canvas().texts().size(), 50u);
+}
+
+TEST_F(ModelFigureWindowTest, ComingBackToTheFrontRedraws) {
+  window->tree()->onNodeClicked(ModelFigureNode);
+  ModelFigureWindow* figure = Figure();
+  ASSERT_NE(figure, nullptr);
+  // Another child window becomes active: the figure is no longer current.
+  window->registerWindow("frmOutFigStep", [](ShellContext&) { return new QWidget; });
+  window->showWindow("frmOutFigStep");
+  EXPECT_EQ(figure->drawnFlag().drawn, 0);
+  ds->OutputStatus[0] = 5;
+  ds->FigModelFmtDim = "0.0";
+  window->mdiArea()->setActiveSubWindow(window->childWindow("frmOutFigModel"));
+  EXPECT_EQ(figure->drawnFlag().drawn, 1);
+  EXPECT_EQ(ds->OutputStatus[0], 1);  // set again by the redraw
+  bool found = false;
+  for (const CanvasText& t : figure->view()->canvas().texts())
+    if (t.text == "  (163.0)") found = true;
+  EXPECT_TRUE(found);
+}
+
+TEST_F(ModelFigureWindowTest, SettingsWithAnotherFormatRedraw) {
+  window->tree()->onNodeClicked(ModelFigureNode);
+  ModelFigureWindow* figure = Figure();
+  ASSERT_NE(figure, nullptr);
+  QTimer::singleShot(0, [] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), "モデル図の設定");
+    auto* format = dialog->findChild<QLineEdit*>("Text1");
+    ASSERT_NE(format, nullptr);
+    EXPECT_EQ(format->text(), "0.0000");
+    format->selectAll();
+    QTest::keyClicks(format, "0.00");
+    dialog->close();
+  });
+  figure->settingsButton()->click();
+  EXPECT_EQ(ds->FigModelFmtDim, "0.00");
+  EXPECT_EQ(figure->drawnFlag().drawn, 1);
+  bool found = false;
+  for (const CanvasText& t : figure->view()->canvas().texts())
+    if (t.text == "  (163.00)") found = true;
+  EXPECT_TRUE(found);
+}
+
+TEST_F(ModelFigureWindowTest, PrintsIntoAPdfFile) {
+  window->tree()->onNodeClicked(ModelFigureNode);
+  ModelFigureWindow* figure = Figure();
+  ASSERT_NE(figure, nullptr);
+  QTemporaryDir folder;
+  QString path = folder.filePath("model.pdf");
+  figure->setPrinterChooser([path](QPrinter& printer, QWidget*) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    return true;
+  });
+  figure->printButton()->click();
+  QFile pdf(path);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
+  EXPECT_GT(pdf.size(), 1000);
+  // A refused printer dialog prints nothing.
+  QString other = folder.filePath("other.pdf");
+  figure->setPrinterChooser([other](QPrinter& printer, QWidget*) {
+    printer.setOutputFileName(other);
+    return false;
+  });
+  figure->printButton()->click();
+  EXPECT_FALSE(QFile::exists(other));
+}
+
+TEST_F(ModelFigureWindowTest, DoubleClicksZoomAndWholePageResets) {
+  window->tree()->onNodeClicked(ModelFigureNode);
+  ModelFigureWindow* figure = Figure();
+  ASSERT_NE(figure, nullptr);
+  for (int i = 0; i < 3; ++i) QTest::mouseDClick(figure->view()->viewport(), Qt::LeftButton);
+  EXPECT_DOUBLE_EQ(figure->view()->canvas().zoom(), 3.375);
+  figure->wholePageButton()->click();
+  EXPECT_EQ(figure->view()->canvas().zoom(), 1.0);
+}
+
+TEST_F(ModelFigureWindowTest, RightClickPopsUpCopyOnlyAndCopies) {
+  window->tree()->onNodeClicked(ModelFigureNode);
+  ModelFigureWindow* figure = Figure();
+  ASSERT_NE(figure, nullptr);
+  int popups = 0;
+  std::vector<QString> shown;
+  window->setEditPopupChooser([&](QMenu& menu) -> QAction* {
+    ++popups;
+    for (QAction* action : menu.actions())
+      if (action->isVisible()) shown.push_back(action->objectName());
+    return window->menuAction("mnuEditCopy");
+  });
+  QTest::mouseClick(figure->view()->viewport(), Qt::LeftButton);  // nothing pops up
+  QTest::mouseClick(figure->view()->viewport(), Qt::MiddleButton);
+  EXPECT_EQ(popups, 0);
+  QApplication::clipboard()->clear();
+  QTest::mouseClick(figure->view()->viewport(), Qt::RightButton, {}, QPoint(40, 40));
+  EXPECT_EQ(popups, 1);
+  EXPECT_EQ(shown, std::vector<QString>{"mnuEditCopy"});
+  EXPECT_EQ(window->menuAction("mnuEditCopy")->text(), "コピー(&C)");
+  // "コピー(&C)" copied the drawing of the active window.
+  QImage image = QApplication::clipboard()->image();
+  EXPECT_EQ(image.size(), QSize(1600, 1200));
+}
+
+TEST_F(ModelFigureWindowTest, Picture) {
+  window->resize(1280, 860);
+  window->tree()->onNodeClicked(ModelFigureNode);
+  ModelFigureWindow* figure = Figure();
+  ASSERT_NE(figure, nullptr);
+  QMdiSubWindow* child = window->childWindow("frmOutFigModel");
+  child->resize(1000, 720);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(gui::testing::SavePicture(*child, "model_figure_window"));
+  const char* dir = std::getenv("GIRVANE_PICTURE_DIR");
+  QString folder = dir != nullptr ? QString::fromLocal8Bit(dir) : QDir::tempPath();
+  QImage page = RenderCanvasToImage(figure->view()->canvas(), 200);
+  EXPECT_TRUE(page.save(QDir(folder).filePath("model_figure_page.png")));
+}
+
+}  // namespace
+}  // namespace girvane::gui
