@@ -214,7 +214,10 @@ class Painter {
     if (!(pixels > 0.01)) return;
     const DeviceFont& f = font(t.fontName, pixels);
     const QStaticText& laid = StaticText(f.key, t.text, f.font);
-    double width = laid.size().width();
+    // Measured on the device painted on: the laid-out text's own size is
+    // taken at the screen's resolution, not the printer's or the image's.
+    double width =
+        QFontMetricsF(f.font, p_.device()).horizontalAdvance(QString::fromStdString(t.text));
     double dx = t.align == AlignCentre ? -width / 2 : t.align == AlignEnd ? -width : 0.0;
     // The point marks the text's top edge: the font's ascent, measured like
     // the layout's, above the base line that the laid-out text has at its
