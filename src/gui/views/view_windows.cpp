@@ -5,6 +5,7 @@
 #include "views/model_figure_window.h"
 #include "views/react_table_window.h"
 #include "views/sect_table_window.h"
+#include "views/step_figure_window.h"
 
 namespace girvane::gui {
 
@@ -25,6 +26,9 @@ void RegisterViewWindows(MainWindow& window) {
   });
   window.registerWindow("frmOutFigModel", [&window](ShellContext& ctx) -> QWidget* {
     return new ModelFigureWindow(window, ctx);
+  });
+  window.registerWindow("frmOutFigStep", [&window](ShellContext& ctx) -> QWidget* {
+    return new StepFigureWindow(window, ctx);
   });
 }
 
