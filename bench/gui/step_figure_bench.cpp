@@ -95,7 +95,7 @@ void BM_StepFigureBatchPrintToPdf(benchmark::State& state) {
 
 BENCHMARK(BM_StepFigurePageOf10Built)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StepFigurePageOf10Painted)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StepFigureAllStepsBuilt)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StepFigureAllStepsBuilt)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_StepFigureAllStepsPainted)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_StepFigureBatchPrintToPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
 

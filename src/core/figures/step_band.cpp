@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/step_forces.h"
 #include "figures/arrows.h"
 #include "figures/step_triangle.h"
 #include "model/maths.h"
@@ -237,7 +236,7 @@ void DrawStepReactions(Canvas& draw, const StepFigureScope& scope, double x1, do
   const DataSet& ds = scope.ds;
   const StepRecord* step = Step(ds, s);
   if (ds.FigStepShowReact != 1 || ds.CalcDone[1] != 1 || step == nullptr) return;
-  if (!StepForcesCurrent(ds)) return;
+  if (!scope.forcesCurrent) return;
   const double H = std::abs(draw.windowHeight());
   const double bh = yT - yB;
   const double yM = (yB + yT) / 2;

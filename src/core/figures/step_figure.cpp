@@ -84,7 +84,7 @@ bool DrawStepFigure(Canvas& draw, DataSet& ds, Long first, Long last) {
     return false;
   }
 
-  const StepFigureScope scope{ds, StepFigureXRange(ds)};
+  const StepFigureScope scope{ds, StepFigureXRange(ds), StepForcesCurrent(ds)};
   const double xL = 0.04 * W;
   const double xR = 0.84 * W;
   const Long n = StepFigureSlots(ds);

@@ -18,11 +18,13 @@ struct StepXRange {
 // from the step models without storing it.
 StepXRange StepFigureXRange(const DataSet& ds);
 
-// What the band routines and the frame share: the data set and the mapping
-// of a ground position onto x between the strip's ends x1 and x2.
+// What the band routines and the frame share: the data set, whether its
+// section forces belong to the step models (checked once per page), and the
+// mapping of a ground position onto x between the strip's ends x1 and x2.
 struct StepFigureScope {
   const DataSet& ds;
   StepXRange range;
+  bool forcesCurrent = false;
   double x(double ground, double x1, double x2) const {
     return x1 + (ground - range.min) * (x2 - x1) / (range.max - range.min);
   }
