@@ -4,6 +4,7 @@
 #include "views/launch_table_windows.h"
 #include "views/model_figure_window.h"
 #include "views/react_table_window.h"
+#include "views/sect_struct_window.h"
 #include "views/sect_table_window.h"
 #include "views/step_figure_window.h"
 
@@ -30,6 +31,7 @@ void RegisterViewWindows(MainWindow& window) {
   window.registerWindow("frmOutFigStep", [&window](ShellContext& ctx) -> QWidget* {
     return new StepFigureWindow(window, ctx);
   });
+  RegisterSectStructWindow(window);
 }
 
 }  // namespace girvane::gui
