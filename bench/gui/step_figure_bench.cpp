@@ -38,9 +38,25 @@ void Build(benchmark::State& state, Long first, Long last) {
   gui::QtTextMetrics metrics;
   Canvas canvas(metrics);
   canvas.setControlSize(ControlWidthTwips, ControlHeightTwips);
+  // The window draws again into the canvas it keeps; its first drawing is
+  // timed apart (FreshCanvas).
+  DrawStepFigure(canvas, ds, first, last);
   for (auto _ : state) benchmark::DoNotOptimize(DrawStepFigure(canvas, ds, first, last));
   state.counters["items"] = static_cast<double>(canvas.items().size());
   state.counters["steps"] = static_cast<double>(ds.StepCount);
+}
+
+void BM_StepFigureAllStepsBuiltFreshCanvas(benchmark::State& state) {
+  DataSet ds = Steps(0);
+  gui::QtTextMetrics metrics;
+  for (auto _ : state) {
+    Canvas canvas(metrics);
+    canvas.setControlSize(ControlWidthTwips, ControlHeightTwips);
+    benchmark::DoNotOptimize(DrawStepFigure(canvas, ds, 1, ds.StepCount));
+    state.PauseTiming();
+    canvas = Canvas(metrics);
+    state.ResumeTiming();
+  }
 }
 
 void Paint(benchmark::State& state, Long first, Long last) {
@@ -96,6 +112,7 @@ void BM_StepFigureBatchPrintToPdf(benchmark::State& state) {
 BENCHMARK(BM_StepFigurePageOf10Built)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StepFigurePageOf10Painted)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StepFigureAllStepsBuilt)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StepFigureAllStepsBuiltFreshCanvas)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_StepFigureAllStepsPainted)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_StepFigureBatchPrintToPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
 
