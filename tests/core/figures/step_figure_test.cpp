@@ -10,6 +10,9 @@
 #include "analysis/step_model.h"
 #include "figures/step_band.h"
 #include "figures/step_triangle.h"
+#include "files/data_file_writer.h"
+#include "files/open_project.h"
+#include "quiet_ui.h"
 
 namespace girvane {
 namespace {
@@ -282,6 +285,12 @@ TEST(DrawStepFigure, EmptyFormatsAndRatiosAreRepairedAndKept) {
   EXPECT_EQ(ds.FigStepFmtReact, "0");
   EXPECT_EQ(ds.FigStepRatioSpare1, 1.0);
   EXPECT_EQ(ds.FigStepRatioSpare2, 1.0);
+  // The project saved afterwards holds the repaired formats.
+  DataSet reopened;
+  testing::QuietUi ui;
+  ASSERT_TRUE(OpenProjectBytes(reopened, DataFileBytes(ds), ui)) << ui.lastMessage;
+  EXPECT_EQ(reopened.FigStepFmtLength, "0.000");
+  EXPECT_EQ(reopened.FigStepFmtReact, "0");
 }
 
 TEST(DrawStepFigure, StaleModelsDrawOnlyTheNotice) {
