@@ -2,6 +2,7 @@
 
 #include "input/basic_conditions_window.h"
 #include "input/blocks_window.h"
+#include "input/box_girder_window.h"
 #include "input/fixed_supports_window.h"
 #include "input/input_window.h"
 #include "input/members_window.h"
@@ -37,6 +38,7 @@ void RegisterInputWindows(MainWindow& window) {
   window.registerWindow("frmInSectCond", InputWindowMaker<SectionConditionsWindow>());
   window.registerWindow("frmInSectOG", InputWindowMaker<GeneralSectionWindow>());
   window.registerWindow("frmInSectIG", InputWindowMaker<PlateGirderWindow>());
+  window.registerWindow("frmInSectBG", InputWindowMaker<BoxGirderWindow>());
   window.registerWindow("frmInSectALLG", InputWindowMaker<SimplifiedSectionWindow>());
   for (const char* id : {"frmInSectDIG", "frmInSectDBG", "frmInSectOBG"}) {
     window.registerWindow(id, [id](ShellContext& ctx) -> QWidget* {
