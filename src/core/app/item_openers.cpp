@@ -36,10 +36,7 @@ void TreeNodeClicked(ShellContext& ctx, int nodeIndex) {
 
 void ReportWindowNotBuilt(Ui& ui, const WindowId& windowId) {
   const ItemWindow* window = FindItemWindow(windowId);
-  std::string name = window != nullptr               ? window->title
-                     : windowId == "frmPrint"        ? "印刷"
-                     : windowId == "frmInSectBGLRib" ? "縦リブ配置図"
-                                                     : windowId;
+  std::string name = window != nullptr ? window->title : windowId == "frmPrint" ? "印刷" : windowId;
   ui.message("「" + name + "」の画面は、このバージョンではまだ使用できません。", "メッセージ",
              Icon::Information);
 }

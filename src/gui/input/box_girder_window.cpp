@@ -22,7 +22,7 @@ QString Q(const char* text) {
   return QString::fromUtf8(text);
 }
 
-// The window of the rib figure; the shell tells when it is not available.
+// The longitudinal-rib arrangement figure, modal over this window.
 constexpr const char* kRibFigureDialog = "frmInSectBGLRib";
 
 }  // namespace

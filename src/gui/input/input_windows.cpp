@@ -5,6 +5,7 @@
 #include "input/box_girder_window.h"
 #include "input/fixed_supports_window.h"
 #include "input/input_window.h"
+#include "input/lrib_figure_dialog.h"
 #include "input/members_window.h"
 #include "input/node_loads_window.h"
 #include "input/section_conditions_window.h"
@@ -39,6 +40,9 @@ void RegisterInputWindows(MainWindow& window) {
   window.registerWindow("frmInSectOG", InputWindowMaker<GeneralSectionWindow>());
   window.registerWindow("frmInSectIG", InputWindowMaker<PlateGirderWindow>());
   window.registerWindow("frmInSectBG", InputWindowMaker<BoxGirderWindow>());
+  window.registerDialog("frmInSectBGLRib", [](ShellContext& ctx, QWidget* parent) -> QDialog* {
+    return new LRibFigureDialog(ctx, parent);
+  });
   window.registerWindow("frmInSectALLG", InputWindowMaker<SimplifiedSectionWindow>());
   for (const char* id : {"frmInSectDIG", "frmInSectDBG", "frmInSectOBG"}) {
     window.registerWindow(id, [id](ShellContext& ctx) -> QWidget* {

@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "app/input/box_girder_input.h"
@@ -139,14 +140,23 @@ TEST_F(BoxGirderWindowTest, GridsCountsFigureStatesAndClose) {
   EXPECT_TRUE(
       girvane::gui::testing::SavePicture(*window->childWindow("frmInSectBG"), "frmInSectBG_tab2"));
 
-  // "確認図" stores first; the figure is not available yet.
+  // "確認図" stores first, then shows the figure modally.
+  ui.events.clear();
+  QString figureTitle;
+  QTimer::singleShot(0, [&figureTitle] {
+    if (QWidget* figure = QApplication::activeModalWidget()) {
+      figureTitle = figure->windowTitle();
+      figure->close();
+    }
+  });
   w->figureButton()->click();
+  QApplication::setActiveWindow(window.get());  // the offscreen platform does not give it back
+  EXPECT_EQ(figureTitle, "縦リブ配置図");
+  EXPECT_TRUE(ui.boxes().empty());
   EXPECT_EQ(ds->SectCheckData(0, 0).Bfur, 0.3);
   EXPECT_EQ(ds->LRibsUpper(0, 1).RibCount, 4);
   EXPECT_EQ(ds->TRibsUpper(0, 0).Spacings[2], 2);
-  ASSERT_FALSE(ui.boxes().empty());
-  EXPECT_EQ(ui.boxes().back().text,
-            "「縦リブ配置図」の画面は、このバージョンではまだ使用できません。");
+  ASSERT_NE(window->childWindow("frmInSectBG"), nullptr);
 
   // "補強後": state 0 stored, state 1 shown empty; "取得" takes state 0.
   w->stateOptions()->button(1)->click();
