@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -57,9 +58,10 @@ SectCheckRecord BoxRow() {
 // 0, 20, 40 and 60 m from its tip at 50 m by 10 and 10 m, so every step rests
 // on three piers; its forces and envelopes collected with two stiffener
 // panels per main-girder member, and every section given the row.
-DataSet LaunchedBridge(Byte bridgeType, const SectCheckRecord& row) {
+DataSet LaunchedBridge(Byte bridgeType, const SectCheckRecord& row,
+                       const std::array<Double, 4>& mainLengths = {10, 10, 10, 10}) {
   std::vector<testing::MemberSpec> members;
-  for (int i = 0; i < 4; ++i) members.push_back({2, 10, 0.08, 20.0});
+  for (Double length : mainLengths) members.push_back({2, length, 0.08, 20.0});
   members.push_back({1, 5, 0.02, 6.0});
   members.push_back({0, 5, 0.01, 3.0});
   DataSet ds = testing::MakeGirder(members);
@@ -492,6 +494,20 @@ TEST(SectCheckTest, BoxGirderRibRunsFollowTheStiffenerPanelsOfTheCheck) {
                "入力しているパネル番号は補剛材で設定されいるより大きいです。\r\nNo=1,格点番号=2,"
                "パネル番号=3",
                "縦リブ配置入力エラー");
+}
+
+TEST(SectCheckTest, BoxGirderRibRunsFollowEditedMemberLengths) {
+  // The first two members made 12 and 8 m after the window had stored the
+  // run lengths of 10 m members: the check derives them from the new nodes.
+  DataSet ds = LaunchedBridge(2, BoxRow(), {12, 8, 10, 10});
+  SetUpperRuns(ds);
+  ds.LRibsUpper(0, 0).RunLength = 14;
+  ds.LRibsUpper(0, 1).RunLength = 26;
+  ScriptedUi ui;
+  ASSERT_TRUE(CalcSectCheck(ds, ui, 0));
+  EXPECT_TRUE(Boxes(ui).empty());
+  EXPECT_EQ(ds.LRibsUpper(0, 0).RunLength, 16);  // node 2 at 12 m, one 4 m panel
+  EXPECT_EQ(ds.LRibsUpper(0, 1).RunLength, 24);  // to node 5 at 40 m
 }
 
 TEST(SectCheckTest, BoxGirderEnteredThroughTheWindowChecksLikeTheDataSetBuiltDirectly) {

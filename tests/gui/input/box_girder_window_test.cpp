@@ -137,6 +137,12 @@ TEST_F(BoxGirderWindowTest, GridsCountsFigureStatesAndClose) {
   EXPECT_EQ(w->tribGrid(0)->sheet().text(TRibColDivisions, TRibRow(0)), "1");
   EXPECT_EQ(w->tribGrid(0)->sheet().background(TRibColHw, TRibRow(0)), RibLightGrey);
   Type(w->tribGrid(0), TRibColDivisions, TRibRow(0), "3");
+  TypeCount(w->tribCountBox(1), "1");
+  Paste(w->tribGrid(1), TRibColEndMember, TRibRow(0), "5\t2\t250\r\n");
+  EXPECT_EQ(w->tribGrid(1)->sheet().text(TRibColEndMember, TRibRow(0)), "5");
+  EXPECT_EQ(w->tribGrid(1)->sheet().background(TRibColHw, TRibRow(0)), RgbWhite);
+  EXPECT_EQ(w->tribGrid(1)->sheet().background(TRibColSpacing1, TRibRow(0)), RgbWhite);
+  EXPECT_EQ(w->tribGrid(1)->sheet().background(TRibColSpacing1 + 1, TRibRow(0)), RibLightGrey);
   EXPECT_TRUE(
       girvane::gui::testing::SavePicture(*window->childWindow("frmInSectBG"), "frmInSectBG_tab2"));
 
@@ -156,6 +162,9 @@ TEST_F(BoxGirderWindowTest, GridsCountsFigureStatesAndClose) {
   EXPECT_EQ(ds->SectCheckData(0, 0).Bfur, 0.3);
   EXPECT_EQ(ds->LRibsUpper(0, 1).RibCount, 4);
   EXPECT_EQ(ds->TRibsUpper(0, 0).Spacings[2], 2);
+  EXPECT_EQ(ds->TRibsLower(0, 0).EndMember, 5);
+  EXPECT_EQ(ds->TRibsLower(0, 0).Divisions, 2);
+  EXPECT_EQ(ds->TRibsLower(0, 0).Hw, 250);
   ASSERT_NE(window->childWindow("frmInSectBG"), nullptr);
 
   // "補強後": state 0 stored, state 1 shown empty; "取得" takes state 0.
