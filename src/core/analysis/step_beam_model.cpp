@@ -27,19 +27,17 @@ Double RoundWhole(Double v) {
                     static_cast<Double>(std::numeric_limits<Integer>::max()));
 }
 
-// The step's elements are built in a contiguous buffer of their own and
-// copied into the step arrays once: in those arrays one element of
-// neighbouring steps lies side by side, so placing supports and splitting
-// elements there would touch a distant cache line at every element.
 class StepBuilder {
  public:
-  StepBuilder(DataSet& ds, Long s)
-      : ds_(ds), s_(s), elems_(ds.StepElems.cols()), shapes_(ds.StepElemShapes.cols()) {}
+  StepBuilder(DataSet& ds, Long s, StepElemBuffer& buffer)
+      : ds_(ds), s_(s), elems_(buffer.Elems), shapes_(buffer.Shapes), n_(buffer.Count) {
+    elems_.resize(ds.StepElems.cols());
+    shapes_.resize(ds.StepElemShapes.cols());
+    n_ = 0;
+  }
 
   StepModelOutcome Build(const std::vector<DivSegmentRecord>& segments, StepFigureRange& range) {
-    StepModelOutcome outcome = BuildInBuffer(segments, range);
-    Flush();
-    return outcome;
+    return BuildInBuffer(segments, range);
   }
 
  private:
@@ -87,14 +85,6 @@ class StepBuilder {
     ds_.StepPointLoadCounts[s_] = 0;
     for (Long w = 0; w < ds_.WeightCount; ++w) PlaceCounterWeight(w);
     return {};
-  }
-
-  void Flush() {
-    ds_.StepElemCounts[s_] = n_;
-    for (Long k = 0; k < n_; ++k) {
-      ds_.StepElems(s_, k) = Elem(k);
-      ds_.StepElemShapes(s_, k) = Shape(k);
-    }
   }
 
   StepElemRecord& Elem(Long k) { return elems_[static_cast<std::size_t>(k)]; }
@@ -215,10 +205,10 @@ class StepBuilder {
 
   DataSet& ds_;
   Long s_;
-  Long n_ = 0;
+  std::vector<StepElemRecord>& elems_;
+  std::vector<ElemShapeRecord>& shapes_;
+  Long& n_;
   bool ascending_ = true;
-  std::vector<StepElemRecord> elems_;
-  std::vector<ElemShapeRecord> shapes_;
 };
 
 }  // namespace
@@ -229,8 +219,35 @@ void StepFigureRange::RoundToTens() {
 }
 
 StepModelOutcome BuildStepBeamModel(DataSet& ds, const std::vector<DivSegmentRecord>& segments,
+                                    Long s, StepFigureRange& range, StepElemBuffer& buffer) {
+  return StepBuilder(ds, s, buffer).Build(segments, range);
+}
+
+void StoreStepElems(DataSet& ds, Long firstStep, std::span<const StepElemBuffer> buffers) {
+  Long most = 0;
+  for (std::size_t i = 0; i < buffers.size(); ++i) {
+    ds.StepElemCounts[firstStep + static_cast<Long>(i)] = buffers[i].Count;
+    most = std::max(most, buffers[i].Count);
+  }
+  // Element by element across the steps: one element of neighbouring steps
+  // lies side by side in the step arrays.
+  for (Long k = 0; k < most; ++k) {
+    const auto e = static_cast<std::size_t>(k);
+    for (std::size_t i = 0; i < buffers.size(); ++i) {
+      if (k >= buffers[i].Count) continue;
+      const auto step = static_cast<std::size_t>(firstStep) + i;
+      ds.StepElems(step, e) = buffers[i].Elems[e];
+      ds.StepElemShapes(step, e) = buffers[i].Shapes[e];
+    }
+  }
+}
+
+StepModelOutcome BuildStepBeamModel(DataSet& ds, const std::vector<DivSegmentRecord>& segments,
                                     Long s, StepFigureRange& range) {
-  return StepBuilder(ds, s).Build(segments, range);
+  StepElemBuffer buffer;
+  StepModelOutcome outcome = BuildStepBeamModel(ds, segments, s, range, buffer);
+  StoreStepElems(ds, s, std::span<const StepElemBuffer>(&buffer, 1));
+  return outcome;
 }
 
 }  // namespace girvane
