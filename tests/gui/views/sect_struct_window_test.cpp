@@ -217,6 +217,15 @@ TEST_F(SectStructWindowTest, ModalThroughTheHostAndToTheFrontWhileOpen) {
   EXPECT_EQ(modals, 0);
   EXPECT_TRUE(Figure()->isVisible());
   EXPECT_EQ(app.SectStructFormOpen, 1);
+
+  // Closing the project's windows for a new one leaves it open.
+  ui.answers.push_back(Answer::Ok);
+  ui.answers.push_back(Answer::Cancel);  // not saved first
+  window->menuAction("mnuFileNew")->trigger();
+  EXPECT_EQ(app.DataFileNamed, 0);
+  ASSERT_NE(Figure(), nullptr);
+  EXPECT_TRUE(Figure()->isVisible());
+  EXPECT_EQ(app.SectStructFormOpen, 1);
 }
 
 TEST_F(SectStructWindowTest, Picture) {
