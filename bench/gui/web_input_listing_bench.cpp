@@ -9,6 +9,7 @@
 #include <string>
 
 #include "../web_bench_bridge.h"
+#include "document_checksum.h"
 #include "platform/page_output.h"
 #include "platform/qt_text_metrics.h"
 #include "quiet_ui.h"
@@ -50,6 +51,7 @@ void Listing(benchmark::State& state, bool apart) {
       benchmark::DoNotOptimize(pdf.data());
     }
     pages = doc.pageCount();
+    state.SetLabel("fnv1a " + bench::DocumentChecksum(doc));
   }
   state.counters["pages"] = pages;
   state.counters["pages_per_s"] = benchmark::Counter(
