@@ -35,6 +35,10 @@ QFont MappedFont(std::string_view windowsName, double pixelSize);
 // width Qt gives for the whole text, to the bit.
 class QtTextMetrics final : public TextMetrics {
  public:
+  QtTextMetrics() = default;
+  // It remembers where in itself the last font asked for is.
+  QtTextMetrics(const QtTextMetrics&) = delete;
+  QtTextMetrics& operator=(const QtTextMetrics&) = delete;
   double textWidth(std::string_view text, std::string_view fontName, double size) const override;
   double textHeight(std::string_view text, std::string_view fontName, double size) const override;
 
