@@ -205,6 +205,7 @@ TEST(ResultFileWrite, AllFourBlocksRoundTripFieldForField) {
                           written.OutputStatus[10]};
   written.SectOutputStatus[0] = written.SectOutputStatus[1] = 1;
   written.WebOutputStatus[0] = written.WebOutputStatus[1] = 1;
+  written.SectStructStatus = 1;
   written.WebDataReady = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   EXPECT_TRUE(static_cast<const LaunchResults&>(read) ==
               static_cast<const LaunchResults&>(written));
