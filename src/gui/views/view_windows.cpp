@@ -1,8 +1,11 @@
 #include "views/view_windows.h"
 
 #include "shell/main_window.h"
+#include "views/disp_figure_window.h"
+#include "views/force_figure_window.h"
 #include "views/launch_table_windows.h"
 #include "views/model_figure_window.h"
+#include "views/react_figure_window.h"
 #include "views/react_table_window.h"
 #include "views/sect_table_window.h"
 
@@ -25,6 +28,15 @@ void RegisterViewWindows(MainWindow& window) {
   });
   window.registerWindow("frmOutFigModel", [&window](ShellContext& ctx) -> QWidget* {
     return new ModelFigureWindow(window, ctx);
+  });
+  window.registerWindow("frmOutFigForce", [&window](ShellContext& ctx) -> QWidget* {
+    return new ForceFigureWindow(window, ctx);
+  });
+  window.registerWindow("frmOutFigReact", [&window](ShellContext& ctx) -> QWidget* {
+    return new ReactFigureWindow(window, ctx);
+  });
+  window.registerWindow("frmOutFigDisp", [&window](ShellContext& ctx) -> QWidget* {
+    return new DispFigureWindow(window, ctx);
   });
 }
 
