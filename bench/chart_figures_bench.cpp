@@ -32,6 +32,8 @@ void BM_ForceFigureAllSteps(benchmark::State& state) {
   FixedTextMetrics metrics;
   Canvas canvas(metrics);
   const Byte kind = static_cast<Byte>(state.range(0));
+  // A window draws again into the canvas it has: the lists keep their room.
+  DrawGraphForce(canvas, ds, kind, 0, 0);
   for (auto _ : state) benchmark::DoNotOptimize(DrawGraphForce(canvas, ds, kind, 0, 0));
   state.counters["steps"] = static_cast<double>(ds.StepCount);
   state.counters["items"] = static_cast<double>(canvas.items().size());
@@ -47,6 +49,17 @@ void BM_ForceFigureOneStep(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(DrawGraphForce(canvas, ds, ForceMoment, 1, step));
   state.counters["items"] = static_cast<double>(canvas.items().size());
 }
+// The first drawing of a window: a fresh canvas whose lists grow as it draws.
+void BM_ForceFigureFirstDrawing(benchmark::State& state) {
+  DataSet ds = Charted();
+  FixedTextMetrics metrics;
+  for (auto _ : state) {
+    Canvas canvas(metrics);
+    benchmark::DoNotOptimize(DrawGraphForce(canvas, ds, ForceMoment, 0, 0));
+  }
+}
+BENCHMARK(BM_ForceFigureFirstDrawing)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_ForceFigureOneStep)->Unit(benchmark::kMillisecond);
 
 void BM_ReactFigure(benchmark::State& state) {

@@ -133,20 +133,49 @@ void DrawGraphForceStep(Canvas& draw, const DataSet& ds, const ChartRect& plot, 
   draw.setPenStyle(PenSolid);
   draw.setPenColor(Black);
   const bool moment = forceKind == ForceMoment;
-  for (std::size_t s = first; s < last; ++s) {
-    const std::size_t elements = BoundedCount(ds.StepElemCounts[s], ds.StepElemForces.cols());
-    double previousX = 0, previousY = 0;
-    for (std::size_t e = 0; e < elements; ++e) {
-      const ElemForceRecord& f = ds.StepElemForces(s, e);
-      const double x1 = L + (f.X1 - xMin) * sx;
-      const double x2 = L + (f.X2 - xMin) * sx;
-      const double y1 = T - ((moment ? f.M1 : f.S1) - yMin) * sy;
-      const double y2 = T - ((moment ? f.M2 : f.S2) - yMin) * sy;
-      draw.drawLine(x1, y1, x2, y2);
-      if (!moment && e > 0) draw.drawLine(x1, y1, previousX, previousY);
-      previousX = x2;
-      previousY = y2;
+  // The forces are stored step by step for each element, so a run of steps
+  // is read element by element into their own line lists, which then go to
+  // the drawing step after step: the drawing order stays by step and the
+  // reads stay close together.
+  constexpr std::size_t StepsPerRun = 32;
+  struct Segment {
+    double x1, y1, x2, y2;
+  };
+  std::size_t total = 0;
+  for (std::size_t s = first; s < last; ++s)
+    total += BoundedCount(ds.StepElemCounts[s], ds.StepElemForces.cols()) * (moment ? 1 : 2);
+  // With room for the resisting curves, the outline, the strip and the node
+  // marks that follow, so the lists are not copied to grow.
+  const auto count = [](Long n) { return static_cast<std::size_t>(std::max<Long>(n, 0)); };
+  draw.reserveLines(total + 16 * (count(ds.SectionCount) + count(ds.BlockCount)) +
+                    2 * count(ds.MemberCount) + 4096);
+  std::vector<std::vector<Segment>> runLines(std::min(StepsPerRun, last - first));
+  std::vector<std::size_t> elements(runLines.size());
+  std::vector<CanvasPoint> previousEnd(runLines.size());
+  for (std::size_t runFirst = first; runFirst < last; runFirst += StepsPerRun) {
+    const std::size_t runSize = std::min(StepsPerRun, last - runFirst);
+    std::size_t widest = 0;
+    for (std::size_t k = 0; k < runSize; ++k) {
+      elements[k] = BoundedCount(ds.StepElemCounts[runFirst + k], ds.StepElemForces.cols());
+      widest = std::max(widest, elements[k]);
+      runLines[k].clear();
     }
+    for (std::size_t e = 0; e < widest; ++e) {
+      for (std::size_t k = 0; k < runSize; ++k) {
+        if (e >= elements[k]) continue;
+        const ElemForceRecord& f = ds.StepElemForces(runFirst + k, e);
+        const Segment line{L + (f.X1 - xMin) * sx, T - ((moment ? f.M1 : f.S1) - yMin) * sy,
+                           L + (f.X2 - xMin) * sx, T - ((moment ? f.M2 : f.S2) - yMin) * sy};
+        std::vector<Segment>& lines = runLines[k];
+        lines.push_back(line);
+        // A shear line's start joins the previous element's end.
+        if (!moment && e > 0)
+          lines.push_back({line.x1, line.y1, previousEnd[k].x, previousEnd[k].y});
+        previousEnd[k] = {line.x2, line.y2};
+      }
+    }
+    for (std::size_t k = 0; k < runSize; ++k)
+      for (const Segment& line : runLines[k]) draw.drawLine(line.x1, line.y1, line.x2, line.y2);
   }
 }
 

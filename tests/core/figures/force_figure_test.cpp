@@ -165,6 +165,39 @@ std::vector<CanvasLine> Curves(const Canvas& c) {
   return found;
 }
 
+TEST(DrawGraphForce, LinesFollowStepAfterStepOverManySteps) {
+  FixedTextMetrics metrics;
+  DataSet ds = Charted(70, 3);
+  KeepCurrent(ds);
+  ds.FigForceScaleX = {.Auto = 1, .Min = 0, .Max = 30, .Step = 30};
+  ds.FigForceScaleS = {.Auto = 0, .Min = -1000, .Max = 1000, .Step = 500};
+  ds.FigForceShowGirder = ds.FigForceShowSectDim = ds.FigForceShowNode = 0;
+  ds.StepElemCounts[5] = 2;  // a step with fewer elements
+  for (std::size_t s = 0; s < 70; ++s)
+    for (std::size_t e = 0; e < 3; ++e) {
+      const double x = 10.0 * static_cast<double>(e);
+      const double v = static_cast<double>(s) + 0.1 * static_cast<double>(e);
+      ds.StepElemForces(s, e) = {.X1 = x, .X2 = x + 10, .S1 = v, .S2 = v};
+    }
+  Canvas c(metrics);
+  ASSERT_TRUE(DrawGraphForce(c, ds, ForceShear, 0, 0));
+  // Each step: its element lines with a jump before every element but the
+  // first, steps in order.
+  const double sx = 16600.0 / 30, sy = 16000.0 / 2000;
+  auto y = [&](double v) { return T - (v + 1000) * sy; };
+  std::vector<CanvasLine> lines = ForceLines(c);
+  ASSERT_EQ(lines.size(), 69u * 5u + 3u);
+  std::size_t i = 0;
+  for (std::size_t s = 0; s < 70; ++s) {
+    const std::size_t elements = s == 5 ? 2 : 3;
+    for (std::size_t e = 0; e < elements; ++e) {
+      const double v = static_cast<double>(s) + 0.1 * static_cast<double>(e);
+      ExpectLine(lines[i++], L + 10.0 * e * sx, y(v), L + 10.0 * (e + 1) * sx, y(v));
+      if (e > 0) ExpectLine(lines[i++], L + 10.0 * e * sx, y(v), L + 10.0 * e * sx, y(v - 0.1));
+    }
+  }
+}
+
 TEST(DrawGraphForce, ResistingCurvesBreakAtMissingValuesAndShowFailures) {
   FixedTextMetrics metrics;
   DataSet ds = TwoElements();
