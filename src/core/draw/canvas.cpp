@@ -96,6 +96,11 @@ void Canvas::drawLine(double x1, double y1, double x2, double y2) {
   add(CanvasItemKind::Line, lines_.size() - 1);
 }
 
+void Canvas::reserveLines(std::size_t more) {
+  lines_.reserve(lines_.size() + more);
+  items_.reserve(items_.size() + more);
+}
+
 void Canvas::drawCircle(double x, double y, double radius) {
   circles_.push_back({x, y, radius, pen_, fill_});
   add(CanvasItemKind::Circle, circles_.size() - 1);

@@ -157,6 +157,9 @@ class Canvas {
   double textHeight(std::string_view text) const;
 
   void drawLine(double x1, double y1, double x2, double y2);
+  // Makes room for so many more lines, for a figure that knows it will draw
+  // very many.
+  void reserveLines(std::size_t more);
   void drawCircle(double x, double y, double radius);
   // Corners as a point list text ("10 20,30.5 40,50 60"); a text that is no
   // point list draws nothing.

@@ -23,6 +23,9 @@ const std::vector<double> DotTwips = {30, 60};
 const std::vector<double> DashDotTwips = {180, 60, 30, 60};
 constexpr double HatchSpacingTwips = 60;
 
+// Lines handed to the device at once.
+constexpr qsizetype LineBatch = 4096;
+
 // Fonts are measured at this size and scaled, as the text metrics do.
 constexpr double ReferencePixels = 1000.0;
 
@@ -140,6 +143,9 @@ class Painter {
       setPen(l.pen);
     }
     pending_.append(QLineF(at(l.x1, l.y1), at(l.x2, l.y2)));
+    // In batches that stay in the cache: a figure of millions of lines
+    // would otherwise build a list as large as its display list.
+    if (pending_.size() >= LineBatch) flushLines();
   }
 
   // Straight lines are drawn crisp, as the figures' thin rules want them;
