@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "analysis/step_model.h"
@@ -97,6 +98,35 @@ void ReadResultVer3To6(ResultReadSession& s, Byte version) {
   s.extendBlock(3, [&c](auto& v) { VisitWebGuide(v, c); });
 }
 
+// The file keeps no record of the lower-side method a state was checked
+// with; the records tell it. Guideline records with a checked sub-panel and
+// no checked lower detail: a guideline method, the data file's when it names
+// one; checked lower details only, or no guideline block at all: method 0;
+// both or neither: the data file's method.
+Byte WebCheckMethodOfRecords(const DataSet& ds, Byte state) {
+  if (ds.WebGuideOn != 1) return 0;
+  bool guide = false;
+  bool lower = false;
+  const std::size_t webs = std::min<std::size_t>(ds.WebResultDetail.extent(1), 2);
+  const std::size_t rows = ds.WebResultDetail.extent(2);
+  const bool guideShaped = ds.WebResultGuide.extent(0) > state &&
+                           ds.WebResultGuide.extent(1) >= webs &&
+                           ds.WebResultGuide.extent(2) >= rows;
+  if (ds.WebResultDetail.extent(0) <= state) return ds.LowerCheckMethod;
+  for (std::size_t row = 0; row < rows; ++row)
+    for (std::size_t web = 0; web < webs; ++web) {
+      for (const WebLowerDetailRecord& sub : ds.WebResultDetail(state, web, row).LowerSub)
+        if (sub.Computed != 0) lower = true;
+      if (guideShaped)
+        for (const WebGuideSubRecord& sub : ds.WebResultGuide(state, web, row).GuideSub)
+          if (sub.Computed == 1) guide = true;
+    }
+  const Byte fileMethod = ds.LowerCheckMethod;
+  if (guide && !lower) return fileMethod >= 1 && fileMethod <= 3 ? fileMethod : Byte{2};
+  if (lower && !guide) return 0;
+  return fileMethod;
+}
+
 void SetAll(Byte* first, Byte* last, Byte value) {
   for (Byte* p = first; p <= last; ++p) *p = value;
 }
@@ -137,6 +167,8 @@ void MarkBlocksRead(DataSet& ds, int blocks, Byte version, const ResultStage& st
     ds.SectStructStatus = 1;
     ds.WebCheckCounts[0] = CurrentModelCounts(ds);
     if (ds.CalcDone[5] == 1) ds.WebCheckCounts[1] = CurrentModelCounts(ds);
+    ds.WebCheckMethod[0] = WebCheckMethodOfRecords(ds, 0);
+    if (ds.CalcDone[5] == 1) ds.WebCheckMethod[1] = WebCheckMethodOfRecords(ds, 1);
   }
 }
 

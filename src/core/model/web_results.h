@@ -232,6 +232,9 @@ struct WebResults {
 
   // The counts each state's check was made for.
   std::array<ModelCounts, 2> WebCheckCounts{};
+  // The lower-side method (LowerCheckMethod) each state's results were made
+  // with; the conditions may be edited after the check, the results not.
+  std::array<Byte, 2> WebCheckMethod{};
 
   bool operator==(const WebResults&) const = default;
 };

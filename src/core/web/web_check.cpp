@@ -100,6 +100,7 @@ bool CalcWebCheck(DataSet& ds, Ui& ui, Byte state) {
     CalcWebAsInput(ds, state);
   }
   ds.WebCheckCounts[state] = WebCheckCountsOf(ds);
+  ds.WebCheckMethod[state] = ds.LowerCheckMethod;
   // The guideline records are saved only while this flag is 1.
   const bool guide = ds.LowerCheckMethod >= 1 && ds.LowerCheckMethod <= 3;
   if (guide)

@@ -45,7 +45,7 @@ class TableWindow : public QWidget {
   QPushButton* printButton() const { return printButton_; }
 
   // "設定": the settings dialog, modal; the table is refilled when it closed.
-  void openSettings();
+  virtual void openSettings();
   // "印刷": the print dialog on a copy of the main window's printer, then the
   // grid's print with the table's header and job name.
   void print();

@@ -10,6 +10,7 @@
 #include "views/sect_struct_window.h"
 #include "views/sect_table_window.h"
 #include "views/step_figure_window.h"
+#include "views/web_look_window.h"
 
 namespace girvane::gui {
 
@@ -28,6 +29,8 @@ void RegisterViewWindows(MainWindow& window) {
   window.registerWindow("frmOutTabSectStress", [&window](ShellContext&) {
     return new SectTableWindow(window, SectTableWindow::Table::Stress);
   });
+  window.registerWindow("frmOutTabWebLook",
+                        [&window](ShellContext&) { return new WebLookWindow(window); });
   window.registerWindow("frmOutFigModel", [&window](ShellContext& ctx) -> QWidget* {
     return new ModelFigureWindow(window, ctx);
   });

@@ -183,6 +183,13 @@ inline void FillAllResults(DataSet& ds) {
   const SectCheckApplied applied{ds.BridgeType, ds.UnevenFactorM, ds.UnevenFactorS};
   ds.SectCheckFactors = {applied, applied};
   ds.WebCheckCounts = {AllCountsOf(ds), AllCountsOf(ds)};
+  // Both states hold checked sub-panels of both lower-side kinds, so the
+  // reader takes the lower-side method of the data file for both.
+  for (std::size_t state = 0; state < 2; ++state) {
+    ds.WebResultDetail(state, 0, 0).LowerSub[0].Computed = 1;
+    ds.WebResultGuide(state, 0, 0).GuideSub[0].Computed = 1;
+  }
+  ds.WebCheckMethod = {ds.LowerCheckMethod, ds.LowerCheckMethod};
 }
 
 // The project: counts, input left at a new project's values, all results.

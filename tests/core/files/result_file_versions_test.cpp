@@ -607,5 +607,49 @@ TEST(ResultFileVersions, Version1WithoutBlocksStopsAfterTheStepModel) {
   EXPECT_EQ(ds.BlockMarks.size(), 1u);
 }
 
+// The lower-side method each state's results were made with, told by the
+// records: the file's web block checks the lower side of element (1, 1, 0)
+// by its detail records; the guideline block, when present, holds one
+// checked sub-panel at the element given (-1: none).
+TEST(ResultFileVersions, WebCheckMethodInferredFromTheRecords) {
+  struct Case {
+    int version;
+    int guideElement;
+    Byte fileMethod;
+    Byte state0, state1;
+  };
+  const Case cases[] = {
+      {6, 2, 3, 3, 0},                    // state 0 guideline only: the file's method
+      {6, 2, 0, 2, 0},                    // ... the file naming none: the 2012 guideline
+      {6, 2, 1, 1, 0}, {6, -1, 3, 3, 0},  // state 0 neither: the file's method
+      {6, 3, 1, 1, 1},                    // state 1 both: the file's method
+      {6, 3, 0, 0, 0}, {5, -1, 2, 0, 0},  // no guideline block: method 0
+  };
+  for (const Case& c : cases) {
+    HandFile file({});
+    file.v6Block1();
+    file.v6Block2();
+    file.sectionBlock(true);
+    file.webBlock();
+    if (c.version == 6) {
+      file.item(56);
+      constexpr std::size_t record = 1635, elements = 4;
+      for (std::size_t e = 0; e < elements; ++e) {
+        if (static_cast<int>(e) == c.guideElement)
+          file.out.u8(1).zeros(record - 1);
+        else
+          file.out.zeros(record);
+      }
+    }
+    DataSet ds = ProjectFor({});
+    ds.LowerCheckMethod = c.fileMethod;
+    ASSERT_EQ(ReadResultBytes(ds, FileOf(c.version, file)), 4);
+    EXPECT_EQ(ds.WebCheckMethod[0], c.state0)
+        << c.version << " " << c.guideElement << " " << int(c.fileMethod);
+    EXPECT_EQ(ds.WebCheckMethod[1], c.state1)
+        << c.version << " " << c.guideElement << " " << int(c.fileMethod);
+  }
+}
+
 }  // namespace
 }  // namespace girvane

@@ -82,6 +82,23 @@ TEST(CalcWebCheck, ACheckBeforeReinforcementDiscardsTheOneAfter) {
   EXPECT_EQ(ds.WebCheckCounts[0].WebPanelCount, 2);
 }
 
+// Each state keeps the lower-side method it was checked with; editing the
+// conditions afterwards changes neither.
+TEST(CalcWebCheck, RecordsTheLowerMethodOfEachState) {
+  DataSet ds = LoadedTable(2, 3);
+  ASSERT_TRUE(Check(ds, 0));
+  ds.LowerCheckMethod = 0;
+  ASSERT_TRUE(Check(ds, 1));
+  ds.LowerCheckMethod = 1;
+  EXPECT_EQ(ds.WebCheckMethod[0], 3);
+  EXPECT_EQ(ds.WebCheckMethod[1], 0);
+  // A refused check changes nothing.
+  ds.UnevenFactorR = 0;
+  ScriptedUi ui;
+  EXPECT_FALSE(CalcWebCheck(ds, ui, 0));
+  EXPECT_EQ(ds.WebCheckMethod[0], 3);
+}
+
 // A check after reinforcement with fewer stiffeners than the last one leaves
 // no sub-panel of the earlier layout in any record.
 TEST(CalcWebCheck, NoSubPanelOfAnEarlierLayoutIsLeft) {

@@ -274,10 +274,9 @@ TEST_F(WebConditionsWindowTest, TheCheckAfterReinforcementRunsInBothModesAndShow
     EXPECT_EQ(ds->TreeGroupFlag[5], 1);
     EXPECT_EQ(app.WebViewState, 1);
     EXPECT_EQ(ui.lastStatus(), "腹板座屈照査完了");
-    // The result list is opened (not part of this program yet).
-    ASSERT_EQ(ui.boxes().size(), 1u);
-    EXPECT_NE(ui.boxes()[0].text.find("の画面は、このバージョンではまだ使用できません。"),
-              std::string::npos);
+    // The result list opens on the state after reinforcement.
+    EXPECT_TRUE(ui.boxes().empty());
+    EXPECT_NE(window->childWindow("frmOutTabWebLook"), nullptr);
   }
 }
 

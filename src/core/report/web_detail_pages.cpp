@@ -1,0 +1,359 @@
+#include "report/web_detail_pages.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <string>
+
+#include "model/number_format.h"
+#include "model/report_settings.h"
+#include "report/web_panel_sketch.h"
+#include "web/web_results_current.h"
+
+namespace girvane {
+
+namespace {
+
+constexpr std::array<const char*, 16> kSpecLabels = {"パネル幅 ａ[mm]",
+                                                     "パネル高 ｂ[mm]",
+                                                     "板厚　　 Ｔ[mm]",
+                                                     "縦横比 α(=a/b)",
+                                                     "垂直応力度  σ1 [N/mm2]",
+                                                     "　　　　　  σ2 [N/mm2]",
+                                                     "せん断応力度 τ [N/mm2]",
+                                                     "応力比 ψ(=σ2/σ1)",
+                                                     "　　　 η(=τ/σ1)",
+                                                     "Euler板座屈応力度 σe[N/mm2]",
+                                                     "座屈係数 ｋσ",
+                                                     "　　　　 ｋτ",
+                                                     "座屈パラメータ Ｒ(=0.90-0.10ψ)",
+                                                     "存在座屈安全率 ν",
+                                                     "所要座屈安全率 νb",
+                                                     "判定(OK:ν > νb)"};
+constexpr const char* kSpecHeading = "項目（照査式：道示Ⅱ鋼橋編）";
+constexpr const char* kDastHeading = "項目（照査式：Dast指針012）";
+constexpr const char* kDastVerdictLabel = "判定(OK:vorhνB > erfνB)";
+constexpr const char* kGuideVerdictLabel = "判定(OK:SF > ν)";
+constexpr const char* kNotChecked = "　（照査不要）";
+constexpr const char* kPanelHeads[] = {"パネル①", "パネル②", "パネル③"};
+
+std::string Fmt(double value, std::string_view format) {
+  if (auto text = formatNumber(value, format)) return *text;
+  return formatPlain(value);
+}
+
+std::size_t At(Long row) {
+  return static_cast<std::size_t>(row);
+}
+
+const char* GuideHeading(Byte method) {
+  switch (method) {
+    case 1: return "項目(鋼構造架設設計施工指針2001年版)";
+    case 2: return "項目(鋼構造架設設計施工指針2012年版)";
+    case 3: return "項目(鋼道路橋施工便覧)";
+    default: return "";
+  }
+}
+
+// Computed and verdict of sub-panel k of a web part in a state, by the kind
+// of table: 1 passes, 0 fails, other values print nothing.
+struct SubVerdict {
+  bool computed = false;
+  Byte ok = 0;
+};
+
+SubVerdict VerdictOf(const DataSet& ds, WebDetailTable table, Byte state, Byte web, Long row,
+                     int k) {
+  const auto i = static_cast<std::size_t>(k);
+  switch (table) {
+    case WebDetailTable::Upper: {
+      const WebUpperDetailRecord& r = ds.WebResultDetail(state, web, At(row)).UpperSub[i];
+      return {r.Computed == 1, r.OK};
+    }
+    case WebDetailTable::LowerSpec: {
+      const WebLowerDetailRecord& r = ds.WebResultDetail(state, web, At(row)).LowerSub[i];
+      return {r.Computed == 1, r.OK};
+    }
+    case WebDetailTable::LowerDast: {
+      const WebLowerDetailRecord& r = ds.WebResultDetail(state, web, At(row)).LowerSub[i];
+      return {r.Computed == 1, r.DastOK};
+    }
+    case WebDetailTable::LowerGuide: {
+      const WebGuideSubRecord& r = ds.WebResultGuide(state, web, At(row)).GuideSub[i];
+      return {r.Computed == 1, r.OK};
+    }
+  }
+  return {};
+}
+
+WebDetailTable LowerTableOf(const DataSet& ds, Byte state, Byte web, Long row) {
+  switch (LowerKindOfRun(ds, state, web, row)) {
+    case LowerKind::Guide: return WebDetailTable::LowerGuide;
+    case LowerKind::Dast: return WebDetailTable::LowerDast;
+    case LowerKind::Spec: break;
+  }
+  return WebDetailTable::LowerSpec;
+}
+
+bool Fails(const DataSet& ds, WebDetailTable table, Byte state, Byte web, Long row) {
+  for (int k = 0; k < 3; ++k) {
+    const SubVerdict v = VerdictOf(ds, table, state, web, row, k);
+    if (v.computed && v.ok == 0) return true;
+  }
+  return false;
+}
+
+bool AnyComputed(const DataSet& ds, WebDetailTable table, Byte state, Byte web, Long row) {
+  for (int k = 0; k < 3; ++k)
+    if (VerdictOf(ds, table, state, web, row, k).computed) return true;
+  return false;
+}
+
+// The sub-panel count of the web part in the state: its stiffeners plus one.
+int SubPanelLast(const DataSet& ds, bool upper, Byte state, Byte web, Long row) {
+  const WebPanelRecord& panel = ds.WebPanels(web, At(row));
+  const int count = upper ? panel.Upper.HRowsUpper[state] : panel.Lower.HRowsLower[state];
+  return std::min(count, 2);
+}
+
+// The rows of a table: the item heading, the labels of the data rows, and
+// for each sub-panel the texts of its data rows (the verdict row excluded).
+struct TableContent {
+  const char* heading = "";
+  std::vector<const char*> labels;  // data rows, the verdict row last
+  const char* col1Width = "6.5cm";
+  std::function<std::vector<std::string>(int k, bool computed)> values;
+};
+
+void PrintTablePage(PageDocument& doc, const DataSet& ds, WebDetailTable table, Byte flagNp,
+                    Byte state, Byte web, Long row, const TableContent& content) {
+  const bool upper = table == WebDetailTable::Upper;
+  if (flagNp == 1) doc.newPage();
+  const WebPanelRecord& panel = ds.WebPanels(web, At(row));
+  doc.printLine(
+      std::string(upper ? "腹板パネル座屈（上側－パネル：" : "腹板パネル座屈（下側－パネル：") +
+      (upper ? panel.Upper.Label : panel.Lower.Label) + "）");
+  const double w = doc.pageWidth();
+  const double h = doc.pageHeight();
+  const double xi = 0.15 * w, yi = 0.33 * h, xj = 0.85 * w, yj = 0.15 * h;
+  const bool any = AnyComputed(ds, table, state, web, row);
+  const bool specTable = table == WebDetailTable::Upper || table == WebDetailTable::LowerSpec;
+  if (!any) {
+    doc.printLine("");
+    doc.printLine(kNotChecked);
+  }
+  if (specTable || any) {
+    const SketchVariant variant = upper ? SketchVariant::Upper
+                                  : table == WebDetailTable::LowerSpec
+                                      ? SketchVariant::LowerSpec
+                                      : SketchVariant::LowerBearing;
+    DrawWebPanelSketch(doc, ds, variant, xi, yi, xj, yj, state, web, row);
+  }
+  doc.setCurrentY(*ParseTwips("11.0cm"));
+
+  const int rows = 1 + static_cast<int>(content.labels.size());
+  PageTable t(rows, 4);
+  t.setColumnWidth(1, content.col1Width);
+  for (int c = 2; c <= 4; ++c) t.setColumnWidth(c, "3cm");
+  t.setRowHeights("0.45cm");
+  t.ruling = TableRuling::Grid;
+  t.cell(1, 1) = {content.heading, RgbBlack, TextAlign::Center};
+  for (int c = 0; c < 3; ++c) t.cell(1, c + 2) = {kPanelHeads[c], RgbBlack, TextAlign::Center};
+  for (int r = 2; r <= rows; ++r) {
+    t.cell(r, 1) = {content.labels[static_cast<std::size_t>(r - 2)], RgbBlack, TextAlign::Left};
+    for (int c = 2; c <= 4; ++c) t.cell(r, c).align = TextAlign::Right;
+  }
+  const int last = SubPanelLast(ds, upper, state, web, row);
+  for (int k = 0; k <= last; ++k) {
+    const SubVerdict v = VerdictOf(ds, table, state, web, row, k);
+    const int col = k + 2;
+    const std::vector<std::string> values = content.values(k, v.computed);
+    for (std::size_t i = 0; i < values.size() && static_cast<int>(i) + 2 < rows; ++i)
+      t.cell(static_cast<int>(i) + 2, col).text = values[i];
+    if (!v.computed) continue;
+    if (v.ok == 1) t.cell(rows, col).text = "OK";
+    if (v.ok == 0) {
+      t.cell(rows, col).text = "NG";
+      for (int r = 1; r <= rows; ++r) t.cell(r, col).colour = RgbRed;
+    }
+  }
+  doc.setPenWidth(0);
+  doc.drawTable(t);
+}
+
+// The rows of the tables by the highway-bridge specification, from the
+// upper or the lower record's fields.
+template <typename Record>
+std::vector<std::string> SpecValues(const DataSet& ds, const Record& r, double a, double b,
+                                    double t, double alpha, bool computed, bool dashes) {
+  const std::string& stress = ds.TabWebLookFmtStress;
+  const std::string& factor = ds.TabWebLookFmtFactor;
+  std::vector<std::string> v(15);
+  v[0] = Fmt(a * 1000, "0.0");
+  v[1] = Fmt(b * 1000, "0.0");
+  v[2] = Fmt(t * 1000, "0.0");
+  v[4] = Fmt(r.Sigma1 / 1000, stress);
+  v[5] = Fmt(r.Sigma2 / 1000, stress);
+  v[6] = Fmt(r.Tau / 1000, stress);
+  if (!computed) return v;
+  const bool shearOnly = dashes && r.Psi == 0 && r.Eta == 0;
+  v[3] = Fmt(alpha, "0.000");
+  v[7] = shearOnly ? "－" : Fmt(r.Psi, "0.000");
+  v[8] = shearOnly ? "－" : Fmt(r.Eta, "0.000");
+  v[9] = Fmt(r.SigmaE / 1000, stress);
+  v[10] = shearOnly ? "－" : Fmt(r.KSigma, "0.000");
+  v[11] = Fmt(r.KTau, "0.000");
+  v[12] = shearOnly ? "－" : Fmt(r.ParamR, "0.000");
+  v[13] = Fmt(r.Nu, factor);
+  v[14] = Fmt(r.NuB, factor);
+  return v;
+}
+
+TableContent SpecContent(const DataSet& ds, bool upper, Byte state, Byte web, Long row) {
+  TableContent c;
+  c.heading = kSpecHeading;
+  c.labels.assign(kSpecLabels.begin(), kSpecLabels.end());
+  const WebDetailRecord& d = ds.WebResultDetail(state, web, At(row));
+  c.values = [&ds, &d, upper](int k, bool computed) {
+    const auto i = static_cast<std::size_t>(k);
+    if (upper) {
+      const WebUpperDetailRecord& r = d.UpperSub[i];
+      return SpecValues(ds, r, r.A, r.B, r.T, r.Alpha, computed, false);
+    }
+    const WebLowerDetailRecord& r = d.LowerSub[i];
+    return SpecValues(ds, r, r.A, r.B, r.T, r.Alpha, computed, true);
+  };
+  return c;
+}
+
+// The tables of the lower part checked by DASt-Richtlinie 012 and by the
+// guideline keep their frame: heading, sub-panel heads and verdict row.
+TableContent VerdictOnlyContent(const char* heading, const char* verdictLabel) {
+  TableContent c;
+  c.heading = heading;
+  c.labels = {verdictLabel};
+  c.values = [](int, bool) { return std::vector<std::string>{}; };
+  return c;
+}
+
+void PrintTable(PageDocument& doc, const DataSet& ds, WebDetailTable table, Byte flagNp, Byte state,
+                Byte web, Long row) {
+  if (state > 1 || web > 1 || row < 0 || !WebResultsCurrent(ds, state) || row >= ds.WebPanelCount)
+    return;
+  switch (table) {
+    case WebDetailTable::Upper:
+    case WebDetailTable::LowerSpec:
+      PrintTablePage(doc, ds, table, flagNp, state, web, row,
+                     SpecContent(ds, table == WebDetailTable::Upper, state, web, row));
+      return;
+    case WebDetailTable::LowerDast: {
+      TableContent c = VerdictOnlyContent(kDastHeading, kDastVerdictLabel);
+      PrintTablePage(doc, ds, table, flagNp, state, web, row, c);
+      return;
+    }
+    case WebDetailTable::LowerGuide: {
+      TableContent c =
+          VerdictOnlyContent(GuideHeading(ds.WebCheckMethod[state]), kGuideVerdictLabel);
+      c.col1Width = "6.7cm";
+      PrintTablePage(doc, ds, table, flagNp, state, web, row, c);
+      return;
+    }
+  }
+}
+
+void PrintChapterHead(const DataSet& ds, PageDocument& doc, Byte flagChap) {
+  const PrtItemRecord& item = ds.PrtItems[ItemWebDetail];
+  const PrtItemRecord& sub = ds.PrtItems[flagChap == 1 ? ItemWebDetailBefore : ItemWebDetailAfter];
+  const bool numbers = ds.PrtChapNo == 1;
+  const std::string title = flagChap == 1 ? "腹板座屈照査(詳細)" : "腹板座屈照査(詳細)－補強後";
+  const std::string page = std::to_string(doc.currentPage());
+  doc.addChapterEntry(page + "|" + page, (numbers ? sub.ChapNo + "　" : "") + title);
+  if (ds.PrtChapHead == 1) {
+    doc.printLine((numbers ? item.ChapNo + "　" : "") + "腹板座屈照査（詳細）");
+    doc.printLine("　" + (numbers ? sub.ChapNo + "　" : "") + sub.ChapTitle);
+  }
+  doc.printLine("");
+  doc.addTag("%PDFHeader|1|" + title);
+}
+
+}  // namespace
+
+bool WebPartFails(const DataSet& ds, Byte state, Byte web, Long row, bool upper) {
+  if (state > 1 || web > 1 || row < 0 || !WebResultsCurrent(ds, state) || row >= ds.WebPanelCount)
+    return false;
+  const WebDetailTable table = upper ? WebDetailTable::Upper : LowerTableOf(ds, state, web, row);
+  return Fails(ds, table, state, web, row);
+}
+
+std::vector<WebDetailPage> WebDetailPages(const DataSet& ds, const WebDetailSelection& sel) {
+  std::vector<WebDetailPage> pages;
+  const Byte state = sel.state == 0 ? 0 : 1;
+  const Byte web = sel.web == 0 ? 0 : 1;
+  if (!WebResultsCurrent(ds, state)) return pages;
+  // The filter looks at the state before reinforcement, whichever is shown.
+  const bool filter = sel.failingOnly;
+  if (filter && !WebResultsCurrent(ds, 0)) return pages;
+  for (Long row = 0; row < ds.WebPanelCount; ++row) {
+    if (sel.upper && (!filter || WebPartFails(ds, 0, web, row, true)))
+      pages.push_back({row, WebDetailTable::Upper, WebPartFails(ds, state, web, row, true)});
+    if (sel.lower && (!filter || WebPartFails(ds, 0, web, row, false)))
+      pages.push_back(
+          {row, LowerTableOf(ds, state, web, row), WebPartFails(ds, state, web, row, false)});
+  }
+  return pages;
+}
+
+void ReadPrintWebDetail(const DataSet& ds, const WebDetailSelection& sel, PageDocument& doc,
+                        Byte flagNew, Byte flagChap) {
+  const Byte state = sel.state == 0 ? 0 : 1;
+  const Byte web = sel.web == 0 ? 0 : 1;
+  const PrtItemRecord& item = ds.PrtItems[ItemWebDetail];
+  doc.setOrientation(item.Orientation);
+  doc.setPaperSize(item.PaperSize);
+  doc.setMarginTop("2.5cm");
+  doc.setMarginBottom("1.5cm");
+  doc.setMarginLeft("3.5cm");
+  doc.setMarginRight("1.0cm");
+  if (flagNew == 0)
+    doc.startDoc();
+  else if (flagNew == 1)
+    doc.newPage();
+  // Whatever the pages before left: upright lines from the left margin.
+  doc.setTextAngle(0);
+  doc.setTextAlign(TextAlign::Left);
+  doc.setFontSize(ds.PrtFont.Size);
+  doc.setFontName(ds.PrtFont.FontName);
+  if (flagChap == 1 || flagChap == 2) PrintChapterHead(ds, doc, flagChap);
+  if (!WebResultsCurrent(ds, state)) {
+    doc.printLine(kWebDetailStaleText);
+  } else {
+    Byte flagNp = 0;
+    for (const WebDetailPage& page : WebDetailPages(ds, sel)) {
+      PrintTable(doc, ds, page.table, flagNp, state, web, page.row);
+      flagNp = 1;
+    }
+  }
+  if (flagNew == 0 && flagChap == 0) doc.endDoc();
+}
+
+void PrtSubWebU_Detail(PageDocument& doc, const DataSet& ds, Byte flagNp, Byte state, Byte web,
+                       Long row) {
+  PrintTable(doc, ds, WebDetailTable::Upper, flagNp, state, web, row);
+}
+
+void PrtSubWebL1_Detail(PageDocument& doc, const DataSet& ds, Byte flagNp, Byte state, Byte web,
+                        Long row) {
+  PrintTable(doc, ds, WebDetailTable::LowerSpec, flagNp, state, web, row);
+}
+
+void PrtSubWebL2_Detail(PageDocument& doc, const DataSet& ds, Byte flagNp, Byte state, Byte web,
+                        Long row) {
+  PrintTable(doc, ds, WebDetailTable::LowerDast, flagNp, state, web, row);
+}
+
+void PrtSubWebL3_Detail(PageDocument& doc, const DataSet& ds, Byte flagNp, Byte state, Byte web,
+                        Long row) {
+  PrintTable(doc, ds, WebDetailTable::LowerGuide, flagNp, state, web, row);
+}
+
+}  // namespace girvane

@@ -1,0 +1,444 @@
+#include "report/web_panel_sketch.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "figures/arrows.h"
+#include "model/number_format.h"
+
+namespace girvane {
+
+namespace {
+
+constexpr Rgb kGrey{128, 128, 128};
+constexpr std::array<const char*, 11> kCircled = {"①", "②", "③", "④", "⑤", "⑥",
+                                                  "⑦", "",  "",  "",  ""};
+constexpr double kNearZero = 0.0001;
+
+std::string Fmt(double value, std::string_view format) {
+  if (auto text = formatNumber(value, format)) return *text;
+  return formatPlain(value);
+}
+
+// What PrtArrow asks of a print page, on our page document.
+class ArrowPageOf {
+ public:
+  explicit ArrowPageOf(PageDocument& doc) : doc_(doc) {}
+  void setPenStyle(int) { doc_.setPenStyle(PenStyle::Solid); }
+  void setPenWidth(double width) { doc_.setPenWidth(width); }
+  void setFillStyle(int) { doc_.setBrushStyle(BrushStyle::Solid); }
+  void drawLine(double x1, double y1, double x2, double y2) { doc_.drawLine(x1, y1, x2, y2); }
+  void drawPolygon(const std::string& points) { doc_.drawPolygon(std::string_view(points)); }
+
+ private:
+  PageDocument& doc_;
+};
+
+// The panel's numbers in mm and N/mm2, factors applied.
+struct PanelFigures {
+  double hw = 0, a = 0, tw = 0, tfu = 0, tfl = 0;
+  int nHu = 0, nHl = 0, nV = 0;
+  double pU1 = 0, pU21 = 0, pU22 = 0, pL1 = 0, pL21 = 0, pL22 = 0;
+  double tfuEsc = 0, tflEsc = 0;
+  double sigmaU = 0, sigmaL = 0, tau = 0;
+  double c = 0, reaction = 0;
+};
+
+PanelFigures FiguresOf(const DataSet& ds, const WebPanelPartRecord& half, Byte state) {
+  PanelFigures f;
+  f.hw = half.WebHeight * 1000;
+  f.a = half.PanelWidth * 1000;
+  f.tw = half.WebThick * 1000;
+  f.tfu = half.UpperFlangeThick * 1000;
+  f.tfl = half.LowerFlangeThick * 1000;
+  f.nHu = half.HRowsUpper[state];
+  f.nHl = half.HRowsLower[state];
+  f.nV = half.VStiffCount[state];
+  f.pU1 = half.PosUpper1[state] * 1000;
+  f.pU21 = half.PosUpper21[state] * 1000;
+  f.pU22 = half.PosUpper22[state] * 1000;
+  f.pL1 = half.PosLower1[state] * 1000;
+  f.pL21 = half.PosLower21[state] * 1000;
+  f.pL22 = half.PosLower22[state] * 1000;
+  f.tfuEsc = half.UpperEscape != 0 ? f.tfu : 0;
+  f.tflEsc = half.LowerEscape != 0 ? f.tfl : 0;
+  f.sigmaU = half.SigmaU / 1000 * ds.UnevenFactorM;
+  f.sigmaL = half.SigmaL / 1000 * ds.UnevenFactorM;
+  f.tau = half.Tau / 1000 * ds.UnevenFactorS;
+  f.c = half.BearingWidth * 1000;
+  f.reaction = half.Reaction * ds.UnevenFactorR;
+  return f;
+}
+
+// Sub-panel heights from the lower flange up, and the height of the lowest
+// upper stiffener above the lower edge. Counts outside 0 to 2 give none.
+struct Heights {
+  std::array<double, 5> h{};
+  int n = 0;
+  double hLow = 0;
+  double below(int k) const {  // h(0) + ... + h(k - 1)
+    double d = 0;
+    for (int j = 0; j < k && j < n; ++j) d += h[static_cast<std::size_t>(j)];
+    return d;
+  }
+  double at(int k) const { return h[static_cast<std::size_t>(k)]; }
+  // Upper sub-panel k (from the top flange) is h(n - 1 - k); its top lies
+  // h(n - 1) + ... + h(n - k) below the upper edge.
+  double fromTop(int k) const {
+    double t = 0;
+    for (int j = n - 1; j >= n - k && j >= 0; --j) t += h[static_cast<std::size_t>(j)];
+    return t;
+  }
+};
+
+Heights HeightsOf(const PanelFigures& f) {
+  Heights r;
+  r.hLow = f.nHu == 0   ? f.hw
+           : f.nHu == 1 ? f.hw - (f.pU1 - f.tfuEsc)
+           : f.nHu == 2 ? f.hw - (f.pU22 - f.tfuEsc)
+                        : 0;
+  if (f.nHu < 0 || f.nHu > 2 || f.nHl < 0 || f.nHl > 2) return r;
+  std::array<double, 5> parts{};
+  int n = 0;
+  // From the bottom: the lower stiffeners' fields, the rest, the upper ones'.
+  if (f.nHl == 1) {
+    parts[n++] = f.pL1 - f.tflEsc;
+  } else if (f.nHl == 2) {
+    parts[n++] = f.pL21 - f.tflEsc;
+    parts[n++] = f.pL22 - f.pL21;
+  }
+  const int rest = n++;
+  if (f.nHu == 1) {
+    parts[n++] = f.pU1 - f.tfuEsc;
+  } else if (f.nHu == 2) {
+    parts[n++] = f.pU22 - f.pU21;
+    parts[n++] = f.pU21 - f.tfuEsc;
+  }
+  double others = 0;
+  for (int j = 0; j < n; ++j)
+    if (j != rest) others += parts[static_cast<std::size_t>(j)];
+  parts[static_cast<std::size_t>(rest)] = f.hw - others;
+  r.h = parts;
+  r.n = n;
+  return r;
+}
+
+// The verdict that shades lower sub-panel k.
+bool LowerFails(const DataSet& ds, SketchVariant variant, LowerKind kind, Byte state, Byte web,
+                Long row, int k) {
+  const auto i = static_cast<std::size_t>(k);
+  const auto at = static_cast<std::size_t>(row);
+  if (variant == SketchVariant::LowerBearing && kind == LowerKind::Guide) {
+    const WebGuideSubRecord& g = ds.WebResultGuide(state, web, at).GuideSub[i];
+    return g.Computed == 1 && g.OK == 0;
+  }
+  const WebLowerDetailRecord& d = ds.WebResultDetail(state, web, at).LowerSub[i];
+  if (d.Computed != 1) return false;
+  if (variant == SketchVariant::LowerBearing && kind == LowerKind::Dast) return d.DastOK == 0;
+  return d.OK == 0;
+}
+
+class Sketch {
+ public:
+  Sketch(PageDocument& doc, const DataSet& ds, SketchVariant variant, Byte state, Byte web,
+         Long row)
+      : doc_(doc), ds_(ds), variant_(variant), state_(state), web_(web), row_(row), arrows_(doc) {}
+
+  void draw(double xi, double yi, double xj, double yj);
+
+ private:
+  double y(double d) const { return yB_ + D_ * d / f_.hw; }
+  bool lower() const { return variant_ != SketchVariant::Upper; }
+  void text(const std::string& s, double x, double yTop) {
+    doc_.setCurrentX(x);
+    doc_.setCurrentY(yTop);
+    doc_.writeText(s);
+  }
+  void leftMiddle(const std::string& s, double x, double yMid) {
+    text(s, x, yMid - doc_.textHeight(s) / 2);
+  }
+  void paragraphRight(const std::string& s, double xRight) {
+    doc_.setCurrentX(xRight - doc_.textWidth(s));
+    doc_.writeText(s);
+    doc_.setCurrentX(doc_.marginLeft());
+    doc_.setCurrentY(doc_.currentY() + doc_.textHeight(s) * doc_.lineSpacing() / 100);
+  }
+  void arrow(double x1, double y1, double x2, double y2, int start, int end) {
+    PrtArrow(arrows_, x1, y1, x2, y2, L_, start, end);
+  }
+  void rectangle(double x1, double y1, double x2, double y2) {
+    doc_.drawRectangle(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1));
+  }
+  void place(double xi, double yi, double xj, double yj);
+  void shade();
+  void stiffeners();
+  void numbers();
+  void dimensions();
+  void thicknesses();
+  void bearing();
+  void stresses();
+  void shear();
+
+  PageDocument& doc_;
+  const DataSet& ds_;
+  SketchVariant variant_;
+  Byte state_, web_;
+  Long row_;
+  ArrowPageOf arrows_;
+  PanelFigures f_;
+  Heights h_;
+  double W_ = 0, H_ = 0, xL_ = 0, xR_ = 0, yB_ = 0, yT_ = 0, D_ = 0, L_ = 0;
+};
+
+void Sketch::place(double xi, double yi, double xj, double yj) {
+  W_ = xj - xi;
+  H_ = yj - yi;
+  xL_ = xi + 0.15 * W_;
+  yB_ = yi + 0.2 * H_;
+  if (f_.a / f_.hw <= 1.5) {
+    yT_ = yi + 0.9 * H_;
+    xR_ = xL_ + std::abs(yT_ - yB_) * f_.a / f_.hw;
+  } else {
+    xR_ = xL_ + 1.05 * std::abs(H_);
+    yT_ = yi + 0.2 * H_ - std::abs(xR_ - xL_) * f_.hw / f_.a;
+  }
+  D_ = yT_ - yB_;
+  L_ = std::abs(D_) * 0.05;
+}
+
+void Sketch::shade() {
+  doc_.setPen(RgbBlack, 0, PenStyle::Solid);
+  doc_.setBrush(RgbRed, BrushStyle::Solid);
+  const auto at = static_cast<std::size_t>(row_);
+  const LowerKind kind = LowerKindOfRun(ds_, state_, web_, row_);
+  for (int k = 0; k < 3; ++k) {
+    if (!lower()) {
+      const int idx = h_.n - 1 - k;
+      if (idx < 0) continue;
+      const WebUpperDetailRecord& r =
+          ds_.WebResultDetail(state_, web_, at).UpperSub[static_cast<std::size_t>(k)];
+      if (r.Computed != 1 || r.OK != 0) continue;
+      const double t = h_.fromTop(k);
+      rectangle(xL_, y(f_.hw - t), xR_, y(f_.hw - t - h_.at(idx)));
+    } else {
+      if (k >= h_.n) continue;
+      if (!LowerFails(ds_, variant_, kind, state_, web_, row_, k)) continue;
+      const double d0 = h_.below(k);
+      rectangle(xL_, y(d0), xR_, y(d0 + h_.at(k)));
+    }
+  }
+}
+
+void Sketch::stiffeners() {
+  doc_.setPen(RgbBlack, 30, PenStyle::Solid);
+  doc_.drawLine(xL_, yB_, xL_, yT_);
+  doc_.drawLine(xL_, yT_, xR_, yT_);
+  doc_.drawLine(xR_, yT_, xR_, yB_);
+  doc_.drawLine(xR_, yB_, xL_, yB_);
+  doc_.setPenWidth(5);
+  for (int k = 0; k <= h_.n - 2; ++k) {
+    const double d = h_.below(k + 1);
+    doc_.drawLine(xL_, y(d), xR_, y(d));
+  }
+  for (int i = 1; i <= f_.nV; ++i) {
+    const double x = xL_ + (xR_ - xL_) * i / (f_.nV + 1);
+    doc_.drawLine(x, yB_, x, y(h_.hLow));
+  }
+}
+
+void Sketch::numbers() {
+  const int last = lower() ? f_.nHl : f_.nHu;
+  const double mid = (xL_ + xR_) / 2;
+  for (int k = 0; k <= last && k < h_.n && k < 7; ++k) {
+    const std::string s = kCircled[static_cast<std::size_t>(k)];
+    double yMid = 0;
+    if (lower()) {
+      yMid = y(h_.below(k) + h_.at(k) / 2);
+    } else {
+      yMid = y(f_.hw - h_.fromTop(k) - h_.at(h_.n - 1 - k) / 2);
+    }
+    const double w = doc_.textWidth(s);
+    const double x = f_.nV % 2 == 0 ? mid - w / 2 : mid - 1.05 * w;
+    leftMiddle(s, x, yMid);
+  }
+}
+
+void Sketch::dimensions() {
+  doc_.setPenWidth(0);
+  // Panel width above the panel.
+  doc_.drawLine(xL_, yT_, xL_, yT_ + 0.15 * D_);
+  doc_.drawLine(xR_, yT_, xR_, yT_ + 0.15 * D_);
+  arrow(xL_, yT_ + 0.11 * D_, xR_, yT_ + 0.11 * D_, ArrowOpen, ArrowOpen);
+  const std::string a = Fmt(f_.a, "0.0");
+  text(a, (xL_ + xR_) / 2 - doc_.textWidth(a) / 2, yT_ + 0.12 * D_ - doc_.textHeight(a));
+  // Web height at the right.
+  doc_.drawLine(xR_ + 0.02 * W_, yB_, xR_ + 0.16 * W_, yB_);
+  doc_.drawLine(xR_ + 0.02 * W_, yT_, xR_ + 0.16 * W_, yT_);
+  arrow(xR_ + 0.14 * W_, yB_, xR_ + 0.14 * W_, yT_, ArrowOpen, ArrowOpen);
+  leftMiddle(Fmt(f_.hw, "0.0"), xR_ + 0.15 * W_, (yB_ + yT_) / 2);
+  // Every sub-panel inside it.
+  for (int k = 0; k < h_.n; ++k) {
+    const double d0 = h_.below(k);
+    const double d1 = d0 + h_.at(k);
+    doc_.drawLine(xR_ + 0.02 * W_, y(d1), xR_ + 0.07 * W_, y(d1));
+    arrow(xR_ + 0.05 * W_, y(d0), xR_ + 0.05 * W_, y(d1), ArrowOpen, ArrowOpen);
+    leftMiddle(Fmt(h_.at(k), "0.0"), xR_ + 0.06 * W_, (y(d0) + y(d1)) / 2);
+  }
+}
+
+void Sketch::thicknesses() {
+  const double right = xL_ - 0.02 * W_;
+  const std::string tw = "tw=" + Fmt(f_.tw, "0");
+  text(tw, right - doc_.textWidth(tw), yT_ - 0.06 * H_);
+  if (f_.tfu > 0) {
+    const std::string s = "tfu=" + Fmt(f_.tfu, "0");
+    text(s, right - doc_.textWidth(s), yT_ - doc_.textHeight(s));
+  }
+  if (f_.tfl > 0) {
+    const std::string s = "tfl=" + Fmt(f_.tfl, "0");
+    text(s, right - doc_.textWidth(s), yB_);
+  }
+}
+
+void Sketch::bearing() {
+  doc_.setPenWidth(10);
+  doc_.setBrush(kGrey, BrushStyle::Solid);
+  const double xm = (xL_ + xR_) / 2;
+  const double e = f_.a > 0 ? (xR_ - xL_) * f_.c / f_.a / 2 : 0;
+  const double x1 = xm - e;
+  const double x2 = xm + e;
+  const double yP = yB_ - 0.1 * D_;
+  const double plate[] = {x1, yP, x1, yB_, x2, yB_, x2, yP};
+  doc_.drawPolygon(std::span<const double>(plate));
+  doc_.setPenWidth(0);
+  doc_.drawLine(x1, yP, x1, yP - 0.15 * D_);
+  doc_.drawLine(x2, yP, x2, yP - 0.15 * D_);
+  arrow(x1, yP - 0.11 * D_, x2, yP - 0.11 * D_, ArrowOpen, ArrowOpen);
+  const std::string c = Fmt(f_.c, "0.0");
+  text(c, xm - doc_.textWidth(c) / 2, yP - 0.12 * D_);
+  const std::string r = "R=" + Fmt(f_.reaction, "0.0") + " kN";
+  text(r, xm - doc_.textWidth(r) / 2, yP - 0.16 * D_ + doc_.textHeight(r));
+}
+
+void Sketch::stresses() {
+  doc_.setPen(RgbBlack, 0, PenStyle::Solid);
+  const std::string& fmt = ds_.TabWebLookFmtFigStress;
+  const double xs0 = xR_ + 0.2 * W_;
+  const double xs1 = xR_ + 0.35 * W_;
+  const double su = f_.sigmaU;
+  const double sl = f_.sigmaL;
+  leftMiddle("σu=" + Fmt(su, fmt) + " N/mm2", xs1 + 0.01 * W_, yT_);
+  leftMiddle("σl=" + Fmt(sl, fmt) + " N/mm2", xs1 + 0.01 * W_, yB_);
+  text("圧縮(＋)，引張(－)", xs0, yB_ - 0.1 * H_);
+  const bool zero =
+      lower() ? std::abs(su) < kNearZero && std::abs(sl) < kNearZero : su == 0 && sl == 0;
+  double x0 = xs1;
+  double S = 1;
+  if (zero) {
+    // Under a bearing near-zero stresses have no scale: no stress line.
+    S = variant_ == SketchVariant::LowerBearing ? 0 : 1;
+  } else if (su >= 0 && sl >= 0) {
+    x0 = xs0;
+    S = su > sl ? su : sl;
+  } else if (su <= 0 && sl <= 0) {
+    x0 = xs1;
+    S = su < sl ? std::abs(su) : std::abs(sl);
+  } else {
+    const double negative = su < 0 ? su : sl;
+    S = std::abs(sl - su);
+    x0 = xs0 + std::abs(negative) * (xs1 - xs0) / S;
+  }
+  auto at = [&](double sigma) { return S == 0 ? x0 : x0 + (xs1 - xs0) * sigma / S; };
+  doc_.drawLine(x0, yB_, x0, yT_);
+  if (S != 0) {
+    const double xl = at(sl);
+    const double xu = at(su);
+    doc_.drawLine(xl, yB_, xu, yT_);
+    arrow(x0, yB_, xl, yB_, ArrowOpen, ArrowNone);
+    arrow(x0, yT_, xu, yT_, ArrowOpen, ArrowNone);
+  }
+  for (int k = 0; k <= h_.n - 2; ++k) {
+    const double d = h_.below(k + 1);
+    const double sigma = sl + (su - sl) * d / f_.hw;
+    const double x = at(sigma);
+    arrow(x, y(d), x0, y(d), ArrowNone, ArrowOpen);
+    leftMiddle("σ=" + Fmt(sigma, fmt) + " N/mm2", xs1 + 0.015 * W_, y(d));
+  }
+}
+
+void Sketch::shear() {
+  doc_.setBrush(RgbBlack, BrushStyle::Solid);
+  const double xa = xL_ - 0.02 * W_;
+  const double xb = xR_ + 0.02 * W_;
+  const double y1 = yB_ + 0.35 * D_;
+  const double y2 = yT_ - 0.35 * D_;
+  arrow(xa, y1, xa, y2, ArrowNone, ArrowFilled);
+  arrow(xb, y1, xb, y2, ArrowFilled, ArrowNone);
+  doc_.setCurrentY(yT_ + 0.4 * (yB_ - yT_));
+  paragraphRight("τ=" + Fmt(f_.tau, ds_.TabWebLookFmtFigStress), xL_ - 0.04 * W_);
+  paragraphRight("N/mm2", xL_ - 0.04 * W_);
+}
+
+void Sketch::draw(double xi, double yi, double xj, double yj) {
+  if (web_ > 1 || row_ < 0 || ds_.WebPanels.rows() <= web_ ||
+      ds_.WebPanels.cols() <= static_cast<std::size_t>(row_))
+    return;
+  const auto at = static_cast<std::size_t>(row_);
+  const WebPanelRecord& panel = ds_.WebPanels(web_, at);
+  f_ = FiguresOf(ds_, lower() ? panel.Lower : panel.Upper, state_ > 1 ? 1 : state_);
+  if (!(f_.hw > 0)) return;
+  const bool results = ds_.WebResultDetail.extent(0) > state_ &&
+                       ds_.WebResultDetail.extent(1) > web_ && ds_.WebResultDetail.extent(2) > at &&
+                       ds_.WebResultGuide.extent(0) > state_ &&
+                       ds_.WebResultGuide.extent(1) > web_ && ds_.WebResultGuide.extent(2) > at;
+  h_ = HeightsOf(f_);
+  place(xi, yi, xj, yj);
+  if (results) shade();
+  stiffeners();
+  numbers();
+  dimensions();
+  thicknesses();
+  if (variant_ == SketchVariant::LowerBearing) bearing();
+  stresses();
+  shear();
+}
+
+}  // namespace
+
+LowerKind LowerKindOfRun(const DataSet& ds, Byte state, Byte web, Long row) {
+  const Byte method = state <= 1 ? ds.WebCheckMethod[state] : 0;
+  if (method >= 1 && method <= 3) return LowerKind::Guide;
+  const auto at = static_cast<std::size_t>(row);
+  if (row >= 0 && ds.WebResultDetail.extent(0) > state && ds.WebResultDetail.extent(1) > web &&
+      ds.WebResultDetail.extent(2) > at &&
+      ds.WebResultDetail(state, web, at).LowerSub[0].Method == 1)
+    return LowerKind::Dast;
+  return LowerKind::Spec;
+}
+
+void DrawWebPanelSketch(PageDocument& doc, const DataSet& ds, SketchVariant variant, double xi,
+                        double yi, double xj, double yj, Byte state, Byte web, Long row) {
+  // Every text is placed by its left edge.
+  const TextAlign align = doc.textAlign();
+  doc.setTextAlign(TextAlign::Left);
+  Sketch(doc, ds, variant, state, web, row).draw(xi, yi, xj, yj);
+  doc.setTextAlign(align);
+}
+
+void PrtSubWebU_DetailFig(PageDocument& doc, const DataSet& ds, double xi, double yi, double xj,
+                          double yj, Byte state, Byte web, Long row) {
+  DrawWebPanelSketch(doc, ds, SketchVariant::Upper, xi, yi, xj, yj, state, web, row);
+}
+
+void PrtSubWebL1_DetailFig(PageDocument& doc, const DataSet& ds, double xi, double yi, double xj,
+                           double yj, Byte state, Byte web, Long row) {
+  DrawWebPanelSketch(doc, ds, SketchVariant::LowerSpec, xi, yi, xj, yj, state, web, row);
+}
+
+void PrtSubWebL2_DetailFig(PageDocument& doc, const DataSet& ds, double xi, double yi, double xj,
+                           double yj, Byte state, Byte web, Long row) {
+  DrawWebPanelSketch(doc, ds, SketchVariant::LowerBearing, xi, yi, xj, yj, state, web, row);
+}
+
+}  // namespace girvane

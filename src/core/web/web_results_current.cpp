@@ -1,0 +1,18 @@
+#include "web/web_results_current.h"
+
+#include "web/web_result_records.h"
+
+namespace girvane {
+
+bool WebPanelsHoldRows(const DataSet& ds) {
+  return ds.WebPanelCount >= 0 && ds.WebPanels.rows() >= 2 &&
+         ds.WebPanels.cols() >= static_cast<std::size_t>(ds.WebPanelCount);
+}
+
+bool WebResultsCurrent(const DataSet& ds, Byte state) {
+  if (state > 1 || ds.CalcDone[4 + state] != 1) return false;
+  if (ds.WebCheckCounts[state].WebPanelCount != ds.WebPanelCount) return false;
+  return WebResultsShaped(ds) && WebPanelsHoldRows(ds);
+}
+
+}  // namespace girvane

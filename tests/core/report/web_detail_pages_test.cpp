@@ -1,0 +1,311 @@
+#include "report/web_detail_pages.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/report_settings.h"
+
+namespace girvane {
+namespace {
+
+std::size_t At(Long i) {
+  return static_cast<std::size_t>(i);
+}
+
+// n rows on both webs, checked in both states; nothing computed until a
+// test says so. Row i's labels: "U<i>", "L<i>".
+DataSet DetailSet(Long n) {
+  DataSet ds;
+  ds.UnevenFactorM = ds.UnevenFactorS = ds.UnevenFactorR = 1.0;
+  ds.WebPanelCount = n;
+  ds.WebPanels = Array2<WebPanelRecord>(3, At(n) + 1);
+  for (Long i = 0; i < n; ++i)
+    for (std::size_t web = 0; web < 2; ++web) {
+      WebPanelRecord& p = ds.WebPanels(web, At(i));
+      for (WebPanelPartRecord* h : {&p.Upper, &p.Lower}) {
+        h->WebHeight = 2.0;
+        h->PanelWidth = 1.5;
+        h->WebThick = 0.012;
+      }
+      p.Upper.Label = "U" + std::to_string(i);
+      p.Lower.Label = "L" + std::to_string(i);
+    }
+  ds.WebResultSum = Array3<WebSumRecord>(2, 2, At(n));
+  ds.WebResultDetail = Array3<WebDetailRecord>(2, 2, At(n));
+  ds.WebResultGuide = Array3<WebGuideRecord>(2, 2, At(n));
+  ds.CalcDone[4] = ds.CalcDone[5] = 1;
+  ds.WebCheckCounts[0].WebPanelCount = n;
+  ds.WebCheckCounts[1].WebPanelCount = n;
+  return ds;
+}
+
+WebUpperDetailRecord& UpperSub(DataSet& ds, Byte state, Long row, int k) {
+  return ds.WebResultDetail(state, 0, At(row)).UpperSub[static_cast<std::size_t>(k)];
+}
+WebLowerDetailRecord& LowerSub(DataSet& ds, Byte state, Long row, int k) {
+  return ds.WebResultDetail(state, 0, At(row)).LowerSub[static_cast<std::size_t>(k)];
+}
+
+void Check(WebUpperDetailRecord& r, Byte ok) {
+  r.Computed = 1;
+  r.OK = ok;
+}
+void Check(WebLowerDetailRecord& r, Byte ok) {
+  r.Computed = 1;
+  r.OK = ok;
+}
+
+struct Doc {
+  FixedTextMetrics metrics;
+  PageDocument doc{metrics};
+
+  std::vector<std::string> lines(int page) const {
+    std::vector<std::string> out;
+    const Page& p = doc.page(page);
+    for (const PageItem& i : p.items)
+      if (i.kind == ItemKind::Line) out.emplace_back(p.textOf(i));
+    return out;
+  }
+  // The cells of the page's table, row by row.
+  std::vector<TableCell> cells(int page) const {
+    std::vector<TableCell> out;
+    const Page& p = doc.page(page);
+    for (const PageItem& i : p.items)
+      if (i.kind == ItemKind::Cell)
+        out.push_back({std::string(p.textOf(i)), doc.textStyle(i.style).colour, i.align});
+    return out;
+  }
+  static const TableCell& at(const std::vector<TableCell>& cells, int row, int col) {
+    return cells.at(static_cast<std::size_t>((row - 1) * 4 + col - 1));
+  }
+};
+
+using Pages = std::vector<WebDetailPage>;
+using T = WebDetailTable;
+
+TEST(WebDetailPages, SelectionOrderAndTableKinds) {
+  DataSet ds = DetailSet(3);
+  Check(UpperSub(ds, 0, 1, 0), 0);   // row 1 upper fails before
+  Check(LowerSub(ds, 0, 2, 0), 0);   // row 2 lower fails before ...
+  Check(LowerSub(ds, 1, 2, 0), 1);   // ... and passes after
+  LowerSub(ds, 0, 1, 0).Method = 1;  // row 1 checked by DASt in state 0
+  LowerSub(ds, 0, 1, 0).Computed = 1;
+  LowerSub(ds, 0, 1, 0).DastOK = 1;
+  LowerSub(ds, 0, 1, 0).OK = 0;  // the specification's verdict: not this kind's
+  struct Case {
+    WebDetailSelection sel;
+    Pages pages;
+  };
+  const Case cases[] = {
+      {{true, true, 0, 0, false},
+       {{0, T::Upper, false},
+        {0, T::LowerSpec, false},
+        {1, T::Upper, true},
+        {1, T::LowerDast, false},
+        {2, T::Upper, false},
+        {2, T::LowerSpec, true}}},
+      {{true, false, 0, 0, false}, {{0, T::Upper}, {1, T::Upper, true}, {2, T::Upper}}},
+      {{false, false, 0, 0, false}, {}},
+      {{true, true, 0, 0, true}, {{1, T::Upper, true}, {2, T::LowerSpec, true}}},
+      // After reinforcement: the parts that failed before, passing now or not.
+      {{true, true, 1, 0, true}, {{1, T::Upper, false}, {2, T::LowerSpec, false}}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WebDetailPages(ds, c.sel), c.pages);
+
+  // A guideline run: every lower part gets the guideline table.
+  ds.WebCheckMethod[0] = 2;
+  ds.LowerCheckMethod = 0;  // edited since the check
+  const Pages guide = WebDetailPages(ds, {false, true, 0, 0, false});
+  ASSERT_EQ(guide.size(), 3u);
+  for (const WebDetailPage& p : guide) EXPECT_EQ(p.table, T::LowerGuide);
+}
+
+TEST(WebDetailPages, MethodZeroWithoutReactionRecordIsTheSpecificationTable) {
+  DataSet ds = DetailSet(1);
+  ds.WebPanels(0, 0).Lower.Reaction = 0;
+  EXPECT_EQ(WebDetailPages(ds, {false, true, 0, 0, false}), (Pages{{0, T::LowerSpec}}));
+  // The reaction edited after the check changes nothing.
+  ds.WebPanels(0, 0).Lower.Reaction = 300;
+  EXPECT_EQ(WebDetailPages(ds, {false, true, 0, 0, false}), (Pages{{0, T::LowerSpec}}));
+}
+
+TEST(WebDetailPages, NothingSelectedGivesOneEmptyEndedPage) {
+  DataSet ds = DetailSet(2);
+  Doc d;
+  ReadPrintWebDetail(ds, {false, false, 0, 0, false}, d.doc, 0, 0);
+  EXPECT_EQ(d.doc.pageCount(), 1);
+  EXPECT_TRUE(d.doc.page(1).items.empty());
+  EXPECT_TRUE(d.doc.ended());
+}
+
+TEST(WebDetailPages, ChapterHeadingNumbersAndTag) {
+  struct Case {
+    Byte chapNo, chapHead, chap;
+    std::vector<std::string> lines;
+    std::string entry;
+  };
+  const Case cases[] = {
+      {1, 1, 1, {"5　腹板座屈照査（詳細）", "　5.1　補強なし", ""}, "5.1　腹板座屈照査(詳細)"},
+      {0, 1, 2, {"腹板座屈照査（詳細）", "　補強後", ""}, "腹板座屈照査(詳細)－補強後"},
+      {1, 0, 2, {""}, "5.2　腹板座屈照査(詳細)－補強後"},
+  };
+  for (const Case& c : cases) {
+    DataSet ds = DetailSet(2);
+    ds.PrtChapNo = c.chapNo;
+    ds.PrtChapHead = c.chapHead;
+    ds.PrtItems[ItemWebDetail].ChapNo = "5";
+    ds.PrtItems[ItemWebDetailBefore].ChapNo = "5.1";
+    ds.PrtItems[ItemWebDetailBefore].ChapTitle = "補強なし";
+    ds.PrtItems[ItemWebDetailAfter].ChapNo = "5.2";
+    ds.PrtItems[ItemWebDetailAfter].ChapTitle = "補強後";
+    Doc d;
+    d.doc.startDoc();
+    d.doc.printLine("前の章");
+    ReadPrintWebDetail(ds, {false, false, Byte(c.chap - 1), 0, false}, d.doc, 1, c.chap);
+    ASSERT_EQ(d.doc.pageCount(), 2);
+    EXPECT_EQ(d.lines(2), c.lines);
+    ASSERT_EQ(d.doc.chapterEntries().size(), 1u);
+    EXPECT_EQ(d.doc.chapterEntries()[0].key, "2|2");
+    EXPECT_EQ(d.doc.chapterEntries()[0].text, c.entry);
+    ASSERT_EQ(d.doc.tags().size(), 1u);
+    EXPECT_EQ(d.doc.tags()[0].text, c.chap == 1 ? "%PDFHeader|1|腹板座屈照査(詳細)"
+                                                : "%PDFHeader|1|腹板座屈照査(詳細)－補強後");
+    EXPECT_FALSE(d.doc.ended());
+  }
+}
+
+TEST(WebDetailPages, PageSetUpAndTheFirstTableOnTheCurrentPage) {
+  DataSet ds = DetailSet(2);
+  ds.PrtFont.Size = 9;
+  ds.PrtFont.FontName = "ＭＳ ゴシック";
+  Doc d;
+  d.doc.startDoc();
+  ReadPrintWebDetail(ds, {true, false, 0, 0, false}, d.doc, 2, 0);
+  EXPECT_EQ(d.doc.pageCount(), 2);  // row 0 on the current page, row 1 on a new one
+  EXPECT_FALSE(d.doc.ended());
+  EXPECT_EQ(d.lines(1)[0], "腹板パネル座屈（上側－パネル：U0）");
+  EXPECT_EQ(d.lines(2)[0], "腹板パネル座屈（上側－パネル：U1）");
+  EXPECT_NEAR(d.doc.marginTop(), 2.5 * TwipsPerCm, 1e-9);
+  EXPECT_NEAR(d.doc.marginBottom(), 1.5 * TwipsPerCm, 1e-9);
+  EXPECT_NEAR(d.doc.marginLeft(), 3.5 * TwipsPerCm, 1e-9);
+  EXPECT_NEAR(d.doc.marginRight(), 1.0 * TwipsPerCm, 1e-9);
+  EXPECT_EQ(d.doc.fontSize(), 9);
+  EXPECT_EQ(d.doc.fontName(), "ＭＳ ゴシック");
+  // Nothing checked: the notice, then the table 11 cm from the top.
+  EXPECT_EQ(d.lines(2),
+            (std::vector<std::string>{"腹板パネル座屈（上側－パネル：U1）", "", "　（照査不要）"}));
+  const auto& items = d.doc.page(2).items;
+  for (const PageItem& i : items)
+    if (i.kind == ItemKind::Cell) {
+      EXPECT_GT(i.y, 11.0 * TwipsPerCm);
+      EXPECT_LT(i.y, 11.0 * TwipsPerCm + 0.45 * TwipsPerCm);
+      break;
+    }
+}
+
+TEST(WebDetailPages, SpecificationTableValuesAndVerdicts) {
+  DataSet ds = DetailSet(1);
+  ds.WebPanels(0, 0).Upper.HRowsUpper[0] = 2;
+  for (int k = 0; k < 3; ++k) {
+    WebUpperDetailRecord& r = UpperSub(ds, 0, 0, k);
+    r.A = 0.75;
+    r.B = 0.5;
+    r.T = 0.012;
+    r.Sigma1 = -12340;
+    r.Sigma2 = 5000;
+    r.Tau = 1000;
+  }
+  Check(UpperSub(ds, 0, 0, 0), 1);
+  Check(UpperSub(ds, 0, 0, 1), 0);  // the middle one fails
+  UpperSub(ds, 0, 0, 1).Alpha = 1.5;
+  UpperSub(ds, 0, 0, 1).Nu = 1.23456;
+  UpperSub(ds, 0, 0, 1).SigmaE = 250000;
+  // Sub-panel 2 not checked.
+  Doc d;
+  ReadPrintWebDetail(ds, {true, false, 0, 0, false}, d.doc, 0, 0);
+  const auto cells = d.cells(1);
+  ASSERT_EQ(cells.size(), 68u);
+  auto at = [&](int row, int col) { return Doc::at(cells, row, col); };
+  EXPECT_EQ(at(1, 1).text, "項目（照査式：道示Ⅱ鋼橋編）");
+  EXPECT_EQ(at(1, 4).text, "パネル③");
+  EXPECT_EQ(at(4, 1).text, "板厚　　 Ｔ[mm]");
+  EXPECT_EQ(at(7, 1).text, "　　　　　  σ2 [N/mm2]");
+  EXPECT_EQ(at(17, 1).text, "判定(OK:ν > νb)");
+  EXPECT_EQ(at(2, 2).text, "750.0");
+  EXPECT_EQ(at(6, 2).text, "-12.34");
+  EXPECT_EQ(at(9, 2).text, "0.000");  // ψ 0 in the upper table
+  EXPECT_EQ(at(17, 2).text, "OK");
+  EXPECT_EQ(at(5, 3).text, "1.500");
+  EXPECT_EQ(at(11, 3).text, "250.00");
+  EXPECT_EQ(at(15, 3).text, "1.235");
+  EXPECT_EQ(at(17, 3).text, "NG");
+  // Not checked: a, b, T, σ1, σ2, τ only.
+  for (int row : {2, 3, 4, 6, 7, 8}) EXPECT_NE(at(row, 4).text, "") << row;
+  for (int row : {5, 9, 10, 11, 12, 13, 14, 15, 16, 17}) EXPECT_EQ(at(row, 4).text, "") << row;
+  // The failing column red from its header down; its neighbours black.
+  for (int row = 1; row <= 17; ++row) {
+    EXPECT_EQ(at(row, 3).colour, RgbRed) << row;
+    EXPECT_EQ(at(row, 2).colour, RgbBlack) << row;
+  }
+  EXPECT_EQ(at(1, 2).align, TextAlign::Center);
+  EXPECT_EQ(at(3, 1).align, TextAlign::Left);
+  EXPECT_EQ(at(3, 2).align, TextAlign::Right);
+}
+
+TEST(WebDetailPages, OneSubPanelFillsColumnTwoOnlyAndTheLowerTableDashesShearOnly) {
+  DataSet ds = DetailSet(1);
+  for (int k = 0; k < 3; ++k) Check(LowerSub(ds, 0, 0, k), 1);  // counts say one sub-panel
+  Doc d;
+  ReadPrintWebDetail(ds, {false, true, 0, 0, false}, d.doc, 0, 0);
+  const auto cells = d.cells(1);
+  EXPECT_EQ(Doc::at(cells, 1, 3).text, "パネル②");
+  for (int row = 2; row <= 17; ++row) {
+    EXPECT_EQ(Doc::at(cells, row, 3).text, "") << row;
+    EXPECT_EQ(Doc::at(cells, row, 4).text, "") << row;
+  }
+  for (int row : {9, 10, 12, 14}) EXPECT_EQ(Doc::at(cells, row, 2).text, "－") << row;
+  for (int row : {5, 11, 13, 15, 16})
+    EXPECT_EQ(Doc::at(cells, row, 2).text.find("－"), std::string::npos) << row;
+  EXPECT_EQ(d.lines(1)[0], "腹板パネル座屈（下側－パネル：L0）");
+}
+
+TEST(WebDetailPages, StaleStateGivesOneLineInPlaceOfItsPages) {
+  DataSet ds = DetailSet(2);
+  Check(UpperSub(ds, 0, 0, 0), 0);
+  ds.WebPanelCount = 1;
+  Doc d;
+  ReadPrintWebDetail(ds, {true, true, 0, 0, false}, d.doc, 0, 1);
+  EXPECT_EQ(d.doc.pageCount(), 1);
+  const auto lines = d.lines(1);
+  EXPECT_EQ(lines.back(), "入力データが変更されています。前の計算からやり直して下さい！");
+  EXPECT_TRUE(WebDetailPages(ds, {}).empty());
+}
+
+TEST(WebDetailPages, DastAndGuidelinePagesKeepTheFrame) {
+  DataSet ds = DetailSet(1);
+  LowerSub(ds, 0, 0, 0).Method = 1;
+  Doc d;
+  ReadPrintWebDetail(ds, {false, true, 0, 0, false}, d.doc, 0, 0);
+  // Nothing checked: the notice and no sketch.
+  EXPECT_EQ(d.lines(1),
+            (std::vector<std::string>{"腹板パネル座屈（下側－パネル：L0）", "", "　（照査不要）"}));
+  for (const PageItem& i : d.doc.page(1).items) EXPECT_NE(i.kind, ItemKind::Polygon);
+  EXPECT_EQ(d.cells(1).front().text, "項目（照査式：Dast指針012）");
+
+  ds.WebCheckMethod[0] = 3;
+  WebGuideSubRecord& g = ds.WebResultGuide(0, 0, 0).GuideSub[0];
+  g.Computed = 1;
+  g.OK = 0;
+  Doc guide;
+  ReadPrintWebDetail(ds, {false, true, 0, 0, false}, guide.doc, 0, 0);
+  const auto cells = guide.cells(1);
+  EXPECT_EQ(cells.front().text, "項目(鋼道路橋施工便覧)");
+  EXPECT_EQ(Doc::at(cells, 2, 2).text, "NG");
+  EXPECT_EQ(Doc::at(cells, 1, 2).colour, RgbRed);
+  EXPECT_NEAR(guide.doc.tableColumns()[0][0], 6.7 * TwipsPerCm, 1e-6);
+}
+
+}  // namespace
+}  // namespace girvane
