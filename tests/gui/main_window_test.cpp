@@ -310,7 +310,9 @@ TEST_F(MainWindowTest, ThePrintNodeNeedsAProject) {
   Trigger("mnuFileNew");
   ui.events.clear();
   window->tree()->onNodeClicked(PrintNode);
-  EXPECT_EQ(ui.boxes().at(0).text, "「印刷」の画面は、このバージョンではまだ使用できません。");
+  EXPECT_TRUE(ui.boxes().empty());
+  ASSERT_NE(window->ownWindow("frmPrint"), nullptr);
+  EXPECT_EQ(window->ownWindow("frmPrint")->windowTitle(), "印刷メニュー");
 }
 
 TEST_F(MainWindowTest, ClosingTheWindowAsksAndExitDoesNot) {

@@ -67,6 +67,8 @@ bool ScriptedHost::closeChildWindows() {
 
 void ScriptedHost::showWindow(const WindowId& id) { calls.push_back("show:" + id); }
 
+void ScriptedHost::closeWindow(const WindowId& id) { calls.push_back("closeWindow:" + id); }
+
 DialogResult ScriptedHost::runDialog(const DialogId& id) {
   calls.push_back("dialog:" + id);
   if (dialogAnswers.empty()) return DialogResult::Cancel;

@@ -54,6 +54,7 @@ class ScriptedHost : public WindowHost {
 
   bool closeChildWindows() override;
   void showWindow(const WindowId& id) override;
+  void closeWindow(const WindowId& id) override;  // records "closeWindow:<id>" in calls
   DialogResult runDialog(const DialogId& id) override;
   void refreshTreeAndMenus() override;
 };

@@ -5,6 +5,7 @@
 #include <optional>
 #include <system_error>
 
+#include "app/print_dialog.h"
 #include "app/window_bookkeeping.h"
 #include "files/file_failure.h"
 #include "files/sub_file_name.h"
@@ -129,6 +130,8 @@ bool FileNew(ShellContext& ctx) {
     if (!FileSave(ctx)) return false;
   }
   if (!UnloadAllInForms(ctx.app, ctx.host)) return false;
+  // The print dialog's boxes belong to the project they were read from.
+  ctx.host.closeWindow(PrintDialogWindowId);
 
   InitNewFile(ctx.ds);
   ResetViewStates(ctx.app);
@@ -152,6 +155,7 @@ bool FileOpen(ShellContext& ctx) {
   }
   FollowChosenFolder(ctx.app, *path);
   if (!UnloadAllInForms(ctx.app, ctx.host)) return false;
+  ctx.host.closeWindow(PrintDialogWindowId);
   return LoadProject(ctx, *path);
 }
 
@@ -195,6 +199,7 @@ bool FileClose(ShellContext& ctx) {
       Answer::Ok)
     return false;
   if (!UnloadAllInForms(ctx.app, ctx.host)) return false;
+  ctx.host.closeWindow(PrintDialogWindowId);
   InitGlobal(ctx.ds);
   ResetViewStates(ctx.app);
   SetMenuCalc(ctx.ds, ctx.shell.commands);
@@ -220,7 +225,7 @@ bool FileSaveAs(ShellContext& ctx) {
 }
 
 void FilePrint(ShellContext& ctx) {
-  ctx.host.showWindow("frmPrint");
+  ctx.host.showWindow(PrintDialogWindowId);
 }
 
 bool ConfirmQuit(ShellContext& ctx) {

@@ -612,6 +612,13 @@ void ShowRefusedCharacter(Ui& ui, const std::string& character) {
 
 }  // namespace
 
+std::optional<std::string> AcceptTypedText(std::string_view text, Ui& ui) {
+  std::string refused;
+  std::optional<std::string> accepted = AcceptableText(text, refused);
+  if (!accepted) ShowRefusedCharacter(ui, refused);
+  return accepted;
+}
+
 bool Sheet::enter(int col, int row, std::string_view text, Ui& ui) {
   std::string refused;
   Outcome outcome = enterInto(cell(col, row), text, refused);

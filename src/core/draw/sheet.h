@@ -276,4 +276,10 @@ class Sheet {
   bool readOnly_ = false;
 };
 
+// Text typed or pasted into a text box that the project file keeps, by the
+// rule of the text cells: nullopt when it holds `"`, a line end or a character
+// code page 932 cannot hold (the user is told through ui, naming the first
+// one), otherwise the text in its code page 932 read-back form.
+std::optional<std::string> AcceptTypedText(std::string_view text, Ui& ui);
+
 }  // namespace girvane

@@ -68,7 +68,7 @@ struct AppState {
   // Report choices carried from the print dialogs into the report build.
   Double PrtRtfFlag = 0;  // not 0: also write the report as RTF to PrtRtfFile
   String PrtRtfFile;
-  Byte PaperSizeEdit = 0;
+  Long PaperSizeEdit = 0;  // the item's code as it is, so an unknown one comes back unchanged
   Byte PaperOrientEdit = 0;
 };
 

@@ -38,6 +38,9 @@ struct WindowHost {
   // false: an input window refused to store its values; the command stops.
   virtual bool closeChildWindows() = 0;
   virtual void showWindow(const WindowId& id) = 0;  // open, or bring to the front
+  // Closes a window of its own (the print dialog, the report preview) when it
+  // is open; closing runs what its own close does.
+  virtual void closeWindow(const WindowId& id) = 0;
   virtual DialogResult runDialog(const DialogId& id) = 0;
   virtual void refreshTreeAndMenus() = 0;
 };

@@ -379,6 +379,13 @@ void MainWindow::showWindow(const WindowId& id) {
   mdi_->setActiveSubWindow(child);
 }
 
+void MainWindow::closeWindow(const WindowId& id) {
+  // Forgotten at once, so that a window of this id shown next is made anew
+  // rather than the closing one brought forward.
+  QPointer<QWidget> own = ownWindows_.take(Q(id));
+  if (own != nullptr) own->close();
+}
+
 void MainWindow::childClosed(const WindowId& id) {
   children_.remove(Q(id));
   if (const ItemWindow* window = FindItemWindow(id)) ItemOpenFlag(ctx_.app, window->item) = 0;

@@ -74,6 +74,7 @@ class MainWindow : public QMainWindow, public WindowHost {
   // WindowHost
   bool closeChildWindows() override;
   void showWindow(const WindowId& id) override;
+  void closeWindow(const WindowId& id) override;
   DialogResult runDialog(const DialogId& id) override;
   void refreshTreeAndMenus() override;
 

@@ -129,7 +129,7 @@ TEST_F(ProjectCommands, NewFromTheIdleStateAsksOnceAndMakesAnUnnamedProject) {
   EXPECT_EQ(shell.caption, "Girvane for Windows");
   EXPECT_EQ(app.DataFileNamed, 0);
   EXPECT_EQ(app.DataFilePath, "");
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "refresh"}));
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "closeWindow:frmPrint", "refresh"}));
   ExpectProjectMenus();
   // Nothing is calculated, so no calculation can run yet.
   for (const char* key : {"STEP", "FORCE", "SECT0", "SECT1", "WEB0", "WEB1"})
@@ -220,7 +220,7 @@ TEST_F(ProjectCommands, OpenReadsTheFileAndShowsItsState) {
   EXPECT_EQ(app.NowDir, "/p");
   EXPECT_EQ(files.calls,
             (std::vector<std::string>{"open:/p/bridge.gsv", "readResults:/p/bridge.gso"}));
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "refresh"}));
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "closeWindow:frmPrint", "refresh"}));
   EXPECT_FALSE(ui.busyNow());
 
   // Not available inputs of a new or opened project become required.

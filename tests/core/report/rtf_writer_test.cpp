@@ -8,75 +8,13 @@
 
 #include "model/cp932.h"
 #include "model/report_settings.h"
+#include "rtf_lines.h"
 #include "source_dir.h"
 
 namespace girvane {
 namespace {
 
-// Reads a rich-text file back to its lines: "\par" and "\row" end a line,
-// "\cell" ends a cell (cells joined by tabs), "\page" and "\sect" give a
-// line "<page>"; the font and colour tables are skipped.
-std::vector<std::string> RtfLines(const std::string& rtf) {
-  std::vector<std::string> lines;
-  std::string bytes;  // code page 932 bytes of the line being read
-  std::string cells;
-  int depth = 0;
-  int skipDepth = -1;
-  for (std::size_t i = 0; i < rtf.size(); ++i) {
-    char c = rtf[i];
-    if (c == '{') {
-      ++depth;
-      std::string_view rest = std::string_view(rtf).substr(i + 1);
-      if (skipDepth < 0 && (rest.starts_with("\\fonttbl") || rest.starts_with("\\colortbl")))
-        skipDepth = depth;
-      continue;
-    }
-    if (c == '}') {
-      if (depth == skipDepth) skipDepth = -1;
-      --depth;
-      continue;
-    }
-    if (skipDepth >= 0) continue;
-    if (c == '\n' || c == '\r') continue;
-    if (c != '\\') {
-      bytes += c;
-      continue;
-    }
-    char next = rtf.at(i + 1);
-    if (next == '\\' || next == '{' || next == '}') {
-      bytes += next;
-      ++i;
-      continue;
-    }
-    if (next == '\'') {
-      bytes += static_cast<char>(std::stoi(rtf.substr(i + 2, 2), nullptr, 16));
-      i += 3;
-      continue;
-    }
-    std::size_t end = i + 1;
-    while (end < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[end]))) ++end;
-    std::string word = rtf.substr(i + 1, end - i - 1);
-    while (end < rtf.size() &&
-           (std::isdigit(static_cast<unsigned char>(rtf[end])) || rtf[end] == '-'))
-      ++end;
-    if (end < rtf.size() && rtf[end] == ' ') ++end;  // the delimiter belongs to the word
-    i = end - 1;
-    if (word == "par") {
-      lines.push_back(fromCp932(bytes));
-      bytes.clear();
-    } else if (word == "cell") {
-      if (!cells.empty()) cells += '\t';
-      cells += fromCp932(bytes);
-      bytes.clear();
-    } else if (word == "row") {
-      lines.push_back(cells);
-      cells.clear();
-    } else if (word == "page" || word == "sect") {
-      lines.push_back("<page>");
-    }
-  }
-  return lines;
-}
+using testing::RtfLines;
 
 PageDocument SampleDocument(const TextMetrics& metrics) {
   PageDocument doc(metrics);
@@ -115,6 +53,7 @@ TEST(RtfWriter, DecodesBackToTheDocumentsLines) {
       "a (mm)\t1500.0", "<page>", "last",
   };
   EXPECT_EQ(RtfLines(RtfText(doc)), expected);
+  EXPECT_EQ(testing::DocumentLines(doc), expected);
 }
 
 TEST(RtfWriter, MatchesTheGoldenFile) {
