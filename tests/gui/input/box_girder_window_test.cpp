@@ -19,6 +19,7 @@
 #include "app/input/box_girder_input.h"
 #include "app/input/section_grid.h"
 #include "core/app/fake_project_files.h"
+#include "gui/input/grid_keys.h"
 #include "gui/save_picture.h"
 #include "input/box_girder_window.h"
 #include "platform/count_box.h"
@@ -68,19 +69,10 @@ class BoxGirderWindowTest : public ::testing::Test {
   }
 
   void Type(SheetWidget* grid, int col, int row, const QString& text) {
-    grid->setFocus();
-    grid->setActiveCell(col, row);
-    QTest::keyClicks(grid, text.left(1));
-    QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QApplication::processEvents();
+    gui::testing::TypeIntoCell(grid, col, row, text);
   }
   void Paste(SheetWidget* grid, int col, int row, const char* text) {
-    QApplication::clipboard()->setText(QString::fromUtf8(text));
-    grid->setFocus();
-    grid->setSelectedBlock(Block(col, row));
-    window->menuAction("mnuEditPaste")->trigger();
-    QApplication::processEvents();
+    gui::testing::PasteAtCell(*window, grid, col, row, QString::fromUtf8(text));
   }
   static void TypeCount(CountBox* box, const char* count) {
     box->setFocus();

@@ -19,6 +19,7 @@
 #include "app/input/fixed_supports_input.h"
 #include "app/input/stage_input.h"
 #include "core/app/fake_project_files.h"
+#include "gui/input/grid_keys.h"
 #include "gui/save_picture.h"
 #include "input/basic_conditions_window.h"
 #include "input/fixed_supports_window.h"
@@ -93,12 +94,7 @@ class LaunchSetupWindowsTest : public ::testing::Test {
   }
 
   void TypeCell(SheetWidget* grid, int col, int row, const QString& text) {
-    grid->setFocus();
-    grid->setActiveCell(col, row);
-    QTest::keyClicks(grid, text.left(1));
-    QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QApplication::processEvents();
+    gui::testing::TypeIntoCell(grid, col, row, text);
   }
 
   std::vector<std::string> BoxTexts() const {

@@ -266,10 +266,8 @@ TEST_F(LRibFigureDialogTest, Picture) {
   figure->draw();
   QApplication::processEvents();
   EXPECT_TRUE(gui::testing::SavePicture(*figure, "frmInSectBGLRib"));
-  const char* dir = std::getenv("GIRVANE_PICTURE_DIR");
-  const QString folder = dir != nullptr ? QString::fromLocal8Bit(dir) : QDir::tempPath();
-  EXPECT_TRUE(RenderCanvasToImage(figure->view()->canvas(), 150)
-                  .save(QDir(folder).filePath("frmInSectBGLRib_page.png")));
+  EXPECT_TRUE(gui::testing::SaveImagePicture(RenderCanvasToImage(figure->view()->canvas(), 150),
+                                             "frmInSectBGLRib_page"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the count box, the totals, refusals from every way of closing, and the
 // sample project through the window and the calculation commands.
 #include "input/members_window.h"
+#include "gui/input/grid_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -79,13 +80,7 @@ class MembersWindowTest : public ::testing::Test {
   }
 
   void Type(MembersWindow& w, int col, int row, const QString& text) {
-    SheetWidget* grid = w.grid();
-    grid->setFocus();
-    grid->setActiveCell(col, row);
-    QTest::keyClicks(grid, text.left(1));
-    QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QApplication::processEvents();
+    gui::testing::TypeIntoCell(w.grid(), col, row, text);
   }
 
   int MembersPicture() const { return window->tree()->pictureOf(kMembersNode); }

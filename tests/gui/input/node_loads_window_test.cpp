@@ -2,6 +2,7 @@
 // and pasted entries, the hidden reference kept until the count changes, and
 // the sample project through an unchanged open and close.
 #include "input/node_loads_window.h"
+#include "gui/input/grid_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -74,20 +75,10 @@ class NodeLoadsWindowTest : public ::testing::Test {
     QTest::keyClicks(w.countBox(), count);
   }
   static void Type(NodeLoadsWindow& w, int col, int row, const QString& text) {
-    SheetWidget* grid = w.grid();
-    grid->setFocus();
-    grid->setActiveCell(col, row);
-    QTest::keyClicks(grid, text.left(1));
-    QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QApplication::processEvents();
+    gui::testing::TypeIntoCell(w.grid(), col, row, text);
   }
   void Paste(NodeLoadsWindow& w, int col, int row, const QString& text) {
-    QApplication::clipboard()->setText(text);
-    w.grid()->setFocus();
-    w.grid()->setSelectedBlock(Block(col, row));
-    window->menuAction("mnuEditPaste")->trigger();
-    QApplication::processEvents();
+    gui::testing::PasteAtCell(*window, w.grid(), col, row, text);
   }
 
   QTemporaryDir programFolder;

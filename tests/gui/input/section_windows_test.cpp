@@ -22,6 +22,7 @@
 #include "app/input/plate_girder_input.h"
 #include "app/input/section_grid.h"
 #include "core/app/fake_project_files.h"
+#include "gui/input/grid_keys.h"
 #include "gui/save_picture.h"
 #include "input/section_conditions_window.h"
 #include "input/section_pictures.h"
@@ -103,19 +104,10 @@ class SectionWindowsTest : public ::testing::Test {
     QTest::keyClicks(box, QString::fromUtf8(text));
   }
   void Type(SheetWidget* grid, int col, int row, const QString& text) {
-    grid->setFocus();
-    grid->setActiveCell(col, row);
-    QTest::keyClicks(grid, text.left(1));
-    QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QApplication::processEvents();
+    gui::testing::TypeIntoCell(grid, col, row, text);
   }
   void Paste(SheetWidget* grid, int col, int row, const char* text) {
-    QApplication::clipboard()->setText(QString::fromUtf8(text));
-    grid->setFocus();
-    grid->setSelectedBlock(Block(col, row));
-    window->menuAction("mnuEditPaste")->trigger();
-    QApplication::processEvents();
+    gui::testing::PasteAtCell(*window, grid, col, row, QString::fromUtf8(text));
   }
 
   QTemporaryDir programFolder;

@@ -16,6 +16,7 @@
 #include "app/input/blocks_input.h"
 #include "app/input/sections_input.h"
 #include "core/app/fake_project_files.h"
+#include "gui/input/grid_keys.h"
 #include "gui/save_picture.h"
 #include "input/blocks_window.h"
 #include "input/sections_window.h"
@@ -77,12 +78,7 @@ class SectionsBlocksWindowTest : public ::testing::Test {
   }
 
   void Type(SheetWidget* grid, int col, int row, const QString& text) {
-    grid->setFocus();
-    grid->setActiveCell(col, row);
-    QTest::keyClicks(grid, text.left(1));
-    QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QApplication::processEvents();
+    gui::testing::TypeIntoCell(grid, col, row, text);
   }
 
   QTemporaryDir programFolder;

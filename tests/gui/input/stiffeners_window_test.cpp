@@ -1,6 +1,7 @@
 // The stiffener window on the main window: unconfirmed members, typed and
 // pasted panel counts, a refused close, the explanation and the sample.
 #include "input/stiffeners_window.h"
+#include "gui/input/grid_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -77,12 +78,7 @@ class StiffenersWindowTest : public ::testing::Test {
   bool Close() { return window->childWindow("frmInStiff")->close(); }
 
   static void Type(SheetWidget* grid, int col, int row, const QString& text) {
-    grid->setFocus();
-    grid->setActiveCell(col, row);
-    QTest::keyClicks(grid, text.left(1));
-    QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QApplication::processEvents();
+    gui::testing::TypeIntoCell(grid, col, row, text);
   }
   std::vector<std::string> BoxTexts() const {
     std::vector<std::string> texts;

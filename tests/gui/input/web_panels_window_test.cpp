@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "core/app/fake_project_files.h"
+#include "gui/input/grid_keys.h"
 #include "gui/save_picture.h"
 #include "input/web_panels_window.h"
 #include "model/init.h"
@@ -105,20 +106,11 @@ class WebPanelsWindowTest : public ::testing::Test {
   bool Close() { return window->childWindow("frmInWebCond2")->close(); }
 
   static void TypeCell(SheetWidget* grid, int col, int row, const QString& text) {
-    grid->setFocus();
-    grid->setActiveCell(col, row);
-    QTest::keyClicks(grid, text.left(1));
-    QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QApplication::processEvents();
+    gui::testing::TypeIntoCell(grid, col, row, text);
   }
 
   void Paste(SheetWidget* grid, int col, int row, const QString& text) {
-    grid->setFocus();
-    QApplication::clipboard()->setText(text);
-    grid->setSelectedBlock(Block(col, row));
-    window->menuAction("mnuEditPaste")->trigger();
-    QApplication::processEvents();
+    gui::testing::PasteAtCell(*window, grid, col, row, text);
   }
 
   static void TypeCount(WebPanelsWindow* w, const char* text) {

@@ -21,10 +21,10 @@
 #include <vector>
 
 #include "core/app/fake_project_files.h"
+#include "gui/save_picture.h"
 #include "platform/canvas_painter.h"
 #include "platform/canvas_view.h"
 #include "sample_project.h"
-#include "gui/save_picture.h"
 #include "scripted_ui.h"
 #include "shell/main_window.h"
 #include "shell/navigation_tree_widget.h"
@@ -220,10 +220,8 @@ TEST_F(ModelFigureWindowTest, Picture) {
   child->resize(1000, 720);
   QCoreApplication::processEvents();
   EXPECT_TRUE(gui::testing::SavePicture(*child, "model_figure_window"));
-  const char* dir = std::getenv("GIRVANE_PICTURE_DIR");
-  QString folder = dir != nullptr ? QString::fromLocal8Bit(dir) : QDir::tempPath();
-  QImage page = RenderCanvasToImage(figure->view()->canvas(), 200);
-  EXPECT_TRUE(page.save(QDir(folder).filePath("model_figure_page.png")));
+  EXPECT_TRUE(gui::testing::SaveImagePicture(RenderCanvasToImage(figure->view()->canvas(), 200),
+                                             "model_figure_page"));
 }
 
 }  // namespace

@@ -238,10 +238,8 @@ TEST_F(SectStructWindowTest, Picture) {
   ASSERT_NE(figure, nullptr);
   QCoreApplication::processEvents();
   EXPECT_TRUE(gui::testing::SavePicture(*figure, "sect_struct_window"));
-  const char* dir = std::getenv("GIRVANE_PICTURE_DIR");
-  QString folder = dir != nullptr ? QString::fromLocal8Bit(dir) : QDir::tempPath();
-  QImage page = RenderCanvasToImage(figure->view()->canvas(), 200);
-  EXPECT_TRUE(page.save(QDir(folder).filePath("sect_struct_page.png")));
+  EXPECT_TRUE(gui::testing::SaveImagePicture(RenderCanvasToImage(figure->view()->canvas(), 200),
+                                             "sect_struct_page"));
 }
 
 }  // namespace

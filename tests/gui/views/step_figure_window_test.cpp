@@ -278,10 +278,8 @@ TEST_F(StepFigureWindowTest, Picture) {
   child->resize(1000, 720);
   QCoreApplication::processEvents();
   EXPECT_TRUE(gui::testing::SavePicture(*child, "step_figure_window"));
-  const char* dir = std::getenv("GIRVANE_PICTURE_DIR");
-  QString picFolder = dir != nullptr ? QString::fromLocal8Bit(dir) : QDir::tempPath();
-  QImage page = RenderCanvasToImage(figure->view()->canvas(), 200);
-  EXPECT_TRUE(page.save(QDir(picFolder).filePath("step_figure_page.png")));
+  EXPECT_TRUE(gui::testing::SaveImagePicture(RenderCanvasToImage(figure->view()->canvas(), 200),
+                                             "step_figure_page"));
 }
 
 }  // namespace
