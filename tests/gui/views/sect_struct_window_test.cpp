@@ -18,6 +18,7 @@
 
 #include "app/calc_commands.h"
 #include "core/app/fake_project_files.h"
+#include "gui/modal_dialog_keys.h"
 #include "gui/save_picture.h"
 #include "platform/canvas_painter.h"
 #include "platform/canvas_view.h"
@@ -165,15 +166,7 @@ TEST_F(SectStructWindowTest, SettingsThenRedrawWithTheStateKept) {
   ASSERT_NE(figure, nullptr);
   figure->stateOption(1)->click();
   EXPECT_EQ(figure->view()->canvas().pageWidth(), 11520);
-  QTimer::singleShot(0, [] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    ASSERT_NE(dialog, nullptr);
-    auto* ratio = dialog->findChild<QLineEdit*>("Text1");
-    ASSERT_NE(ratio, nullptr);
-    ratio->selectAll();
-    QTest::keyClicks(ratio, "2");
-    dialog->close();
-  });
+  gui::testing::TypeIntoNextDialog("Text1", "2");
   figure->settingsButton()->click();
   EXPECT_EQ(ds->FigSectStructRatioH, 2.0);
   EXPECT_EQ(figure->view()->canvas().pageWidth(), 23040);

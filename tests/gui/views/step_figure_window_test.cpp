@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "core/app/fake_project_files.h"
+#include "gui/modal_dialog_keys.h"
 #include "gui/save_picture.h"
 #include "platform/canvas_painter.h"
 #include "platform/canvas_view.h"
@@ -174,15 +175,7 @@ TEST_F(StepFigureWindowTest, SettingsToTwoPerPageKeepThePage) {
   window->tree()->onNodeClicked(StepFigureNode);
   StepFigureWindow* figure = Figure();
   ASSERT_NE(figure, nullptr);
-  QTimer::singleShot(0, [] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    ASSERT_NE(dialog, nullptr);
-    auto* perPage = dialog->findChild<QLineEdit*>("Text1");
-    ASSERT_NE(perPage, nullptr);
-    perPage->selectAll();
-    QTest::keyClicks(perPage, "2");
-    dialog->close();
-  });
+  gui::testing::TypeIntoNextDialog("Text1", "2");
   figure->settingsButton()->click();
   EXPECT_EQ(ds->FigStepPerPage, 2);
   EXPECT_EQ(app.StepFigPage, 1);
