@@ -20,6 +20,7 @@
 #include "app/input/stage_input.h"
 #include "core/app/fake_project_files.h"
 #include "gui/input/grid_keys.h"
+#include "gui/main_window_fixture.h"
 #include "gui/save_picture.h"
 #include "input/basic_conditions_window.h"
 #include "input/fixed_supports_window.h"
@@ -49,16 +50,9 @@ DataSet NewProject() {
   return ds;
 }
 
-class LaunchSetupWindowsTest : public ::testing::Test {
+class LaunchSetupWindowsTest : public gui::testing::MainWindowTest {
  protected:
-  void SetUp() override {
-    app.AppPath = programFolder.path().toStdString();
-    window = std::make_unique<MainWindow>(*ds, app, files, &ui);
-    window->start();
-    window->resize(1100, 820);
-    window->show();
-    QApplication::setActiveWindow(window.get());
-  }
+  void SetUp() override { StartWindow(QSize(1100, 820), true); }
 
   void OpenProject(DataSet project) {
     files.dataFiles["/p/a.gsv"] = std::move(project);
@@ -102,13 +96,6 @@ class LaunchSetupWindowsTest : public ::testing::Test {
     for (const auto& box : ui.boxes()) texts.push_back(box.text);
     return texts;
   }
-
-  QTemporaryDir programFolder;
-  std::unique_ptr<DataSet> ds = std::make_unique<DataSet>();
-  AppState app;
-  FakeProjectFiles files;
-  ScriptedUi ui;
-  std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(LaunchSetupWindowsTest, ModulusThatIsNoNumberKeepsTheWindowOpen) {

@@ -3,6 +3,7 @@
 // the sample project through an unchanged open and close.
 #include "input/node_loads_window.h"
 #include "gui/input/grid_keys.h"
+#include "gui/main_window_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -41,16 +42,9 @@ DataSet NewProject(Byte heights) {
   return ds;
 }
 
-class NodeLoadsWindowTest : public ::testing::Test {
+class NodeLoadsWindowTest : public gui::testing::MainWindowTest {
  protected:
-  void SetUp() override {
-    app.AppPath = programFolder.path().toStdString();
-    window = std::make_unique<MainWindow>(*ds, app, files, &ui);
-    window->start();
-    window->resize(1100, 760);
-    window->show();
-    QApplication::setActiveWindow(window.get());
-  }
+  void SetUp() override { StartWindow(QSize(1100, 760), true); }
 
   void OpenProject(DataSet project) {
     files.dataFiles["/p/a.gsv"] = std::move(project);
@@ -80,13 +74,6 @@ class NodeLoadsWindowTest : public ::testing::Test {
   void Paste(NodeLoadsWindow& w, int col, int row, const QString& text) {
     gui::testing::PasteAtCell(*window, w.grid(), col, row, text);
   }
-
-  QTemporaryDir programFolder;
-  std::unique_ptr<DataSet> ds = std::make_unique<DataSet>();
-  AppState app;
-  FakeProjectFiles files;
-  ScriptedUi ui;
-  std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(NodeLoadsWindowTest, CarriageHeightsTypedAndPasted) {

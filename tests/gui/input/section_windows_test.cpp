@@ -23,6 +23,7 @@
 #include "app/input/section_grid.h"
 #include "core/app/fake_project_files.h"
 #include "gui/input/grid_keys.h"
+#include "gui/main_window_fixture.h"
 #include "gui/save_picture.h"
 #include "input/section_conditions_window.h"
 #include "input/section_pictures.h"
@@ -58,16 +59,9 @@ DataSet Sample(double heightMode = 0.0) {
   return ds;
 }
 
-class SectionWindowsTest : public ::testing::Test {
+class SectionWindowsTest : public gui::testing::MainWindowTest {
  protected:
-  void SetUp() override {
-    app.AppPath = programFolder.path().toStdString();
-    window = std::make_unique<MainWindow>(*ds, app, files, &ui);
-    window->start();
-    window->resize(1200, 860);
-    window->show();
-    QApplication::setActiveWindow(window.get());
-  }
+  void SetUp() override { StartWindow(QSize(1200, 860), true); }
 
   void OpenProject(DataSet project) {
     files.dataFiles["/p/a.gsv"] = std::move(project);
@@ -109,13 +103,6 @@ class SectionWindowsTest : public ::testing::Test {
   void Paste(SheetWidget* grid, int col, int row, const char* text) {
     gui::testing::PasteAtCell(*window, grid, col, row, QString::fromUtf8(text));
   }
-
-  QTemporaryDir programFolder;
-  std::unique_ptr<DataSet> ds = std::make_unique<DataSet>();
-  AppState app;
-  FakeProjectFiles files;
-  ScriptedUi ui;
-  std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(SectionWindowsTest, ConditionsWindowStoresConfirmsAndFollowsTheGirderType) {

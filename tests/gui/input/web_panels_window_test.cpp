@@ -21,6 +21,7 @@
 
 #include "core/app/fake_project_files.h"
 #include "gui/input/grid_keys.h"
+#include "gui/main_window_fixture.h"
 #include "gui/save_picture.h"
 #include "input/web_panels_window.h"
 #include "model/init.h"
@@ -77,16 +78,9 @@ DataSet BoxWithTable(Long rows) {
   return ds;
 }
 
-class WebPanelsWindowTest : public ::testing::Test {
+class WebPanelsWindowTest : public gui::testing::MainWindowTest {
  protected:
-  void SetUp() override {
-    app.AppPath = programFolder.path().toStdString();
-    window = std::make_unique<MainWindow>(*ds, app, files, &ui);
-    window->start();
-    window->resize(1300, 900);
-    window->show();
-    QApplication::setActiveWindow(window.get());
-  }
+  void SetUp() override { StartWindow(QSize(1300, 900), true); }
 
   void OpenProject(DataSet project) {
     files.dataFiles["/p/a.gsv"] = std::move(project);
@@ -119,13 +113,6 @@ class WebPanelsWindowTest : public ::testing::Test {
     box->selectAll();
     QTest::keyClicks(box, QString::fromUtf8(text));
   }
-
-  QTemporaryDir programFolder;
-  std::unique_ptr<DataSet> ds = std::make_unique<DataSet>();
-  AppState app;
-  FakeProjectFiles files;
-  ScriptedUi ui;
-  std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(WebPanelsWindowTest, TheSamplesTableIsUnchangedByOpeningAndClosing) {

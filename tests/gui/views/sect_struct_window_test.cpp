@@ -18,6 +18,7 @@
 
 #include "app/calc_commands.h"
 #include "core/app/fake_project_files.h"
+#include "gui/main_window_fixture.h"
 #include "gui/modal_dialog_keys.h"
 #include "gui/save_picture.h"
 #include "platform/canvas_painter.h"
@@ -56,15 +57,9 @@ const DataSet& WebCheckedSample() {
   return sample;
 }
 
-class SectStructWindowTest : public ::testing::Test {
+class SectStructWindowTest : public gui::testing::MainWindowTest {
  protected:
-  void SetUp() override {
-    app.AppPath = programFolder.path().toStdString();
-    window = std::make_unique<MainWindow>(*ds, app, files, &ui);
-    window->start();
-    window->resize(1200, 800);
-    window->show();
-  }
+  void SetUp() override { StartWindow(QSize(1200, 800)); }
 
   void Open(const DataSet& project) {
     files.dataFiles["/p/sample.gsv"] = project;
@@ -89,13 +84,6 @@ class SectStructWindowTest : public ::testing::Test {
       if (l.pen.color == MakeRgb(255, 0, 0)) ++red;
     return red;
   }
-
-  QTemporaryDir programFolder;
-  std::unique_ptr<DataSet> ds = std::make_unique<DataSet>();
-  AppState app;
-  ScriptedUi ui;
-  FakeProjectFiles files;
-  std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(SectStructWindowTest, OpensAsAWindowOfItsOwnFromTheTreeAndAgainAfterClosing) {

@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "core/app/fake_project_files.h"
+#include "gui/main_window_fixture.h"
 #include "gui/modal_dialog_keys.h"
 #include "gui/save_picture.h"
 #include "platform/canvas_painter.h"
@@ -68,14 +69,9 @@ PdfPages ReadPdf(const QString& path) {
   return result;
 }
 
-class StepFigureWindowTest : public ::testing::Test {
+class StepFigureWindowTest : public gui::testing::MainWindowTest {
  protected:
-  void SetUp() override {
-    app.AppPath = programFolder.path().toStdString();
-    window = std::make_unique<MainWindow>(*ds, app, files, &ui);
-    window->start();
-    window->show();
-  }
+  void SetUp() override { StartWindow(); }
 
   void OpenSample(Long perPage) {
     DataSet sample = CalculatedSample();
@@ -105,13 +101,6 @@ class StepFigureWindowTest : public ::testing::Test {
     EXPECT_EQ(Figure()->backButton()->isEnabled(), back);
     EXPECT_EQ(Figure()->nextButton()->isEnabled(), next);
   }
-
-  QTemporaryDir programFolder;
-  std::unique_ptr<DataSet> ds = std::make_unique<DataSet>();
-  AppState app;
-  ScriptedUi ui;
-  FakeProjectFiles files;
-  std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(StepFigureWindowTest, OpeningTheSampleShowsPageOneFromTheTree) {
