@@ -6,6 +6,7 @@
 
 #include "figures/arrows.h"
 #include "figures/dimension.h"
+#include "figures/model_figure.h"
 #include "model/number_format.h"
 
 namespace girvane {
@@ -266,17 +267,8 @@ void DrawSectBGLRibNode(Canvas& draw, const DataSet& ds, int sectionSwitch, int 
 }
 
 bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
-  if (ds.InputStatus[1] != 1 && ds.InputStatus[4] != 1 && ds.InputStatus[5] != 1) return false;
-  if (ds.FigModelFmtDim.empty()) ds.FigModelFmtDim = "0.0000";
-  if (ds.FigModelFmtWeight.empty()) ds.FigModelFmtWeight = "0.000";
-  if (!(ds.FigModelRatioSpare > 0)) ds.FigModelRatioSpare = 1.0;
-  if (!(ds.FigModelRatioH > 0)) ds.FigModelRatioH = 1.0;
+  if (!BeginModelFigurePage(draw, ds)) return false;
   const double ratio = ds.FigModelRatioH;
-
-  draw.setLogicalWindow(0, 20000, 20000 / ratio, -20000 / ratio);
-  draw.setPageSize(ratio * 11520, 8640);
-  draw.setViewMode(ViewWholePage);
-  draw.beginDrawing();
   const double W = 20000;
   const double H = 20000 / ratio;
   SolidPen(draw);

@@ -66,19 +66,24 @@ double WeightScaleMax(const DataSet& ds) {
   return largest > 0 ? largest : 1.0;
 }
 
-bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows) {
+bool BeginModelFigurePage(Canvas& draw, DataSet& ds) {
   if (ds.InputStatus[1] != 1 && ds.InputStatus[4] != 1 && ds.InputStatus[5] != 1) return false;
   if (ds.FigModelFmtDim.empty()) ds.FigModelFmtDim = "0.0000";
   if (ds.FigModelFmtWeight.empty()) ds.FigModelFmtWeight = "0.000";
   if (!(ds.FigModelRatioSpare > 0)) ds.FigModelRatioSpare = 1.0;
   if (!(ds.FigModelRatioH > 0)) ds.FigModelRatioH = 1.0;
   const double ratio = ds.FigModelRatioH;
-  const bool english = ds.PrtEnglish == 1;
-
   draw.setLogicalWindow(0, 20000, 20000 / ratio, -20000 / ratio);
   draw.setPageSize(11520 * ratio, 8640);
   draw.setViewMode(ViewWholePage);
   draw.beginDrawing();
+  return true;
+}
+
+bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows) {
+  if (!BeginModelFigurePage(draw, ds)) return false;
+  const double ratio = ds.FigModelRatioH;
+  const bool english = ds.PrtEnglish == 1;
   const double W = std::abs(draw.windowWidth());
   const double H = std::abs(draw.windowHeight());
   draw.setPenColor(Black);

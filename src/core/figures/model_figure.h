@@ -17,6 +17,13 @@ namespace girvane {
 // labels in two rows.
 bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows);
 
+// The page the model figure and the figures drawn in its settings share:
+// nothing done and false unless the members, the section lengths or the
+// blocks are confirmed; otherwise empty formats and ratios that are not
+// positive repaired in the data set, a window 20000 wide and 20000 ÷ the
+// height ratio high on a page 11520 × the ratio by 8640 twips, drawing begun.
+bool BeginModelFigurePage(Canvas& draw, DataSet& ds);
+
 // The largest distributed weight shown, to which every load row is scaled:
 // member weights while they are entered per member, block weights while per
 // block, and the constant weight; 1 when none is positive.

@@ -4,17 +4,11 @@
 #include <QPolygonF>
 #include <cmath>
 
-#include "platform/qt_text_metrics.h"
+#include "input/picture_drawing.h"
 
 namespace girvane::gui {
 
 namespace {
-
-QFont PictureFont(double points) {
-  QFont font(IpaFontFamily("ＭＳ ゴシック"));
-  font.setPointSizeF(points);
-  return font;
-}
 
 void Frame(QPainter& p, const QWidget& w) {
   p.setRenderHint(QPainter::Antialiasing);

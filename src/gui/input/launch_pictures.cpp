@@ -5,46 +5,26 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/qt_text_metrics.h"
+#include "input/picture_drawing.h"
 
 namespace girvane::gui {
 
 namespace {
-
-QFont PictureFont(double points) {
-  QFont font(IpaFontFamily("ＭＳ ゴシック"));
-  font.setPointSizeF(points);
-  return font;
-}
-
-void Arrowhead(QPainter& p, QPointF tip, QPointF from, double size = 5) {
-  const QPointF d = tip - from;
-  const double length = std::hypot(d.x(), d.y());
-  if (length <= 0) return;
-  const QPointF u = d / length;
-  const QPointF n(-u.y(), u.x());
-  QPolygonF head;
-  head << tip << tip - u * size + n * size * 0.5 << tip - u * size - n * size * 0.5;
-  p.save();
-  p.setBrush(p.pen().color());
-  p.drawPolygon(head);
-  p.restore();
-}
 
 // A dimension between x1 and x2 at height y, with arrows at both ends.
 void Dimension(QPainter& p, double x1, double x2, double y, const QString& text) {
   const double left = std::min(x1, x2);
   const double right = std::max(x1, x2);
   p.drawLine(QPointF(left, y), QPointF(right, y));
-  Arrowhead(p, QPointF(left, y), QPointF(right, y));
-  Arrowhead(p, QPointF(right, y), QPointF(left, y));
+  FilledArrowhead(p, QPointF(left, y), QPointF(right, y));
+  FilledArrowhead(p, QPointF(right, y), QPointF(left, y));
   p.drawText(QRectF(left - 20, y - 17, right - left + 40, 15), Qt::AlignCenter, text);
 }
 
 // A vertical dimension from y1 up to y2 at x, the text beside it.
 void Rise(QPainter& p, double x, double y1, double y2, const QString& text) {
   p.drawLine(QPointF(x, y1), QPointF(x, y2));
-  Arrowhead(p, QPointF(x, y2), QPointF(x, y1));
+  FilledArrowhead(p, QPointF(x, y2), QPointF(x, y1));
   p.drawText(QRectF(x + 3, (y1 + y2) / 2 - 8, 40, 16), Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
@@ -220,7 +200,7 @@ void StageSketch::paintEvent(QPaintEvent*) {
   const QPointF from(x(120), arrowY);
   const QPointF to(x(40), arrowY);
   p.drawLine(from, to);
-  Arrowhead(p, to, from, 7);
+  FilledArrowhead(p, to, from, 7);
   p.drawText(QRectF(std::min(from.x(), to.x()), arrowY - 15, 80, 13), Qt::AlignCenter,
              QStringLiteral("送出し方向"));
 

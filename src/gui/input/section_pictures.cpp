@@ -5,17 +5,11 @@
 #include <QPolygonF>
 #include <QVBoxLayout>
 
-#include "platform/qt_text_metrics.h"
+#include "input/picture_drawing.h"
 
 namespace girvane::gui {
 
 namespace {
-
-QFont PictureFont(double points) {
-  QFont font(IpaFontFamily("ＭＳ ゴシック"));
-  font.setPointSizeF(points);
-  return font;
-}
 
 void ArrowHead(QPainter& p, QPointF tip, QPointF from, double size = 5) {
   const QPointF d = tip - from;

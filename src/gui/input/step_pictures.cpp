@@ -4,31 +4,17 @@
 #include <QPolygonF>
 #include <cmath>
 
-#include "platform/qt_text_metrics.h"
+#include "input/picture_drawing.h"
 
 namespace girvane::gui {
 
 namespace {
 
-void Head(QPainter& p, QPointF tip, QPointF from) {
-  const QPointF d = tip - from;
-  const double length = std::hypot(d.x(), d.y());
-  if (length <= 0) return;
-  const QPointF u = d / length;
-  const QPointF n(-u.y(), u.x());
-  QPolygonF head;
-  head << tip << tip - u * 5 + n * 2.5 << tip - u * 5 - n * 2.5;
-  p.save();
-  p.setBrush(p.pen().color());
-  p.drawPolygon(head);
-  p.restore();
-}
-
 // A dimension from x1 to x2 at height y, the text above it.
 void Span(QPainter& p, double x1, double x2, double y, const QString& text) {
   p.drawLine(QPointF(x1, y), QPointF(x2, y));
-  Head(p, QPointF(x1, y), QPointF(x2, y));
-  Head(p, QPointF(x2, y), QPointF(x1, y));
+  FilledArrowhead(p, QPointF(x1, y), QPointF(x2, y));
+  FilledArrowhead(p, QPointF(x2, y), QPointF(x1, y));
   p.drawText(QRectF(std::min(x1, x2) - 40, y - 16, std::abs(x2 - x1) + 80, 14), Qt::AlignCenter,
              text);
 }
@@ -152,9 +138,7 @@ void StepPicture::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   p.fillRect(rect(), Qt::white);
-  QFont font(IpaFontFamily("ＭＳ ゴシック"));
-  font.setPointSizeF(8.5);
-  p.setFont(font);
+  p.setFont(PictureFont(8.5));
   p.setPen(Qt::black);
   switch (kind_) {
     case StepPictureKind::Launching: Launching(p); break;

@@ -3,17 +3,11 @@
 #include <QPainter>
 #include <QPolygonF>
 
-#include "platform/qt_text_metrics.h"
+#include "input/picture_drawing.h"
 
 namespace girvane::gui {
 
 namespace {
-
-QFont PictureFont(double points) {
-  QFont font(IpaFontFamily("ＭＳ ゴシック"));
-  font.setPointSizeF(points);
-  return font;
-}
 
 void Arrowhead(QPainter& p, QPointF tip, double dx) {
   QPolygonF head;

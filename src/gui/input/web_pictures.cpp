@@ -8,40 +8,23 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/qt_text_metrics.h"
+#include "input/picture_drawing.h"
 #include "platform/twips.h"
 
 namespace girvane::gui {
 
 namespace {
 
-QFont PictureFont(double points) {
-  QFont font(IpaFontFamily("ＭＳ ゴシック"));
-  font.setPointSizeF(points);
-  return font;
-}
-
-void Arrowhead(QPainter& p, QPointF tip, QPointF from, double size = 5) {
-  const QPointF d = tip - from;
-  const double length = std::hypot(d.x(), d.y());
-  if (length <= 0) return;
-  const QPointF u = d / length;
-  const QPointF n(-u.y(), u.x());
-  QPolygonF head;
-  head << tip << tip - u * size + n * size * 0.45 << tip - u * size - n * size * 0.45;
-  p.save();
-  p.setBrush(p.pen().color());
-  p.drawPolygon(head);
-  p.restore();
-}
+// Narrower heads than the other pictures draw.
+constexpr double kHeadSpread = 0.45;
 
 // A vertical dimension from y1 to y2 at x with arrows at both ends, its text
 // to the left or the right.
 void VerticalDimension(QPainter& p, double x, double y1, double y2, const QString& text,
                        bool textLeft) {
   p.drawLine(QPointF(x, y1), QPointF(x, y2));
-  Arrowhead(p, QPointF(x, y1), QPointF(x, y2), 4);
-  Arrowhead(p, QPointF(x, y2), QPointF(x, y1), 4);
+  FilledArrowhead(p, QPointF(x, y1), QPointF(x, y2), 4, kHeadSpread);
+  FilledArrowhead(p, QPointF(x, y2), QPointF(x, y1), 4, kHeadSpread);
   const QRectF box = textLeft ? QRectF(x - 44, (y1 + y2) / 2 - 8, 40, 16)
                               : QRectF(x + 3, (y1 + y2) / 2 - 8, 44, 16);
   p.drawText(box, (textLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, text);
@@ -154,8 +137,8 @@ void BearingWidthPicture::paintEvent(QPaintEvent*) {
   p.drawLine(QPointF(right, 54), QPointF(right, 92));
   p.restore();
   p.drawLine(QPointF(left, 88), QPointF(right, 88));
-  Arrowhead(p, QPointF(left, 88), QPointF(right, 88), 4);
-  Arrowhead(p, QPointF(right, 88), QPointF(left, 88), 4);
+  FilledArrowhead(p, QPointF(left, 88), QPointF(right, 88), 4, kHeadSpread);
+  FilledArrowhead(p, QPointF(right, 88), QPointF(left, 88), 4, kHeadSpread);
   p.drawText(QRectF(20, 90, 110, 16), Qt::AlignCenter, QStringLiteral("支圧幅"));
 }
 
@@ -216,7 +199,8 @@ void SequenceExplanationPicture::paintEvent(QPaintEvent*) {
       if (i + 1 < s.states.size()) {
         const double ay = panel.center().y();
         p.drawLine(QPointF(panel.right() + 4, ay), QPointF(x + step - 4, ay));
-        Arrowhead(p, QPointF(x + step - 4, ay), QPointF(panel.right() + 4, ay), 5);
+        FilledArrowhead(p, QPointF(x + step - 4, ay), QPointF(panel.right() + 4, ay), 5,
+                        kHeadSpread);
       }
       x += step;
     }

@@ -8,8 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "core/figures/canvas_texts.h"
+
 namespace girvane {
 namespace {
+
+using testing::Text;
+using testing::Texts;
 
 constexpr double W = 20000;
 constexpr double H = 20000;
@@ -92,17 +97,6 @@ struct Drawn {
   FixedTextMetrics metrics;
   Canvas canvas{metrics};
 };
-
-std::vector<const CanvasText*> Texts(const Canvas& c, const std::string& text) {
-  std::vector<const CanvasText*> found;
-  for (const CanvasText& t : c.texts())
-    if (t.text == text) found.push_back(&t);
-  return found;
-}
-const CanvasText* Text(const Canvas& c, const std::string& text) {
-  auto found = Texts(c, text);
-  return found.empty() ? nullptr : found.front();
-}
 
 // The width of "A" in x units at a font of `size` H: half an em, the em
 // measured along y, where a unit of the 20000 x 20000 window over the

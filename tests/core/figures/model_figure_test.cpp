@@ -6,11 +6,15 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/figures/canvas_texts.h"
 #include "figures/model_girder.h"
 #include "figures/model_loads.h"
 
 namespace girvane {
 namespace {
+
+using testing::Text;
+using testing::Texts;
 
 // A girder of members with the given kinds and lengths; sections and blocks
 // follow the members one to one unless a test changes them.
@@ -54,18 +58,6 @@ Canvas Page(const TextMetrics& metrics) {
 
 bool Near(double a, double b) {
   return std::abs(a - b) < 1e-6;
-}
-
-std::vector<const CanvasText*> Texts(const Canvas& c, const std::string& text) {
-  std::vector<const CanvasText*> found;
-  for (const CanvasText& t : c.texts())
-    if (t.text == text) found.push_back(&t);
-  return found;
-}
-
-const CanvasText* Text(const Canvas& c, const std::string& text) {
-  auto found = Texts(c, text);
-  return found.empty() ? nullptr : found.front();
 }
 
 // "A" at the node font (300 units on 20000 x 20000 over 11520 x 8640 twips)

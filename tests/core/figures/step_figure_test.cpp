@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/step_model.h"
+#include "core/figures/canvas_texts.h"
 #include "figures/step_band.h"
 #include "figures/step_triangle.h"
 #include "files/data_file_writer.h"
@@ -16,6 +17,9 @@
 
 namespace girvane {
 namespace {
+
+using testing::Text;
+using testing::Texts;
 
 // A small launching set-up with its step results written by hand: ground
 // range -20 .. 80 m, so x(X) = 400 + 80 (X + 20); fixed supports at -12.5
@@ -95,18 +99,6 @@ double X(double ground) {
 
 bool Near(double a, double b) {
   return std::abs(a - b) < 1e-6;
-}
-
-std::vector<const CanvasText*> Texts(const Canvas& c, const std::string& text) {
-  std::vector<const CanvasText*> found;
-  for (const CanvasText& t : c.texts())
-    if (t.text == text) found.push_back(&t);
-  return found;
-}
-
-const CanvasText* Text(const Canvas& c, const std::string& text) {
-  auto found = Texts(c, text);
-  return found.empty() ? nullptr : found.front();
 }
 
 // The stage strip of a band gives its middle line and height.

@@ -19,6 +19,8 @@
 #include "app/input/box_girder_input.h"
 #include "app/input/section_grid.h"
 #include "core/app/fake_project_files.h"
+#include "gui/input/grid_keys.h"
+#include "gui/main_window_fixture.h"
 #include "gui/save_picture.h"
 #include "input/box_girder_window.h"
 #include "platform/count_box.h"
@@ -44,16 +46,9 @@ DataSet BoxSample() {
   return ds;
 }
 
-class BoxGirderWindowTest : public ::testing::Test {
+class BoxGirderWindowTest : public gui::testing::MainWindowTest {
  protected:
-  void SetUp() override {
-    app.AppPath = programFolder.path().toStdString();
-    window = std::make_unique<MainWindow>(*ds, app, files, &ui);
-    window->start();
-    window->resize(1200, 900);
-    window->show();
-    QApplication::setActiveWindow(window.get());
-  }
+  void SetUp() override { StartWindow(QSize(1200, 900), true); }
 
   BoxGirderWindow* OpenBox(DataSet project) {
     files.dataFiles["/p/a.gsv"] = std::move(project);
@@ -68,19 +63,10 @@ class BoxGirderWindowTest : public ::testing::Test {
   }
 
   void Type(SheetWidget* grid, int col, int row, const QString& text) {
-    grid->setFocus();
-    grid->setActiveCell(col, row);
-    QTest::keyClicks(grid, text.left(1));
-    QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QApplication::processEvents();
+    gui::testing::TypeIntoCell(grid, col, row, text);
   }
   void Paste(SheetWidget* grid, int col, int row, const char* text) {
-    QApplication::clipboard()->setText(QString::fromUtf8(text));
-    grid->setFocus();
-    grid->setSelectedBlock(Block(col, row));
-    window->menuAction("mnuEditPaste")->trigger();
-    QApplication::processEvents();
+    gui::testing::PasteAtCell(*window, grid, col, row, QString::fromUtf8(text));
   }
   static void TypeCount(CountBox* box, const char* count) {
     box->setFocus();
@@ -88,13 +74,6 @@ class BoxGirderWindowTest : public ::testing::Test {
     QTest::keyClicks(box, count);
   }
   bool Close() { return window->childWindow("frmInSectBG")->close(); }
-
-  QTemporaryDir programFolder;
-  std::unique_ptr<DataSet> ds = std::make_unique<DataSet>();
-  AppState app;
-  FakeProjectFiles files;
-  ScriptedUi ui;
-  std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(BoxGirderWindowTest, GridsCountsFigureStatesAndClose) {

@@ -19,6 +19,8 @@
 #include "app/input/fixed_supports_input.h"
 #include "app/input/stage_input.h"
 #include "core/app/fake_project_files.h"
+#include "gui/input/grid_keys.h"
+#include "gui/main_window_fixture.h"
 #include "gui/save_picture.h"
 #include "input/basic_conditions_window.h"
 #include "input/fixed_supports_window.h"
@@ -48,16 +50,9 @@ DataSet NewProject() {
   return ds;
 }
 
-class LaunchSetupWindowsTest : public ::testing::Test {
+class LaunchSetupWindowsTest : public gui::testing::MainWindowTest {
  protected:
-  void SetUp() override {
-    app.AppPath = programFolder.path().toStdString();
-    window = std::make_unique<MainWindow>(*ds, app, files, &ui);
-    window->start();
-    window->resize(1100, 820);
-    window->show();
-    QApplication::setActiveWindow(window.get());
-  }
+  void SetUp() override { StartWindow(QSize(1100, 820), true); }
 
   void OpenProject(DataSet project) {
     files.dataFiles["/p/a.gsv"] = std::move(project);
@@ -93,12 +88,7 @@ class LaunchSetupWindowsTest : public ::testing::Test {
   }
 
   void TypeCell(SheetWidget* grid, int col, int row, const QString& text) {
-    grid->setFocus();
-    grid->setActiveCell(col, row);
-    QTest::keyClicks(grid, text.left(1));
-    QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QApplication::processEvents();
+    gui::testing::TypeIntoCell(grid, col, row, text);
   }
 
   std::vector<std::string> BoxTexts() const {
@@ -106,13 +96,6 @@ class LaunchSetupWindowsTest : public ::testing::Test {
     for (const auto& box : ui.boxes()) texts.push_back(box.text);
     return texts;
   }
-
-  QTemporaryDir programFolder;
-  std::unique_ptr<DataSet> ds = std::make_unique<DataSet>();
-  AppState app;
-  FakeProjectFiles files;
-  ScriptedUi ui;
-  std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(LaunchSetupWindowsTest, ModulusThatIsNoNumberKeepsTheWindowOpen) {

@@ -23,6 +23,7 @@
 
 #include "app/input/box_girder_input.h"
 #include "core/app/fake_project_files.h"
+#include "gui/main_window_fixture.h"
 #include "gui/save_picture.h"
 #include "input/box_girder_window.h"
 #include "platform/canvas_painter.h"
@@ -86,15 +87,10 @@ bool HasText(const Canvas& canvas, const std::string& text) {
   return false;
 }
 
-class LRibFigureDialogTest : public ::testing::Test {
+class LRibFigureDialogTest : public gui::testing::MainWindowTest {
  protected:
   void SetUp() override {
-    app.AppPath = programFolder.path().toStdString();
-    window = std::make_unique<MainWindow>(*ds, app, files, &ui);
-    window->start();
-    window->resize(1200, 900);
-    window->show();
-    QApplication::setActiveWindow(window.get());
+    StartWindow(QSize(1200, 900), true);
     files.dataFiles["/p/a.gsv"] = RibSample();
     ui.files.push_back("/p/a.gsv");
     window->menuAction("mnuFileOpen")->trigger();
@@ -108,13 +104,6 @@ class LRibFigureDialogTest : public ::testing::Test {
     QApplication::processEvents();
     return figure;
   }
-
-  QTemporaryDir programFolder;
-  std::unique_ptr<DataSet> ds = std::make_unique<DataSet>();
-  AppState app;
-  FakeProjectFiles files;
-  ScriptedUi ui;
-  std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(LRibFigureDialogTest, OpenedByTheFigureButtonAfterTheBoxWindowStored) {
@@ -266,10 +255,8 @@ TEST_F(LRibFigureDialogTest, Picture) {
   figure->draw();
   QApplication::processEvents();
   EXPECT_TRUE(gui::testing::SavePicture(*figure, "frmInSectBGLRib"));
-  const char* dir = std::getenv("GIRVANE_PICTURE_DIR");
-  const QString folder = dir != nullptr ? QString::fromLocal8Bit(dir) : QDir::tempPath();
-  EXPECT_TRUE(RenderCanvasToImage(figure->view()->canvas(), 150)
-                  .save(QDir(folder).filePath("frmInSectBGLRib_page.png")));
+  EXPECT_TRUE(gui::testing::SaveImagePicture(RenderCanvasToImage(figure->view()->canvas(), 150),
+                                             "frmInSectBGLRib_page"));
 }
 
 }  // namespace

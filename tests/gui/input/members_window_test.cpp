@@ -2,6 +2,8 @@
 // the count box, the totals, refusals from every way of closing, and the
 // sample project through the window and the calculation commands.
 #include "input/members_window.h"
+#include "gui/input/grid_keys.h"
+#include "gui/main_window_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -43,16 +45,9 @@ DataSet NewProject() {
   return ds;
 }
 
-class MembersWindowTest : public ::testing::Test {
+class MembersWindowTest : public gui::testing::MainWindowTest {
  protected:
-  void SetUp() override {
-    app.AppPath = programFolder.path().toStdString();
-    window = std::make_unique<MainWindow>(*ds, app, files, &ui);
-    window->start();
-    window->resize(1100, 760);
-    window->show();
-    QApplication::setActiveWindow(window.get());
-  }
+  void SetUp() override { StartWindow(QSize(1100, 760), true); }
 
   void OpenProject(DataSet project) {
     files.dataFiles["/p/a.gsv"] = std::move(project);
@@ -79,23 +74,10 @@ class MembersWindowTest : public ::testing::Test {
   }
 
   void Type(MembersWindow& w, int col, int row, const QString& text) {
-    SheetWidget* grid = w.grid();
-    grid->setFocus();
-    grid->setActiveCell(col, row);
-    QTest::keyClicks(grid, text.left(1));
-    QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QApplication::processEvents();
+    gui::testing::TypeIntoCell(w.grid(), col, row, text);
   }
 
   int MembersPicture() const { return window->tree()->pictureOf(kMembersNode); }
-
-  QTemporaryDir programFolder;
-  std::unique_ptr<DataSet> ds = std::make_unique<DataSet>();
-  AppState app;
-  FakeProjectFiles files;
-  ScriptedUi ui;
-  std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(MembersWindowTest, TypedAndPastedLengthsGivePositionsAndConfirmTheItem) {

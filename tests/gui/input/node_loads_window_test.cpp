@@ -2,6 +2,8 @@
 // and pasted entries, the hidden reference kept until the count changes, and
 // the sample project through an unchanged open and close.
 #include "input/node_loads_window.h"
+#include "gui/input/grid_keys.h"
+#include "gui/main_window_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -40,16 +42,9 @@ DataSet NewProject(Byte heights) {
   return ds;
 }
 
-class NodeLoadsWindowTest : public ::testing::Test {
+class NodeLoadsWindowTest : public gui::testing::MainWindowTest {
  protected:
-  void SetUp() override {
-    app.AppPath = programFolder.path().toStdString();
-    window = std::make_unique<MainWindow>(*ds, app, files, &ui);
-    window->start();
-    window->resize(1100, 760);
-    window->show();
-    QApplication::setActiveWindow(window.get());
-  }
+  void SetUp() override { StartWindow(QSize(1100, 760), true); }
 
   void OpenProject(DataSet project) {
     files.dataFiles["/p/a.gsv"] = std::move(project);
@@ -74,28 +69,11 @@ class NodeLoadsWindowTest : public ::testing::Test {
     QTest::keyClicks(w.countBox(), count);
   }
   static void Type(NodeLoadsWindow& w, int col, int row, const QString& text) {
-    SheetWidget* grid = w.grid();
-    grid->setFocus();
-    grid->setActiveCell(col, row);
-    QTest::keyClicks(grid, text.left(1));
-    QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QApplication::processEvents();
+    gui::testing::TypeIntoCell(w.grid(), col, row, text);
   }
   void Paste(NodeLoadsWindow& w, int col, int row, const QString& text) {
-    QApplication::clipboard()->setText(text);
-    w.grid()->setFocus();
-    w.grid()->setSelectedBlock(Block(col, row));
-    window->menuAction("mnuEditPaste")->trigger();
-    QApplication::processEvents();
+    gui::testing::PasteAtCell(*window, w.grid(), col, row, text);
   }
-
-  QTemporaryDir programFolder;
-  std::unique_ptr<DataSet> ds = std::make_unique<DataSet>();
-  AppState app;
-  FakeProjectFiles files;
-  ScriptedUi ui;
-  std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(NodeLoadsWindowTest, CarriageHeightsTypedAndPasted) {

@@ -22,6 +22,8 @@
 #include "app/input/plate_girder_input.h"
 #include "app/input/section_grid.h"
 #include "core/app/fake_project_files.h"
+#include "gui/input/grid_keys.h"
+#include "gui/main_window_fixture.h"
 #include "gui/save_picture.h"
 #include "input/section_conditions_window.h"
 #include "input/section_pictures.h"
@@ -57,16 +59,9 @@ DataSet Sample(double heightMode = 0.0) {
   return ds;
 }
 
-class SectionWindowsTest : public ::testing::Test {
+class SectionWindowsTest : public gui::testing::MainWindowTest {
  protected:
-  void SetUp() override {
-    app.AppPath = programFolder.path().toStdString();
-    window = std::make_unique<MainWindow>(*ds, app, files, &ui);
-    window->start();
-    window->resize(1200, 860);
-    window->show();
-    QApplication::setActiveWindow(window.get());
-  }
+  void SetUp() override { StartWindow(QSize(1200, 860), true); }
 
   void OpenProject(DataSet project) {
     files.dataFiles["/p/a.gsv"] = std::move(project);
@@ -103,27 +98,11 @@ class SectionWindowsTest : public ::testing::Test {
     QTest::keyClicks(box, QString::fromUtf8(text));
   }
   void Type(SheetWidget* grid, int col, int row, const QString& text) {
-    grid->setFocus();
-    grid->setActiveCell(col, row);
-    QTest::keyClicks(grid, text.left(1));
-    QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QApplication::processEvents();
+    gui::testing::TypeIntoCell(grid, col, row, text);
   }
   void Paste(SheetWidget* grid, int col, int row, const char* text) {
-    QApplication::clipboard()->setText(QString::fromUtf8(text));
-    grid->setFocus();
-    grid->setSelectedBlock(Block(col, row));
-    window->menuAction("mnuEditPaste")->trigger();
-    QApplication::processEvents();
+    gui::testing::PasteAtCell(*window, grid, col, row, QString::fromUtf8(text));
   }
-
-  QTemporaryDir programFolder;
-  std::unique_ptr<DataSet> ds = std::make_unique<DataSet>();
-  AppState app;
-  FakeProjectFiles files;
-  ScriptedUi ui;
-  std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(SectionWindowsTest, ConditionsWindowStoresConfirmsAndFollowsTheGirderType) {

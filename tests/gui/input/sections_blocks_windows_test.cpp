@@ -16,6 +16,8 @@
 #include "app/input/blocks_input.h"
 #include "app/input/sections_input.h"
 #include "core/app/fake_project_files.h"
+#include "gui/input/grid_keys.h"
+#include "gui/main_window_fixture.h"
 #include "gui/save_picture.h"
 #include "input/blocks_window.h"
 #include "input/sections_window.h"
@@ -39,16 +41,9 @@ DataSet NewProject() {
   return ds;
 }
 
-class SectionsBlocksWindowTest : public ::testing::Test {
+class SectionsBlocksWindowTest : public gui::testing::MainWindowTest {
  protected:
-  void SetUp() override {
-    app.AppPath = programFolder.path().toStdString();
-    window = std::make_unique<MainWindow>(*ds, app, files, &ui);
-    window->start();
-    window->resize(1100, 760);
-    window->show();
-    QApplication::setActiveWindow(window.get());
-  }
+  void SetUp() override { StartWindow(QSize(1100, 760), true); }
 
   void OpenProject(DataSet project) {
     files.dataFiles["/p/a.gsv"] = std::move(project);
@@ -77,20 +72,8 @@ class SectionsBlocksWindowTest : public ::testing::Test {
   }
 
   void Type(SheetWidget* grid, int col, int row, const QString& text) {
-    grid->setFocus();
-    grid->setActiveCell(col, row);
-    QTest::keyClicks(grid, text.left(1));
-    QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QApplication::processEvents();
+    gui::testing::TypeIntoCell(grid, col, row, text);
   }
-
-  QTemporaryDir programFolder;
-  std::unique_ptr<DataSet> ds = std::make_unique<DataSet>();
-  AppState app;
-  FakeProjectFiles files;
-  ScriptedUi ui;
-  std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(SectionsBlocksWindowTest, SectionsTypedAndPastedGivePositionsAndConfirmTheItem) {

@@ -20,6 +20,7 @@
 #include "app/input/step_assist_input.h"
 #include "app/input/step_table_input.h"
 #include "core/app/fake_project_files.h"
+#include "gui/input/grid_keys.h"
 #include "gui/save_picture.h"
 #include "input/step_control_window.h"
 #include "input/step_table_window.h"
@@ -118,12 +119,7 @@ class StepWindowsTest : public ::testing::Test {
   }
 
   void TypeCell(SheetWidget* grid, int col, int row, const QString& text) {
-    grid->setFocus();
-    grid->setActiveCell(col, row);
-    QTest::keyClicks(grid, text.left(1));
-    QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QApplication::processEvents();
+    gui::testing::TypeIntoCell(grid, col, row, text);
   }
 
   // A right click on a cell, the pop-up answered by choosing `entry` (null:

@@ -1,6 +1,8 @@
 // The stiffener window on the main window: unconfirmed members, typed and
 // pasted panel counts, a refused close, the explanation and the sample.
 #include "input/stiffeners_window.h"
+#include "gui/input/grid_keys.h"
+#include "gui/main_window_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -49,16 +51,9 @@ DataSet Girder() {
   return ds;
 }
 
-class StiffenersWindowTest : public ::testing::Test {
+class StiffenersWindowTest : public gui::testing::MainWindowTest {
  protected:
-  void SetUp() override {
-    app.AppPath = programFolder.path().toStdString();
-    window = std::make_unique<MainWindow>(*ds, app, files, &ui);
-    window->start();
-    window->resize(1100, 760);
-    window->show();
-    QApplication::setActiveWindow(window.get());
-  }
+  void SetUp() override { StartWindow(QSize(1100, 760), true); }
 
   void OpenProject(DataSet project) {
     files.dataFiles["/p/a.gsv"] = std::move(project);
@@ -77,25 +72,13 @@ class StiffenersWindowTest : public ::testing::Test {
   bool Close() { return window->childWindow("frmInStiff")->close(); }
 
   static void Type(SheetWidget* grid, int col, int row, const QString& text) {
-    grid->setFocus();
-    grid->setActiveCell(col, row);
-    QTest::keyClicks(grid, text.left(1));
-    QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QApplication::processEvents();
+    gui::testing::TypeIntoCell(grid, col, row, text);
   }
   std::vector<std::string> BoxTexts() const {
     std::vector<std::string> texts;
     for (const auto& box : ui.boxes()) texts.push_back(box.text);
     return texts;
   }
-
-  QTemporaryDir programFolder;
-  std::unique_ptr<DataSet> ds = std::make_unique<DataSet>();
-  AppState app;
-  FakeProjectFiles files;
-  ScriptedUi ui;
-  std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(StiffenersWindowTest, UnconfirmedMembersCloseTheWindowStoringNothing) {

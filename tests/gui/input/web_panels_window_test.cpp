@@ -20,6 +20,8 @@
 #include <memory>
 
 #include "core/app/fake_project_files.h"
+#include "gui/input/grid_keys.h"
+#include "gui/main_window_fixture.h"
 #include "gui/save_picture.h"
 #include "input/web_panels_window.h"
 #include "model/init.h"
@@ -76,16 +78,9 @@ DataSet BoxWithTable(Long rows) {
   return ds;
 }
 
-class WebPanelsWindowTest : public ::testing::Test {
+class WebPanelsWindowTest : public gui::testing::MainWindowTest {
  protected:
-  void SetUp() override {
-    app.AppPath = programFolder.path().toStdString();
-    window = std::make_unique<MainWindow>(*ds, app, files, &ui);
-    window->start();
-    window->resize(1300, 900);
-    window->show();
-    QApplication::setActiveWindow(window.get());
-  }
+  void SetUp() override { StartWindow(QSize(1300, 900), true); }
 
   void OpenProject(DataSet project) {
     files.dataFiles["/p/a.gsv"] = std::move(project);
@@ -105,20 +100,11 @@ class WebPanelsWindowTest : public ::testing::Test {
   bool Close() { return window->childWindow("frmInWebCond2")->close(); }
 
   static void TypeCell(SheetWidget* grid, int col, int row, const QString& text) {
-    grid->setFocus();
-    grid->setActiveCell(col, row);
-    QTest::keyClicks(grid, text.left(1));
-    QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QApplication::processEvents();
+    gui::testing::TypeIntoCell(grid, col, row, text);
   }
 
   void Paste(SheetWidget* grid, int col, int row, const QString& text) {
-    grid->setFocus();
-    QApplication::clipboard()->setText(text);
-    grid->setSelectedBlock(Block(col, row));
-    window->menuAction("mnuEditPaste")->trigger();
-    QApplication::processEvents();
+    gui::testing::PasteAtCell(*window, grid, col, row, text);
   }
 
   static void TypeCount(WebPanelsWindow* w, const char* text) {
@@ -127,13 +113,6 @@ class WebPanelsWindowTest : public ::testing::Test {
     box->selectAll();
     QTest::keyClicks(box, QString::fromUtf8(text));
   }
-
-  QTemporaryDir programFolder;
-  std::unique_ptr<DataSet> ds = std::make_unique<DataSet>();
-  AppState app;
-  FakeProjectFiles files;
-  ScriptedUi ui;
-  std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(WebPanelsWindowTest, TheSamplesTableIsUnchangedByOpeningAndClosing) {

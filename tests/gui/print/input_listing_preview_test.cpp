@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "core/app/fake_project_files.h"
+#include "gui/print/print_preview_fixture.h"
 #include "gui/save_picture.h"
 #include "platform/page_preview_widget.h"
 #include "print/print_preview_window.h"
@@ -40,20 +41,12 @@ QString Squeezed(const std::string& line) {
   return text;
 }
 
-struct ListingPreviewTest : ::testing::Test {
-  ListingPreviewTest() : ds(girvane::testing::MakeSampleProject()) {
+struct ListingPreviewTest : ::testing::Test, gui::testing::PrintPreviewFixture {
+  ListingPreviewTest() {
+    ds = girvane::testing::MakeSampleProject();
     for (auto& item : ds.PrtItems) item.PrintFlag = 0;
     ds.PrtItems[ItemInData].PrintFlag = 1;
   }
-  DataSet ds;
-  AppState app;
-  ShellState shell;
-  ScriptedUi ui;
-  ScriptedHost host;
-  girvane::testing::FakeProjectFiles files;
-  ShellContext ctx{ds, app, shell, ui, host, files};
-  QPrinter printer;
-  QTemporaryDir dir;
 };
 
 TEST_F(ListingPreviewTest, BothLanguagesPreviewAndWriteTheMemberAndSupportTables) {

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "core/app/fake_project_files.h"
+#include "gui/print/print_preview_fixture.h"
 #include "gui/save_picture.h"
 #include "platform/page_preview_widget.h"
 #include "print/print_preview_window.h"
@@ -22,8 +23,9 @@ namespace {
 using girvane::testing::ScriptedHost;
 using girvane::testing::ScriptedUi;
 
-struct ResultChaptersTest : ::testing::Test {
-  ResultChaptersTest() : ds(girvane::testing::MakeSampleProject()) {
+struct ResultChaptersTest : ::testing::Test, gui::testing::PrintPreviewFixture {
+  ResultChaptersTest() {
+    ds = girvane::testing::MakeSampleProject();
     ScriptedUi calcUi;
     calculated = girvane::testing::CalculateSampleProject(ds, calcUi);
     for (auto& item : ds.PrtItems) item.PrintFlag = 0;
@@ -32,15 +34,6 @@ struct ResultChaptersTest : ::testing::Test {
       ds.PrtItems[static_cast<std::size_t>(item)].PrintFlag = 1;
   }
   bool calculated = false;
-  DataSet ds;
-  AppState app;
-  ShellState shell;
-  ScriptedUi ui;
-  ScriptedHost host;
-  girvane::testing::FakeProjectFiles files;
-  ShellContext ctx{ds, app, shell, ui, host, files};
-  QPrinter printer;
-  QTemporaryDir dir;
 };
 
 TEST_F(ResultChaptersTest, BothLanguagesPreviewAndWriteTheirOutline) {

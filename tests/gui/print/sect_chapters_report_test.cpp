@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 
 #include "core/app/fake_project_files.h"
+#include "gui/print/print_preview_fixture.h"
 #include "gui/save_picture.h"
 #include "platform/page_preview_widget.h"
 #include "print/print_preview_window.h"
@@ -47,7 +48,7 @@ void MakeBox(DataSet& ds) {
   ds.TRibsUpper(0, 0) = TRibRecord{.EndMember = 2, .Divisions = 2, .Hw = 300, .Tw = 9};
 }
 
-struct SectChaptersReportTest : ::testing::TestWithParam<bool> {
+struct SectChaptersReportTest : ::testing::TestWithParam<bool>, gui::testing::PrintPreviewFixture {
   SectChaptersReportTest() {
     ds = girvane::testing::MakeSampleProject();
     if (GetParam()) MakeBox(ds);
@@ -60,16 +61,7 @@ struct SectChaptersReportTest : ::testing::TestWithParam<bool> {
           ItemStressBefore, ItemStressAfter, ItemStressNode})
       ds.PrtItems[item].PrintFlag = 1;
   }
-  DataSet ds;
-  AppState app;
-  ShellState shell;
   ScriptedUi quiet;
-  ScriptedUi ui;
-  ScriptedHost host;
-  girvane::testing::FakeProjectFiles files;
-  ShellContext ctx{ds, app, shell, ui, host, files};
-  QPrinter printer;
-  QTemporaryDir dir;
 };
 
 TEST_P(SectChaptersReportTest, PreviewedAndWrittenWithTheirOutline) {

@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 
 #include "core/app/fake_project_files.h"
+#include "gui/print/print_preview_fixture.h"
 #include "gui/save_picture.h"
 #include "platform/page_preview_widget.h"
 #include "print/print_preview_window.h"
@@ -23,8 +24,9 @@ namespace {
 using girvane::testing::ScriptedHost;
 using girvane::testing::ScriptedUi;
 
-struct WebInputReportTest : ::testing::Test {
-  WebInputReportTest() : ds(girvane::testing::MakeSampleProject()) {
+struct WebInputReportTest : ::testing::Test, gui::testing::PrintPreviewFixture {
+  WebInputReportTest() {
+    ds = girvane::testing::MakeSampleProject();
     girvane::testing::RunSampleCommands(
         ds, quiet,
         {CalcCommand::Step, CalcCommand::Force, CalcCommand::SectCheck, CalcCommand::WebCheck});
@@ -32,16 +34,7 @@ struct WebInputReportTest : ::testing::Test {
     ds.PrtItems[ItemInWeb].PrintFlag = 1;
     ds.PrtChapNo = 1;
   }
-  DataSet ds;
-  AppState app;
-  ShellState shell;
   ScriptedUi quiet;
-  ScriptedUi ui;
-  ScriptedHost host;
-  girvane::testing::FakeProjectFiles files;
-  ShellContext ctx{ds, app, shell, ui, host, files};
-  QPrinter printer;
-  QTemporaryDir dir;
 };
 
 TEST_F(WebInputReportTest, BothLanguagesPreviewedAndWrittenWithTheirOutline) {

@@ -21,10 +21,11 @@
 #include <vector>
 
 #include "core/app/fake_project_files.h"
+#include "gui/main_window_fixture.h"
+#include "gui/save_picture.h"
 #include "platform/canvas_painter.h"
 #include "platform/canvas_view.h"
 #include "sample_project.h"
-#include "gui/save_picture.h"
 #include "scripted_ui.h"
 #include "shell/main_window.h"
 #include "shell/navigation_tree_widget.h"
@@ -37,13 +38,10 @@ using girvane::testing::ScriptedUi;
 
 constexpr int ModelFigureNode = 21;
 
-class ModelFigureWindowTest : public ::testing::Test {
+class ModelFigureWindowTest : public gui::testing::MainWindowTest {
  protected:
   void SetUp() override {
-    app.AppPath = programFolder.path().toStdString();
-    window = std::make_unique<MainWindow>(*ds, app, files, &ui);
-    window->start();
-    window->show();
+    StartWindow();
     DataSet sample = girvane::testing::MakeSampleProject();
     sample.OutputStatus[0] = 2;  // a project whose model figure was not yet seen
     files.dataFiles["/p/sample.gsv"] = sample;
@@ -56,13 +54,6 @@ class ModelFigureWindowTest : public ::testing::Test {
     QMdiSubWindow* child = window->childWindow("frmOutFigModel");
     return child == nullptr ? nullptr : qobject_cast<ModelFigureWindow*>(child->widget());
   }
-
-  QTemporaryDir programFolder;
-  std::unique_ptr<DataSet> ds = std::make_unique<DataSet>();
-  AppState app;
-  ScriptedUi ui;
-  FakeProjectFiles files;
-  std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(ModelFigureWindowTest, OpensFromTheTreeAndTheMenuAndDraws) {
@@ -220,10 +211,8 @@ TEST_F(ModelFigureWindowTest, Picture) {
   child->resize(1000, 720);
   QCoreApplication::processEvents();
   EXPECT_TRUE(gui::testing::SavePicture(*child, "model_figure_window"));
-  const char* dir = std::getenv("GIRVANE_PICTURE_DIR");
-  QString folder = dir != nullptr ? QString::fromLocal8Bit(dir) : QDir::tempPath();
-  QImage page = RenderCanvasToImage(figure->view()->canvas(), 200);
-  EXPECT_TRUE(page.save(QDir(folder).filePath("model_figure_page.png")));
+  EXPECT_TRUE(gui::testing::SaveImagePicture(RenderCanvasToImage(figure->view()->canvas(), 200),
+                                             "model_figure_page"));
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 
 #include "app/calc_commands.h"
 #include "core/app/fake_project_files.h"
+#include "gui/main_window_fixture.h"
+#include "gui/modal_dialog_keys.h"
 #include "gui/save_picture.h"
 #include "platform/canvas_painter.h"
 #include "platform/canvas_view.h"
@@ -55,15 +57,9 @@ const DataSet& WebCheckedSample() {
   return sample;
 }
 
-class SectStructWindowTest : public ::testing::Test {
+class SectStructWindowTest : public gui::testing::MainWindowTest {
  protected:
-  void SetUp() override {
-    app.AppPath = programFolder.path().toStdString();
-    window = std::make_unique<MainWindow>(*ds, app, files, &ui);
-    window->start();
-    window->resize(1200, 800);
-    window->show();
-  }
+  void SetUp() override { StartWindow(QSize(1200, 800)); }
 
   void Open(const DataSet& project) {
     files.dataFiles["/p/sample.gsv"] = project;
@@ -88,13 +84,6 @@ class SectStructWindowTest : public ::testing::Test {
       if (l.pen.color == MakeRgb(255, 0, 0)) ++red;
     return red;
   }
-
-  QTemporaryDir programFolder;
-  std::unique_ptr<DataSet> ds = std::make_unique<DataSet>();
-  AppState app;
-  ScriptedUi ui;
-  FakeProjectFiles files;
-  std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(SectStructWindowTest, OpensAsAWindowOfItsOwnFromTheTreeAndAgainAfterClosing) {
@@ -165,15 +154,7 @@ TEST_F(SectStructWindowTest, SettingsThenRedrawWithTheStateKept) {
   ASSERT_NE(figure, nullptr);
   figure->stateOption(1)->click();
   EXPECT_EQ(figure->view()->canvas().pageWidth(), 11520);
-  QTimer::singleShot(0, [] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    ASSERT_NE(dialog, nullptr);
-    auto* ratio = dialog->findChild<QLineEdit*>("Text1");
-    ASSERT_NE(ratio, nullptr);
-    ratio->selectAll();
-    QTest::keyClicks(ratio, "2");
-    dialog->close();
-  });
+  gui::testing::TypeIntoNextDialog("Text1", "2");
   figure->settingsButton()->click();
   EXPECT_EQ(ds->FigSectStructRatioH, 2.0);
   EXPECT_EQ(figure->view()->canvas().pageWidth(), 23040);
@@ -238,10 +219,8 @@ TEST_F(SectStructWindowTest, Picture) {
   ASSERT_NE(figure, nullptr);
   QCoreApplication::processEvents();
   EXPECT_TRUE(gui::testing::SavePicture(*figure, "sect_struct_window"));
-  const char* dir = std::getenv("GIRVANE_PICTURE_DIR");
-  QString folder = dir != nullptr ? QString::fromLocal8Bit(dir) : QDir::tempPath();
-  QImage page = RenderCanvasToImage(figure->view()->canvas(), 200);
-  EXPECT_TRUE(page.save(QDir(folder).filePath("sect_struct_page.png")));
+  EXPECT_TRUE(gui::testing::SaveImagePicture(RenderCanvasToImage(figure->view()->canvas(), 200),
+                                             "sect_struct_page"));
 }
 
 }  // namespace

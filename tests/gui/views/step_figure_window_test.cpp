@@ -22,6 +22,8 @@
 #include <memory>
 
 #include "core/app/fake_project_files.h"
+#include "gui/main_window_fixture.h"
+#include "gui/modal_dialog_keys.h"
 #include "gui/save_picture.h"
 #include "platform/canvas_painter.h"
 #include "platform/canvas_view.h"
@@ -67,14 +69,9 @@ PdfPages ReadPdf(const QString& path) {
   return result;
 }
 
-class StepFigureWindowTest : public ::testing::Test {
+class StepFigureWindowTest : public gui::testing::MainWindowTest {
  protected:
-  void SetUp() override {
-    app.AppPath = programFolder.path().toStdString();
-    window = std::make_unique<MainWindow>(*ds, app, files, &ui);
-    window->start();
-    window->show();
-  }
+  void SetUp() override { StartWindow(); }
 
   void OpenSample(Long perPage) {
     DataSet sample = CalculatedSample();
@@ -104,13 +101,6 @@ class StepFigureWindowTest : public ::testing::Test {
     EXPECT_EQ(Figure()->backButton()->isEnabled(), back);
     EXPECT_EQ(Figure()->nextButton()->isEnabled(), next);
   }
-
-  QTemporaryDir programFolder;
-  std::unique_ptr<DataSet> ds = std::make_unique<DataSet>();
-  AppState app;
-  ScriptedUi ui;
-  FakeProjectFiles files;
-  std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(StepFigureWindowTest, OpeningTheSampleShowsPageOneFromTheTree) {
@@ -174,15 +164,7 @@ TEST_F(StepFigureWindowTest, SettingsToTwoPerPageKeepThePage) {
   window->tree()->onNodeClicked(StepFigureNode);
   StepFigureWindow* figure = Figure();
   ASSERT_NE(figure, nullptr);
-  QTimer::singleShot(0, [] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    ASSERT_NE(dialog, nullptr);
-    auto* perPage = dialog->findChild<QLineEdit*>("Text1");
-    ASSERT_NE(perPage, nullptr);
-    perPage->selectAll();
-    QTest::keyClicks(perPage, "2");
-    dialog->close();
-  });
+  gui::testing::TypeIntoNextDialog("Text1", "2");
   figure->settingsButton()->click();
   EXPECT_EQ(ds->FigStepPerPage, 2);
   EXPECT_EQ(app.StepFigPage, 1);
@@ -278,10 +260,8 @@ TEST_F(StepFigureWindowTest, Picture) {
   child->resize(1000, 720);
   QCoreApplication::processEvents();
   EXPECT_TRUE(gui::testing::SavePicture(*child, "step_figure_window"));
-  const char* dir = std::getenv("GIRVANE_PICTURE_DIR");
-  QString picFolder = dir != nullptr ? QString::fromLocal8Bit(dir) : QDir::tempPath();
-  QImage page = RenderCanvasToImage(figure->view()->canvas(), 200);
-  EXPECT_TRUE(page.save(QDir(picFolder).filePath("step_figure_page.png")));
+  EXPECT_TRUE(gui::testing::SaveImagePicture(RenderCanvasToImage(figure->view()->canvas(), 200),
+                                             "step_figure_page"));
 }
 
 }  // namespace

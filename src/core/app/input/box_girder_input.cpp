@@ -15,40 +15,18 @@ namespace girvane {
 
 namespace {
 
-constexpr HAlign R = HAlign::Right;
-constexpr HAlign L = HAlign::Left;
-constexpr HAlign C = HAlign::Center;
-
-constexpr SectGridHeading kHeadings[BGColumnCount] = {
-    {"", "断面", "", 0},
-    {"", "種別", "", 5.62},
-    {"", "位", "置", 2.87},
-    {"", "材", "質", 2.87},
-    {"", "Bful", "[mm]", 5},
-    {"", "Bfu", "[mm]", 5},
-    {"U-Flg", "Bfur", "[mm]", 5},
-    {"", "Efu", "[mm]", 5},
-    {"", "Tfu", "[mm]", 4},
-    {"", "材", "質", 2.87},
-    {"", "Bfll", "[mm]", 5},
-    {"", "Bfl", "[mm]", 5},
-    {"L-Flg", "Bflr", "[mm]", 5},
-    {"", "Efl", "[mm]", 5},
-    {"", "Tfl", "[mm]", 4},
-    {"", "材", "質", 2.87},
-    {"Web", "Hwl", "[mm]", 6.5},
-    {"", "Hwr", "[mm]", 6.5},
-    {"", "Tw", "[mm]", 5},
-    {"U-", "Hru", "[mm]", 5},
-    {"Rib", "Tru", "[mm]", 4},
-    {"L-", "Hrl", "[mm]", 5},
+// The girder's own columns between the shared lead and resistances.
+constexpr std::array<SectGridHeading, 19> kPlateHeadings = {{
+    {"", "Bful", "[mm]", 5},     {"", "Bfu", "[mm]", 5},    {"U-Flg", "Bfur", "[mm]", 5},
+    {"", "Efu", "[mm]", 5},      {"", "Tfu", "[mm]", 4},    {"", "材", "質", 2.87},
+    {"", "Bfll", "[mm]", 5},     {"", "Bfl", "[mm]", 5},    {"L-Flg", "Bflr", "[mm]", 5},
+    {"", "Efl", "[mm]", 5},      {"", "Tfl", "[mm]", 4},    {"", "材", "質", 2.87},
+    {"Web", "Hwl", "[mm]", 6.5}, {"", "Hwr", "[mm]", 6.5},  {"", "Tw", "[mm]", 5},
+    {"U-", "Hru", "[mm]", 5},    {"Rib", "Tru", "[mm]", 4}, {"L-", "Hrl", "[mm]", 5},
     {"Rib", "Trl", "[mm]", 4},
-    {"", "Mr", "Max", 7, C, R},
-    {"", "[kN･m]", "Min", 7, C, L},
-    {"許容値", "Sr", "Max", 7, C, R},
-    {"", "[kN]", "Min", 7, C, L},
-    {"", "Rr[kN]", "Max", 7},
-};
+}};
+constexpr auto kHeadings = SectCheckHeadings(kPlateHeadings);
+static_assert(kHeadings.size() == BGColumnCount);
 
 enum class Bound { AtLeastZero, Thickness, None };
 struct Plate {
@@ -75,19 +53,12 @@ constexpr std::array<Plate, 17> kPlates = {{
     {BGColHrl, &SectCheckRecord::Hrl, Bound::AtLeastZero},
     {BGColTrl, &SectCheckRecord::Trl, Bound::Thickness},
 }};
-constexpr std::array<Byte SectCheckRecord::*, 3> kGrades = {
-    &SectCheckRecord::GradeUpper, &SectCheckRecord::GradeLower, &SectCheckRecord::GradeWeb};
+constexpr const auto& kGrades = SectGradeFields;
 constexpr std::array<int, 3> kGradeCols = {BGColGradeUpper, BGColGradeLower, BGColGradeWeb};
-constexpr std::array<Double SectCheckRecord::*, 5> kResists = {
-    &SectCheckRecord::MrMax, &SectCheckRecord::MrMin, &SectCheckRecord::SrMax,
-    &SectCheckRecord::SrMin, &SectCheckRecord::RrMax};
+constexpr const auto& kResists = SectResistFields;
 
 bool IsEffectiveWidth(int col) {
   return col == BGColEfu || col == BGColEfl;
-}
-
-void ClearColumns(Sheet& sheet, int row, int col, int col2) {
-  for (int c = col; c <= col2; ++c) sheet.clearCell(c, row);
 }
 
 // The whole number a cell rounds to (halves to the even neighbour).
@@ -194,8 +165,7 @@ void ReadMainGrid(DataSet& ds, Sheet& sheet, std::size_t s) {
     const SectionRecord& sect = ds.Sections[static_cast<std::size_t>(i)];
     const int l = SectRowL(i), r = SectRowR(i);
     if (!sheet.contains(BGColumnCount, r)) break;
-    sheet.setText(SectColName, l, sect.Name);
-    sheet.setText(SectColKindText, l, SectKindText(sect.Kind));
+    PutSectNameAndKind(sheet, l, sect);
     const SectCheckRecord& left = ds.SectCheckData(s, 2 * static_cast<std::size_t>(i));
     const SectCheckRecord& right = ds.SectCheckData(s, 2 * static_cast<std::size_t>(i) + 1);
     if (sect.Kind == KindMainGirder) {
@@ -205,12 +175,12 @@ void ReadMainGrid(DataSet& ds, Sheet& sheet, std::size_t s) {
         PutOrClear(sheet, p.col, l, left.*p.field > 0, ToGrid(left.*p.field, Millimetres));
         PutOrClear(sheet, p.col, r, right.*p.field > 0, ToGrid(right.*p.field, Millimetres));
       }
-      ClearColumns(sheet, l, BGColMrMax, BGColRrMax);
-      ClearColumns(sheet, r, BGColMrMax, BGColRrMax);
+      ClearSectColumns(sheet, l, BGColMrMax, BGColRrMax);
+      ClearSectColumns(sheet, r, BGColMrMax, BGColRrMax);
     } else if (sect.Kind < KindMainGirder) {
       for (int row : {l, r}) {
         const SectCheckRecord& rec = row == l ? left : right;
-        ClearColumns(sheet, row, BGColGradeUpper, BGColTrl);
+        ClearSectColumns(sheet, row, BGColGradeUpper, BGColTrl);
         for (std::size_t k = 0; k < kResists.size(); ++k)
           PutOrClear(sheet, BGColMrMax + static_cast<int>(k), row, rec.*kResists[k] > 0,
                      rec.*kResists[k]);
@@ -366,7 +336,6 @@ void SetSpreadInSectBG(const DataSet& ds, Sheet& sheet) {
   const int sections = SectGridSections(ds);
   if (sections == 0) return;
   SetSectNameCells(ds, sheet);
-  const CellFormat grade = IntegerCell(1, ds.SteelSpec == 1 ? 8 : 4);
   for (int i = 0; i < sections; ++i) {
     const Byte kind = ds.Sections[static_cast<std::size_t>(i)].Kind;
     const int l = SectRowL(i), r = SectRowR(i);
@@ -386,22 +355,14 @@ void SetSpreadInSectBG(const DataSet& ds, Sheet& sheet) {
       sheet.setFormat(Block(p.col, l, p.col, r), NumberCell(tenths ? 1 : 0, 0));
       sheet.setAlignment(Block(p.col, l, p.col, r), HAlign::Right);
     }
-    for (int col : kGradeCols) {
-      sheet.setFormat(Block(col, l, col, r), grade);
-      sheet.setAlignment(Block(col, l, col, r), HAlign::Center);
-    }
+    SetSectGradeCells(ds, sheet, kGradeCols, l, r);
     sheet.setFormat(Block(BGColMrMax, l, BGColRrMax - 1, r), NumberCell(0, -9999999, 999999));
     sheet.setFormat(Block(BGColRrMax, l, BGColRrMax, r), NumberCell(0, 0, 999999));
     sheet.setAlignment(Block(BGColMrMax, l, BGColRrMax, r), HAlign::Right);
   }
   SetSectPositions(ds, sheet);
   sheet.setColumnHidden(BGColHwr, ds.WebHeightMode == 0);
-  for (int i = 0; i < sections; ++i) {
-    if (ds.Sections[static_cast<std::size_t>(i)].Kind < KindMainGirder) {
-      sheet.setRowHidden(SectRowL(i), true);
-      sheet.setRowHidden(SectRowR(i), true);
-    }
-  }
+  HideSectOtherKindRows(ds, sheet);
   for (int col = BGColMrMax; col <= BGColRrMax; ++col) sheet.setColumnHidden(col, true);
 }
 
@@ -444,12 +405,12 @@ void ResetSpreadInSectBGRib(const DataSet& ds, const BoxGirderGrids& grids, int 
     PrepareLRibGrid(lrib);
     SetSpreadInSectBGLRib(lrib, lcounts[static_cast<std::size_t>(f)]);
     for (int row = 2; row <= lrib.rowCount(); ++row)
-      ClearColumns(lrib, row, LRibColEndNode, LRibColRibCount);
+      ClearSectColumns(lrib, row, LRibColEndNode, LRibColRibCount);
     Sheet& trib = *grids.tribs[static_cast<std::size_t>(f)];
     PrepareTRibGrid(trib);
     SetSpreadInSectBGTRib(ds, trib, tcounts[static_cast<std::size_t>(f)]);
     for (int row = 3; row <= trib.rowCount(); ++row) {
-      ClearColumns(trib, row, TRibColEndMember, TRibColumnCount);
+      ClearSectColumns(trib, row, TRibColEndMember, TRibColumnCount);
       trib.setBackground(Block(TRibColHw, row, TRibColumnCount, row), RgbWhite);
     }
   }

@@ -118,12 +118,7 @@ void SetSpreadInSectOG(const DataSet& ds, Sheet& sheet) {
     sheet.setAlignment(Block(OGColI, l, OGColHeightCorrection, r), HAlign::Right);
   }
   SetSectPositions(ds, sheet);
-  for (int i = 0; i < sections; ++i) {
-    if (ds.Sections[static_cast<std::size_t>(i)].Kind < KindMainGirder) {
-      sheet.setRowHidden(SectRowL(i), true);
-      sheet.setRowHidden(SectRowR(i), true);
-    }
-  }
+  HideSectOtherKindRows(ds, sheet);
 }
 
 void ReadInSectOG(DataSet& ds, Sheet& sheet) {
@@ -132,8 +127,7 @@ void ReadInSectOG(DataSet& ds, Sheet& sheet) {
     const SectionRecord& s = ds.Sections[static_cast<std::size_t>(i)];
     const int l = SectRowL(i), r = SectRowR(i);
     if (!sheet.contains(OGColumnCount, r)) break;
-    sheet.setText(SectColName, l, s.Name);
-    sheet.setText(SectColKindText, l, SectKindText(s.Kind));
+    PutSectNameAndKind(sheet, l, s);
     if (s.Kind != KindMainGirder) continue;
     const SectCheckRecord& left = ds.SectCheckData(0, 2 * static_cast<std::size_t>(i));
     const SectCheckRecord& right = ds.SectCheckData(0, 2 * static_cast<std::size_t>(i) + 1);

@@ -12,13 +12,9 @@ namespace {
 
 constexpr HAlign R = HAlign::Right;
 constexpr HAlign L = HAlign::Left;
-constexpr HAlign C = HAlign::Center;
 
-constexpr SectGridHeading kHeadings[IGColumnCount] = {
-    {"", "断面", "", 0},
-    {"", "種別", "", 5.62},
-    {"", "位", "置", 2.87},
-    {"", "材", "質", 2.87},
+// The girder's own columns between the shared lead and resistances.
+constexpr std::array<SectGridHeading, 10> kPlateHeadings = {{
     {"U-", "Bfu", "[mm]", 5, R},
     {"Flg", "Tfu", "[mm]", 4, L},
     {"", "材", "質", 2.87},
@@ -30,12 +26,9 @@ constexpr SectGridHeading kHeadings[IGColumnCount] = {
     {"", "Tw", "[mm]", 4},
     {"固定間", "Lu", "[mm]", 7, R},
     {"距離", "Ll", "[mm]", 7, L},
-    {"", "Mr", "Max", 7, C, R},
-    {"", "[kN･m]", "Min", 7, C, L},
-    {"許容値", "Sr", "Max", 7, C, R},
-    {"", "[kN]", "Min", 7, C, L},
-    {"", "Rr[kN]", "Max", 7},
-};
+}};
+constexpr auto kHeadings = SectCheckHeadings(kPlateHeadings);
+static_assert(kHeadings.size() == IGColumnCount);
 
 // The plate columns 5 to 14 without the grades, with their fields (all mm).
 struct Plate {
@@ -52,12 +45,9 @@ constexpr std::array<Plate, 8> kPlates = {{
     {IGColLu, &SectCheckRecord::Lu},
     {IGColLl, &SectCheckRecord::Ll},
 }};
-constexpr std::array<Byte SectCheckRecord::*, 3> kGrades = {
-    &SectCheckRecord::GradeUpper, &SectCheckRecord::GradeLower, &SectCheckRecord::GradeWeb};
+constexpr const auto& kGrades = SectGradeFields;
 constexpr std::array<int, 3> kGradeCols = {IGColGradeUpper, IGColGradeLower, IGColGradeWeb};
-constexpr std::array<Double SectCheckRecord::*, 5> kResists = {
-    &SectCheckRecord::MrMax, &SectCheckRecord::MrMin, &SectCheckRecord::SrMax,
-    &SectCheckRecord::SrMin, &SectCheckRecord::RrMax};
+constexpr const auto& kResists = SectResistFields;
 
 bool IsThickness(int col) {
   return col == IGColTfu || col == IGColTfl || col == IGColTw;
@@ -84,10 +74,6 @@ Rgb ColourOf(int col, Byte kind) {
   }
 }
 
-void ClearColumns(Sheet& sheet, int row, int col, int col2) {
-  for (int c = col; c <= col2; ++c) sheet.clearCell(c, row);
-}
-
 void ReadResists(const SectCheckRecord& r, const SectCheckRecord* differentFrom, Sheet& sheet,
                  int row) {
   for (std::size_t k = 0; k < kResists.size(); ++k) {
@@ -110,7 +96,6 @@ void SetSpreadInSectIG(const DataSet& ds, Sheet& sheet) {
   const int sections = SectGridSections(ds);
   if (sections == 0) return;
   SetSectNameCells(ds, sheet);
-  const CellFormat grade = IntegerCell(1, ds.SteelSpec == 1 ? 8 : 4);
   for (int i = 0; i < sections; ++i) {
     const Byte kind = ds.Sections[static_cast<std::size_t>(i)].Kind;
     const int l = SectRowL(i), r = SectRowR(i);
@@ -120,21 +105,13 @@ void SetSpreadInSectIG(const DataSet& ds, Sheet& sheet) {
     for (const Plate& p : kPlates)
       sheet.setFormat(Block(p.col, l, p.col, r),
                       NumberCell(p.col == IGColHw || p.col >= IGColLu ? 1 : 0, 0));
-    for (int col : kGradeCols) {
-      sheet.setFormat(Block(col, l, col, r), grade);
-      sheet.setAlignment(Block(col, l, col, r), HAlign::Center);
-    }
+    SetSectGradeCells(ds, sheet, kGradeCols, l, r);
     sheet.setFormat(Block(IGColMrMax, l, IGColRrMax, r), NumberCell(0, -9999999, 999999));
     for (const Plate& p : kPlates) sheet.setAlignment(Block(p.col, l, p.col, r), HAlign::Right);
     sheet.setAlignment(Block(IGColMrMax, l, IGColRrMax, r), HAlign::Right);
   }
   SetSectPositions(ds, sheet);
-  for (int i = 0; i < sections; ++i) {
-    if (ds.Sections[static_cast<std::size_t>(i)].Kind < KindMainGirder) {
-      sheet.setRowHidden(SectRowL(i), true);
-      sheet.setRowHidden(SectRowR(i), true);
-    }
-  }
+  HideSectOtherKindRows(ds, sheet);
   for (int col = IGColMrMax; col <= IGColRrMax; ++col) sheet.setColumnHidden(col, true);
 }
 
@@ -146,15 +123,14 @@ void ReadInSectIG(DataSet& ds, Sheet& sheet, int state) {
     const SectionRecord& sect = ds.Sections[static_cast<std::size_t>(i)];
     const int l = SectRowL(i), r = SectRowR(i);
     if (!sheet.contains(IGColumnCount, r)) break;
-    sheet.setText(SectColName, l, sect.Name);
-    sheet.setText(SectColKindText, l, SectKindText(sect.Kind));
+    PutSectNameAndKind(sheet, l, sect);
     const SectCheckRecord& left = ds.SectCheckData(s, 2 * static_cast<std::size_t>(i));
     const SectCheckRecord& right = ds.SectCheckData(s, 2 * static_cast<std::size_t>(i) + 1);
     if (sect.Kind < KindMainGirder) {
-      ClearColumns(sheet, l, IGColGradeUpper, IGColLl);
+      ClearSectColumns(sheet, l, IGColGradeUpper, IGColLl);
       ReadResists(left, nullptr, sheet, l);
       if (variable) {
-        ClearColumns(sheet, r, IGColGradeUpper, IGColLl);
+        ClearSectColumns(sheet, r, IGColGradeUpper, IGColLl);
         ReadResists(right, &left, sheet, r);
       }
     } else if (sect.Kind == KindMainGirder) {
@@ -165,8 +141,8 @@ void ReadInSectIG(DataSet& ds, Sheet& sheet, int state) {
         PutOrClear(sheet, p.col, r, right.*p.field != left.*p.field,
                    ToGrid(right.*p.field, Millimetres));
       }
-      ClearColumns(sheet, l, IGColMrMax, IGColRrMax);
-      ClearColumns(sheet, r, IGColMrMax, IGColRrMax);
+      ClearSectColumns(sheet, l, IGColMrMax, IGColRrMax);
+      ClearSectColumns(sheet, r, IGColMrMax, IGColRrMax);
     }
   }
 }

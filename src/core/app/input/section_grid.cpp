@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/input/girder_kinds.h"
 #include "draw/rgb.h"
 #include "ui/ui.h"
 
@@ -66,6 +67,32 @@ void SetSectNameCells(const DataSet& ds, Sheet& sheet) {
     sheet.setAlignment(Block(SectColKindText, l, SectColPosition, r), HAlign::Center);
     sheet.setLineUnder(r, 1, columns);
   }
+}
+
+void PutSectNameAndKind(Sheet& sheet, int row, const SectionRecord& sect) {
+  sheet.setText(SectColName, row, sect.Name);
+  sheet.setText(SectColKindText, row, SectKindText(sect.Kind));
+}
+
+void SetSectGradeCells(const DataSet& ds, Sheet& sheet, std::span<const int> cols, int l, int r) {
+  const CellFormat grade = IntegerCell(1, ds.SteelSpec == 1 ? 8 : 4);
+  for (int col : cols) {
+    sheet.setFormat(Block(col, l, col, r), grade);
+    sheet.setAlignment(Block(col, l, col, r), HAlign::Center);
+  }
+}
+
+void HideSectOtherKindRows(const DataSet& ds, Sheet& sheet) {
+  for (int i = 0; i < SectGridSections(ds); ++i) {
+    if (ds.Sections[static_cast<std::size_t>(i)].Kind < KindMainGirder) {
+      sheet.setRowHidden(SectRowL(i), true);
+      sheet.setRowHidden(SectRowR(i), true);
+    }
+  }
+}
+
+void ClearSectColumns(Sheet& sheet, int row, int col, int col2) {
+  for (int c = col; c <= col2; ++c) sheet.clearCell(c, row);
 }
 
 double FromGrid(double cell, double stored, GridUnit u) {

@@ -4,6 +4,8 @@
 // left end L and row 2i + 5 for its right end R, the position column by the
 // girder-height mode, the line under every R row, and the conversion of a
 // stored value into the grid's unit and back that keeps untouched cells exact.
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 
@@ -37,6 +39,43 @@ struct SectGridHeading {
   HAlign align2 = HAlign::Center;
 };
 
+// The headings the plate- and box-girder grids share: name, kind, position
+// and upper-flange grade first, the hidden allowable resistances last.
+inline constexpr std::array<SectGridHeading, 4> SectCheckLeadHeadings = {{
+    {"", "断面", "", 0},
+    {"", "種別", "", 5.62},
+    {"", "位", "置", 2.87},
+    {"", "材", "質", 2.87},
+}};
+inline constexpr std::array<SectGridHeading, 5> SectCheckResistHeadings = {{
+    {"", "Mr", "Max", 7, HAlign::Center, HAlign::Right},
+    {"", "[kN･m]", "Min", 7, HAlign::Center, HAlign::Left},
+    {"許容値", "Sr", "Max", 7, HAlign::Center, HAlign::Right},
+    {"", "[kN]", "Min", 7, HAlign::Center, HAlign::Left},
+    {"", "Rr[kN]", "Max", 7},
+}};
+
+// A section-check grid's headings: the shared lead, the girder's own plate
+// columns, the shared resistances.
+template <std::size_t N>
+constexpr std::array<SectGridHeading, N + 9> SectCheckHeadings(
+    const std::array<SectGridHeading, N>& plates) {
+  std::array<SectGridHeading, N + 9> all{};
+  std::size_t k = 0;
+  for (const SectGridHeading& h : SectCheckLeadHeadings) all[k++] = h;
+  for (const SectGridHeading& h : plates) all[k++] = h;
+  for (const SectGridHeading& h : SectCheckResistHeadings) all[k++] = h;
+  return all;
+}
+
+// The grades of the upper flange, lower flange and web, and the allowable
+// resistances MrMax, MrMin, SrMax, SrMin, RrMax, in their grid order.
+inline constexpr std::array<Byte SectCheckRecord::*, 3> SectGradeFields = {
+    &SectCheckRecord::GradeUpper, &SectCheckRecord::GradeLower, &SectCheckRecord::GradeWeb};
+inline constexpr std::array<Double SectCheckRecord::*, 5> SectResistFields = {
+    &SectCheckRecord::MrMax, &SectCheckRecord::MrMin, &SectCheckRecord::SrMax,
+    &SectCheckRecord::SrMin, &SectCheckRecord::RrMax};
+
 // Columns, widths and the three static grey heading rows; the heading rows and
 // column 1 stay in view. Rows become 2 × sections + 3.
 void LayOutSectGrid(const DataSet& ds, Sheet& sheet, std::span<const SectGridHeading> headings);
@@ -55,6 +94,19 @@ void SetSectPositions(const DataSet& ds, Sheet& sheet);
 // The name and kind cells of the grid's sections, static text (column 1 left,
 // column 2 centred) and the line under every R row.
 void SetSectNameCells(const DataSet& ds, Sheet& sheet);
+
+// The name and kind texts of a section into its L row.
+void PutSectNameAndKind(Sheet& sheet, int row, const SectionRecord& sect);
+
+// The grade cells of rows l to r: whole numbers 1 to 4 (1 to 8 for -H
+// steels), centred.
+void SetSectGradeCells(const DataSet& ds, Sheet& sheet, std::span<const int> cols, int l, int r);
+
+// The rows of launching-nose and connection-structure sections hidden.
+void HideSectOtherKindRows(const DataSet& ds, Sheet& sheet);
+
+// Cells col to col2 of a row emptied.
+void ClearSectColumns(Sheet& sheet, int row, int col, int col2);
 
 // How a field is shown: grid = stored × mul ÷ div (mm of m: mul 1000).
 struct GridUnit {

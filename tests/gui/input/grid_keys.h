@@ -1,0 +1,36 @@
+#pragma once
+// Entering data into a window's grid as a user does, for the input-window
+// tests.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QString>
+#include <QTest>
+
+#include "platform/sheet_widget.h"
+#include "shell/main_window.h"
+
+namespace girvane::gui::testing {
+
+// Typed into a cell: the first key opens the cell's editor, the rest go to
+// it, Return ends the edit.
+inline void TypeIntoCell(SheetWidget* grid, int col, int row, const QString& text) {
+  grid->setFocus();
+  grid->setActiveCell(col, row);
+  QTest::keyClicks(grid, text.left(1));
+  QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QApplication::processEvents();
+}
+
+// `text` put on the clipboard and pasted at the cell by the Edit menu.
+inline void PasteAtCell(MainWindow& window, SheetWidget* grid, int col, int row,
+                        const QString& text) {
+  QApplication::clipboard()->setText(text);
+  grid->setFocus();
+  grid->setSelectedBlock(Block(col, row));
+  window.menuAction("mnuEditPaste")->trigger();
+  QApplication::processEvents();
+}
+
+}  // namespace girvane::gui::testing
