@@ -49,6 +49,13 @@ struct AppState {
   // Open and Close keep it.
   Byte FigModelNodeTwoRows = 0;
 
+  // The section-force figure window: force kind (0 bending moment, 1 shear
+  // force), one-step switch (0 all steps, 1 one step) and the step shown in
+  // one-step mode (0 until one is chosen). Kept when the window closes.
+  Byte ForceFigKind = 0;
+  Byte ForceFigOneStep = 0;
+  Long ForceFigStep = 0;
+
   // Step figure paging.
   Long StepFigPage = 0;
   Long StepFigFirst = 0;

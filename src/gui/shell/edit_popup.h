@@ -14,6 +14,8 @@ struct EditMenuEntries {
   bool paste = true;
   bool clear = true;
   bool stepAssist = false;  // "ステップ支援入力" with its separator
+  // The separators around Paste keep the visibility the menu has.
+  bool keepSeparators = false;
 };
 
 // Input grids: Cut, Copy, Paste, Clear.
@@ -22,6 +24,9 @@ inline constexpr EditMenuEntries GridEditEntries{};
 inline constexpr EditMenuEntries StepGridEditEntries{true, true, true, true, true};
 // Result tables, drawings and previews: Copy alone.
 inline constexpr EditMenuEntries CopyOnlyEditEntries{false, true, false, false, false};
+// The reaction figure: Copy, with the separators as the menu has them.
+inline constexpr EditMenuEntries CopyKeepingSeparatorsEditEntries{false, true,  false,
+                                                                  false, false, true};
 
 // Pops the Edit menu of the main window that holds origin up at globalPos
 // with only the given entries, and returns once the chosen command has run:

@@ -492,8 +492,11 @@ QAction* MainWindow::popUpEditMenu(const QPoint& globalPos, const EditMenuEntrie
       {"mnuEditClear", entries.clear},
       {"mnuEditSepa3", entries.stepAssist},
       {"mnuEditStepManu", entries.stepAssist}};
-  for (const auto& [name, visible] : shown)
+  for (const auto& [name, visible] : shown) {
+    const std::string_view entry = name;
+    if (entries.keepSeparators && (entry == "mnuEditSepa1" || entry == "mnuEditSepa2")) continue;
     if (QAction* action = menuAction(name)) action->setVisible(visible);
+  }
   QAction* chosen = nullptr;
   if (editPopupChooser_) {
     chosen = editPopupChooser_(*menu);

@@ -111,7 +111,9 @@ void FigureWindow::subWindowActivated(QMdiSubWindow* window) {
 
 void FigureWindow::rightClicked(const QPoint& globalPos) {
   if (popup_ == FigurePopup::None) return;
-  PopUpEditMenu(*this, globalPos, CopyOnlyEditEntries);
+  PopUpEditMenu(*this, globalPos,
+                popup_ == FigurePopup::CopyKeepingSeparators ? CopyKeepingSeparatorsEditEntries
+                                                             : CopyOnlyEditEntries);
 }
 
 void FigureWindow::showEvent(QShowEvent* event) {

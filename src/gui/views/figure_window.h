@@ -37,8 +37,8 @@ struct FigureFrameLayout {
 };
 
 // What a right click on the drawing pops up: the Edit menu with Copy alone,
-// or nothing.
-enum class FigurePopup { CopyOnly, None };
+// the same with its separators as they are, or nothing.
+enum class FigurePopup { CopyOnly, CopyKeepingSeparators, None };
 
 class FigureWindow : public QWidget {
   Q_OBJECT

@@ -1,8 +1,11 @@
 #include "views/view_windows.h"
 
 #include "shell/main_window.h"
+#include "views/disp_figure_window.h"
+#include "views/force_figure_window.h"
 #include "views/launch_table_windows.h"
 #include "views/model_figure_window.h"
+#include "views/react_figure_window.h"
 #include "views/react_table_window.h"
 #include "views/sect_struct_window.h"
 #include "views/sect_table_window.h"
@@ -32,6 +35,15 @@ void RegisterViewWindows(MainWindow& window) {
     return new StepFigureWindow(window, ctx);
   });
   RegisterSectStructWindow(window);
+  window.registerWindow("frmOutFigForce", [&window](ShellContext& ctx) -> QWidget* {
+    return new ForceFigureWindow(window, ctx);
+  });
+  window.registerWindow("frmOutFigReact", [&window](ShellContext& ctx) -> QWidget* {
+    return new ReactFigureWindow(window, ctx);
+  });
+  window.registerWindow("frmOutFigDisp", [&window](ShellContext& ctx) -> QWidget* {
+    return new DispFigureWindow(window, ctx);
+  });
 }
 
 }  // namespace girvane::gui

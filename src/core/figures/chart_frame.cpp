@@ -1,0 +1,248 @@
+#include "figures/chart_frame.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "analysis/step_forces.h"
+#include "figures/arrows.h"
+#include "model/number_format.h"
+
+namespace girvane {
+
+namespace {
+
+// v from 0 towards end by step, while the counter has not passed end; the
+// counter grows by repeated addition, as a counted loop does.
+template <typename Visit>
+void CountedRun(double end, double step, Visit visit) {
+  int drawn = 0;
+  for (double v = 0; step > 0 ? v <= end : v >= end; v += step) {
+    visit(v);
+    if (++drawn >= MaxGridLines) return;
+  }
+}
+
+std::string Formatted(double value, std::string_view format) {
+  std::optional<std::string> text = formatNumber(value, format);
+  return text ? *text : formatPlain(value);
+}
+
+void WriteAt(Canvas& draw, double x, double y, std::string_view text) {
+  draw.setCurrentX(x);
+  draw.setCurrentY(y);
+  draw.drawText(text);
+}
+
+void ThinBlackPen(Canvas& draw) {
+  draw.setPenWidth(0.0);
+  draw.setPenStyle(PenSolid);
+  draw.setPenColor(Black);
+}
+
+void TextSettings(Canvas& draw, int align, int angle, double size) {
+  draw.setTextColor(Black);
+  draw.setTextAlign(align);
+  draw.setTextAngle(angle);
+  draw.setFontSize(size);
+}
+
+// Height of a piece of girder of this kind as a part of the band.
+double KindHeight(Byte kind) {
+  switch (kind) {
+    case 0: return 0.5;
+    case 1: return 0.8;
+    case 2: return 1.0;
+    default: return 0.0;
+  }
+}
+
+}  // namespace
+
+double ChartTextHeight(const Canvas& draw) {
+  return 0.016 * std::abs(draw.windowHeight());
+}
+
+double ControlTwipsToX(const Canvas& draw, double twips) {
+  double control = draw.controlWidth();
+  return control > 0 ? std::abs(draw.windowWidth()) / control * twips : 0.0;
+}
+
+bool AxesDrawable(const AxisRange& x, const AxisRange& y) {
+  return x.max > x.min && y.max > y.min && x.step != 0 && y.step != 0;
+}
+
+bool RangesUsable(const AxisRange& x, const AxisRange& y) {
+  return std::abs(x.max - x.min) > 1e-6 && std::abs(y.max - y.min) > 1e-6;
+}
+
+void DrawGraphAxis(Canvas& draw, const ChartRect& plot, const AxisRange& x, std::string_view xTitle,
+                   Byte numbersBelowZero, Byte /*reserved*/, const AxisRange& y,
+                   std::string_view yTitle, Byte numbers, Byte direction) {
+  const double h = ChartTextHeight(draw);
+  const std::string_view xFormat = x.step >= 1 ? "0" : "0.0";
+  const std::string_view yFormat = y.step >= 1 ? "0" : "0.0";
+  const double L = plot.left, B = plot.bottom, R = plot.right, T = plot.top;
+  const double sx = (R - L) / (x.max - x.min);
+  const double sy = (T - B) / (y.max - y.min);
+
+  draw.setPenWidth(ControlTwipsToX(draw, 15));
+  draw.setPenStyle(PenSolid);
+  draw.setPenColor(Black);
+  draw.drawLine(L, B, R, B);
+  draw.drawLine(R, B, R, T);
+  draw.drawLine(L, T, R, T);
+  draw.drawLine(L, B, L, T);
+
+  ThinBlackPen(draw);
+  TextSettings(draw, AlignCentre, 0, h);
+  auto vertical = [&](Byte withNumbers) {
+    return [&, withNumbers](double v) {
+      const double at = L + (v - x.min) * sx;
+      draw.drawLine(at, B, at, T);
+      if (withNumbers == 1) WriteAt(draw, at, B - 0.2 * h, Formatted(v, xFormat));
+    };
+  };
+  CountedRun(x.max, x.step, vertical(numbers));
+  CountedRun(x.min, -x.step, vertical(numbersBelowZero));
+
+  ThinBlackPen(draw);
+  TextSettings(draw, AlignEnd, 0, h);
+  auto horizontal = [&](double v) {
+    const double at = direction == AxisDownward ? T - (v - y.min) * sy : B + (v - y.min) * sy;
+    draw.drawLine(L, at, R, at);
+    if (numbers == 1) WriteAt(draw, L - 0.25 * h, at + h / 2, Formatted(v, yFormat) + " ");
+  };
+  CountedRun(y.max, y.step, horizontal);
+  CountedRun(y.min, -y.step, horizontal);
+
+  if (!xTitle.empty()) {
+    TextSettings(draw, AlignEnd, 0, h);
+    WriteAt(draw, R - h, B - 1.5 * h, xTitle);
+  }
+  if (!yTitle.empty()) {
+    // Reading downwards, beginning at the height of the top edge.
+    TextSettings(draw, AlignEnd, -900, h);
+    WriteAt(draw, L - 5 * h, T - draw.textWidth(yTitle), yTitle);
+  }
+}
+
+void DrawGraphSect(Canvas& draw, const DataSet& ds, const ChartRect& band, double xMax,
+                   double xMin) {
+  if (std::abs(xMax - xMin) <= 1e-6) return;
+  const double H = std::abs(draw.windowHeight());
+  const double h = ChartTextHeight(draw);
+  const double L = band.left, B = band.bottom, T = band.top;
+  const double sx = (band.right - L) / (xMax - xMin);
+  const double head = H / 150;
+  const std::string format = ds.FigStepFmtLength.empty() ? "0.000" : ds.FigStepFmtLength;
+  ThinBlackPen(draw);
+  TextSettings(draw, AlignCentre, 0, h);
+  const std::size_t n = BoundedCount(ds.SectionCount, ds.Sections.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const SectionRecord& section = ds.Sections[i];
+    if (section.Kind != 2) continue;
+    draw.setPenStyle(PenDot);
+    const double x1 = L + (section.XStart - xMin) * sx;
+    const double x2 = L + (section.XEnd - xMin) * sx;
+    draw.drawLine(x1, B, x1, T);
+    draw.drawLine(x2, B, x2, T);
+    const double yA = B + 0.98 * (T - B);
+    DrawArrow(draw, x1, yA, x2, yA, head, 1.0, ArrowOpen, ArrowOpen);
+    const std::string name = section.Name.empty() ? "S" + std::to_string(i + 1) : section.Name;
+    WriteAt(draw, (x1 + x2) / 2, yA + h, name);
+    WriteAt(draw, (x1 + x2) / 2, yA - 0.1 * h, Formatted(section.Length, format));
+  }
+}
+
+void DrawGraphNode(Canvas& draw, const DataSet& ds, const ChartRect& plot, double xMax, double xMin,
+                   double yMax, double yMin) {
+  if (std::abs(xMax - xMin) <= 1e-6 || std::abs(yMax - yMin) <= 1e-6) return;
+  const double L = plot.left, B = plot.bottom, T = plot.top;
+  const double sx = (plot.right - L) / (xMax - xMin);
+  const double sy = (T - B) / (yMax - yMin);
+  const double y0 = T + yMin * sy;
+  const double d = 0.01 * (T - B);
+  ThinBlackPen(draw);
+  const std::size_t n = BoundedCount(ds.MemberCount, ds.Members.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const MemberRecord& member = ds.Members[i];
+    if (member.Kind > 2) continue;
+    const double xs = L + (member.XStart - xMin) * sx;
+    const double xe = L + (member.XEnd - xMin) * sx;
+    if (i > 0) draw.drawLine(xs, y0 + d, xs, y0 - d);
+    if (i + 1 != n) draw.drawLine(xe, y0 + d, xe, y0 - d);
+  }
+}
+
+void DrawGraphGirder(Canvas& draw, const DataSet& ds, const ChartRect& band, double xMax,
+                     double xMin, double waveFactor) {
+  if (std::abs(xMax - xMin) <= 1e-6) return;
+  const double L = band.left, B = band.bottom, R = band.right;
+  const double sx = (R - L) / (xMax - xMin);
+  const double sy = band.top - B;
+  const double heavy = ControlTwipsToX(draw, 20);
+  ThinBlackPen(draw);
+  auto at = [&](double v) { return L + (v - xMin) * sx; };
+
+  const std::size_t sections = BoundedCount(ds.SectionCount, ds.Sections.size());
+  double x = 0;
+  for (std::size_t i = 0; i < sections; ++i) {
+    const SectionRecord& section = ds.Sections[i];
+    const double x1 = at(x);
+    x += section.Length;
+    const double x2 = at(x);
+    const double top = B + KindHeight(section.Kind) * sy;
+    draw.setPenWidth(heavy);
+    draw.drawLine(x1, B, x2, B);
+    draw.drawLine(x1, top, x2, top);
+    draw.setPenWidth(i + 1 == sections ? heavy : 0.0);
+    draw.drawLine(x2, B, x2, top);
+    draw.setPenWidth(i == 0 ? heavy : 0.0);
+    draw.drawLine(x1, B, x1, top);
+  }
+
+  draw.setPenWidth(0.0);
+  const std::size_t blocks = BoundedCount(ds.BlockCount, ds.Blocks.size());
+  x = 0;
+  for (std::size_t i = 0; i < blocks; ++i) {
+    const BlockRecord& block = ds.Blocks[i];
+    const double top = B + KindHeight(block.Kind) * sy;
+    const double x1 = at(x);
+    x += block.Length;
+    const double x2 = at(x);
+    draw.drawLine(x1, B, x1, top);
+    draw.drawLine(x2, B, x2, top);
+  }
+
+  const double a = (R - L) / 250 * waveFactor;
+  double joint = 0;
+  for (std::size_t i = 0; i + 1 < blocks; ++i) {
+    joint += ds.Blocks[i].Length;
+    const Byte kind = ds.Blocks[i].Kind;
+    if (kind != ds.Blocks[i + 1].Kind || kind > 2) continue;
+    const double x0 = at(joint);
+    const double g = KindHeight(kind) * sy;
+    const double dx[] = {0, 0.7, 1, 0.7, 0, -0.7, -1, -0.7, 0};
+    for (int k = 0; k < 8; ++k)
+      draw.drawLine(x0 + dx[k] * a, B + k * g / 8, x0 + dx[k + 1] * a, B + (k + 1) * g / 8);
+  }
+}
+
+Rgb GetGraphColor(long n) {
+  static constexpr Rgb Palette[13] = {{0, 0, 0},    {0, 0, 255},   {0, 255, 0},   {0, 255, 255},
+                                      {255, 0, 0},  {255, 0, 255}, {255, 255, 0}, {0, 0, 128},
+                                      {0, 128, 0},  {0, 128, 128}, {128, 0, 0},   {128, 0, 128},
+                                      {128, 128, 0}};
+  const long r = n % 13;
+  return r < 0 ? Black : Palette[r];
+}
+
+void DrawStaleChartNotice(Canvas& draw) {
+  const double size = 0.03 * std::abs(draw.windowHeight());
+  TextSettings(draw, AlignCentre, 0, size);
+  WriteAt(draw, draw.windowLeft() + draw.windowWidth() / 2,
+          draw.windowTop() + draw.windowHeight() / 2 + size / 2, kStaleResultsText);
+}
+
+}  // namespace girvane

@@ -1,0 +1,88 @@
+#pragma once
+// The pieces the three result charts (section forces, reactions, tip
+// heights) share: the plot frame with its grid, tick numbers and titles, the
+// section-length strip, the node marks and the girder outline of the force
+// chart, and the colours of numbered data series.
+//
+// A plot rectangle is given by its left and right x and its bottom and top
+// y, in logical units of a window whose y grows upwards. A value maps to
+// x = L + (v - XMin)(R - L)/(XMax - XMin); on an upward axis to
+// y = B + (v - YMin)(T - B)/(YMax - YMin), on a downward one to
+// y = T - (v - YMin)(T - B)/(YMax - YMin), YMin on the top edge.
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
+
+#include "draw/canvas.h"
+#include "figures/axis_in_use.h"
+#include "model/dataset.h"
+
+namespace girvane {
+
+struct ChartRect {
+  double left = 0, bottom = 0, right = 0, top = 0;
+};
+
+// Axis direction of a chart's vertical axis.
+inline constexpr Byte AxisUpward = 0;
+inline constexpr Byte AxisDownward = 1;
+
+// A grid run draws at most this many lines: a step far too small for its
+// range would otherwise take hours.
+inline constexpr int MaxGridLines = 10000;
+
+// How many entries of an array a loop may visit: the count, bounded by the
+// array's own size.
+inline std::size_t BoundedCount(Long count, std::size_t size) {
+  return count <= 0 ? 0 : std::min(static_cast<std::size_t>(count), size);
+}
+
+// Text height of a chart's numbers, titles, legends and labels: 0.016 of
+// the absolute logical height.
+double ChartTextHeight(const Canvas& draw);
+
+// Logical x units of so many twips of the drawing control at its size.
+double ControlTwipsToX(const Canvas& draw, double twips);
+
+// True when the axes may be drawn: both ranges ascending, both steps not 0.
+bool AxesDrawable(const AxisRange& x, const AxisRange& y);
+
+// True when neither range is degenerate (wider than 1e-6).
+bool RangesUsable(const AxisRange& x, const AxisRange& y);
+
+// Frame, grid lines, tick numbers and titles. The grid runs start at 0 and
+// go up to the upper end and down to the lower end by the step, so the line
+// at 0 stands even left of or below the frame, and is drawn twice when both
+// runs pass it. numbersBelowZero writes the numbers of the downward
+// horizontal run; numbers those of the upward horizontal run and of every
+// vertical line. An empty title is not written.
+void DrawGraphAxis(Canvas& draw, const ChartRect& plot, const AxisRange& x, std::string_view xTitle,
+                   Byte numbersBelowZero, Byte reserved, const AxisRange& y,
+                   std::string_view yTitle, Byte numbers, Byte direction);
+
+// Dotted boundaries of the main-girder sections between the heights bottom
+// and top, with a dimension arrow, the name ("S" and its number when empty)
+// and the length (FigStepFmtLength, "0.000" while empty) of each section
+// near the top.
+void DrawGraphSect(Canvas& draw, const DataSet& ds, const ChartRect& band, double xMax,
+                   double xMin);
+
+// Short marks at the inner nodes on the zero line of a downward axis.
+void DrawGraphNode(Canvas& draw, const DataSet& ds, const ChartRect& plot, double xMax, double xMin,
+                   double yMax, double yMin);
+
+// The girder outline in the band: sections by the height of their kind with
+// a heavy outside line, block ends as thin lines, and a wave across each
+// joint of two blocks of one kind. waveFactor scales the waves' width.
+void DrawGraphGirder(Canvas& draw, const DataSet& ds, const ChartRect& band, double xMax,
+                     double xMin, double waveFactor);
+
+// Colour of data series number n: the classic 16-colour palette without its
+// greys and white, repeating every 13 series; a negative number is black.
+Rgb GetGraphColor(long n);
+
+// The drawing of a chart whose results no longer fit the input: only the
+// stale-results message, centred on the page.
+void DrawStaleChartNotice(Canvas& draw);
+
+}  // namespace girvane

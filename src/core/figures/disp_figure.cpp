@@ -1,0 +1,149 @@
+#include "figures/disp_figure.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "analysis/step_forces.h"
+#include "model/number_format.h"
+
+namespace girvane {
+
+namespace {
+
+constexpr double NoteSize = 0.017 * 10000;
+constexpr const char* NoteFont = "ＭＳ ゴシック";
+// The widest note, which decides on which side of its pier the notes stand.
+constexpr const char* NoteSample = "先端変位：000000";
+
+// A hollow black triangle with its apex at (x, y) and its base height below.
+void PierTriangle(Canvas& draw, double x, double y, double height, double base) {
+  draw.setPenWidth(0.0);
+  draw.setPenStyle(PenSolid);
+  draw.setPenColor(Black);
+  draw.setFillColor(Black);
+  draw.setFillStyle(FillNone);
+  const CanvasPoint corners[] = {{x, y}, {x - base / 2, y - height}, {x + base / 2, y - height}};
+  draw.drawPolygon(FormatPointList(corners));
+}
+
+// A height in m as whole mm, fitted into the notes' field.
+std::string NoteValue(double metres, const char* field) {
+  std::optional<std::string> mm = formatNumber(metres * 1000, "0");
+  std::string text = mm ? *mm : formatPlain(metres * 1000);
+  std::optional<std::string> fitted = formatText(text, field);
+  return fitted ? *fitted : text;
+}
+
+void WriteAt(Canvas& draw, double x, double y, const std::string& text) {
+  draw.setCurrentX(x);
+  draw.setCurrentY(y);
+  draw.drawText(text);
+}
+
+}  // namespace
+
+const char* DispNoteField(double d) {
+  if (d < 10) return "@@";
+  if (d < 100) return "@@@";
+  if (d < 1000) return "@@@@";
+  if (d < 10000) return "@@@@@";
+  if (d <= 100000) return "@@@@@@";
+  return "";
+}
+
+bool DrawGraphDisp(Canvas& draw, DataSet& ds) {
+  if (ds.CalcDone[1] != 1 || ds.OutputStatus[4] != 1) return false;
+  if (ds.TabDispFmtAmount.empty()) ds.TabDispFmtAmount = "0.0000";
+  if (ds.TabDispFmtHeight.empty()) ds.TabDispFmtHeight = "0.0";
+  if (!(ds.FigDispRatioSpare > 0)) ds.FigDispRatioSpare = 1.0;
+  if (!(ds.FigDispRatioH > 0)) ds.FigDispRatioH = 1.0;
+  const double ratio = ds.FigDispRatioH;
+  draw.setLogicalWindow(0, 40000.0 / 3 * ratio, 10000, -10000);
+  draw.setPageSize(11520 * ratio, 8640);
+  draw.setViewMode(ViewWholePage);
+  const double W = std::abs(draw.windowWidth());
+  const double H = std::abs(draw.windowHeight());
+  draw.beginDrawing();
+  if (!StepForcesCurrent(ds)) {
+    DrawStaleChartNotice(draw);
+    draw.endDrawing();
+    return false;
+  }
+  const ChartRect plot{0.12 * W, 0.08 * H, 0.97 * W, 0.9 * H};
+  const AxisRange x = ScaleInUse(ds.FigDispScaleX);
+  const AxisRange y = ScaleInUse(ds.FigDispScaleY);
+  if (AxesDrawable(x, y))
+    DrawGraphAxis(draw, plot, x, "送り量[m]", 1, 0, y, "高さ[mm]", 1, AxisUpward);
+  if (ds.FigDispShowNote == 1) DrawDispInfo(draw, ds, plot, x.max, x.min, y.max, y.min);
+  DrawDispLine(draw, ds, plot, x.max, x.min, y.max, y.min);
+  draw.endDrawing();
+  return true;
+}
+
+void DrawDispLine(Canvas& draw, const DataSet& ds, const ChartRect& plot, double xMax, double xMin,
+                  double yMax, double yMin) {
+  if (std::abs(xMax - xMin) <= 1e-6 || std::abs(yMax - yMin) <= 1e-6) return;
+  const double L = plot.left, B = plot.bottom;
+  const double sx = (plot.right - L) / (xMax - xMin);
+  const double sy = (plot.top - B) / (yMax - yMin);
+  draw.setPenWidth(10.0);
+  draw.setPenStyle(PenSolid);
+  draw.setPenColor(MakeRgb(255, 0, 0));
+  if (ds.TipHeightData.cols() == 0) return;
+  const std::size_t steps =
+      BoundedCount(ds.StepCount, std::min(ds.StepData.size(), ds.TipHeightData.rows()));
+  auto point = [&](std::size_t i) {
+    return CanvasPoint{L + (ds.StepData[i].Feed - xMin) * sx,
+                       B + (1000 * ds.TipHeightData(i, 0) - yMin) * sy};
+  };
+  for (std::size_t i = 0; i + 1 < steps; ++i) {
+    const CanvasPoint a = point(i), b = point(i + 1);
+    draw.drawLine(a.x, a.y, b.x, b.y);
+  }
+}
+
+void DrawDispInfo(Canvas& draw, const DataSet& ds, const ChartRect& plot, double xMax, double xMin,
+                  double yMax, double yMin) {
+  if (std::abs(xMax - xMin) <= 1e-6 || std::abs(yMax - yMin) <= 1e-6) return;
+  const char* field = DispNoteField(yMax - yMin);
+  const double L = plot.left, B = plot.bottom, R = plot.right, T = plot.top;
+  const double sx = (R - L) / (xMax - xMin);
+  const double sy = (T - B) / (yMax - yMin);
+  // One point of the control's height in logical units.
+  const double p = std::abs(draw.windowHeight()) / (draw.controlHeight() / 20);
+  const std::size_t piers = BoundedCount(
+      ds.SupportCount,
+      std::min({ds.FixSupportNames.size(), ds.TipReachData.size(), ds.FixedSupports.size()}));
+  for (std::size_t i = 0; i < piers; ++i) {
+    const double a = ds.FixSupportNames[i].X - ds.StepStart;
+    if (a <= xMin) continue;
+    const double px = L + (a - xMin) * sx;
+    const double py = B + (1000 * ds.FixedSupports[i].Height - yMin) * sy;
+    PierTriangle(draw, px, py, 14 * p, 14 * p / 0.866);
+
+    draw.setPenWidth(0.0);
+    draw.setPenColor(Black);
+    draw.setPenStyle(PenDot);
+    draw.drawLine(px, B, px, T);
+
+    draw.setTextColor(Black);
+    draw.setTextAlign(AlignStart);
+    draw.setTextAngle(0);
+    draw.setFontSize(NoteSize);
+    draw.setFontName(CanvasInitialFont);
+    WriteAt(draw, px + 14 * p / 0.866, py - 0.3 * NoteSize, ds.FixSupportNames[i].Name);
+
+    draw.setFontName(NoteFont);
+    draw.setTextAlign(px + draw.textWidth(NoteSample) < R ? AlignStart : AlignEnd);
+    const TipReachRecord& reach = ds.TipReachData[i];
+    const double top = T - 0.3 * NoteSize;
+    WriteAt(draw, px, top, "先端高さ：" + NoteValue(reach.TipHeight, field) + "mm");
+    WriteAt(draw, px, top - NoteSize, "橋脚高さ：" + NoteValue(reach.SupportHeight, field) + "mm");
+    WriteAt(draw, px, top - 2 * NoteSize, "　 差 　：" + NoteValue(reach.Diff, field) + "mm");
+    draw.setFontName(CanvasInitialFont);
+  }
+}
+
+}  // namespace girvane

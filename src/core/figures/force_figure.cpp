@@ -1,0 +1,178 @@
+#include "figures/force_figure.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/step_forces.h"
+#include "model/number_format.h"
+#include "section/sect_check_alloc.h"
+
+namespace girvane {
+
+namespace {
+
+struct ResistList {
+  const std::vector<ResistFigPoint>* points;
+  Long count;
+};
+
+// The maximum and minimum curve of a force kind and state; none for any
+// other combination.
+std::optional<std::pair<ResistList, ResistList>> ResistLists(const DataSet& ds, Byte forceKind,
+                                                             Byte state) {
+  if (forceKind == ForceMoment && state == 0)
+    return {
+        {{&ds.ResistFigMmax, ds.ResistFigMmaxCount}, {&ds.ResistFigMmin, ds.ResistFigMminCount}}};
+  if (forceKind == ForceMoment && state == 1)
+    return {{{&ds.ResistFigMmaxReinf, ds.ResistFigMmaxReinfCount},
+             {&ds.ResistFigMminReinf, ds.ResistFigMminReinfCount}}};
+  if (forceKind == ForceShear && state == 0)
+    return {
+        {{&ds.ResistFigSmax, ds.ResistFigSmaxCount}, {&ds.ResistFigSmin, ds.ResistFigSminCount}}};
+  if (forceKind == ForceShear && state == 1)
+    return {{{&ds.ResistFigSmaxReinf, ds.ResistFigSmaxReinfCount},
+             {&ds.ResistFigSminReinf, ds.ResistFigSminReinfCount}}};
+  return std::nullopt;
+}
+
+// The resisting curves of a state belong to the input only while that
+// state's check was made for the current counts.
+bool ResistCurrent(const DataSet& ds, Byte state) {
+  return ds.SectCheckCounts[state] == SectCheckCountsOf(ds);
+}
+
+std::string StepLabel(const DataSet& ds, std::size_t step) {
+  const std::string& format = ds.FigStepFmtLength.empty() ? "0.000" : ds.FigStepFmtLength;
+  const StepRecord& record = ds.StepData[step];
+  std::optional<std::string> feed = formatNumber(record.Feed, format);
+  return record.Name + "(" + (feed ? *feed : formatPlain(record.Feed)) + "m)";
+}
+
+}  // namespace
+
+bool DrawGraphForce(Canvas& draw, DataSet& ds, Byte forceKind, Byte oneStep, Long stepNo) {
+  if (ds.OutputStatus[2] != 1 || ds.CalcDone[1] != 1) return false;
+  if (!(ds.FigForceRatioH > 0)) ds.FigForceRatioH = 1.0;
+  const double ratio = ds.FigForceRatioH;
+  draw.setLogicalWindow(0, 20000, 20000 / ratio, -20000 / ratio);
+  draw.setPageSize(ratio * 11520, 8640);
+  draw.setViewMode(ViewWholePage);
+  const double W = std::abs(draw.windowWidth());
+  const double H = std::abs(draw.windowHeight());
+  // One point of the control's height in logical units.
+  const double k = std::abs(draw.windowHeight() / draw.controlHeight()) * 20;
+  draw.beginDrawing();
+  if (!StepForcesCurrent(ds)) {
+    DrawStaleChartNotice(draw);
+    draw.endDrawing();
+    return false;
+  }
+
+  const ChartRect plot{0.15 * W, 0.07 * H, 0.98 * W, 0.87 * H};
+  const AxisRange x{ds.FigForceScaleX.Min, ds.FigForceScaleX.Max, ds.FigForceScaleX.Step};
+  const bool moment = forceKind == ForceMoment;
+  const AxisRange y = ScaleInUse(moment ? ds.FigForceScaleM : ds.FigForceScaleS);
+  const char* title = ds.PrtEnglish == 1 ? (moment ? "Bend moment[kN･m]" : "Shear force[kN]")
+                                         : (moment ? "曲げモーメント[kN･m]" : "せん断力[kN]");
+  if (AxesDrawable(x, y)) DrawGraphAxis(draw, plot, x, "", 0, 0, y, title, 1, AxisDownward);
+
+  if (x.max > x.min && y.max > y.min) {
+    if (oneStep != 0 && stepNo != 0) {
+      const std::size_t steps = BoundedCount(ds.StepCount, ds.StepData.size());
+      if (stepNo > 0 && static_cast<std::size_t>(stepNo) <= steps) {
+        const double s = 11 * k;
+        draw.setPenWidth(0.0);
+        draw.setPenStyle(PenSolid);
+        draw.setPenColor(Black);
+        draw.setTextColor(Black);
+        draw.setTextAlign(AlignEnd);
+        draw.setTextAngle(0);
+        draw.setFontSize(s);
+        draw.setCurrentX(plot.right - s);
+        draw.setCurrentY(plot.top - s);
+        draw.drawText(StepLabel(ds, static_cast<std::size_t>(stepNo - 1)));
+      }
+      DrawGraphForceStep(draw, ds, plot, x.max, x.min, y.max, y.min, stepNo, forceKind);
+    } else {
+      DrawGraphForceStep(draw, ds, plot, x.max, x.min, y.max, y.min, 0, forceKind);
+    }
+    if (ds.FigForceShowResist == 1 && ResistCurrent(ds, 0))
+      DrawForceLine(draw, ds, plot, x.max, x.min, y.max, y.min, forceKind, 0);
+    if (ds.FigForceShowResistReinf == 1 && ResistCurrent(ds, 1))
+      DrawForceLine(draw, ds, plot, x.max, x.min, y.max, y.min, forceKind, 1);
+  }
+
+  if (ds.FigForceShowGirder == 1)
+    DrawGraphGirder(draw, ds, {plot.left, 0.92 * H, plot.right, 0.94 * H}, x.max, x.min,
+                    1.0 / ratio);
+  if (ds.FigForceShowSectDim == 1)
+    DrawGraphSect(draw, ds, {plot.left, 0.07 * H, plot.right, 0.915 * H}, x.max, x.min);
+  if (ds.FigForceShowNode == 1) DrawGraphNode(draw, ds, plot, x.max, x.min, y.max, y.min);
+  draw.endDrawing();
+  return true;
+}
+
+void DrawGraphForceStep(Canvas& draw, const DataSet& ds, const ChartRect& plot, double xMax,
+                        double xMin, double yMax, double yMin, Long stepNo, Byte forceKind) {
+  if (std::abs(xMax - xMin) <= 1e-6 || std::abs(yMax - yMin) <= 1e-6) return;
+  if (forceKind != ForceMoment && forceKind != ForceShear) return;
+  const std::size_t steps =
+      BoundedCount(ds.StepCount, std::min(ds.StepElemCounts.size(), ds.StepElemForces.rows()));
+  std::size_t first = 0, last = steps;
+  if (stepNo != 0) {
+    if (stepNo < 0 || static_cast<std::size_t>(stepNo) > steps) return;
+    first = static_cast<std::size_t>(stepNo - 1);
+    last = first + 1;
+  }
+  const double L = plot.left, T = plot.top;
+  const double sx = (plot.right - L) / (xMax - xMin);
+  const double sy = (T - plot.bottom) / (yMax - yMin);
+  draw.setPenWidth(0.0);
+  draw.setPenStyle(PenSolid);
+  draw.setPenColor(Black);
+  const bool moment = forceKind == ForceMoment;
+  for (std::size_t s = first; s < last; ++s) {
+    const std::size_t elements = BoundedCount(ds.StepElemCounts[s], ds.StepElemForces.cols());
+    double previousX = 0, previousY = 0;
+    for (std::size_t e = 0; e < elements; ++e) {
+      const ElemForceRecord& f = ds.StepElemForces(s, e);
+      const double x1 = L + (f.X1 - xMin) * sx;
+      const double x2 = L + (f.X2 - xMin) * sx;
+      const double y1 = T - ((moment ? f.M1 : f.S1) - yMin) * sy;
+      const double y2 = T - ((moment ? f.M2 : f.S2) - yMin) * sy;
+      draw.drawLine(x1, y1, x2, y2);
+      if (!moment && e > 0) draw.drawLine(x1, y1, previousX, previousY);
+      previousX = x2;
+      previousY = y2;
+    }
+  }
+}
+
+void DrawForceLine(Canvas& draw, const DataSet& ds, const ChartRect& plot, double xMax, double xMin,
+                   double yMax, double yMin, Byte forceKind, Byte state) {
+  if (std::abs(xMax - xMin) <= 1e-6 || std::abs(yMax - yMin) <= 1e-6) return;
+  const auto lists = ResistLists(ds, forceKind, state);
+  if (!lists) return;
+  const double L = plot.left, T = plot.top;
+  const double sx = (plot.right - L) / (xMax - xMin);
+  const double sy = (T - plot.bottom) / (yMax - yMin);
+  const Rgb failing = state == 0 ? MakeRgb(255, 0, 0) : MakeRgb(255, 0, 128);
+  draw.setPenStyle(PenSolid);
+  for (const ResistList& list : {lists->first, lists->second}) {
+    const std::size_t n = BoundedCount(list.count, list.points->size());
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+      const ResistFigPoint& a = (*list.points)[i];
+      const ResistFigPoint& b = (*list.points)[i + 1];
+      if (a.Value == 0 || b.Value == 0) continue;
+      const bool passing = a.Flag != 0 && b.Flag != 0;
+      draw.setPenWidth(passing ? 20.0 : 40.0);
+      draw.setPenColor(passing ? MakeRgb(0, 0, 255) : failing);
+      draw.drawLine(L + (a.X - xMin) * sx, T - (a.Value - yMin) * sy, L + (b.X - xMin) * sx,
+                    T - (b.Value - yMin) * sy);
+    }
+  }
+}
+
+}  // namespace girvane

@@ -1,0 +1,362 @@
+#include "figures/chart_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "core/figures/chart_fixture.h"
+
+namespace girvane {
+namespace {
+
+using testing::ChartPage;
+using testing::TextOf;
+using testing::TextsOf;
+
+// Plot rectangle of the axis tests on a 20000 x 20000 page: the text height
+// is 320.
+constexpr ChartRect Plot{1000, 2000, 5000, 6000};
+constexpr double H = 320;
+
+// Thin lines across the whole plot height (vertical grid) or width
+// (horizontal grid), as axis values.
+std::vector<double> VerticalGrid(const Canvas& c, const AxisRange& x) {
+  std::vector<double> values;
+  const double sx = (Plot.right - Plot.left) / (x.max - x.min);
+  for (const CanvasLine& l : c.lines())
+    if (l.pen.width == 0 && l.x1 == l.x2 && l.y1 == Plot.bottom && l.y2 == Plot.top)
+      values.push_back(x.min + (l.x1 - Plot.left) / sx);
+  return values;
+}
+
+std::vector<double> HorizontalGrid(const Canvas& c, const AxisRange& y, Byte direction) {
+  std::vector<double> values;
+  const double sy = (Plot.top - Plot.bottom) / (y.max - y.min);
+  for (const CanvasLine& l : c.lines()) {
+    if (l.pen.width != 0 || l.y1 != l.y2 || l.x1 != Plot.left || l.x2 != Plot.right) continue;
+    values.push_back(direction == AxisDownward ? y.min + (Plot.top - l.y1) / sy
+                                               : y.min + (l.y1 - Plot.bottom) / sy);
+  }
+  return values;
+}
+
+void ExpectValues(const std::vector<double>& got, const std::vector<double>& want) {
+  ASSERT_EQ(got.size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(got[i], want[i], 1e-9) << i;
+}
+
+TEST(DrawGraphAxis, GridRunsStartAtZeroAndGoBothWays) {
+  struct Case {
+    AxisRange axis;
+    std::vector<double> lines;  // upward run first, then the downward one
+  } cases[] = {
+      // The line at 0 stands left of the frame; the downward run starts
+      // above its end and draws nothing.
+      {{10, 50, 10}, {0, 10, 20, 30, 40, 50}},
+      // Both runs pass 0: it is drawn twice.
+      {{-20, 20, 10}, {0, 10, 20, 0, -10, -20}},
+      // Repeated addition passes 0.3 by a rounding error: no line at 0.3.
+      {{0, 0.3, 0.1}, {0, 0.1, 0.2, 0}},
+      // A negative step runs away from both ends.
+      {{-20, 20, -10}, {}},
+  };
+  FixedTextMetrics metrics;
+  for (const Case& k : cases) {
+    Canvas c = ChartPage(metrics);
+    DrawGraphAxis(c, Plot, k.axis, "", 1, 0, k.axis, "", 1, AxisUpward);
+    SCOPED_TRACE(k.axis.step);
+    ExpectValues(VerticalGrid(c, k.axis), k.lines);
+    ExpectValues(HorizontalGrid(c, k.axis, AxisUpward), k.lines);
+  }
+}
+
+TEST(DrawGraphAxis, NegativeStepsLeaveFrameAndTitles) {
+  FixedTextMetrics metrics;
+  Canvas c = ChartPage(metrics);
+  DrawGraphAxis(c, Plot, {-20, 20, -10}, "送り量[m]", 1, 0, {-5, 5, -1}, "反力[kN]", 1, AxisUpward);
+  ASSERT_EQ(c.lines().size(), 4u);
+  for (const CanvasLine& l : c.lines()) EXPECT_GT(l.pen.width, 0);
+  ASSERT_EQ(c.texts().size(), 2u);
+  EXPECT_EQ(c.texts()[0].text, "送り量[m]");
+  EXPECT_EQ(c.texts()[1].text, "反力[kN]");
+}
+
+TEST(DrawGraphAxis, TickFormatsFollowTheStep) {
+  struct Case {
+    double step;
+    std::vector<std::string> horizontal;
+    std::vector<std::string> vertical;
+  } cases[] = {
+      {0.5, {"0.0", "0.5", "1.0"}, {"0.0 ", "0.5 ", "1.0 "}},
+      {1, {"0", "1"}, {"0 ", "1 "}},
+      {2.5, {"0", "3", "5"}, {"0 ", "3 ", "5 "}},
+  };
+  FixedTextMetrics metrics;
+  for (const Case& k : cases) {
+    Canvas c = ChartPage(metrics);
+    const AxisRange axis{0, k.step * 2, k.step};
+    DrawGraphAxis(c, Plot, axis, "", 0, 0, axis, "", 1, AxisUpward);
+    for (const std::string& text : k.horizontal) EXPECT_NE(TextOf(c, text), nullptr) << text;
+    for (const std::string& text : k.vertical) EXPECT_NE(TextOf(c, text), nullptr) << text;
+  }
+}
+
+TEST(DrawGraphAxis, NumbersTitlesAndFrameStandWhereTheChartWantsThem) {
+  FixedTextMetrics metrics;
+  Canvas c = ChartPage(metrics);
+  // Horizontal 0..40 by 10 (sx = 100), vertical -10..30 by 10 (sy = 100).
+  DrawGraphAxis(c, Plot, {0, 40, 10}, "送り量[m]", 1, 0, {-10, 30, 10}, "反力[kN]", 1, AxisUpward);
+  ASSERT_GE(c.lines().size(), 4u);
+  // The frame: 15 twips of the control (the page stands in for it).
+  EXPECT_DOUBLE_EQ(c.lines()[0].pen.width, 20000.0 / 11520 * 15);
+  EXPECT_EQ(c.lines()[0].y1, Plot.bottom);
+  EXPECT_EQ(c.lines()[3].x1, Plot.left);
+
+  const CanvasText* twenty = TextOf(c, "20");
+  ASSERT_NE(twenty, nullptr);
+  EXPECT_DOUBLE_EQ(twenty->x, 3000);
+  EXPECT_DOUBLE_EQ(twenty->y, Plot.bottom - 0.2 * H);
+  EXPECT_EQ(twenty->align, AlignCentre);
+  EXPECT_DOUBLE_EQ(twenty->fontSize, H);
+
+  const CanvasText* minusTen = TextOf(c, "-10 ");
+  ASSERT_NE(minusTen, nullptr);
+  EXPECT_DOUBLE_EQ(minusTen->x, Plot.left - 0.25 * H);
+  EXPECT_DOUBLE_EQ(minusTen->y, Plot.bottom + H / 2);
+  EXPECT_EQ(minusTen->align, AlignEnd);
+  const CanvasText* thirty = TextOf(c, "30 ");
+  ASSERT_NE(thirty, nullptr);
+  EXPECT_DOUBLE_EQ(thirty->y, Plot.top + H / 2);
+  // Both vertical runs write their numbers, so 0 is written twice.
+  EXPECT_EQ(TextsOf(c, "0 ").size(), 2u);
+  EXPECT_EQ(TextsOf(c, "0").size(), 2u);
+
+  const CanvasText* xTitle = TextOf(c, "送り量[m]");
+  ASSERT_NE(xTitle, nullptr);
+  EXPECT_DOUBLE_EQ(xTitle->x, Plot.right - H);
+  EXPECT_DOUBLE_EQ(xTitle->y, Plot.bottom - 1.5 * H);
+  EXPECT_EQ(xTitle->align, AlignEnd);
+  EXPECT_EQ(xTitle->angle, 0);
+  // Eight bytes of half an em at 320 units high, on a page whose x unit is
+  // 4/3 of its y unit: 3 x 320 long.
+  const CanvasText* yTitle = TextOf(c, "反力[kN]");
+  ASSERT_NE(yTitle, nullptr);
+  EXPECT_EQ(yTitle->angle, -900);
+  EXPECT_EQ(yTitle->align, AlignEnd);
+  EXPECT_DOUBLE_EQ(yTitle->x, Plot.left - 5 * H);
+  EXPECT_NEAR(yTitle->y, Plot.top - 960, 1e-9);
+
+  c.beginDrawing();
+  c.setControlSize(5760, 4320);
+  DrawGraphAxis(c, Plot, {0, 40, 10}, "", 1, 0, {-10, 30, 10}, "", 1, AxisUpward);
+  EXPECT_DOUBLE_EQ(c.lines()[0].pen.width, 20000.0 / 5760 * 15);
+}
+
+TEST(DrawGraphAxis, FlagsChooseWhichRunsWriteNumbers) {
+  FixedTextMetrics metrics;
+  Canvas c = ChartPage(metrics);
+  // The force chart's flags: no numbers left of 0 on the horizontal axis.
+  DrawGraphAxis(c, Plot, {-20, 20, 10}, "", 0, 0, {-20, 20, 10}, "", 1, AxisDownward);
+  EXPECT_EQ(TextOf(c, "-10"), nullptr);
+  EXPECT_NE(TextOf(c, "10"), nullptr);
+  EXPECT_EQ(TextsOf(c, "0").size(), 1u);
+  EXPECT_NE(TextOf(c, "-10 "), nullptr);
+  c.beginDrawing();
+  DrawGraphAxis(c, Plot, {-20, 20, 10}, "", 1, 0, {-20, 20, 10}, "", 0, AxisUpward);
+  EXPECT_NE(TextOf(c, "-10"), nullptr);
+  EXPECT_EQ(TextOf(c, "10"), nullptr);
+  EXPECT_EQ(TextOf(c, "-10 "), nullptr);
+}
+
+TEST(DrawGraphAxis, DownwardAxisPutsTheMinimumOnTop) {
+  FixedTextMetrics metrics;
+  Canvas c = ChartPage(metrics);
+  const AxisRange y{-5000, 10000, 5000};
+  DrawGraphAxis(c, Plot, {0, 20, 20}, "", 0, 0, y, "", 1, AxisDownward);
+  ExpectValues(HorizontalGrid(c, y, AxisDownward), {0, 5000, 10000, 0, -5000});
+  const CanvasText* top = TextOf(c, "-5000 ");
+  const CanvasText* bottom = TextOf(c, "10000 ");
+  ASSERT_NE(top, nullptr);
+  ASSERT_NE(bottom, nullptr);
+  EXPECT_DOUBLE_EQ(top->y, Plot.top + H / 2);
+  EXPECT_DOUBLE_EQ(bottom->y, Plot.bottom + H / 2);
+  // 0 lies a third of the way down.
+  const CanvasText* zero = TextOf(c, "0 ");
+  ASSERT_NE(zero, nullptr);
+  EXPECT_NEAR(zero->y, Plot.top - 4000.0 / 3 + H / 2, 1e-9);
+}
+
+TEST(DrawGraphAxis, ATinyStepStopsAfterTenThousandLines) {
+  FixedTextMetrics metrics;
+  Canvas c = ChartPage(metrics);
+  DrawGraphAxis(c, Plot, {0, 50, 1e-9}, "", 0, 0, {0, 50, 10}, "", 0, AxisUpward);
+  // The upward run stops at its limit; the downward one draws only 0.
+  EXPECT_EQ(VerticalGrid(c, {0, 50, 1e-9}).size(), static_cast<std::size_t>(MaxGridLines) + 1);
+}
+
+// Girder input of members, sections and blocks; positions derived.
+struct Piece {
+  Byte kind;
+  double length;
+  std::string name;
+};
+
+DataSet Girder(const std::vector<Piece>& members, const std::vector<Piece>& sections,
+               const std::vector<Piece>& blocks) {
+  DataSet ds;
+  auto fill = [](auto& records, Long& count, const std::vector<Piece>& pieces) {
+    count = static_cast<Long>(pieces.size());
+    records.assign(pieces.size() + 1, {});
+    double x = 0;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      records[i].Kind = pieces[i].kind;
+      records[i].Length = pieces[i].length;
+      records[i].XStart = x;
+      x += pieces[i].length;
+      if constexpr (requires { records[i].XEnd; }) records[i].XEnd = x;
+      if constexpr (requires { records[i].Name; }) records[i].Name = pieces[i].name;
+    }
+  };
+  fill(ds.Members, ds.MemberCount, members);
+  fill(ds.Sections, ds.SectionCount, sections);
+  fill(ds.Blocks, ds.BlockCount, blocks);
+  return ds;
+}
+
+TEST(DrawGraphSect, MainGirderSectionsOnlyNamedByTheirNumberAmongAll) {
+  FixedTextMetrics metrics;
+  Canvas c = ChartPage(metrics);
+  DataSet ds = Girder({}, {{0, 10, ""}, {2, 20, ""}, {2, 10, "G2"}}, {});
+  const ChartRect band{1000, 1400, 5000, 18300};
+  DrawGraphSect(c, ds, band, 40, 0);
+  int dotted = 0;
+  for (const CanvasLine& l : c.lines()) {
+    if (l.pen.style != PenDot) continue;
+    ++dotted;
+    EXPECT_TRUE(l.x1 == 2000 || l.x1 == 4000 || l.x1 == 5000) << l.x1;  // not the nose at 1000
+    EXPECT_EQ(l.y1, band.bottom);
+    EXPECT_EQ(l.y2, band.top);
+  }
+  EXPECT_EQ(dotted, 4);
+  const double yA = band.bottom + 0.98 * (band.top - band.bottom);
+  const CanvasText* name = TextOf(c, "S2");
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(TextOf(c, "S1"), nullptr);
+  EXPECT_DOUBLE_EQ(name->x, 3000);
+  EXPECT_DOUBLE_EQ(name->y, yA + H);
+  EXPECT_EQ(name->align, AlignCentre);
+  const CanvasText* length = TextOf(c, "20.000");
+  ASSERT_NE(length, nullptr);
+  EXPECT_DOUBLE_EQ(length->y, yA - 0.1 * H);
+  ASSERT_NE(TextOf(c, "G2"), nullptr);
+  EXPECT_DOUBLE_EQ(TextOf(c, "G2")->x, 4500);
+  // The dimension arrow of each section, solid, at yA.
+  int arrows = 0;
+  for (const CanvasLine& l : c.lines())
+    if (l.pen.style == PenSolid && l.y1 == yA && l.y2 == yA) ++arrows;
+  EXPECT_EQ(arrows, 2);
+
+  // Another length format; a degenerate range draws nothing.
+  ds.FigStepFmtLength = "0.0";
+  c.beginDrawing();
+  DrawGraphSect(c, ds, band, 40, 0);
+  EXPECT_NE(TextOf(c, "20.0"), nullptr);
+  c.beginDrawing();
+  DrawGraphSect(c, ds, band, 40, 40);
+  EXPECT_TRUE(c.items().empty());
+}
+
+TEST(DrawGraphNode, InnerNodesOnlyOnTheZeroLine) {
+  FixedTextMetrics metrics;
+  struct Case {
+    std::vector<Piece> members;
+    std::vector<double> marks;  // x of the marks in drawing order
+  } cases[] = {
+      {{{2, 20, ""}}, {}},
+      {{{2, 10, ""}, {2, 10, ""}}, {3000, 3000}},
+      {{{0, 5, ""}, {1, 5, ""}, {2, 10, ""}}, {2000, 2000, 3000, 3000}},
+  };
+  for (const Case& k : cases) {
+    Canvas c = ChartPage(metrics);
+    DataSet ds = Girder(k.members, {}, {});
+    // 20 m over 1000..5000; a downward axis -5000..10000 over 2000..6000
+    // puts 0 at 6000 - 5000 * 4000 / 15000.
+    DrawGraphNode(c, ds, Plot, 20, 0, 10000, -5000);
+    ASSERT_EQ(c.lines().size(), k.marks.size());
+    for (std::size_t i = 0; i < k.marks.size(); ++i) {
+      const CanvasLine& l = c.lines()[i];
+      EXPECT_DOUBLE_EQ(l.x1, k.marks[i]);
+      EXPECT_DOUBLE_EQ(l.x2, k.marks[i]);
+      EXPECT_NEAR(l.y1, 6000 - 4000.0 / 3 + 40, 1e-9);
+      EXPECT_NEAR(l.y2, 6000 - 4000.0 / 3 - 40, 1e-9);
+    }
+  }
+  Canvas c = ChartPage(metrics);
+  DataSet ds = Girder({{2, 10, ""}, {2, 10, ""}}, {}, {});
+  DrawGraphNode(c, ds, Plot, 20, 0, 5, 5);
+  DrawGraphNode(c, ds, Plot, 20, 20, 10, 0);
+  EXPECT_TRUE(c.lines().empty());
+}
+
+std::vector<CanvasLine> Slanted(const Canvas& c) {
+  std::vector<CanvasLine> found;
+  for (const CanvasLine& l : c.lines())
+    if (l.x1 != l.x2 && l.y1 != l.y2) found.push_back(l);
+  return found;
+}
+
+TEST(DrawGraphGirder, OutlineJointsAndWaves) {
+  FixedTextMetrics metrics;
+  Canvas c = ChartPage(metrics);
+  // Two nose blocks, a connection block, a main block; one section per kind.
+  DataSet ds = Girder({}, {{0, 10, ""}, {1, 5, ""}, {2, 10, ""}},
+                      {{0, 5, ""}, {0, 5, ""}, {1, 5, ""}, {2, 10, ""}});
+  const ChartRect band{1000, 5000, 6000, 6000};  // sx = 200, height 1000
+  DrawGraphGirder(c, ds, band, 25, 0, 0.5);
+  const double heavy = 20000.0 / 11520 * 20;
+  // Sections: bottom, top, right end, left end each.
+  ASSERT_GE(c.lines().size(), 12u);
+  const CanvasLine& noseTop = c.lines()[1];
+  EXPECT_DOUBLE_EQ(noseTop.y1, 5500);
+  EXPECT_DOUBLE_EQ(noseTop.pen.width, heavy);
+  EXPECT_EQ(c.lines()[2].pen.width, 0);              // the nose's right end
+  EXPECT_DOUBLE_EQ(c.lines()[3].pen.width, heavy);   // the girder's left end
+  EXPECT_DOUBLE_EQ(c.lines()[5].y1, 5800);           // connection at 0.8
+  EXPECT_DOUBLE_EQ(c.lines()[10].pen.width, heavy);  // the girder's right end
+  EXPECT_DOUBLE_EQ(c.lines()[10].x1, 6000);
+  EXPECT_EQ(c.lines()[11].pen.width, 0);
+  // One wave, between the two nose blocks at x = 2000, half the height.
+  std::vector<CanvasLine> wave = Slanted(c);
+  ASSERT_EQ(wave.size(), 8u);
+  const double a = 5000.0 / 250 * 0.5;
+  EXPECT_DOUBLE_EQ(wave[0].x1, 2000);
+  EXPECT_DOUBLE_EQ(wave[0].y1, 5000);
+  EXPECT_DOUBLE_EQ(wave[1].x2, 2000 + a);
+  EXPECT_DOUBLE_EQ(wave[1].y2, 5000 + 500.0 * 2 / 8);
+  EXPECT_DOUBLE_EQ(wave[5].x2, 2000 - a);
+  EXPECT_DOUBLE_EQ(wave[7].x2, 2000);
+  EXPECT_DOUBLE_EQ(wave[7].y2, 5500);
+  for (const CanvasLine& l : wave) EXPECT_EQ(l.pen.width, 0);
+
+  c.beginDrawing();
+  DrawGraphGirder(c, ds, band, 10, 10, 1);
+  EXPECT_TRUE(c.items().empty());
+}
+
+TEST(GetGraphColor, ThirteenColoursThenAgainNegativeBlack) {
+  struct Case {
+    long n;
+    Rgb colour;
+  } cases[] = {
+      {0, {0, 0, 0}},      {1, {0, 0, 255}},   {2, {0, 255, 0}},   {3, {0, 255, 255}},
+      {4, {255, 0, 0}},    {5, {255, 0, 255}}, {6, {255, 255, 0}}, {7, {0, 0, 128}},
+      {8, {0, 128, 0}},    {9, {0, 128, 128}}, {10, {128, 0, 0}},  {11, {128, 0, 128}},
+      {12, {128, 128, 0}}, {13, {0, 0, 0}},    {14, {0, 0, 255}},  {26, {0, 0, 0}},
+      {-1, {0, 0, 0}},     {-14, {0, 0, 0}},
+  };
+  for (const Case& k : cases) EXPECT_EQ(GetGraphColor(k.n), k.colour) << k.n;
+}
+
+}  // namespace
+}  // namespace girvane

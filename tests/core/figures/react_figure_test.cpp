@@ -1,0 +1,195 @@
+#include "figures/react_figure.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "core/figures/chart_fixture.h"
+
+namespace girvane {
+namespace {
+
+using testing::Charted;
+using testing::TextOf;
+
+// Ratio 1: 13333.33 x 10000; plot x 1600..12000, y 800..9000; text 160.
+// Launch amounts 0..20 m (sx = 520), reactions -100..300 kN (sy = 20.5).
+constexpr double L = 1600, B = 800, T = 9000, H = 160;
+constexpr double LegendLeft = 0.91 * (40000.0 / 3);
+
+DataSet Reactions(int steps, int fixed = 2, int moving = 1) {
+  DataSet ds = Charted(steps, 1, fixed, moving);
+  ds.FigReactScaleX = {.Auto = 1, .AutoMin = 0, .AutoMax = 20, .AutoStep = 5};
+  ds.FigReactScaleY = {.Auto = 0, .Min = -100, .Max = 300, .Step = 100};
+  return ds;
+}
+
+void Act(DataSet& ds, int step, int support, double reaction) {
+  ds.StepReactData(static_cast<std::size_t>(step), static_cast<std::size_t>(support)) =
+      SupportReactRecord{.Acting = 1, .Reaction = reaction};
+}
+
+// Short legend lines and curve segments: everything drawn with a coloured
+// or a wide pen, outside the grid and the legend box.
+std::vector<CanvasLine> Curves(const Canvas& c) {
+  std::vector<CanvasLine> found;
+  for (const CanvasLine& l : c.lines())
+    if (l.pen.width == 15) found.push_back(l);
+  return found;
+}
+
+std::vector<CanvasLine> LegendMarks(const Canvas& c) {
+  std::vector<CanvasLine> found;
+  for (const CanvasLine& l : c.lines())
+    if (l.pen.width == 0 && l.y1 == l.y2 && std::abs(l.x1 - (LegendLeft + 0.2 * H)) < 1e-6)
+      found.push_back(l);
+  return found;
+}
+
+TEST(DrawGraphReact, ColoursByNumberWithCarriagesAfterPiers) {
+  FixedTextMetrics metrics;
+  DataSet ds = Reactions(2, 14, 1);
+  Canvas c(metrics);
+  ASSERT_TRUE(DrawGraphReact(c, ds));
+  std::vector<CanvasLine> marks = LegendMarks(c);
+  ASSERT_EQ(marks.size(), 15u);
+  EXPECT_EQ(marks[0].pen.color, MakeRgb(0, 0, 0));
+  EXPECT_EQ(marks[1].pen.color, MakeRgb(0, 0, 255));
+  EXPECT_EQ(marks[13].pen.color, MakeRgb(0, 0, 0));    // the fourteenth pier
+  EXPECT_EQ(marks[14].pen.color, MakeRgb(0, 0, 255));  // the carriage, number 14
+  const CanvasText* carriage = TextOf(c, "C1");
+  ASSERT_NE(carriage, nullptr);
+  EXPECT_EQ(carriage->color, MakeRgb(0, 0, 255));
+  EXPECT_EQ(TextOf(c, "P2")->color, MakeRgb(0, 0, 255));
+  EXPECT_EQ(TextOf(c, "P1")->color, MakeRgb(0, 0, 0));
+}
+
+TEST(DrawGraphReact, LegendRowsAndAHiddenSupport) {
+  FixedTextMetrics metrics;
+  DataSet ds = Reactions(3);
+  ds.ReactShowFlags[1][0] = 0;
+  Act(ds, 0, 1, 50);
+  Act(ds, 1, 1, 60);
+  Canvas c(metrics);
+  ASSERT_TRUE(DrawGraphReact(c, ds));
+  EXPECT_EQ(TextOf(c, "P2"), nullptr);
+  EXPECT_TRUE(Curves(c).empty());
+  const CanvasText* p1 = TextOf(c, "P1");
+  const CanvasText* c1 = TextOf(c, "C1");
+  ASSERT_NE(p1, nullptr);
+  ASSERT_NE(c1, nullptr);
+  EXPECT_NEAR(p1->x, LegendLeft + 2 * H, 1e-6);
+  EXPECT_NEAR(p1->y, T - 0.9 * H + 0.5 * H, 1e-6);
+  EXPECT_EQ(p1->align, AlignStart);
+  // The hidden support keeps its row: the carriage stands two rows lower.
+  EXPECT_NEAR(c1->y, T - 0.9 * H - 2 * 1.4 * H + 0.5 * H, 1e-6);
+  std::vector<CanvasLine> marks = LegendMarks(c);
+  ASSERT_EQ(marks.size(), 2u);
+  EXPECT_NEAR(marks[1].y1, T - 0.9 * H - 2 * 1.4 * H, 1e-6);
+  EXPECT_NEAR(marks[1].x2, LegendLeft + 1.8 * H, 1e-6);
+  EXPECT_EQ(marks[1].pen.color, MakeRgb(0, 255, 0));
+  // The box keeps the full height of three rows: T - h (1.4 x 3 + 0.4).
+  bool bottom = false;
+  for (const CanvasLine& l : c.lines())
+    if (l.y1 == l.y2 && std::abs(l.y1 - (T - H * 4.6)) < 1e-6 && std::abs(l.x2 - LegendLeft) < 1e-6)
+      bottom = true;
+  EXPECT_TRUE(bottom);
+}
+
+TEST(DrawGraphReact, ASupportActingInStepsThreeToSevenHasFourSegments) {
+  FixedTextMetrics metrics;
+  DataSet ds = Reactions(9);
+  for (int s = 2; s <= 6; ++s) Act(ds, s, 0, 20.0 * s);  // steps 3 to 7, counted from 1
+  Act(ds, 8, 0, 0);
+  Canvas c(metrics);
+  ASSERT_TRUE(DrawGraphReact(c, ds));
+  std::vector<CanvasLine> curves = Curves(c);
+  ASSERT_EQ(curves.size(), 4u);
+  // Step 3 at 5 m and 40 kN to step 4 at 7.5 m and 60 kN.
+  EXPECT_NEAR(curves[0].x1, L + 5 * 520, 1e-6);
+  EXPECT_NEAR(curves[0].y1, B + 140 * 20.5, 1e-6);
+  EXPECT_NEAR(curves[0].x2, L + 7.5 * 520, 1e-6);
+  EXPECT_NEAR(curves[0].y2, B + 160 * 20.5, 1e-6);
+  EXPECT_EQ(curves[0].pen.color, Black);
+  EXPECT_NEAR(curves[3].x2, L + 15 * 520, 1e-6);
+}
+
+TEST(DrawGraphReact, NegativeAmountsAndReactionsAreNumbered) {
+  FixedTextMetrics metrics;
+  DataSet ds = Reactions(2);
+  ds.FigReactScaleX = {.Auto = 0, .Min = -10, .Max = 10, .Step = 5};
+  Canvas c(metrics);
+  ASSERT_TRUE(DrawGraphReact(c, ds));
+  EXPECT_NE(TextOf(c, "-10"), nullptr);
+  EXPECT_NE(TextOf(c, "10"), nullptr);
+  EXPECT_NE(TextOf(c, "-100 "), nullptr);
+  EXPECT_NE(TextOf(c, "送り量[m]"), nullptr);
+  EXPECT_NE(TextOf(c, "反力[kN]"), nullptr);
+}
+
+TEST(DrawGraphReact, RatioRepairsAndPage) {
+  FixedTextMetrics metrics;
+  DataSet ds = Reactions(2);
+  ds.FigReactRatioH = 2;
+  ds.TabReactFmtAmount.clear();
+  ds.TabReactFmtReact.clear();
+  Canvas c(metrics);
+  ASSERT_TRUE(DrawGraphReact(c, ds));
+  EXPECT_NEAR(c.windowWidth(), 26666.67, 0.005);
+  EXPECT_EQ(c.pageWidth(), 23040);
+  EXPECT_EQ(c.windowHeight(), -10000);
+  EXPECT_NEAR(TextOf(c, "P1")->fontSize, 160, 1e-6);
+  EXPECT_EQ(ds.TabReactFmtAmount, "0.0000");
+  EXPECT_EQ(ds.TabReactFmtReact, "0.0");
+  ds.FigReactRatioH = 0;
+  ASSERT_TRUE(DrawGraphReact(c, ds));
+  EXPECT_EQ(ds.FigReactRatioH, 1.0);
+}
+
+TEST(DrawGraphReact, DegenerateRangeKeepsOnlyTheLegend) {
+  FixedTextMetrics metrics;
+  DataSet ds = Reactions(3);
+  Act(ds, 0, 0, 50);
+  Act(ds, 1, 0, 50);
+  ds.FigReactScaleY = {.Auto = 0, .Min = 50, .Max = 50, .Step = 0};
+  Canvas c(metrics);
+  ASSERT_TRUE(DrawGraphReact(c, ds));
+  EXPECT_TRUE(Curves(c).empty());
+  EXPECT_EQ(TextOf(c, "反力[kN]"), nullptr);
+  EXPECT_NE(TextOf(c, "P1"), nullptr);
+  EXPECT_EQ(c.lines().size(), 4u + 3u);  // the box and three marks
+}
+
+TEST(DrawGraphReact, RefusedWithoutStatusAndStaleWhenTheInputChanged) {
+  FixedTextMetrics metrics;
+  for (int which = 0; which < 2; ++which) {
+    DataSet ds = Reactions(2);
+    (which == 0 ? ds.OutputStatus[3] : ds.CalcDone[1]) = 5;
+    Canvas c(metrics);
+    EXPECT_FALSE(DrawGraphReact(c, ds));
+    EXPECT_EQ(c.revision(), 0u);
+  }
+  DataSet ds = Reactions(2);
+  ds.CarriageCount = 2;
+  Canvas c(metrics);
+  EXPECT_FALSE(DrawGraphReact(c, ds));
+  ASSERT_EQ(c.items().size(), 1u);
+  EXPECT_EQ(c.texts()[0].text, "入力データが変更されています。前の計算からやり直して下さい！");
+}
+
+TEST(DrawGraphReact, FlagsShorterThanTheSupportsHideTheRest) {
+  FixedTextMetrics metrics;
+  DataSet ds = Reactions(3);
+  ds.ReactShowFlags.assign(1, ReactShowEntry{1, 1});
+  Act(ds, 0, 2, 10);
+  Act(ds, 1, 2, 20);
+  Canvas c(metrics);
+  ASSERT_TRUE(DrawGraphReact(c, ds));
+  EXPECT_NE(TextOf(c, "P1"), nullptr);
+  EXPECT_EQ(TextOf(c, "C1"), nullptr);
+  EXPECT_TRUE(Curves(c).empty());
+}
+
+}  // namespace
+}  // namespace girvane
