@@ -1,7 +1,7 @@
 // The five figure chapters of the 1 km, 3000-member, 600-step bridge with the
-// real fonts and 10 steps a page (some 65 pages): built and written as PDF
-// (under 5 s), and each kind of figure page painted as the preview shows it,
-// 1200 pixels across (under 50 ms); the step figure with all 600 steps on one
+// real fonts and 10 steps a page (66 pages): built and written as PDF (the
+// target is 5 s), and each kind of figure page painted as the preview shows it,
+// 1200 pixels across (the target is 50 ms a page); the step figure with all 600 steps on one
 // page painted too (time reported).
 #include <benchmark/benchmark.h>
 
@@ -31,8 +31,11 @@ DataSet FigureReport(Long stepsPerPage) {
   return ds;
 }
 
+// Argument 0 leaves the section-force chapter out: its two all-step
+// figures hold most of the lines.
 void BM_FigureChaptersToPdf(benchmark::State& state) {
   DataSet ds = FigureReport(10);
+  ds.PrtItems[ItemFigForce].PrintFlag = static_cast<Byte>(state.range(0));
   AppState app;
   gui::QtTextMetrics metrics;
   int pages = 0;
@@ -46,7 +49,26 @@ void BM_FigureChaptersToPdf(benchmark::State& state) {
   }
   state.counters["pages"] = pages;
 }
-BENCHMARK(BM_FigureChaptersToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FigureChaptersToPdf)
+    ->ArgName("force")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// The same five chapters built, without the PDF file.
+void BM_FigureChaptersBuilt(benchmark::State& state) {
+  DataSet ds = FigureReport(10);
+  AppState app;
+  gui::QtTextMetrics metrics;
+  for (auto _ : state) {
+    PageDocument doc(metrics);
+    ReportContext ctx(ds, app, doc);
+    MakePrintDoc(ctx, StandardChapters());
+    benchmark::DoNotOptimize(doc.pageCount());
+  }
+}
+BENCHMARK(BM_FigureChaptersBuilt)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Paints page `page` of the report as the preview does, fitted into 1200
 // pixels across.
