@@ -31,6 +31,10 @@ void RegisterViewWindows(MainWindow& window) {
   window.registerWindow("frmOutFigModel", [&window](ShellContext& ctx) -> QWidget* {
     return new ModelFigureWindow(window, ctx);
   });
+  window.registerWindow("frmOutFigStep", [&window](ShellContext& ctx) -> QWidget* {
+    return new StepFigureWindow(window, ctx);
+  });
+  RegisterSectStructWindow(window);
   window.registerWindow("frmOutFigForce", [&window](ShellContext& ctx) -> QWidget* {
     return new ForceFigureWindow(window, ctx);
   });
@@ -40,10 +44,6 @@ void RegisterViewWindows(MainWindow& window) {
   window.registerWindow("frmOutFigDisp", [&window](ShellContext& ctx) -> QWidget* {
     return new DispFigureWindow(window, ctx);
   });
-  window.registerWindow("frmOutFigStep", [&window](ShellContext& ctx) -> QWidget* {
-    return new StepFigureWindow(window, ctx);
-  });
-  RegisterSectStructWindow(window);
 }
 
 }  // namespace girvane::gui
