@@ -289,6 +289,13 @@ void PageDocument::writeText(std::string_view text) {
   addText(ItemKind::Text, text, x, y_, width, textHeight(text), TextAlign::Left);
 }
 
+void PageDocument::printLineAtCurrent(std::string_view text) {
+  current();
+  double height = textHeight(text);
+  addText(ItemKind::Line, text, x_, y_, textWidth(text), height, TextAlign::Left);
+  y_ += height * lineSpacing_ / 100.0;
+}
+
 void PageDocument::addShape(ItemKind kind, double x, double y, double w, double h) {
   std::uint32_t style = shapeStyleIndex();
   Page& page = current();
@@ -402,6 +409,21 @@ void PageDocument::drawTable(const PageTable& table) {
   rule(y_);
   setTextColour(colour);
   x_ = marginLeft_;
+}
+
+void PageDocument::drawPicture(std::shared_ptr<const Canvas> canvas, double left, double top,
+                               double width, double height, int placement) {
+  if (!canvas) return;
+  Page& page = current();
+  PageItem item;
+  item.kind = ItemKind::Picture;
+  item.x = static_cast<float>(left);
+  item.y = static_cast<float>(top);
+  item.w = static_cast<float>(width);
+  item.h = static_cast<float>(height);
+  item.aux = static_cast<std::uint32_t>(pictures_.size());
+  pictures_.push_back({std::move(canvas), placement});
+  page.items.push_back(item);
 }
 
 void PageDocument::addTag(std::string_view text) {

@@ -10,6 +10,7 @@
 // Text is stored compactly, a text buffer per page and interned styles, so
 // that documents of tens of thousands of pages fit in memory.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -21,6 +22,8 @@
 #include "model/types.h"
 
 namespace girvane {
+
+class Canvas;
 
 inline constexpr double TwipsPerInch = 1440.0;
 inline constexpr double TwipsPerCm = TwipsPerInch / 2.54;
@@ -65,13 +68,15 @@ enum class ItemKind : std::uint8_t {
   Segment,    // a straight line from (x, y) to (w, h)
   Rectangle,  // x, y, w, h
   Polygon,    // closed; its points are in the page's point list
+  Picture,    // a finished drawing placed in the box x, y, w, h
 };
 
 // One element of a page. Text items: (x, y) is the top-left corner of the
 // text's box before it is turned by angle (tenths of a degree, counter-
 // clockwise) about that corner, w and h its width and height; the text is
 // the page's text bytes [begin, begin + size). Shapes use a ShapeStyle,
-// texts a TextStyle. A cell's aux is its table's number.
+// texts a TextStyle. A cell's aux is its table's number, a picture's its
+// number in PageDocument::pictures().
 struct PageItem {
   ItemKind kind = ItemKind::Line;
   TextAlign align = TextAlign::Left;  // cells: the alignment inside the box
@@ -110,6 +115,14 @@ struct DocumentTag {
 struct ChapterEntry {
   std::string key;
   std::string text;
+};
+
+// A drawing placed on a page: the canvas as it was finished and how it goes
+// into its box (10 whole and centred with its proportions kept, 11 stretched
+// over the box).
+struct PagePicture {
+  std::shared_ptr<const Canvas> canvas;
+  int placement = 10;
 };
 
 struct TableCell {
@@ -200,6 +213,10 @@ class PageDocument {
   void printLine(std::string_view text);
   // Writes text at the current position, aligned on it, without moving.
   void writeText(std::string_view text);
+  // Prints text as one line that begins at the current position, wherever
+  // it lies (also outside the margins, turned by the text angle), and moves
+  // down by its height times the line spacing.
+  void printLineAtCurrent(std::string_view text);
   double textWidth(std::string_view text) const;
   double textHeight(std::string_view text) const;
 
@@ -223,6 +240,9 @@ class PageDocument {
   // false, nothing drawn, when the text holds anything else.
   bool drawPolygon(std::string_view pointList);
   void drawTable(const PageTable& table);
+  // Places the finished drawing in the box (twips) with placement 10 or 11.
+  void drawPicture(std::shared_ptr<const Canvas> canvas, double left, double top, double width,
+                   double height, int placement);
 
   // A tag at the current place (page and y).
   void addTag(std::string_view text);
@@ -232,6 +252,7 @@ class PageDocument {
 
   const Page& page(int number) const;  // from 1; throws std::out_of_range
   const std::vector<std::string>& fonts() const { return fonts_; }
+  const std::vector<PagePicture>& pictures() const { return pictures_; }
   const TextStyle& textStyle(std::uint32_t index) const { return textStyles_.at(index); }
   const ShapeStyle& shapeStyle(std::uint32_t index) const { return shapeStyles_.at(index); }
   // Column widths of the tables drawn, by table number.
@@ -273,6 +294,7 @@ class PageDocument {
   std::vector<TextStyle> textStyles_;
   std::vector<ShapeStyle> shapeStyles_;
   std::vector<std::vector<double>> tableColumns_;
+  std::vector<PagePicture> pictures_;
   std::optional<std::uint32_t> textStyle_;  // the current settings' style, once interned
   std::optional<std::uint32_t> shapeStyle_;
 };

@@ -1,6 +1,7 @@
 #include "report/report_driver.h"
 
 #include "report/beam_model_chapter.h"
+#include "report/figure_chapters.h"
 #include "report/force_max_chapter.h"
 #include "report/input_listing.h"
 #include "report/react_chapter.h"
@@ -87,6 +88,11 @@ const Slot Slots[] = {
 ReportChapters StandardChapters() {
   ReportChapters chapters;
   chapters.PrtTitle = PrtTitle;
+  chapters.PrtFigModel = PrtFigModel;
+  chapters.PrtFigStep = PrtFigStep;
+  chapters.PrtFigForce = PrtFigForce;
+  chapters.PrtFigReact = PrtFigReact;
+  chapters.PrtFigDisp = PrtFigDisp;
   chapters.PrtInData = PrtInData;
   chapters.PrtInDataE = PrtInDataE;
   chapters.PrtInSect = PrtInSect;

@@ -36,8 +36,7 @@ struct ReportChapters {
   ChapterProc PrtWebDetail;
 };
 
-// The chapters of the core, each in its slot; the figure chapters, which
-// need the figure windows, are added by the preview window.
+// The chapters of the core, each in its slot.
 ReportChapters StandardChapters();
 
 // Which items may be printed with the results as they are now: the rule by

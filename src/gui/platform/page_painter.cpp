@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "draw/page_document.h"
+#include "platform/canvas_painter.h"
 #include "platform/qt_text_metrics.h"
 
 namespace girvane::gui {
@@ -105,6 +106,14 @@ void PaintPage(QPainter& painter, const PageDocument& document, int number) {
           for (std::size_t i = 0; i + 1 < xy.size(); i += 2) polygon << QPointF(xy[i], xy[i + 1]);
           painter.drawPolygon(polygon);
         }
+        break;
+      }
+      case ItemKind::Picture: {
+        const PagePicture& picture = document.pictures().at(item.aux);
+        painter.save();
+        DrawCanvasPicture(painter, *picture.canvas, QRectF(item.x, item.y, item.w, item.h),
+                          picture.placement);
+        painter.restore();
         break;
       }
     }

@@ -1,0 +1,210 @@
+#include "report/figure_chapters.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include <algorithm>
+
+#include "app/step_figure_paging.h"
+#include "figures/disp_figure.h"
+#include "figures/figure_page.h"
+#include "figures/force_figure.h"
+#include "figures/model_figure.h"
+#include "figures/react_figure.h"
+#include "figures/step_figure.h"
+#include "report/chapter_frame.h"
+
+namespace girvane {
+
+namespace {
+
+// The data set the figure routines draw from: the project's own when the
+// report may change it (the routines repair empty formats as the windows
+// do), else a copy.
+class FigureData {
+ public:
+  explicit FigureData(ReportContext& ctx) {
+    if (ctx.figureData != nullptr) {
+      ds_ = ctx.figureData;
+    } else {
+      copy_.emplace(ctx.ds);
+      ds_ = &*copy_;
+    }
+  }
+  DataSet& operator*() const { return *ds_; }
+
+ private:
+  std::optional<DataSet> copy_;
+  DataSet* ds_ = nullptr;
+};
+
+bool English(const ReportContext& ctx) {
+  return ctx.ds.PrtEnglish == 1;
+}
+
+std::shared_ptr<Canvas> FreshCanvas(const ReportContext& ctx) {
+  return std::make_shared<Canvas>(ctx.metrics);
+}
+
+}  // namespace
+
+PlacedRect BeginFigureChapter(ReportContext& ctx, PrtItemIndex item, Byte start,
+                              std::string_view treeName) {
+  const PrtItemRecord& record = ctx.ds.PrtItems[item];
+  ctx.doc.setOrientation(record.Orientation);
+  ctx.doc.setPaperSize(record.PaperSize);
+  const int page = StartChapter(ctx, start);
+  AddChapterEntry(ctx, page, item, treeName);
+  return FigurePageRect(record.PaperSize, record.Orientation, ctx.doc.pageWidth(),
+                        ctx.doc.pageHeight());
+}
+
+void WriteFigureCaption(const ReportContext& ctx, Canvas& draw, PrtItemIndex item,
+                        std::string_view addition, int captionHeights, bool setSize) {
+  if (ctx.ds.PrtFigNo != 1) return;
+  const std::string& caption = ctx.ds.PrtItems[item].Caption;
+  draw.setTextColor(Black);
+  draw.setTextAlign(AlignStart);
+  if (setSize) draw.setFontSize(0.02 * std::abs(draw.windowHeight()));
+  draw.setCurrentX(draw.windowLeft() + draw.windowWidth() / 2);
+  // The figures are drawn with y upwards (a negative logical height), so
+  // adding caption heights to the bottom edge goes up into the drawing.
+  draw.setCurrentY(draw.windowTop() + draw.windowHeight() +
+                   captionHeights * draw.textHeight(caption));
+  draw.drawText(caption + std::string(addition));
+}
+
+void PrintFigureHeading(ReportContext& ctx, PrtItemIndex item, std::string_view title) {
+  const PrtItemRecord& record = ctx.ds.PrtItems[item];
+  const Long paper = record.PaperSize;
+  const Byte orientation = record.Orientation;
+  PageDocument& doc = ctx.doc;
+  if ((paper == 9 && orientation == 0) || (paper == 8 && orientation == 1)) {
+    doc.setCurrentX(0);
+    doc.setCurrentY(0);
+  } else if ((paper == 9 && orientation == 1) || (paper == 8 && orientation == 0)) {
+    // The box leaves its wide strip at the right: the heading runs down it
+    // from the top edge, turned a quarter clockwise.
+    doc.setTextAngle(-900);
+    doc.setCurrentX(doc.pageWidth() - doc.marginRight());
+    doc.setCurrentY(0);
+  }
+  if (ctx.ds.PrtChapHead == 1)
+    doc.printLineAtCurrent("　　　" + ChapterPrefix(ctx, item) + std::string(title));
+  doc.setTextAngle(0);
+}
+
+void PlaceFigure(ReportContext& ctx, std::shared_ptr<const Canvas> draw, const PlacedRect& box,
+                 int placement) {
+  ctx.doc.drawPicture(std::move(draw), box.left, box.top, box.width, box.height, placement);
+}
+
+void PrtFigModel(ReportContext& ctx, Byte& start) {
+  const bool english = English(ctx);
+  const PlacedRect box =
+      BeginFigureChapter(ctx, ItemFigModel, start, english ? "Model" : "モデル図");
+  FigureData ds(ctx);
+  auto draw = FreshCanvas(ctx);
+  DrawModelFigure(*draw, *ds, ctx.app.FigModelNodeTwoRows);
+  WriteFigureCaption(ctx, *draw, ItemFigModel, "", 2);
+  PrintFigureHeading(ctx, ItemFigModel, english ? "Model" : "モデル");
+  AddOutlineTag(ctx, 1, english ? "Model" : "モデル図");
+  PlaceFigure(ctx, std::move(draw), box, PictureFitCentred);
+}
+
+void PrtFigStep(ReportContext& ctx, Byte& start) {
+  const bool english = English(ctx);
+  const PlacedRect box =
+      BeginFigureChapter(ctx, ItemFigStep, start, english ? "STEP" : "ステップ図");
+  FigureData data(ctx);
+  DataSet& ds = *data;
+  // The steps of a page as the step window draws them; before any steps
+  // exist the window keeps an empty drawing.
+  auto drawSteps = [&](const StepPageRange& range) {
+    auto draw = FreshCanvas(ctx);
+    if (ds.CalcDone[0] == 1) DrawStepFigure(*draw, ds, range.first, range.last);
+    return draw;
+  };
+  auto firstPageFrame = [&] {
+    PrintFigureHeading(ctx, ItemFigStep, english ? "STEP" : "ステップ");
+    AddOutlineTag(ctx, 1, english ? "STEP" : "ステップ図");
+  };
+  const std::vector<StepPageRange> pages = StepFigBatchRanges(ds);
+  if (pages.empty()) {
+    auto draw = drawSteps(StepFigPageRange(ds, 1));
+    WriteFigureCaption(ctx, *draw, ItemFigStep, "", 1);
+    firstPageFrame();
+    PlaceFigure(ctx, std::move(draw), box, PictureStretch);
+    return;
+  }
+  for (std::size_t q = 1; q <= pages.size(); ++q) {
+    if (q > 1) ctx.doc.newPage();
+    auto draw = drawSteps(pages[q - 1]);
+    WriteFigureCaption(ctx, *draw, ItemFigStep, "（" + std::to_string(q) + "）", 1);
+    if (q == 1) firstPageFrame();
+    PlaceFigure(ctx, std::move(draw), box, PictureStretch);
+  }
+}
+
+void PrtFigForce(ReportContext& ctx, Byte& start) {
+  const bool english = English(ctx);
+  const PlacedRect box =
+      BeginFigureChapter(ctx, ItemFigForce, start, english ? "Fig Section force" : "断面力図");
+  FigureData data(ctx);
+  DataSet& ds = *data;
+  // The window's other choices as its load rule leaves them: the step kept
+  // within the steps there are, and no resisting curves of a check not made.
+  // The settings themselves stay as the user left them.
+  const Long step = std::clamp<Long>(ctx.app.ForceFigStep, 0, std::max<Long>(ds.StepCount, 0));
+  const Byte resist = ds.FigForceShowResist;
+  const Byte resistReinf = ds.FigForceShowResistReinf;
+  if (ds.CalcDone[2] != 1) ds.FigForceShowResist = 0;
+  if (ds.CalcDone[3] != 1) ds.FigForceShowResistReinf = 0;
+  auto drawKind = [&](Byte kind) {
+    auto draw = FreshCanvas(ctx);
+    DrawGraphForce(*draw, ds, kind, ctx.app.ForceFigOneStep, step);
+    return draw;
+  };
+  auto moment = drawKind(ForceMoment);
+  auto shear = drawKind(ForceShear);
+  ds.FigForceShowResist = resist;
+  ds.FigForceShowResistReinf = resistReinf;
+
+  WriteFigureCaption(ctx, *moment, ItemFigForce, english ? "（Bend moment）" : "（曲げモーメント）",
+                     2, false);
+  PrintFigureHeading(ctx, ItemFigForce, english ? "Section force" : "断面力");
+  AddOutlineTag(ctx, 1, english ? "Section force" : "断面力図");
+  AddOutlineTag(ctx, 2, english ? "Bend Moment" : "曲げモーメント");
+  PlaceFigure(ctx, std::move(moment), box, PictureFitCentred);
+
+  ctx.doc.newPage();
+  WriteFigureCaption(ctx, *shear, ItemFigForce, english ? "（Shear force）" : "（せん断力）", 2,
+                     false);
+  AddOutlineTag(ctx, 2, english ? "Shear force" : "せん断力");
+  PlaceFigure(ctx, std::move(shear), box, PictureFitCentred);
+}
+
+void PrtFigReact(ReportContext& ctx, Byte& start) {
+  const PlacedRect box = BeginFigureChapter(ctx, ItemFigReact, start, "反力図");
+  FigureData ds(ctx);
+  auto draw = FreshCanvas(ctx);
+  DrawGraphReact(*draw, *ds);
+  WriteFigureCaption(ctx, *draw, ItemFigReact, "", 2);
+  PrintFigureHeading(ctx, ItemFigReact, "反力");
+  AddOutlineTag(ctx, 1, "反力図");
+  PlaceFigure(ctx, std::move(draw), box, PictureStretch);
+}
+
+void PrtFigDisp(ReportContext& ctx, Byte& start) {
+  const PlacedRect box = BeginFigureChapter(ctx, ItemFigDisp, start, "先端高さ図");
+  FigureData ds(ctx);
+  auto draw = FreshCanvas(ctx);
+  DrawGraphDisp(*draw, *ds);
+  WriteFigureCaption(ctx, *draw, ItemFigDisp, "", 2);
+  PrintFigureHeading(ctx, ItemFigDisp, "先端高さ");
+  AddOutlineTag(ctx, 1, "先端高さ図");
+  PlaceFigure(ctx, std::move(draw), box, PictureStretch);
+}
+
+}  // namespace girvane
