@@ -411,6 +411,9 @@ void CalcWebCheckCommand(ShellContext& ctx, const WebCheckRoutines& web) {
     return;
   }
   SetRange(ds.WebOutputStatus, 0, 1, 1);
+  // The stiffener layout shows the panels the check just stiffened; nothing
+  // else makes it available.
+  ds.SectStructStatus = 1;
   ds.CalcDone[4] = 1;
   ds.TreeGroupFlag[5] = 1;
   ctx.app.WebViewState = 0;
@@ -444,6 +447,7 @@ void CalcWebCheckOfTable(ShellContext& ctx, const WebCheckRoutines& web) {
       return;
     }
     SetRange(ds.WebOutputStatus, 0, 1, 1);
+    ds.SectStructStatus = 1;
     ds.CalcDone[4] = 1;
     ds.TreeGroupFlag[5] = 1;
     Refresh(ctx);

@@ -134,6 +134,7 @@ void MarkBlocksRead(DataSet& ds, int blocks, Byte version, const ResultStage& st
     if (stage.AfterReinforcement != 0) ds.CalcDone[5] = 1;
     ds.WebOutputStatus[0] = 1;
     ds.WebOutputStatus[1] = 1;
+    ds.SectStructStatus = 1;
     ds.WebCheckCounts[0] = CurrentModelCounts(ds);
     if (ds.CalcDone[5] == 1) ds.WebCheckCounts[1] = CurrentModelCounts(ds);
   }

@@ -7,7 +7,9 @@
 #include "views/model_figure_window.h"
 #include "views/react_figure_window.h"
 #include "views/react_table_window.h"
+#include "views/sect_struct_window.h"
 #include "views/sect_table_window.h"
+#include "views/step_figure_window.h"
 
 namespace girvane::gui {
 
@@ -38,6 +40,10 @@ void RegisterViewWindows(MainWindow& window) {
   window.registerWindow("frmOutFigDisp", [&window](ShellContext& ctx) -> QWidget* {
     return new DispFigureWindow(window, ctx);
   });
+  window.registerWindow("frmOutFigStep", [&window](ShellContext& ctx) -> QWidget* {
+    return new StepFigureWindow(window, ctx);
+  });
+  RegisterSectStructWindow(window);
 }
 
 }  // namespace girvane::gui

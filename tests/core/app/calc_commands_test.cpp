@@ -711,6 +711,7 @@ class WebCheckCommand : public CalcCommands {
     ds.CalcDone = {1, 1, 1, 0, 0, 0, 0};
     ds.WebInputStatus = {1, 2, 0};
     ds.WebOutputStatus = {5, 5, 0};
+    ds.SectStructStatus = 5;
   }
   RecordedWebCheck web;
 };
@@ -742,6 +743,7 @@ TEST_F(WebCheckCommand, BuildsThePanelTableFirstWhenItDoesNotFit) {
   EXPECT_EQ(ds.CalcDone[4], 1);
   EXPECT_EQ(ds.WebOutputStatus[0], 1);
   EXPECT_EQ(ds.WebOutputStatus[1], 1);
+  EXPECT_EQ(ds.SectStructStatus, 1);  // the stiffener layout can be opened now
   EXPECT_EQ(ds.TreeGroupFlag[5], 1);
   EXPECT_EQ(app.WebViewState, 0);
   EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "refresh", "show:frmOutTabWebLook"}));
@@ -837,6 +839,7 @@ TEST_F(WebCheckCommand, AFailedCheckLeavesTheResultsUnavailable) {
   EXPECT_EQ(ds.CalcDone[4], 0);
   EXPECT_EQ(ds.CalcDone[5], 0);
   EXPECT_EQ(ds.WebOutputStatus[0], 5);
+  EXPECT_EQ(ds.SectStructStatus, 5);
   EXPECT_EQ(host.calls, std::vector<std::string>{"close"});
   EXPECT_FALSE(ui.busyNow());
 }

@@ -60,6 +60,7 @@ void ExpectStatusesOf(const DataSet& ds, int blocks, bool reinforced = true) {
   EXPECT_EQ(ds.SectOutputStatus[1], blocks >= 3 ? on : off);
   EXPECT_EQ(ds.WebOutputStatus[0], blocks >= 4 ? on : off);
   EXPECT_EQ(ds.WebOutputStatus[1], blocks >= 4 ? on : off);
+  if (blocks >= 4) EXPECT_EQ(ds.SectStructStatus, on);  // else as the data file left it
   const std::array<Byte, 7> done = {Byte(blocks >= 1),
                                     Byte(blocks >= 2),
                                     Byte(blocks >= 3),

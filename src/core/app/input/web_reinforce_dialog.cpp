@@ -54,6 +54,7 @@ bool CalcWebMsgCalculate(DataSet& ds, AppState& app, const WebMsgControls& c, Ui
   ds.CalcDone[5] = 1;
   ds.WebOutputStatus[0] = 1;
   ds.WebOutputStatus[1] = 1;
+  ds.SectStructStatus = 1;
   ds.TreeGroupFlag[5] = 1;
   app.WebViewState = 1;
   ui.status(WebCheckDoneText);

@@ -119,8 +119,10 @@ TEST_F(Dialog, ASuccessfulCheckMarksTheResultsAndShowsTheStateAfterReinforcement
     app.WebViewState = view;
     ds.TreeGroupFlag[5] = 0;
     ds.WebOutputStatus = {5, 5, 0};
+    ds.SectStructStatus = 0;  // as the step generation leaves it
     EXPECT_TRUE(CalcWebMsgCalculate(ds, app, c, ui, CalcWebCheck));
     EXPECT_EQ(ds.CalcDone[5], 1);
+    EXPECT_EQ(ds.SectStructStatus, 1);
     EXPECT_EQ(ds.WebOutputStatus[0], 1);
     EXPECT_EQ(ds.WebOutputStatus[1], 1);
     EXPECT_EQ(ds.TreeGroupFlag[5], 1);
