@@ -6,6 +6,7 @@
 #include <string>
 
 #include "analysis/step_forces.h"
+#include "figures/step_triangle.h"
 #include "model/number_format.h"
 
 namespace girvane {
@@ -16,17 +17,6 @@ constexpr double NoteSize = 0.017 * 10000;
 constexpr const char* NoteFont = "ＭＳ ゴシック";
 // The widest note, which decides on which side of its pier the notes stand.
 constexpr const char* NoteSample = "先端変位：000000";
-
-// A hollow black triangle with its apex at (x, y) and its base height below.
-void PierTriangle(Canvas& draw, double x, double y, double height, double base) {
-  draw.setPenWidth(0.0);
-  draw.setPenStyle(PenSolid);
-  draw.setPenColor(Black);
-  draw.setFillColor(Black);
-  draw.setFillStyle(FillNone);
-  const CanvasPoint corners[] = {{x, y}, {x - base / 2, y - height}, {x + base / 2, y - height}};
-  draw.drawPolygon(FormatPointList(corners));
-}
 
 // A height in m as whole mm, fitted into the notes' field.
 std::string NoteValue(double metres, const char* field) {
@@ -121,7 +111,7 @@ void DrawDispInfo(Canvas& draw, const DataSet& ds, const ChartRect& plot, double
     if (a <= xMin) continue;
     const double px = L + (a - xMin) * sx;
     const double py = B + (1000 * ds.FixedSupports[i].Height - yMin) * sy;
-    PierTriangle(draw, px, py, 14 * p, 14 * p / 0.866);
+    DrawTriangle(draw, px, py, 14 * p, 14 * p / 0.866, 0, Black);
 
     draw.setPenWidth(0.0);
     draw.setPenColor(Black);
