@@ -10,6 +10,7 @@
 #include <string>
 
 #include "../large_bridge.h"
+#include "document_checksum.h"
 #include "platform/page_output.h"
 #include "platform/page_painter.h"
 #include "platform/qt_text_metrics.h"
@@ -54,6 +55,7 @@ void BM_ResultChaptersToPdf(benchmark::State& state) {
     std::string pdf = gui::PdfBytes(doc);
     benchmark::DoNotOptimize(pdf.data());
     pages = doc.pageCount();
+    state.SetLabel("fnv1a " + bench::DocumentChecksum(doc));
   }
   state.counters["pages"] = pages;
 }
@@ -93,6 +95,7 @@ void BM_BeamModelChapter(benchmark::State& state) {
     state.counters["pages"] = doc.pageCount();
     state.counters["bytes_per_line"] =
         static_cast<double>(doc.memoryUse()) / static_cast<double>(lines);
+    state.SetLabel("fnv1a " + bench::DocumentChecksum(doc));
   }
 }
 BENCHMARK(BM_BeamModelChapter)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -229,6 +229,8 @@ TEST_F(MainWindowTest, AFailedOpenKeepsWhatTheWindowShowed) {
 }
 
 TEST_F(MainWindowTest, AWindowNotBuiltYetIsReportedAndNotMarkedOpen) {
+  // A window whose maker makes nothing stands for one not built.
+  window->registerWindow("frmOutFigStep", [](ShellContext&) -> QWidget* { return nullptr; });
   Trigger("mnuFileNew");
   ui.events.clear();
   ds->OutputStatus[1] = 4;

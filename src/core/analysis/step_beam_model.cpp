@@ -29,9 +29,25 @@ Double RoundWhole(Double v) {
 
 class StepBuilder {
  public:
-  StepBuilder(DataSet& ds, Long s) : ds_(ds), s_(s) {}
+  StepBuilder(DataSet& ds, Long s, StepElemBuffer& buffer)
+      : ds_(ds), s_(s), elems_(buffer.Elems), shapes_(buffer.Shapes), n_(buffer.Count) {
+    elems_.resize(ds.StepElems.cols());
+    shapes_.resize(ds.StepElemShapes.cols());
+    n_ = 0;
+  }
 
   StepModelOutcome Build(const std::vector<DivSegmentRecord>& segments, StepFigureRange& range) {
+    return BuildInBuffer(segments, range);
+  }
+
+ private:
+  struct NodeHit {
+    Long Node = -1;  // -1: no node at that place
+    Double Camber = 0;
+  };
+
+  StepModelOutcome BuildInBuffer(const std::vector<DivSegmentRecord>& segments,
+                                 StepFigureRange& range) {
     const Double origin = ds_.StepStart - ds_.MemberTotalLength + ds_.StepData[s_].Feed;
     ds_.StepData[s_].Origin = origin;
 
@@ -43,7 +59,6 @@ class StepBuilder {
                    static_cast<Double>(g.EndCrossbeam)};
       ++n_;
     }
-    ds_.StepElemCounts[s_] = n_;
     const std::string name = ds_.StepData[s_].Name;
     if (n_ == 0) return {false, "桁のないステップがあります！（" + name + "）"};
     for (Long k = 1; k < n_; ++k) {
@@ -52,6 +67,7 @@ class StepBuilder {
       if (!At(Elem(k).XStart, Elem(k - 1).XEnd))
         return {false, "桁が途中で途切れているステップがあります！（" + name + "）"};
     }
+    ascending_ = EndsAscend();
 
     range.XMin = std::min(range.XMin, origin + Elem(0).XStart);
     range.XMax = std::max(range.XMax, origin + Elem(n_ - 1).XEnd);
@@ -71,14 +87,40 @@ class StepBuilder {
     return {};
   }
 
- private:
-  struct NodeHit {
-    Long Node = -1;  // -1: no node at that place
-    Double Camber = 0;
-  };
+  StepElemRecord& Elem(Long k) { return elems_[static_cast<std::size_t>(k)]; }
+  ElemShapeRecord& Shape(Long k) { return shapes_[static_cast<std::size_t>(k)]; }
 
-  StepElemRecord& Elem(Long k) { return ds_.StepElems(s_, k); }
-  ElemShapeRecord& Shape(Long k) { return ds_.StepElemShapes(s_, k); }
+  // Whether both ends of the elements ascend with their numbers, as they do
+  // for every girder the input allows; a split keeps them ascending.
+  bool EndsAscend() {
+    // Written so that a place that is not a number counts as not ascending.
+    for (Long k = 0; k < n_; ++k) {
+      if (!(Elem(k).XStart <= Elem(k).XEnd)) return false;
+      if (k > 0 && !(Elem(k - 1).XStart <= Elem(k).XStart && Elem(k - 1).XEnd <= Elem(k).XEnd))
+        return false;
+    }
+    return true;
+  }
+
+  // The first element that has x at one of its ends or inside, or -1: the
+  // element a scan from the girder's start stops at. With ascending ends
+  // that is the first element whose reach [XStart - t, XEnd + t] holds x.
+  Long FirstElementReaching(Double x) {
+    if (!ascending_) {
+      for (Long k = 0; k < n_; ++k) {
+        const StepElemRecord& e = Elem(k);
+        if (At(x, e.XStart) || At(x, e.XEnd) || (e.XStart + t < x && x < e.XEnd - t)) return k;
+      }
+      return -1;
+    }
+    if (std::isnan(x)) return -1;
+    const auto begin = elems_.begin();
+    const auto first = std::partition_point(
+        begin, begin + n_, [x](const StepElemRecord& e) { return e.XEnd + t < x; });
+    const Long k = first - begin;
+    if (k == n_ || x < Elem(k).XStart - t) return -1;
+    return k;
+  }
 
   void AddSupport(Double x, Long supportNo, Long node, Double presetDisp) {
     Long& count = ds_.StepSupportCounts[s_];
@@ -89,11 +131,10 @@ class StepBuilder {
   // The node at x for a carriage or a counterweight: they never split an
   // element, so a place inside one carries nothing.
   NodeHit NodeAt(Double x) {
-    for (Long k = 0; k < n_; ++k) {
-      if (At(x, Elem(k).XStart)) return {k, Shape(k).StartCamber};
-      if (At(x, Elem(k).XEnd)) return {k + 1, Shape(k).EndCamber};
-      if (Elem(k).XStart + t < x && x < Elem(k).XEnd - t) return {};
-    }
+    const Long k = FirstElementReaching(x);
+    if (k < 0) return {};
+    if (At(x, Elem(k).XStart)) return {k, Shape(k).StartCamber};
+    if (At(x, Elem(k).XEnd)) return {k + 1, Shape(k).EndCamber};
     return {};
   }
 
@@ -102,25 +143,23 @@ class StepBuilder {
     const Double x = ds_.FixSupportNames[p].X - origin;
     const Double height = ds_.ConsiderHeight == 1 ? ds_.FixedSupports[p].Height : 0.0;
     ds_.StepFixHeights(s_, p) = height;
-    for (Long k = 0; k < n_; ++k) {
-      const StepElemRecord& e = Elem(k);
-      const ElemShapeRecord& shape = Shape(k);
-      if (At(x, e.XStart)) return AddSupport(x, p, k, height - shape.StartCamber);
-      if (At(x, e.XEnd)) return AddSupport(x, p, k + 1, height - shape.EndCamber);
-      if (e.XStart + t < x && x < e.XEnd - t) {
-        const Double camber = shape.StartCamber + (shape.EndCamber - shape.StartCamber) *
-                                                      (x - e.XStart) / (e.XEnd - e.XStart);
-        SplitElement(k, x);
-        return AddSupport(x, p, k + 1, height - camber);
-      }
-    }
+    const Long k = FirstElementReaching(x);
+    if (k < 0) return;
+    const StepElemRecord& e = Elem(k);
+    const ElemShapeRecord& shape = Shape(k);
+    if (At(x, e.XStart)) return AddSupport(x, p, k, height - shape.StartCamber);
+    if (At(x, e.XEnd)) return AddSupport(x, p, k + 1, height - shape.EndCamber);
+    const Double camber = shape.StartCamber + (shape.EndCamber - shape.StartCamber) *
+                                                  (x - e.XStart) / (e.XEnd - e.XStart);
+    SplitElement(k, x);
+    AddSupport(x, p, k + 1, height - camber);
   }
 
   void SplitElement(Long k, Double x) {
-    for (Long j = n_ - 1; j > k; --j) {
-      Elem(j + 1) = Elem(j);
-      Shape(j + 1) = Shape(j);
-    }
+    const auto from = static_cast<std::ptrdiff_t>(k) + 1;
+    const auto to = static_cast<std::ptrdiff_t>(n_);
+    std::copy_backward(elems_.begin() + from, elems_.begin() + to, elems_.begin() + to + 1);
+    std::copy_backward(shapes_.begin() + from, shapes_.begin() + to, shapes_.begin() + to + 1);
     Elem(k + 1) = Elem(k);
     Shape(k + 1) = Shape(k);
     StepElemRecord& a = Elem(k);
@@ -137,7 +176,6 @@ class StepBuilder {
     sa.EndCrossbeam = 0;
     sb.StartCrossbeam = 0;
     ++n_;
-    ds_.StepElemCounts[s_] = n_;
     // Supports placed earlier beyond the cut now stand one node further on
     // (only when the fixed supports do not ascend with their numbers).
     for (Long m = 0; m < ds_.StepSupportCounts[s_]; ++m) {
@@ -167,7 +205,10 @@ class StepBuilder {
 
   DataSet& ds_;
   Long s_;
-  Long n_ = 0;
+  std::vector<StepElemRecord>& elems_;
+  std::vector<ElemShapeRecord>& shapes_;
+  Long& n_;
+  bool ascending_ = true;
 };
 
 }  // namespace
@@ -178,8 +219,35 @@ void StepFigureRange::RoundToTens() {
 }
 
 StepModelOutcome BuildStepBeamModel(DataSet& ds, const std::vector<DivSegmentRecord>& segments,
+                                    Long s, StepFigureRange& range, StepElemBuffer& buffer) {
+  return StepBuilder(ds, s, buffer).Build(segments, range);
+}
+
+void StoreStepElems(DataSet& ds, Long firstStep, std::span<const StepElemBuffer> buffers) {
+  Long most = 0;
+  for (std::size_t i = 0; i < buffers.size(); ++i) {
+    ds.StepElemCounts[firstStep + static_cast<Long>(i)] = buffers[i].Count;
+    most = std::max(most, buffers[i].Count);
+  }
+  // Element by element across the steps: one element of neighbouring steps
+  // lies side by side in the step arrays.
+  for (Long k = 0; k < most; ++k) {
+    const auto e = static_cast<std::size_t>(k);
+    for (std::size_t i = 0; i < buffers.size(); ++i) {
+      if (k >= buffers[i].Count) continue;
+      const auto step = static_cast<std::size_t>(firstStep) + i;
+      ds.StepElems(step, e) = buffers[i].Elems[e];
+      ds.StepElemShapes(step, e) = buffers[i].Shapes[e];
+    }
+  }
+}
+
+StepModelOutcome BuildStepBeamModel(DataSet& ds, const std::vector<DivSegmentRecord>& segments,
                                     Long s, StepFigureRange& range) {
-  return StepBuilder(ds, s).Build(segments, range);
+  StepElemBuffer buffer;
+  StepModelOutcome outcome = BuildStepBeamModel(ds, segments, s, range, buffer);
+  StoreStepElems(ds, s, std::span<const StepElemBuffer>(&buffer, 1));
+  return outcome;
 }
 
 }  // namespace girvane

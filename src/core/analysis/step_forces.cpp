@@ -152,12 +152,18 @@ std::vector<Byte> SolveAllSteps(DataSet& ds, Ui& ui) {
   std::vector<Byte> solved(steps, 0);
   std::unique_ptr<std::atomic<bool>[]> done(new std::atomic<bool>[steps]);
   for (std::size_t s = 0; s < steps; ++s) done[s].store(false, std::memory_order_relaxed);
+  // A thread takes a run of neighbouring steps at a time: one element of
+  // neighbouring steps lies side by side in the step arrays, so a run shares
+  // its cache lines with no other thread but at its two ends.
+  constexpr std::size_t kRun = 8;
   std::atomic<std::size_t> next{0};
   auto solveNext = [&](BeamModel& model, BeamSolution& solution) {
-    const std::size_t s = next.fetch_add(1, std::memory_order_relaxed);
-    if (s >= steps) return false;
-    solved[s] = SolveStep(ds, s, model, solution) ? 1 : 0;
-    done[s].store(true, std::memory_order_release);
+    const std::size_t first = next.fetch_add(kRun, std::memory_order_relaxed);
+    if (first >= steps) return false;
+    for (std::size_t s = first; s < std::min(first + kRun, steps); ++s) {
+      solved[s] = SolveStep(ds, s, model, solution) ? 1 : 0;
+      done[s].store(true, std::memory_order_release);
+    }
     return true;
   };
   std::mutex failureLock;

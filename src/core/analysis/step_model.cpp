@@ -1,5 +1,7 @@
 #include "analysis/step_model.h"
 
+#include <algorithm>
+#include <span>
 #include <string>
 
 #include "analysis/girder_division.h"
@@ -78,10 +80,23 @@ bool MakeStepModel(DataSet& ds, Ui& ui) {
   if (!division.ok()) return fail(division.Fault, kStepCalcErrorTitle);
   MakeSupportLabels(ds);
 
+  // Steps are built a few at a time and stored together, so that the
+  // elements of neighbouring steps, which lie side by side, are written in
+  // one pass.
+  constexpr Long kStepsTogether = 16;
+  std::vector<StepElemBuffer> buffers(kStepsTogether);
   StepFigureRange range;
-  for (Long s = 0; s < ds.StepCount; ++s) {
-    const StepModelOutcome outcome = BuildStepBeamModel(ds, division.Segments, s, range);
-    if (!outcome.Ok) return fail(outcome.Fault, kStepCalcErrorTitle);
+  for (Long first = 0; first < ds.StepCount; first += kStepsTogether) {
+    const Long end = std::min(first + kStepsTogether, ds.StepCount);
+    for (Long s = first; s < end; ++s) {
+      const StepModelOutcome outcome =
+          BuildStepBeamModel(ds, division.Segments, s, range, buffers[Size(s - first)]);
+      if (!outcome.Ok) {
+        StoreStepElems(ds, first, std::span(buffers).first(Size(s - first) + 1));
+        return fail(outcome.Fault, kStepCalcErrorTitle);
+      }
+    }
+    StoreStepElems(ds, first, std::span(buffers).first(Size(end - first)));
   }
   // The figure range is stored only for a complete run, so a failed run
   // leaves no search start values in the saved display settings.

@@ -84,8 +84,9 @@ void syncFolder(const std::string& folder) {
 
 }  // namespace
 
-std::optional<FileError> stageFile(const std::string& path, std::string_view content,
-                                   StagedFile& staged) {
+std::optional<FileError> stageFileInPieces(
+    const std::string& path,
+    const std::function<std::optional<FileError>(const PutPiece&)>& produce, StagedFile& staged) {
   staged = {};
   if (path.empty()) return FileError{ErrorCode::CannotOpen, {}};
   const std::string target = resolvedTarget(path);
@@ -115,14 +116,36 @@ std::optional<FileError> stageFile(const std::string& path, std::string_view con
 
   int error = 0;
   if (exists) (void)fchmod(fd, existing.st_mode & 07777);
-  if (!writeAll(fd, content) || fsync(fd) != 0) error = errno;
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error != 0) {
+  std::optional<FileError> refused;
+  try {
+    refused = produce([fd, &error](std::string_view piece) {
+      if (error == 0 && !writeAll(fd, piece)) error = errno != 0 ? errno : EIO;
+      return error == 0;
+    });
+  } catch (...) {
+    ::close(fd);
     ::unlink(temporary.c_str());
-    return failure(error);
+    throw;
+  }
+  if (!refused && error == 0 && fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (refused || error != 0) {
+    ::unlink(temporary.c_str());
+    return refused ? *refused : failure(error);
   }
   staged = {target, temporary};
   return std::nullopt;
+}
+
+std::optional<FileError> stageFile(const std::string& path, std::string_view content,
+                                   StagedFile& staged) {
+  return stageFileInPieces(
+      path,
+      [content](const PutPiece& put) -> std::optional<FileError> {
+        put(content);
+        return std::nullopt;
+      },
+      staged);
 }
 
 std::optional<FileError> commitStagedFile(StagedFile& staged) {

@@ -2,6 +2,7 @@
 // Replaces a file only once its new content is safely on disk: the content
 // goes to a temporary file beside the target, is flushed, and is then renamed
 // over the target. A failure leaves the previous file as it was.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,15 @@ struct StagedFile {
 };
 std::optional<FileError> stageFile(const std::string& path, std::string_view content,
                                    StagedFile& staged);
+// The same with the content handed over in pieces, so that a large file
+// need not be held whole in memory: produce calls put with each piece in
+// turn (a piece need only live during the call); put returns false once the
+// file cannot be written, and produce should then stop. An error produce
+// returns abandons the file.
+using PutPiece = std::function<bool(std::string_view)>;
+std::optional<FileError> stageFileInPieces(
+    const std::string& path,
+    const std::function<std::optional<FileError>(const PutPiece&)>& produce, StagedFile& staged);
 std::optional<FileError> commitStagedFile(StagedFile& staged);
 void discardStagedFile(StagedFile& staged);
 

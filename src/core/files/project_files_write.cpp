@@ -28,8 +28,7 @@ std::optional<FileError> WriteProjectFiles(const DataSet& ds, const std::string&
   if (resultPath.empty()) {
     resultError = FileError{ErrorCode::CannotOpen, {}};
   } else {
-    ResultFileContent content = ResultFileBytes(ds);
-    resultError = content.error ? content.error : stageFile(resultPath, content.bytes, results);
+    resultError = StageResultFile(ds, resultPath, results);
   }
 
   // From here the old pair goes: first its results, so that the old data

@@ -21,6 +21,7 @@ void ResultByteWriter::put(const String& text) {
     throw ResultValueRefused{ErrorCode::ValueOutOfRange};
   putLittleEndian(bytes->size(), 2);
   out_ += *bytes;
+  handOverFull();
 }
 
 void ResultByteWriter::putLittleEndian(std::uint64_t value, int count) {
@@ -28,6 +29,7 @@ void ResultByteWriter::putLittleEndian(std::uint64_t value, int count) {
   char* p = bytes;
   encodeLittleEndian(p, value, count);
   out_.append(bytes, static_cast<std::size_t>(count));
+  handOverFull();
 }
 
 void ResultByteReader::requireRoom(std::size_t count, std::size_t bytesEach) const {

@@ -2,15 +2,18 @@
 // The values of the results file: Bytes, little-endian 32-bit Longs and
 // IEEE doubles, texts as a 16-bit byte count followed by their code page 932
 // bytes, records field after field with nothing between them.
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "model/result_record_fields.h"
 #include "model/types.h"
@@ -97,9 +100,27 @@ struct ResultValueRefused {
   ErrorCode code;
 };
 
+// Thrown when the sink a writer hands its bytes to takes no more.
+struct ResultSinkStopped {};
+
 class ResultByteWriter {
  public:
-  void put(Byte value) { out_.push_back(static_cast<char>(value)); }
+  // Takes a piece of the file; false when it can take no more.
+  using Sink = std::function<bool(std::string_view)>;
+
+  // Keeps the whole file in memory (see bytes(), take()).
+  ResultByteWriter() = default;
+  // Hands the file to sink in pieces of about kPieceBytes instead; call
+  // finish() after the last value. Throws ResultSinkStopped when sink
+  // refuses a piece.
+  explicit ResultByteWriter(Sink sink) : sink_(std::move(sink)) { out_.reserve(kPieceBytes); }
+
+  static constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
+
+  void put(Byte value) {
+    out_.push_back(static_cast<char>(value));
+    handOverFull();
+  }
   void put(Long value) { putLittleEndian(static_cast<std::uint32_t>(value), 4); }
   void put(Double value) { putLittleEndian(std::bit_cast<std::uint64_t>(value), 8); }
   void put(const String& text);  // throws ResultValueRefused
@@ -125,6 +146,7 @@ class ResultByteWriter {
     }
     const std::size_t size = values.size() * layout.Bytes;
     if (size == 0) return;
+    if (sink_) return handOverAll(values, layout);
     const std::size_t at = out_.size();
     out_.resize(at + size);
     char* p = out_.data() + at;
@@ -137,12 +159,48 @@ class ResultByteWriter {
     for (const T& value : values) encode(p, value);
   }
 
+  // Hands what is still held to the sink.
+  void finish() {
+    if (sink_ && !out_.empty()) handOver();
+  }
+
   void reserve(std::size_t bytes) { out_.reserve(bytes); }
   const std::string& bytes() const { return out_; }
   std::string take() { return std::move(out_); }
 
  private:
   void putLittleEndian(std::uint64_t value, int count);
+
+  void handOver() {
+    if (!sink_(out_)) throw ResultSinkStopped{};
+    out_.clear();
+  }
+  void handOverFull() {
+    if (sink_ && out_.size() >= kPieceBytes) handOver();
+  }
+  // Values without text straight from memory when their bytes are the
+  // file's, else encoded a piece at a time.
+  template <typename T>
+  void handOverAll(std::span<const T> values, const FixedFileLayout& layout) {
+    if constexpr (std::is_trivially_copyable_v<T>) {
+      if (layout.SameAsMemory) {
+        if (!out_.empty()) handOver();
+        const std::string_view bytes(reinterpret_cast<const char*>(values.data()),
+                                     values.size() * layout.Bytes);
+        if (!sink_(bytes)) throw ResultSinkStopped{};
+        return;
+      }
+    }
+    const std::size_t perPiece = std::max<std::size_t>(1, kPieceBytes / layout.Bytes);
+    for (std::size_t first = 0; first < values.size(); first += perPiece) {
+      const std::size_t count = std::min(perPiece, values.size() - first);
+      const std::size_t at = out_.size();
+      out_.resize(at + count * layout.Bytes);
+      char* p = out_.data() + at;
+      for (const T& value : values.subspan(first, count)) encode(p, value);
+      handOverFull();
+    }
+  }
 
   static void encodeLittleEndian(char*& p, std::uint64_t value, int count) {
     for (int i = 0; i < count; ++i) p[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
@@ -166,6 +224,7 @@ class ResultByteWriter {
     }
   }
 
+  Sink sink_;
   std::string out_;
 };
 

@@ -206,29 +206,53 @@ int WritableResultBlocks(const DataSet& ds) {
   return 4;
 }
 
-ResultFileContent ResultFileBytes(const DataSet& ds) {
-  ResultByteWriter out;
+namespace {
+
+// The version byte, StepCount and the blocks that fit, through out.
+std::optional<FileError> WriteResultItems(const DataSet& ds, ResultByteWriter& out) {
   ItemWriter items(ds, out);
   const ResultCounts c = ResultCountsOf(ds, ds.StepCount);
   const int blocks = WritableResultBlocks(ds);
-  // One buffer for the whole file, allocated once.
-  ByteBound bound(ds);
-  VisitWrittenBlocks(bound, ds, c, blocks, [] {});
-  out.reserve(bound.bytes() + 1);
   try {
     out.put(CurrentResultFileVersion);
     out.put(ds.StepCount);
     VisitWrittenBlocks(items, ds, c, blocks, [&out] { out.put(Byte{1}); });
+    out.finish();
   } catch (const ResultValueRefused& refused) {
-    return {{}, FileError{refused.code, {}}};
+    return FileError{refused.code, {}};
+  } catch (const ResultSinkStopped&) {
+    // The sink knows why it stopped.
   }
+  return std::nullopt;
+}
+
+}  // namespace
+
+ResultFileContent ResultFileBytes(const DataSet& ds) {
+  ResultByteWriter out;
+  // One buffer for the whole file, allocated once.
+  ByteBound bound(ds);
+  VisitWrittenBlocks(bound, ds, ResultCountsOf(ds, ds.StepCount), WritableResultBlocks(ds), [] {});
+  out.reserve(bound.bytes() + 1);
+  if (std::optional<FileError> error = WriteResultItems(ds, out)) return {{}, error};
   return {out.take(), std::nullopt};
 }
 
+std::optional<FileError> WriteResultBytes(const DataSet& ds, const ResultByteWriter::Sink& put) {
+  ResultByteWriter out(put);
+  return WriteResultItems(ds, out);
+}
+
+std::optional<FileError> StageResultFile(const DataSet& ds, const std::string& path,
+                                         StagedFile& staged) {
+  return stageFileInPieces(
+      path, [&ds](const PutPiece& put) { return WriteResultBytes(ds, put); }, staged);
+}
+
 std::optional<FileError> WriteResultFile(const DataSet& ds, const std::string& path) {
-  ResultFileContent content = ResultFileBytes(ds);
-  std::optional<FileError> error = content.error;
-  if (!error) error = writeFileAtomically(path, content.bytes);
+  StagedFile staged;
+  std::optional<FileError> error = StageResultFile(ds, path, staged);
+  if (!error) error = commitStagedFile(staged);
   if (error && !path.empty()) {
     std::error_code ignored;
     std::filesystem::remove(path, ignored);

@@ -9,8 +9,10 @@
 #include <optional>
 #include <string>
 
-#include "ui/error_table.h"
+#include "files/atomic_write.h"
+#include "files/result_file_codec.h"
 #include "model/dataset.h"
+#include "ui/error_table.h"
 
 namespace girvane {
 
@@ -26,6 +28,17 @@ struct ResultFileContent {
   std::optional<FileError> error;
 };
 ResultFileContent ResultFileBytes(const DataSet& ds);
+
+// The same file handed to put in pieces of about a megabyte (arrays kept in
+// memory as the file lays them out go over whole), so that it is never held
+// whole in memory. Returns the error that refused a value, or nullopt; when
+// put returns false the writing stops there and nullopt is returned.
+std::optional<FileError> WriteResultBytes(const DataSet& ds, const ResultByteWriter::Sink& put);
+
+// The file written through WriteResultBytes into a temporary file beside
+// path, to be put in place with commitStagedFile.
+std::optional<FileError> StageResultFile(const DataSet& ds, const std::string& path,
+                                         StagedFile& staged);
 
 // Writes the file atomically. On failure the file that stood at path is
 // removed, so no results of another state of the project stay beside the

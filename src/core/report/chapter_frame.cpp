@@ -93,6 +93,7 @@ void RowPager::beginRow() {
   if (*pending_ == 1) {
     ctx_.doc.newPage();
     for (int i = 0; i < blankLines_; ++i) ctx_.doc.printLine("");
+    if (pageStart_) pageStart_();
     *pending_ = 0;
   }
   for (const std::string& header : headers_) ctx_.doc.printLine(header);

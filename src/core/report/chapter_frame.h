@@ -67,6 +67,9 @@ class RowPager {
 
   void setHeaders(std::vector<std::string> headers) { headers_ = std::move(headers); }
   void setRowLimit(int rowLimit) { limit_ = rowLimit; }
+  // What a page begun by a break prints after its blank lines, before the
+  // column headers (a title block, margins of its own).
+  void setPageStart(std::function<void()> pageStart) { pageStart_ = std::move(pageStart); }
   void printRow(std::string_view row, bool marked = false);
   // For a row of several lines: before its first and after its last line.
   void beginRow();
@@ -80,6 +83,7 @@ class RowPager {
   std::vector<std::string> headers_;
   Byte ownPending_ = 0;
   Byte* pending_;
+  std::function<void()> pageStart_;
   int counter_ = 0;
 };
 

@@ -10,6 +10,7 @@
 #include "report/tip_height_chapter.h"
 #include "report/title_page.h"
 #include "report/turn_chapter.h"
+#include "report/web_input_chapter.h"
 
 namespace girvane {
 
@@ -100,6 +101,8 @@ ReportChapters StandardChapters() {
   chapters.PrtTabForceMax = PrtTabForceMax;
   chapters.PrtTabForceMaxE = PrtTabForceMaxE;
   chapters.PrtTabFrame = PrtTabFrame;
+  chapters.PrtInWeb = PrtInWeb;
+  chapters.PrtInWebE = PrtInWebE;
   // The stress detail prints nothing; it still counts as a chapter printed.
   chapters.PrtTabStressDetail = [](ReportContext&, Byte&) {};
   return chapters;

@@ -7,6 +7,7 @@
 #include "analysis/step_forces.h"
 #include "model/derive_girder.h"
 #include "section/check_locations.h"
+#include "section/lrib_runs.h"
 #include "section/resist_fig.h"
 #include "section/sect_allow_og.h"
 #include "section/sect_allow_plate.h"
@@ -192,7 +193,13 @@ bool CalcSectCheck(DataSet& ds, Ui& ui, Byte state) {
     case 2: chain = &kBoxChain; break;
     default: return false;
   }
-  if (ds.BridgeType == 2) (void)SumFrameLength(ds);
+  if (ds.BridgeType == 2) {
+    (void)SumFrameLength(ds);
+    // The rib runs follow the members and stiffener panels as they are now,
+    // not as they were when the box-girder window last closed.
+    const int states[] = {state};
+    if (!DeriveLRibRuns(ds, ui, states)) return false;
+  }
   ds.SectCheckCounts[state] = SectCheckCountsOf(ds);
   ds.SectCheckFactors[state] = {ds.BridgeType, ds.UnevenFactorM, ds.UnevenFactorS};
 

@@ -2,8 +2,10 @@
 
 #include "input/basic_conditions_window.h"
 #include "input/blocks_window.h"
+#include "input/box_girder_window.h"
 #include "input/fixed_supports_window.h"
 #include "input/input_window.h"
+#include "input/lrib_figure_dialog.h"
 #include "input/members_window.h"
 #include "input/node_loads_window.h"
 #include "input/section_conditions_window.h"
@@ -37,6 +39,10 @@ void RegisterInputWindows(MainWindow& window) {
   window.registerWindow("frmInSectCond", InputWindowMaker<SectionConditionsWindow>());
   window.registerWindow("frmInSectOG", InputWindowMaker<GeneralSectionWindow>());
   window.registerWindow("frmInSectIG", InputWindowMaker<PlateGirderWindow>());
+  window.registerWindow("frmInSectBG", InputWindowMaker<BoxGirderWindow>());
+  window.registerDialog("frmInSectBGLRib", [](ShellContext& ctx, QWidget* parent) -> QDialog* {
+    return new LRibFigureDialog(ctx, parent);
+  });
   window.registerWindow("frmInSectALLG", InputWindowMaker<SimplifiedSectionWindow>());
   for (const char* id : {"frmInSectDIG", "frmInSectDBG", "frmInSectOBG"}) {
     window.registerWindow(id, [id](ShellContext& ctx) -> QWidget* {

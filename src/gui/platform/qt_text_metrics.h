@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QString>
+#include <array>
+#include <bitset>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -24,14 +26,37 @@ QString IpaFontFamily(std::string_view windowsName);
 // less becomes 10 points at 1440 units to the inch, never a division by 0.
 QFont MappedFont(std::string_view windowsName, double pixelSize);
 
+// A text's width is the sum of its characters' advances whenever Qt would
+// lay each of them out on its own anyway (kerning is off): characters of the
+// simple scripts that the font itself holds. Each such character is measured
+// once and remembered; a text with any other character (a combining mark, a
+// control, a character another font must supply) is measured whole. Qt adds
+// advances in 1/64 units, which a double sums exactly, so the sum is the
+// width Qt gives for the whole text, to the bit.
 class QtTextMetrics final : public TextMetrics {
  public:
+  QtTextMetrics() = default;
+  // It remembers where in itself the last font asked for is.
+  QtTextMetrics(const QtTextMetrics&) = delete;
+  QtTextMetrics& operator=(const QtTextMetrics&) = delete;
   double textWidth(std::string_view text, std::string_view fontName, double size) const override;
   double textHeight(std::string_view text, std::string_view fontName, double size) const override;
 
  private:
-  const QFontMetricsF& metricsOf(std::string_view fontName) const;
-  mutable std::unordered_map<std::string, QFontMetricsF> metrics_;
+  struct MeasuredFont {
+    explicit MeasuredFont(const QFont& font);
+    QFontMetricsF metrics;
+    std::array<double, 128> ascii{};  // NaN: measure the text whole
+    std::bitset<128> asciiMeasured;
+    std::unordered_map<char32_t, double> advances;  // NaN: measure the text whole
+  };
+  MeasuredFont& fontOf(std::string_view fontName) const;
+  // The advance of one character at the reference size, NaN when the text
+  // holding it must be measured whole.
+  double advanceOf(MeasuredFont& font, char32_t character) const;
+  mutable std::unordered_map<std::string, MeasuredFont> fonts_;
+  mutable MeasuredFont* lastFont_ = nullptr;  // the font asked for last, by name
+  mutable std::string lastName_;
 };
 
 }  // namespace girvane::gui

@@ -414,6 +414,8 @@ DialogResult MainWindow::runDialog(const DialogId& id) {
     return DialogResult::Cancel;
   }
   std::unique_ptr<QDialog> dialog((*maker)(ctx_, this));
+  // A maker may answer with a window already open instead of a dialog.
+  if (!dialog) return DialogResult::Cancel;
   return dialog->exec() == QDialog::Accepted ? DialogResult::Ok : DialogResult::Cancel;
 }
 

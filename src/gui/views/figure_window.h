@@ -89,6 +89,8 @@ class FigureWindow : public QWidget {
   FigureDrawnFlag& flag() { return flag_; }
   // SetChildFormPos: the window in its place right of the navigation tree.
   void placeWindow();
+  // Asks for the printer as "印刷" does.
+  bool askForPrinter(QPrinter& printer) { return chooser_(printer, this); }
 
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

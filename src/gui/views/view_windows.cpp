@@ -4,7 +4,9 @@
 #include "views/launch_table_windows.h"
 #include "views/model_figure_window.h"
 #include "views/react_table_window.h"
+#include "views/sect_struct_window.h"
 #include "views/sect_table_window.h"
+#include "views/step_figure_window.h"
 #include "views/web_look_window.h"
 
 namespace girvane::gui {
@@ -29,6 +31,10 @@ void RegisterViewWindows(MainWindow& window) {
   window.registerWindow("frmOutFigModel", [&window](ShellContext& ctx) -> QWidget* {
     return new ModelFigureWindow(window, ctx);
   });
+  window.registerWindow("frmOutFigStep", [&window](ShellContext& ctx) -> QWidget* {
+    return new StepFigureWindow(window, ctx);
+  });
+  RegisterSectStructWindow(window);
 }
 
 }  // namespace girvane::gui

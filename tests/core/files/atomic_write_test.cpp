@@ -86,5 +86,35 @@ TEST(WriteFileAtomically, WriteProtectedFileAndFolderAreNotReplaced) {
   EXPECT_EQ(readAll(target), "old");
 }
 
+TEST(StageFileInPieces, PiecesGoInOrderAndARefusalLeavesNothing) {
+  TempFolder folder;
+  const std::string path = folder.file("bridge.gso");
+  writeAll(path, "old");
+  StagedFile staged;
+  ASSERT_FALSE(stageFileInPieces(
+      path,
+      [](const PutPiece& put) -> std::optional<FileError> {
+        for (std::string_view piece : {"ab", "", "cde"})
+          if (!put(piece)) return FileError{ErrorCode::DeviceIo, {}};
+        return std::nullopt;
+      },
+      staged));
+  EXPECT_EQ(readAll(path), "old");  // nothing in place before the commit
+  ASSERT_FALSE(commitStagedFile(staged));
+  EXPECT_EQ(readAll(path), "abcde");
+
+  const std::optional<FileError> refused = stageFileInPieces(
+      path,
+      [](const PutPiece& put) -> std::optional<FileError> {
+        put("half a file");
+        return FileError{ErrorCode::NotRepresentable, {}};
+      },
+      staged);
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->code, ErrorCode::NotRepresentable);
+  EXPECT_EQ(readAll(path), "abcde");
+  EXPECT_EQ(entriesIn(folder.path()), 1u);
+}
+
 }  // namespace
 }  // namespace girvane

@@ -244,6 +244,29 @@ TEST(ResultFileWrite, TextOutsideCp932RemovesTheOldFile) {
   ASSERT_TRUE(error);
   EXPECT_EQ(error->code, ErrorCode::NotRepresentable);
   EXPECT_FALSE(std::filesystem::exists(path));
+  // The part written before the refused text goes too.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 0);
+}
+
+TEST(ResultFileWrite, PiecesMakeTheSameFile) {
+  const DataSet ds = ProjectWithAllResults();
+  const std::string whole = ResultFileBytes(ds).bytes;
+  std::string joined;
+  int pieces = 0;
+  ASSERT_FALSE(WriteResultBytes(ds, [&](std::string_view piece) {
+    joined += piece;
+    ++pieces;
+    return true;
+  }));
+  EXPECT_EQ(joined, whole);
+  EXPECT_GT(pieces, 1);  // arrays laid out as in memory go over on their own
+}
+
+TEST(ResultFileWrite, ASinkThatStopsIsOfferedNothingMore) {
+  const DataSet ds = ProjectWithAllResults();
+  int offered = 0;
+  EXPECT_FALSE(WriteResultBytes(ds, [&](std::string_view) { return ++offered < 2; }));
+  EXPECT_EQ(offered, 2);
 }
 
 TEST(ResultFileWrite, UnwritableFolderReportsAndLeavesNoFile) {

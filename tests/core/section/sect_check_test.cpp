@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -12,11 +13,14 @@
 #include "analysis/step_forces.h"
 #include "analysis/step_main.h"
 #include "analysis/tip_height.h"
+#include "app/input/box_girder_input.h"
+#include "app/input/section_grid.h"
 #include "files/result_file_reader.h"
 #include "files/result_file_writer.h"
 #include "model/derive_girder.h"
 #include "sample_bridges.h"
 #include "scripted_ui.h"
+#include "section/lrib_runs.h"
 
 namespace girvane {
 namespace {
@@ -54,9 +58,10 @@ SectCheckRecord BoxRow() {
 // 0, 20, 40 and 60 m from its tip at 50 m by 10 and 10 m, so every step rests
 // on three piers; its forces and envelopes collected with two stiffener
 // panels per main-girder member, and every section given the row.
-DataSet LaunchedBridge(Byte bridgeType, const SectCheckRecord& row) {
+DataSet LaunchedBridge(Byte bridgeType, const SectCheckRecord& row,
+                       const std::array<Double, 4>& mainLengths = {10, 10, 10, 10}) {
   std::vector<testing::MemberSpec> members;
-  for (int i = 0; i < 4; ++i) members.push_back({2, 10, 0.08, 20.0});
+  for (Double length : mainLengths) members.push_back({2, length, 0.08, 20.0});
   members.push_back({1, 5, 0.02, 6.0});
   members.push_back({0, 5, 0.01, 3.0});
   DataSet ds = testing::MakeGirder(members);
@@ -441,6 +446,118 @@ TEST(SectCheckTest, GeneralSectionsWithAZeroAllowableFailTheVerdict) {
   ScriptedUi second;
   EXPECT_FALSE(CalcSectCheck(ds, second, 0));
   ExpectOneBox(second, "断面照査(汎用)－判定の計算でエラーが発生しました！", "計算エラー");
+}
+
+// Upper ribs of 200 x 15 mm: three ribs up to one panel past node 2, none
+// from there to the end of the main girder (node 5).
+void SetUpperRuns(DataSet& ds) {
+  for (Long i = 0; i < ds.SectionCount; ++i) {
+    if (ds.Sections[At(i)].Kind != 2) continue;
+    for (std::size_t side = 2 * At(i); side <= 2 * At(i) + 1; ++side) {
+      ds.SectCheckData(0, side).Hru = 0.2;
+      ds.SectCheckData(0, side).Tru = 0.015;
+    }
+  }
+  ds.LRibMaxUpper = 2;
+  ds.LRibCountUpper = {2, 0, 0};
+  ds.LRibsUpper.resize(3, 3);
+  ds.LRibsUpper(0, 0).EndNode = 2;
+  ds.LRibsUpper(0, 0).EndPanel = 1;
+  ds.LRibsUpper(0, 0).RibCount = 3;
+  ds.LRibsUpper(0, 1).EndNode = 5;
+  ds.LRibsUpper(0, 1).RibCount = 0;
+}
+
+TEST(SectCheckTest, BoxGirderRibRunsFollowTheStiffenerPanelsOfTheCheck) {
+  DataSet ds = LaunchedBridge(2, BoxRow());
+  SetUpperRuns(ds);
+  ScriptedUi ui;
+  ASSERT_TRUE(CalcSectCheck(ds, ui, 0));
+  EXPECT_EQ(ds.LRibsUpper(0, 0).RunLength, 14);
+  EXPECT_EQ(ds.LRibsUpper(0, 1).RunLength, 26);
+  const auto before = ds.SectResultPanel;
+
+  // Panels edited after the box-girder window closed: the next check uses them.
+  ds.StiffPanels[1].Widths[0] = 7;
+  ds.StiffPanels[1].Widths[1] = 3;
+  ASSERT_TRUE(SumMaxForce(ds, ui));  // the panel envelopes follow the panels
+  ASSERT_TRUE(CalcSectCheck(ds, ui, 0));
+  EXPECT_EQ(ds.LRibsUpper(0, 0).RunLength, 17);
+  EXPECT_EQ(ds.LRibsUpper(0, 1).RunLength, 23);
+  EXPECT_FALSE(ds.SectResultPanel == before);
+  EXPECT_TRUE(Boxes(ui).empty());
+
+  // A run that does not fit stops the check with the check's message.
+  ds.LRibsUpper(0, 0).EndPanel = 3;
+  EXPECT_FALSE(CalcSectCheck(ds, ui, 0));
+  ExpectOneBox(ui,
+               "入力しているパネル番号は補剛材で設定されいるより大きいです。\r\nNo=1,格点番号=2,"
+               "パネル番号=3",
+               "縦リブ配置入力エラー");
+}
+
+TEST(SectCheckTest, BoxGirderRibRunsFollowEditedMemberLengths) {
+  // The first two members made 12 and 8 m after the window had stored the
+  // run lengths of 10 m members: the check derives them from the new nodes.
+  DataSet ds = LaunchedBridge(2, BoxRow(), {12, 8, 10, 10});
+  SetUpperRuns(ds);
+  ds.LRibsUpper(0, 0).RunLength = 14;
+  ds.LRibsUpper(0, 1).RunLength = 26;
+  ScriptedUi ui;
+  ASSERT_TRUE(CalcSectCheck(ds, ui, 0));
+  EXPECT_TRUE(Boxes(ui).empty());
+  EXPECT_EQ(ds.LRibsUpper(0, 0).RunLength, 16);  // node 2 at 12 m, one 4 m panel
+  EXPECT_EQ(ds.LRibsUpper(0, 1).RunLength, 24);  // to node 5 at 40 m
+}
+
+TEST(SectCheckTest, BoxGirderEnteredThroughTheWindowChecksLikeTheDataSetBuiltDirectly) {
+  DataSet direct = LaunchedBridge(2, BoxRow());
+  SetUpperRuns(direct);
+  DataSet entered = LaunchedBridge(2, BoxRow());
+  for (Long i = 0; i < entered.SectionCount; ++i)
+    if (entered.Sections[At(i)].Kind == 2)
+      for (std::size_t side = 0; side < 2; ++side)
+        entered.SectCheckData(0, 2 * At(i) + side) = SectCheckRecord{};
+
+  Sheet main;
+  std::array<Sheet, 2> lribs, tribs;
+  const BoxGirderGrids grids{&main, {&lribs[0], &lribs[1]}, {&tribs[0], &tribs[1]}};
+  BoxGirderCounts counts;
+  SetSpreadInSectBG(entered, main);
+  ResetSpreadInSectBGRib(entered, grids, 0);
+  ReadInSectBG(entered, grids, counts, 0);
+  ScriptedUi ui;
+  auto type = [&](Sheet& sheet, int col, int row, const char* text) {
+    sheet.enter(col, row, text, ui);
+    if (&sheet == &main) BGMainCellChanged(entered, main, col, row);
+  };
+  for (Long i = 0; i < entered.SectionCount; ++i) {
+    if (entered.Sections[At(i)].Kind != 2) continue;
+    const int row = SectRowL(static_cast<int>(i));
+    const std::pair<int, const char*> cells[] = {
+        {BGColGradeUpper, "1"}, {BGColBful, "250"}, {BGColBfu, "1200"}, {BGColTfu, "20"},
+        {BGColGradeLower, "2"}, {BGColBfll, "100"}, {BGColTfl, "25"},   {BGColGradeWeb, "3"},
+        {BGColHwl, "1500"},     {BGColTw, "12"},    {BGColHru, "200"},  {BGColTru, "15"}};
+    for (const auto& [col, text] : cells) type(main, col, row, text);
+  }
+  counts.lribs[0] = "2";
+  SetLRibCount(entered, lribs[0], 0, 0, 2);
+  type(lribs[0], LRibColEndNode, LRibRow(0), "2");
+  type(lribs[0], LRibColEndPanel, LRibRow(0), "1");
+  type(lribs[0], LRibColRibCount, LRibRow(0), "3");
+  type(lribs[0], LRibColEndNode, LRibRow(1), "5");
+  type(lribs[0], LRibColRibCount, LRibRow(1), "0");
+  ASSERT_TRUE(WriteInSectBG(entered, grids, counts, 0));
+  ASSERT_TRUE(CheckLRibInput(entered, ui));
+  for (std::size_t side = 0; side < 2 * At(entered.SectionCount); ++side)
+    EXPECT_EQ(entered.SectCheckData(0, side), direct.SectCheckData(0, side)) << side;
+
+  ASSERT_TRUE(CalcSectCheck(direct, ui, 0));
+  ASSERT_TRUE(CalcSectCheck(entered, ui, 0));
+  EXPECT_TRUE(Boxes(ui).empty());
+  EXPECT_TRUE(entered.SectResultSect == direct.SectResultSect);
+  EXPECT_TRUE(entered.SectResultPanel == direct.SectResultPanel);
+  EXPECT_TRUE(entered.LRibsUpper == direct.LRibsUpper);
 }
 
 }  // namespace

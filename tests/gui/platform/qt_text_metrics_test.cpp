@@ -4,6 +4,9 @@
 
 #include <QFontInfo>
 
+#include <random>
+
+#include "model/cp932.h"
 #include "model/text_bytes.h"
 
 namespace girvane::gui {
@@ -58,6 +61,87 @@ TEST(QtTextMetrics, LineHeightIsAscentPlusDescent) {
   // Scales with the size asked for.
   EXPECT_NEAR(metrics.textHeight("A", "ＭＳ 明朝", 200) * 5,
               metrics.textHeight("A", "ＭＳ 明朝", 1000), 1e-9);
+}
+
+}  // namespace
+}  // namespace girvane::gui
+
+namespace girvane::gui {
+namespace {
+
+// The width Qt gives for the whole text, as every text was measured before
+// the advances were remembered.
+double WholeTextWidth(std::string_view text, std::string_view font, double size) {
+  QFontMetricsF metrics(MappedFont(font, 1000));
+  return metrics.horizontalAdvance(
+             QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) *
+         size / 1000;
+}
+
+const char* const kFonts[] = {"ＭＳ 明朝", "ＭＳ ゴシック", "ＭＳ Ｐ明朝", "ＭＳ Ｐゴシック"};
+
+TEST(QtTextMetrics, WidthIsQtsWidthOfTheWholeTextToTheBit) {
+  const char* texts[] = {
+      "   No   格点間長[m]    剛度[m4]    E[kN/m2]  荷重[kN/m]",
+      "   1 J12(3)-C     -123.46     98.77     45.68",
+      "  No 名称         上側照査時の応力度 [N/mm2]",
+      "office fifty affluent fl ffi ffl Th st",  // Latin ligature candidates
+      "AVATAR Type To WAVE",                     // kerning pairs (kerning is off)
+      "ｶﾞｷﾞｸﾞ ﾊﾟﾈﾙ ｸﾞﾙｰﾌﾟ",                      // half-width kana and their marks
+      "e\xcc\x81 a\xcc\x88",                     // combining accents
+      "か\xe3\x82\x99",                          // a combining voiced mark
+      "tab\there",
+      "σu σl τ≦1.2 ①②③ →↑ ㎜ ℃ ※ 〒",
+      "Привет Ελληνικά",
+      "مرحبا بالعالم",  // a script shaped in context
+      "emoji \xf0\x9f\x98\x80 and \xf0\xa0\x80\x8b",
+      "\xee\x80\x80 private use",
+      "broken \xff\xfe bytes \xe3\x81",
+      "\xc2\x9c separator",
+      " ",
+      "　",
+  };
+  QtTextMetrics metrics;
+  for (int round = 0; round < 2; ++round)  // measured, then remembered
+    for (const char* font : kFonts)
+      for (const char* text : texts)
+        for (double size : {200.0, 173.0}) {
+          SCOPED_TRACE(std::string(font) + " / " + text);
+          EXPECT_EQ(metrics.textWidth(text, font, size), WholeTextWidth(text, font, size));
+        }
+}
+
+// Texts of every character code page 932 holds, in random order and length,
+// measure as Qt measures them whole.
+TEST(QtTextMetrics, RandomTextsOfTheReportCodePage) {
+  std::vector<std::string> characters;
+  for (int lead = 0x20; lead <= 0xFC; ++lead) {
+    if (lead < 0x7F || (lead >= 0xA1 && lead <= 0xDF)) {
+      std::string single(1, static_cast<char>(lead));
+      std::optional<std::string> utf8 = fromCp932Exact(single);
+      if (utf8) characters.push_back(*utf8);
+      continue;
+    }
+    if (!((lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC))) continue;
+    for (int trail = 0x40; trail <= 0xFC; ++trail) {
+      if (trail == 0x7F) continue;
+      std::string pair{static_cast<char>(lead), static_cast<char>(trail)};
+      std::optional<std::string> utf8 = fromCp932Exact(pair);
+      if (utf8 && toCp932Lossy(*utf8) == pair) characters.push_back(*utf8);
+    }
+  }
+  ASSERT_GT(characters.size(), 7000u);
+  std::mt19937 rng(20261212);
+  std::uniform_int_distribution<std::size_t> pick(0, characters.size() - 1);
+  std::uniform_int_distribution<int> length(1, 60);
+  QtTextMetrics metrics;
+  for (int n = 0; n < 1500; ++n) {
+    std::string text;
+    for (int k = length(rng); k > 0; --k) text += characters[pick(rng)];
+    const char* font = kFonts[n % 4];
+    ASSERT_EQ(metrics.textWidth(text, font, 200), WholeTextWidth(text, font, 200))
+        << font << " / " << text;
+  }
 }
 
 }  // namespace

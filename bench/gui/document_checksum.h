@@ -1,0 +1,71 @@
+#pragma once
+// A checksum of everything a page document holds (pages, items with their
+// places and sizes to the bit, texts, styles, tags, chapter entries), so that
+// a change meant only to make the report faster can show it prints the same.
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "draw/page_document.h"
+
+namespace girvane::bench {
+
+class Fnv1a {
+ public:
+  void bytes(const void* data, std::size_t size) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) hash_ = (hash_ ^ p[i]) * 1099511628211ull;
+  }
+  void text(std::string_view t) {
+    std::uint64_t size = t.size();
+    bytes(&size, sizeof size);
+    bytes(t.data(), t.size());
+  }
+  template <typename T>
+  void value(T v) {
+    bytes(&v, sizeof v);
+  }
+  std::uint64_t hash() const { return hash_; }
+
+ private:
+  std::uint64_t hash_ = 14695981039346656037ull;
+};
+
+inline std::string DocumentChecksum(const PageDocument& doc) {
+  Fnv1a h;
+  for (int n = 1; n <= doc.pageCount(); ++n) {
+    const Page& page = doc.page(n);
+    h.value(page.paperSize);
+    h.value(page.orientation);
+    h.value(page.width);
+    h.value(page.height);
+    h.value(page.items.size());
+    for (const PageItem& item : page.items) {
+      h.value(item.kind);
+      h.value(item.align);
+      h.value(item.angle);
+      h.value(item.style);
+      for (float f : {item.x, item.y, item.w, item.h}) h.value(std::bit_cast<std::uint32_t>(f));
+      h.value(item.aux);
+      h.text(page.textOf(item));
+    }
+    for (float f : page.points) h.value(std::bit_cast<std::uint32_t>(f));
+  }
+  for (const DocumentTag& tag : doc.tags()) {
+    h.text(tag.text);
+    h.value(tag.page);
+    h.value(tag.y);
+  }
+  for (const ChapterEntry& entry : doc.chapterEntries()) {
+    h.text(entry.key);
+    h.text(entry.text);
+  }
+  for (const std::string& font : doc.fonts()) h.text(font);
+  char out[17];
+  std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(h.hash()));
+  return out;
+}
+
+}  // namespace girvane::bench

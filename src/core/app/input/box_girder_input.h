@@ -1,0 +1,123 @@
+#pragma once
+// The box-girder section window ("断面照査－箱桁断面の入力"): the main grid
+// SpreadInSectBG of plates and rib sizes per section end, the grids of the
+// longitudinal-rib runs and transverse-rib registrations of both flanges with
+// their count boxes, one state at a time.
+#include <array>
+#include <string>
+
+#include "draw/sheet.h"
+#include "model/app_state.h"
+#include "model/dataset.h"
+
+namespace girvane {
+
+struct Ui;
+
+enum SectBGColumn : int {
+  BGColGradeUpper = 4,
+  BGColBful = 5,
+  BGColBfu = 6,
+  BGColBfur = 7,
+  BGColEfu = 8,
+  BGColTfu = 9,
+  BGColGradeLower = 10,
+  BGColBfll = 11,
+  BGColBfl = 12,
+  BGColBflr = 13,
+  BGColEfl = 14,
+  BGColTfl = 15,
+  BGColGradeWeb = 16,
+  BGColHwl = 17,
+  BGColHwr = 18,
+  BGColTw = 19,
+  BGColHru = 20,
+  BGColTru = 21,
+  BGColHrl = 22,
+  BGColTrl = 23,
+  BGColMrMax = 24,  // MrMax, MrMin, SrMax, SrMin, RrMax: hidden
+  BGColRrMax = 28,
+  BGColumnCount = 28,
+};
+
+// Longitudinal-rib grids: heading row 1, run k in row k + 2.
+enum LRibColumn : int { LRibColNo = 1, LRibColEndNode, LRibColEndPanel, LRibColRibCount };
+inline constexpr int LRibColumnCount = 4;
+inline int LRibRow(int run) {
+  return run + 2;
+}
+// Transverse-rib grids: heading rows 1 and 2, registration k in row k + 3.
+enum TRibColumn : int {
+  TRibColNo = 1,
+  TRibColEndMember,
+  TRibColDivisions,
+  TRibColHw,
+  TRibColTw,
+  TRibColBf,
+  TRibColTf,
+  TRibColSpacing1,  // spacings 1 to 9 in columns 8 to 16
+};
+inline constexpr int TRibColumnCount = 16;
+inline int TRibRow(int registration) {
+  return registration + 3;
+}
+
+inline constexpr Rgb BGCyan{128, 255, 255};
+inline constexpr Rgb BGYellow{255, 255, 128};
+inline constexpr Rgb BGGrey{128, 128, 128};
+inline constexpr Rgb BGMaxColour{255, 128, 192};
+inline constexpr Rgb BGMinColour{128, 128, 255};
+inline constexpr Rgb RibLightGrey{192, 192, 192};
+
+// The five grids of the window (index 0 the upper flange, 1 the lower) and the
+// texts of its four count boxes.
+struct BoxGirderGrids {
+  Sheet* main = nullptr;
+  std::array<Sheet*, 2> lribs{};
+  std::array<Sheet*, 2> tribs{};
+};
+struct BoxGirderCounts {
+  std::array<std::string, 2> lribs;  // Text2
+  std::array<std::string, 2> tribs;  // Text3
+};
+
+// Main grid: headings, colours by kind, cell types, the position column,
+// "Hwr" shown only for webs of different heights, hidden launching-nose and
+// connection rows and resistance columns.
+void SetSpreadInSectBG(const DataSet& ds, Sheet& sheet);
+// A rib grid for `count` data rows: it grows to them (never shrinks); those
+// rows get their cell types and numbers. Nothing for a count of 0 or less.
+void SetSpreadInSectBGLRib(Sheet& sheet, int count);
+void SetSpreadInSectBGTRib(const DataSet& ds, Sheet& sheet, int count);
+// Every rib grid emptied and laid out again for the counts of `state`.
+void ResetSpreadInSectBGRib(const DataSet& ds, const BoxGirderGrids& grids, int state);
+
+// The records of `state` into the grids and count boxes. The section-check
+// input is first sized to the sections.
+void ReadInSectBG(DataSet& ds, const BoxGirderGrids& grids, BoxGirderCounts& counts, int state);
+
+// A count box took a count (already read as a count box reads it): the count
+// of the shown state, the bound (larger of states 0 and 1), the array sized
+// to the bound keeping its records, and the grid's rows.
+void SetLRibCount(DataSet& ds, Sheet& grid, int flange, int state, int count);
+void SetTRibCount(DataSet& ds, Sheet& grid, int flange, int state, int count);
+
+// A cell of the main grid changed: with equal web heights the outstands
+// left and right follow each other, with vertical webs the widths between
+// the webs of both flanges.
+void BGMainCellChanged(const DataSet& ds, Sheet& sheet, int col, int row);
+// A divisions cell changed: 1 to 9 written back, the cells not needed grey.
+void BGDivisionsChanged(Sheet& sheet, int col, int row);
+
+// The grids and count boxes into `state`. Always true.
+bool WriteInSectBG(DataSet& ds, const BoxGirderGrids& grids, const BoxGirderCounts& counts,
+                   int state);
+
+// A state option: the shown state stored, then the chosen one shown.
+void SectBGStateChosen(DataSet& ds, AppState& app, const BoxGirderGrids& grids,
+                       BoxGirderCounts& counts, int& shown, int state);
+// "取得" while state 1 is shown: on Yes the grids and count boxes hold state 0.
+bool SectBGFetchBefore(DataSet& ds, const BoxGirderGrids& grids, BoxGirderCounts& counts, int shown,
+                       Ui& ui);
+
+}  // namespace girvane

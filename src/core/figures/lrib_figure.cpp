@@ -1,0 +1,361 @@
+#include "figures/lrib_figure.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "figures/arrows.h"
+#include "figures/dimension.h"
+#include "model/number_format.h"
+
+namespace girvane {
+
+namespace {
+
+constexpr Byte MainGirderKind = 2;
+// A member holds at most this many panel widths.
+constexpr Long MaxPanelWidths = 10;
+
+std::size_t Used(Long count, std::size_t size) {
+  return std::min(static_cast<std::size_t>(std::max<Long>(count, 0)), size);
+}
+
+std::string Formatted(double value, const std::string& format) {
+  std::optional<std::string> text = formatNumber(value, format);
+  return text ? *text : formatPlain(value);
+}
+
+// Positions of the nodes from the start of the first member: node n (from 1)
+// at element n - 1.
+std::vector<Double> NodePositions(const DataSet& ds) {
+  const std::size_t members = Used(ds.MemberCount, ds.Members.size());
+  std::vector<Double> at(members + 1, 0.0);
+  for (std::size_t i = 0; i < members; ++i) at[i + 1] = at[i] + ds.Members[i].Length;
+  return at;
+}
+
+Double NodeAt(const std::vector<Double>& at, Long node) {
+  const Long last = static_cast<Long>(at.size());
+  return at[static_cast<std::size_t>(std::clamp<Long>(node, 1, last) - 1)];
+}
+
+// The stiffener panels of member `member` (its index in the members), or
+// null for a member off the main girder or without an entry.
+const StiffPanelRecord* PanelsOf(const DataSet& ds, Long member) {
+  const Long j = member - ds.MainGirderFirst;
+  if (j < 0 || j > ds.MainGirderLast - ds.MainGirderFirst) return nullptr;
+  if (static_cast<std::size_t>(j) >= ds.StiffPanels.size()) return nullptr;
+  return &ds.StiffPanels[static_cast<std::size_t>(j)];
+}
+
+Long PanelCountOf(const DataSet& ds, Long member) {
+  const StiffPanelRecord* panels = PanelsOf(ds, member);
+  return panels != nullptr ? panels->PanelCount : 0;
+}
+
+Double RunEnd(const DataSet& ds, const std::vector<Double>& at, const LRibRecord& run) {
+  const Long first = ds.MainGirderFirst + 1;
+  const Long last = std::max(first, ds.MainGirderLast + 2);
+  const Long node = std::clamp(run.EndNode, first, last);
+  Double end = NodeAt(at, node);
+  if (const StiffPanelRecord* panels = PanelsOf(ds, node - 1)) {
+    const Long widths =
+        std::clamp<Long>(std::min(run.EndPanel, panels->PanelCount), 0, MaxPanelWidths);
+    for (Long w = 0; w < widths; ++w) end += panels->Widths[static_cast<std::size_t>(w)];
+  }
+  return end;
+}
+
+std::string SectionLabel(const DataSet& ds, std::size_t s) {
+  const std::string& name = ds.Sections[s].Name;
+  return name.empty() ? "S" + std::to_string(s + 1) : name;
+}
+
+std::string RibSize(Double height, Double thickness) {
+  return Formatted(height * 1000.0, "0") + " x " + Formatted(thickness * 1000.0, "0");
+}
+
+void Text(Canvas& draw, double x, double y, const std::string& text) {
+  draw.setCurrentX(x);
+  draw.setCurrentY(y);
+  draw.drawText(text);
+}
+
+void SolidPen(Canvas& draw, double width = 0.0) {
+  draw.setPenColor(Black);
+  draw.setPenStyle(PenSolid);
+  draw.setPenWidth(width);
+}
+
+// A row label ending at x, with the total in parentheses 1.2 sizes below.
+void RowLabel(Canvas& draw, double x, double y, double size, const char* label,
+              const std::string* total) {
+  SolidPen(draw);
+  draw.setFontSize(size);
+  draw.setTextAlign(AlignEnd);
+  Text(draw, x, y, label);
+  if (total != nullptr) Text(draw, x, y - 1.2 * size, "  (" + *total + ")");
+}
+
+}  // namespace
+
+Double LRibFigureRunEnd(const DataSet& ds, const LRibRecord& run) {
+  return RunEnd(ds, NodePositions(ds), run);
+}
+
+std::vector<Double> LRibFigureRunLengths(const DataSet& ds, int flange, int state) {
+  const Array2<LRibRecord>& runs = flange == 0 ? ds.LRibsUpper : ds.LRibsLower;
+  const std::array<Long, 3>& counts = flange == 0 ? ds.LRibCountUpper : ds.LRibCountLower;
+  std::vector<Double> lengths;
+  if (state < 0 || static_cast<std::size_t>(state) >= std::min(runs.rows(), counts.size()))
+    return lengths;
+  const auto st = static_cast<std::size_t>(state);
+  const std::size_t count = Used(counts[st], runs.cols());
+  const std::vector<Double> at = NodePositions(ds);
+  Double start = NodeAt(at, ds.MainGirderFirst + 1);
+  lengths.reserve(count);
+  for (std::size_t k = 0; k < count; ++k) {
+    const Double end = RunEnd(ds, at, runs(st, k));
+    lengths.push_back(end - start);
+    start = end;
+  }
+  return lengths;
+}
+
+void DrawSectBGLRibRow(Canvas& draw, const DisplaySettings& settings, double xStart, double xEnd,
+                       double y, double yFoot, double yHead,
+                       std::span<const std::string> upperTexts,
+                       std::span<const std::string> lowerTexts, std::span<const double> lengths,
+                       int showUpper, int showLower) {
+  const double H = std::abs(draw.windowHeight());
+  SolidPen(draw);
+  draw.setFontSize(0.013 * H);
+  draw.setTextAlign(AlignCentre);
+  double total = 0.0;
+  for (double length : lengths) total += length;
+  if (lengths.empty() || !(total > 0)) return;
+  const double scale = (xEnd - xStart) / total;
+  const double ratio = settings.FigModelRatioH > 0 ? settings.FigModelRatioH : 1.0;
+  const double headLength = H / 150.0 / ratio;
+  const double a = draw.textWidth("A");
+  const double yExtension = (yHead + y) / 2.0;
+
+  double before = 0.0;
+  for (std::size_t i = 0; i < lengths.size(); ++i) {
+    const double xa = xStart + before * scale;
+    const double xb = xa + lengths[i] * scale;
+    DrawArrow(draw, xa, y, xb, y, headLength, 1.0, ArrowOpen, ArrowOpen);
+    draw.drawLine(xa, yFoot, xa, yExtension);
+    draw.drawLine(xb, yFoot, xb, yExtension);
+    const double middle = (xa + xb) / 2.0;
+    if (showUpper == 1 && i < upperTexts.size())
+      Text(draw, middle, y + a * (1.1 + static_cast<double>(i % 2)), upperTexts[i]);
+    if (showLower == 1 && i < lowerTexts.size()) Text(draw, middle, y - 0.5 * a, lowerTexts[i]);
+    before += lengths[i];
+  }
+}
+
+void DrawSectBGLRibNode(Canvas& draw, const DataSet& ds, int sectionSwitch, int blockSwitch,
+                        int labelSwitch, int twoRows, double x0, double y0, double x1, double y1,
+                        double jointFactor, double controlWidthTwips) {
+  const double W = std::abs(draw.windowWidth());
+  const double H = std::abs(draw.windowHeight());
+  const std::size_t memberCount = Used(ds.MemberCount, ds.Members.size());
+  double girder = 0.0;
+  for (std::size_t i = 0; i < memberCount; ++i)
+    if (ds.Members[i].Kind == MainGirderKind) girder += ds.Members[i].Length;
+  if (!(girder > 0)) return;
+  const double sx = (x1 - x0) / girder;
+  const double h = y1 - y0;
+  auto X = [&](double p) { return x0 + p * sx; };
+
+  // Members with their stiffener panels in equal parts.
+  const double control = controlWidthTwips > 0 ? controlWidthTwips : draw.pageWidth();
+  const double outline = control > 0 ? 10.0 * W / control : 0.0;
+  double p = 0.0;
+  for (std::size_t i = 0; i < memberCount; ++i) {
+    const MemberRecord& m = ds.Members[i];
+    if (m.Kind != MainGirderKind) continue;
+    const double xa = X(p), xb = X(p + m.Length);
+    SolidPen(draw, outline);
+    draw.drawLine(xa, y0, xb, y0);
+    draw.drawLine(xb, y0, xb, y1);
+    draw.drawLine(xb, y1, xa, y1);
+    draw.drawLine(xa, y1, xa, y0);
+    const Long panels = PanelCountOf(ds, static_cast<Long>(i));
+    draw.setPenColor(MakeRgb(0, 0, 255));
+    draw.setPenStyle(PenDash);
+    draw.setPenWidth(0.0);
+    for (Long j = 1; j < panels; ++j) {
+      const double x = X(p + static_cast<double>(j) * (m.Length / static_cast<double>(panels)));
+      draw.drawLine(x, y0, x, y1);
+    }
+    p += m.Length;
+  }
+  SolidPen(draw);
+
+  auto boundaries = [&](auto const& list, Long count) {
+    double at = 0.0;
+    for (std::size_t k = 0; k < Used(count, list.size()); ++k) {
+      if (list[k].Kind != MainGirderKind) continue;
+      draw.drawLine(X(at), y0, X(at), y1);
+      at += list[k].Length;
+      draw.drawLine(X(at), y0, X(at), y1);
+    }
+  };
+  if (sectionSwitch == 1) boundaries(ds.Sections, ds.SectionCount);
+  if (blockSwitch == 1) {
+    boundaries(ds.Blocks, ds.BlockCount);
+    // Joint marks between two main-girder blocks.
+    constexpr std::array<std::array<double, 2>, 9> kJoint = {{{0, 0},
+                                                              {0.7, 0.125},
+                                                              {1, 0.25},
+                                                              {0.7, 0.375},
+                                                              {0, 0.5},
+                                                              {-0.7, 0.625},
+                                                              {-1, 0.75},
+                                                              {-0.7, 0.875},
+                                                              {0, 1}}};
+    const double d = (x1 - x0) / 250.0 * jointFactor;
+    const std::size_t blocks = Used(ds.BlockCount, ds.Blocks.size());
+    double at = 0.0;
+    for (std::size_t k = 0; k + 1 < blocks; ++k) {
+      if (ds.Blocks[k].Kind != MainGirderKind) continue;
+      at += ds.Blocks[k].Length;
+      if (ds.Blocks[k + 1].Kind != MainGirderKind) continue;
+      const double xj = X(at);
+      for (std::size_t q = 0; q + 1 < kJoint.size(); ++q)
+        draw.drawLine(xj + kJoint[q][0] * d, y0 + kJoint[q][1] * h, xj + kJoint[q + 1][0] * d,
+                      y0 + kJoint[q + 1][1] * h);
+    }
+  }
+
+  if (labelSwitch != 1) return;
+  const double yT = y0 - 0.1 * h;
+  const double t = twoRows == 1 ? 1.0 : 0.0;
+  const bool names = ds.FigModelShowName == 1;
+  draw.setFontSize(0.015 * H);
+  const double a = draw.textWidth("A");
+  draw.setTextAlign(AlignEnd);
+  Text(draw, 0.16 * W, yT, "格点番号");
+  if (names) Text(draw, 0.16 * W, yT - (1 + t) * a, "格点名称");
+  Text(draw, 0.16 * W, yT - 2 * (1 + t) * a, "垂直補剛材割");
+  draw.setTextAlign(AlignCentre);
+  auto nodeName = [&](std::size_t i) {
+    return i < ds.Members.size() ? ds.Members[i].NodeName : std::string();
+  };
+  const int rows = twoRows == 1 ? 2 : 1;
+  bool first = true;
+  p = 0.0;
+  for (std::size_t i = 0; i < memberCount; ++i) {
+    const MemberRecord& m = ds.Members[i];
+    if (m.Kind != MainGirderKind) continue;
+    const double xa = X(p), xb = X(p + m.Length);
+    if (first) {
+      Text(draw, xa, yT, std::to_string(i + 1));
+      if (names) Text(draw, xa, yT - (1 + t) * a, nodeName(i));
+      first = false;
+    }
+    const auto row = static_cast<double>((i + 1) % static_cast<std::size_t>(rows));
+    Text(draw, xb, yT - row * a, std::to_string(i + 2));
+    if (names) Text(draw, xb, yT - (row + 1 + t) * a, nodeName(i + 1));
+    Text(draw, (xa + xb) / 2.0, yT - 2 * (1 + t) * a,
+         std::to_string(PanelCountOf(ds, static_cast<Long>(i))) + "@");
+    p += m.Length;
+  }
+}
+
+bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
+  if (ds.InputStatus[1] != 1 && ds.InputStatus[4] != 1 && ds.InputStatus[5] != 1) return false;
+  if (ds.FigModelFmtDim.empty()) ds.FigModelFmtDim = "0.0000";
+  if (ds.FigModelFmtWeight.empty()) ds.FigModelFmtWeight = "0.000";
+  if (!(ds.FigModelRatioSpare > 0)) ds.FigModelRatioSpare = 1.0;
+  if (!(ds.FigModelRatioH > 0)) ds.FigModelRatioH = 1.0;
+  const double ratio = ds.FigModelRatioH;
+
+  draw.setLogicalWindow(0, 20000, 20000 / ratio, -20000 / ratio);
+  draw.setPageSize(ratio * 11520, 8640);
+  draw.setViewMode(ViewWholePage);
+  draw.beginDrawing();
+  const double W = 20000;
+  const double H = 20000 / ratio;
+  SolidPen(draw);
+
+  draw.setFontSize(0.022 * H);
+  draw.setTextAlign(AlignCentre);
+  Text(draw, 0.5 * W, 0.15 * H, "縦リブの配置");
+
+  DrawSectBGLRibNode(draw, ds, 1, 1, 1, nodeTwoRows == 1 ? 1 : 0, 0.18 * W, 0.45 * H, 0.98 * W,
+                     0.47 * H, 1.0 / ratio, draw.controlWidth());
+
+  // The main-girder members and sections, in stored order.
+  std::vector<double> memberLengths;
+  for (std::size_t i = 0; i < Used(ds.MemberCount, ds.Members.size()); ++i)
+    if (ds.Members[i].Kind == MainGirderKind) memberLengths.push_back(ds.Members[i].Length);
+  std::vector<double> sectionLengths;
+  std::vector<std::string> sectionLabels, upperSizes, lowerSizes;
+  const auto st = static_cast<std::size_t>(std::clamp(state, 0, 2));
+  for (std::size_t s = 0; s < Used(ds.SectionCount, ds.Sections.size()); ++s) {
+    if (ds.Sections[s].Kind != MainGirderKind) continue;
+    sectionLengths.push_back(ds.Sections[s].Length);
+    sectionLabels.push_back(SectionLabel(ds, s));
+    SectCheckRecord left;
+    if (st < ds.SectCheckData.rows() && 2 * s < ds.SectCheckData.cols())
+      left = ds.SectCheckData(st, 2 * s);
+    upperSizes.push_back(RibSize(left.Hru, left.Tru));
+    lowerSizes.push_back(RibSize(left.Hrl, left.Trl));
+  }
+  double sectionTotal = 0.0;
+  for (double length : sectionLengths) sectionTotal += length;
+
+  const double labelX = 0.16 * W;
+  const double x0 = 0.18 * W, x1 = 0.98 * W;
+  if (!memberLengths.empty()) {
+    const std::string total = Formatted(ds.MemberTotalLength, ds.FigModelFmtDim);
+    RowLabel(draw, labelX, 0.65 * H, 0.016 * H, "格点間長[m]", &total);
+    DrawDimension(draw, ds, x0, x1, 0.64 * H, 0.60 * H, 0.65 * H, {}, memberLengths, 0, 1);
+  }
+  if (!sectionLengths.empty()) {
+    const std::string total = Formatted(ds.SectionTotalLength, ds.FigModelFmtDim);
+    RowLabel(draw, labelX, 0.73 * H, 0.016 * H, "断面長[m]", &total);
+    DrawDimension(draw, ds, x0, x1, 0.72 * H, 0.68 * H, 0.73 * H, sectionLabels, sectionLengths, 1,
+                  1);
+    RowLabel(draw, labelX, 0.57 * H, 0.014 * H, "上側縦リブ寸法", nullptr);
+    DrawSectBGLRibRow(draw, ds, x0, x1, 0.56 * H, 0.55 * H, 0.57 * H, upperSizes, sectionLabels,
+                      sectionLengths, 1, 1);
+    RowLabel(draw, labelX, 0.29 * H, 0.014 * H, "下側縦リブ寸法", nullptr);
+    DrawSectBGLRibRow(draw, ds, x0, x1, 0.28 * H, 0.27 * H, 0.29 * H, lowerSizes, sectionLabels,
+                      sectionLengths, 1, 1);
+  }
+
+  struct RunRow {
+    const char* label;
+    double head, line, foot;  // label and extension tops, arrows, extension feet
+  };
+  constexpr RunRow kRunRows[] = {{"上側縦リブ配置", 0.52, 0.51, 0.50},
+                                 {"下側縦リブ配置", 0.34, 0.33, 0.32}};
+  for (int flange = 0; flange < 2; ++flange) {
+    const std::vector<Double> lengths = LRibFigureRunLengths(ds, flange, state);
+    if (lengths.empty()) continue;
+    const RunRow& row = kRunRows[flange];
+    RowLabel(draw, labelX, row.head * H, 0.014 * H, row.label, nullptr);
+    // Runs and sections share one scale; without sections there is none.
+    if (!(sectionTotal > 0)) continue;
+    const Array2<LRibRecord>& runs = flange == 0 ? ds.LRibsUpper : ds.LRibsLower;
+    std::vector<std::string> counts, numbers;
+    double runTotal = 0.0;
+    for (std::size_t k = 0; k < lengths.size(); ++k) {
+      counts.push_back(std::to_string(runs(st, k).RibCount) + "本");
+      numbers.push_back("[" + std::to_string(k + 1) + "]");
+      runTotal += lengths[k];
+    }
+    const double xr = W * (0.18 + 0.80 * runTotal / sectionTotal);
+    DrawSectBGLRibRow(draw, ds, x0, xr, row.line * H, row.foot * H, row.head * H, counts, numbers,
+                      lengths, 1, 1);
+  }
+
+  draw.endDrawing();
+  return true;
+}
+
+}  // namespace girvane

@@ -1,0 +1,50 @@
+#pragma once
+// The longitudinal-rib arrangement figure of a box girder: an elevation of
+// the main girder with its nodes, stiffener panels, sections and blocks, and
+// beside it dimension rows of the node intervals, the section lengths, the
+// rib sizes per section and the rib runs of both flanges with their rib
+// counts, for one state (0 before, 1 after reinforcement).
+#include <span>
+#include <string>
+#include <vector>
+
+#include "draw/canvas.h"
+#include "model/dataset.h"
+
+namespace girvane {
+
+// Where a run of longitudinal ribs ends, measured from the start of the first
+// member: its end node plus the panel widths of the member starting there.
+// An end node off the main girder counts as the nearer end of the girder;
+// only the panel widths the member has are added (none for a member without
+// stiffener panels), so nothing outside the data is read.
+Double LRibFigureRunEnd(const DataSet& ds, const LRibRecord& run);
+
+// The lengths of the runs of one flange (0 upper, 1 lower) in a state, as the
+// figure draws them: run 0 from the first node of the main girder, every
+// later run from the end of the one before. Empty without runs.
+std::vector<Double> LRibFigureRunLengths(const DataSet& ds, int flange, int state);
+
+// One chain of dimension arrows over xStart to xEnd, with upperTexts above and
+// lowerTexts below the intervals. A chain whose lengths add up to 0 or less
+// has no scale and draws nothing.
+void DrawSectBGLRibRow(Canvas& draw, const DisplaySettings& settings, double xStart, double xEnd,
+                       double y, double yFoot, double yHead,
+                       std::span<const std::string> upperTexts,
+                       std::span<const std::string> lowerTexts, std::span<const double> lengths,
+                       int showUpper, int showLower);
+
+// The elevation of the main girder in the rectangle x0..x1, y0..y1 with its
+// node labels below. Switches are 1 for on. controlWidthTwips sets the member
+// outline's pen (10 twips on the control); 0 or less takes the page width.
+void DrawSectBGLRibNode(Canvas& draw, const DataSet& ds, int sectionSwitch, int blockSwitch,
+                        int labelSwitch, int twoRows, double x0, double y0, double x1, double y1,
+                        double jointFactor, double controlWidthTwips);
+
+// The whole figure for a state. Nothing is drawn, and false returned, unless
+// the members, the section lengths or the blocks are confirmed. Empty formats
+// and ratios that are not positive are repaired in the data set first.
+// nodeTwoRows sets the node labels in two rows.
+bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state);
+
+}  // namespace girvane

@@ -1,0 +1,279 @@
+#include "figures/sect_struct_figure.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+namespace girvane {
+
+namespace {
+
+constexpr Rgb Blue = MakeRgb(0, 0, 255);
+constexpr Rgb Red = MakeRgb(255, 0, 0);
+
+std::size_t Used(Long count, std::size_t size) {
+  return std::min(static_cast<std::size_t>(std::max<Long>(count, 0)), size);
+}
+
+std::uint64_t Key(Long member, Long panel) {
+  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(member)) << 32) |
+         static_cast<std::uint32_t>(panel);
+}
+
+// The panel count of a main-girder member; 0 where the table has no entry.
+Long PanelCountOf(const DataSet& ds, std::size_t member) {
+  const Long k = static_cast<Long>(member) - ds.MainGirderFirst;
+  if (k < 0 || static_cast<std::size_t>(k) >= ds.StiffPanels.size()) return 0;
+  return ds.StiffPanels[static_cast<std::size_t>(k)].PanelCount;
+}
+
+void Label(Canvas& draw, double x, double y, const std::string& text) {
+  draw.setCurrentX(x);
+  draw.setCurrentY(y);
+  draw.drawText(text);
+}
+
+std::string CountText(int count) {
+  return count == 0 ? std::string() : std::to_string(count);
+}
+
+struct Scales {
+  double sx, sy, hB, yT;
+};
+
+// The stiffeners of one panel from a to b (m along the main girder) and its
+// counts.
+void DrawPanelStiffeners(Canvas& draw, const WebPanelPartRecord& part, const Scales& sc, double x0,
+                         double y0, double a, double b, Byte state, double countY, double tw) {
+  const double htot = part.WebHeight + part.UpperFlangeThick * part.UpperEscape +
+                      part.LowerFlangeThick * part.LowerEscape;
+  const int u = part.HRowsUpper[state];
+  const int l = part.HRowsLower[state];
+  const int v = part.VStiffCount[state];
+  const double xa = x0 + a * sc.sx;
+  const double xb = x0 + b * sc.sx;
+  // A panel without a reference height has no place for its stiffeners.
+  if (htot > 0) {
+    draw.setPenColor(state != 0 && part.HRowsUpper[0] != part.HRowsUpper[1] ? Red : Blue);
+    auto upper = [&](double fromTop) {
+      const double y = y0 + sc.hB * (htot - fromTop) / htot;
+      draw.drawLine(xa, y, xb, y);
+    };
+    if (u == 1) upper(part.PosUpper1[state]);
+    if (u == 2) {
+      upper(part.PosUpper21[state]);
+      upper(part.PosUpper22[state]);
+    }
+    draw.setPenColor(state != 0 && part.HRowsLower[0] != part.HRowsLower[1] ? Red : Blue);
+    auto lower = [&](double fromBottom) {
+      const double y = y0 + sc.hB * fromBottom / htot;
+      draw.drawLine(xa, y, xb, y);
+    };
+    if (l == 1) lower(part.PosLower1[state]);
+    if (l == 2) {
+      lower(part.PosLower21[state]);
+      lower(part.PosLower22[state]);
+    }
+    if (state == 1) {
+      draw.setPenColor(Red);
+      // Up to the single upper stiffener or the second of two; the full
+      // height without one (and for a level count outside 0 to 2).
+      double top = htot;
+      if (u == 1) top = htot - part.PosUpper1[1];
+      if (u == 2) top = htot - part.PosUpper22[1];
+      for (int m = 1; m <= v; ++m) {
+        const double x = x0 + sc.sx * (a + (b - a) * m / (v + 1));
+        draw.drawLine(x, y0, x, y0 + sc.hB * top / htot);
+      }
+    }
+  }
+  draw.setPenColor(Black);
+  draw.setPenWidth(0.0);
+  draw.setTextAlign(AlignCentre);
+  draw.setTextColor(Black);
+  const double xm = (xa + xb) / 2;
+  Label(draw, xm, sc.yT + 1.5 * tw, CountText(u));
+  Label(draw, xm, countY, CountText(l));
+  if (state == 1 && v != 0) Label(draw, xm, countY - 1.5 * tw, std::to_string(v));
+}
+
+}  // namespace
+
+Long FindWebPanel(const DataSet& ds, Long member, Long panel) {
+  const std::size_t count = Used(ds.WebPanelCount, ds.WebPanels.cols());
+  if (ds.WebPanels.rows() == 0) return -1;
+  for (std::size_t k = 0; k < count; ++k) {
+    const WebPanelPartRecord& part = ds.WebPanels(0, k).Lower;
+    if (part.MemberNo == member && part.PanelNo == panel) return static_cast<Long>(k);
+  }
+  return -1;
+}
+
+WebPanelIndex::WebPanelIndex(const DataSet& ds) {
+  const std::size_t count =
+      ds.WebPanels.rows() == 0 ? 0 : Used(ds.WebPanelCount, ds.WebPanels.cols());
+  first_.reserve(count / 3 + 1);
+  for (std::size_t k = 0; k < count; ++k) {
+    const WebPanelPartRecord& part = ds.WebPanels(0, k).Lower;
+    first_.try_emplace(Key(part.MemberNo, part.PanelNo), static_cast<Long>(k));
+  }
+}
+
+Long WebPanelIndex::find(Long member, Long panel) const {
+  auto found = first_.find(Key(member, panel));
+  return found == first_.end() ? -1 : found->second;
+}
+
+bool DrawSectStruct(Canvas& draw, DataSet& ds, Byte state, Byte web, Byte nodeTwoRows) {
+  if (ds.InputStatus[1] != 1 && ds.InputStatus[4] != 1 && ds.InputStatus[5] != 1) return false;
+  if (!(ds.FigSectStructRatioH > 0)) ds.FigSectStructRatioH = 1.0;
+  if (!(ds.FigSectStructRatioSpare > 0)) ds.FigSectStructRatioSpare = 1.0;
+  if (!(ds.FigSectStructRatioHeight > 0)) ds.FigSectStructRatioHeight = 1.0;
+  const double r = ds.FigSectStructRatioH;
+  const double heightRatio = ds.FigSectStructRatioHeight;
+
+  draw.setLogicalWindow(0, 20000, 20000 / r, -20000 / r);
+  draw.setPageSize(8 * 1440 * r, 8640);
+  draw.setViewMode(ViewWholePage);
+  draw.beginDrawing();
+  const double W = std::abs(draw.windowWidth());
+  const double H = std::abs(draw.windowHeight());
+
+  draw.setPenWidth(0.0);
+  draw.setTextAlign(AlignCentre);
+  draw.setTextColor(Black);
+  draw.setTextAngle(0);
+  draw.setFontSize(0.022 * H);
+  std::string title = "腹板の水平補剛材・垂直補剛材の配置";
+  if (ds.WebHeightMode == 1 && ds.BridgeType == 2) title += web == 0 ? "(左腹板)" : "(右腹板)";
+  Label(draw, 0.5 * W, 0.15 * H, title);
+
+  DrawSectStructPanel(draw, ds, 0.18 * W, 0.45 * H, 0.98 * W, 0.47 * H, 1.0 / r, heightRatio,
+                      nodeTwoRows, state, web);
+  draw.endDrawing();
+  return true;
+}
+
+void DrawSectStructPanel(Canvas& draw, const DataSet& ds, double x0, double y0, double x1,
+                         double y1, double inverseRatio, double heightRatio, Byte nodeTwoRows,
+                         Byte state, Byte web) {
+  const double W = std::abs(draw.windowWidth());
+  const double H = std::abs(draw.windowHeight());
+  const std::size_t members = Used(ds.MemberCount, ds.Members.size());
+  double lm = 0;
+  for (std::size_t i = 0; i < members; ++i)
+    if (ds.Members[i].Kind == 2) lm += ds.Members[i].Length;
+  if (!(lm > 0)) return;
+  state = state == 0 ? 0 : 1;
+  const std::size_t webRow = std::min<std::size_t>(web, ds.WebPanels.rows() - 1);
+
+  Scales sc{};
+  sc.sx = (x1 - x0) / lm;
+  sc.sy = y1 - y0;
+  sc.hB = sc.sy * heightRatio;
+  sc.yT = y0 + sc.hB;
+  const double thickPen = 10 * W / draw.controlWidth();
+
+  // Captions of the count rows.
+  draw.setTextColor(Black);
+  draw.setTextAngle(0);
+  draw.setTextAlign(AlignEnd);
+  draw.setFontSize(0.012 * H);
+  const double tw = draw.textWidth("A");
+  const double countY = y0 - 0.1 * sc.sy - 0.5 * tw;
+  Label(draw, 0.16 * W, sc.yT + 1.5 * tw, "上側水平補剛材段数");
+  Label(draw, 0.16 * W, countY, "下側水平補剛材段数");
+  Label(draw, 0.16 * W, countY - 1.5 * tw, "追加垂直補剛材数");
+
+  // The members with their panels.
+  const WebPanelIndex index(ds);
+  double s = 0;
+  for (std::size_t i = 0; i < members; ++i) {
+    const MemberRecord& member = ds.Members[i];
+    if (member.Kind != 2) continue;
+    const double e = s + member.Length;
+    const double xs = x0 + s * sc.sx;
+    const double xe = x0 + e * sc.sx;
+    draw.setPenColor(Black);
+    draw.setPenWidth(thickPen);
+    draw.setPenStyle(PenSolid);
+    draw.drawLine(xs, y0, xe, y0);
+    draw.drawLine(xe, y0, xe, sc.yT);
+    draw.drawLine(xe, sc.yT, xs, sc.yT);
+    draw.drawLine(xs, sc.yT, xs, y0);
+    draw.setPenWidth(0.0);
+
+    const Long n = PanelCountOf(ds, i);
+    const Long relative = static_cast<Long>(i) - ds.MainGirderFirst;
+    double a = s;
+    for (Long j = 0; j < n; ++j) {
+      const double b = a + member.Length / static_cast<double>(n);
+      const double xb = x0 + b * sc.sx;
+      draw.setPenColor(Black);
+      if (j < n - 1) draw.drawLine(xb, y0, xb, sc.yT);
+      const Long k = index.find(relative, j);
+      if (k < 0) break;
+      const WebPanelPartRecord& part = ds.WebPanels(webRow, static_cast<std::size_t>(k)).Lower;
+      DrawPanelStiffeners(draw, part, sc, x0, y0, a, b, state, countY, tw);
+      a = b;
+    }
+    s = e;
+  }
+
+  // Joints between main-girder blocks, measured with the members' scale.
+  draw.setPenColor(Black);
+  draw.setPenWidth(0.0);
+  draw.setPenStyle(PenSolid);
+  constexpr double f = 0.7 * 0.7;
+  constexpr std::array<double, 9> wave{0, f, 0.7, f, 0, -f, -0.7, -f, 0};
+  const double amplitude = ((x1 - x0) / 250) * inverseRatio;
+  const std::size_t blocks = Used(ds.BlockCount, ds.Blocks.size());
+  double c = 0;
+  for (std::size_t i = 0; i + 1 < blocks; ++i) {
+    if (ds.Blocks[i].Kind != 2) continue;
+    c += ds.Blocks[i].Length;
+    if (ds.Blocks[i + 1].Kind != 2) continue;
+    const double xj = x0 + c * sc.sx;
+    draw.setPenStyle(PenDot);
+    draw.drawLine(xj, y0, xj, sc.yT);
+    draw.setPenStyle(PenSolid);
+    for (std::size_t k = 0; k + 1 < wave.size(); ++k) {
+      draw.drawLine(xj + wave[k] * amplitude, y0 + sc.hB * static_cast<double>(k) / 8,
+                    xj + wave[k + 1] * amplitude, y0 + sc.hB * static_cast<double>(k + 1) / 8);
+    }
+  }
+
+  // Node rows: numbers, names and the panel counts of the members.
+  const int rows = nodeTwoRows == 1 ? 2 : 1;
+  const bool names = ds.FigModelShowName == 1;
+  draw.setTextAlign(AlignEnd);
+  draw.setFontSize(0.015 * H);
+  const double rowStep = draw.textWidth("A");
+  const double yN = y0 - 3 * sc.sy;
+  auto row = [&](int q) { return yN - q * rowStep; };
+  Label(draw, 0.16 * W, row(0), "格点番号");
+  if (names) Label(draw, 0.16 * W, row(rows), "格点名称");
+  Label(draw, 0.16 * W, row(2 * rows), "垂直補剛材割");
+  draw.setTextAlign(AlignCentre);
+  auto node = [&](std::size_t number, double x) {
+    const int q = static_cast<int>((number - 1) % static_cast<std::size_t>(rows));
+    Label(draw, x, row(q), std::to_string(number));
+    if (names && number - 1 < ds.Members.size())
+      Label(draw, x, row(rows + q), ds.Members[number - 1].NodeName);
+  };
+  s = 0;
+  for (std::size_t i = 0; i < members; ++i) {
+    const MemberRecord& member = ds.Members[i];
+    if (member.Kind != 2) continue;
+    const double e = s + member.Length;
+    const double xs = x0 + s * sc.sx;
+    const double xe = x0 + e * sc.sx;
+    if (static_cast<Long>(i) == ds.MainGirderFirst) node(i + 1, xs);
+    node(i + 2, xe);
+    Label(draw, (xs + xe) / 2, row(2 * rows), std::to_string(PanelCountOf(ds, i)) + "@");
+    s = e;
+  }
+}
+
+}  // namespace girvane

@@ -1,0 +1,296 @@
+#include "figures/step_band.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "figures/arrows.h"
+#include "figures/step_triangle.h"
+#include "model/maths.h"
+#include "model/number_format.h"
+
+namespace girvane {
+
+namespace {
+
+constexpr Rgb StageGrey = MakeRgb(192, 192, 192);
+constexpr Rgb SupportBlue = MakeRgb(0, 0, 255);
+
+std::size_t Used(Long count, std::size_t size) {
+  return std::min(static_cast<std::size_t>(std::max<Long>(count, 0)), size);
+}
+
+std::string Formatted(double value, const std::string& format) {
+  std::optional<std::string> text = formatNumber(value, format);
+  return text ? *text : formatPlain(value);
+}
+
+// An entry of a (step, item) table, or 0 where the table does not reach.
+template <typename T>
+T At(const Array2<T>& table, Long s, std::size_t item) {
+  if (s < 0 || static_cast<std::size_t>(s) >= table.rows() || item >= table.cols()) return T{};
+  return table(static_cast<std::size_t>(s), item);
+}
+
+// The records of step s, or nullptr where the step arrays do not reach.
+const StepRecord* Step(const DataSet& ds, Long s) {
+  if (s < 1 || static_cast<std::size_t>(s) > ds.StepData.size()) return nullptr;
+  return &ds.StepData[static_cast<std::size_t>(s - 1)];
+}
+
+void ThinBlackPen(Canvas& draw) {
+  draw.setPenWidth(0.0);
+  draw.setPenStyle(PenSolid);
+  draw.setPenColor(Black);
+}
+
+void BlackText(Canvas& draw, double size, int align) {
+  draw.setFontSize(size);
+  draw.setTextAlign(align);
+  draw.setTextAngle(0);
+  draw.setTextColor(Black);
+}
+
+// Block depth by kind: launching nose, connection structure, main girder.
+double KindFactor(Byte kind) {
+  switch (kind) {
+    case 0: return 0.5;
+    case 1: return 0.8;
+    default: return 1.0;
+  }
+}
+
+void Dimension(Canvas& draw, double xa, double xb, double y, double head, double textSize,
+               const std::string& label) {
+  DrawArrow(draw, xa, y, xb, y, head, 1.0, ArrowOpen, ArrowOpen);
+  draw.setCurrentX((xa + xb) / 2);
+  draw.setCurrentY(y + textSize);
+  draw.drawText(label);
+}
+
+}  // namespace
+
+void DrawStepStage(Canvas& draw, const StepFigureScope& scope, double x1, double yB, double x2,
+                   double yT) {
+  const DataSet& ds = scope.ds;
+  ThinBlackPen(draw);
+  draw.setFillColor(StageGrey);
+  draw.setFillStyle(FillSolid);
+  const double bh = yT - yB;
+  const double yM = (yB + yT) / 2;
+  const double yL = yM - 0.05 * bh;
+  const double perMetre = (x2 - x1) / (scope.range.max - scope.range.min);
+  double xa = scope.x(0, x1, x2);
+  for (std::size_t i = 0; i < Used(ds.StageCount, ds.StageData.size()); ++i) {
+    const double step = ds.StageData[i].Interval * perMetre;
+    const double next = ds.LaunchDirection == 0 ? xa - step : xa + step;
+    const std::array<CanvasPoint, 4> corners{CanvasPoint{xa, yM}, CanvasPoint{next, yM},
+                                             CanvasPoint{next, yL}, CanvasPoint{xa, yL}};
+    draw.drawPolygon(FormatPointList(corners));
+    xa = next;
+  }
+}
+
+void DrawStepFixSupports(Canvas& draw, const StepFigureScope& scope, double x1, double yB,
+                         double x2, double yT, Long s) {
+  const DataSet& ds = scope.ds;
+  const double bh = yT - yB;
+  const double yM = (yB + yT) / 2;
+  const double t = 0.065 * bh;
+  for (std::size_t j = 0; j < Used(ds.SupportCount, ds.FixSupportNames.size()); ++j) {
+    const bool on = At(ds.StepFixOn, s - 1, j) == 1;
+    DrawTriangle(draw, scope.x(ds.FixSupportNames[j].X, x1, x2), yM + t, t, t / 0.866, on ? 1 : 0,
+                 on ? SupportBlue : Black);
+  }
+}
+
+void DrawStepGirder(Canvas& draw, const StepFigureScope& scope, double x1, double yB, double x2,
+                    double yT, Long s) {
+  const DataSet& ds = scope.ds;
+  const StepRecord* step = Step(ds, s);
+  if (ds.FigStepShowGirder != 1 || step == nullptr) return;
+  const double bh = yT - yB;
+  const double yM = (yB + yT) / 2;
+  const double dy = 0.06 * bh;
+  const double a = (x2 - x1) / 500;
+  auto x = [&](double girder) { return scope.x(girder + step->Origin, x1, x2); };
+
+  draw.setPenWidth(10.0);
+  draw.setPenStyle(PenSolid);
+  draw.setPenColor(Black);
+  draw.setFillStyle(FillNone);
+  const std::size_t blocks = Used(ds.BlockCount, ds.Blocks.size());
+  std::vector<double> ends(blocks);
+  double start = 0;
+  for (std::size_t b = 0; b < blocks; ++b) {
+    const double end = start + ds.Blocks[b].Length;
+    ends[b] = end;
+    if (At(ds.StepBlockOn, s - 1, b) == 1) {
+      const double xs = x(start);
+      const double xe = x(end);
+      const double bottom = yM + dy;
+      const double top = yM + (1 + KindFactor(ds.Blocks[b].Kind)) * dy;
+      draw.drawLine(xs, bottom, xe, bottom);
+      draw.drawLine(xe, bottom, xe, top);
+      draw.drawLine(xe, top, xs, top);
+      draw.drawLine(xs, top, xs, bottom);
+    }
+    start = end;
+  }
+
+  // A wave across the depth where two blocks of one kind meet on the girder.
+  constexpr std::array<double, 9> wave{0, 0.7, 1, 0.7, 0, -0.7, -1, -0.7, 0};
+  draw.setPenWidth(0.0);
+  for (std::size_t b = 0; b + 1 < blocks; ++b) {
+    if (At(ds.StepBlockOn, s - 1, b) != 1 || At(ds.StepBlockOn, s - 1, b + 1) != 1) continue;
+    if (ds.Blocks[b].Kind != ds.Blocks[b + 1].Kind) continue;
+    const double fj = KindFactor(ds.Blocks[b].Kind);
+    const double xj = x(ends[b]);
+    for (std::size_t k = 0; k + 1 < wave.size(); ++k) {
+      draw.drawLine(xj + a * wave[k], yM + dy * (1 + fj * static_cast<double>(k) / 8),
+                    xj + a * wave[k + 1], yM + dy * (1 + fj * static_cast<double>(k + 1) / 8));
+    }
+  }
+}
+
+void DrawStepCarriages(Canvas& draw, const StepFigureScope& scope, double x1, double yB, double x2,
+                       double yT, Long s) {
+  const DataSet& ds = scope.ds;
+  const StepRecord* step = Step(ds, s);
+  if (ds.FigStepShowGirder != 1 || step == nullptr) return;
+  const double bh = yT - yB;
+  const double yM = (yB + yT) / 2;
+  const double p = bh / 5;
+  const double u = 20 * std::abs(draw.windowHeight()) / draw.controlHeight();
+  const double tc = std::min(9 * u, p);
+  const double r = 0.06 * bh / 2.1;
+  ThinBlackPen(draw);
+  draw.setFillColor(Black);
+  draw.setFillStyle(FillSolid);
+  BlackText(draw, tc, AlignCentre);
+  for (std::size_t j = 0; j < Used(ds.CarriageCount, ds.MoveSupportNames.size()); ++j) {
+    if (At(ds.StepMoveOn, s - 1, j) != 1) continue;
+    const double xc = scope.x(ds.MoveSupportNames[j].X + step->Origin, x1, x2);
+    draw.drawCircle(xc, yM + r, r);
+    draw.setCurrentX(xc);
+    draw.setCurrentY(yM - 0.5 * tc);
+    draw.drawText(ds.MoveSupportNames[j].Name);
+  }
+}
+
+void DrawStepDimensions(Canvas& draw, const StepFigureScope& scope, double x1, double yB, double x2,
+                        double yT, Long s) {
+  const DataSet& ds = scope.ds;
+  const StepRecord* step = Step(ds, s);
+  if (step == nullptr) return;
+  const double H = std::abs(draw.windowHeight());
+  const double bh = yT - yB;
+  const double yM = (yB + yT) / 2;
+  const double p = bh / 5;
+  const double td = std::min(0.0144 * H, p);
+  const double head = H / 180;
+  const double yD = yB + 0.68 * bh;
+  auto x = [&](double ground) { return scope.x(ground, x1, x2); };
+  ThinBlackPen(draw);
+  BlackText(draw, td, AlignCentre);
+  const std::string& format = ds.FigStepFmtLength;
+
+  const TipGapRecord tip = static_cast<std::size_t>(s - 1) < ds.StepTipGaps.size()
+                               ? ds.StepTipGaps[static_cast<std::size_t>(s - 1)]
+                               : TipGapRecord{};
+  if (ds.FigStepShowDim == 1) {
+    const double xt = x(tip.TipX);
+    if (tip.GapLow != 0 || tip.GapHigh != 0) {
+      ThinBlackPen(draw);
+      draw.drawLine(xt, yM + 0.06 * bh, xt, yB + 0.7 * bh);
+    }
+    if (tip.GapLow != 0)
+      Dimension(draw, xt, x(tip.TipX - tip.GapLow), yD, head, td, Formatted(tip.GapLow, format));
+    if (tip.GapHigh != 0)
+      Dimension(draw, xt, x(tip.TipX + tip.GapHigh), yD, head, td, Formatted(tip.GapHigh, format));
+  }
+
+  // The carriages in use, by their place on the girder, then from the
+  // foremost one to the tip or to the first fixed support.
+  if (ds.CarriageCount <= 0) return;
+  std::vector<double> places;
+  for (std::size_t j = 0; j < Used(ds.CarriageCount, ds.MoveSupportNames.size()); ++j)
+    if (At(ds.StepMoveOn, s - 1, j) == 1) places.push_back(ds.MoveSupportNames[j].X);
+  if (places.empty()) return;
+  for (std::size_t i = 0; i < places.size(); ++i)
+    for (std::size_t j = i + 1; j < places.size(); ++j)
+      if (places[j] < places[i]) std::swap(places[i], places[j]);
+  for (std::size_t i = 0; i + 1 < places.size(); ++i) {
+    Dimension(draw, x(places[i] + step->Origin), x(places[i + 1] + step->Origin), yD, head, td,
+              Formatted(places[i + 1] - places[i], format));
+  }
+  const double foremost = places.back() + step->Origin;
+  const double end = ds.FirstSupportPos > tip.TipX ? tip.TipX : ds.FirstSupportPos;
+  Dimension(draw, x(foremost), x(end), yD, head, td, Formatted(end - foremost, format));
+}
+
+void DrawStepReactions(Canvas& draw, const StepFigureScope& scope, double x1, double yB, double x2,
+                       double yT, Long s) {
+  const DataSet& ds = scope.ds;
+  const StepRecord* step = Step(ds, s);
+  if (ds.FigStepShowReact != 1 || ds.CalcDone[1] != 1 || step == nullptr) return;
+  if (!scope.forcesCurrent) return;
+  const double H = std::abs(draw.windowHeight());
+  const double bh = yT - yB;
+  const double yM = (yB + yT) / 2;
+  const double tr = std::min(0.0144 * H, bh / 5);
+  ThinBlackPen(draw);
+  const std::string& format = ds.FigStepFmtReact;
+  const std::size_t supports = Used(ds.SupportCount, ds.FixSupportNames.size());
+
+  BlackText(draw, tr, AlignStart);
+  draw.setCurrentY(yM - 0.7 * tr);
+  for (std::size_t j = 0; j < supports; ++j) {
+    const SupportReactRecord react = At(ds.StepReactData, s - 1, j);
+    if (react.Acting != 1) continue;
+    draw.setCurrentX(scope.x(ds.FixSupportNames[j].X, x1, x2));
+    draw.drawText(" R=" + Formatted(react.Reaction, format) + "kN");
+  }
+
+  BlackText(draw, tr, AlignCentre);
+  draw.setCurrentY(yM - 1.4 * tr);
+  const std::size_t first = static_cast<std::size_t>(std::max<Long>(ds.SupportCount, 0));
+  for (std::size_t j = 0; j < Used(ds.CarriageCount, ds.MoveSupportNames.size()); ++j) {
+    const SupportReactRecord react = At(ds.StepReactData, s - 1, first + j);
+    if (react.Acting != 1) continue;
+    draw.setCurrentX(scope.x(ds.MoveSupportNames[j].X + step->Origin, x1, x2));
+    draw.drawText("R=" + Formatted(react.Reaction, format) + "kN");
+  }
+}
+
+void DrawStepLabels(Canvas& draw, const StepFigureScope& scope, double x1, double yB, double,
+                    double yT, Long s) {
+  const DataSet& ds = scope.ds;
+  const StepRecord* step = Step(ds, s);
+  if (step == nullptr) return;
+  const double H = std::abs(draw.windowHeight());
+  const double p = (yT - yB) / 5;
+  BlackText(draw, std::min(0.016 * H, p), AlignStart);
+  draw.setCurrentX(x1);
+  double y = yT;
+  draw.setCurrentY(y);
+  if (ds.FigStepShowName == 1) draw.drawText(step->Name);
+  y -= p;
+  draw.setCurrentY(y);
+  if (ds.FigStepShowAmount == 1) {
+    const std::string label = ds.PrtEnglish == 0 ? "  送り量" : "Launching";
+    draw.drawText(label + Formatted(step->Feed, ds.FigStepFmtLength) + "m(" +
+                  Formatted(step->Advance, ds.FigStepFmtLength) + "m)");
+  }
+  if (ds.FigStepShowState == 1) {
+    for (const std::string* text : {&step->Remark, &step->Text2, &step->Text3}) {
+      y -= p;
+      draw.setCurrentY(y);
+      draw.drawText(*text + "  ");
+    }
+  }
+}
+
+}  // namespace girvane

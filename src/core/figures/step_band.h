@@ -1,0 +1,27 @@
+#pragma once
+// What one band of the step figure shows of step s (counted from 1), drawn
+// in this order so that later items lie on top: the stage, the fixed
+// supports, the girder blocks, the carriages, the dimensions, the reactions
+// and the column of texts. The band spans x1 .. x2 by yB .. yT; the text
+// column is called with the column's own x range.
+#include "draw/canvas.h"
+#include "figures/step_figure.h"
+
+namespace girvane {
+
+void DrawStepStage(Canvas& draw, const StepFigureScope& scope, double x1, double yB, double x2,
+                   double yT);
+void DrawStepFixSupports(Canvas& draw, const StepFigureScope& scope, double x1, double yB,
+                         double x2, double yT, Long s);
+void DrawStepGirder(Canvas& draw, const StepFigureScope& scope, double x1, double yB, double x2,
+                    double yT, Long s);
+void DrawStepCarriages(Canvas& draw, const StepFigureScope& scope, double x1, double yB, double x2,
+                       double yT, Long s);
+void DrawStepDimensions(Canvas& draw, const StepFigureScope& scope, double x1, double yB, double x2,
+                        double yT, Long s);
+void DrawStepReactions(Canvas& draw, const StepFigureScope& scope, double x1, double yB, double x2,
+                       double yT, Long s);
+void DrawStepLabels(Canvas& draw, const StepFigureScope& scope, double x1, double yB, double x2,
+                    double yT, Long s);
+
+}  // namespace girvane

@@ -1,0 +1,172 @@
+#include "figures/step_figure.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "analysis/step_beam_model.h"
+#include "analysis/step_forces.h"
+#include "figures/arrows.h"
+#include "figures/step_band.h"
+#include "model/maths.h"
+#include "model/number_format.h"
+
+namespace girvane {
+
+namespace {
+
+std::size_t Used(Long count, std::size_t size) {
+  return std::min(static_cast<std::size_t>(std::max<Long>(count, 0)), size);
+}
+
+std::string Formatted(double value, const std::string& format) {
+  std::optional<std::string> text = formatNumber(value, format);
+  return text ? *text : formatPlain(value);
+}
+
+void RepairSettings(DataSet& ds) {
+  if (ds.FigStepFmtLength.empty()) ds.FigStepFmtLength = "0.000";
+  if (ds.FigStepFmtReact.empty()) ds.FigStepFmtReact = "0";
+  if (ds.FigStepFmtSpare1.empty()) ds.FigStepFmtSpare1 = "0";
+  if (ds.FigStepFmtSpare2.empty()) ds.FigStepFmtSpare2 = "0";
+  if (!(ds.FigStepRatioSpare1 > 0)) ds.FigStepRatioSpare1 = 1.0;
+  if (!(ds.FigStepRatioSpare2 > 0)) ds.FigStepRatioSpare2 = 1.0;
+}
+
+void DrawStaleNotice(Canvas& draw, double W, double H) {
+  const double size = 0.03 * H;
+  draw.setFontSize(size);
+  draw.setTextColor(Black);
+  draw.setTextAngle(0);
+  draw.setTextAlign(AlignCentre);
+  draw.setCurrentX(W / 2);
+  draw.setCurrentY(H / 2 + size / 2);
+  draw.drawText(kStaleResultsText);
+}
+
+}  // namespace
+
+StepXRange StepFigureXRange(const DataSet& ds) {
+  if (ds.FigStepXMax > ds.FigStepXMin) return {ds.FigStepXMin, ds.FigStepXMax};
+  StepFigureRange range;
+  const std::size_t steps =
+      Used(ds.StepCount, std::min(ds.StepData.size(), ds.StepElemCounts.size()));
+  for (std::size_t s = 0; s < steps; ++s) {
+    if (s >= ds.StepElems.rows()) break;
+    const std::size_t n = Used(ds.StepElemCounts[s], ds.StepElems.cols());
+    if (n == 0) continue;
+    const double origin = ds.StepData[s].Origin;
+    range.XMin = std::min(range.XMin, origin + ds.StepElems(s, 0).XStart);
+    range.XMax = std::max(range.XMax, origin + ds.StepElems(s, n - 1).XEnd);
+  }
+  // Without any element the range is kept 20 m wide from the stored start.
+  if (range.XMax < range.XMin) return {ds.FigStepXMin, ds.FigStepXMin + 20.0};
+  range.RoundToTens();
+  return {range.XMin, range.XMax};
+}
+
+Long StepFigureSlots(const DataSet& ds) {
+  const Long n = ds.FigStepPerPage > 0 ? ds.FigStepPerPage : ds.StepCount;
+  return std::max<Long>(n, 1);
+}
+
+bool DrawStepFigure(Canvas& draw, DataSet& ds, Long first, Long last) {
+  RepairSettings(ds);
+  draw.setLogicalWindow(0, 10000, 10000, -10000);
+  draw.setPageSize(5760, 4320);
+  draw.setViewMode(ViewWholePage);
+  draw.beginDrawing();
+  const double W = std::abs(draw.windowWidth());
+  const double H = std::abs(draw.windowHeight());
+  if (!StepModelsCurrent(ds)) {
+    DrawStaleNotice(draw, W, H);
+    draw.endDrawing();
+    return false;
+  }
+
+  const StepFigureScope scope{ds, StepFigureXRange(ds), StepForcesCurrent(ds)};
+  const double xL = 0.04 * W;
+  const double xR = 0.84 * W;
+  const Long n = StepFigureSlots(ds);
+  const double pierText =
+      Min2(0.95 * H / static_cast<double>(std::max<Long>(n, 5)) / 5, 0.0144 * H);
+  DrawStepPierLines(draw, scope, xL, 0, xR, 0.95 * H, pierText);
+
+  const double lo = 0.06 * H;
+  const double hi = 0.9 * H;
+  const Long steps = static_cast<Long>(Used(ds.StepCount, ds.StepData.size()));
+  const Long lastDrawn = std::min(last, steps);
+  Long k = 1;
+  for (Long s = std::max<Long>(first, 1); s <= lastDrawn; ++s, ++k) {
+    double yB = 0;
+    double yT = 0;
+    const double slot = (hi - lo) / static_cast<double>(n);
+    if (n > 4) {
+      yB = hi - static_cast<double>(k) * slot;
+      yT = hi - static_cast<double>(k - 1) * slot;
+    } else {
+      const double centre = hi - static_cast<double>(2 * k - 1) * slot / 2;
+      yB = centre - (hi - lo) / 10;
+      yT = centre + (hi - lo) / 10;
+    }
+    DrawStepStage(draw, scope, xL, yB, xR, yT);
+    DrawStepFixSupports(draw, scope, xL, yB, xR, yT, s);
+    DrawStepGirder(draw, scope, xL, yB, xR, yT, s);
+    DrawStepCarriages(draw, scope, xL, yB, xR, yT, s);
+    DrawStepDimensions(draw, scope, xL, yB, xR, yT, s);
+    DrawStepReactions(draw, scope, xL, yB, xR, yT, s);
+    DrawStepLabels(draw, scope, 0.84 * W, yB, W, yT, s);
+  }
+  draw.endDrawing();
+  return true;
+}
+
+void DrawStepPierLines(Canvas& draw, const StepFigureScope& scope, double x1, double y1, double x2,
+                       double y2, double textHeight) {
+  const DataSet& ds = scope.ds;
+  const double H = std::abs(draw.windowHeight());
+  auto x = [&](double ground) { return scope.x(ground, x1, x2); };
+  draw.setPenWidth(0.0);
+  draw.setPenStyle(PenDashDot);
+  draw.setPenColor(Black);
+  draw.setFontSize(textHeight);
+  draw.setTextAlign(AlignCentre);
+  draw.setTextAngle(0);
+  draw.setTextColor(Black);
+  const double head = H / 150;
+  const double ya = y1 + 0.05 * (y2 - y1);
+  const double yb = y1 + 0.95 * (y2 - y1);
+
+  const std::size_t supports = Used(ds.SupportCount, ds.FixSupportNames.size());
+  for (std::size_t j = 0; j < supports; ++j) {
+    const double xs = x(ds.FixSupportNames[j].X);
+    draw.drawLine(xs, ya, xs, yb);
+    draw.setCurrentX(xs);
+    draw.setCurrentY(ya - 0.2 * textHeight);
+    draw.drawText(ds.FixSupportNames[j].Name);
+    draw.setCurrentY(yb + textHeight);
+    draw.drawText(ds.FixSupportNames[j].Name);
+  }
+  draw.drawLine(x(0), ya, x(0), yb);
+
+  if (ds.FigStepShowDim != 1) return;
+  const std::size_t spans = std::min(supports, ds.FixedSupports.size());
+  for (std::size_t j = 0; j + 1 < spans; ++j) {
+    const double xa = x(ds.FixSupportNames[j].X);
+    const double xb = x(ds.FixSupportNames[j + 1].X);
+    DrawArrow(draw, xa, ya, xb, ya, head, 1.0, ArrowOpen, ArrowOpen);
+    draw.setCurrentX((xa + xb) / 2);
+    draw.setCurrentY(ya);
+    draw.drawText(Formatted(ds.FixedSupports[j].Span, ds.FigStepFmtLength));
+  }
+  if (supports > 0 && ds.FixSupportNames[0].X != 0) {
+    const double y = y1 + 0.065 * (y2 - y1);
+    DrawArrow(draw, x(ds.FixSupportNames[0].X), y, x(0), y, head, 1.0, ArrowOpen, ArrowOpen);
+    draw.setTextAlign(AlignStart);
+    draw.setCurrentX(x(0) + draw.textHeight("A") / 2);
+    draw.setCurrentY(y + draw.textWidth("A") / 2);
+    draw.drawText(Formatted(std::abs(ds.FixSupportNames[0].X), ds.FigStepFmtLength));
+  }
+}
+
+}  // namespace girvane

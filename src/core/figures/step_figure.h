@@ -1,0 +1,51 @@
+#pragma once
+// The step figure: the launching steps first .. last one below the other on
+// one landscape page, each band a side view of the set-up in that step,
+// behind them a frame of the fixed supports' centre lines and the spans.
+#include "draw/canvas.h"
+#include "model/dataset.h"
+
+namespace girvane {
+
+// The ground positions shown across the drawing strip, in m.
+struct StepXRange {
+  double min = 0.0;
+  double max = 0.0;
+};
+
+// The stored range of the figure, or, where a file left it without width
+// (max not above min), the range the step generation would store, taken
+// from the step models without storing it.
+StepXRange StepFigureXRange(const DataSet& ds);
+
+// What the band routines and the frame share: the data set, whether its
+// section forces belong to the step models (checked once per page), and the
+// mapping of a ground position onto x between the strip's ends x1 and x2.
+struct StepFigureScope {
+  const DataSet& ds;
+  StepXRange range;
+  bool forcesCurrent = false;
+  double x(double ground, double x1, double x2) const {
+    return x1 + (ground - range.min) * (x2 - x1) / (range.max - range.min);
+  }
+};
+
+// Band slots of a page: the steps per page, or all steps when it is 0 or
+// less; at least 1.
+Long StepFigureSlots(const DataSet& ds);
+
+// Draws the page of steps first .. last (counted from 1). Empty formats and
+// spare ratios that are not positive are repaired in the data set first.
+// While the step models do not fit the current input only the notice to
+// calculate again is drawn, and the result is false. A range beyond the
+// steps (first above last) draws the frame alone.
+bool DrawStepFigure(Canvas& draw, DataSet& ds, Long first, Long last);
+
+// The frame in x1 .. x2 by y1 .. y2: a dash-dot centre line per fixed
+// support named at both ends and one at the datum, and, while dimensions are
+// shown, the entered spans and the distance of the first support from the
+// datum. Pier names are textHeight high.
+void DrawStepPierLines(Canvas& draw, const StepFigureScope& scope, double x1, double y1, double x2,
+                       double y2, double textHeight);
+
+}  // namespace girvane

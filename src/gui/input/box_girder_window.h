@@ -1,0 +1,59 @@
+#pragma once
+// "断面照査－箱桁断面の入力": the state frame over three tabs — the main grid
+// with its notes and section sketches, the longitudinal-rib runs of both
+// flanges with the example sketch and "確認図", and the transverse ribs.
+// Closing stores, then checks the rib runs: a failed check keeps it open.
+#include <array>
+
+#include "app/input/box_girder_input.h"
+#include "input/section_windows.h"
+
+class QTabWidget;
+
+namespace girvane::gui {
+
+class CountBox;
+
+class BoxGirderWindow : public StateFrameWindow {
+  Q_OBJECT
+ public:
+  explicit BoxGirderWindow(ShellContext& ctx, QWidget* parent = nullptr);
+
+  QTabWidget* tabs() const { return tabs_; }
+  SheetWidget* lribGrid(int flange) const { return lribs_.at(static_cast<std::size_t>(flange)); }
+  SheetWidget* tribGrid(int flange) const { return tribs_.at(static_cast<std::size_t>(flange)); }
+  CountBox* lribCountBox(int flange) const {
+    return lribCounts_.at(static_cast<std::size_t>(flange));
+  }
+  CountBox* tribCountBox(int flange) const {
+    return tribCounts_.at(static_cast<std::size_t>(flange));
+  }
+  QPushButton* figureButton() const { return figure_; }
+
+ protected:
+  void prepare() override;
+  void layOut() override;
+  void read() override;
+  bool store() override;
+  void stateChosen(int state) override;
+  void fetchClicked() override;
+
+ private:
+  BoxGirderGrids grids() const;
+  void collectCounts();
+  void showCounts();
+  void refreshGrids();
+  void commitEdits();
+  bool storeShown();
+
+  QTabWidget* tabs_ = nullptr;
+  std::array<SheetWidget*, 2> lribs_{};
+  std::array<SheetWidget*, 2> tribs_{};
+  std::array<CountBox*, 2> lribCounts_{};
+  std::array<CountBox*, 2> tribCounts_{};
+  std::array<QWidget*, 2> sketches_{};
+  QPushButton* figure_ = nullptr;
+  BoxGirderCounts counts_;
+};
+
+}  // namespace girvane::gui

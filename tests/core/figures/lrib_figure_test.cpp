@@ -1,0 +1,550 @@
+#include "figures/lrib_figure.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace girvane {
+namespace {
+
+constexpr double W = 20000;
+constexpr double H = 20000;
+
+// Launching nose 5 m, connection 2 m, then four main-girder members of 10,
+// 12, 12 and 10 m (members 2 to 5, nodes 3 to 7). Node positions from the
+// first node: 0, 5, 7, 17, 29, 41, 51. Sections: nose, connection and two
+// main-girder sections of 20 and 24 m, the third without a name; blocks:
+// nose, connection and two main-girder blocks of 22 m. Stiffener panels of
+// the main-girder members: 1 (10), 3 (4/4/4), 2 (6/6), 3 (2/3/5).
+DataSet Bridge() {
+  DataSet ds;
+  const std::pair<Byte, double> members[] = {{0, 5}, {1, 2}, {2, 10}, {2, 12}, {2, 12}, {2, 10}};
+  ds.MemberCount = 6;
+  ds.Members.assign(8, MemberRecord{});
+  for (std::size_t i = 0; i < 6; ++i) {
+    ds.Members[i].Kind = members[i].first;
+    ds.Members[i].Length = members[i].second;
+    ds.Members[i].NodeName = "N" + std::to_string(i + 1);
+  }
+  ds.Members[6].NodeName = "END";
+  ds.MainGirderFirst = 2;
+  ds.MainGirderLast = 5;
+  ds.MemberTotalLength = 51;
+  ds.SectionCount = 4;
+  ds.Sections.assign(5, SectionRecord{});
+  const std::pair<Byte, double> sections[] = {{0, 5}, {1, 2}, {2, 20}, {2, 24}};
+  for (std::size_t s = 0; s < 4; ++s) {
+    ds.Sections[s].Kind = sections[s].first;
+    ds.Sections[s].Length = sections[s].second;
+    ds.Sections[s].Name = s == 2 ? "" : "SEC" + std::to_string(s + 1);
+  }
+  ds.SectionTotalLength = 51;
+  ds.BlockCount = 4;
+  ds.Blocks.assign(5, BlockRecord{});
+  const std::pair<Byte, double> blocks[] = {{0, 5}, {1, 2}, {2, 22}, {2, 22}};
+  for (std::size_t b = 0; b < 4; ++b) {
+    ds.Blocks[b].Kind = blocks[b].first;
+    ds.Blocks[b].Length = blocks[b].second;
+  }
+  ds.StiffPanels.assign(5, StiffPanelRecord{});
+  ds.StiffPanels[0] = {1, {10}};
+  ds.StiffPanels[1] = {3, {4, 4, 4}};
+  ds.StiffPanels[2] = {2, {6, 6}};
+  ds.StiffPanels[3] = {3, {2, 3, 5}};
+  ds.SectCheckData.resize(3, 9);
+  for (std::size_t st = 0; st < 2; ++st)
+    for (std::size_t s = 0; s < 4; ++s) {
+      SectCheckRecord& r = ds.SectCheckData(st, 2 * s);
+      r.Hru = 0.2 + 0.01 * static_cast<double>(st);
+      r.Tru = 0.012;
+      r.Hrl = 0.25;
+      r.Trl = 0.015;
+    }
+  ds.LRibsUpper.resize(3, 4);
+  ds.LRibsLower.resize(3, 4);
+  ds.InputStatus[1] = ds.InputStatus[4] = ds.InputStatus[5] = 1;
+  return ds;
+}
+
+void SetRuns(DataSet& ds, int flange, int state, std::vector<LRibRecord> runs) {
+  Array2<LRibRecord>& list = flange == 0 ? ds.LRibsUpper : ds.LRibsLower;
+  (flange == 0 ? ds.LRibCountUpper : ds.LRibCountLower)[static_cast<std::size_t>(state)] =
+      static_cast<Long>(runs.size());
+  Long& bound = flange == 0 ? ds.LRibMaxUpper : ds.LRibMaxLower;
+  bound = std::max(bound, static_cast<Long>(runs.size()));
+  if (list.cols() < runs.size() + 1) list.resizeKeep(runs.size() + 1);
+  for (std::size_t k = 0; k < runs.size(); ++k) list(static_cast<std::size_t>(state), k) = runs[k];
+}
+
+LRibRecord RibRun(Long endNode, Long endPanel, Long ribs = 2) {
+  LRibRecord r;
+  r.EndNode = endNode;
+  r.EndPanel = endPanel;
+  r.RibCount = ribs;
+  return r;
+}
+
+struct Drawn {
+  FixedTextMetrics metrics;
+  Canvas canvas{metrics};
+};
+
+std::vector<const CanvasText*> Texts(const Canvas& c, const std::string& text) {
+  std::vector<const CanvasText*> found;
+  for (const CanvasText& t : c.texts())
+    if (t.text == text) found.push_back(&t);
+  return found;
+}
+const CanvasText* Text(const Canvas& c, const std::string& text) {
+  auto found = Texts(c, text);
+  return found.empty() ? nullptr : found.front();
+}
+
+// The width of "A" in x units at a font of `size` H: half an em, the em
+// measured along y, where a unit of the 20000 x 20000 window over the
+// 11520 x 8640 twips page is 0.75 of a unit along x.
+double AWidth(double size) {
+  return size * H / 2 * 0.75;
+}
+
+bool Near(double a, double b) {
+  return std::abs(a - b) < 1e-6;
+}
+
+// Horizontal lines on y (arrow shafts of a row).
+std::vector<CanvasLine> Shafts(const Canvas& c, double y) {
+  std::vector<CanvasLine> found;
+  for (const CanvasLine& l : c.lines())
+    if (Near(l.y1, y) && Near(l.y2, y) && !Near(l.x1, l.x2)) found.push_back(l);
+  return found;
+}
+
+// The x of the elevation for a position p (m) along the main girder of 44 m.
+double ElevationX(double p) {
+  return 0.18 * W + p * (0.8 * W / 44.0);
+}
+
+TEST(LRibFigureRuns, EndsFromNodesAndPanelsWithoutReadingOutsideTheData) {
+  DataSet ds = Bridge();
+  struct Case {
+    Long node, panel;
+    double end;
+  };
+  const Case cases[] = {
+      {5, 0, 29},  {4, 3, 29},   // three panels fill member 3
+      {4, 2, 25},  {3, 1, 17},   // one panel of 10 m fills member 2
+      {6, 2, 46},  {7, 0, 51},   // member 5's first two panels: 41 + 2 + 3
+      {1, 0, 7},   {0, 2, 17},   // before the girder: its first node
+      {99, 0, 51}, {99, 4, 51},  // past it: its last node, no member there
+      {4, 8, 29},  {4, -1, 17},  // only the widths the member has
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::to_string(k.node) + "," + std::to_string(k.panel));
+    EXPECT_DOUBLE_EQ(LRibFigureRunEnd(ds, RibRun(k.node, k.panel)), k.end);
+  }
+  // A member without a stiffener-panel entry has no widths.
+  ds.StiffPanels.resize(2);
+  EXPECT_DOUBLE_EQ(LRibFigureRunEnd(ds, RibRun(5, 2)), 29);
+  ds.StiffPanels.clear();
+  EXPECT_DOUBLE_EQ(LRibFigureRunEnd(ds, RibRun(3, 1)), 7);
+
+  // Lengths: run 0 from node 3, later runs from the previous end; RunLength
+  // as stored is not read.
+  ds = Bridge();
+  LRibRecord stale = RibRun(7, 0);
+  stale.RunLength = 99;
+  SetRuns(ds, 0, 1, {RibRun(4, 2), RibRun(5, 0), stale});
+  EXPECT_EQ(LRibFigureRunLengths(ds, 0, 1), (std::vector<Double>{18, 4, 22}));
+  EXPECT_TRUE(LRibFigureRunLengths(ds, 0, 0).empty());
+  EXPECT_TRUE(LRibFigureRunLengths(ds, 1, 1).empty());
+  EXPECT_TRUE(LRibFigureRunLengths(ds, 0, 5).empty());
+  // A count beyond the stored runs reads only those.
+  ds.LRibCountUpper[1] = 50;
+  EXPECT_EQ(LRibFigureRunLengths(ds, 0, 1).size(), ds.LRibsUpper.cols());
+}
+
+TEST(DrawSectBGLRib, NothingWithoutConfirmedInput) {
+  DataSet ds = Bridge();
+  ds.InputStatus[1] = ds.InputStatus[4] = ds.InputStatus[5] = 2;
+  ds.FigModelFmtDim = "";
+  Drawn d;
+  d.canvas.setPageSize(100, 100);
+  EXPECT_FALSE(DrawSectBGLRib(d.canvas, ds, 0, 0));
+  EXPECT_TRUE(d.canvas.items().empty());
+  EXPECT_EQ(d.canvas.pageWidth(), 100);
+  EXPECT_EQ(ds.FigModelFmtDim, "");
+  for (int item : {1, 4, 5}) {
+    DataSet one = Bridge();
+    one.InputStatus[1] = one.InputStatus[4] = one.InputStatus[5] = 2;
+    one.InputStatus[static_cast<std::size_t>(item)] = 1;
+    EXPECT_TRUE(DrawSectBGLRib(d.canvas, one, 0, 0));
+  }
+}
+
+TEST(DrawSectBGLRib, MembersOnlyGiveTitleElevationAndNodeIntervals) {
+  DataSet ds = Bridge();
+  ds.SectionCount = ds.BlockCount = 0;
+  Drawn d;
+  ASSERT_TRUE(DrawSectBGLRib(d.canvas, ds, 0, 0));
+  const Canvas& c = d.canvas;
+  EXPECT_TRUE(c.finished());
+  const CanvasText* title = Text(c, "縦リブの配置");
+  ASSERT_NE(title, nullptr);
+  EXPECT_DOUBLE_EQ(title->x, 0.5 * W);
+  EXPECT_DOUBLE_EQ(title->y, 0.15 * H);
+  EXPECT_DOUBLE_EQ(title->fontSize, 0.022 * H);
+  const CanvasText* label = Text(c, "格点間長[m]");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->align, AlignEnd);
+  EXPECT_DOUBLE_EQ(label->x, 0.16 * W);
+  EXPECT_DOUBLE_EQ(label->y, 0.65 * H);
+  const CanvasText* total = Text(c, "  (51.0000)");  // nose and connection included
+  ASSERT_NE(total, nullptr);
+  EXPECT_DOUBLE_EQ(total->y, 0.65 * H - 1.2 * 0.016 * H);
+  EXPECT_EQ(Shafts(c, 0.64 * H).size(), 4u);
+  for (const char* absent : {"断面長[m]", "上側縦リブ寸法", "下側縦リブ寸法", "上側縦リブ配置",
+                             "下側縦リブ配置", "SEC4", "S3"})
+    EXPECT_EQ(Text(c, absent), nullptr) << absent;
+  // The elevation: four outlines of four lines each, the blue panel lines of
+  // 3, 2 and 3 panels, and no section or block lines.
+  std::size_t solid = 0, blue = 0;
+  for (const CanvasLine& l : c.lines()) {
+    if (l.y1 < 0.45 * H - 1e-6 || l.y2 > 0.47 * H + 1e-6 || l.y1 > 0.47 * H + 1e-6) continue;
+    if (l.pen.style == PenDash) {
+      EXPECT_EQ(l.pen.color, MakeRgb(0, 0, 255));
+      ++blue;
+    } else {
+      ++solid;
+    }
+  }
+  EXPECT_EQ(solid, 16u);
+  EXPECT_EQ(blue, 2u + 1u + 2u);
+}
+
+TEST(DrawSectBGLRib, RowsLabelsAndRibSizes) {
+  DataSet ds = Bridge();
+  SetRuns(ds, 0, 0, {RibRun(4, 2, 3), RibRun(7, 0, 4)});
+  SetRuns(ds, 1, 0, {RibRun(5, 0, 2), RibRun(6, 1, 5), RibRun(7, 0, 6)});
+  Drawn d;
+  ASSERT_TRUE(DrawSectBGLRib(d.canvas, ds, 0, 0));
+  const Canvas& c = d.canvas;
+  struct Row {
+    const char* label;
+    double labelY, size, y;
+    std::size_t shafts;
+  };
+  const Row rows[] = {
+      {"格点間長[m]", 0.65, 0.016, 0.64, 4},    {"断面長[m]", 0.73, 0.016, 0.72, 2},
+      {"上側縦リブ寸法", 0.57, 0.014, 0.56, 2}, {"下側縦リブ寸法", 0.29, 0.014, 0.28, 2},
+      {"上側縦リブ配置", 0.52, 0.014, 0.51, 2}, {"下側縦リブ配置", 0.34, 0.014, 0.33, 3},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.label);
+    const CanvasText* label = Text(c, r.label);
+    ASSERT_NE(label, nullptr);
+    EXPECT_DOUBLE_EQ(label->x, 0.16 * W);
+    EXPECT_DOUBLE_EQ(label->y, r.labelY * H);
+    EXPECT_DOUBLE_EQ(label->fontSize, r.size * H);
+    EXPECT_EQ(Shafts(c, r.y * H).size(), r.shafts);
+  }
+  // Section totals in the dimension format, the sections row with its names.
+  EXPECT_EQ(Texts(c, "  (51.0000)").size(), 2u);
+  EXPECT_NE(Text(c, "24.0000"), nullptr);
+  // Rib sizes in mm over each main-girder section, labels below: S3 for the
+  // section without a name (its number counts nose and connection).
+  EXPECT_EQ(Texts(c, "200 x 12").size(), 2u);
+  EXPECT_EQ(Texts(c, "250 x 15").size(), 2u);
+  EXPECT_EQ(Texts(c, "S3").size(), 3u);  // sections row and both size rows
+  EXPECT_EQ(Texts(c, "SEC4").size(), 3u);
+  EXPECT_EQ(Text(c, "SEC1"), nullptr);  // the nose is not drawn
+  const CanvasText* size = Text(c, "200 x 12");
+  const double a = AWidth(0.013);  // "A" at the row font
+  EXPECT_NEAR(size->x, 0.18 * W + 10.0 / 44.0 * 0.8 * W, 1e-6);
+  EXPECT_DOUBLE_EQ(size->y, 0.56 * H + 1.1 * a);
+  EXPECT_DOUBLE_EQ(Texts(c, "200 x 12")[1]->y, 0.56 * H + 2.1 * a);  // alternating
+  EXPECT_NEAR(Text(c, "S3")->y, 0.725 * H - AWidth(0.014), 1e-6);
+  // Runs: counts above with "本", numbers below in brackets.
+  ASSERT_NE(Text(c, "3本"), nullptr);
+  EXPECT_DOUBLE_EQ(Text(c, "3本")->y, 0.51 * H + 1.1 * a);
+  EXPECT_DOUBLE_EQ(Text(c, "4本")->y, 0.51 * H + 2.1 * a);
+  EXPECT_EQ(Texts(c, "[2]").size(), 2u);
+  EXPECT_EQ(Texts(c, "[3]").size(), 1u);
+  EXPECT_DOUBLE_EQ(Texts(c, "[3]")[0]->y, 0.33 * H - 0.5 * a);
+  const std::vector<CanvasLine> upper = Shafts(c, 0.51 * H);
+  EXPECT_DOUBLE_EQ(upper[0].x1, 0.18 * W);
+  EXPECT_NEAR(upper[0].x2, 0.18 * W + 18.0 / 44.0 * 0.8 * W, 1e-6);
+}
+
+TEST(DrawSectBGLRib, RunRowsShareTheScaleOfTheSections) {
+  struct Case {
+    std::vector<LRibRecord> runs;
+    double endX;
+  };
+  const Case cases[] = {
+      {{RibRun(4, 2), RibRun(5, 0)}, 0.18 * W + 0.80 * W * 22.0 / 44.0},  // 18 + 4 of 44 m
+      {{RibRun(5, 0), RibRun(7, 0)}, 0.98 * W},                           // to the girder's end
+      {{RibRun(4, 3), RibRun(7, 0)}, 0.98 * W},
+  };
+  for (const Case& k : cases) {
+    DataSet ds = Bridge();
+    SetRuns(ds, 0, 0, k.runs);
+    Drawn d;
+    ASSERT_TRUE(DrawSectBGLRib(d.canvas, ds, 0, 0));
+    const std::vector<CanvasLine> runs = Shafts(d.canvas, 0.51 * H);
+    ASSERT_EQ(runs.size(), k.runs.size());
+    EXPECT_NEAR(runs.back().x2, k.endX, 1e-6);
+    // The first run ends where its end lies on the elevation: (5, 0) and
+    // (4, 3) both at node 5, 22 m along the girder.
+    EXPECT_NEAR(runs[0].x2, ElevationX(LRibFigureRunEnd(ds, k.runs[0]) - 7), 1e-6);
+    if (Near(k.endX, 0.98 * W)) {
+      const std::vector<CanvasLine> sections = Shafts(d.canvas, 0.72 * H);
+      EXPECT_NEAR(sections.back().x2, runs.back().x2, 1e-6);
+    }
+    // Upper runs only: no lower run row, both size rows.
+    EXPECT_EQ(Text(d.canvas, "下側縦リブ配置"), nullptr);
+    EXPECT_NE(Text(d.canvas, "上側縦リブ寸法"), nullptr);
+    EXPECT_NE(Text(d.canvas, "下側縦リブ寸法"), nullptr);
+  }
+}
+
+// Items outside the four rib rows, as texts "text@x,y" and lines.
+std::vector<std::string> OutsideRibRows(const Canvas& c) {
+  auto inRibRows = [](double y) {
+    const double bands[][2] = {{0.26, 0.30}, {0.31, 0.35}, {0.49, 0.535}, {0.54, 0.58}};
+    for (const auto& b : bands)
+      if (y > b[0] * H && y < b[1] * H) return true;
+    return false;
+  };
+  std::vector<std::string> found;
+  for (const CanvasText& t : c.texts())
+    if (!inRibRows(t.y))
+      found.push_back(t.text + "@" + std::to_string(t.x) + "," + std::to_string(t.y));
+  for (const CanvasLine& l : c.lines())
+    if (!inRibRows(l.y1) || !inRibRows(l.y2))
+      found.push_back(std::to_string(l.x1) + "," + std::to_string(l.y1) + "-" +
+                      std::to_string(l.x2) + "," + std::to_string(l.y2));
+  return found;
+}
+
+TEST(DrawSectBGLRib, StateSwitchChangesOnlyTheRibRows) {
+  DataSet ds = Bridge();
+  SetRuns(ds, 0, 0, {RibRun(4, 2, 3), RibRun(7, 0, 4)});
+  SetRuns(ds, 0, 1, {RibRun(6, 0, 7)});
+  SetRuns(ds, 1, 1, {RibRun(7, 0, 8)});
+  Drawn before, after;
+  ASSERT_TRUE(DrawSectBGLRib(before.canvas, ds, 0, 0));
+  ASSERT_TRUE(DrawSectBGLRib(after.canvas, ds, 0, 1));
+  EXPECT_EQ(OutsideRibRows(before.canvas), OutsideRibRows(after.canvas));
+  EXPECT_NE(Text(before.canvas, "200 x 12"), nullptr);
+  EXPECT_EQ(Text(after.canvas, "200 x 12"), nullptr);
+  EXPECT_NE(Text(after.canvas, "210 x 12"), nullptr);
+  EXPECT_EQ(Text(before.canvas, "下側縦リブ配置"), nullptr);
+  EXPECT_NE(Text(after.canvas, "下側縦リブ配置"), nullptr);
+  EXPECT_NE(Text(after.canvas, "7本"), nullptr);
+  EXPECT_EQ(Text(after.canvas, "3本"), nullptr);
+}
+
+TEST(DrawSectBGLRib, NamesSwitchHidesSectionsRowLabelsAndNodeNamesOnly) {
+  DataSet ds = Bridge();
+  ds.FigModelShowName = 0;
+  Drawn d;
+  ASSERT_TRUE(DrawSectBGLRib(d.canvas, ds, 0, 0));
+  EXPECT_EQ(Texts(d.canvas, "S3").size(), 2u);  // both size rows
+  EXPECT_EQ(Text(d.canvas, "格点名称"), nullptr);
+  EXPECT_EQ(Text(d.canvas, "N3"), nullptr);
+  EXPECT_NE(Text(d.canvas, "格点番号"), nullptr);
+  EXPECT_NE(Text(d.canvas, "垂直補剛材割"), nullptr);
+}
+
+TEST(DrawSectBGLRibNode, PanelLinesInEqualPartsAndTheirLabels) {
+  DataSet ds = Bridge();
+  Drawn d;
+  ASSERT_TRUE(DrawSectBGLRib(d.canvas, ds, 0, 0));
+  std::vector<double> blue;
+  for (const CanvasLine& l : d.canvas.lines())
+    if (l.pen.style == PenDash) blue.push_back(l.x1);
+  // Member 2 (one panel) has none; member 5 (2, 3 and 5 m) is cut in thirds.
+  const std::vector<double> expected = {ElevationX(14), ElevationX(18), ElevationX(28),
+                                        ElevationX(34 + 10.0 / 3), ElevationX(34 + 20.0 / 3)};
+  ASSERT_EQ(blue.size(), expected.size());
+  for (std::size_t i = 0; i < blue.size(); ++i) EXPECT_NEAR(blue[i], expected[i], 1e-6);
+  const double a = AWidth(0.015);
+  const double yT = 0.45 * H - 0.1 * 0.02 * H;
+  const CanvasText* one = Text(d.canvas, "1@");
+  ASSERT_NE(one, nullptr);
+  EXPECT_NEAR(one->x, ElevationX(5), 1e-6);
+  EXPECT_NEAR(one->y, yT - 2 * a, 1e-6);
+  EXPECT_EQ(Texts(d.canvas, "3@").size(), 2u);
+  EXPECT_NE(Text(d.canvas, "2@"), nullptr);
+  // Node numbers 3 to 7 with the names of their members.
+  for (int n = 3; n <= 7; ++n) {
+    const CanvasText* number = Text(d.canvas, std::to_string(n));
+    ASSERT_NE(number, nullptr) << n;
+    EXPECT_NEAR(number->y, yT, 1e-6);
+  }
+  EXPECT_NEAR(Text(d.canvas, "3")->x, ElevationX(0), 1e-6);
+  EXPECT_NEAR(Text(d.canvas, "N3")->y, yT - a, 1e-6);
+  EXPECT_NEAR(Text(d.canvas, "END")->x, ElevationX(44), 1e-6);
+  EXPECT_EQ(Text(d.canvas, "N2"), nullptr);
+  // Outlines are 10 twips on the control; the page stands in while unknown.
+  EXPECT_DOUBLE_EQ(d.canvas.lines()[0].pen.width, 10 * W / 11520);
+  Drawn shown;
+  shown.canvas.setControlSize(8000, 4000);
+  ASSERT_TRUE(DrawSectBGLRib(shown.canvas, ds, 0, 0));
+  EXPECT_DOUBLE_EQ(shown.canvas.lines()[0].pen.width, 10 * W / 8000);
+}
+
+TEST(DrawSectBGLRibNode, TwoRowLabelsAlternateByNodeParity) {
+  struct Case {
+    Long first;                                   // MainGirderFirst: the first node is first + 1
+    std::vector<std::pair<int, int>> numberRows;  // node number, row (0 yT, 1 yT - a)
+  };
+  const Case cases[] = {
+      {2, {{3, 0}, {4, 1}, {5, 0}, {6, 1}, {7, 0}}},
+      {1, {{2, 0}, {3, 0}, {4, 1}, {5, 0}, {6, 1}, {7, 0}}},  // even first node: shares
+  };
+  for (const Case& k : cases) {
+    DataSet ds = Bridge();
+    if (k.first == 1) ds.Members[1].Kind = 2;
+    ds.MainGirderFirst = k.first;
+    Drawn d;
+    ASSERT_TRUE(DrawSectBGLRib(d.canvas, ds, 1, 0));
+    const double a = AWidth(0.015);
+    const double yT = 0.45 * H - 0.1 * 0.02 * H;
+    for (auto [node, row] : k.numberRows) {
+      const CanvasText* number = Text(d.canvas, std::to_string(node));
+      ASSERT_NE(number, nullptr) << node;
+      EXPECT_NEAR(number->y, yT - row * a, 1e-6) << node;
+      const CanvasText* name = Text(d.canvas, node == 7 ? "END" : "N" + std::to_string(node));
+      ASSERT_NE(name, nullptr) << node;
+      EXPECT_NEAR(name->y, yT - (row + 2) * a, 1e-6) << node;
+    }
+    EXPECT_NEAR(Text(d.canvas, "格点名称")->y, yT - 2 * a, 1e-6);
+    EXPECT_NEAR(Text(d.canvas, "垂直補剛材割")->y, yT - 4 * a, 1e-6);
+    EXPECT_NEAR(Text(d.canvas, "1@")->y, yT - 4 * a, 1e-6);
+  }
+}
+
+TEST(DrawSectBGLRib, RatioTwoHalvesHeightAndJointWidth) {
+  DataSet ds = Bridge();
+  ds.FigModelRatioH = 2;
+  Drawn d;
+  ASSERT_TRUE(DrawSectBGLRib(d.canvas, ds, 0, 0));
+  const Canvas& c = d.canvas;
+  EXPECT_EQ(c.pageWidth(), 23040);
+  EXPECT_EQ(c.pageHeight(), 8640);
+  EXPECT_EQ(c.windowTop(), 10000);
+  EXPECT_EQ(c.windowHeight(), -10000);
+  EXPECT_EQ(c.viewMode(), ViewWholePage);
+  // The joint between the two main-girder blocks at 22 m: nine points, d =
+  // 16000 / 250 / 2.
+  const double xj = ElevationX(22), y0 = 0.45 * 10000, h = 0.02 * 10000, d8 = 32;
+  std::vector<CanvasLine> joint;
+  for (const CanvasLine& l : c.lines())
+    if (!Near(l.x1, l.x2) && !Near(l.y1, l.y2) && l.y1 >= y0 - 1e-6 && l.y2 <= y0 + h + 1e-6)
+      joint.push_back(l);
+  ASSERT_EQ(joint.size(), 8u);
+  EXPECT_NEAR(joint[0].x1, xj, 1e-6);
+  EXPECT_DOUBLE_EQ(joint[0].y1, y0);
+  EXPECT_NEAR(joint[1].x2, xj + d8, 1e-9);
+  EXPECT_NEAR(joint[1].y2, y0 + 0.25 * h, 1e-9);
+  EXPECT_NEAR(joint[5].x2, xj - d8, 1e-9);
+  EXPECT_NEAR(joint[7].y2, y0 + h, 1e-9);
+  const CanvasText* title = Text(c, "縦リブの配置");
+  EXPECT_DOUBLE_EQ(title->y, 0.15 * 10000);
+  EXPECT_DOUBLE_EQ(title->fontSize, 0.022 * 10000);
+}
+
+TEST(DrawSectBGLRib, SettingsNormalisedAndFormatsApplied) {
+  DataSet ds = Bridge();
+  ds.FigModelFmtDim = "";
+  ds.FigModelFmtWeight = "";
+  ds.FigModelRatioH = -1;
+  ds.FigModelRatioSpare = 0;
+  Drawn d;
+  ASSERT_TRUE(DrawSectBGLRib(d.canvas, ds, 0, 0));
+  EXPECT_EQ(ds.FigModelFmtDim, "0.0000");
+  EXPECT_EQ(ds.FigModelFmtWeight, "0.000");
+  EXPECT_EQ(ds.FigModelRatioH, 1.0);
+  EXPECT_EQ(ds.FigModelRatioSpare, 1.0);
+  ds.FigModelFmtDim = "0.0";
+  ASSERT_TRUE(DrawSectBGLRib(d.canvas, ds, 0, 0));
+  EXPECT_EQ(Texts(d.canvas, "  (51.0)").size(), 2u);
+  EXPECT_NE(Text(d.canvas, "12.0"), nullptr);
+  EXPECT_EQ(Text(d.canvas, "  (51.0000)"), nullptr);  // a new picture each time
+}
+
+TEST(DrawSectBGLRibRow, ZeroIntervalKeepsItsLinesAndTextsWithoutArrow) {
+  FixedTextMetrics metrics;
+  Canvas c(metrics);
+  c.setLogicalWindow(0, W, H, -H);
+  DisplaySettings settings;
+  const std::vector<std::string> upper = {"a", "b", "c"}, lower = {"x", "y", "z"};
+  const std::vector<double> lengths = {2, 0, 2};
+  DrawSectBGLRibRow(c, settings, 1000, 5000, 100, 50, 200, upper, lower, lengths, 1, 1);
+  EXPECT_EQ(Shafts(c, 100).size(), 2u);
+  EXPECT_EQ(c.texts().size(), 6u);
+  const CanvasText* b = Text(c, "b");
+  EXPECT_DOUBLE_EQ(b->x, 3000);
+  std::size_t extensions = 0;
+  for (const CanvasLine& l : c.lines())
+    if (Near(l.x1, 3000) && Near(l.y1, 50) && Near(l.y2, 150)) ++extensions;
+  EXPECT_EQ(extensions, 4u);  // ends of intervals 0 and 2, both ends of interval 1
+  // Heads: H / 150 / R at the ends.
+  const double head = H / 150;
+  bool found = false;
+  for (const CanvasLine& l : c.lines())
+    if (Near(l.x1, 1000) && Near(l.y1, 100) &&
+        Near(l.x2, 1000 + head * std::cos(std::numbers::pi / 6)))
+      found = true;
+  EXPECT_TRUE(found);
+  // Switches off: no texts.
+  Canvas quiet(metrics);
+  quiet.setLogicalWindow(0, W, H, -H);
+  DrawSectBGLRibRow(quiet, settings, 1000, 5000, 100, 50, 200, upper, lower, lengths, 0, 0);
+  EXPECT_TRUE(quiet.texts().empty());
+}
+
+TEST(DrawSectBGLRib, RowsWithoutScaleDrawOnlyTheirLabels) {
+  DataSet ds = Bridge();
+  SetRuns(ds, 0, 0, {RibRun(4, 2), RibRun(7, 0)});
+  SetRuns(ds, 1, 0, {RibRun(3, 0)});  // ends where it begins: 0 m
+  for (std::size_t s = 2; s < 4; ++s) ds.Sections[s].Length = 0;
+  Drawn d;
+  ASSERT_TRUE(DrawSectBGLRib(d.canvas, ds, 0, 0));
+  for (const char* label :
+       {"断面長[m]", "上側縦リブ寸法", "下側縦リブ寸法", "上側縦リブ配置", "下側縦リブ配置"})
+    EXPECT_NE(Text(d.canvas, label), nullptr) << label;
+  for (double y : {0.72, 0.56, 0.28, 0.51, 0.33}) EXPECT_TRUE(Shafts(d.canvas, y * H).empty());
+  EXPECT_EQ(Text(d.canvas, "[1]"), nullptr);
+  // With sections, a run row of 0 m still has no scale; a negative run is
+  // drawn as it comes while its row adds up above 0.
+  ds = Bridge();
+  SetRuns(ds, 1, 0, {RibRun(3, 0)});
+  SetRuns(ds, 0, 0, {RibRun(6, 0), RibRun(4, 0)});
+  ASSERT_TRUE(DrawSectBGLRib(d.canvas, ds, 0, 0));
+  EXPECT_TRUE(Shafts(d.canvas, 0.33 * H).empty());
+  const std::vector<CanvasLine> upper = Shafts(d.canvas, 0.51 * H);
+  ASSERT_EQ(upper.size(), 2u);
+  EXPECT_LT(upper[1].x2, upper[1].x1);
+}
+
+TEST(DrawSectBGLRib, RunsOutsideTheGirderAreDrawnWithoutFault) {
+  DataSet ds = Bridge();
+  SetRuns(ds, 0, 0, {RibRun(-5, 3), RibRun(0, 20), RibRun(1000000, 7), RibRun(6, 1000)});
+  SetRuns(ds, 1, 0, {RibRun(5, -3), RibRun(7, 12)});
+  ds.StiffPanels.resize(1);
+  ds.SectCheckData.resize(1, 1);
+  Drawn d;
+  ASSERT_TRUE(DrawSectBGLRib(d.canvas, ds, 0, 1));
+  ASSERT_TRUE(DrawSectBGLRib(d.canvas, ds, 0, 0));
+  EXPECT_NE(Text(d.canvas, "[4]"), nullptr);
+  EXPECT_NE(Text(d.canvas, "0 x 0"), nullptr);  // sizes not held: none
+}
+
+}  // namespace
+}  // namespace girvane

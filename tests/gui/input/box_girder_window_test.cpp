@@ -1,0 +1,214 @@
+// The box-girder section window on the main window: typing and pasting in its
+// five grids, mirroring, divisions, count boxes, the state frame, the figure
+// button and the rib check that can refuse the close.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "app/input/box_girder_input.h"
+#include "app/input/section_grid.h"
+#include "core/app/fake_project_files.h"
+#include "gui/save_picture.h"
+#include "input/box_girder_window.h"
+#include "platform/count_box.h"
+#include "platform/sheet_widget.h"
+#include "sample_project.h"
+#include "scripted_ui.h"
+#include "shell/main_window.h"
+
+namespace girvane::gui {
+namespace {
+
+using girvane::testing::FakeProjectFiles;
+using girvane::testing::ScriptedUi;
+
+// The sample as a box girder: main girder on members 1 to 13 (nodes 1 to 14),
+// four stiffener panels each.
+DataSet BoxSample() {
+  DataSet ds = girvane::testing::MakeSampleProject();
+  ds.BridgeType = 2;
+  ds.SectInputStatus[3] = 2;
+  // Webs of equal height, as the window keeps them.
+  for (SectCheckRecord& r : ds.SectCheckData.storage()) r.Hwr = r.Hwl;
+  return ds;
+}
+
+class BoxGirderWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app.AppPath = programFolder.path().toStdString();
+    window = std::make_unique<MainWindow>(*ds, app, files, &ui);
+    window->start();
+    window->resize(1200, 900);
+    window->show();
+    QApplication::setActiveWindow(window.get());
+  }
+
+  BoxGirderWindow* OpenBox(DataSet project) {
+    files.dataFiles["/p/a.gsv"] = std::move(project);
+    ui.files.push_back("/p/a.gsv");
+    window->menuAction("mnuFileOpen")->trigger();
+    ui.events.clear();
+    window->menuAction("mnuInSectBG")->trigger();
+    QMdiSubWindow* child = window->childWindow("frmInSectBG");
+    if (child == nullptr) return nullptr;
+    QApplication::processEvents();
+    return qobject_cast<BoxGirderWindow*>(child->widget());
+  }
+
+  void Type(SheetWidget* grid, int col, int row, const QString& text) {
+    grid->setFocus();
+    grid->setActiveCell(col, row);
+    QTest::keyClicks(grid, text.left(1));
+    QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+  }
+  void Paste(SheetWidget* grid, int col, int row, const char* text) {
+    QApplication::clipboard()->setText(QString::fromUtf8(text));
+    grid->setFocus();
+    grid->setSelectedBlock(Block(col, row));
+    window->menuAction("mnuEditPaste")->trigger();
+    QApplication::processEvents();
+  }
+  static void TypeCount(CountBox* box, const char* count) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, count);
+  }
+  bool Close() { return window->childWindow("frmInSectBG")->close(); }
+
+  QTemporaryDir programFolder;
+  std::unique_ptr<DataSet> ds = std::make_unique<DataSet>();
+  AppState app;
+  FakeProjectFiles files;
+  ScriptedUi ui;
+  std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(BoxGirderWindowTest, GridsCountsFigureStatesAndClose) {
+  BoxGirderWindow* w = OpenBox(BoxSample());
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(window->childWindow("frmInSectBG")->windowTitle(), "断面照査－箱桁断面の入力");
+  EXPECT_EQ(w->tabs()->count(), 3);
+  EXPECT_TRUE(w->grid()->sheet().columnHidden(BGColHwr));
+  const int l = SectRowL(0);
+
+  // Main grid: typed and pasted cells, mirrored outstands and widths.
+  Type(w->grid(), BGColBful, l, "300");
+  EXPECT_EQ(w->grid()->sheet().text(BGColBfur, l), "300");
+  Paste(w->grid(), BGColBfu, l, "1200\r\n");
+  Paste(w->grid(), BGColTfu, l, "22\r\n");
+  EXPECT_EQ(w->grid()->sheet().text(BGColBfl, l), "1200");
+  EXPECT_EQ(w->grid()->sheet().text(BGColTfu, l), "22");
+  EXPECT_TRUE(
+      girvane::gui::testing::SavePicture(*window->childWindow("frmInSectBG"), "frmInSectBG_tab0"));
+
+  // Longitudinal ribs.
+  w->tabs()->setCurrentIndex(1);
+  TypeCount(w->lribCountBox(0), "2");
+  EXPECT_EQ(ds->LRibCountUpper[0], 2);
+  EXPECT_EQ(w->lribGrid(0)->sheet().rowCount(), 3);
+  Paste(w->lribGrid(0), LRibColEndNode, LRibRow(0), "5\t2\t3\r\n14\t0\t4\r\n");
+  TypeCount(w->lribCountBox(1), "1");
+  Type(w->lribGrid(1), LRibColEndNode, LRibRow(0), "14");
+  EXPECT_TRUE(
+      girvane::gui::testing::SavePicture(*window->childWindow("frmInSectBG"), "frmInSectBG_tab1"));
+
+  // Transverse ribs: divisions grey what is not needed.
+  w->tabs()->setCurrentIndex(2);
+  TypeCount(w->tribCountBox(0), "1");
+  Type(w->tribGrid(0), TRibColDivisions, TRibRow(0), "3");
+  EXPECT_EQ(w->tribGrid(0)->sheet().background(TRibColSpacing1 + 1, TRibRow(0)), RgbWhite);
+  EXPECT_EQ(w->tribGrid(0)->sheet().background(TRibColSpacing1 + 2, TRibRow(0)), RibLightGrey);
+  Paste(w->tribGrid(0), TRibColHw, TRibRow(0), "300\t12\t\t\t1.5\t1.5\t2\r\n");
+  Paste(w->tribGrid(0), TRibColDivisions, TRibRow(0), "0\r\n");
+  EXPECT_EQ(w->tribGrid(0)->sheet().text(TRibColDivisions, TRibRow(0)), "1");
+  EXPECT_EQ(w->tribGrid(0)->sheet().background(TRibColHw, TRibRow(0)), RibLightGrey);
+  Type(w->tribGrid(0), TRibColDivisions, TRibRow(0), "3");
+  TypeCount(w->tribCountBox(1), "1");
+  Paste(w->tribGrid(1), TRibColEndMember, TRibRow(0), "5\t2\t250\r\n");
+  EXPECT_EQ(w->tribGrid(1)->sheet().text(TRibColEndMember, TRibRow(0)), "5");
+  EXPECT_EQ(w->tribGrid(1)->sheet().background(TRibColHw, TRibRow(0)), RgbWhite);
+  EXPECT_EQ(w->tribGrid(1)->sheet().background(TRibColSpacing1, TRibRow(0)), RgbWhite);
+  EXPECT_EQ(w->tribGrid(1)->sheet().background(TRibColSpacing1 + 1, TRibRow(0)), RibLightGrey);
+  EXPECT_TRUE(
+      girvane::gui::testing::SavePicture(*window->childWindow("frmInSectBG"), "frmInSectBG_tab2"));
+
+  // "確認図" stores first, then shows the figure modally.
+  ui.events.clear();
+  QString figureTitle;
+  QTimer::singleShot(0, [&figureTitle] {
+    if (QWidget* figure = QApplication::activeModalWidget()) {
+      figureTitle = figure->windowTitle();
+      figure->close();
+    }
+  });
+  w->figureButton()->click();
+  QApplication::setActiveWindow(window.get());  // the offscreen platform does not give it back
+  EXPECT_EQ(figureTitle, "縦リブ配置図");
+  EXPECT_TRUE(ui.boxes().empty());
+  EXPECT_EQ(ds->SectCheckData(0, 0).Bfur, 0.3);
+  EXPECT_EQ(ds->LRibsUpper(0, 1).RibCount, 4);
+  EXPECT_EQ(ds->TRibsUpper(0, 0).Spacings[2], 2);
+  EXPECT_EQ(ds->TRibsLower(0, 0).EndMember, 5);
+  EXPECT_EQ(ds->TRibsLower(0, 0).Divisions, 2);
+  EXPECT_EQ(ds->TRibsLower(0, 0).Hw, 250);
+  ASSERT_NE(window->childWindow("frmInSectBG"), nullptr);
+
+  // "補強後": state 0 stored, state 1 shown empty; "取得" takes state 0.
+  w->stateOptions()->button(1)->click();
+  EXPECT_EQ(app.SectState, 1);
+  EXPECT_EQ(w->lribCountBox(0)->text(), "0");
+  ui.answers.push_back(Answer::Yes);
+  w->fetchButton()->click();
+  EXPECT_EQ(w->lribCountBox(0)->text(), "2");
+  EXPECT_EQ(w->grid()->sheet().text(BGColBful, l), "300");
+
+  // A run off the girder: the close is refused and a calculation stops.
+  w->tabs()->setCurrentIndex(1);
+  Type(w->lribGrid(0), LRibColEndNode, LRibRow(1), "99");
+  ui.events.clear();
+  const Byte calcDone = ds->CalcDone[0];
+  ASSERT_TRUE(window->menuAction("mnuCalcStep")->isEnabled());
+  window->menuAction("mnuCalcStep")->trigger();
+  QApplication::processEvents();
+  ASSERT_NE(window->childWindow("frmInSectBG"), nullptr);
+  ASSERT_EQ(ui.boxes().size(), 1u);
+  EXPECT_EQ(ui.boxes()[0].text, "入力している格点番号は主桁ではありません。No=2,格点番号=18");
+  EXPECT_EQ(ui.boxes()[0].title, "縦リブ配置入力エラー");
+  EXPECT_EQ(ds->CalcDone[0], calcDone);
+  EXPECT_EQ(ds->SectInputStatus[3], 2);
+
+  Type(w->lribGrid(0), LRibColEndNode, LRibRow(1), "14");
+  ASSERT_TRUE(Close());
+  EXPECT_EQ(ds->SectInputStatus[3], 1);
+  EXPECT_EQ(app.SectInputFormOpen[3], 0);
+  EXPECT_EQ(ds->LRibCountUpper[1], 2);
+  EXPECT_EQ(ds->LRibsUpper(1, 0).RunLength, 40 + 2 * 2.5);
+  EXPECT_EQ(ds->SectCheckData(1, 0), ds->SectCheckData(0, 0));
+}
+
+TEST_F(BoxGirderWindowTest, OpenedAndClosedLeavesTheSampleUnchanged) {
+  DataSet project = BoxSample();
+  const DataSet before = project;
+  ASSERT_NE(OpenBox(std::move(project)), nullptr);
+  ASSERT_TRUE(Close());
+  EXPECT_TRUE(ds->SectCheckData == before.SectCheckData);
+  EXPECT_TRUE(ds->LRibsUpper == before.LRibsUpper);
+  EXPECT_EQ(ds->SectInputStatus[3], 1);
+}
+
+}  // namespace
+}  // namespace girvane::gui
