@@ -181,7 +181,7 @@ void PrintTablePage(PageDocument& doc, const DataSet& ds, WebDetailTable table, 
   doc.drawTable(t);
 }
 
-// The rows of the tables by the highway-bridge specification, from the
+// The rows of the tables by the highway-bridge code, from the
 // upper or the lower record's fields.
 template <typename Record>
 std::vector<std::string> SpecValues(const DataSet& ds, const Record& r, double a, double b,

@@ -4,7 +4,7 @@
 // that fail shaded red and numbered, dimensions in mm, the plate thicknesses,
 // the bending stress over the web height and the shear arrows. Three
 // variants: the upper web part, the lower web part as the highway-bridge
-// specification checks it, and the lower web part under a roller bearing.
+// highway-bridge code checks it, and the lower web part under a roller bearing.
 #include "draw/page_document.h"
 #include "model/dataset.h"
 
@@ -12,14 +12,14 @@ namespace girvane {
 
 // The check the run made of a lower web part: a guideline method when the
 // state's results were made with one (1 to 3); otherwise DASt-Richtlinie 012
-// where the part's first sub-panel record says so, else the specification.
+// where the part's first sub-panel record says so, else the highway-bridge code.
 // Results of the run, not the conditions as they stand now.
 enum class LowerKind { Spec, Dast, Guide };
 LowerKind LowerKindOfRun(const DataSet& ds, Byte state, Byte web, Long row);
 
 enum class SketchVariant {
   Upper,         // from the top flange, upper sub-panel verdicts
-  LowerSpec,     // from the bottom flange, the specification's verdicts
+  LowerSpec,     // from the bottom flange, the highway-bridge code's verdicts
   LowerBearing,  // from the bottom flange with the roller bearing
 };
 

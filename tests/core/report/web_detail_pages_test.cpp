@@ -93,7 +93,7 @@ TEST(WebDetailPages, SelectionOrderAndTableKinds) {
   LowerSub(ds, 0, 1, 0).Method = 1;  // row 1 checked by DASt in state 0
   LowerSub(ds, 0, 1, 0).Computed = 1;
   LowerSub(ds, 0, 1, 0).DastOK = 1;
-  LowerSub(ds, 0, 1, 0).OK = 0;  // the specification's verdict: not this kind's
+  LowerSub(ds, 0, 1, 0).OK = 0;  // the highway-bridge code's verdict: not this kind's
   struct Case {
     WebDetailSelection sel;
     Pages pages;
@@ -122,7 +122,7 @@ TEST(WebDetailPages, SelectionOrderAndTableKinds) {
   for (const WebDetailPage& p : guide) EXPECT_EQ(p.table, T::LowerGuide);
 }
 
-TEST(WebDetailPages, MethodZeroWithoutReactionRecordIsTheSpecificationTable) {
+TEST(WebDetailPages, MethodZeroWithoutReactionRecordIsTheHighwayCodeTable) {
   DataSet ds = DetailSet(1);
   ds.WebPanels(0, 0).Lower.Reaction = 0;
   EXPECT_EQ(WebDetailPages(ds, {false, true, 0, 0, false}), (Pages{{0, T::LowerSpec}}));
@@ -205,7 +205,7 @@ TEST(WebDetailPages, PageSetUpAndTheFirstTableOnTheCurrentPage) {
     }
 }
 
-TEST(WebDetailPages, SpecificationTableValuesAndVerdicts) {
+TEST(WebDetailPages, HighwayCodeTableValuesAndVerdicts) {
   DataSet ds = DetailSet(1);
   ds.WebPanels(0, 0).Upper.HRowsUpper[0] = 2;
   for (int k = 0; k < 3; ++k) {

@@ -365,7 +365,7 @@ TEST(WebPanelSketch, UncheckedSubPanelsAreNeverShaded) {
 }
 
 // Which verdict shades the bearing sketch, by the run's method: the DASt
-// verdict, the specification's, or the guideline's; conditions edited after
+// verdict, the highway-bridge code's, or the guideline's; conditions edited after
 // the check change nothing.
 TEST(WebPanelSketch, BearingShadingFollowsTheCheckOfTheRun) {
   struct Case {

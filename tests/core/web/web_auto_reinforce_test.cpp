@@ -221,7 +221,7 @@ TEST(CalcWebAutoReinforce, EntryValuesFollowTheMethod) {
   EXPECT_EQ(upper.SubRequired[0], 1.5);
   EXPECT_EQ(upper.SubRatio[0], 2.0);
   EXPECT_EQ(upper.SubOK[0], 1);
-  // DASt 012 where the row has a reaction, the specification where not.
+  // DASt 012 where the row has a reaction, the highway-bridge code where not.
   const WebOrderRecord dast = WebOrderEntryOf(ds, 1, 0, 1, 0, 1);
   EXPECT_EQ(dast.Label, "L");
   EXPECT_EQ(dast.SubExisting[0], 0.9);
@@ -251,7 +251,7 @@ TEST(CalcWebAutoReinforce, ALongLogKeepsEveryEntryInOrder) {
 
 // Sequence [6] goes 2H0V → 1H1V: a panel failing at 2H0V and passing at 1H1V
 // ends there, and the third sub-panel of 2H0V is gone from the results and
-// from the last entries. The lower side is checked by the specification in
+// from the last entries. The lower side is checked by the highway-bridge code in
 // pure shear, 25 N/mm² on a web 6000 × 2000 × 10 mm: with the row at 100 mm
 // the upper sub-panel (1900 mm high) has ν = σe·kτ/τ with σe = 5.007 N/mm²,
 // kτ = 5.34 + 4/α²: α = 3.16 gives ν = 1.15 < 1.25, α = 1.58 (one vertical

@@ -295,9 +295,9 @@ TEST(CalcWebLower, SubPanelsFromTheBottomFlange) {
   }
 }
 
-// The bottom edge in tension, no shear: the specification check gets −50 and
+// The bottom edge in tension, no shear: the highway-bridge code check gets −50 and
 // −20 N/mm² and finds nothing to check.
-TEST(CalcWebLower, SpecificationStressesFromTheBottomEdge) {
+TEST(CalcWebLower, HighwayCodeStressesFromTheBottomEdge) {
   WebPanelPartRecord h = PlainHalf();
   h.SigmaU = 100000;
   h.SigmaL = -50000;

@@ -77,7 +77,7 @@ TEST(WebResultRecords, GuideSubPanelCapsWhatIsShown) {
   EXPECT_EQ(g.NuRatio, 999.0);
 }
 
-TEST(WebResultRecords, SpecificationSubPanelOnTheLowerSide) {
+TEST(WebResultRecords, HighwayCodeSubPanelOnTheLowerSide) {
   SpecCheckRecord rec;
   rec.Computed = 1;
   rec.A = 750;
