@@ -44,6 +44,11 @@ struct AppState {
   Byte SectViewState = 0;
   Byte WebViewState = 0;
 
+  // 1 while the web-check detail window is open at "補強なし時OUT箇所": the
+  // report's detail chapter then prints only the web parts that failed before
+  // reinforcement, as the window shows them.
+  Byte WebDetailFailingOnly = 0;
+
   // Node labels of the model and stiffener layout figures in two rows. A
   // preference of the running program: no project file holds it, and New,
   // Open and Close keep it.
