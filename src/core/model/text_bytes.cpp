@@ -17,6 +17,10 @@ bool isLeadByte(unsigned char b) {
 }  // namespace
 
 Long LenByte(std::string_view text) {
+  // Plain ASCII keeps one byte a character in CP932: no converter needed.
+  const bool ascii = std::all_of(text.begin(), text.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (ascii) return static_cast<Long>(text.size());
   return static_cast<Long>(toCp932Lossy(text).size());
 }
 

@@ -7,6 +7,7 @@
 
 #include "model/number_format.h"
 #include "model/report_settings.h"
+#include "report/web_detail_rows.h"
 #include "report/web_panel_sketch.h"
 #include "web/web_results_current.h"
 
@@ -31,9 +32,6 @@ constexpr std::array<const char*, 16> kSpecLabels = {"パネル幅 ａ[mm]",
                                                      "所要座屈安全率 νb",
                                                      "判定(OK:ν > νb)"};
 constexpr const char* kSpecHeading = "項目（照査式：道示Ⅱ鋼橋編）";
-constexpr const char* kDastHeading = "項目（照査式：Dast指針012）";
-constexpr const char* kDastVerdictLabel = "判定(OK:vorhνB > erfνB)";
-constexpr const char* kGuideVerdictLabel = "判定(OK:SF > ν)";
 constexpr const char* kNotChecked = "　（照査不要）";
 constexpr const char* kPanelHeads[] = {"パネル①", "パネル②", "パネル③"};
 
@@ -44,15 +42,6 @@ std::string Fmt(double value, std::string_view format) {
 
 std::size_t At(Long row) {
   return static_cast<std::size_t>(row);
-}
-
-const char* GuideHeading(Byte method) {
-  switch (method) {
-    case 1: return "項目(鋼構造架設設計施工指針2001年版)";
-    case 2: return "項目(鋼構造架設設計施工指針2012年版)";
-    case 3: return "項目(鋼道路橋施工便覧)";
-    default: return "";
-  }
 }
 
 // Computed and verdict of sub-panel k of a web part in a state, by the kind
@@ -226,13 +215,36 @@ TableContent SpecContent(const DataSet& ds, bool upper, Byte state, Byte web, Lo
   return c;
 }
 
-// The tables of the lower part checked by DASt-Richtlinie 012 and by the
-// guideline keep their frame: heading, sub-panel heads and verdict row.
-TableContent VerdictOnlyContent(const char* heading, const char* verdictLabel) {
+// The lower part checked by DASt-Richtlinie 012: a sub-panel's column holds
+// values only when it was checked, its geometry included.
+TableContent DastContent(const DataSet& ds, Byte state, Byte web, Long row) {
   TableContent c;
-  c.heading = heading;
-  c.labels = {verdictLabel};
-  c.values = [](int, bool) { return std::vector<std::string>{}; };
+  c.heading = kDastHeading;
+  c.labels.assign(DastLabels().begin(), DastLabels().end());
+  const WebDetailRecord& d = ds.WebResultDetail(state, web, At(row));
+  c.values = [&ds, &d](int k, bool computed) {
+    if (!computed) return std::vector<std::string>{};
+    return DastColumn(d.LowerSub[static_cast<std::size_t>(k)], ds.TabWebLookFmtStress,
+                      ds.TabWebLookFmtFactor);
+  };
+  return c;
+}
+
+// The lower part checked by the guideline or the handbook, its columns filled
+// as the DASt table's. The heading names the method the state was checked
+// with; the bearing-width label follows the condition as it stands.
+TableContent GuideContent(const DataSet& ds, Byte state, Byte web, Long row) {
+  TableContent c;
+  c.heading = GuideHeading(ds.WebCheckMethod[state]);
+  const auto labels = GuideLabels(ds.LowerFlangeInReaction);
+  c.labels.assign(labels.begin(), labels.end());
+  c.col1Width = "6.7cm";
+  const WebGuideRecord& g = ds.WebResultGuide(state, web, At(row));
+  c.values = [&ds, &g](int k, bool computed) {
+    if (!computed) return std::vector<std::string>{};
+    return GuideColumn(g.GuideSub[static_cast<std::size_t>(k)], ds.TabWebLookFmtStress,
+                       ds.TabWebLookFmtFactor);
+  };
   return c;
 }
 
@@ -246,18 +258,12 @@ void PrintTable(PageDocument& doc, const DataSet& ds, WebDetailTable table, Byte
       PrintTablePage(doc, ds, table, flagNp, state, web, row,
                      SpecContent(ds, table == WebDetailTable::Upper, state, web, row));
       return;
-    case WebDetailTable::LowerDast: {
-      TableContent c = VerdictOnlyContent(kDastHeading, kDastVerdictLabel);
-      PrintTablePage(doc, ds, table, flagNp, state, web, row, c);
+    case WebDetailTable::LowerDast:
+      PrintTablePage(doc, ds, table, flagNp, state, web, row, DastContent(ds, state, web, row));
       return;
-    }
-    case WebDetailTable::LowerGuide: {
-      TableContent c =
-          VerdictOnlyContent(GuideHeading(ds.WebCheckMethod[state]), kGuideVerdictLabel);
-      c.col1Width = "6.7cm";
-      PrintTablePage(doc, ds, table, flagNp, state, web, row, c);
+    case WebDetailTable::LowerGuide:
+      PrintTablePage(doc, ds, table, flagNp, state, web, row, GuideContent(ds, state, web, row));
       return;
-    }
   }
 }
 

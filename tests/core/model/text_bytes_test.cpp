@@ -17,10 +17,20 @@ struct WidthCase {
 
 TEST(LenByte, CountsCodePage932Bytes) {
   const WidthCase cases[] = {
-      {"", 0},    {"abc", 3}, {"ﾌｧｲﾙ", 4},  {"ファイル", 8},      {"①", 2},
-      {"σ", 2},   {"≦", 2},   {"断面a", 5}, {"σ=12.5 N/mm2", 13}, {"①ﾌ断x", 6},
-      {"−", 2},   {"　", 2},  // full-width blank
+      {"", 0},
+      {"abc", 3},
+      {"ﾌｧｲﾙ", 4},
+      {"ファイル", 8},
+      {"①", 2},
+      {"σ", 2},
+      {"≦", 2},
+      {"断面a", 5},
+      {"σ=12.5 N/mm2", 13},
+      {"①ﾌ断x", 6},
+      {"−", 2},
+      {"　", 2},              // full-width blank
       {"a😀b", 3},             // a character the code page cannot hold counts as its "?"
+      {"\\~\t\x7f-0.21", 9},  // every ASCII byte, controls included, stays one byte
   };
   for (const WidthCase& c : cases) {
     EXPECT_EQ(LenByte(c.text), c.bytes) << c.text;

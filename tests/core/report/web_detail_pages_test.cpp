@@ -5,82 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "core/report/web_detail_fixture.h"
 #include "model/report_settings.h"
 
 namespace girvane {
 namespace {
 
-std::size_t At(Long i) {
-  return static_cast<std::size_t>(i);
-}
-
-// n rows on both webs, checked in both states; nothing computed until a
-// test says so. Row i's labels: "U<i>", "L<i>".
-DataSet DetailSet(Long n) {
-  DataSet ds;
-  ds.UnevenFactorM = ds.UnevenFactorS = ds.UnevenFactorR = 1.0;
-  ds.WebPanelCount = n;
-  ds.WebPanels = Array2<WebPanelRecord>(3, At(n) + 1);
-  for (Long i = 0; i < n; ++i)
-    for (std::size_t web = 0; web < 2; ++web) {
-      WebPanelRecord& p = ds.WebPanels(web, At(i));
-      for (WebPanelPartRecord* h : {&p.Upper, &p.Lower}) {
-        h->WebHeight = 2.0;
-        h->PanelWidth = 1.5;
-        h->WebThick = 0.012;
-      }
-      p.Upper.Label = "U" + std::to_string(i);
-      p.Lower.Label = "L" + std::to_string(i);
-    }
-  ds.WebResultSum = Array3<WebSumRecord>(2, 2, At(n));
-  ds.WebResultDetail = Array3<WebDetailRecord>(2, 2, At(n));
-  ds.WebResultGuide = Array3<WebGuideRecord>(2, 2, At(n));
-  ds.CalcDone[4] = ds.CalcDone[5] = 1;
-  ds.WebCheckCounts[0].WebPanelCount = n;
-  ds.WebCheckCounts[1].WebPanelCount = n;
-  return ds;
-}
-
-WebUpperDetailRecord& UpperSub(DataSet& ds, Byte state, Long row, int k) {
-  return ds.WebResultDetail(state, 0, At(row)).UpperSub[static_cast<std::size_t>(k)];
-}
-WebLowerDetailRecord& LowerSub(DataSet& ds, Byte state, Long row, int k) {
-  return ds.WebResultDetail(state, 0, At(row)).LowerSub[static_cast<std::size_t>(k)];
-}
-
-void Check(WebUpperDetailRecord& r, Byte ok) {
-  r.Computed = 1;
-  r.OK = ok;
-}
-void Check(WebLowerDetailRecord& r, Byte ok) {
-  r.Computed = 1;
-  r.OK = ok;
-}
-
-struct Doc {
-  FixedTextMetrics metrics;
-  PageDocument doc{metrics};
-
-  std::vector<std::string> lines(int page) const {
-    std::vector<std::string> out;
-    const Page& p = doc.page(page);
-    for (const PageItem& i : p.items)
-      if (i.kind == ItemKind::Line) out.emplace_back(p.textOf(i));
-    return out;
-  }
-  // The cells of the page's table, row by row.
-  std::vector<TableCell> cells(int page) const {
-    std::vector<TableCell> out;
-    const Page& p = doc.page(page);
-    for (const PageItem& i : p.items)
-      if (i.kind == ItemKind::Cell)
-        out.push_back({std::string(p.textOf(i)), doc.textStyle(i.style).colour, i.align});
-    return out;
-  }
-  static const TableCell& at(const std::vector<TableCell>& cells, int row, int col) {
-    return cells.at(static_cast<std::size_t>((row - 1) * 4 + col - 1));
-  }
-};
+using testing::At;
+using testing::Check;
+using testing::DetailSet;
+using testing::Doc;
+using testing::LowerSub;
+using testing::UpperSub;
 
 using Pages = std::vector<WebDetailPage>;
 using T = WebDetailTable;
@@ -302,7 +238,7 @@ TEST(WebDetailPages, DastAndGuidelinePagesKeepTheFrame) {
   ReadPrintWebDetail(ds, {false, true, 0, 0, false}, guide.doc, 0, 0);
   const auto cells = guide.cells(1);
   EXPECT_EQ(cells.front().text, "項目(鋼道路橋施工便覧)");
-  EXPECT_EQ(Doc::at(cells, 2, 2).text, "NG");
+  EXPECT_EQ(Doc::at(cells, 34, 2).text, "NG");
   EXPECT_EQ(Doc::at(cells, 1, 2).colour, RgbRed);
   EXPECT_NEAR(guide.doc.tableColumns()[0][0], 6.7 * TwipsPerCm, 1e-6);
 }
