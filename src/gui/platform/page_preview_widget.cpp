@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -45,6 +46,12 @@ class PageView : public QWidget {
     painter.scale(scale, scale);
     painter.setClipRect(QRectF(0, 0, page.width, page.height));
     PaintPage(painter, *document, owner_.page_);
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    setFocus(Qt::MouseFocusReason);
+    if (event->button() == Qt::RightButton)
+      emit owner_.rightClicked(event->globalPosition().toPoint());
+    event->accept();
   }
   void keyPressEvent(QKeyEvent* event) override { owner_.keyPressEvent(event); }
   void wheelEvent(QWheelEvent* event) override { owner_.wheelEvent(event); }

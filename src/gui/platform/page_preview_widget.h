@@ -1,7 +1,8 @@
 #pragma once
 // The preview of a page document: one page at a time, fitted into the view.
 // PageUp and PageDown, the mouse wheel and the "n / N" box turn the pages;
-// Copy puts the page shown on the clipboard as a picture.
+// Copy puts the page shown on the clipboard as a picture. Any mouse button
+// on the page gives it the focus; the right one also reports where.
 #include <QWidget>
 
 #include "app/edit_commands.h"
@@ -42,6 +43,7 @@ class PagePreviewWidget : public QWidget, public EditableControl {
 
  signals:
   void pageShown(int number);
+  void rightClicked(const QPoint& globalPos);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -1,7 +1,5 @@
 #include "views/table_window.h"
 
-#include <QApplication>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -13,7 +11,7 @@
 #include "platform/twips.h"
 #include "shell/edit_popup.h"
 #include "shell/main_window.h"
-#include "shell/navigation_tree_widget.h"
+#include "views/child_activation.h"
 #include "views/table_settings_dialog.h"
 
 namespace girvane::gui {
@@ -22,12 +20,6 @@ namespace {
 
 // Grid height: the window's height less the grid's top less this.
 constexpr long kGridBottomTwips = 550;
-
-bool Inside(const QWidget* widget, const QWidget* container) {
-  for (const QWidget* w = widget; w != nullptr; w = w->parentWidget())
-    if (w == container) return true;
-  return false;
-}
 
 bool AskPrinter(QPrinter& printer, QWidget* parent) {
   QPrintDialog dialog(&printer, parent);
@@ -51,15 +43,8 @@ TableWindow::TableWindow(MainWindow& main, ItemRef item, const char* caption)
   connect(printButton_, &QPushButton::clicked, this, &TableWindow::print);
   connect(grid_, &SheetWidget::rightClicked, this,
           [this](int, int, const QPoint& at) { PopUpEditMenu(*grid_, at, CopyOnlyEditEntries); });
-  connect(main.mdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
-    if (window == nullptr) return;  // the program lost the focus: nothing changes
-    if (window == subWindow())
-      activated();
-    else
-      deactivated();
-  });
-  connect(qApp, &QApplication::focusChanged, this,
-          [this](QWidget*, QWidget* now) { focusMoved(now); });
+  new ChildActivation(
+      *this, main, [this] { activated(); }, [this] { deactivated(); });
 }
 
 TableWindow::~TableWindow() = default;
@@ -74,16 +59,6 @@ DataSet& TableWindow::ds() const {
 
 QMdiSubWindow* TableWindow::subWindow() const {
   return qobject_cast<QMdiSubWindow*>(parentWidget());
-}
-
-void TableWindow::focusMoved(QWidget* now) {
-  if (now == nullptr) return;
-  if (Inside(now, main_.tree())) {
-    deactivated();
-  } else if (QMdiSubWindow* own = subWindow(); own != nullptr && Inside(now, own)) {
-    activated();
-  }
-  // Dialogs, message boxes, pop-ups and other programs leave the table as it is.
 }
 
 void TableWindow::activated() {

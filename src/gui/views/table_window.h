@@ -95,7 +95,6 @@ class TableWindow : public QWidget {
  private:
   void activated();
   void deactivated();
-  void focusMoved(QWidget* now);
   QMdiSubWindow* subWindow() const;
 
   MainWindow& main_;

@@ -10,7 +10,9 @@
 #include "views/sect_struct_window.h"
 #include "views/sect_table_window.h"
 #include "views/step_figure_window.h"
+#include "views/web_detail_window.h"
 #include "views/web_look_window.h"
+#include "views/web_order_dialog.h"
 
 namespace girvane::gui {
 
@@ -31,6 +33,9 @@ void RegisterViewWindows(MainWindow& window) {
   });
   window.registerWindow("frmOutTabWebLook",
                         [&window](ShellContext&) { return new WebLookWindow(window); });
+  window.registerWindow(kWebDetailWindowId,
+                        [&window](ShellContext&) { return new WebDetailWindow(window); });
+  RegisterWebOrderDialog(window);
   window.registerWindow("frmOutFigModel", [&window](ShellContext& ctx) -> QWidget* {
     return new ModelFigureWindow(window, ctx);
   });
