@@ -1,11 +1,13 @@
 // Speed of the web-check detail pages on a 1 km bridge: both parts of 9000
-// positions of one state, 18,000 pages; and the lower parts of 9000 positions
+// positions of one state, 18,000 pages; the lower parts of 9000 positions
 // checked by DASt-Richtlinie 012 and by the erection guideline, three
-// sub-panels each.
+// sub-panels each; and the report's detail chapter with both states, 36,000
+// pages (target: 5,000 pages a second, under 8 KB a page).
 #include <benchmark/benchmark.h>
 
 #include "draw/page_document.h"
 #include "draw/text_metrics.h"
+#include "report/web_detail_chapter.h"
 #include "report/web_detail_pages.h"
 #include "web_result_bridge.h"
 
@@ -131,5 +133,32 @@ void BM_WebDetailGuidePages(benchmark::State& state) {
   BuildPages(state, LowerPartsBridge(2), {false, true, 1, 0, false});
 }
 BENCHMARK(BM_WebDetailGuidePages)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The report's chapter "３．３" with both states: 36,000 pages.
+void BM_WebDetailChapter(benchmark::State& state) {
+  DataSet ds = bench::SharedWebResultBridge();
+  ds.PrtItems[ItemWebDetail].PrintFlag = 1;
+  ds.PrtItems[ItemWebDetailBefore].PrintFlag = 1;
+  ds.PrtItems[ItemWebDetailAfter].PrintFlag = 1;
+  FixedTextMetrics metrics;
+  AppState app;
+  int pages = 0;
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    PageDocument doc(metrics);
+    ReportContext ctx(ds, app, doc);
+    Byte start = 0;
+    PrtWebDetail(ctx, start);
+    doc.endDoc();
+    pages = doc.pageCount();
+    bytes = doc.memoryUse();
+    benchmark::DoNotOptimize(pages);
+  }
+  state.counters["pages"] = pages;
+  state.counters["pages_per_s"] =
+      benchmark::Counter(static_cast<double>(pages), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["bytes_per_page"] = pages > 0 ? static_cast<double>(bytes) / pages : 0;
+}
+BENCHMARK(BM_WebDetailChapter)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "report/tip_height_chapter.h"
 #include "report/title_page.h"
 #include "report/turn_chapter.h"
+#include "report/web_buckle_chapter.h"
+#include "report/web_detail_chapter.h"
 #include "report/web_input_chapter.h"
 
 namespace girvane {
@@ -109,8 +111,9 @@ ReportChapters StandardChapters() {
   chapters.PrtTabFrame = PrtTabFrame;
   chapters.PrtInWeb = PrtInWeb;
   chapters.PrtInWebE = PrtInWebE;
-  // The stress detail prints nothing; it still counts as a chapter printed.
-  chapters.PrtTabStressDetail = [](ReportContext&, Byte&) {};
+  chapters.PrtTabStressDetail = PrtTabStressDetail;
+  chapters.PrtTabWebBuckle = PrtTabWebBuckle;
+  chapters.PrtWebDetail = PrtWebDetail;
   return chapters;
 }
 

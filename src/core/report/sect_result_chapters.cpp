@@ -260,4 +260,6 @@ void PrtTabStress(ReportContext& ctx, Byte& start) {
   PrintResultChapter(ctx, kStress, start);
 }
 
+void PrtTabStressDetail(ReportContext&, Byte&) {}
+
 }  // namespace girvane

@@ -11,6 +11,9 @@ namespace girvane {
 
 void PrtTabResistM(ReportContext& ctx, Byte& start);
 void PrtTabStress(ReportContext& ctx, Byte& start);
+// The stress-detail chapter ("２．４") has its place in the report but no
+// content: it prints nothing, and the driver still counts it as printed.
+void PrtTabStressDetail(ReportContext& ctx, Byte& start);
 
 // Whether a state's results and the force envelopes belong to the model as
 // it is now; a pass of a stale state prints the stale-results line only.

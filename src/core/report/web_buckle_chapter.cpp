@@ -1,0 +1,197 @@
+#include "report/web_buckle_chapter.h"
+
+#include <algorithm>
+
+#include "report/chapter_frame.h"
+#include "web/web_results_current.h"
+
+namespace girvane {
+
+namespace {
+
+constexpr const char* kHeaderJa[3] = {
+    "     上側パネル                                      下側パネル",
+    "  No 名称     補剛 ﾊﾟﾈﾙ    安 全 率       存/所  判  名称     補剛 ﾊﾟﾈﾙ    安 全 率       "
+    "存/所  判",
+    "               材        存在 ＞ 所要    (>1:OK) 定            材        存在 ＞ 所要    "
+    "(>1:OK) 定"};
+constexpr const char* kHeaderEn1 =
+    "     Upper side panel                                Lower side panel";
+// The second English line differs between the two lists.
+constexpr const char* kHeaderEn2[2] = {
+    "Num. Name    Stiff Panel Safety Factor Val/Req Judge Name    Stiff Panel Safety factor "
+    "Val/Req Judge",
+    "Num. Name    Stiff Panel Safety Factor Val/Req Judge  Name   Stiff Panel Safety factor "
+    "Val/Req Judge"};
+constexpr const char* kHeaderEn3 =
+    "                          Val ＞ Req     (>1:OK)                          Val ＞ Req     "
+    "(>1:OK)";
+
+constexpr int kBlockBytes = 33;
+constexpr int kFactorBytes = 8;
+// Existing factors of the list after reinforcement are shown up to this.
+constexpr Double kShownExistingCap = 999.999;
+
+// The texts of one list, by state.
+struct ListTexts {
+  PrtItemIndex item;
+  const char* tree;
+  const char* treeE;
+  const char* partE;
+};
+const ListTexts kLists[2] = {
+    {ItemWebBuckleBefore, "腹板座屈照査(一覧)", "Check web buckling", "Before reinforced"},
+    {ItemWebBuckleAfter, "腹板座屈照査(一覧)－補強後", "Check web buckling－After reinforced",
+     "After reinforced"},
+};
+
+std::string Blanks(int bytes) {
+  return std::string(static_cast<std::size_t>(bytes), ' ');
+}
+
+// One sub-panel's values, of the upper or the lower part.
+struct SubPanel {
+  Byte computed;
+  Double existing, required, ratio;
+  Byte ok;
+};
+
+SubPanel SubPanelOf(const WebSumRecord& sum, std::size_t s, bool lower) {
+  if (lower)
+    return {sum.LowerComputed[s], sum.LowerNu[s], sum.LowerNuReq[s], sum.LowerRatio[s],
+            sum.LowerOK[s]};
+  return {sum.UpperComputed[s], sum.UpperNu[s], sum.UpperNuReq[s], sum.UpperRatio[s],
+          sum.UpperOK[s]};
+}
+
+// The 33-byte block of sub-panel s; blanks when it was not computed. A factor
+// wider than its column is printed whole and pushes the rest to the right.
+std::string SubPanelBlock(const WebSumRecord& sum, std::size_t s, bool lower, Byte state,
+                          const std::string& format) {
+  const SubPanel p = SubPanelOf(sum, s, lower);
+  if (p.computed != 1) return Blanks(kBlockBytes);
+  const Double existing = state == 1 ? std::min(p.existing, kShownExistingCap) : p.existing;
+  JoinedLine block;
+  block.numberText(3, std::to_string(s + 1)).text(" ");
+  block.text(RightAlignedNumber(existing, format, kFactorBytes));
+  block.text(p.ratio > 1 ? " >" : " <");
+  block.text(RightAlignedNumber(p.required, format, kFactorBytes));
+  block.text(RightAlignedNumber(p.ratio, format, kFactorBytes));
+  block.text(p.ok == 1 ? "   " : " NG");
+  return block.str();
+}
+
+// Whether the list of a state may be printed: its results belong to the panel
+// table as it is now. A table of no positions checked as such lists nothing.
+bool ListCurrent(const DataSet& ds, Byte state) {
+  if (ds.WebPanelCount == 0)
+    return ds.CalcDone[4 + state] == 1 && ds.WebCheckCounts[state].WebPanelCount == 0;
+  return WebResultsCurrent(ds, state);
+}
+
+// The positions the loops may visit, bounded by the arrays as well.
+std::size_t ListedPositions(const DataSet& ds) {
+  std::size_t n = static_cast<std::size_t>(std::max<Long>(ds.WebPanelCount, 0));
+  n = std::min(n, ds.WebPanels.cols());
+  return std::min(n, ds.WebResultSum.extent(2));
+}
+
+void PrintStateRows(ReportContext& ctx, Byte state, int rowsPerPage, bool english) {
+  const DataSet& ds = ctx.ds;
+  if (!ListCurrent(ds, state)) {
+    PrintResultsOutdated(ctx);
+    return;
+  }
+  const bool apart = ds.WebHeightMode == 1 && ds.BridgeType == 2;
+  const std::size_t webs =
+      std::min<std::size_t>({apart ? 2u : 1u, ds.WebPanels.rows(), ds.WebResultSum.extent(1)});
+  const std::size_t positions = ListedPositions(ds);
+  for (std::size_t web = 0; web < webs; ++web) {
+    // Each web's list opens with its own column headers and counts its rows
+    // from zero, on the page the list before it ended on.
+    RowPager pager(ctx, rowsPerPage, 3, WebBuckleHeaders(english, state));
+    for (std::size_t k = 0; k < positions; ++k) {
+      pager.beginRow();
+      for (const std::string& line :
+           WebBuckleRow(ds, state, static_cast<Byte>(web), static_cast<Long>(k)))
+        ctx.doc.printLine(line);
+      pager.endRow();
+    }
+  }
+}
+
+void PrintList(ReportContext& ctx, Byte& start, Byte state) {
+  const DataSet& ds = ctx.ds;
+  PageDocument& doc = ctx.doc;
+  const ListTexts& texts = kLists[state];
+  const bool english = ds.PrtEnglish != 0;
+  const int page = StartChapter(ctx, start);
+  // Only the list before reinforcement turns the start flag itself.
+  if (state == 0) start = 1;
+  AddChapterEntry(ctx, page, texts.item, english ? texts.treeE : texts.tree);
+  SetChapterText(ctx);
+  const int rowsPerPage = WebBuckleRowsPerPage(ctx);
+  const std::string prefix = ChapterPrefix(ctx, texts.item);
+  const std::string part = english ? texts.partE : ds.PrtItems[texts.item].ChapTitle;
+  if (state == 0) {
+    if (ds.PrtChapHead == 1) {
+      doc.printLine(ChapterPrefix(ctx, ItemWebBuckle) +
+                    (english ? kLists[0].treeE : kLists[0].tree));
+      doc.printLine("　" + prefix + part);
+    } else {
+      doc.printLine("");
+      doc.printLine("");
+    }
+  } else {
+    doc.printLine("");
+    if (ds.PrtChapHead == 1) doc.printLine("　" + prefix + part);
+  }
+  doc.printLine("");
+  AddOutlineTag(ctx, 1, english ? texts.treeE : texts.tree);
+  PrintStateRows(ctx, state, rowsPerPage, english);
+}
+
+}  // namespace
+
+std::array<std::string, 3> WebBuckleRow(const DataSet& ds, Byte state, Byte web, Long position) {
+  const auto k = static_cast<std::size_t>(position);
+  const WebSumRecord& sum = ds.WebResultSum(state, web, k);
+  if (sum.AnyComputed == 0) return {};
+  const WebPanelRecord& panel = ds.WebPanels(web, k);
+  const std::string& format = ds.TabWebLookFmtFactor;
+  auto block = [&](std::size_t s, bool lower) {
+    return SubPanelBlock(sum, s, lower, state, format);
+  };
+
+  JoinedLine first;
+  first.numberText(4, std::to_string(position + 1)).text(" ");
+  first.name(10, panel.Upper.Label).name(3, sum.UpperStiffText).text(block(0, false));
+  first.text("  ").name(10, panel.Lower.Label).name(3, sum.LowerStiffText).text(block(0, true));
+  JoinedLine second;
+  second.text(Blanks(18)).text(block(1, false));
+  second.text(Blanks(12)).name(3, sum.VertStiffText).text(block(1, true));
+  JoinedLine third;
+  third.text(Blanks(18)).text(block(2, false)).text(Blanks(15)).text(block(2, true));
+  return {first.str(), second.str(), third.str()};
+}
+
+std::vector<std::string> WebBuckleHeaders(bool english, Byte state) {
+  if (english) return {kHeaderEn1, kHeaderEn2[state == 0 ? 0 : 1], kHeaderEn3};
+  return {kHeaderJa[0], kHeaderJa[1], kHeaderJa[2]};
+}
+
+int WebBuckleRowsPerPage(const ReportContext& ctx) {
+  return BlocksPerPage(LinesPerPage(ctx), 8, 3);
+}
+
+void PrtTabWebBuckle(ReportContext& ctx, Byte& start) {
+  // One page set-up for both lists: paper of the chapter's item, narrow side
+  // margins for the 99-byte lines, single spacing.
+  SetUpChapterPage(ctx, ItemWebBuckle, 100);
+  ctx.doc.setMarginLeft("2.7cm");
+  ctx.doc.setMarginRight("0.5cm");
+  if (ctx.ds.PrtItems[ItemWebBuckleBefore].PrintFlag == 1) PrintList(ctx, start, 0);
+  if (ctx.ds.PrtItems[ItemWebBuckleAfter].PrintFlag == 1) PrintList(ctx, start, 1);
+}
+
+}  // namespace girvane
