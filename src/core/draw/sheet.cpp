@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -186,9 +188,170 @@ Block Block::normalised() const {
   return Block(std::min(col, col2), std::min(row, row2), std::max(col, col2), std::max(row, row2));
 }
 
+// ---- looks
+
+namespace {
+
+std::uint64_t Bits(double value) {
+  return std::bit_cast<std::uint64_t>(value);
+}
+
+void Mix(std::size_t& hash, std::uint64_t value) {
+  hash ^= static_cast<std::size_t>(value) + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
+}
+
+std::uint64_t Packed(Rgb c) {
+  return (std::uint64_t{c.r} << 16) | (std::uint64_t{c.g} << 8) | c.b;
+}
+
+}  // namespace
+
+// The last few looks a change turned into others: most blocks hold one or
+// two looks, so a change finds its result here instead of in the look index.
+class Sheet::LookCache {
+ public:
+  template <typename Make>
+  std::uint32_t get(std::uint32_t from, Make&& make) {
+    if (size_ > 0 && pairs_[last_].first == from) return pairs_[last_].second;
+    for (std::size_t i = 0; i < size_; ++i)
+      if (pairs_[i].first == from) {
+        last_ = i;
+        return pairs_[last_].second;
+      }
+    const std::uint32_t to = make();
+    last_ = size_ < kSize ? size_++ : next_++ % kSize;
+    pairs_[last_] = {from, to};
+    return to;
+  }
+
+ private:
+  static constexpr std::size_t kSize = 8;
+  std::array<std::pair<std::uint32_t, std::uint32_t>, kSize> pairs_{};
+  std::size_t size_ = 0;
+  std::size_t last_ = 0;
+  std::size_t next_ = 0;
+};
+
+std::size_t Sheet::lookHash(const Look& look) {
+  const CellFormat& f = look.format;
+  std::size_t hash = 0;
+  Mix(hash, static_cast<std::uint64_t>(f.type));
+  Mix(hash, static_cast<std::uint64_t>(f.decimals));
+  Mix(hash, Bits(f.min));
+  Mix(hash, Bits(f.max));
+  Mix(hash, static_cast<std::uint64_t>(f.maxLength));
+  Mix(hash, f.entries ? f.entries->size() + 1 : 0);
+  Mix(hash, static_cast<std::uint64_t>(look.hAlign));
+  Mix(hash, static_cast<std::uint64_t>(look.vAlign));
+  Mix(hash, Packed(look.background));
+  Mix(hash, Packed(look.foreground));
+  Mix(hash, look.bold ? 1 : 0);
+  Mix(hash, look.borders);
+  return hash;
+}
+
+// Limits compare by their bits, so that every limit, NaN too, finds its look
+// again and is given back exactly as it was set.
+bool Sheet::sameLook(const Look& a, const Look& b) {
+  const CellFormat& f = a.format;
+  const CellFormat& g = b.format;
+  const bool sameEntries =
+      f.entries == g.entries || (f.entries && g.entries && *f.entries == *g.entries);
+  return f.type == g.type && f.decimals == g.decimals && Bits(f.min) == Bits(g.min) &&
+         Bits(f.max) == Bits(g.max) && f.maxLength == g.maxLength && sameEntries &&
+         a.hAlign == b.hAlign && a.vAlign == b.vAlign && a.background == b.background &&
+         a.foreground == b.foreground && a.bold == b.bold && a.borders == b.borders;
+}
+
+std::uint32_t Sheet::intern(const Look& look) {
+  const std::size_t hash = lookHash(look);
+  auto at = std::lower_bound(lookIndex_.begin(), lookIndex_.end(), hash,
+                             [](const auto& entry, std::size_t h) { return entry.first < h; });
+  for (auto i = at; i != lookIndex_.end() && i->first == hash; ++i)
+    if (sameLook(looks_[i->second], look)) return i->second;
+  if (looks_.size() >= std::numeric_limits<std::uint32_t>::max())
+    throw std::length_error("sheet looks");
+  const auto id = static_cast<std::uint32_t>(looks_.size());
+  looks_.push_back(look);
+  lookIndex_.insert(at, {hash, id});
+  return id;
+}
+
+void Sheet::resetLooks() {
+  looks_.clear();
+  looks_.emplace_back();
+  lookIndex_.assign(1, {lookHash(looks_.front()), 0});
+}
+
+template <typename Change>
+void Sheet::restyle(const Block& block, Change&& change) {
+  LookCache cache;
+  forEach(block, [&](Cell& c, int, int) {
+    c.look = cache.get(c.look, [&] {
+      Look look = looks_[c.look];
+      change(look);
+      return intern(look);
+    });
+  });
+}
+
+// ---- texts
+
+std::string_view Sheet::rawText(const Cell& c) const {
+  if (c.textSize == 0) return {};
+  return std::string_view(texts_).substr(c.textStart, c.textSize);
+}
+
+void Sheet::storeText(Cell& c, std::string_view text) {
+  if (text.size() <= c.textSize) {
+    if (!text.empty()) std::memmove(texts_.data() + c.textStart, text.data(), text.size());
+    unusedText_ += c.textSize - text.size();
+    c.textSize = static_cast<std::uint32_t>(text.size());
+    return;
+  }
+  unusedText_ += c.textSize;
+  c.textStart = 0;
+  c.textSize = 0;
+  // Texts written over and over leave old ones behind: they go once they
+  // take more room than the texts in use.
+  constexpr std::size_t kCompactFrom = 1 << 16;
+  if (unusedText_ > kCompactFrom && unusedText_ > texts_.size() / 2) compactTexts();
+  constexpr std::size_t kMaxTexts = std::numeric_limits<std::uint32_t>::max();
+  if (texts_.size() + text.size() > kMaxTexts) {
+    compactTexts();
+    if (texts_.size() + text.size() > kMaxTexts) throw std::length_error("sheet texts");
+  }
+  c.textStart = static_cast<std::uint32_t>(texts_.size());
+  texts_.append(text);
+  c.textSize = static_cast<std::uint32_t>(text.size());
+}
+
+void Sheet::compactTexts() {
+  std::string packed;
+  packed.reserve(texts_.size() - unusedText_);
+  for (Cell& c : cells_) {
+    if (c.textSize == 0) continue;
+    const auto start = static_cast<std::uint32_t>(packed.size());
+    packed.append(texts_, c.textStart, c.textSize);
+    c.textStart = start;
+  }
+  texts_ = std::move(packed);
+  unusedText_ = 0;
+}
+
+void Sheet::forgetContent() {
+  texts_.clear();
+  unusedText_ = 0;
+  resetLooks();
+}
+
 // ---- size and layout
 
-Sheet::Sheet(int columns, int rows) {
+Sheet::Sheet() {
+  resetLooks();
+}
+
+Sheet::Sheet(int columns, int rows) : Sheet() {
   setColumnCount(columns);
   setRowCount(rows);
 }
@@ -196,29 +359,35 @@ Sheet::Sheet(int columns, int rows) {
 void Sheet::setColumnCount(int columns) {
   columns = std::max(0, columns);
   if (columns == columns_) return;
-  std::vector<Cell> cells(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows_));
-  const int keep = std::min(columns, columns_);
-  for (int r = 0; r < rows_; ++r)
-    for (int c = 0; c < keep; ++c)
-      cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(columns) +
-            static_cast<std::size_t>(c)] =
-          std::move(cells_[static_cast<std::size_t>(r) * static_cast<std::size_t>(columns_) +
-                           static_cast<std::size_t>(c)]);
+  const auto rows = static_cast<std::size_t>(rows_);
+  const auto newColumns = static_cast<std::size_t>(columns);
+  const auto oldColumns = static_cast<std::size_t>(columns_);
+  std::vector<Cell> cells(newColumns * rows);
+  const std::size_t keep = std::min(newColumns, oldColumns);
+  for (std::size_t r = 0; r < rows; ++r) {
+    for (std::size_t c = 0; c < keep; ++c) cells[r * newColumns + c] = cells_[r * oldColumns + c];
+    for (std::size_t c = keep; c < oldColumns; ++c)
+      unusedText_ += cells_[r * oldColumns + c].textSize;
+  }
   cells_ = std::move(cells);
   columns_ = columns;
-  widths_.resize(static_cast<std::size_t>(columns), 0.0);
-  hiddenColumns_.resize(static_cast<std::size_t>(columns), false);
+  widths_.resize(newColumns, 0.0);
+  hiddenColumns_.resize(newColumns, false);
   frozenColumns_ = std::min(frozenColumns_, columns_);
+  if (cells_.empty()) forgetContent();
 }
 
 void Sheet::setRowCount(int rows) {
   rows = std::max(0, rows);
   if (rows == rows_) return;
-  cells_.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns_));
+  const std::size_t count = static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns_);
+  for (std::size_t i = count; i < cells_.size(); ++i) unusedText_ += cells_[i].textSize;
+  cells_.resize(count);
   rows_ = rows;
   heights_.resize(static_cast<std::size_t>(rows), 0.0);
   hiddenRows_.resize(static_cast<std::size_t>(rows), false);
   frozenRows_ = std::min(frozenRows_, rows_);
+  if (cells_.empty()) forgetContent();
 }
 
 bool Sheet::contains(int col, int row) const {
@@ -316,142 +485,162 @@ void Sheet::setFont(std::string_view name, double points) {
 // ---- type and look
 
 const CellFormat& Sheet::format(int col, int row) const {
-  return cell(col, row).format;
+  return lookOf(cell(col, row)).format;
 }
 
 void Sheet::setFormat(const Block& block, const CellFormat& format) {
+  LookCache cache;
   forEach(block, [&](Cell& c, int, int) {
-    if (c.format.type == format.type) {
-      c.format = format;
+    const std::uint32_t look = cache.get(c.look, [&] {
+      Look changed = looks_[c.look];
+      changed.format = format;
+      return intern(changed);
+    });
+    if (typeOf(c) == format.type) {
+      c.look = look;
       if (format.type == CellType::List && c.state >= EntryCount(format)) c.state = -1;
       return;
     }
     std::string shown = shownText(c);
-    c.format = format;
+    c.look = look;
     putText(c, shown);
   });
 }
 
 HAlign Sheet::hAlign(int col, int row) const {
-  return cell(col, row).hAlign;
+  return lookOf(cell(col, row)).hAlign;
 }
 
 VAlign Sheet::vAlign(int col, int row) const {
-  return cell(col, row).vAlign;
+  return lookOf(cell(col, row)).vAlign;
 }
 
 Rgb Sheet::background(int col, int row) const {
-  return cell(col, row).background;
+  return lookOf(cell(col, row)).background;
 }
 
 Rgb Sheet::foreground(int col, int row) const {
-  return cell(col, row).foreground;
+  return lookOf(cell(col, row)).foreground;
 }
 
 bool Sheet::bold(int col, int row) const {
-  return cell(col, row).bold;
+  return lookOf(cell(col, row)).bold;
 }
 
 HAlign Sheet::shownHAlign(int col, int row) const {
-  const Cell& c = cell(col, row);
-  if (c.hAlign != HAlign::Auto) return c.hAlign;
-  if (IsNumberType(c.format.type)) return HAlign::Right;
-  if (c.format.type == CellType::Check) return HAlign::Center;
+  const Look& look = lookOf(cell(col, row));
+  if (look.hAlign != HAlign::Auto) return look.hAlign;
+  if (IsNumberType(look.format.type)) return HAlign::Right;
+  if (look.format.type == CellType::Check) return HAlign::Center;
   return HAlign::Left;
 }
 
 void Sheet::setAlignment(const Block& block, HAlign h, VAlign v) {
-  forEach(block, [&](Cell& c, int, int) {
-    c.hAlign = h;
-    c.vAlign = v;
+  restyle(block, [&](Look& look) {
+    look.hAlign = h;
+    look.vAlign = v;
   });
 }
 
 void Sheet::setBackground(const Block& block, Rgb colour) {
-  forEach(block, [&](Cell& c, int, int) { c.background = colour; });
+  restyle(block, [&](Look& look) { look.background = colour; });
 }
 
 void Sheet::setForeground(const Block& block, Rgb colour) {
-  forEach(block, [&](Cell& c, int, int) { c.foreground = colour; });
+  restyle(block, [&](Look& look) { look.foreground = colour; });
 }
 
 void Sheet::setBold(const Block& block, bool bold) {
-  forEach(block, [&](Cell& c, int, int) { c.bold = bold; });
+  restyle(block, [&](Look& look) { look.bold = bold; });
 }
 
 std::uint8_t Sheet::borders(int col, int row) const {
-  return cell(col, row).borders;
+  return lookOf(cell(col, row)).borders;
 }
 
 void Sheet::setOutline(const Block& block) {
-  Block b = block.normalised();
-  forEach(b, [&](Cell& c, int col, int row) {
-    if (col == b.col) c.borders |= BorderLeft;
-    if (col == b.col2) c.borders |= BorderRight;
-    if (row == b.row) c.borders |= BorderTop;
-    if (row == b.row2) c.borders |= BorderBottom;
-  });
+  checkBlock(block);
+  const Block b = block.normalised();
+  auto add = [this](const Block& side, BorderSide line) {
+    restyle(side, [line](Look& look) { look.borders |= line; });
+  };
+  add(Block(b.col, b.row, b.col, b.row2), BorderLeft);
+  add(Block(b.col2, b.row, b.col2, b.row2), BorderRight);
+  add(Block(b.col, b.row, b.col2, b.row), BorderTop);
+  add(Block(b.col, b.row2, b.col2, b.row2), BorderBottom);
 }
 
 void Sheet::setGridLines(const Block& block) {
-  forEach(block, [&](Cell& c, int, int) { c.borders = BorderAll; });
+  restyle(block, [](Look& look) { look.borders = BorderAll; });
 }
 
 void Sheet::setLineUnder(int row, int col, int col2) {
-  forEach(Block(col, row, col2, row), [&](Cell& c, int, int) { c.borders |= BorderBottom; });
+  restyle(Block(col, row, col2, row), [](Look& look) { look.borders |= BorderBottom; });
 }
 
 void Sheet::clearBorders(const Block& block) {
-  forEach(block, [&](Cell& c, int, int) { c.borders = BorderNone; });
+  restyle(block, [](Look& look) { look.borders = BorderNone; });
 }
 
 // ---- content
 
-std::string Sheet::shownText(const Cell& c) {
-  switch (c.format.type) {
+std::string Sheet::shownText(const Cell& c) const {
+  const CellFormat& f = lookOf(c).format;
+  switch (f.type) {
     case CellType::Number:
-      return c.hasValue ? formatNumber(c.value, DecimalsFormat(c.format.decimals)).value_or("")
-                        : std::string();
+      return c.state == kHoldsValue ? formatNumber(c.value, DecimalsFormat(f.decimals)).value_or("")
+                                    : std::string();
     case CellType::Integer:
-      return c.hasValue ? formatNumber(c.value, "0").value_or("") : std::string();
+      return c.state == kHoldsValue ? formatNumber(c.value, "0").value_or("") : std::string();
     case CellType::Check: return c.state == 1 ? "1" : "0";
     case CellType::List:
-      return c.state >= 0 && c.state < EntryCount(c.format)
-                 ? (*c.format.entries)[static_cast<std::size_t>(c.state)]
+      return c.state >= 0 && c.state < EntryCount(f)
+                 ? (*f.entries)[static_cast<std::size_t>(c.state)]
                  : std::string();
     case CellType::Edit:
     case CellType::Static:
-    case CellType::Text: return c.text;
+    case CellType::Text: return std::string(rawText(c));
   }
   return {};
 }
 
+void Sheet::appendShownText(std::string& out, const Cell& c) const {
+  switch (typeOf(c)) {
+    case CellType::Edit:
+    case CellType::Static:
+    case CellType::Text: out += rawText(c); return;
+    default: out += shownText(c); return;
+  }
+}
+
 void Sheet::empty(Cell& c) {
-  c.text.clear();
-  c.hasValue = false;
+  storeText(c, {});
   c.value = 0;
-  c.state = c.format.type == CellType::Check ? 0 : -1;
+  c.state = typeOf(c) == CellType::Check ? 0 : -1;
 }
 
 void Sheet::putText(Cell& c, std::string_view text) {
-  empty(c);
-  switch (c.format.type) {
+  switch (typeOf(c)) {
     case CellType::Number:
     case CellType::Integer:
+      empty(c);
       if (std::optional<double> v = parseNumber(text)) {
         c.value = *v;
-        c.hasValue = true;
+        c.state = kHoldsValue;
       }
       return;
     case CellType::Check: {
+      empty(c);
       std::optional<double> v = parseNumber(text);
       c.state = v && *v != 0 ? 1 : 0;
       return;
     }
     case CellType::List: {
-      const int n = EntryCount(c.format);
+      empty(c);
+      const CellFormat& f = lookOf(c).format;
+      const int n = EntryCount(f);
       for (int i = 0; i < n; ++i)
-        if ((*c.format.entries)[static_cast<std::size_t>(i)] == text) {
+        if ((*f.entries)[static_cast<std::size_t>(i)] == text) {
           c.state = i;
           return;
         }
@@ -459,7 +648,11 @@ void Sheet::putText(Cell& c, std::string_view text) {
     }
     case CellType::Edit:
     case CellType::Static:
-    case CellType::Text: c.text = std::string(text); return;
+    case CellType::Text:
+      storeText(c, text);
+      c.value = 0;
+      c.state = -1;
+      return;
   }
 }
 
@@ -469,33 +662,42 @@ void Sheet::setText(int col, int row, std::string_view text) {
 
 void Sheet::setNumber(int col, int row, double value) {
   Cell& c = cell(col, row);
-  empty(c);
-  switch (c.format.type) {
+  switch (typeOf(c)) {
     case CellType::Number:
     case CellType::Integer:
+      empty(c);
       c.value = value;
-      c.hasValue = true;
+      c.state = kHoldsValue;
       return;
-    case CellType::Check: c.state = value != 0 ? 1 : 0; return;
+    case CellType::Check:
+      empty(c);
+      c.state = value != 0 ? 1 : 0;
+      return;
     case CellType::List:
-      if (value >= 0 && value < EntryCount(c.format) && value == std::floor(value))
+      empty(c);
+      if (value >= 0 && value < EntryCount(lookOf(c).format) && value == std::floor(value))
         c.state = static_cast<int>(value);
       return;
     case CellType::Edit:
     case CellType::Static:
-    case CellType::Text: c.text = formatPlain(value); return;
+    case CellType::Text:
+      storeText(c, formatPlain(value));
+      c.value = 0;
+      c.state = -1;
+      return;
   }
 }
 
 void Sheet::setListIndex(int col, int row, int index) {
   Cell& c = cell(col, row);
-  if (c.format.type != CellType::List) return;
-  c.state = index >= 0 && index < EntryCount(c.format) ? index : -1;
+  const CellFormat& f = lookOf(c).format;
+  if (f.type != CellType::List) return;
+  c.state = index >= 0 && index < EntryCount(f) ? index : -1;
 }
 
 void Sheet::setChecked(int col, int row, bool checked) {
   Cell& c = cell(col, row);
-  if (c.format.type != CellType::Check) return;
+  if (typeOf(c) != CellType::Check) return;
   c.state = checked ? 1 : 0;
 }
 
@@ -509,37 +711,43 @@ std::string Sheet::text(int col, int row) const {
 
 std::optional<double> Sheet::number(int col, int row) const {
   const Cell& c = cell(col, row);
-  switch (c.format.type) {
+  const CellFormat& f = lookOf(c).format;
+  switch (f.type) {
     case CellType::Number:
-    case CellType::Integer: return c.hasValue ? std::optional<double>(c.value) : std::nullopt;
+    case CellType::Integer:
+      return c.state == kHoldsValue ? std::optional<double>(c.value) : std::nullopt;
     case CellType::Check: return c.state == 1 ? 1.0 : 0.0;
     case CellType::List:
-      return c.state >= 0 && c.state < EntryCount(c.format) ? std::optional<double>(c.state)
-                                                            : std::nullopt;
+      return c.state >= 0 && c.state < EntryCount(f) ? std::optional<double>(c.state)
+                                                     : std::nullopt;
     case CellType::Edit:
     case CellType::Static:
-    case CellType::Text: return parseNumber(c.text);
+    case CellType::Text: return parseNumber(rawText(c));
   }
   return std::nullopt;
 }
 
 int Sheet::listIndex(int col, int row) const {
   const Cell& c = cell(col, row);
-  if (c.format.type != CellType::List) return -1;
-  return c.state >= 0 && c.state < EntryCount(c.format) ? c.state : -1;
+  const CellFormat& f = lookOf(c).format;
+  if (f.type != CellType::List) return -1;
+  return c.state >= 0 && c.state < EntryCount(f) ? c.state : -1;
 }
 
 bool Sheet::checked(int col, int row) const {
   const Cell& c = cell(col, row);
-  return c.format.type == CellType::Check && c.state == 1;
+  return typeOf(c) == CellType::Check && c.state == 1;
 }
 
 // ---- entries
 
-Sheet::Outcome Sheet::enterInto(Cell& c, std::string_view text, std::string& refused) const {
+Sheet::Outcome Sheet::enterInto(Cell& c, std::string_view text, std::string& refused) {
   if (readOnly_) return Outcome::Refused;
-  Cell before = c;
-  switch (c.format.type) {
+  const CellFormat& f = lookOf(c).format;
+  const std::string beforeText(rawText(c));
+  const double beforeValue = c.value;
+  const std::int32_t beforeState = c.state;
+  switch (f.type) {
     case CellType::Static: return Outcome::Refused;
     case CellType::Number:
     case CellType::Integer: {
@@ -550,17 +758,17 @@ Sheet::Outcome Sheet::enterInto(Cell& c, std::string_view text, std::string& ref
       std::optional<double> v = parseNumber(text);
       if (!v) return Outcome::Refused;
       double value = *v;
-      if (c.format.type == CellType::Integer) {
+      if (f.type == CellType::Integer) {
         value = std::nearbyint(value);  // halves to the even neighbour
       } else {
         // Rounded as the cell shows it, so what is stored is what is seen.
-        std::optional<std::string> shown = formatNumber(value, DecimalsFormat(c.format.decimals));
+        std::optional<std::string> shown = formatNumber(value, DecimalsFormat(f.decimals));
         if (shown) value = parseNumber(*shown).value_or(value);
       }
-      value = std::clamp(value, c.format.min, c.format.max);
+      value = std::clamp(value, f.min, f.max);
       if (value == 0) value = 0;  // no negative zero
       c.value = value;
-      c.hasValue = true;
+      c.state = kHoldsValue;
       break;
     }
     case CellType::Check: {
@@ -579,12 +787,12 @@ Sheet::Outcome Sheet::enterInto(Cell& c, std::string_view text, std::string& ref
         c.state = -1;
         break;
       }
-      const int n = EntryCount(c.format);
+      const int n = EntryCount(f);
       int found = -1;
       for (int i = 0; i < n && found < 0; ++i)
-        if ((*c.format.entries)[static_cast<std::size_t>(i)] == text) found = i;
+        if ((*f.entries)[static_cast<std::size_t>(i)] == text) found = i;
       for (int i = 0; i < n && found < 0; ++i)
-        if ((*c.format.entries)[static_cast<std::size_t>(i)] == t) found = i;
+        if ((*f.entries)[static_cast<std::size_t>(i)] == t) found = i;
       if (found < 0) return Outcome::Refused;
       c.state = found;
       break;
@@ -593,14 +801,13 @@ Sheet::Outcome Sheet::enterInto(Cell& c, std::string_view text, std::string& ref
     case CellType::Text: {
       std::optional<std::string> accepted = AcceptableText(text, refused);
       if (!accepted) return Outcome::RefusedCharacter;
-      c.text = c.format.type == CellType::Text
-                   ? CutToCharacters(std::move(*accepted), c.format.maxLength)
-                   : std::move(*accepted);
+      storeText(c, f.type == CellType::Text ? CutToCharacters(std::move(*accepted), f.maxLength)
+                                            : *accepted);
       break;
     }
   }
-  const bool same = before.text == c.text && before.hasValue == c.hasValue &&
-                    (!c.hasValue || before.value == c.value) && before.state == c.state;
+  const bool valueKept = !IsNumberType(f.type) || c.state != kHoldsValue || beforeValue == c.value;
+  const bool same = beforeText == rawText(c) && beforeState == c.state && valueKept;
   return same ? Outcome::Unchanged : Outcome::Changed;
 }
 
@@ -653,7 +860,7 @@ std::string Sheet::copy(const Block& block) const {
       if (!first) out += '\t';
       first = false;
       const Cell& cl = cell(c, r);
-      if (cl.format.type != CellType::Static || readOnly_) out += shownText(cl);
+      if (typeOf(cl) != CellType::Static || readOnly_) appendShownText(out, cl);
     }
     out += '\n';
   }
@@ -729,13 +936,11 @@ ChangedCells Sheet::clear(const Block& block) {
   for (int r : visibleRows(b))
     for (int c : cols) {
       Cell& cl = cell(c, r);
-      if (cl.format.type == CellType::Static) continue;
-      std::string before = shownText(cl);
-      bool had = cl.hasValue;
-      int state = cl.state;
+      if (typeOf(cl) == CellType::Static) continue;
+      const std::string before = shownText(cl);
+      const std::int32_t state = cl.state;
       empty(cl);
-      if (before != shownText(cl) || had != cl.hasValue || state != cl.state)
-        changed.push_back({c, r});
+      if (before != shownText(cl) || state != cl.state) changed.push_back({c, r});
     }
   return changed;
 }

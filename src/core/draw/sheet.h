@@ -25,11 +25,13 @@
 //   and skip hidden rows and columns; in a read-only sheet (result tables)
 //   nothing takes an entry and copy gives every shown cell, static ones too.
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "draw/rgb.h"
@@ -121,7 +123,7 @@ using ChangedCells = std::vector<CellPos>;
 
 class Sheet {
  public:
-  Sheet() = default;
+  Sheet();
   Sheet(int columns, int rows);
 
   // Size. Growing keeps every cell and adds fresh ones (Edit, empty, white);
@@ -234,7 +236,9 @@ class Sheet {
   ChangedCells clear(const Block& block);
 
  private:
-  struct Cell {
+  // A cell's type and look. Cells that look alike share one entry, so that a
+  // large result table holds a handful of looks, not one per cell.
+  struct Look {
     CellFormat format;
     HAlign hAlign = HAlign::Auto;
     VAlign vAlign = VAlign::Center;
@@ -242,29 +246,58 @@ class Sheet {
     Rgb foreground = RgbBlack;
     bool bold = false;
     std::uint8_t borders = BorderNone;
-    std::string text;  // Edit, Static, Text
-    double value = 0;  // Number, Integer (when hasValue)
-    bool hasValue = false;
-    int state = -1;  // List: selected index (-1 none); Check: 0 or 1
   };
+  // A cell: its look and its content, the text kept in texts_.
+  struct Cell {
+    std::uint32_t look = 0;  // index in looks_; 0 is a fresh cell's look
+    // List: selected index (-1 none); Check: 0 or 1; Number and Integer:
+    // kHoldsValue when the cell holds `value`.
+    std::int32_t state = -1;
+    std::uint32_t textStart = 0;  // Edit, Static, Text
+    std::uint32_t textSize = 0;
+    double value = 0;
+  };
+  static constexpr std::int32_t kHoldsValue = 1;
   enum class Outcome { Changed, Unchanged, Refused, RefusedCharacter };
+  class LookCache;
 
   std::size_t index(int col, int row) const;
   Cell& cell(int col, int row) { return cells_[index(col, row)]; }
   const Cell& cell(int col, int row) const { return cells_[index(col, row)]; }
+  const Look& lookOf(const Cell& c) const { return looks_[c.look]; }
+  CellType typeOf(const Cell& c) const { return looks_[c.look].format.type; }
   void checkBlock(const Block& block) const;
   template <typename F>
   void forEach(const Block& block, F&& f);
-  static std::string shownText(const Cell& c);
-  static void putText(Cell& c, std::string_view text);
-  static void empty(Cell& c);
-  Outcome enterInto(Cell& c, std::string_view text, std::string& refusedCharacter) const;
+  // Gives every cell of the block its look changed by change(Look&).
+  template <typename Change>
+  void restyle(const Block& block, Change&& change);
+  static std::size_t lookHash(const Look& look);
+  static bool sameLook(const Look& a, const Look& b);
+  // The index of a look like this one, added when the sheet holds none.
+  std::uint32_t intern(const Look& look);
+  void resetLooks();
+  // With no cells left: no texts and only a fresh cell's look.
+  void forgetContent();
+  std::string_view rawText(const Cell& c) const;
+  void storeText(Cell& c, std::string_view text);
+  void compactTexts();
+  std::string shownText(const Cell& c) const;
+  void appendShownText(std::string& out, const Cell& c) const;
+  void putText(Cell& c, std::string_view text);
+  void empty(Cell& c);
+  Outcome enterInto(Cell& c, std::string_view text, std::string& refusedCharacter);
   std::vector<int> visibleColumns(const Block& b) const;
   std::vector<int> visibleRows(const Block& b) const;
 
   int columns_ = 0;
   int rows_ = 0;
   std::vector<Cell> cells_;  // row by row
+  std::deque<Look> looks_;   // a deque: format() references stay valid
+  // (hash, index in looks_), sorted, to find a look already held.
+  std::vector<std::pair<std::size_t, std::uint32_t>> lookIndex_;
+  std::string texts_;           // the texts of all cells, one after another
+  std::size_t unusedText_ = 0;  // bytes of texts_ no cell uses any more
   std::vector<double> widths_;
   std::vector<double> heights_;
   std::vector<bool> hiddenColumns_;
