@@ -50,6 +50,7 @@ void Canvas::beginDrawing() {
   lines_.clear();
   circles_.clear();
   polygons_.clear();
+  polylines_.clear();
   texts_.clear();
   finished_ = false;
   ++revision_;
@@ -94,6 +95,12 @@ double Canvas::textHeight(std::string_view text) const {
 void Canvas::drawLine(double x1, double y1, double x2, double y2) {
   lines_.push_back({x1, y1, x2, y2, pen_});
   add(CanvasItemKind::Line, lines_.size() - 1);
+}
+
+void Canvas::drawPolyline(std::span<const CanvasPoint> points) {
+  if (points.size() < 2) return;
+  polylines_.push_back({std::vector<CanvasPoint>(points.begin(), points.end()), pen_});
+  add(CanvasItemKind::Polyline, polylines_.size() - 1);
 }
 
 void Canvas::reserveLines(std::size_t more) {

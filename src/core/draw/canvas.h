@@ -55,6 +55,12 @@ struct CanvasLine {
   CanvasPen pen;
 };
 
+// Lines from each point to the next, drawn as so many lines of one pen.
+struct CanvasPolyline {
+  std::vector<CanvasPoint> points;
+  CanvasPen pen;
+};
+
 // Drawn round on the page: the radius is in logical y units.
 struct CanvasCircle {
   double x = 0, y = 0, radius = 0;
@@ -79,7 +85,7 @@ struct CanvasText {
   int align = AlignStart;
 };
 
-enum class CanvasItemKind : std::uint8_t { Line, Circle, Polygon, Text };
+enum class CanvasItemKind : std::uint8_t { Line, Circle, Polygon, Text, Polyline };
 
 // One entry of the display list in drawing order: its kind and its index in
 // the list of that kind.
@@ -157,6 +163,10 @@ class Canvas {
   double textHeight(std::string_view text) const;
 
   void drawLine(double x1, double y1, double x2, double y2);
+  // The lines from each point to the next in the current pen, kept as one
+  // item: a figure of very many connected lines holds a point for each
+  // instead of a line. Fewer than two points draw nothing.
+  void drawPolyline(std::span<const CanvasPoint> points);
   // Makes room for so many more lines, for a figure that knows it will draw
   // very many.
   void reserveLines(std::size_t more);
@@ -175,6 +185,7 @@ class Canvas {
   const std::vector<CanvasLine>& lines() const { return lines_; }
   const std::vector<CanvasCircle>& circles() const { return circles_; }
   const std::vector<CanvasPolygon>& polygons() const { return polygons_; }
+  const std::vector<CanvasPolyline>& polylines() const { return polylines_; }
   const std::vector<CanvasText>& texts() const { return texts_; }
   // Grows with every change a view must show again.
   std::uint64_t revision() const { return revision_; }
@@ -201,6 +212,7 @@ class Canvas {
   std::vector<CanvasLine> lines_;
   std::vector<CanvasCircle> circles_;
   std::vector<CanvasPolygon> polygons_;
+  std::vector<CanvasPolyline> polylines_;
   std::vector<CanvasText> texts_;
   std::uint64_t revision_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -133,49 +134,63 @@ void DrawGraphForceStep(Canvas& draw, const DataSet& ds, const ChartRect& plot, 
   draw.setPenStyle(PenSolid);
   draw.setPenColor(Black);
   const bool moment = forceKind == ForceMoment;
+  // Each step's diagram is drawn as connected lines, a point per element
+  // end, which a figure of all steps needs (millions of elements) to stay
+  // small. Two ends closer than a billionth of the plot are one node (the
+  // moments of two elements at their common node differ in the last
+  // digits); elsewhere a moment line starts afresh, and a shear line joins
+  // each element's start to the previous element's end as a line of its own.
+  const double joint = 1e-9 * (std::abs(plot.right - L) + std::abs(plot.bottom - T));
+  const auto meets = [joint](CanvasPoint p, CanvasPoint q) {
+    return std::abs(p.x - q.x) <= joint && std::abs(p.y - q.y) <= joint;
+  };
   // The forces are stored step by step for each element, so a run of steps
-  // is read element by element into their own line lists, which then go to
+  // is read element by element into their own point lists, which then go to
   // the drawing step after step: the drawing order stays by step and the
   // reads stay close together.
   constexpr std::size_t StepsPerRun = 32;
-  struct Segment {
-    double x1, y1, x2, y2;
+  struct StepLines {
+    std::vector<CanvasPoint> points;
+    std::vector<std::size_t> starts;  // where each connected line begins
   };
-  std::size_t total = 0;
-  for (std::size_t s = first; s < last; ++s)
-    total += BoundedCount(ds.StepElemCounts[s], ds.StepElemForces.cols()) * (moment ? 1 : 2);
-  // With room for the resisting curves, the outline, the strip and the node
-  // marks that follow, so the lists are not copied to grow.
+  // Room for the resisting curves, the outline, the strip and the node marks
+  // that follow, so the lists are not copied to grow.
   const auto count = [](Long n) { return static_cast<std::size_t>(std::max<Long>(n, 0)); };
-  draw.reserveLines(total + 16 * (count(ds.SectionCount) + count(ds.BlockCount)) +
+  draw.reserveLines(16 * (count(ds.SectionCount) + count(ds.BlockCount)) +
                     2 * count(ds.MemberCount) + 4096);
-  std::vector<std::vector<Segment>> runLines(std::min(StepsPerRun, last - first));
+  std::vector<StepLines> runLines(std::min(StepsPerRun, last - first));
   std::vector<std::size_t> elements(runLines.size());
-  std::vector<CanvasPoint> previousEnd(runLines.size());
   for (std::size_t runFirst = first; runFirst < last; runFirst += StepsPerRun) {
     const std::size_t runSize = std::min(StepsPerRun, last - runFirst);
     std::size_t widest = 0;
     for (std::size_t k = 0; k < runSize; ++k) {
       elements[k] = BoundedCount(ds.StepElemCounts[runFirst + k], ds.StepElemForces.cols());
       widest = std::max(widest, elements[k]);
-      runLines[k].clear();
+      runLines[k].points.clear();
+      runLines[k].starts.clear();
     }
     for (std::size_t e = 0; e < widest; ++e) {
       for (std::size_t k = 0; k < runSize; ++k) {
         if (e >= elements[k]) continue;
         const ElemForceRecord& f = ds.StepElemForces(runFirst + k, e);
-        const Segment line{L + (f.X1 - xMin) * sx, T - ((moment ? f.M1 : f.S1) - yMin) * sy,
-                           L + (f.X2 - xMin) * sx, T - ((moment ? f.M2 : f.S2) - yMin) * sy};
-        std::vector<Segment>& lines = runLines[k];
-        lines.push_back(line);
-        // A shear line's start joins the previous element's end.
-        if (!moment && e > 0)
-          lines.push_back({line.x1, line.y1, previousEnd[k].x, previousEnd[k].y});
-        previousEnd[k] = {line.x2, line.y2};
+        const CanvasPoint a{L + (f.X1 - xMin) * sx, T - ((moment ? f.M1 : f.S1) - yMin) * sy};
+        const CanvasPoint b{L + (f.X2 - xMin) * sx, T - ((moment ? f.M2 : f.S2) - yMin) * sy};
+        StepLines& lines = runLines[k];
+        const bool joined = !lines.points.empty() && (!moment || meets(a, lines.points.back()));
+        if (!joined) lines.starts.push_back(lines.points.size());
+        if (!joined || !meets(a, lines.points.back())) lines.points.push_back(a);
+        lines.points.push_back(b);
       }
     }
-    for (std::size_t k = 0; k < runSize; ++k)
-      for (const Segment& line : runLines[k]) draw.drawLine(line.x1, line.y1, line.x2, line.y2);
+    for (std::size_t k = 0; k < runSize; ++k) {
+      const StepLines& lines = runLines[k];
+      for (std::size_t i = 0; i < lines.starts.size(); ++i) {
+        const std::size_t from = lines.starts[i];
+        const std::size_t to =
+            i + 1 < lines.starts.size() ? lines.starts[i + 1] : lines.points.size();
+        draw.drawPolyline(std::span(lines.points).subspan(from, to - from));
+      }
+    }
   }
 }
 

@@ -24,8 +24,10 @@ inline constexpr Byte ForceShear = 1;
 bool DrawGraphForce(Canvas& draw, DataSet& ds, Byte forceKind, Byte oneStep, Long stepNo);
 
 // The force lines in the plot rectangle on a downward axis: step stepNo
-// alone, or every step for 0. Shear lines join each element's start to the
-// previous element's end, so the jumps at the nodes are drawn.
+// alone, or every step for 0, each step as polylines through the element
+// ends. Shear lines join each element's start to the previous element's
+// end, so the jumps at the nodes are drawn; a moment line breaks where two
+// elements do not meet.
 void DrawGraphForceStep(Canvas& draw, const DataSet& ds, const ChartRect& plot, double xMax,
                         double xMin, double yMax, double yMin, Long stepNo, Byte forceKind);
 

@@ -1,6 +1,7 @@
 #include "platform/canvas_painter.h"
 
 #include <QHash>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <vector>
 
+#include "draw/device_polyline.h"
 #include "draw/picture_placement.h"
 #include "platform/qt_text_metrics.h"
 
@@ -25,6 +27,10 @@ constexpr double HatchSpacingTwips = 60;
 
 // Lines handed to the device at once.
 constexpr qsizetype LineBatch = 4096;
+
+// Line ends closer than this (in device pixels) meet: far below what any
+// device shows, far above the rounding of two computed ends of one node.
+constexpr double JoinTolerancePixels = 1.0 / 64;
 
 // Fonts are measured at this size and scaled, as the text metrics do.
 constexpr double ReferencePixels = 1000.0;
@@ -69,16 +75,32 @@ class Painter {
     fy_ = target.height() / pageHeight;
     dpi_ = painter.device() != nullptr ? painter.device()->logicalDpiY() : 96.0;
     if (!(dpi_ > 0)) dpi_ = 96.0;
+    // Thin solid lines are gathered and reduced in device pixels, which the
+    // painter's transform reaches when it only scales and moves.
+    device_ = painter.combinedTransform();
+    if (device_.type() <= QTransform::TxScale && device_.m11() != 0 && device_.m22() != 0) {
+      reducible_ = true;
+      ax_ = kx_ * device_.m11();
+      bx_ = (target.left() - canvas.windowLeft() * kx_) * device_.m11() + device_.dx();
+      ay_ = ky_ * device_.m22();
+      by_ = (target.top() - canvas.windowTop() * ky_) * device_.m22() + device_.dy();
+    }
+    // A PDF file writes every coordinate out, a fraction with up to nine
+    // digits: whole device units (a twip on our PDF pages) keep it small.
+    QPaintEngine* engine = painter.paintEngine();
+    wholeUnits_ = engine != nullptr && engine->type() == QPaintEngine::Pdf &&
+                  painter.device()->logicalDpiX() >= 600;
   }
 
   void paint() {
     for (const CanvasItem& item : canvas_.items()) {
-      if (item.kind != CanvasItemKind::Line) flushLines();
+      if (item.kind != CanvasItemKind::Line && item.kind != CanvasItemKind::Polyline) flushLines();
       switch (item.kind) {
         case CanvasItemKind::Line: line(canvas_.lines()[item.index]); break;
         case CanvasItemKind::Circle: circle(canvas_.circles()[item.index]); break;
         case CanvasItemKind::Polygon: polygon(canvas_.polygons()[item.index]); break;
         case CanvasItemKind::Text: text(canvas_.texts()[item.index]); break;
+        case CanvasItemKind::Polyline: polyline(canvas_.polylines()[item.index]); break;
       }
     }
     flushLines();
@@ -94,6 +116,9 @@ class Painter {
     if (havePen_ && pen == pen_) return;
     pen_ = pen;
     havePen_ = true;
+    // Only the thinnest solid lines: a polyline of a wide pen would join its
+    // corners, and one of a broken pen carry its dashes across them.
+    chaining_ = reducible_ && pen.width == 0 && pen.style == PenSolid;
     double width = pen.width * std::abs(kx_);
     QPen qpen(ToColor(pen.color));
     qpen.setWidthF(pen.width > 0 ? width : 0.0);
@@ -142,15 +167,87 @@ class Painter {
       flushLines();
       setPen(l.pen);
     }
+    if (chaining_) {
+      const CanvasPoint a{ax_ * l.x1 + bx_, ay_ * l.y1 + by_};
+      const CanvasPoint b{ax_ * l.x2 + bx_, ay_ * l.y2 + by_};
+      if (!chain_.add(a, b)) {
+        flushChain();
+        chain_.add(a, b);
+      }
+      return;
+    }
     pending_.append(QLineF(at(l.x1, l.y1), at(l.x2, l.y2)));
     // In batches that stay in the cache: a figure of millions of lines
     // would otherwise build a list as large as its display list.
     if (pending_.size() >= LineBatch) flushLines();
   }
 
+  // A polyline of the thinnest solid pen goes to the device as one, cut
+  // down to its pixel columns; of any other pen, as the lines it is made of.
+  void polyline(const CanvasPolyline& l) {
+    if (!havePen_ || !(l.pen == pen_)) {
+      flushLines();
+      setPen(l.pen);
+    }
+    if (!chaining_) {
+      for (std::size_t i = 0; i + 1 < l.points.size(); ++i)
+        line({l.points[i].x, l.points[i].y, l.points[i + 1].x, l.points[i + 1].y, l.pen});
+      return;
+    }
+    flushChain();
+    devicePoints_.resize(l.points.size());
+    for (std::size_t i = 0; i < l.points.size(); ++i)
+      devicePoints_[i] = {ax_ * l.points[i].x + bx_, ay_ * l.points[i].y + by_};
+    drawReduced(devicePoints_);
+  }
+
+  // From device pixels back to the painter's coordinates.
+  QPointF fromDevice(CanvasPoint p) const {
+    return {(p.x - device_.dx()) / device_.m11(), (p.y - device_.dy()) / device_.m22()};
+  }
+
+  // A gathered polyline goes to the device as one, with no more than four
+  // points a pixel column; a lone line joins the batch of lines.
+  void flushChain() {
+    if (chain_.empty()) return;
+    drawReduced(chain_.points());
+    chain_.clear();
+  }
+
+  // A device that writes its points out (a PDF file at a twip a unit) also
+  // leaves out the points within half a unit of the line through their
+  // neighbours, which no eye and no printer can tell apart, and takes the
+  // rest on whole units.
+  void drawReduced(std::span<const CanvasPoint> points) {
+    if (wholeUnits_) {
+      ReduceToPixelColumns(points, 1.0, columns_);
+      SimplifyWithin(columns_, 0.5, reduced_);
+      RoundToPixels(reduced_, 1.0);
+    } else {
+      ReduceToPixelColumns(points, 1.0, reduced_);
+    }
+    if (reduced_.size() <= 2) {
+      const CanvasPoint a = reduced_.front(), b = reduced_.back();
+      pending_.append(QLineF(fromDevice(a), fromDevice(b)));
+      if (pending_.size() >= LineBatch) flushPending();
+      return;
+    }
+    polyline_.resize(static_cast<qsizetype>(reduced_.size()));
+    for (std::size_t i = 0; i < reduced_.size(); ++i)
+      polyline_[static_cast<qsizetype>(i)] = fromDevice(reduced_[i]);
+    p_.setRenderHint(QPainter::Antialiasing, false);
+    p_.drawPolyline(polyline_);
+    p_.setRenderHint(QPainter::Antialiasing, true);
+  }
+
+  void flushLines() {
+    flushChain();
+    flushPending();
+  }
+
   // Straight lines are drawn crisp, as the figures' thin rules want them;
   // curves and fills stay smooth.
-  void flushLines() {
+  void flushPending() {
     if (pending_.isEmpty()) return;
     p_.setRenderHint(QPainter::Antialiasing, false);
     p_.drawLines(pending_);
@@ -254,6 +351,15 @@ class Painter {
   bool havePen_ = false;
   QHash<QString, DeviceFont> fonts_;
   QList<QLineF> pending_;
+  // Painter coordinates to device pixels, and the same from logical units.
+  QTransform device_;
+  bool reducible_ = false;
+  double ax_ = 1, bx_ = 0, ay_ = 1, by_ = 0;
+  bool wholeUnits_ = false;
+  bool chaining_ = false;
+  LineChain chain_{JoinTolerancePixels};
+  std::vector<CanvasPoint> devicePoints_, columns_, reduced_;
+  QPolygonF polyline_;
 };
 
 }  // namespace

@@ -142,6 +142,25 @@ TEST(Canvas, RecordsShapesWithThePenAndFillOfTheirTime) {
             (std::vector<CanvasPoint>{{10, 20}, {30.5, 40}, {50, 60}}));
 }
 
+TEST(Canvas, RecordsAPolylineAsOneItemWithItsPen) {
+  FixedTextMetrics metrics;
+  Canvas canvas = FigurePage(metrics);
+  const std::vector<CanvasPoint> points = {{0, 0}, {10, 5}, {20, 0}};
+  canvas.setPenColor(MakeRgb(0, 128, 0));
+  canvas.drawPolyline(points);
+  canvas.drawPolyline(std::span(points).first(1));  // no line
+  canvas.drawPolyline({});
+  canvas.drawLine(1, 2, 3, 4);
+  ASSERT_EQ(canvas.items().size(), 2u);
+  EXPECT_EQ(canvas.items()[0].kind, CanvasItemKind::Polyline);
+  ASSERT_EQ(canvas.polylines().size(), 1u);
+  EXPECT_EQ(canvas.polylines()[0].points, points);
+  EXPECT_EQ(canvas.polylines()[0].pen, (CanvasPen{MakeRgb(0, 128, 0), 0, PenSolid}));
+  canvas.beginDrawing();
+  EXPECT_TRUE(canvas.polylines().empty());
+  EXPECT_TRUE(canvas.items().empty());
+}
+
 TEST(Canvas, BeginDiscardsTheDrawingAndEndStillTakesCaptions) {
   FixedTextMetrics metrics;
   Canvas canvas = FigurePage(metrics);

@@ -56,16 +56,23 @@ DataSet TwoElements() {
   return ds;
 }
 
-// Lines of the force diagram: thin, black, not part of the grid.
+// Lines of the force diagram in drawing order: the polylines of the steps
+// taken apart into their lines.
 std::vector<CanvasLine> ForceLines(const Canvas& c) {
   std::vector<CanvasLine> found;
-  for (const CanvasLine& l : c.lines()) {
-    auto at = [](double a, double b) { return std::abs(a - b) < 1e-6; };
-    bool grid = (at(l.x1, l.x2) && at(l.y1, B) && at(l.y2, T)) ||
-                (at(l.y1, l.y2) && at(l.x1, L) && at(l.x2, R));
-    if (!grid && l.pen.width == 0 && l.pen.color == Black) found.push_back(l);
+  for (const CanvasItem& item : c.items()) {
+    if (item.kind != CanvasItemKind::Polyline) continue;
+    const CanvasPolyline& l = c.polylines()[item.index];
+    EXPECT_EQ(l.pen, (CanvasPen{Black, 0.0, PenSolid}));
+    for (std::size_t i = 0; i + 1 < l.points.size(); ++i)
+      found.push_back({l.points[i].x, l.points[i].y, l.points[i + 1].x, l.points[i + 1].y, l.pen});
   }
   return found;
+}
+
+// The number of connected lines the diagram is drawn in.
+std::size_t PolylineCount(const Canvas& c) {
+  return c.polylines().size();
 }
 
 void ExpectLine(const CanvasLine& l, double x1, double y1, double x2, double y2) {
@@ -112,9 +119,40 @@ TEST(DrawGraphForce, ShearJumpsAtTheNodes) {
   auto ys = [&](double s) { return T - (s + 200) * sy; };
   std::vector<CanvasLine> lines = ForceLines(c);
   ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(PolylineCount(c), 1u);
   ExpectLine(lines[0], Xm(0), ys(100), Xm(10), ys(100));
-  ExpectLine(lines[1], Xm(10), ys(-50), Xm(20), ys(-50));
-  ExpectLine(lines[2], Xm(10), ys(-50), Xm(10), ys(100));  // back to the previous end
+  ExpectLine(lines[1], Xm(10), ys(100), Xm(10), ys(-50));  // from the previous end
+  ExpectLine(lines[2], Xm(10), ys(-50), Xm(20), ys(-50));
+}
+
+// Element ends that differ only in the last digits are one node; a moment
+// line breaks where two elements do not meet, with no line across the gap.
+TEST(DrawGraphForce, StepLinesJoinAtCommonNodesAndBreakAtGaps) {
+  FixedTextMetrics metrics;
+  DataSet ds = TwoElements();
+  ds.StepElemForces(0, 1).M1 = 2000 * (1 + 1e-13);  // the same node, rounded apart
+  ds.StepElemForces(1, 1).X1 = 11;                  // a gap of 1 m
+  ds.StepElemForces(2, 1).M1 = 5000;                // a jump of 1000
+  Canvas c(metrics);
+  ASSERT_TRUE(DrawGraphForce(c, ds, ForceMoment, 0, 0));
+  EXPECT_EQ(PolylineCount(c), 1u + 2u + 2u);
+  std::vector<CanvasLine> lines = ForceLines(c);
+  ASSERT_EQ(lines.size(), 6u);
+  ExpectLine(lines[0], Xm(0), Ym(0), Xm(10), Ym(2000));
+  ExpectLine(lines[1], Xm(10), Ym(2000), Xm(20), Ym(0));
+  ExpectLine(lines[3], Xm(11), Ym(4000), Xm(20), Ym(0));
+  ExpectLine(lines[5], Xm(10), Ym(5000), Xm(20), Ym(0));
+
+  // Shear lines stay one line a step; a start that meets the previous end
+  // adds no point.
+  Canvas shear(metrics);
+  ASSERT_TRUE(DrawGraphForce(shear, ds, ForceShear, 1, 1));
+  ds.StepElemForces(0, 1).S1 = 100;
+  Canvas even(metrics);
+  ASSERT_TRUE(DrawGraphForce(even, ds, ForceShear, 1, 1));
+  ASSERT_EQ(even.polylines().size(), 1u);
+  EXPECT_EQ(even.polylines()[0].points.size(), 3u);
+  EXPECT_EQ(shear.polylines()[0].points.size(), 4u);
 }
 
 TEST(DrawGraphForce, OneStepDrawsItsLinesUnderItsLabel) {
@@ -182,18 +220,19 @@ TEST(DrawGraphForce, LinesFollowStepAfterStepOverManySteps) {
   Canvas c(metrics);
   ASSERT_TRUE(DrawGraphForce(c, ds, ForceShear, 0, 0));
   // Each step: its element lines with a jump before every element but the
-  // first, steps in order.
+  // first, steps in order, one polyline a step.
   const double sx = 16600.0 / 30, sy = 16000.0 / 2000;
   auto y = [&](double v) { return T - (v + 1000) * sy; };
   std::vector<CanvasLine> lines = ForceLines(c);
   ASSERT_EQ(lines.size(), 69u * 5u + 3u);
+  EXPECT_EQ(PolylineCount(c), 70u);
   std::size_t i = 0;
   for (std::size_t s = 0; s < 70; ++s) {
     const std::size_t elements = s == 5 ? 2 : 3;
     for (std::size_t e = 0; e < elements; ++e) {
       const double v = static_cast<double>(s) + 0.1 * static_cast<double>(e);
+      if (e > 0) ExpectLine(lines[i++], L + 10.0 * e * sx, y(v - 0.1), L + 10.0 * e * sx, y(v));
       ExpectLine(lines[i++], L + 10.0 * e * sx, y(v), L + 10.0 * (e + 1) * sx, y(v));
-      if (e > 0) ExpectLine(lines[i++], L + 10.0 * e * sx, y(v), L + 10.0 * e * sx, y(v - 0.1));
     }
   }
 }

@@ -365,6 +365,9 @@ TEST_F(FigureChaptersTest, ForceFiguresTakeTheWindowsStepAndCurvesAsItsLoadRuleL
   for (std::size_t i = 0; i < last.texts().size(); ++i)
     EXPECT_EQ(printed.texts()[i].text, last.texts()[i].text);
   EXPECT_EQ(printed.lines().size(), last.lines().size());
+  ASSERT_EQ(printed.polylines().size(), last.polylines().size());
+  for (std::size_t i = 0; i < last.polylines().size(); ++i)
+    EXPECT_EQ(printed.polylines()[i].points, last.polylines()[i].points);
   EXPECT_EQ(app.ForceFigStep, 100000);
   EXPECT_EQ(ds.FigForceShowResist, 1);
 }

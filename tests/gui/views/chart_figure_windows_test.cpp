@@ -43,6 +43,13 @@ int TextsStartingWith(const Canvas& canvas, const std::string& start) {
   return found;
 }
 
+// The points of the force lines, drawn as one polyline a step.
+std::size_t ForcePoints(const Canvas& canvas) {
+  std::size_t points = 0;
+  for (const CanvasPolyline& l : canvas.polylines()) points += l.points.size();
+  return points;
+}
+
 bool NotBuiltMessageShown(const girvane::testing::ScriptedUi& ui) {
   for (const auto& box : ui.boxes())
     if (box.text.find("まだ使用できません") != std::string::npos) return true;
@@ -86,7 +93,7 @@ TEST_F(ChartWindowsTest, TheForceCommandOpensTheForceFigure) {
   const Canvas& canvas = force->view()->canvas();
   EXPECT_TRUE(canvas.finished());
   EXPECT_TRUE(HasText(canvas, "曲げモーメント[kN･m]"));
-  EXPECT_GT(canvas.lines().size(), 1000u);
+  EXPECT_GT(ForcePoints(canvas), 500u);
   EXPECT_TRUE(force->kindOption(0)->isChecked());
   EXPECT_TRUE(force->stepOption(0)->isChecked());
   EXPECT_FALSE(force->previousButton()->isEnabled());
@@ -108,7 +115,7 @@ TEST_F(ChartWindowsTest, OneStepAndTheStepButtons) {
   TriggerMenu("mnuOutFigSectForce");
   ForceFigureWindow* force = Force();
   ASSERT_NE(force, nullptr);
-  const std::size_t allSteps = force->view()->canvas().lines().size();
+  const std::size_t allSteps = ForcePoints(force->view()->canvas());
 
   force->stepOption(1)->click();
   EXPECT_EQ(app.ForceFigOneStep, 1);
@@ -117,12 +124,13 @@ TEST_F(ChartWindowsTest, OneStepAndTheStepButtons) {
   // No step chosen yet: all steps, without a label.
   EXPECT_EQ(app.ForceFigStep, 0);
   EXPECT_EQ(StepLabels(), 0);
-  EXPECT_EQ(force->view()->canvas().lines().size(), allSteps);
+  EXPECT_EQ(ForcePoints(force->view()->canvas()), allSteps);
 
   force->previousButton()->click();  // from 0
   EXPECT_EQ(app.ForceFigStep, 1);
   EXPECT_TRUE(HasText(force->view()->canvas(), Label(1)));
-  EXPECT_LT(force->view()->canvas().lines().size(), allSteps);
+  EXPECT_LT(ForcePoints(force->view()->canvas()), allSteps);
+  EXPECT_GT(ForcePoints(force->view()->canvas()), 0u);
   force->previousButton()->click();  // from 1
   EXPECT_EQ(app.ForceFigStep, 1);
   force->nextButton()->click();
