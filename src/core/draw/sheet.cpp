@@ -206,30 +206,45 @@ std::uint64_t Packed(Rgb c) {
 
 }  // namespace
 
-// The last few looks a change turned into others: most blocks hold one or
-// two looks, so a change finds its result here instead of in the look index.
+// The looks a change turned into others: most blocks hold one or two looks,
+// found among the last few; a block of many looks (rows of different types
+// and colours) goes on to a larger table, so that no cell has to look its
+// new look up in the sheet's index.
 class Sheet::LookCache {
  public:
   template <typename Make>
   std::uint32_t get(std::uint32_t from, Make&& make) {
-    if (size_ > 0 && pairs_[last_].first == from) return pairs_[last_].second;
+    if (size_ > 0 && recent_[last_].first == from) return recent_[last_].second;
     for (std::size_t i = 0; i < size_; ++i)
-      if (pairs_[i].first == from) {
+      if (recent_[i].first == from) {
         last_ = i;
-        return pairs_[last_].second;
+        return recent_[last_].second;
       }
-    const std::uint32_t to = make();
-    last_ = size_ < kSize ? size_++ : next_++ % kSize;
-    pairs_[last_] = {from, to};
-    return to;
+    if (size_ < kRecent) {
+      const std::uint32_t to = make();
+      last_ = size_++;
+      recent_[last_] = {from, to};
+      return to;
+    }
+    if (!tableReady_) {
+      table_.fill({kNone, 0});
+      tableReady_ = true;
+    }
+    auto& slot = table_[from % kTable];
+    if (slot.first != from) slot = {from, make()};
+    return slot.second;
   }
 
  private:
-  static constexpr std::size_t kSize = 8;
-  std::array<std::pair<std::uint32_t, std::uint32_t>, kSize> pairs_{};
+  static constexpr std::size_t kRecent = 8;
+  static constexpr std::size_t kTable = 256;
+  static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+  std::array<std::pair<std::uint32_t, std::uint32_t>, kRecent> recent_;
   std::size_t size_ = 0;
   std::size_t last_ = 0;
-  std::size_t next_ = 0;
+  bool tableReady_ = false;
+  // Filled only when first needed.
+  std::array<std::pair<std::uint32_t, std::uint32_t>, kTable> table_;
 };
 
 std::size_t Sheet::lookHash(const Look& look) {
