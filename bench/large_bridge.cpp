@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -159,13 +160,14 @@ const DataSet& WithSectionResults() {
     d.ResistNode.resize(1, members, 3);
     d.ResistPanel.resize(1, mains, 1, 3);
     std::size_t n = 0;
-    for (auto* table : {&d.SectResultSect.storage(), &d.SectResultBlock.storage(),
-                        &d.SectResultNode.storage(), &d.SectResultPanel.storage()})
-      for (SectResultRecord& r : *table)
+    for (const std::span<SectResultRecord> table :
+         {d.SectResultSect.storage(), d.SectResultBlock.storage(), d.SectResultNode.storage(),
+          d.SectResultPanel.storage()})
+      for (SectResultRecord& r : table)
         for (SectCaseResult& c : r.Cases) c.Ok = ++n % 97 == 0 ? 0 : 1;
-    for (auto* table : {&d.ResistSect.storage(), &d.ResistBlock.storage(), &d.ResistNode.storage(),
-                        &d.ResistPanel.storage()})
-      for (ResistRecord& r : *table)
+    for (const std::span<ResistRecord> table : {d.ResistSect.storage(), d.ResistBlock.storage(),
+                                                d.ResistNode.storage(), d.ResistPanel.storage()})
+      for (ResistRecord& r : table)
         for (ResistCase& c : r.Cases) c.Exceeds = ++n % 97 == 0 ? 0 : 1;
     d.SectCheckCounts[0] = SectCheckCountsOf(d);
     return d;

@@ -48,9 +48,18 @@ ElementBand elementStiffness(const BeamElement& e) {
   return k;
 }
 
-// Entry (row, col) of the full symmetric 4×4 matrix held in band form.
-Double fullEntry(const ElementBand& k, int row, int col) {
-  return row <= col ? k[row][col - row] : k[col][row - col];
+using ElementMatrix = std::array<std::array<Double, kBand>, kBand>;  // (row, col)
+
+// The full symmetric 4×4 matrix held in band form.
+ElementMatrix fullMatrix(const ElementBand& k) {
+  ElementMatrix full;
+#pragma GCC unroll 4
+  for (int row = 0; row < kBand; ++row) {
+#pragma GCC unroll 4
+    for (int col = 0; col < kBand; ++col)
+      full[row][col] = row <= col ? k[row][col - row] : k[col][row - col];
+  }
+  return full;
 }
 
 ElementLoads fixedEndLoads(const BeamElement& e) {
@@ -99,7 +108,9 @@ class BandSolver {
         fixed_(dofs_),
         prescribed_(dofs_),
         reactions_(dofs_),
-        elementBands_(n_),
+        assembledBand_(dofs_ * kBand),
+        assembledLoads_(dofs_),
+        elementMatrices_(n_),
         elementLoads_(n_),
         m1_(n_),
         m2_(n_),
@@ -107,6 +118,7 @@ class BandSolver {
         s2_(n_),
         nodeLoads_(n_ + 1) {
     for (const auto& p : model.PointLoads) nodeLoads_[static_cast<std::size_t>(p.Node)] += p.Load;
+    assemble();
   }
 
   BeamSolveStatus run(BeamSolution& out) {
@@ -157,21 +169,28 @@ class BandSolver {
     }
   }
 
-  // One analysis with the current held dofs; false when a pivot vanishes.
-  bool solvePass() {
-    std::fill(band_.begin(), band_.end(), 0.0);
-    std::fill(loads_.begin(), loads_.end(), 0.0);
-    std::fill(reactions_.begin(), reactions_.end(), 0.0);
-
+  // The stiffness and loads of the whole girder, the same in every pass:
+  // assembled once, element after element as a pass would.
+  void assemble() {
     for (std::size_t e = 0; e < n_; ++e) {
-      elementBands_[e] = elementStiffness(model_.Elements[e]);
+      const ElementBand band = elementStiffness(model_.Elements[e]);
+      elementMatrices_[e] = fullMatrix(band);
       elementLoads_[e] = fixedEndLoads(model_.Elements[e]);
+#pragma GCC unroll 4
       for (int j = 0; j < kBand; ++j) {
-        for (int d = 0; j + d < kBand; ++d) K(2 * e + j, d) += elementBands_[e][j][d];
-        loads_[2 * e + j] += elementLoads_[e][j];
+#pragma GCC unroll 4
+        for (int d = 0; j + d < kBand; ++d) assembledBand_[(2 * e + j) * kBand + d] += band[j][d];
+        assembledLoads_[2 * e + j] += elementLoads_[e][j];
       }
     }
-    for (std::size_t k = 0; k <= n_; ++k) loads_[2 * k] += nodeLoads_[k];
+    for (std::size_t k = 0; k <= n_; ++k) assembledLoads_[2 * k] += nodeLoads_[k];
+  }
+
+  // One analysis with the current held dofs; false when a pivot vanishes.
+  bool solvePass() {
+    std::copy(assembledBand_.begin(), assembledBand_.end(), band_.begin());
+    std::copy(assembledLoads_.begin(), assembledLoads_.end(), loads_.begin());
+    std::fill(reactions_.begin(), reactions_.end(), 0.0);
 
     for (std::size_t h = 0; h < dofs_; ++h) {
       if (!fixed_[h]) continue;
@@ -191,12 +210,36 @@ class BandSolver {
     return true;
   }
 
-  bool pivotUsable(std::size_t i) { return std::abs(K(i, 0)) > kRelativePivotGuard * diagonal_[i]; }
+  bool pivotUsable(std::size_t i) {
+    return std::abs(K(i, 0)) > kRelativePivotGuard * diagonal_[i];
+  }
+
+  // Rows with all kBand - 1 rows below them (the interior of the girder) take
+  // the same steps without the checks for the last rows.
+  std::size_t interiorRows() const {
+    return dofs_ >= kBand ? dofs_ - (kBand - 1) : 0;
+  }
 
   bool eliminate() {
+    const std::size_t interior = interiorRows();
     for (std::size_t i = 0; i < dofs_; ++i) {
       if (fixed_[i]) continue;
       if (!pivotUsable(i)) return false;
+      if (i < interior) {
+        const Double* row = &band_[i * kBand];
+        const Byte* held = &fixed_[i];
+#pragma GCC unroll 4
+        for (std::size_t j = 1; j < kBand; ++j) {
+          if (held[j]) continue;
+          const Double m = row[j] / row[0];
+          Double* below = &band_[(i + j) * kBand];
+#pragma GCC unroll 4
+          for (std::size_t d = 0; d + j < kBand; ++d) {
+            if (!held[j + d]) below[d] -= m * row[j + d];
+          }
+        }
+        continue;
+      }
       for (std::size_t j = 1; j < kBand && i + j < dofs_; ++j) {
         if (fixed_[i + j]) continue;
         const Double m = K(i, j) / K(i, 0);
@@ -212,21 +255,39 @@ class BandSolver {
   void forwardReduce() {
     for (std::size_t i = 0; i < dofs_; ++i) {
       if (fixed_[i]) continue;
-      for (std::size_t j = 1; j < kBand && j <= i; ++j) {
-        if (fixed_[i - j]) continue;
-        loads_[i] -= loads_[i - j] * K(i - j, j) / K(i - j, 0);
+      Double value = loads_[i];
+      if (i >= kBand - 1) {
+#pragma GCC unroll 4
+        for (std::size_t j = 1; j < kBand; ++j) {
+          if (!fixed_[i - j]) value -= loads_[i - j] * K(i - j, j) / K(i - j, 0);
+        }
+      } else {
+        for (std::size_t j = 1; j <= i; ++j) {
+          if (!fixed_[i - j]) value -= loads_[i - j] * K(i - j, j) / K(i - j, 0);
+        }
       }
+      loads_[i] = value;
     }
   }
 
   void backSubstitute() {
+    const std::size_t interior = interiorRows();
     for (std::size_t i = dofs_; i-- > 0;) {
       if (fixed_[i]) continue;
-      for (std::size_t j = kBand - 1; j >= 1; --j) {
-        if (i + j >= dofs_ || fixed_[i + j]) continue;
-        loads_[i] -= K(i, j) * loads_[i + j];
+      Double value = loads_[i];
+      if (i < interior) {
+        const Double* row = &band_[i * kBand];
+#pragma GCC unroll 4
+        for (std::size_t j = kBand - 1; j >= 1; --j) {
+          if (!fixed_[i + j]) value -= row[j] * loads_[i + j];
+        }
+      } else {
+        for (std::size_t j = kBand - 1; j >= 1; --j) {
+          if (i + j >= dofs_ || fixed_[i + j]) continue;
+          value -= K(i, j) * loads_[i + j];
+        }
       }
-      loads_[i] /= K(i, 0);
+      loads_[i] = value / K(i, 0);
     }
     for (std::size_t i = 0; i < dofs_; ++i) {
       if (fixed_[i]) loads_[i] = prescribed_[i];
@@ -235,11 +296,14 @@ class BandSolver {
 
   void computeElementForces() {
     for (std::size_t e = 0; e < n_; ++e) {
-      ElementLoads f{};
+      const ElementMatrix& k = elementMatrices_[e];
+      const Double* u = &loads_[2 * e];
+      ElementLoads f;
+#pragma GCC unroll 4
       for (int j = 0; j < kBand; ++j) {
         Double sum = 0;
-        for (int i = 0; i < kBand; ++i)
-          sum += fullEntry(elementBands_[e], j, i) * loads_[2 * e + i];
+#pragma GCC unroll 4
+        for (int i = 0; i < kBand; ++i) sum += k[j][i] * u[i];
         f[j] = sum - elementLoads_[e][j];
       }
       m1_[e] = f[1];
@@ -267,7 +331,9 @@ class BandSolver {
   }
 
   // One analysis with the current held dofs; false when they leave a mechanism.
-  bool solveWithHeldDofs() { return restraintsHoldGirder(fixed_, n_ + 1) && solvePass(); }
+  bool solveWithHeldDofs() {
+    return restraintsHoldGirder(fixed_, n_ + 1) && solvePass();
+  }
 
   // Nodes whose vertical hold may be released: held at the start by some
   // support, with a releasable support among those on the node.
@@ -314,7 +380,9 @@ class BandSolver {
     return selected;
   }
 
-  bool inContact() const { return !mostPullingNode() && !mostPenetratedNode(); }
+  bool inContact() const {
+    return !mostPullingNode() && !mostPenetratedNode();
+  }
 
   // From a solved pass: restore the node furthest through its support, else
   // release the support that pulls hardest, one change per pass, until the
@@ -499,7 +567,9 @@ class BandSolver {
   std::vector<std::size_t> releasable_;
   std::vector<Double> prescribed_;
   std::vector<Double> reactions_;
-  std::vector<ElementBand> elementBands_;
+  std::vector<Double> assembledBand_;   // the band before any dof is held
+  std::vector<Double> assembledLoads_;  // the loads before any dof is held
+  std::vector<ElementMatrix> elementMatrices_;
   std::vector<ElementLoads> elementLoads_;
   std::vector<Double> m1_, m2_, s1_, s2_;
   std::vector<Double> nodeLoads_;  // sum of the point loads at each node

@@ -2,13 +2,19 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "analysis/parallel_runs.h"
 #include "analysis/step_forces.h"
 #include "model/derive_girder.h"
+#include "model/large_blocks.h"
 #include "model/number_format.h"
 #include "model/number_parse.h"
 
@@ -53,20 +59,43 @@ class ForceSearch {
 };
 
 // The four force searches of one position, fed the same values: case slots
-// 0 to 3, Mmax, Mmin, Smax, Smin.
+// 0 to 3, Mmax, Mmin, Smax, Smin. As in ForceSearch, a value is taken only
+// when it beats the one held, so of equal values the first offered stays.
 class ForceCases {
  public:
   void offer(Double x, Double m, Double s, std::size_t step) {
-    for (ForceSearch& search : searches_) search.offer(x, m, s, step);
+    if (m > best_[0]) take(0, m, x, m, s, step);
+    if (m < best_[1]) take(1, m, x, m, s, step);
+    if (s > best_[2]) take(2, s, x, m, s, step);
+    if (s < best_[3]) take(3, s, x, m, s, step);
   }
   void offerAt(const ElemForceRecord& e, Double x, std::size_t step) {
-    for (ForceSearch& search : searches_) search.offerAt(e, x, step);
+    const Double t = (x - e.X1) / (e.X2 - e.X1);
+    offer(x, e.M1 + (e.M2 - e.M1) * t, e.S1 + (e.S2 - e.S1) * t, step);
   }
-  const StepValueAt& found(std::size_t slot) const { return searches_[slot].found(); }
+
+  // Takes over what `later` found among values offered after all of this
+  // one's: for each case, what offering those values here would have left.
+  void takeLater(const ForceCases& later) {
+    for (std::size_t slot = 0; slot < 4; ++slot) {
+      const Double value = later.best_[slot];
+      if (slot % 2 == 0 ? value > best_[slot] : value < best_[slot]) {
+        best_[slot] = value;
+        found_[slot] = later.found_[slot];
+      }
+    }
+  }
+
+  const StepValueAt& found(std::size_t slot) const { return found_[slot]; }
 
  private:
-  std::array<ForceSearch, 4> searches_{ForceSearch(true, true), ForceSearch(true, false),
-                                       ForceSearch(false, true), ForceSearch(false, false)};
+  void take(std::size_t slot, Double value, Double x, Double m, Double s, std::size_t step) {
+    best_[slot] = value;
+    found_[slot] = {x, m, s, 0, static_cast<Long>(step + 1), 0};
+  }
+
+  std::array<Double, 4> best_{-1e100, 1e100, -1e100, 1e100};
+  std::array<StepValueAt, 4> found_{};
 };
 
 // Offers what element e gives to the stretch from xLeft to xRight: its
@@ -125,6 +154,8 @@ struct PositionQuery {
 // all the same) and places that cannot be sorted take the searches above.
 class ForceSweep {
  public:
+  using CaseList = std::vector<ForceCases, LargeBlockAllocator<ForceCases>>;
+
   explicit ForceSweep(const std::vector<PositionQuery>& queries) : queries_(queries) {
     for (std::size_t q = 0; q < queries.size(); ++q) {
       const PositionQuery& query = queries[q];
@@ -140,35 +171,21 @@ class ForceSweep {
                 [](const Keyed& a, const Keyed& b) { return a.Key < b.Key; });
   }
 
-  std::vector<ForceCases> run(const DataSet& ds) {
-    std::vector<ForceCases> cases(queries_.size());
-    std::vector<ElemForceRecord> elements;
-    for (std::size_t s = 0; s < Size(ds.StepCount); ++s) {
-      const std::size_t n = Size(ds.StepElemCounts[s]);
-      elements.resize(n);
-      bool ascending = true;
-      for (std::size_t k = 0; k < n; ++k) {
-        elements[k] = ds.StepElemForces(s, k);
-        if (k > 0 && !(elements[k - 1].X2 <= elements[k].X2)) ascending = false;
-      }
-      if (!ascending) {
-        for (const std::size_t q : AllQueries()) Search(ds, s, q, cases[q]);
-        continue;
-      }
-      SweepPoints(left_, elements, -kElementTolerance, s, cases);
-      SweepPoints(right_, elements, kElementTolerance, s, cases);
-      std::size_t k = 0;
-      for (const Keyed& stretch : stretches_) {
-        const PositionQuery& query = queries_[stretch.Query];
-        while (k < n && elements[k].X2 < query.XLeft - kElementTolerance) ++k;
-        for (std::size_t j = k; j < n; ++j) {
-          if (!OfferStretchElement(elements[j], query.XLeft, query.XRight, s, cases[stretch.Query]))
-            break;
-        }
-      }
-      for (const std::size_t q : unsorted_) Search(ds, s, q, cases[q]);
+  // The steps are cut into one run of neighbouring steps per thread; each
+  // thread searches its steps for every position, and the runs' finds are
+  // joined in step order, which leaves what one pass over all steps would.
+  CaseList run(const DataSet& ds) const {
+    const std::size_t steps = Size(ds.StepCount);
+    const std::size_t threads = ParallelThreadCount(steps / kStepsPerThread);
+    std::vector<CaseList> cases(threads);
+    RunOnThreads(threads, [&](std::size_t t) {
+      cases[t].resize(queries_.size());
+      searchSteps(ds, steps * t / threads, steps * (t + 1) / threads, cases[t]);
+    });
+    for (std::size_t t = 1; t < threads; ++t) {
+      for (std::size_t q = 0; q < queries_.size(); ++q) cases[0][q].takeLater(cases[t][q]);
     }
-    return cases;
+    return std::move(cases[0]);
   }
 
  private:
@@ -177,10 +194,61 @@ class ForceSweep {
     std::size_t Query = 0;
   };
 
+  // Fewer steps than this are not worth a thread of their own.
+  static constexpr std::size_t kStepsPerThread = 16;
+  // Steps whose elements are copied out together: one element of
+  // neighbouring steps lies side by side in the step arrays.
+  static constexpr std::size_t kStepsGathered = 8;
+
+  void searchSteps(const DataSet& ds, std::size_t first, std::size_t end, CaseList& cases) const {
+    std::vector<ElemForceRecord> gathered;
+    for (std::size_t s0 = first; s0 < end; s0 += kStepsGathered) {
+      const std::size_t count = std::min(kStepsGathered, end - s0);
+      std::size_t most = 0;
+      for (std::size_t i = 0; i < count; ++i)
+        most = std::max(most, Size(ds.StepElemCounts[s0 + i]));
+      gathered.resize(count * most);
+      for (std::size_t k = 0; k < most; ++k) {
+        const ElemForceRecord* side = &ds.StepElemForces(s0, k);  // steps s0, s0 + 1, ...
+        for (std::size_t i = 0; i < count; ++i) {
+          if (k < Size(ds.StepElemCounts[s0 + i])) gathered[i * most + k] = side[i];
+        }
+      }
+      for (std::size_t i = 0; i < count; ++i) {
+        const std::span<const ElemForceRecord> elements(gathered.data() + i * most,
+                                                        Size(ds.StepElemCounts[s0 + i]));
+        searchStep(ds, s0 + i, elements, cases);
+      }
+    }
+  }
+
+  void searchStep(const DataSet& ds, std::size_t s, std::span<const ElemForceRecord> elements,
+                  CaseList& cases) const {
+    const std::size_t n = elements.size();
+    for (std::size_t k = 1; k < n; ++k) {
+      if (!(elements[k - 1].X2 <= elements[k].X2)) {
+        for (std::size_t q = 0; q < queries_.size(); ++q) Search(ds, s, q, cases[q]);
+        return;
+      }
+    }
+    SweepPoints(left_, elements, -kElementTolerance, s, cases);
+    SweepPoints(right_, elements, kElementTolerance, s, cases);
+    std::size_t k = 0;
+    for (const Keyed& stretch : stretches_) {
+      const PositionQuery& query = queries_[stretch.Query];
+      while (k < n && elements[k].X2 < query.XLeft - kElementTolerance) ++k;
+      for (std::size_t j = k; j < n; ++j) {
+        if (!OfferStretchElement(elements[j], query.XLeft, query.XRight, s, cases[stretch.Query]))
+          break;
+      }
+    }
+    for (const std::size_t q : unsorted_) Search(ds, s, q, cases[q]);
+  }
+
   // The element holding each place by the rule (shift -1e-5 left, +1e-5
   // right): the first whose end lies beyond the place, if it begins before it.
-  void SweepPoints(const std::vector<Keyed>& points, const std::vector<ElemForceRecord>& elements,
-                   Double shift, std::size_t s, std::vector<ForceCases>& cases) const {
+  void SweepPoints(const std::vector<Keyed>& points, std::span<const ElemForceRecord> elements,
+                   Double shift, std::size_t s, CaseList& cases) const {
     std::size_t k = 0;
     const std::size_t n = elements.size();
     for (const Keyed& point : points) {
@@ -200,16 +268,50 @@ class ForceSweep {
       cases.offerAt(*e, x, s);
   }
 
-  std::vector<std::size_t> AllQueries() const {
-    std::vector<std::size_t> all(queries_.size());
-    for (std::size_t q = 0; q < all.size(); ++q) all[q] = q;
-    return all;
-  }
-
   const std::vector<PositionQuery>& queries_;
   std::vector<Keyed> left_, right_, stretches_;
   std::vector<std::size_t> unsorted_;
 };
+
+// Positions that look at the same places by the same side (bit for bit)
+// find the same configurations: each such question is answered once.
+struct SharedQueries {
+  std::vector<PositionQuery> Queries;      // one for each question
+  std::vector<std::size_t> QueryOf;        // position → its question
+  std::vector<std::size_t> FirstPosition;  // question → its first position
+};
+
+SharedQueries ShareQueries(const std::vector<PositionQuery>& positions) {
+  // What a position looks at: "L" only its left end, "R" only its right end.
+  auto keyOf = [&positions](std::size_t p) {
+    const PositionQuery& q = positions[p];
+    const auto bits = [](Double x) { return std::bit_cast<std::uint64_t>(x); };
+    return std::tuple(q.Side, q.Side == 'R' ? 0 : bits(q.XLeft),
+                      q.Side == 'L' ? 0 : bits(q.XRight));
+  };
+  std::vector<std::size_t> order(positions.size());
+  for (std::size_t p = 0; p < order.size(); ++p) order[p] = p;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return keyOf(a) < keyOf(b); });
+  SharedQueries shared;
+  shared.QueryOf.resize(positions.size());
+  std::vector<std::size_t> firstOfGroup(positions.size());
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const bool starts = i == 0 || keyOf(order[i - 1]) != keyOf(order[i]);
+    firstOfGroup[order[i]] = starts ? order[i] : firstOfGroup[order[i - 1]];
+  }
+  // Questions numbered by their first position, in walking order.
+  for (std::size_t p = 0; p < positions.size(); ++p) {
+    if (firstOfGroup[p] == p) {
+      shared.QueryOf[p] = shared.Queries.size();
+      shared.Queries.push_back(positions[p]);
+      shared.FirstPosition.push_back(p);
+    } else {
+      shared.QueryOf[p] = shared.QueryOf[firstOfGroup[p]];
+    }
+  }
+  return shared;
+}
 
 Double RoundAdvance(Double advance) {
   // "0.0000" reads back as the same zero.
@@ -386,21 +488,48 @@ bool SumMaxForce(DataSet& ds, Ui& ui) {
   if (mains > 0) ds.MaxForcePanel.resize(mains + 1, kMaxPanels + 1, 4);
 
   // The force cases of every position in one sweep over the steps, then the
-  // reactions position by position.
-  std::vector<PositionQuery> queries;
+  // reactions position by position, each position wholly by one thread; the
+  // progress names each location in order once its first position is done.
+  struct Location {
+    std::string_view Kind;
+    std::size_t Index = 0;
+    std::size_t FirstPosition = 0;
+  };
+  std::vector<Location> locations;
+  std::vector<PositionQuery> positions;
+  std::vector<MaxForceRecord*> records;
   WalkPositions(
-      ds, [](std::string_view, std::size_t) {},
-      [&queries](MaxForceRecord&, char side, Double xLeft, Double xRight) {
-        queries.push_back({side, xLeft, xRight});
-      });
-  const std::vector<ForceCases> forces = ForceSweep(queries).run(ds);
-  const RollerReactIndex index(ds);
-  std::size_t next = 0;
-  WalkPositions(
-      ds, [&ui](std::string_view kind, std::size_t i) { Progress(ui, kind, i); },
+      ds,
+      [&](std::string_view kind, std::size_t i) {
+        locations.push_back({kind, i, positions.size()});
+      },
       [&](MaxForceRecord& record, char side, Double xLeft, Double xRight) {
-        FillPosition(ds, index, forces[next++], record, side, xLeft, xRight);
+        positions.push_back({side, xLeft, xRight});
+        records.push_back(&record);
       });
+  const SharedQueries shared = ShareQueries(positions);
+  const ForceSweep::CaseList forces = ForceSweep(shared.Queries).run(ds);
+  const RollerReactIndex index(ds);
+  std::size_t reported = 0;
+  auto reportUpTo = [&](std::size_t position) {
+    for (; reported < locations.size() && locations[reported].FirstPosition <= position; ++reported)
+      Progress(ui, locations[reported].Kind, locations[reported].Index);
+  };
+  constexpr std::size_t kPositionsPerRun = 64;
+  RunItemsInOrder(
+      positions.size(), kPositionsPerRun,
+      [&](std::size_t, std::size_t p) {
+        const std::size_t q = shared.QueryOf[p];
+        if (shared.FirstPosition[q] != p) return;
+        const PositionQuery& query = positions[p];
+        FillPosition(ds, index, forces[q], *records[p], query.Side, query.XLeft, query.XRight);
+      },
+      reportUpTo);
+  reportUpTo(positions.size());
+  for (std::size_t p = 0; p < positions.size(); ++p) {
+    const std::size_t first = shared.FirstPosition[shared.QueryOf[p]];
+    if (first != p) records[p]->Cases = records[first]->Cases;
+  }
   FixEnvelopeStepRef(ds);
   return true;
 }

@@ -1,16 +1,14 @@
 #include "analysis/step_forces.h"
 
 #include <algorithm>
-#include <atomic>
+#include <array>
 #include <cstddef>
-#include <exception>
-#include <memory>
-#include <mutex>
+#include <span>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "analysis/beam_solver.h"
+#include "analysis/parallel_runs.h"
 #include "analysis/step_model.h"
 #include "model/axis_scale.h"
 
@@ -104,124 +102,134 @@ void FillBeamModel(const DataSet& ds, std::size_t s, BeamModel& model) {
   }
 }
 
-void StoreStepResults(DataSet& ds, std::size_t s, const BeamSolution& solution) {
-  const std::size_t n = Size(ds.StepElemCounts[s]);
-  for (std::size_t k = 0; k < n; ++k) {
-    ds.StepNodeBaseHeights(s, k).Value1 = ds.StepElemShapes(s, k).StartCamber;
+// The extreme end moments and shears of one step, each the first of equal
+// extremes in element order (as std::max and std::min keep them), from
+// -1e20 and 1e20: joined step after step they give what one pass over all
+// steps gives, bit for bit.
+struct ForceExtremes {
+  double MMax = -1e20, MMin = 1e20, SMax = -1e20, SMin = 1e20;
+
+  void take(const BeamSolution& solution, std::size_t elements) {
+    for (std::size_t k = 0; k < elements; ++k) {
+      for (double m : {solution.M1[k], solution.M2[k]}) {
+        MMax = std::max(MMax, m);
+        MMin = std::min(MMin, m);
+      }
+      for (double v : {solution.S1[k], solution.S2[k]}) {
+        SMax = std::max(SMax, v);
+        SMin = std::min(SMin, v);
+      }
+    }
   }
-  ds.StepNodeBaseHeights(s, n).Value1 = ds.StepElemShapes(s, n - 1).EndCamber;
-  for (std::size_t k = 0; k <= n; ++k) {
-    ds.StepNodeDisps(s, k) = {static_cast<Long>(k + 1), solution.NodeDeflection[k],
-                              solution.NodeRotation[k]};
-    ds.StepNodeHeights(s, k).Value1 =
-        ds.StepNodeBaseHeights(s, k).Value1 + solution.NodeDeflection[k];
+  void join(const ForceExtremes& later) {
+    MMax = std::max(MMax, later.MMax);
+    MMin = std::min(MMin, later.MMin);
+    SMax = std::max(SMax, later.SMax);
+    SMin = std::min(SMin, later.SMin);
   }
-  for (std::size_t k = 0; k < n; ++k) {
-    const StepElemRecord& e = ds.StepElems(s, k);
-    ds.StepElemForces(s, k) = {e.XStart,       e.XEnd,         solution.M1[k],
-                               solution.M2[k], solution.S1[k], solution.S2[k]};
+};
+
+// Stores the solutions of the steps first, first + 1, ... (those solved) in
+// the result arrays, element by element across the steps: one element of
+// neighbouring steps lies side by side there, so whole cache lines are
+// written at once.
+void StoreStepResults(DataSet& ds, std::size_t first, std::span<const BeamSolution> solutions,
+                      std::span<const Byte> solved) {
+  std::size_t most = 0;
+  for (std::size_t i = 0; i < solutions.size(); ++i) {
+    if (solved[i] == 1) most = std::max(most, Size(ds.StepElemCounts[first + i]));
   }
-  const std::size_t m = Size(ds.StepSupportCounts[s]);
-  for (std::size_t k = 0; k < m; ++k) {
-    const StepSupportRecord& r = ds.StepSupports(s, k);
-    const Double reaction = solution.VerticalReaction[k];
-    ds.StepReacts(s, k) = {r.Node + 1, r.X, reaction};
-    ds.StepReactData(s, Size(r.SupportNo)) = {1, r.X, reaction};
+  for (std::size_t k = 0; k <= most; ++k) {
+    for (std::size_t i = 0; i < solutions.size(); ++i) {
+      const std::size_t n = Size(ds.StepElemCounts[first + i]);
+      if (solved[i] != 1 || k > n) continue;
+      const std::size_t s = first + i;
+      const BeamSolution& solution = solutions[i];
+      Double& base = ds.StepNodeBaseHeights(s, k).Value1;
+      base = k < n ? ds.StepElemShapes(s, k).StartCamber : ds.StepElemShapes(s, n - 1).EndCamber;
+      ds.StepNodeDisps(s, k) = {static_cast<Long>(k + 1), solution.NodeDeflection[k],
+                                solution.NodeRotation[k]};
+      ds.StepNodeHeights(s, k).Value1 = base + solution.NodeDeflection[k];
+      if (k == n) continue;
+      const StepElemRecord& e = ds.StepElems(s, k);
+      ds.StepElemForces(s, k) = {e.XStart,       e.XEnd,         solution.M1[k],
+                                 solution.M2[k], solution.S1[k], solution.S2[k]};
+    }
+  }
+  for (std::size_t i = 0; i < solutions.size(); ++i) {
+    if (solved[i] != 1) continue;
+    const std::size_t s = first + i;
+    const std::size_t m = Size(ds.StepSupportCounts[s]);
+    for (std::size_t k = 0; k < m; ++k) {
+      const StepSupportRecord& r = ds.StepSupports(s, k);
+      const Double reaction = solutions[i].VerticalReaction[k];
+      ds.StepReacts(s, k) = {r.Node + 1, r.X, reaction};
+      ds.StepReactData(s, Size(r.SupportNo)) = {1, r.X, reaction};
+    }
   }
 }
 
-// Solves the beam model of step s into its rows of the result arrays; true
-// when it was solved. StepReactData of the step stays all zero from the
-// allocation when there is nothing to solve: nothing acts.
-bool SolveStep(DataSet& ds, std::size_t s, BeamModel& model, BeamSolution& solution) {
+// Solves the beam model of step s into solution; true when it was solved.
+// StepReactData of a step not solved stays all zero from the allocation
+// when there is nothing to solve: nothing acts.
+bool SolveStep(const DataSet& ds, std::size_t s, BeamModel& model, BeamSolution& solution) {
   const bool hasModel = ds.StepElemCounts[s] >= 1 && ds.StepSupportCounts[s] >= 1;
   if (!hasModel) return false;
   FillBeamModel(ds, s, model);
-  if (SolveBeam(model, solution) != BeamSolveStatus::Solved) return false;
-  StoreStepResults(ds, s, solution);
-  return true;
+  return SolveBeam(model, solution) == BeamSolveStatus::Solved;
 }
 
 // The steps are independent of each other: they are solved on several
 // threads, each step wholly by one thread into its own entries of the
 // result arrays, so the numbers are the same whatever the number of threads.
 // The calling thread solves too and writes the progress, in step order.
-// Returns 1 for each step solved.
-std::vector<Byte> SolveAllSteps(DataSet& ds, Ui& ui) {
+// Returns 1 for each step solved, and the extremes of each step solved.
+std::vector<Byte> SolveAllSteps(DataSet& ds, Ui& ui, std::vector<ForceExtremes>& extremes) {
   const std::size_t steps = Size(ds.StepCount);
   std::vector<Byte> solved(steps, 0);
-  std::unique_ptr<std::atomic<bool>[]> done(new std::atomic<bool>[steps]);
-  for (std::size_t s = 0; s < steps; ++s) done[s].store(false, std::memory_order_relaxed);
-  // A thread takes a run of neighbouring steps at a time: one element of
-  // neighbouring steps lies side by side in the step arrays, so a run shares
-  // its cache lines with no other thread but at its two ends.
+  extremes.assign(steps, ForceExtremes{});
+  // A thread takes a run of neighbouring steps at a time and stores their
+  // results together: one element of neighbouring steps lies side by side in
+  // the step arrays, so a run shares its cache lines with no other thread
+  // but at its two ends.
   constexpr std::size_t kRun = 8;
-  std::atomic<std::size_t> next{0};
-  auto solveNext = [&](BeamModel& model, BeamSolution& solution) {
-    const std::size_t first = next.fetch_add(kRun, std::memory_order_relaxed);
-    if (first >= steps) return false;
-    for (std::size_t s = first; s < std::min(first + kRun, steps); ++s) {
-      solved[s] = SolveStep(ds, s, model, solution) ? 1 : 0;
-      done[s].store(true, std::memory_order_release);
-    }
-    return true;
+  struct Scratch {
+    BeamModel Model;
+    std::array<BeamSolution, kRun> Solutions;
   };
-  std::mutex failureLock;
-  std::exception_ptr failure;
-  std::size_t reported = 0;
-  auto report = [&] {
-    while (reported < steps && done[reported].load(std::memory_order_acquire))
-      ui.progress(std::string(kStepForceProgressText) + std::to_string(reported++));
-  };
-
-  const std::size_t threads = std::max(1u, std::thread::hardware_concurrency());
-  const std::size_t helpers = std::min(threads, std::max<std::size_t>(steps, 1)) - 1;
-  {
-    std::vector<std::jthread> threads;
-    threads.reserve(helpers);
-    for (std::size_t t = 0; t < helpers; ++t) {
-      threads.emplace_back([&] {
-        try {
-          BeamModel model;
-          BeamSolution solution;
-          while (solveNext(model, solution)) {
-          }
-        } catch (...) {
-          // Handed to the calling thread, as if it had solved the step.
-          const std::lock_guard<std::mutex> lock(failureLock);
-          if (!failure) failure = std::current_exception();
-          next.store(steps);
+  const std::size_t runs = (steps + kRun - 1) / kRun;
+  std::vector<Scratch> scratch(ParallelThreadCount(runs));
+  RunItemsInOrder(
+      runs, 1,
+      [&](std::size_t thread, std::size_t run) {
+        Scratch& work = scratch[thread];
+        const std::size_t first = run * kRun;
+        const std::size_t count = std::min(kRun, steps - first);
+        for (std::size_t i = 0; i < count; ++i) {
+          const std::size_t s = first + i;
+          solved[s] = SolveStep(ds, s, work.Model, work.Solutions[i]) ? 1 : 0;
+          if (solved[s] == 1) extremes[s].take(work.Solutions[i], Size(ds.StepElemCounts[s]));
         }
+        StoreStepResults(ds, first, std::span(work.Solutions).first(count),
+                         std::span(solved).subspan(first, count));
+      },
+      [&](std::size_t run) {
+        for (std::size_t s = run * kRun; s < std::min((run + 1) * kRun, steps); ++s)
+          ui.progress(std::string(kStepForceProgressText) + std::to_string(s));
       });
-    }
-    BeamModel model;
-    BeamSolution solution;
-    while (solveNext(model, solution)) report();
-  }  // joins the helpers
-  if (failure) std::rethrow_exception(failure);
-  report();
   return solved;
 }
 
-void SetForceScales(DataSet& ds) {
+// From the extremes of every step, each solved.
+void SetForceScales(DataSet& ds, const std::vector<ForceExtremes>& extremes) {
   const Double total = ds.MemberTotalLength;
   ds.FigForceScaleX = {1, 0, total, total, 0, total, total};
 
-  double mMax = -1e20, mMin = 1e20, sMax = -1e20, sMin = 1e20;
+  ForceExtremes forces;
   double fMax = -1e20, fMin = 21.0, rMax = -1e20, rMin = 1e20;
   const std::size_t supports = Size(ds.SupportCount) + Size(ds.CarriageCount);
   for (std::size_t s = 0; s < Size(ds.StepCount); ++s) {
-    for (std::size_t k = 0; k < Size(ds.StepElemCounts[s]); ++k) {
-      const ElemForceRecord& f = ds.StepElemForces(s, k);
-      for (double m : {f.M1, f.M2}) {
-        mMax = std::max(mMax, m);
-        mMin = std::min(mMin, m);
-      }
-      for (double v : {f.S1, f.S2}) {
-        sMax = std::max(sMax, v);
-        sMin = std::min(sMin, v);
-      }
-    }
+    forces.join(extremes[s]);
     fMax = std::max(fMax, ds.StepData[s].Feed);
     fMin = std::min(fMin, ds.StepData[s].Feed);
     for (std::size_t j = 0; j < supports; ++j) {
@@ -231,8 +239,8 @@ void SetForceScales(DataSet& ds) {
       rMin = std::min(rMin, r.Reaction);
     }
   }
-  SetAutoScale(ds.FigForceScaleM, mMax, mMin);
-  SetAutoScale(ds.FigForceScaleS, sMax, sMin);
+  SetAutoScale(ds.FigForceScaleM, forces.MMax, forces.MMin);
+  SetAutoScale(ds.FigForceScaleS, forces.SMax, forces.SMin);
   SetAutoScale5(ds.FigReactScaleX, fMax, fMin);
   SetAutoScale(ds.FigReactScaleY, rMax, rMin);
   // Every support's curve is drawn after a force calculation; the spare
@@ -281,13 +289,14 @@ StepForceResult CalcStepForce(DataSet& ds, Ui& ui) {
   ds.ForceCounts = ModelCounts{};
   AllocateForceArrays(ds);
 
-  const std::vector<Byte> solved = SolveAllSteps(ds, ui);
+  std::vector<ForceExtremes> extremes;
+  const std::vector<Byte> solved = SolveAllSteps(ds, ui, extremes);
   for (std::size_t s = 0; s < solved.size(); ++s) {
     if (solved[s] != 1) result.FailedSteps.push_back(static_cast<Long>(s));
   }
   if (!result.FailedSteps.empty()) return result;
 
-  SetForceScales(ds);
+  SetForceScales(ds, extremes);
   ds.ForceCounts = ds.StepModelCounts;
   result.Ok = true;
   return result;

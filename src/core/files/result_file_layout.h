@@ -15,6 +15,7 @@
 // the data set and the reader's staging copy alike.
 #include <array>
 #include <cstddef>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -71,8 +72,8 @@ struct ResultContainer<Array2<T>> {
   static bool hasShape(const Array2<T>& a, const ResultShape& s) {
     return a.rows() == s[0] && a.cols() == s[1];
   }
-  static std::vector<T>& storage(Array2<T>& a) { return a.storage(); }
-  static const std::vector<T>& storage(const Array2<T>& a) { return a.storage(); }
+  static std::span<T> storage(Array2<T>& a) { return a.storage(); }
+  static std::span<const T> storage(const Array2<T>& a) { return a.storage(); }
 };
 
 template <typename T, std::size_t R>
@@ -90,8 +91,8 @@ struct ResultContainer<ArrayN<T, R>> {
       if (a.extent(d) != s[d]) return false;
     return true;
   }
-  static std::vector<T>& storage(ArrayN<T, R>& a) { return a.storage(); }
-  static const std::vector<T>& storage(const ArrayN<T, R>& a) { return a.storage(); }
+  static std::span<T> storage(ArrayN<T, R>& a) { return a.storage(); }
+  static std::span<const T> storage(const ArrayN<T, R>& a) { return a.storage(); }
 };
 
 // Number of elements of a shape for an array of the given rank.

@@ -1,10 +1,13 @@
 #pragma once
 // A two-dimensional array as the data set keeps it: the first index varies
 // fastest in storage (the results file writes it in that order), and only the
-// last dimension may grow or shrink while the content is kept.
+// last dimension may grow or shrink while the content is kept. The elements
+// live in large_blocks.h's storage.
 #include <cstddef>
+#include <span>
 #include <stdexcept>
-#include <vector>
+
+#include "model/large_blocks.h"
 
 namespace girvane {
 
@@ -14,11 +17,15 @@ class Array2 {
   Array2() = default;
   Array2(std::size_t rows, std::size_t cols) { resize(rows, cols); }
 
-  // Reallocates with fresh elements.
+  // Fresh elements, all T{} (the memory held is reused for the same size).
   void resize(std::size_t rows, std::size_t cols) {
     rows_ = rows;
     cols_ = cols;
-    data_.assign(rows * cols, T{});
+    if constexpr (kPlainRecord<T>) {
+      data_.assignDefault(rows * cols);
+    } else {
+      data_.assign(rows * cols, T{});
+    }
   }
 
   // Changes the last dimension, keeping the elements that remain in range.
@@ -35,8 +42,8 @@ class Array2 {
   const T& operator()(std::size_t i, std::size_t j) const { return data_[index(i, j)]; }
 
   // Storage order: (0,0), (1,0), ... (rows-1,0), (0,1), ...
-  std::vector<T>& storage() { return data_; }
-  const std::vector<T>& storage() const { return data_; }
+  std::span<T> storage() { return {data_.data(), data_.size()}; }
+  std::span<const T> storage() const { return {data_.data(), data_.size()}; }
 
   bool operator==(const Array2&) const = default;
 
@@ -47,7 +54,7 @@ class Array2 {
   }
   std::size_t rows_ = 0;
   std::size_t cols_ = 0;
-  std::vector<T> data_;
+  ArrayStorage<T> data_;
 };
 
 }  // namespace girvane

@@ -1,11 +1,13 @@
 #pragma once
 // Arrays of three or four indices as the data set keeps its result tables:
 // the first index varies fastest in storage, the order in which the results
-// file writes them.
+// file writes them. The elements live in large_blocks.h's storage.
 #include <array>
 #include <cstddef>
+#include <span>
 #include <stdexcept>
-#include <vector>
+
+#include "model/large_blocks.h"
 
 namespace girvane {
 
@@ -18,13 +20,17 @@ class ArrayN {
   template <typename... Extents>
   requires(sizeof...(Extents) == Rank) explicit ArrayN(Extents... extents) { resize(extents...); }
 
-  // Reallocates with fresh elements; each argument is the extent of one index.
+  // Fresh elements, all T{}; each argument is the extent of one index.
   template <typename... Extents>
   requires(sizeof...(Extents) == Rank) void resize(Extents... extents) {
     extents_ = {static_cast<std::size_t>(extents)...};
     std::size_t total = 1;
     for (std::size_t e : extents_) total *= e;
-    data_.assign(total, T{});
+    if constexpr (kPlainRecord<T>) {
+      data_.assignDefault(total);
+    } else {
+      data_.assign(total, T{});
+    }
   }
 
   std::size_t extent(std::size_t dim) const { return extents_.at(dim); }
@@ -40,8 +46,8 @@ class ArrayN {
   }
 
   // Storage order: the first index fastest, the last slowest.
-  std::vector<T>& storage() { return data_; }
-  const std::vector<T>& storage() const { return data_; }
+  std::span<T> storage() { return {data_.data(), data_.size()}; }
+  std::span<const T> storage() const { return {data_.data(), data_.size()}; }
 
   bool operator==(const ArrayN&) const = default;
 
@@ -55,7 +61,7 @@ class ArrayN {
     return place;
   }
   std::array<std::size_t, Rank> extents_{};
-  std::vector<T> data_;
+  ArrayStorage<T> data_;
 };
 
 template <typename T>

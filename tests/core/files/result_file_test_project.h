@@ -36,9 +36,9 @@ class ResultFiller {
       forEachField(value, [this](auto& field) { fill(field); });
     }
   }
-  template <typename T>
-  void fillAll(std::vector<T>& values) {
-    for (T& v : values) fill(v);
+  template <typename Range>
+  void fillAll(Range&& values) {
+    for (auto& v : values) fill(v);
   }
 
  private:
