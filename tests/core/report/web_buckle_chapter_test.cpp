@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/text_bytes.h"
+#include "page_lines.h"
 
 namespace girvane {
 namespace {
@@ -73,18 +74,8 @@ struct Report {
     doc.endDoc();
     return start;
   }
-  std::vector<std::string> lines(int page) const {
-    std::vector<std::string> out;
-    const Page& p = doc.page(page);
-    for (const PageItem& i : p.items)
-      if (i.kind == ItemKind::Line) out.emplace_back(p.textOf(i));
-    return out;
-  }
-  std::vector<std::string> tags() const {
-    std::vector<std::string> out;
-    for (const DocumentTag& t : doc.tags()) out.push_back(t.text);
-    return out;
-  }
+  std::vector<std::string> lines(int page) const { return testing::PrintedLines(doc.page(page)); }
+  std::vector<std::string> tags() const { return testing::TagTexts(doc); }
   AppState app;
   FixedTextMetrics metrics;
   PageDocument doc;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "page_lines.h"
 #include "report/report_driver.h"
 #include "report/sect_result_chapters.h"
 #include "report/web_buckle_chapter.h"
@@ -104,18 +105,8 @@ struct Built {
     PrtWebDetail(ctx, startAfter);
     doc.endDoc();
   }
-  std::vector<std::string> lines(int page) const {
-    std::vector<std::string> out;
-    const Page& p = doc.page(page);
-    for (const PageItem& i : p.items)
-      if (i.kind == ItemKind::Line) out.emplace_back(p.textOf(i));
-    return out;
-  }
-  std::vector<std::string> tags() const {
-    std::vector<std::string> out;
-    for (const DocumentTag& t : doc.tags()) out.push_back(t.text);
-    return out;
-  }
+  std::vector<std::string> lines(int page) const { return testing::PrintedLines(doc.page(page)); }
+  std::vector<std::string> tags() const { return testing::TagTexts(doc); }
   AppState app;
   FixedTextMetrics metrics;
   PageDocument doc;

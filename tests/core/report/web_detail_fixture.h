@@ -7,6 +7,7 @@
 #include "draw/page_document.h"
 #include "draw/text_metrics.h"
 #include "model/dataset.h"
+#include "page_lines.h"
 
 namespace girvane::testing {
 
@@ -64,13 +65,7 @@ struct Doc {
   FixedTextMetrics metrics;
   PageDocument doc{metrics};
 
-  std::vector<std::string> lines(int page) const {
-    std::vector<std::string> out;
-    const Page& p = doc.page(page);
-    for (const PageItem& i : p.items)
-      if (i.kind == ItemKind::Line) out.emplace_back(p.textOf(i));
-    return out;
-  }
+  std::vector<std::string> lines(int page) const { return testing::PrintedLines(doc.page(page)); }
   // The cells of the page's table, row by row.
   std::vector<TableCell> cells(int page) const {
     std::vector<TableCell> out;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/report_settings.h"
+#include "page_lines.h"
 
 namespace girvane {
 namespace {
@@ -51,13 +52,7 @@ struct Doc {
   FixedTextMetrics metrics;
   PageDocument doc{metrics};
 
-  std::vector<std::string> lines(int page) const {
-    std::vector<std::string> out;
-    const Page& p = doc.page(page);
-    for (const PageItem& i : p.items)
-      if (i.kind == ItemKind::Line) out.emplace_back(p.textOf(i));
-    return out;
-  }
+  std::vector<std::string> lines(int page) const { return testing::PrintedLines(doc.page(page)); }
 };
 
 TEST(WebOrderLogLine, FieldsAtTheirCharacterPositions) {

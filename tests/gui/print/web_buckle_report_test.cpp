@@ -13,6 +13,7 @@
 #include "core/app/fake_project_files.h"
 #include "gui/print/print_preview_fixture.h"
 #include "gui/save_picture.h"
+#include "page_lines.h"
 #include "platform/page_preview_widget.h"
 #include "print/print_preview_window.h"
 #include "report/web_buckle_chapter.h"
@@ -42,13 +43,6 @@ struct WebBuckleReportTest : ::testing::Test, gui::testing::PrintPreviewFixture 
   ScriptedUi quiet;
 };
 
-std::vector<std::string> Lines(const Page& page) {
-  std::vector<std::string> out;
-  for (const PageItem& item : page.items)
-    if (item.kind == ItemKind::Line) out.emplace_back(page.textOf(item));
-  return out;
-}
-
 TEST_F(WebBuckleReportTest, ListAndDetailPreviewedAndWrittenWithTheirOutline) {
   ASSERT_EQ(ds.CalcDone[4], 1);
   ASSERT_EQ(ds.CalcDone[5], 1);
@@ -74,18 +68,19 @@ TEST_F(WebBuckleReportTest, ListAndDetailPreviewedAndWrittenWithTheirOutline) {
   const int detailPage = std::stoi(entries[2].key);
   ASSERT_GT(afterPage, 1);
   ASSERT_GT(detailPage, afterPage);
-  const std::vector<std::string> first = Lines(doc.page(1));
+  const std::vector<std::string> first = girvane::testing::PrintedLines(doc.page(1));
   ASSERT_GT(first.size(), 9u);
   EXPECT_EQ(first[0], "３．２　腹板座屈照査(一覧)");
   EXPECT_EQ(first[1], "　３．２．１　補強無し");
   EXPECT_EQ(first[3], WebBuckleHeaders(false, 0)[0]);
   EXPECT_EQ(first[6], WebBuckleRow(ds, 0, 0, 0)[0]);
   EXPECT_TRUE(first[6].starts_with("   1 " + ds.WebPanels(0, 0).Upper.Label.substr(0, 3)));
-  EXPECT_EQ(Lines(doc.page(afterPage))[1], "　３．２．２　腹板座屈照査（一覧）－補強後");
+  EXPECT_EQ(girvane::testing::PrintedLines(doc.page(afterPage))[1],
+            "　３．２．２　腹板座屈照査（一覧）－補強後");
   auto rowsListed = [&](Byte state, int from, int to) {
     Long k = 0;
     for (int n = from; n < to; ++n)
-      for (const std::string& line : Lines(doc.page(n)))
+      for (const std::string& line : girvane::testing::PrintedLines(doc.page(n)))
         if (k < ds.WebPanelCount && line == WebBuckleRow(ds, state, 0, k)[0]) ++k;
     return k;
   };
