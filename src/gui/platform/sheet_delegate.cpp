@@ -83,7 +83,6 @@ void SheetDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
         QStyle::State_Enabled | (sheet.checked(col, row) ? QStyle::State_On : QStyle::State_Off);
     style->drawControl(QStyle::CE_CheckBox, &button, painter, option.widget);
   }
-  const std::uint8_t borders = sheet.borders(col, row);
 }
 
 QWidget* SheetDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
