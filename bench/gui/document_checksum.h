@@ -46,7 +46,7 @@ inline std::string DocumentChecksum(const PageDocument& doc) {
       h.value(item.kind);
       h.value(item.align);
       h.value(item.angle);
-      h.value(item.style);
+      h.value(page.styleOf(item));
       for (float f : {item.x, item.y, item.w, item.h}) h.value(std::bit_cast<std::uint32_t>(f));
       h.value(item.aux);
       h.text(page.textOf(item));

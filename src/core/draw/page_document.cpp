@@ -1,6 +1,7 @@
 #include "draw/page_document.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -58,6 +59,40 @@ PaperExtent PaperExtentOf(Long paperCode) {
     case 66: return {420 * MmToTwips, 594 * MmToTwips};
     default: return {210 * MmToTwips, 297 * MmToTwips};
   }
+}
+
+namespace {
+std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
+  return (hash ^ value) * 0x100000001b3ull;
+}
+std::uint64_t ColourBits(Rgb colour) {
+  return std::uint64_t{colour.r} | std::uint64_t{colour.g} << 8 | std::uint64_t{colour.b} << 16;
+}
+std::uint64_t FloatBits(float value) {
+  // Equal floats hash alike: -0 == 0 though their bits differ.
+  return value == 0 ? 0 : std::bit_cast<std::uint32_t>(value);
+}
+// The low bits pick a slot: every bit of the hash is stirred into them.
+std::uint64_t Spread(std::uint64_t hash) {
+  hash = (hash ^ (hash >> 33)) * 0xff51afd7ed558ccdull;
+  hash = (hash ^ (hash >> 33)) * 0xc4ceb9fe1a85ec53ull;
+  return hash ^ (hash >> 33);
+}
+constexpr std::uint64_t HashStart = 0xcbf29ce484222325ull;
+}  // namespace
+
+std::uint64_t StyleHash(const TextStyle& style) {
+  std::uint64_t hash = Mix(HashStart, style.font);
+  hash = Mix(hash, FloatBits(style.size));
+  return Spread(Mix(hash, ColourBits(style.colour)));
+}
+
+std::uint64_t StyleHash(const ShapeStyle& style) {
+  std::uint64_t hash = Mix(HashStart, ColourBits(style.penColour));
+  hash = Mix(hash, FloatBits(style.penWidth));
+  hash = Mix(hash, static_cast<std::uint64_t>(style.penStyle));
+  hash = Mix(hash, ColourBits(style.brushColour));
+  return Spread(Mix(hash, static_cast<std::uint64_t>(style.brushStyle)));
 }
 
 PageTable::PageTable(int rows, int columns)
@@ -181,6 +216,7 @@ void PageDocument::finishPage() {
   page.items.shrink_to_fit();
   page.text.shrink_to_fit();
   page.points.shrink_to_fit();
+  page.large.shrink_to_fit();
 }
 
 void PageDocument::beginPage() {
@@ -231,18 +267,29 @@ std::uint32_t PageDocument::textStyleIndex() {
   if (font == fonts_.end()) font = fonts_.insert(fonts_.end(), fontName_);
   TextStyle style{static_cast<std::uint32_t>(font - fonts_.begin()),
                   static_cast<float>(printedSize()), textColour_};
-  auto found = std::find(textStyles_.begin(), textStyles_.end(), style);
-  if (found == textStyles_.end()) found = textStyles_.insert(textStyles_.end(), style);
-  textStyle_ = static_cast<std::uint32_t>(found - textStyles_.begin());
+  textStyle_ = textStyles_.intern(style);
   return *textStyle_;
 }
 
 std::uint32_t PageDocument::shapeStyleIndex() {
   if (shapeStyle_) return *shapeStyle_;
-  auto found = std::find(shapeStyles_.begin(), shapeStyles_.end(), shape_);
-  if (found == shapeStyles_.end()) found = shapeStyles_.insert(shapeStyles_.end(), shape_);
-  shapeStyle_ = static_cast<std::uint32_t>(found - shapeStyles_.begin());
+  shapeStyle_ = shapeStyles_.intern(shape_);
   return *shapeStyle_;
+}
+
+void PageDocument::placeItem(Page& page, PageItem item, std::size_t begin, std::size_t size,
+                             std::uint32_t style) {
+  if (size < LargeItemMark && style < LargeItemMark && begin <= UINT32_MAX) {
+    item.packedStyle = static_cast<std::uint16_t>(style);
+    item.packedSize = static_cast<std::uint16_t>(size);
+    item.packedBegin = static_cast<std::uint32_t>(begin);
+  } else {
+    item.packedStyle = LargeItemMark;
+    item.packedSize = LargeItemMark;
+    item.packedBegin = static_cast<std::uint32_t>(page.large.size());
+    page.large.push_back({begin, size, style});
+  }
+  page.items.push_back(item);
 }
 
 void PageDocument::addText(ItemKind kind, std::string_view text, double x, double y, double width,
@@ -253,16 +300,13 @@ void PageDocument::addText(ItemKind kind, std::string_view text, double x, doubl
   item.kind = kind;
   item.align = align;
   item.angle = static_cast<std::int16_t>(std::clamp(textAngle_, -3600, 3600));
-  item.style = style;
   item.x = static_cast<float>(x);
   item.y = static_cast<float>(y);
   item.w = static_cast<float>(width);
   item.h = static_cast<float>(height);
-  item.begin = static_cast<std::uint32_t>(page.text.size());
-  item.size = static_cast<std::uint32_t>(text.size());
   item.aux = aux;
+  placeItem(page, item, page.text.size(), text.size(), style);
   page.text.append(text);
-  page.items.push_back(item);
 }
 
 void PageDocument::printLine(std::string_view text) {
@@ -296,17 +340,17 @@ void PageDocument::printLineAtCurrent(std::string_view text) {
   y_ += height * lineSpacing_ / 100.0;
 }
 
-void PageDocument::addShape(ItemKind kind, double x, double y, double w, double h) {
+void PageDocument::addShape(ItemKind kind, double x, double y, double w, double h,
+                            std::size_t begin, std::size_t size) {
   std::uint32_t style = shapeStyleIndex();
   Page& page = current();
   PageItem item;
   item.kind = kind;
-  item.style = style;
   item.x = static_cast<float>(x);
   item.y = static_cast<float>(y);
   item.w = static_cast<float>(w);
   item.h = static_cast<float>(h);
-  page.items.push_back(item);
+  placeItem(page, item, begin, size, style);
 }
 
 void PageDocument::drawLine(double x1, double y1, double x2, double y2) {
@@ -320,12 +364,10 @@ void PageDocument::drawRectangle(double left, double top, double width, double h
 void PageDocument::drawPolygon(std::span<const double> xy) {
   std::size_t count = xy.size() / 2 * 2;
   if (count < 4) return;
-  addShape(ItemKind::Polygon, 0, 0, 0, 0);
-  Page& page = pages_.back();
-  PageItem& item = page.items.back();
-  item.begin = static_cast<std::uint32_t>(page.points.size());
-  item.size = static_cast<std::uint32_t>(count);
-  for (std::size_t i = 0; i < count; ++i) page.points.push_back(static_cast<float>(xy[i]));
+  std::size_t begin = current().points.size();
+  addShape(ItemKind::Polygon, 0, 0, 0, 0, begin, count);
+  std::vector<float>& points = pages_.back().points;
+  for (std::size_t i = 0; i < count; ++i) points.push_back(static_cast<float>(xy[i]));
 }
 
 bool PageDocument::drawPolygon(std::string_view pointList) {
@@ -443,7 +485,8 @@ const Page& PageDocument::page(int number) const {
 std::size_t PageDocument::memoryUse() const {
   std::size_t bytes = sizeof(*this) + pages_.capacity() * sizeof(Page);
   for (const Page& page : pages_) {
-    bytes += page.items.capacity() * sizeof(PageItem) + page.points.capacity() * sizeof(float);
+    bytes += page.items.capacity() * sizeof(PageItem) + page.points.capacity() * sizeof(float) +
+             page.large.capacity() * sizeof(LargeItem);
     if (page.text.capacity() > 15) bytes += page.text.capacity() + 1;
   }
   for (const DocumentTag& tag : tags_) bytes += sizeof(tag) + tag.text.capacity();

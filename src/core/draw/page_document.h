@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "draw/rgb.h"
+#include "draw/style_table.h"
 #include "draw/text_metrics.h"
 #include "model/types.h"
 
@@ -61,6 +62,10 @@ struct ShapeStyle {
   bool operator==(const ShapeStyle&) const = default;
 };
 
+// Equal styles hash alike (a pen width of -0 is the width 0).
+std::uint64_t StyleHash(const TextStyle& style);
+std::uint64_t StyleHash(const ShapeStyle& style);
+
 enum class ItemKind : std::uint8_t {
   Line,       // a printed line: one paragraph of the flowing text
   Text,       // text written at a position
@@ -71,20 +76,43 @@ enum class ItemKind : std::uint8_t {
   Picture,    // a finished drawing placed in the box x, y, w, h
 };
 
+inline bool HoldsText(ItemKind kind) {
+  return kind == ItemKind::Line || kind == ItemKind::Text || kind == ItemKind::Cell;
+}
+
 // One element of a page. Text items: (x, y) is the top-left corner of the
 // text's box before it is turned by angle (tenths of a degree, counter-
 // clockwise) about that corner, w and h its width and height; the text is
-// the page's text bytes [begin, begin + size). Shapes use a ShapeStyle,
-// texts a TextStyle. A cell's aux is its table's number, a picture's its
-// number in PageDocument::pictures().
+// Page::textOf. Shapes use a ShapeStyle, texts a TextStyle, by the index
+// Page::styleOf. A cell's aux is its table's number, a picture's its number in
+// PageDocument::pictures().
+//
+// Documents run to tens of thousands of pages of a hundred items or more, so
+// an item is kept at 32 bytes: its style index and its text's bytes or
+// polygon's coordinates are packed into 16 bits each and the start into 32.
+// An item whose numbers do not fit (a text of 65,535 bytes or more, a polygon
+// of as many coordinates, a style from the 65,535th on) keeps them whole in a
+// LargeItem of its page instead: its packed size then holds LargeItemMark and
+// its packed start the LargeItem's index. Read them through Page only.
 struct PageItem {
   ItemKind kind = ItemKind::Line;
   TextAlign align = TextAlign::Left;  // cells: the alignment inside the box
   std::int16_t angle = 0;
-  std::uint32_t style = 0;
+  std::uint16_t packedStyle = 0;
+  std::uint16_t packedSize = 0;
   float x = 0, y = 0, w = 0, h = 0;
-  std::uint32_t begin = 0, size = 0;
+  std::uint32_t packedBegin = 0;
   std::uint32_t aux = 0;
+};
+static_assert(sizeof(PageItem) == 32);
+
+inline constexpr std::uint16_t LargeItemMark = 0xFFFF;
+
+// Where the text or points of an item too large to pack lie, and its style.
+struct LargeItem {
+  std::size_t begin = 0;
+  std::size_t size = 0;
+  std::uint32_t style = 0;
 };
 
 struct Page {
@@ -92,14 +120,28 @@ struct Page {
   Byte orientation = 0;  // 0 portrait, 1 landscape
   double width = 0, height = 0;
   std::vector<PageItem> items;
-  std::string text;           // the bytes of every text item
-  std::vector<float> points;  // polygon corners, x and y in turn
+  std::string text;              // the bytes of every text item
+  std::vector<float> points;     // polygon corners, x and y in turn
+  std::vector<LargeItem> large;  // the items too large to pack, rarely any
 
-  std::string_view textOf(const PageItem& item) const {
-    return std::string_view(text).substr(item.begin, item.size);
+  std::uint32_t styleOf(const PageItem& item) const {
+    return item.packedSize == LargeItemMark ? large[item.packedBegin].style : item.packedStyle;
   }
+  // Empty for an item that holds no text.
+  std::string_view textOf(const PageItem& item) const {
+    if (!HoldsText(item.kind)) return {};
+    if (item.packedSize != LargeItemMark)
+      return std::string_view(text).substr(item.packedBegin, item.packedSize);
+    const LargeItem& whole = large[item.packedBegin];
+    return std::string_view(text).substr(whole.begin, whole.size);
+  }
+  // Empty for an item that is no polygon.
   std::span<const float> pointsOf(const PageItem& item) const {
-    return std::span<const float>(points).subspan(item.begin, item.size);
+    if (item.kind != ItemKind::Polygon) return {};
+    if (item.packedSize != LargeItemMark)
+      return std::span<const float>(points).subspan(item.packedBegin, item.packedSize);
+    const LargeItem& whole = large[item.packedBegin];
+    return std::span<const float>(points).subspan(whole.begin, whole.size);
   }
 };
 
@@ -253,8 +295,11 @@ class PageDocument {
   const Page& page(int number) const;  // from 1; throws std::out_of_range
   const std::vector<std::string>& fonts() const { return fonts_; }
   const std::vector<PagePicture>& pictures() const { return pictures_; }
+  // By the index Page::styleOf gives; throw std::out_of_range for no style.
   const TextStyle& textStyle(std::uint32_t index) const { return textStyles_.at(index); }
   const ShapeStyle& shapeStyle(std::uint32_t index) const { return shapeStyles_.at(index); }
+  std::size_t textStyleCount() const { return textStyles_.size(); }
+  std::size_t shapeStyleCount() const { return shapeStyles_.size(); }
   // Column widths of the tables drawn, by table number.
   const std::vector<std::vector<double>>& tableColumns() const { return tableColumns_; }
   const TextMetrics& metrics() const { return metrics_; }
@@ -270,7 +315,10 @@ class PageDocument {
   double printedSize() const;
   void addText(ItemKind kind, std::string_view text, double x, double y, double width,
                double height, TextAlign align, std::uint32_t aux = 0);
-  void addShape(ItemKind kind, double x, double y, double w, double h);
+  void addShape(ItemKind kind, double x, double y, double w, double h, std::size_t begin = 0,
+                std::size_t size = 0);
+  static void placeItem(Page& page, PageItem item, std::size_t begin, std::size_t size,
+                        std::uint32_t style);
 
   const TextMetrics& metrics_;
   Long paperSize_ = 9;
@@ -291,8 +339,8 @@ class PageDocument {
   std::vector<DocumentTag> tags_;
   std::vector<ChapterEntry> chapters_;
   std::vector<std::string> fonts_;
-  std::vector<TextStyle> textStyles_;
-  std::vector<ShapeStyle> shapeStyles_;
+  StyleTable<TextStyle> textStyles_;
+  StyleTable<ShapeStyle> shapeStyles_;
   std::vector<std::vector<double>> tableColumns_;
   std::vector<PagePicture> pictures_;
   std::optional<std::uint32_t> textStyle_;  // the current settings' style, once interned

@@ -1,8 +1,9 @@
 #include "report/rtf_writer.h"
 
-#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <unordered_map>
 
 #include "files/atomic_write.h"
 #include "model/cp932.h"
@@ -62,24 +63,28 @@ std::string RtfText(const PageDocument& document) {
   if (document.fonts().empty()) out += "{\\f0\\fmodern\\fcharset128 ;}";
   out += "}\n{\\colortbl;";
   // The colours of the texts, in the order first used; \cf counts from 1.
+  // Looked up by their 24 bits: a document may use very many.
   std::vector<Rgb> colours;
+  std::unordered_map<std::uint32_t, std::size_t> colourNumbers;
   auto colourIndex = [&](Rgb colour) {
-    auto found = std::find(colours.begin(), colours.end(), colour);
-    if (found == colours.end()) found = colours.insert(colours.end(), colour);
-    return static_cast<std::size_t>(found - colours.begin()) + 1;
+    std::uint32_t key = std::uint32_t{colour.r} << 16 | std::uint32_t{colour.g} << 8 | colour.b;
+    auto [found, added] = colourNumbers.try_emplace(key, colours.size() + 1);
+    if (added) colours.push_back(colour);
+    return found->second;
   };
   colourIndex(RgbBlack);
-  for (int n = 1; n <= document.pageCount(); ++n)
-    for (const PageItem& item : document.page(n).items)
-      if (item.kind == ItemKind::Line || item.kind == ItemKind::Text || item.kind == ItemKind::Cell)
-        colourIndex(document.textStyle(item.style).colour);
+  for (int n = 1; n <= document.pageCount(); ++n) {
+    const Page& page = document.page(n);
+    for (const PageItem& item : page.items)
+      if (HoldsText(item.kind)) colourIndex(document.textStyle(page.styleOf(item)).colour);
+  }
   for (Rgb colour : colours)
     out += "\\red" + std::to_string(colour.r) + "\\green" + std::to_string(colour.g) + "\\blue" +
            std::to_string(colour.b) + ";";
   out += "}\n";
 
-  auto format = [&](const PageItem& item) {
-    const TextStyle& style = document.textStyle(item.style);
+  auto format = [&](const Page& page, const PageItem& item) {
+    const TextStyle& style = document.textStyle(page.styleOf(item));
     return "\\f" + std::to_string(style.font) + "\\fs" +
            std::to_string(std::lround(style.size * 2)) + "\\cf" +
            std::to_string(colourIndex(style.colour)) + " ";
@@ -102,7 +107,7 @@ std::string RtfText(const PageDocument& document) {
     }
     for (const PageItem& item : page.items) {
       if (item.kind == ItemKind::Line || item.kind == ItemKind::Text) {
-        out += "\\pard\\plain" + format(item);
+        out += "\\pard\\plain" + format(page, item);
         AppendEscaped(out, page.textOf(item));
         out += "\\par\n";
       } else if (item.kind == ItemKind::Cell) {
@@ -121,7 +126,7 @@ std::string RtfText(const PageDocument& document) {
         out += item.align == TextAlign::Center  ? "\\qc"
                : item.align == TextAlign::Right ? "\\qr"
                                                 : "";
-        out += format(item);
+        out += format(page, item);
         AppendEscaped(out, page.textOf(item));
         out += "\\cell\n";
         if (column + 1 == widths.size()) out += "\\row\n";

@@ -73,11 +73,11 @@ void PaintPage(QPainter& painter, const PageDocument& document, int number) {
       case ItemKind::Line:
       case ItemKind::Text:
       case ItemKind::Cell: {
-        if (item.size == 0) break;
-        const PreparedFont& font = fontOf(item.style);
+        std::string_view text = page.textOf(item);
+        if (text.empty()) break;
+        const PreparedFont& font = fontOf(page.styleOf(item));
         painter.setFont(font.font);
         painter.setPen(font.colour);
-        std::string_view text = page.textOf(item);
         QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
         if (item.angle == 0) {
           painter.drawText(QPointF(item.x, item.y + font.ascent), qtext);
@@ -93,7 +93,7 @@ void PaintPage(QPainter& painter, const PageDocument& document, int number) {
       case ItemKind::Segment:
       case ItemKind::Rectangle:
       case ItemKind::Polygon: {
-        const ShapeStyle& style = document.shapeStyle(item.style);
+        const ShapeStyle& style = document.shapeStyle(page.styleOf(item));
         painter.setPen(PenOf(style));
         painter.setBrush(BrushOf(style));
         if (item.kind == ItemKind::Segment) {

@@ -71,7 +71,8 @@ TEST_F(PageDocumentTest, LineSpacingMultipliesTheAdvance) {
   EXPECT_EQ(doc.pageCount(), 2);
   EXPECT_EQ(doc.page(1).items.size(), 48u);
   ASSERT_EQ(doc.page(2).items.size(), 1u);
-  EXPECT_EQ(doc.page(2).items[0].size, 0u);  // kept, so the RTF file has the blank line
+  EXPECT_EQ(doc.page(2).textOf(doc.page(2).items[0]),
+            "");  // kept, so the RTF file has the blank line
 }
 
 TEST_F(PageDocumentTest, PaperAndOrientationApplyFromTheNextPage) {
@@ -143,7 +144,7 @@ TEST_F(PageDocumentTest, TableCellsSitAtTheirCentimetrePlaces) {
   EXPECT_EQ(doc.page(1).textOf(ng), "NG");
   EXPECT_NEAR(ng.x, doc.marginLeft() + 9.5 * cm + padding, 1e-2);
   EXPECT_NEAR(ng.y, 11.45 * cm + (0.45 * cm - 200) / 2, 1e-2);
-  EXPECT_EQ(doc.textStyle(ng.style).colour, RgbRed);
+  EXPECT_EQ(doc.textStyle(doc.page(1).styleOf(ng)).colour, RgbRed);
   const PageItem& number = *cells[4];  // right-aligned inside its cell
   EXPECT_NEAR(number.x + number.w, doc.marginLeft() + 9.5 * cm - padding, 1e-2);
   EXPECT_EQ(cells[0]->aux, 0u);
@@ -184,7 +185,8 @@ TEST_F(PageDocumentTest, ANonPositiveFontSizePrintsAtTenPoints) {
   EXPECT_NEAR(doc.textHeight("A"), 200, 1e-9);
   doc.setFontSize(-3);
   doc.printLine("x");
-  EXPECT_FLOAT_EQ(doc.textStyle(doc.page(1).items[0].style).size, 10);
+  const Page& page = doc.page(1);
+  EXPECT_FLOAT_EQ(doc.textStyle(page.styleOf(page.items[0])).size, 10);
 }
 
 TEST_F(PageDocumentTest, StylesAreInternedOnce) {
@@ -196,8 +198,9 @@ TEST_F(PageDocumentTest, StylesAreInternedOnce) {
   doc.setFontName("ＭＳ ゴシック");
   doc.printLine("g");
   EXPECT_EQ(doc.fonts().size(), 2u);
-  EXPECT_EQ(doc.page(1).items[0].style, doc.page(1).items[2].style);
-  EXPECT_NE(doc.page(1).items[0].style, doc.page(1).items[1].style);
+  const Page& page = doc.page(1);
+  EXPECT_EQ(page.styleOf(page.items[0]), page.styleOf(page.items[2]));
+  EXPECT_NE(page.styleOf(page.items[0]), page.styleOf(page.items[1]));
 }
 
 TEST_F(PageDocumentTest, PolygonsFromPointListText) {

@@ -97,9 +97,9 @@ TEST_F(FrameTest, AMarkedRowIsRedAndTheNextBlack) {
   pager.printRow("NG", true);
   pager.printRow("ok again");
   const Page& page = doc.page(1);
-  EXPECT_EQ(doc.textStyle(page.items[0].style).colour, RgbBlack);
-  EXPECT_EQ(doc.textStyle(page.items[1].style).colour, RgbRed);
-  EXPECT_EQ(doc.textStyle(page.items[2].style).colour, RgbBlack);
+  EXPECT_EQ(doc.textStyle(page.styleOf(page.items[0])).colour, RgbBlack);
+  EXPECT_EQ(doc.textStyle(page.styleOf(page.items[1])).colour, RgbRed);
+  EXPECT_EQ(doc.textStyle(page.styleOf(page.items[2])).colour, RgbBlack);
   EXPECT_EQ(doc.textColour(), RgbBlack);
 }
 

@@ -82,5 +82,35 @@ TEST(RtfWriter, WritesTheFileAndKeepsTheOldOneOnFailure) {
   std::filesystem::remove_all(dir);
 }
 
+// A text too large to pack and styles beyond the packed indices: the text is
+// written whole, in its own colour, as a line and as a cell.
+TEST(RtfWriter, WritesLargeTextsUnderLateStylesWhole) {
+  FixedTextMetrics metrics;
+  PageDocument doc(metrics);
+  doc.startDoc();
+  std::vector<std::string> expected;
+  for (int n = 0; n < 65'536; ++n) {
+    doc.setTextColour(
+        Rgb{static_cast<std::uint8_t>(n & 0xFF), static_cast<std::uint8_t>(n >> 8), 7});
+    doc.writeText("");
+    expected.emplace_back();
+  }
+  std::string big(70'000, ' ');
+  for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>('a' + i % 26);
+  doc.setTextColour(RgbRed);
+  doc.writeText(big);
+  PageTable table(1, 1);
+  table.cell(1, 1) = {big, RgbGrey, TextAlign::Right};
+  doc.drawTable(table);
+  expected.push_back(big);
+  expected.push_back(big);
+
+  const std::string rtf = RtfText(doc);
+  EXPECT_TRUE(RtfLines(rtf) == expected);
+  // Colour 1 is black, 2 to 65,537 the empty texts' colours, then red and grey.
+  EXPECT_NE(rtf.find("\\plain\\f0\\fs20\\cf65538 " + big + "\\par"), std::string::npos);
+  EXPECT_NE(rtf.find("\\qr\\f0\\fs20\\cf65539 " + big + "\\cell"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace girvane

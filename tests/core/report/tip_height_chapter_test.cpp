@@ -34,7 +34,8 @@ struct TipChapterTest : ::testing::Test {
     return out;
   }
   Rgb colour(int n, std::size_t line) const {
-    return doc->textStyle(doc->page(n).items.at(line).style).colour;
+    const Page& page = doc->page(n);
+    return doc->textStyle(page.styleOf(page.items.at(line))).colour;
   }
   void reach(std::size_t support, Long step, double tip, double top) {
     ds.TipReachData[support].Step = step;

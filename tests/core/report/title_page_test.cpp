@@ -78,7 +78,8 @@ TEST_F(TitleTest, LinesAreCentredAtTheirHeights) {
     EXPECT_EQ(doc.page(1).textOf(item), expected[i].text);
     EXPECT_NEAR(item.y, expected[i].y, 1e-2);
     EXPECT_NEAR(item.x + item.w / 2, W / 2, 1e-2);  // centred on its printed width
-    EXPECT_FLOAT_EQ(doc.textStyle(item.style).size, static_cast<float>(expected[i].size));
+    EXPECT_FLOAT_EQ(doc.textStyle(doc.page(1).styleOf(item)).size,
+                    static_cast<float>(expected[i].size));
     EXPECT_EQ(item.kind, ItemKind::Text);
   }
 }
@@ -91,8 +92,8 @@ TEST_F(TitleTest, SizesFromAFileThatCannotPrintFallBack) {
   ds.PrtItems[ItemCover].Orientation = 1;
   build();
   auto items = texts();
-  EXPECT_FLOAT_EQ(doc.textStyle(items[0]->style).size, 14);
-  EXPECT_FLOAT_EQ(doc.textStyle(items[6]->style).size, 12);
+  EXPECT_FLOAT_EQ(doc.textStyle(doc.page(1).styleOf(*items[0])).size, 14);
+  EXPECT_FLOAT_EQ(doc.textStyle(doc.page(1).styleOf(*items[6])).size, 12);
   EXPECT_EQ(doc.page(1).textOf(*items[6]), "昨日");
   EXPECT_EQ(ds.TitleLines(0, 0).Size, 0);  // the stored value stays
   EXPECT_EQ(doc.page(1).paperSize, PaperA3);

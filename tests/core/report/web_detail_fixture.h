@@ -72,7 +72,7 @@ struct Doc {
     const Page& p = doc.page(page);
     for (const PageItem& i : p.items)
       if (i.kind == ItemKind::Cell)
-        out.push_back({std::string(p.textOf(i)), doc.textStyle(i.style).colour, i.align});
+        out.push_back({std::string(p.textOf(i)), doc.textStyle(p.styleOf(i)).colour, i.align});
     return out;
   }
   static const TableCell& at(const std::vector<TableCell>& cells, int row, int col) {

@@ -66,7 +66,7 @@ struct Drawn {
   std::vector<PageItem> segments(double penWidth) const {
     std::vector<PageItem> out;
     for (const PageItem& i : items(ItemKind::Segment))
-      if (doc.shapeStyle(i.style).penWidth == penWidth) out.push_back(i);
+      if (doc.shapeStyle(page().styleOf(i)).penWidth == penWidth) out.push_back(i);
     return out;
   }
   bool hasSegment(double x1, double y1, double x2, double y2) const {
@@ -91,7 +91,7 @@ struct Drawn {
   std::vector<std::pair<double, double>> redBands() const {
     std::vector<std::pair<double, double>> out;
     for (const PageItem& i : items(ItemKind::Rectangle))
-      if (doc.shapeStyle(i.style).brushColour == RgbRed) out.emplace_back(i.y, i.y + i.h);
+      if (doc.shapeStyle(page().styleOf(i)).brushColour == RgbRed) out.emplace_back(i.y, i.y + i.h);
     return out;
   }
 };
@@ -306,8 +306,8 @@ TEST(WebPanelSketch, UpperShadingOfFirstAndThirdSubPanels) {
   std::size_t firstRect = items.size(), firstOutline = items.size();
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (items[i].kind == ItemKind::Rectangle && firstRect == items.size()) firstRect = i;
-    if (items[i].kind == ItemKind::Segment && d.doc.shapeStyle(items[i].style).penWidth == 30 &&
-        firstOutline == items.size())
+    if (items[i].kind == ItemKind::Segment &&
+        d.doc.shapeStyle(d.page().styleOf(items[i])).penWidth == 30 && firstOutline == items.size())
       firstOutline = i;
   }
   EXPECT_LT(firstRect, firstOutline);
@@ -420,13 +420,14 @@ TEST(WebPanelSketch, BearingPlateWidthAndReaction) {
     bool plate = false;
     for (const PageItem& p : polygons) {
       const auto pts = d.page().pointsOf(p);
-      if (pts.size() == 8 && d.doc.shapeStyle(p.style).brushColour == Rgb{128, 128, 128}) {
+      if (pts.size() == 8 &&
+          d.doc.shapeStyle(d.page().styleOf(p)).brushColour == Rgb{128, 128, 128}) {
         plate = true;
         EXPECT_NEAR(pts[0], xm - e, Tol);
         EXPECT_NEAR(pts[1], yP, Tol);
         EXPECT_NEAR(pts[4], xm + e, Tol);
         EXPECT_NEAR(pts[5], YB, Tol);
-        EXPECT_EQ(d.doc.shapeStyle(p.style).penWidth, 10);
+        EXPECT_EQ(d.doc.shapeStyle(d.page().styleOf(p)).penWidth, 10);
       }
     }
     EXPECT_TRUE(plate) << c.bearing;

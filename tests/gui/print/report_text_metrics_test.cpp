@@ -6,6 +6,7 @@
 
 #include <QFontMetricsF>
 #include <QString>
+#include <algorithm>
 #include <bit>
 #include <map>
 #include <random>
@@ -72,9 +73,10 @@ std::string FirstDifference(const PageDocument& a, const PageDocument& b) {
       const PageItem& i = p.items[k];
       const PageItem& j = q.items[k];
       auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
-      if (i.kind != j.kind || i.style != j.style || bits(i.x) != bits(j.x) ||
+      // The texts are equal as a whole, so equal items' texts lie at equal places.
+      if (i.kind != j.kind || p.styleOf(i) != q.styleOf(j) || bits(i.x) != bits(j.x) ||
           bits(i.y) != bits(j.y) || bits(i.w) != bits(j.w) || bits(i.h) != bits(j.h) ||
-          i.begin != j.begin || i.size != j.size)
+          p.textOf(i) != q.textOf(j) || !std::ranges::equal(p.pointsOf(i), q.pointsOf(j)))
         return "page " + std::to_string(n) + " item " + std::to_string(k) + ": " +
                std::string(p.textOf(i));
     }
