@@ -40,6 +40,16 @@ bool StepAlong(ThinLineMask& mask, double a, double b, double aCross, double bCr
   const int count = static_cast<int>(to - from);
   unsigned char* row =
       mask.pixels.data() + static_cast<std::ptrdiff_t>(from - along.first) * along.stride;
+  // A line that stays in one row or column of pixels across (most lines
+  // of a curve cut down to pixel columns run up and down inside one) sets
+  // the same crossing pixel all along.
+  const double end = start + (count - 1) * slope;
+  if (start >= 0 && start < span && end >= 0 && end < span &&
+      static_cast<std::ptrdiff_t>(start) == static_cast<std::ptrdiff_t>(end)) {
+    row += static_cast<std::ptrdiff_t>(start) * cross.stride;
+    for (int k = 0; k < count; ++k, row += along.stride) *row = 1;
+    return true;
+  }
   for (int k = 0; k < count; ++k, row += along.stride) {
     const double c = start + k * slope;
     if (c >= 0 && c < span) row[static_cast<std::ptrdiff_t>(c) * cross.stride] = 1;

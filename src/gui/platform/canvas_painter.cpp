@@ -33,6 +33,9 @@ constexpr qsizetype LineBatch = 4096;
 // device shows, far above the rounding of two computed ends of one node.
 constexpr double JoinTolerancePixels = 1.0 / 64;
 
+// Points of thin lines on pixels held before they are set in a mask.
+constexpr std::size_t RunPointsHeld = 1 << 16;
+
 // Fonts are measured at this size and scaled, as the text metrics do.
 constexpr double ReferencePixels = 1000.0;
 
@@ -270,10 +273,9 @@ class Painter {
   }
 
   // The reduced polylines of one pen on pixels wait in a run, with the
-  // pixels they will set and the box round them.
+  // pixels they will set and the box round them. A run too long to hold is
+  // set in a mask of the whole target from then on.
   void addToRun(std::span<const CanvasPoint> points) {
-    runStarts_.push_back(run_.size());
-    run_.insert(run_.end(), points.begin(), points.end());
     double left = runLeft_, right = runRight_, top = runTop_, bottom = runBottom_, pixels = 0;
     CanvasPoint previous = points.front();
     for (const CanvasPoint p : points) {
@@ -284,34 +286,64 @@ class Painter {
     }
     runLeft_ = left, runRight_ = right, runTop_ = top, runBottom_ = bottom;
     runPixels_ += pixels;
+    if (!runMasked_ && run_.size() + points.size() > RunPointsHeld) {
+      ResetThinLineMask(mask_, static_cast<int>(deviceLeft_), static_cast<int>(deviceTop_),
+                        MaskWidth(deviceRight_ - deviceLeft_),
+                        static_cast<int>(deviceBottom_ - deviceTop_));
+      strokeRunInto(mask_);
+      run_.clear();
+      runStarts_.clear();
+      runMasked_ = true;
+    }
+    if (runMasked_) {
+      StrokeThinPolyline(points, mask_);
+      return;
+    }
+    runStarts_.push_back(run_.size());
+    run_.insert(run_.end(), points.begin(), points.end());
   }
 
-  // A run that sets more pixels than half its box holds goes through a mask
-  // of its box, laid on the device in one; a lighter one is stroked line by
-  // line.
+  // Rows of whole 32-bit words, as an image on the mask's bytes wants.
+  static int MaskWidth(double pixels) { return (static_cast<int>(pixels) + 3) / 4 * 4; }
+
+  void strokeRunInto(ThinLineMask& mask) {
+    for (std::size_t k = 0; k < runStarts_.size(); ++k) {
+      const std::size_t end = k + 1 < runStarts_.size() ? runStarts_[k + 1] : run_.size();
+      StrokeThinPolyline(std::span(run_).subspan(runStarts_[k], end - runStarts_[k]), mask);
+    }
+  }
+
+  // A run that sets more pixels than half its box holds goes through a mask,
+  // whose part under the box is laid on the device in one; a lighter one is
+  // stroked line by line.
   void flushRun() {
-    if (runStarts_.empty()) return;
-    const double left = std::max(std::floor(runLeft_), deviceLeft_);
+    if (runStarts_.empty() && !runMasked_) return;
+    double left = std::max(std::floor(runLeft_), deviceLeft_);
     const double top = std::max(std::floor(runTop_), deviceTop_);
     const double right = std::min(std::floor(runRight_) + 1, deviceRight_);
     const double bottom = std::min(std::floor(runBottom_) + 1, deviceBottom_);
     const double area = std::max(right - left, 0.0) * std::max(bottom - top, 0.0);
-    if (area > 0 && runPixels_ > area / 2) {
-      // Rows of whole 32-bit words, as an image on the mask's bytes wants.
-      const int width = (static_cast<int>(right - left) + 3) / 4 * 4;
-      const int height = static_cast<int>(bottom - top);
-      ResetThinLineMask(mask_, static_cast<int>(left), static_cast<int>(top), width, height);
-      for (std::size_t k = 0; k < runStarts_.size(); ++k) {
-        const std::size_t end = k + 1 < runStarts_.size() ? runStarts_[k + 1] : run_.size();
-        StrokeThinPolyline(std::span(run_).subspan(runStarts_[k], end - runStarts_[k]), mask_);
-      }
-      QImage image(mask_.pixels.data(), width, height, width, QImage::Format_Indexed8);
+    if (!runMasked_ && area > 0 && runPixels_ > area / 2) {
+      ResetThinLineMask(mask_, static_cast<int>(left), static_cast<int>(top),
+                        MaskWidth(right - left), static_cast<int>(bottom - top));
+      strokeRunInto(mask_);
+      runMasked_ = true;
+    }
+    if (runMasked_ && area > 0) {
+      // The part from a whole word of each row on.
+      left = mask_.left + std::floor((left - mask_.left) / 4) * 4;
+      // An image on the mask's own bytes, coloured by its table.
+      unsigned char* corner = mask_.pixels.data() +
+                              static_cast<std::ptrdiff_t>(top - mask_.top) * mask_.width +
+                              static_cast<std::ptrdiff_t>(left - mask_.left);
+      QImage image(corner, static_cast<int>(right - left), static_cast<int>(bottom - top),
+                   mask_.width, QImage::Format_Indexed8);
       image.setColorTable({0u, ToColor(pen_.color).rgb()});
       p_.save();
       p_.resetTransform();
       p_.drawImage(QPointF(left, top), image);
       p_.restore();
-    } else {
+    } else if (!runMasked_) {
       for (std::size_t k = 0; k < runStarts_.size(); ++k) {
         const std::size_t end = k + 1 < runStarts_.size() ? runStarts_[k + 1] : run_.size();
         strokeReduced(std::span(run_).subspan(runStarts_[k], end - runStarts_[k]));
@@ -319,6 +351,7 @@ class Painter {
     }
     run_.clear();
     runStarts_.clear();
+    runMasked_ = false;
     runPixels_ = 0;
     runLeft_ = runTop_ = INFINITY;
     runRight_ = runBottom_ = -INFINITY;
@@ -445,6 +478,7 @@ class Painter {
   double deviceLeft_ = 0, deviceTop_ = 0, deviceRight_ = 0, deviceBottom_ = 0;
   std::vector<CanvasPoint> run_;
   std::vector<std::size_t> runStarts_;
+  bool runMasked_ = false;  // the run so far is set in the mask
   double runPixels_ = 0;
   double runLeft_ = INFINITY, runTop_ = INFINITY, runRight_ = -INFINITY, runBottom_ = -INFINITY;
   ThinLineMask mask_;
