@@ -57,12 +57,16 @@ void ReduceToPixelColumns(std::span<const CanvasPoint> points, double pixel,
   while (i < n) {
     const CanvasPoint first = points[i];
     const double column = std::floor(first.x / pixel);
+    // Well inside the column no division is needed to tell a point is in it.
+    const double margin = 1e-9 * (std::abs(column) + 1) * pixel;
+    const double inside = column * pixel + margin, beyond = (column + 1) * pixel - margin;
     CanvasPoint low = first, high = first, last = first;
     std::size_t lowAt = i, highAt = i;
     std::size_t j = i + 1;
     for (; j < n; ++j) {
       const CanvasPoint p = points[j];
-      if (!(std::floor(p.x / pixel) == column)) break;
+      const bool within = (p.x > inside && p.x < beyond) || std::floor(p.x / pixel) == column;
+      if (!within) break;
       if (p.y < low.y) low = p, lowAt = j;
       if (p.y > high.y) high = p, highAt = j;
       last = p;

@@ -13,6 +13,7 @@
 
 #include "draw/device_polyline.h"
 #include "draw/picture_placement.h"
+#include "draw/thin_line_mask.h"
 #include "platform/qt_text_metrics.h"
 
 namespace girvane::gui {
@@ -31,6 +32,9 @@ constexpr qsizetype LineBatch = 4096;
 // Line ends closer than this (in device pixels) meet: far below what any
 // device shows, far above the rounding of two computed ends of one node.
 constexpr double JoinTolerancePixels = 1.0 / 64;
+
+// Points of thin lines on pixels held before they are set in a mask.
+constexpr std::size_t RunPointsHeld = 1 << 16;
 
 // Fonts are measured at this size and scaled, as the text metrics do.
 constexpr double ReferencePixels = 1000.0;
@@ -90,6 +94,20 @@ class Painter {
     QPaintEngine* engine = painter.paintEngine();
     wholeUnits_ = engine != nullptr && engine->type() == QPaintEngine::Pdf &&
                   painter.device()->logicalDpiX() >= 600;
+    // On pixels in memory, the thin lines of one pen may be set in a mask and
+    // laid on the device at once; the mask need not reach beyond the target.
+    // A device of finer pixels than its coordinates (a high-density screen)
+    // is left to stroke its own lines.
+    if (reducible_ && engine != nullptr && engine->type() == QPaintEngine::Raster &&
+        painter.device()->devicePixelRatioF() == 1.0) {
+      maskable_ = true;
+      const QRectF onDevice = device_.mapRect(target).intersected(
+          QRectF(0, 0, painter.device()->width(), painter.device()->height()));
+      deviceLeft_ = std::floor(onDevice.left());
+      deviceTop_ = std::floor(onDevice.top());
+      deviceRight_ = std::ceil(onDevice.right());
+      deviceBottom_ = std::ceil(onDevice.bottom());
+    }
   }
 
   void paint() {
@@ -232,9 +250,17 @@ class Painter {
       if (pending_.size() >= LineBatch) flushPending();
       return;
     }
-    polyline_.resize(static_cast<qsizetype>(reduced_.size()));
-    for (std::size_t i = 0; i < reduced_.size(); ++i)
-      polyline_[static_cast<qsizetype>(i)] = fromDevice(reduced_[i]);
+    if (maskable_) {
+      addToRun(reduced_);
+      return;
+    }
+    strokeReduced(reduced_);
+  }
+
+  void strokeReduced(std::span<const CanvasPoint> points) {
+    polyline_.resize(static_cast<qsizetype>(points.size()));
+    for (std::size_t i = 0; i < points.size(); ++i)
+      polyline_[static_cast<qsizetype>(i)] = fromDevice(points[i]);
     p_.setRenderHint(QPainter::Antialiasing, false);
     p_.drawPolyline(polyline_);
     p_.setRenderHint(QPainter::Antialiasing, true);
@@ -242,7 +268,93 @@ class Painter {
 
   void flushLines() {
     flushChain();
+    flushRun();
     flushPending();
+  }
+
+  // The reduced polylines of one pen on pixels wait in a run, with the
+  // pixels they will set and the box round them. A run too long to hold is
+  // set in a mask of the whole target from then on.
+  void addToRun(std::span<const CanvasPoint> points) {
+    double left = runLeft_, right = runRight_, top = runTop_, bottom = runBottom_, pixels = 0;
+    CanvasPoint previous = points.front();
+    for (const CanvasPoint p : points) {
+      left = std::min(left, p.x), right = std::max(right, p.x);
+      top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+      pixels += std::max(std::abs(p.x - previous.x), std::abs(p.y - previous.y));
+      previous = p;
+    }
+    runLeft_ = left, runRight_ = right, runTop_ = top, runBottom_ = bottom;
+    runPixels_ += pixels;
+    if (!runMasked_ && run_.size() + points.size() > RunPointsHeld) {
+      ResetThinLineMask(mask_, static_cast<int>(deviceLeft_), static_cast<int>(deviceTop_),
+                        MaskWidth(deviceRight_ - deviceLeft_),
+                        static_cast<int>(deviceBottom_ - deviceTop_));
+      strokeRunInto(mask_);
+      run_.clear();
+      runStarts_.clear();
+      runMasked_ = true;
+    }
+    if (runMasked_) {
+      StrokeThinPolyline(points, mask_);
+      return;
+    }
+    runStarts_.push_back(run_.size());
+    run_.insert(run_.end(), points.begin(), points.end());
+  }
+
+  // Rows of whole 32-bit words, as an image on the mask's bytes wants.
+  static int MaskWidth(double pixels) { return (static_cast<int>(pixels) + 3) / 4 * 4; }
+
+  void strokeRunInto(ThinLineMask& mask) {
+    for (std::size_t k = 0; k < runStarts_.size(); ++k) {
+      const std::size_t end = k + 1 < runStarts_.size() ? runStarts_[k + 1] : run_.size();
+      StrokeThinPolyline(std::span(run_).subspan(runStarts_[k], end - runStarts_[k]), mask);
+    }
+  }
+
+  // A run that sets more pixels than half its box holds goes through a mask,
+  // whose part under the box is laid on the device in one; a lighter one is
+  // stroked line by line.
+  void flushRun() {
+    if (runStarts_.empty() && !runMasked_) return;
+    double left = std::max(std::floor(runLeft_), deviceLeft_);
+    const double top = std::max(std::floor(runTop_), deviceTop_);
+    const double right = std::min(std::floor(runRight_) + 1, deviceRight_);
+    const double bottom = std::min(std::floor(runBottom_) + 1, deviceBottom_);
+    const double area = std::max(right - left, 0.0) * std::max(bottom - top, 0.0);
+    if (!runMasked_ && area > 0 && runPixels_ > area / 2) {
+      ResetThinLineMask(mask_, static_cast<int>(left), static_cast<int>(top),
+                        MaskWidth(right - left), static_cast<int>(bottom - top));
+      strokeRunInto(mask_);
+      runMasked_ = true;
+    }
+    if (runMasked_ && area > 0) {
+      // The part from a whole word of each row on.
+      left = mask_.left + std::floor((left - mask_.left) / 4) * 4;
+      // An image on the mask's own bytes, coloured by its table.
+      unsigned char* corner = mask_.pixels.data() +
+                              static_cast<std::ptrdiff_t>(top - mask_.top) * mask_.width +
+                              static_cast<std::ptrdiff_t>(left - mask_.left);
+      QImage image(corner, static_cast<int>(right - left), static_cast<int>(bottom - top),
+                   mask_.width, QImage::Format_Indexed8);
+      image.setColorTable({0u, ToColor(pen_.color).rgb()});
+      p_.save();
+      p_.resetTransform();
+      p_.drawImage(QPointF(left, top), image);
+      p_.restore();
+    } else if (!runMasked_) {
+      for (std::size_t k = 0; k < runStarts_.size(); ++k) {
+        const std::size_t end = k + 1 < runStarts_.size() ? runStarts_[k + 1] : run_.size();
+        strokeReduced(std::span(run_).subspan(runStarts_[k], end - runStarts_[k]));
+      }
+    }
+    run_.clear();
+    runStarts_.clear();
+    runMasked_ = false;
+    runPixels_ = 0;
+    runLeft_ = runTop_ = INFINITY;
+    runRight_ = runBottom_ = -INFINITY;
   }
 
   // Straight lines are drawn crisp, as the figures' thin rules want them;
@@ -360,6 +472,16 @@ class Painter {
   LineChain chain_{JoinTolerancePixels};
   std::vector<CanvasPoint> devicePoints_, columns_, reduced_;
   QPolygonF polyline_;
+  // Thin lines on pixels: the device's rectangle under the target, and the
+  // run of reduced polylines waiting for the mask.
+  bool maskable_ = false;
+  double deviceLeft_ = 0, deviceTop_ = 0, deviceRight_ = 0, deviceBottom_ = 0;
+  std::vector<CanvasPoint> run_;
+  std::vector<std::size_t> runStarts_;
+  bool runMasked_ = false;  // the run so far is set in the mask
+  double runPixels_ = 0;
+  double runLeft_ = INFINITY, runTop_ = INFINITY, runRight_ = -INFINITY, runBottom_ = -INFINITY;
+  ThinLineMask mask_;
 };
 
 }  // namespace

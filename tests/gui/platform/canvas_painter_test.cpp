@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <ranges>
 #include <vector>
 
 #include "draw/page_document.h"
@@ -111,6 +112,136 @@ TEST(CanvasPainter, DenseLinesLookAsWhenDrawnOneByOne) {
     EXPECT_EQ(Strays(truth, painted), 0) << size.width();
     EXPECT_EQ(Strays(painted, truth), 0) << size.width();
     EXPECT_LT(differing, ink / 8) << size.width();
+  }
+}
+
+// On pixels the curves are cut down to their pixel columns and to a quarter
+// pixel: every spike, far narrower than a pixel, still reaches its tip and
+// every jump its top and its foot.
+TEST(CanvasPainter, DenseLinesKeepTheirSpikesOnPixels) {
+  DenseFigure figure;
+  for (QSize size : {QSize(400, 300), QSize(1200, 900)}) {
+    QImage painted(size, QImage::Format_RGB32);
+    painted.fill(Qt::white);
+    {
+      QPainter painter(&painted);
+      PaintCanvas(painter, *figure.canvas, QRectF(QPointF(0, 0), size));
+    }
+    const double kx = size.width() / 20000.0, ky = size.height() / 15000.0;
+    for (CanvasPoint mark : figure.marks) {
+      const int x = static_cast<int>(std::floor(mark.x * kx));
+      const int y = static_cast<int>(std::floor(mark.y * ky));
+      bool near = false;
+      for (int dy = -1; dy <= 1 && !near; ++dy)
+        for (int dx = -1; dx <= 1 && !near; ++dx) near = Ink(painted, x + dx, y + dy);
+      EXPECT_TRUE(near) << size.width() << ": " << mark.x << " " << mark.y;
+    }
+  }
+}
+
+// Steep curves of one pen, as the section-force figure draws every step's
+// line, each with spikes over one element.
+struct SteepCurves {
+  FixedTextMetrics metrics;
+  std::shared_ptr<Canvas> canvas = std::make_shared<Canvas>(metrics);
+  std::vector<std::vector<CanvasPoint>> curves;
+  std::vector<CanvasPoint> tips;
+
+  explicit SteepCurves(int count) {
+    canvas->setLogicalWindow(0, 20000, 0, 15000);
+    canvas->setPageSize(11520, 8640);
+    canvas->beginDrawing();
+    for (int k = 0; k < count; ++k) {
+      std::vector<CanvasPoint> curve;
+      for (int i = 0; i <= 2000; ++i) {
+        const double x = 1000 + i * 9.0;
+        double y = 7500 + (1500 + 20 * k) * std::sin(x / (300 + k));
+        if (i % 500 == 250) {
+          y -= 2000 + 5 * k;  // a spike over one element
+          tips.push_back({x, y});
+        }
+        curve.push_back({x, y});
+      }
+      canvas->drawPolyline(curve);
+      curves.push_back(std::move(curve));
+    }
+    canvas->endDrawing();
+  }
+};
+
+// On pixels, curves that set more pixels than their box holds are set in a
+// mask and laid on the page at once (150 curves: more points than are held
+// before the mask is started; 30: fewer). They look as when drawn one line
+// after another, and every spike reaches its tip.
+TEST(CanvasPainter, ManySteepCurvesLookAsWhenDrawnOneByOne) {
+  for (int count : {150, 30}) {
+    SCOPED_TRACE(count);
+    const SteepCurves figure(count);
+    const Canvas* canvas = figure.canvas.get();
+    const auto& curves = figure.curves;
+    const auto& tips = figure.tips;
+    // Straight onto the image, and moved and scaled by the painter as the
+    // preview places a page.
+    struct Placement {
+      QSize image;
+      QPointF offset;
+      double scale;
+      QSizeF target;
+    };
+    for (const Placement& placed : {Placement{{400, 300}, {0, 0}, 1.0, {400, 300}},
+                                    Placement{{1000, 750}, {50, 40}, 0.5, {1800, 1350}}}) {
+      const QSize size = placed.image;
+      QImage painted(size, QImage::Format_RGB32);
+      painted.fill(Qt::white);
+      {
+        QPainter painter(&painted);
+        painter.translate(placed.offset);
+        painter.scale(placed.scale, placed.scale);
+        PaintCanvas(painter, *canvas, QRectF(QPointF(0, 0), placed.target));
+      }
+      QImage truth(size, QImage::Format_RGB32);
+      truth.fill(Qt::white);
+      {
+        QPainter painter(&truth);
+        painter.setPen(QPen(Qt::black, 0));
+        const double kx = placed.target.width() * placed.scale / 20000.0;
+        const double ky = placed.target.height() * placed.scale / 15000.0;
+        const auto at = [&](CanvasPoint p) { return placed.offset + QPointF(p.x * kx, p.y * ky); };
+        for (const std::vector<CanvasPoint>& curve : curves)
+          for (std::size_t i = 0; i + 1 < curve.size(); ++i)
+            painter.drawLine(at(curve[i]), at(curve[i + 1]));
+      }
+      // Nothing outside the picture's box.
+      for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+          if (x < placed.offset.x() || y < placed.offset.y()) {
+            ASSERT_FALSE(Ink(painted, x, y)) << x << " " << y;
+          }
+      int ink = 0, differing = 0;
+      for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+          ink += Ink(truth, x, y);
+          differing += Ink(truth, x, y) != Ink(painted, x, y);
+        }
+      EXPECT_GT(ink, size.width() * size.height() / 40);
+      EXPECT_EQ(Strays(truth, painted), 0) << size.width();
+      EXPECT_EQ(Strays(painted, truth), 0) << size.width();
+      EXPECT_LT(differing, ink / 8) << size.width();
+      const double kx = placed.target.width() * placed.scale / 20000.0;
+      const double ky = placed.target.height() * placed.scale / 15000.0;
+      for (CanvasPoint tip : tips) {
+        const int x = static_cast<int>(std::floor(placed.offset.x() + tip.x * kx));
+        const int y = static_cast<int>(std::floor(placed.offset.y() + tip.y * ky));
+        bool near = false;
+        for (int dy = -1; dy <= 1 && !near; ++dy)
+          for (int dx = -1; dx <= 1 && !near; ++dx) near = Ink(painted, x + dx, y + dy);
+        EXPECT_TRUE(near) << size.width() << ": " << tip.x << " " << tip.y;
+      }
+      // Black, as the pen: the mask is laid on in the pen's colour.
+      EXPECT_TRUE(std::ranges::any_of(std::views::iota(0, size.width()), [&](int x) {
+        return painted.pixel(x, size.height() / 2) == qRgb(0, 0, 0);
+      }));
+    }
   }
 }
 
