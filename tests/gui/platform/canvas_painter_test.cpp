@@ -69,6 +69,15 @@ QImage LineByLine(const DenseFigure& figure, QSize size) {
   return image;
 }
 
+// The canvas painted over the whole of a white image.
+QImage PaintedWhole(const Canvas& canvas, QSize size) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  PaintCanvas(painter, canvas, QRectF(QPointF(0, 0), size));
+  return image;
+}
+
 bool Ink(const QImage& image, int x, int y) {
   return x >= 0 && y >= 0 && x < image.width() && y < image.height() &&
          image.pixel(x, y) != qRgb(255, 255, 255);
@@ -91,12 +100,7 @@ int Strays(const QImage& from, const QImage& in) {
 TEST(CanvasPainter, DenseLinesLookAsWhenDrawnOneByOne) {
   DenseFigure figure;
   for (QSize size : {QSize(400, 300), QSize(1200, 900)}) {
-    QImage painted(size, QImage::Format_RGB32);
-    painted.fill(Qt::white);
-    {
-      QPainter painter(&painted);
-      PaintCanvas(painter, *figure.canvas, QRectF(QPointF(0, 0), size));
-    }
+    const QImage painted = PaintedWhole(*figure.canvas, size);
     QImage truth = LineByLine(figure, size);
     int ink = 0, differing = 0;
     for (int y = 0; y < size.height(); ++y)
@@ -121,12 +125,7 @@ TEST(CanvasPainter, DenseLinesLookAsWhenDrawnOneByOne) {
 TEST(CanvasPainter, DenseLinesKeepTheirSpikesOnPixels) {
   DenseFigure figure;
   for (QSize size : {QSize(400, 300), QSize(1200, 900)}) {
-    QImage painted(size, QImage::Format_RGB32);
-    painted.fill(Qt::white);
-    {
-      QPainter painter(&painted);
-      PaintCanvas(painter, *figure.canvas, QRectF(QPointF(0, 0), size));
-    }
+    const QImage painted = PaintedWhole(*figure.canvas, size);
     const double kx = size.width() / 20000.0, ky = size.height() / 15000.0;
     for (CanvasPoint mark : figure.marks) {
       const int x = static_cast<int>(std::floor(mark.x * kx));
