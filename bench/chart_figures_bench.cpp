@@ -22,9 +22,13 @@ DataSet Charted() {
 }
 
 double ListBytes(const Canvas& c) {
-  return static_cast<double>(
+  std::size_t bytes =
       c.items().capacity() * sizeof(CanvasItem) + c.lines().capacity() * sizeof(CanvasLine) +
-      c.texts().capacity() * sizeof(CanvasText) + c.polygons().capacity() * sizeof(CanvasPolygon));
+      c.texts().capacity() * sizeof(CanvasText) + c.polygons().capacity() * sizeof(CanvasPolygon) +
+      c.polylines().capacity() * sizeof(CanvasPolyline);
+  // The curves are polylines: their points are most of the list.
+  for (const CanvasPolyline& l : c.polylines()) bytes += l.points.capacity() * sizeof(CanvasPoint);
+  return static_cast<double>(bytes);
 }
 
 void BM_ForceFigureAllSteps(benchmark::State& state) {
