@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "analysis/parallel_runs.h"
@@ -29,6 +30,12 @@ std::size_t Size(Long n) {
   return n > 0 ? static_cast<std::size_t>(n) : 0;
 }
 
+// The moment and the shear at x inside the element, linear between its ends.
+std::pair<Double, Double> ForcesAt(const ElemForceRecord& e, Double x) {
+  const Double t = (x - e.X1) / (e.X2 - e.X1);
+  return {e.M1 + (e.M2 - e.M1) * t, e.S1 + (e.S2 - e.S1) * t};
+}
+
 // The running extreme of a moment or shear search.
 class ForceSearch {
  public:
@@ -45,8 +52,8 @@ class ForceSearch {
   }
 
   void offerAt(const ElemForceRecord& e, Double x, std::size_t step) {
-    const Double t = (x - e.X1) / (e.X2 - e.X1);
-    offer(x, e.M1 + (e.M2 - e.M1) * t, e.S1 + (e.S2 - e.S1) * t, step);
+    const auto [m, s] = ForcesAt(e, x);
+    offer(x, m, s, step);
   }
 
   const StepValueAt& found() const { return found_; }
@@ -70,8 +77,8 @@ class ForceCases {
     if (s < best_[3]) take(3, s, x, m, s, step);
   }
   void offerAt(const ElemForceRecord& e, Double x, std::size_t step) {
-    const Double t = (x - e.X1) / (e.X2 - e.X1);
-    offer(x, e.M1 + (e.M2 - e.M1) * t, e.S1 + (e.S2 - e.S1) * t, step);
+    const auto [m, s] = ForcesAt(e, x);
+    offer(x, m, s, step);
   }
 
   // Takes over what `later` found among values offered after all of this
@@ -154,7 +161,8 @@ struct PositionQuery {
 // all the same) and places that cannot be sorted take the searches above.
 class ForceSweep {
  public:
-  using CaseList = std::vector<ForceCases, LargeBlockAllocator<ForceCases>>;
+  // Built inside the worker threads and written whole at once: ordinary memory.
+  using CaseList = std::vector<ForceCases>;
 
   explicit ForceSweep(const std::vector<PositionQuery>& queries) : queries_(queries) {
     for (std::size_t q = 0; q < queries.size(); ++q) {

@@ -293,7 +293,7 @@ class Sheet {
   int columns_ = 0;
   int rows_ = 0;
   std::vector<Cell> cells_;  // row by row
-  std::deque<Look> looks_;   // a deque: format() references stay valid
+  std::deque<Look> looks_;   // a deque: format() references stay valid while cells remain
   // (hash, index in looks_), sorted, to find a look already held.
   std::vector<std::pair<std::size_t, std::uint32_t>> lookIndex_;
   std::string texts_;           // the texts of all cells, one after another

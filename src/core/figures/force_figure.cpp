@@ -138,8 +138,9 @@ void DrawGraphForceStep(Canvas& draw, const DataSet& ds, const ChartRect& plot, 
   // end, which a figure of all steps needs (millions of elements) to stay
   // small. Two ends closer than a billionth of the plot are one node (the
   // moments of two elements at their common node differ in the last
-  // digits); elsewhere a moment line starts afresh, and a shear line joins
-  // each element's start to the previous element's end as a line of its own.
+  // digits); elsewhere a moment line starts afresh, while a shear line runs on
+  // from the previous element's end to the next element's start (its jump at
+  // a node) within the same connected line.
   const double joint = 1e-9 * (std::abs(plot.right - L) + std::abs(plot.bottom - T));
   const auto meets = [joint](CanvasPoint p, CanvasPoint q) {
     return std::abs(p.x - q.x) <= joint && std::abs(p.y - q.y) <= joint;

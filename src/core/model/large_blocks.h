@@ -33,6 +33,8 @@ void FreeZeroed(void* block, std::size_t bytes) noexcept;
 // must be constructed one by one (those holding texts).
 template <typename T>
 struct LargeBlockAllocator {
+  // Small blocks come from the system's allocator, aligned for any standard type only.
+  static_assert(alignof(T) <= alignof(std::max_align_t));
   using value_type = T;
   LargeBlockAllocator() = default;
   template <typename U>

@@ -73,10 +73,10 @@ std::string SubPanelBlock(const WebSumRecord& sum, std::size_t s, bool lower, By
   const Double existing = state == 1 ? std::min(p.existing, kShownExistingCap) : p.existing;
   JoinedLine block;
   block.numberText(3, std::to_string(s + 1)).text(" ");
-  block.text(RightAlignedNumber(existing, format, kFactorBytes));
+  block.number(kFactorBytes, existing, format);
   block.text(p.ratio > 1 ? " >" : " <");
-  block.text(RightAlignedNumber(p.required, format, kFactorBytes));
-  block.text(RightAlignedNumber(p.ratio, format, kFactorBytes));
+  block.number(kFactorBytes, p.required, format);
+  block.number(kFactorBytes, p.ratio, format);
   block.text(p.ok == 1 ? "   " : " NG");
   return block.str();
 }

@@ -18,12 +18,7 @@ struct WebDetailCall {
   WebDetailSelection selection;
   Byte flagNew = 0;
   Byte flagChap = 0;
-  bool operator==(const WebDetailCall& other) const {
-    const WebDetailSelection& a = selection;
-    const WebDetailSelection& b = other.selection;
-    return a.upper == b.upper && a.lower == b.lower && a.state == b.state && a.web == b.web &&
-           a.failingOnly == b.failingOnly && flagNew == other.flagNew && flagChap == other.flagChap;
-  }
+  bool operator==(const WebDetailCall&) const = default;
 };
 
 // The calls of the chapter in order, for the start flag it is given.

@@ -18,6 +18,7 @@ struct WebDetailSelection {
   Byte state = 0;  // 0 before, 1 after reinforcement
   Byte web = 0;    // 0 left, 1 right
   bool failingOnly = false;
+  bool operator==(const WebDetailSelection&) const = default;
 };
 
 // The table a page carries: the upper part, or the lower part by the check

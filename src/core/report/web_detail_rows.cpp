@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "model/number_format.h"
+#include "section/steel_grade.h"
 
 namespace girvane {
 
@@ -129,18 +130,10 @@ class ColumnWriter {
 }  // namespace
 
 String WebGradeName(Byte grade, Double thicknessMm) {
-  const bool thick = thicknessMm > 40.0;
-  switch (grade) {
-    case 1: return "SM400";
-    case 2: return "SM490";
-    case 3: return "SM490Y";
-    case 4: return "SM570";
-    case 5: return thick ? "SM400C-H" : "SM400";
-    case 6: return thick ? "SM490C-H" : "SM490";
-    case 7: return thick ? "SM520C-H" : "SM490Y";
-    case 8: return thick ? "SM570-H" : "SM570";
-    default: return "-";
-  }
+  // Up to 40 mm the grades 5 to 8 are named as the plain grades 1 to 4.
+  if (grade >= 5 && grade <= 8 && !(thicknessMm > 40.0)) grade = static_cast<Byte>(grade - 4);
+  String name = GetSteelName(grade);
+  return name.empty() ? String("-") : name;
 }
 
 const std::array<const char*, kDastItemRows>& DastLabels() {

@@ -156,7 +156,7 @@ TEST(SumMaxForce, EveryPositionHoldsWhatItsOwnSearchFinds) {
       ExpectOwnSearch(ds, ds.MaxForcePanel(i, 1, p), lcr[p], x0 + 0.2, x0 + 0.2 + 0.3, "panel 1");
     }
   }
-  // Positions at the same place share their search: a section's left end is
+  // Positions at the same place find the same cases: a section's left end is
   // its first member's.
   EXPECT_EQ(ds.MaxForceSect(1, 0).Cases, ds.MaxForceNode(10, 0).Cases);
 }

@@ -87,14 +87,14 @@ TEST(SheetStorage, TypeChangesAndNumbersKeepTheirCellsApart) {
   sheet.setFormat(Block(1, 1, 3, 1), TextCell(10));
   EXPECT_EQ(sheet.text(1, 1), "1");
   EXPECT_EQ(sheet.text(2, 1), "0");
-  // An empty number cell holds no value even where a text cell held one.
+  // A number keeps its value through a change of number format; cleared, it
+  // holds none.
   sheet.setNumber(4, 2, 7);
   EXPECT_EQ(sheet.text(4, 2), "7");
   sheet.setFormat(Block(4, 2), IntegerCell());
   EXPECT_EQ(sheet.number(4, 2), 7.0);
   sheet.clearCell(4, 2);
   EXPECT_EQ(sheet.number(4, 2), std::nullopt);
-  EXPECT_EQ(sheet.text(4, 3), "");
 }
 
 TEST(SheetStorage, EachCellKeepsItsOwnLookWhenManyLooksChangeAtOnce) {

@@ -102,7 +102,8 @@ TEST(WebBuckleRow, SubPanelBlocks) {
       {1000, 1.25, 800, 1, 0, "0.000", "  1 1000.000 >   1.250 800.000   "},
       // After reinforcement only the existing factor is held to 999.999.
       {1000, 1.25, 800, 1, 1, "0.000", "  1  999.999 >   1.250 800.000   "},
-      {999.999, 1000, 1000, 1, 1, "0.000", "  1  999.999 >1000.0001000.000   "},
+      // Factors wider than their columns push the rest to the right.
+      {1'000'000, 1000, 1000, 1, 1, "0.000", "  1  999.999 >1000.0001000.000   "},
       {0.5, 1.0, 0.5, 0, 1, "0.0", "  1      0.5 <     1.0     0.5 NG"},
   };
   for (const BlockCase& c : cases) {
