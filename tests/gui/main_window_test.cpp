@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -12,8 +14,12 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPrintDialog>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <memory>
@@ -24,6 +30,7 @@
 #include "model/init.h"
 #include "scripted_ui.h"
 #include "shell/navigation_tree_widget.h"
+#include "shell/printer_setup_dialog.h"
 
 namespace girvane::gui {
 namespace {
@@ -353,28 +360,47 @@ TEST_F(MainWindowTest, PictureAfterOpeningAProject) {
 namespace girvane::gui {
 namespace {
 
-// File > "プリンタの設定" shows the printer dialog on the main window's
-// printer, with its choice of printer; cancelling it changes nothing.
-TEST_F(MainWindowTest, PrinterSetupShowsThePrintDialogWithItsPrinterChoice) {
+// File > "プリンタの設定" sets the printer up: its own dialog with the choice
+// of printer, paper and orientation, whose accept button is "OK", not a
+// print command; "OK" applies the choices, "キャンセル" leaves the printer.
+TEST_F(MainWindowTest, PrinterSetupChoosesThePrinterAndPrintsNothing) {
   OpenStored("/p/a.gsv");
   ui.events.clear();
-  QString dialogClass;
-  bool printerChoice = false;
-  QTimer::singleShot(0, [&] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (auto* dialog = qobject_cast<QPrintDialog*>(modal)) {
-      dialogClass = dialog->metaObject()->className();
-      printerChoice = dialog->findChild<QComboBox*>(QStringLiteral("printers")) != nullptr;
-      dialog->reject();
-    } else if (modal != nullptr) {
-      dialogClass = modal->metaObject()->className();
-      modal->close();
+  const QPageLayout before = window->printer().pageLayout();
+  for (bool accept : {false, true}) {
+    SCOPED_TRACE(accept);
+    QStringList buttonTexts;
+    bool printerChoice = false;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<PrinterSetupDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) {
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        return;
+      }
+      EXPECT_EQ(dialog->windowTitle(), "プリンタの設定");
+      for (QPushButton* b : dialog->findChildren<QPushButton*>()) buttonTexts << b->text();
+      printerChoice = dialog->printerBox() != nullptr && dialog->printerBox()->count() > 0;
+      dialog->orientationGroup()->button(1)->click();
+      const int a3 = dialog->paperBox()->findText(QPageSize(QPageSize::A3).name());
+      if (a3 >= 0) dialog->paperBox()->setCurrentIndex(a3);
+      QTest::mouseClick(accept ? dialog->okButton() : dialog->cancelButton(), Qt::LeftButton);
+    });
+    Trigger("mnuFilePrintSet");
+    EXPECT_TRUE(printerChoice);
+    EXPECT_FALSE(buttonTexts.isEmpty());
+    for (const QString& text : buttonTexts) EXPECT_FALSE(text.contains("印刷")) << text.toStdString();
+    const QPageLayout after = window->printer().pageLayout();
+    if (accept) {
+      EXPECT_EQ(after.orientation(), QPageLayout::Landscape);
+      EXPECT_TRUE(after.pageSize().isEquivalentTo(QPageSize(QPageSize::A3)));
+    } else {
+      EXPECT_TRUE(after.isEquivalentTo(before));
     }
-  });
-  Trigger("mnuFilePrintSet");
-  EXPECT_EQ(dialogClass, "QPrintDialog");
-  EXPECT_TRUE(printerChoice);
+  }
+  // Nothing was printed or written: no file was asked for, and the printer
+  // has no output file.
   EXPECT_TRUE(ui.events.empty());
+  EXPECT_TRUE(window->printer().outputFileName().isEmpty());
   EXPECT_EQ(window->windowTitle(), "Girvane for Windows(/p/a.gsv)");
 }
 

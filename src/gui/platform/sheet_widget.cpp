@@ -6,9 +6,11 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <vector>
 
 #include "platform/qt_text_metrics.h"
 #include "platform/sheet_delegate.h"
@@ -113,6 +115,38 @@ int SheetWidget::columnPixels(double characters) const {
   return static_cast<int>(std::lround(characters * unit)) + 4;
 }
 
+int SheetWidget::textPixels(int col, int row) const {
+  const Sheet& s = sheet();
+  if (s.type(col, row) == CellType::Check) return 0;
+  const QString text = QString::fromStdString(s.text(col, row));
+  if (text.isEmpty()) return 0;
+  QFont font = this->font();
+  font.setBold(s.bold(col, row));
+  const QFontMetrics metrics(font);
+  int widest = 0;
+  for (const QString& line : text.split(QLatin1Char('\n')))
+    widest = std::max(widest, metrics.horizontalAdvance(line));
+  // The item view writes inside a margin on either side and keeps the last
+  // pixel column for the grid line.
+  const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+  return widest + 2 * margin + 2;
+}
+
+int SheetWidget::contentPixels(int col) const {
+  const Sheet& s = sheet();
+  int widest = 0;
+  for (int r = 1; r <= s.rowCount(); ++r)
+    if (!s.rowHidden(r)) widest = std::max(widest, textPixels(col, r));
+  return widest;
+}
+
+int SheetWidget::fullWidth() const {
+  int width = 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  for (int c = 0; c < sheet().columnCount(); ++c)
+    if (!isColumnHidden(c)) width += columnWidth(c);
+  return width;
+}
+
 int SheetWidget::rowPixels(double points) const {
   if (points <= 0) return fontMetrics().height() + 6;
   return std::max(1, static_cast<int>(std::lround(points * logicalDpiY() / 72.0)));
@@ -156,11 +190,15 @@ void SheetWidget::applyLayout() {
   font.setPointSizeF(s.fontSize());
   setFont(font);
   const int defaultRow = rowPixels(0);
+  std::vector<int> widths(static_cast<std::size_t>(std::max(0, s.columnCount())));
+  for (int c = 1; c <= s.columnCount(); ++c)
+    widths[static_cast<std::size_t>(c - 1)] =
+        std::max(columnPixels(s.columnWidth(c)), s.columnHidden(c) ? 0 : contentPixels(c));
   for (QTableView* view : {static_cast<QTableView*>(this), left_, top_, corner_}) {
     view->setFont(font);
     view->verticalHeader()->setDefaultSectionSize(defaultRow);
     for (int c = 1; c <= s.columnCount(); ++c) {
-      view->setColumnWidth(c - 1, columnPixels(s.columnWidth(c)));
+      view->setColumnWidth(c - 1, widths[static_cast<std::size_t>(c - 1)]);
       view->setColumnHidden(c - 1, s.columnHidden(c));
     }
     for (int r = 1; r <= s.rowCount(); ++r) {

@@ -47,6 +47,13 @@ class SheetWidget : public QTableView, public EditableControl {
   // Pixel sizes the sheet's units give with the current font.
   int columnPixels(double characters) const;
   int rowPixels(double points) const;
+  // Pixels a cell's text needs in the grid's font, margins included (0 for
+  // an empty cell or a box); a column is never narrower than its widest
+  // shown text.
+  int textPixels(int col, int row) const;
+  // Width that shows every visible column without scrolling sideways, frame
+  // and an upright scroll bar included.
+  int fullWidth() const;
 
   // EditableControl: the Edit menu, the toolbar and Ctrl+C/X/V, Delete.
   EditControlKind editKind() const override { return EditControlKind::Grid; }
@@ -77,6 +84,7 @@ class SheetWidget : public QTableView, public EditableControl {
  private:
   QTableView* makePane();
   void applyLayout();
+  int contentPixels(int col) const;
   void placePanes();
   void selectionMoved();
   void selectRecordedBlock();

@@ -15,6 +15,7 @@
 #include "print/print_chapter_dialog.h"
 #include "print/print_dialog_parts.h"
 #include "print/print_paper_dialog.h"
+#include "print/print_preview_window.h"
 #include "print/print_title_dialog.h"
 #include "shell/main_window.h"
 
@@ -254,11 +255,17 @@ void PrintMenuDialog::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
   if (event->type() != QEvent::ActivationChange || isActiveWindow()) return;
   QTimer::singleShot(0, this, [this] {
-    // Not above a dialog of its own that waits for an answer.
+    // Not above a dialog of its own that waits for an answer, nor above the
+    // preview, which must show its pages whole.
     if (isVisible() && QApplication::activeWindow() != nullptr &&
-        QApplication::activeModalWidget() == nullptr)
+        QApplication::activeModalWidget() == nullptr && !previewShown())
       raise();
   });
+}
+
+bool PrintMenuDialog::previewShown() const {
+  const QWidget* preview = main_.ownWindow(PrintPreviewWindowId);
+  return preview != nullptr && preview->isVisible();
 }
 
 void PrintMenuDialog::reject() {

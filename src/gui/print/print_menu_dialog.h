@@ -38,11 +38,13 @@ class PrintMenuDialog : public QDialog {
  protected:
   void closeEvent(QCloseEvent* event) override;
   // Losing the focus to another window of the program, it comes to the
-  // front again without taking the focus back.
+  // front again without taking the focus back; not while the preview is
+  // shown, which it would hide.
   void changeEvent(QEvent* event) override;
   void reject() override;
 
  private:
+  bool previewShown() const;
   QWidget* buildFrame(int frame);
   QWidget* buildButtons();
   void boxClicked(PrintBoxId id, bool checked);

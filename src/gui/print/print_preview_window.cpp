@@ -1,6 +1,7 @@
 #include "print/print_preview_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QMenuBar>
@@ -8,6 +9,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QSplitter>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "platform/page_output.h"
@@ -99,6 +101,18 @@ PrintPreviewWindow::PrintPreviewWindow(ShellContext& ctx, const ReportChapters& 
 PrintPreviewWindow::~PrintPreviewWindow() {
   // The preview outlives the document member: let it forget the document.
   preview_->setDocument(nullptr);
+}
+
+void PrintPreviewWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange || isActiveWindow()) return;
+  QTimer::singleShot(0, this, [this] {
+    // Not above a dialog that waits for an answer (the printer's, the file
+    // name's), nor when another application took the focus.
+    if (isVisible() && QApplication::activeWindow() != nullptr &&
+        QApplication::activeModalWidget() == nullptr)
+      raise();
+  });
 }
 
 void PrintPreviewWindow::showChapter(QTreeWidgetItem* item) {

@@ -43,6 +43,11 @@ class PrintPreviewWindow : public QMainWindow {
   // "印刷の実行": the print dialog on the main window's printer, then every page.
   void printDocument();
 
+ protected:
+  // Losing the focus to another window of the program (the print dialog
+  // among them), it comes to the front again, so nothing hides its pages.
+  void changeEvent(QEvent* event) override;
+
  private:
   void showChapter(QTreeWidgetItem* item);
 

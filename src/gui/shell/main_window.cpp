@@ -12,13 +12,13 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTime>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 #include <utility>
 
 #include "app/calc_commands.h"
@@ -36,6 +36,7 @@
 #include "shell/developer_test_window.h"
 #include "shell/help_manual.h"
 #include "shell/navigation_tree_widget.h"
+#include "shell/printer_setup_dialog.h"
 #include "shell/shell_pictures.h"
 #include "views/view_windows.h"
 #include "web/web_panel_table.h"
@@ -101,6 +102,8 @@ MainWindow::MainWindow(DataSet& ds, AppState& app, ProjectFiles& files, Ui* ui, 
   setWindowTitle(Q(shell_.caption));
   mdi_ = new QMdiArea(this);
   mdi_->setObjectName("MdiArea");
+  mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(mdi_);
   buildMenus();
   buildToolbar();
@@ -406,8 +409,11 @@ void MainWindow::placeChild(QMdiSubWindow* child) {
   int left = std::max(0, TwipsToPixelsX(rect.left - shell.treeLeft - shell.treeWidth, this));
   int width = std::min(TwipsToPixelsX(rect.width, this), mdi_->viewport()->width() - left);
   int height = std::min(TwipsToPixelsY(rect.height, this), mdi_->viewport()->height());
-  child->setGeometry(left, TwipsToPixelsY(rect.top, this), std::max(width, 200),
-                     std::max(height, 150));
+  // A window whose controls need more room than the standard size gets it,
+  // even beyond the document area, which then scrolls: nothing is squashed.
+  const QSize least = child->minimumSizeHint();
+  child->setGeometry(left, TwipsToPixelsY(rect.top, this), std::max({width, 200, least.width()}),
+                     std::max({height, 150, least.height()}));
 }
 
 void MainWindow::registerDialog(const DialogId& id, DialogMaker maker) {
@@ -445,9 +451,8 @@ void MainWindow::showAbout() {
 }
 
 void MainWindow::printerSetup() {
-  // The printer dialog with its choice of printer; cancelling changes nothing.
-  QPrintDialog dialog(&printer(), this);
-  dialog.setObjectName(QStringLiteral("CommonDialogPrinter"));
+  // The choice of printer, paper and orientation; cancelling changes nothing.
+  PrinterSetupDialog dialog(printer(), this);
   dialog.exec();
 }
 

@@ -106,6 +106,7 @@ void TurnTableWindow::fitGrid() {
     picture_->hide();
     const int h = frameHeight() - grid()->y() - bottom;
     if (h > 0) grid()->resize(grid()->width(), h);
+    fitGridWidth();
     return;
   }
   // The sketch goes below the grid; the grid's top is not subtracted here.
@@ -115,6 +116,7 @@ void TurnTableWindow::fitGrid() {
   if (h > 0) grid()->resize(grid()->width(), h);
   const int pictureTop = grid()->y() + grid()->height() + margin / 4;
   if (pictureTop > 0) picture_->move(picture_->x(), pictureTop);
+  fitGridWidth();
 }
 
 // ---- Maximum and minimum section forces -----------------------------------

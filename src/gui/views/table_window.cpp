@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <algorithm>
 
 #include "platform/printer_paper.h"
 #include "platform/sheet_widget.h"
@@ -20,6 +21,8 @@ namespace {
 
 // Grid height: the window's height less the grid's top less this.
 constexpr long kGridBottomTwips = 550;
+// Room kept right of a grid that grows to its columns.
+constexpr long kGridRightTwips = 300;
 
 bool AskPrinter(QPrinter& printer, QWidget* parent) {
   QPrintDialog dialog(&printer, parent);
@@ -99,6 +102,8 @@ void TableWindow::rebuild() {
 
 void TableWindow::showSheet() {
   grid_->refresh();
+  // The columns may have grown to their texts.
+  fitGrid();
 }
 
 void TableWindow::openSettings() {
@@ -125,7 +130,17 @@ void TableWindow::placeTwips(QWidget* control, long left, long top, long width, 
 
 void TableWindow::placeGrid(long leftTwips, long topTwips, long widthTwips) {
   grid_->move(TwipsToPixelsX(leftTwips, this), TwipsToPixelsY(topTwips, this));
-  grid_->resize(TwipsToPixelsX(widthTwips, this), grid_->height());
+  designGridWidth_ = TwipsToPixelsX(widthTwips, this);
+  grid_->resize(designGridWidth_, grid_->height());
+}
+
+void TableWindow::fitGridWidth(int reservedRight) {
+  // Wider than designed only as far as the columns need, and no further than
+  // the window: a table scrolls sideways only when the window is too narrow.
+  const int available =
+      width() - grid_->x() - reservedRight - TwipsToPixelsX(kGridRightTwips, this);
+  const int wanted = std::min(grid_->fullWidth(), available);
+  grid_->resize(std::max(designGridWidth_, wanted), grid_->height());
 }
 
 int TableWindow::frameHeight() const {
@@ -141,6 +156,7 @@ int TableWindow::frameWidth() const {
 void TableWindow::fitGrid() {
   const int h = frameHeight() - grid_->y() - TwipsToPixelsY(kGridBottomTwips, this);
   if (h > 0) grid_->resize(grid_->width(), h);
+  fitGridWidth();
 }
 
 void TableWindow::resizeEvent(QResizeEvent* event) {

@@ -81,6 +81,9 @@ class TableWindow : public QWidget {
   void reload();
   // Shows the sheet after a builder changed it.
   void showSheet();
+  // The grid's width: as placed, or wider where its columns need it, up to
+  // the window's right edge less reservedRight pixels (and a margin).
+  void fitGridWidth(int reservedRight = 0);
   // A control at its place in twips.
   void placeTwips(QWidget* control, long left, long top, long width, long height);
   // The area below the buttons where the grid goes (twips from the top).
@@ -103,6 +106,7 @@ class TableWindow : public QWidget {
   SheetWidget* grid_ = nullptr;
   QPushButton* settingsButton_ = nullptr;
   QPushButton* printButton_ = nullptr;
+  int designGridWidth_ = 0;
   bool tableBuilt_ = false;
   bool loading_ = false;
   PrinterChooser chooser_;

@@ -31,6 +31,7 @@ QVariant WebDetailListModel::data(const QModelIndex& index, int role) const {
   const WebDetailListEntry& entry = entries_[static_cast<std::size_t>(index.row())];
   switch (role) {
     case Qt::DisplayRole:
+    case Qt::ToolTipRole:
       return QString::fromStdString(index.column() == 0 ? entry.text : entry.part);
     case Qt::ForegroundRole: return QBrush(entry.red ? QColor(255, 0, 0) : QColor(0, 0, 0));
     case Qt::UserRole: return QString::fromStdString(entry.key);

@@ -11,7 +11,9 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QSplitter>
+#include <QStyle>
 #include <QTreeView>
+#include <algorithm>
 
 #include "platform/page_preview_widget.h"
 #include "platform/twips.h"
@@ -31,6 +33,7 @@ constexpr long kListWidthTwips = 2940;
 constexpr long kPagesWidthTwips = 7515;
 constexpr long kHeadingWidthTwips = 1050;
 constexpr long kFrameHeightTwips = 420;
+constexpr long kListColumnTwips[] = {1800, 900};
 
 constexpr const char* kStaleButtonStyle = "background-color: rgb(255, 128, 128);";
 
@@ -137,8 +140,8 @@ WebDetailWindow::WebDetailWindow(MainWindow& main) : main_(main) {
   list_->header()->setSectionsClickable(true);
   list_->header()->setSortIndicatorShown(false);
   list_->header()->setStretchLastSection(false);
-  list_->header()->resizeSection(0, TwipsToPixelsX(1800, this));
-  list_->header()->resizeSection(1, TwipsToPixelsX(900, this));
+  list_->header()->resizeSection(0, TwipsToPixelsX(kListColumnTwips[0], this));
+  list_->header()->resizeSection(1, TwipsToPixelsX(kListColumnTwips[1], this));
   preview_ = new PagePreviewWidget;
   preview_->setObjectName("PrintWebDetail");
   splitter_ = new QSplitter(Qt::Horizontal, this);
@@ -234,6 +237,7 @@ void WebDetailWindow::build() {
   ui.busy(true);
   const WebDetailSelection selection = WebDetailSelectionOf(state_.options);
   model_->setEntries(ReadListWebDetail(context().ds, selection));
+  fitList();
   auto doc = std::make_unique<PageDocument>(metrics_);
   ReadPrintWebDetail(context().ds, selection, *doc, 0, 0);
   preview_->setDocument(doc.get());
@@ -258,6 +262,35 @@ void WebDetailWindow::showPageOf(int row) {
   if (row < 0 || static_cast<std::size_t>(row) >= entries.size()) return;
   const int page = WebDetailPageOfKey(entries[static_cast<std::size_t>(row)].key);
   if (page >= 1 && page <= preview_->pageCount()) preview_->showPage(page);
+}
+
+void WebDetailWindow::fitList() {
+  // Every column at least as wide as its heading and its longest entry, and
+  // the list wide enough for its columns as far as half the window allows;
+  // an entry that is still cut shows whole in its tooltip.
+  QHeaderView* header = list_->header();
+  const QFontMetrics metrics(list_->font());
+  const int margin =
+      2 * (list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1) + 2;
+  int columns = 0;
+  for (int c = 0; c < model_->columnCount(); ++c) {
+    int need = std::max(TwipsToPixelsX(kListColumnTwips[c], this), header->sectionSizeHint(c));
+    for (int r = 0; r < model_->rowCount(); ++r)
+      need = std::max(need, metrics.horizontalAdvance(model_->index(r, c).data().toString()) +
+                                margin);
+    header->resizeSection(c, need);
+    columns += need;
+  }
+  const int wanted = columns + 2 * list_->frameWidth() +
+                     list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_);
+  QList<int> sizes = splitter_->sizes();
+  if (sizes.size() != 2 || sizes[0] >= wanted) return;
+  const int grow = std::min(wanted, std::max(sizes[0], width() / 2)) - sizes[0];
+  if (grow <= 0) return;
+  sizes[0] += grow;
+  sizes[1] = std::max(1, sizes[1] - grow);
+  splitter_->setSizes(sizes);
+  layOutTop();
 }
 
 void WebDetailWindow::layOutTop() {

@@ -69,6 +69,7 @@ class WebDetailWindow : public QWidget {
   void checkShownOptions();
   void build();
   void layOutTop();
+  void fitList();
   void showPageOf(int row);
   void placeTwips(QWidget* control, long left, long top, long width, long height);
 

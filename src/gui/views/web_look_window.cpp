@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "platform/sheet_widget.h"
 #include "platform/twips.h"
@@ -164,13 +165,19 @@ SheetPrintSettings WebLookWindow::printSettings() const {
 }
 
 void WebLookWindow::placePictures() {
-  for (int i = 0; i < 2; ++i)
+  // The pictures stand right of the grid, however wide its columns made it.
+  const int gap = TwipsToPixelsX(kPictureLeftTwips - kGridWidthTwips, this);
+  for (int i = 0; i < 2; ++i) {
     placeTwips(pictures_[i], kPictureLeftTwips, kGridTopTwips + i * (kPictureHeightTwips + 120),
                kPictureWidthTwips, kPictureHeightTwips);
+    pictures_[i]->move(std::max(pictures_[i]->x(), grid()->x() + grid()->width() + gap),
+                       pictures_[i]->y());
+  }
 }
 
 void WebLookWindow::fitGrid() {
   TableWindow::fitGrid();
+  fitGridWidth(TwipsToPixelsX(kPictureLeftTwips - kGridWidthTwips + kPictureWidthTwips, this));
   placePictures();
 }
 

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <memory>
 
@@ -254,6 +255,45 @@ TEST_F(SheetWidgetTest, FrozenRowsStayInViewWhenScrolled) {
   // The active row is below the headings, not under them.
   EXPECT_GE(grid->rowViewportPosition(149), top->height());
   EXPECT_EQ(grid->activeCell(), (CellPos{3, 150}));
+}
+
+// A column keeps its set width while its texts fit and grows to its widest
+// shown text (bold included) where they do not; hidden rows and columns and
+// boxes do not count.
+TEST_F(SheetWidgetTest, ColumnsGrowToTheirWidestShownText) {
+  Show();
+  const int kept = grid->columnWidth(3);  // "個数" and small numbers
+  EXPECT_EQ(kept, grid->columnPixels(sheet.columnWidth(4)));
+  const std::string name = "支点部P1-L";
+  const std::string longer = "支点部P1-Lの向こう側の長い名前";
+  sheet.setColumnWidth(1, 4);
+  sheet.setText(1, 3, name);
+  sheet.setText(1, 4, longer);
+  sheet.setRowHidden(4, true);
+  sheet.setColumnWidth(7, 2);
+  sheet.setText(7, 1, "備考の長い見出し");
+  sheet.setBold(Block(7, 1, 7, 1), true);
+  sheet.setColumnHidden(5, true);
+  sheet.setText(5, 3, longer);
+  grid->refresh();
+  QFont bold = grid->font();
+  bold.setBold(true);
+  const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+  const int nameWidth = grid->fontMetrics().horizontalAdvance(QString::fromStdString(name));
+  const int longerWidth = grid->fontMetrics().horizontalAdvance(QString::fromStdString(longer));
+  EXPECT_GE(grid->columnWidth(0), nameWidth + margin);
+  EXPECT_LT(grid->columnWidth(0), longerWidth);  // the hidden row's text does not count
+  EXPECT_GE(grid->columnWidth(6),
+            QFontMetrics(bold).horizontalAdvance(QStringLiteral("備考の長い見出し")) + margin);
+  EXPECT_TRUE(grid->isColumnHidden(4));
+  EXPECT_EQ(grid->columnWidth(3), kept);
+  EXPECT_EQ(grid->columnWidth(5), grid->columnPixels(sheet.columnWidth(6)));  // boxes
+  // The sheet itself keeps the widths it was given (a print measures its own).
+  EXPECT_EQ(sheet.columnWidth(1), 4);
+  int columns = 0;
+  for (int c = 0; c < 7; ++c)
+    if (!grid->isColumnHidden(c)) columns += grid->columnWidth(c);
+  EXPECT_GT(grid->fullWidth(), columns);
 }
 
 TEST_F(SheetWidgetTest, PictureOfEveryTypeColourAndBorder) {

@@ -177,6 +177,56 @@ TEST_F(PrintMenuTest, StandardThenPreviewStoresTheStandardSelection) {
   EXPECT_TRUE(dialog->isVisible());  // the dialog stays open beside the preview
 }
 
+// Counts how often a window is put to the front of the window order.
+class RaiseCounter : public QObject {
+ public:
+  explicit RaiseCounter(QWidget& watched) { watched.installEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::ZOrderChange) ++count;
+    return false;
+  }
+};
+
+TEST_F(PrintMenuTest, ThePrintDialogNeverComesInFrontOfThePreview) {
+  PrintMenuDialog* dialog = OpenFromMenu();
+  ASSERT_NE(dialog, nullptr);
+  RaiseCounter dialogRaised(*dialog);
+  // Without a preview the dialog comes to the front when it loses the focus.
+  QApplication::setActiveWindow(dialog);
+  QApplication::setActiveWindow(window.get());
+  QApplication::processEvents();
+  EXPECT_GE(dialogRaised.count, 1);
+
+  dialog->command(4)->click();
+  dialog->command(0)->click();
+  PrintPreviewWindow* preview = Preview();
+  ASSERT_NE(preview, nullptr);
+  ASSERT_TRUE(preview->isVisible());
+  RaiseCounter previewRaised(*preview);
+  dialogRaised.count = 0;
+  // The preview and the dialog take the focus in turn: the preview comes
+  // back to the front, the dialog stays behind it.
+  for (int round = 0; round < 2; ++round) {
+    QApplication::setActiveWindow(dialog);
+    QApplication::setActiveWindow(preview);
+    QApplication::setActiveWindow(dialog);
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(dialogRaised.count, 0);
+  EXPECT_GE(previewRaised.count, 1);
+
+  // Once the preview is closed, the dialog keeps itself in front again.
+  preview->close();
+  DeleteClosed();
+  QApplication::setActiveWindow(dialog);
+  QApplication::setActiveWindow(window.get());
+  QApplication::processEvents();
+  EXPECT_GE(dialogRaised.count, 1);
+}
+
 TEST_F(PrintMenuTest, ChapterNumbersTakeWhatAProjectFileCanHold) {
   PrintMenuDialog* dialog = OpenFromMenu();
   ASSERT_NE(dialog, nullptr);
