@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QAbstractButton>
-#include <QButtonGroup>
+#include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -388,7 +388,8 @@ TEST_F(MainWindowTest, PrinterSetupChoosesThePrinterAndPrintsNothing) {
     Trigger("mnuFilePrintSet");
     EXPECT_TRUE(printerChoice);
     EXPECT_FALSE(buttonTexts.isEmpty());
-    for (const QString& text : buttonTexts) EXPECT_FALSE(text.contains("印刷")) << text.toStdString();
+    for (const QString& text : buttonTexts)
+      EXPECT_FALSE(text.contains("印刷")) << text.toStdString();
     const QPageLayout after = window->printer().pageLayout();
     if (accept) {
       EXPECT_EQ(after.orientation(), QPageLayout::Landscape);

@@ -21,8 +21,8 @@
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
-#include <functional>
 #include <QTreeView>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,8 +49,7 @@ const DataSet& CheckedSample() {
     DataSet ds = girvane::testing::MakeSampleProject();
     girvane::testing::QuietUi quiet;
     girvane::testing::CalculateSampleProject(ds, quiet);
-    girvane::testing::RunSampleCommands(ds, quiet,
-                                        {CalcCommand::SectCheck, CalcCommand::WebCheck});
+    girvane::testing::RunSampleCommands(ds, quiet, {CalcCommand::SectCheck, CalcCommand::WebCheck});
     return ds;
   }();
   return sample;
@@ -81,8 +80,10 @@ class FitCheck {
       if (auto* label = qobject_cast<QLabel*>(w)) checkLabel(*label);
       if (auto* button = qobject_cast<QAbstractButton*>(w)) checkButton(*button);
       if (auto* group = qobject_cast<QGroupBox*>(w)) checkGroup(*group);
-      if (auto* grid = qobject_cast<SheetWidget*>(w)) checkGrid(*grid);
-      else if (auto* list = qobject_cast<QTreeView*>(w)) checkList(*list);
+      if (auto* grid = qobject_cast<SheetWidget*>(w))
+        checkGrid(*grid);
+      else if (auto* list = qobject_cast<QTreeView*>(w))
+        checkList(*list);
     }
     if (QLayout* layout = window_.layout()) checkRoom(window_, *layout);
     return misfits_;
@@ -212,8 +213,7 @@ class FitCheck {
         const QModelIndex index = model->index(r, c);
         const QString text = index.data().toString();
         const int need = list.fontMetrics().horizontalAdvance(text) + margin;
-        if (list.columnWidth(c) >= need || index.data(Qt::ToolTipRole).toString() == text)
-          continue;
+        if (list.columnWidth(c) >= need || index.data(Qt::ToolTipRole).toString() == text) continue;
         fail(list, QStringLiteral("entry \"%1\" needs %2, column has %3 and no tooltip")
                        .arg(text)
                        .arg(need)

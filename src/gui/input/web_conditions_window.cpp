@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "input/web_pictures.h"
@@ -103,7 +104,11 @@ constexpr std::initializer_list<const char*> ShortSequenceCaptions = {
 
 WebConditionsWindow::WebConditionsWindow(ShellContext& ctx, QWidget* parent)
     : InputWindow(ctx, "frmInWebCond", parent) {
-  auto* layout = new QVBoxLayout(this);
+  // The items stand on a page that scrolls when the window is lower than
+  // they need: no group is squashed to fit.
+  auto* page = new QWidget;
+  page->setObjectName("Page");
+  auto* layout = new QVBoxLayout(page);
   layout->setSpacing(4);
   auto label = [this](const char* text) { return new QLabel(Q(text), this); };
 
@@ -331,6 +336,14 @@ WebConditionsWindow::WebConditionsWindow(ShellContext& ctx, QWidget* parent)
     layout->addWidget(frame);
   }
   layout->addStretch();
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName("PageScroll");
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(page);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(scroll);
 
   for (const char* name : {"Option1", "Option2", "Option8", "Option9"}) {
     const WebCondTableGroup which = name == std::string("Option1")   ? WebCondTableGroup::UpperForce

@@ -19,9 +19,8 @@ namespace girvane::gui {
 namespace {
 
 // The papers offered when the printer names none of its own.
-constexpr QPageSize::PageSizeId StandardPapers[] = {QPageSize::A4, QPageSize::A3, QPageSize::A2,
-                                                     QPageSize::B4, QPageSize::B5,
-                                                     QPageSize::Letter};
+constexpr QPageSize::PageSizeId StandardPapers[] = {
+    QPageSize::A4, QPageSize::A3, QPageSize::A2, QPageSize::B4, QPageSize::B5, QPageSize::Letter};
 
 }  // namespace
 
@@ -40,8 +39,8 @@ PrinterSetupDialog::PrinterSetupDialog(QPrinter& printer, QWidget* parent)
     printers_->setEnabled(false);
   } else {
     printers_->addItems(names);
-    QString current = printer_.outputFormat() == QPrinter::NativeFormat ? printer_.printerName()
-                                                                         : QString();
+    QString current =
+        printer_.outputFormat() == QPrinter::NativeFormat ? printer_.printerName() : QString();
     if (current.isEmpty()) current = QPrinterInfo::defaultPrinterName();
     printers_->setCurrentIndex(std::max(0, static_cast<int>(names.indexOf(current))));
   }
@@ -87,9 +86,8 @@ PrinterSetupDialog::PrinterSetupDialog(QPrinter& printer, QWidget* parent)
 }
 
 void PrinterSetupDialog::listPapers() {
-  const QPageSize current = papers_->count() > 0
-                                ? papers_->currentData().value<QPageSize>()
-                                : printer_.pageLayout().pageSize();
+  const QPageSize current = papers_->count() > 0 ? papers_->currentData().value<QPageSize>()
+                                                 : printer_.pageLayout().pageSize();
   QList<QPageSize> sizes;
   if (printers_->isEnabled())
     sizes = QPrinterInfo::printerInfo(printers_->currentText()).supportedPageSizes();

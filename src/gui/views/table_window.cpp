@@ -9,6 +9,7 @@
 
 #include "platform/printer_paper.h"
 #include "platform/sheet_widget.h"
+#include "platform/text_fit.h"
 #include "platform/twips.h"
 #include "shell/edit_popup.h"
 #include "shell/main_window.h"
@@ -81,6 +82,9 @@ void TableWindow::load() {
   if (loading_) return;
   loading_ = true;
   if (QMdiSubWindow* own = subWindow()) main_.placeChild(own);
+  // Buttons and options as wide as their texts, in their places where
+  // these fit.
+  FitControls(*this);
   setOptions();
   if (!tableBuilt_) {
     buildTable();

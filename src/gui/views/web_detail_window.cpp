@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "platform/page_preview_widget.h"
+#include "platform/text_fit.h"
 #include "platform/twips.h"
 #include "shell/edit_popup.h"
 #include "shell/main_window.h"
@@ -165,6 +166,8 @@ WebDetailWindow::WebDetailWindow(MainWindow& main) : main_(main) {
   connect(list_, &QTreeView::clicked, this, [this](const QModelIndex& index) {
     if (index.isValid()) showPageOf(index.row());
   });
+  // Headings, buttons and options as wide as their texts.
+  FitControls(*this);
   connect(splitter_, &QSplitter::splitterMoved, this, [this] { layOutTop(); });
   connect(preview_, &PagePreviewWidget::rightClicked, this,
           [this](const QPoint& at) { PopUpEditMenu(*preview_, at, CopyOnlyEditEntries); });
@@ -276,8 +279,8 @@ void WebDetailWindow::fitList() {
   for (int c = 0; c < model_->columnCount(); ++c) {
     int need = std::max(TwipsToPixelsX(kListColumnTwips[c], this), header->sectionSizeHint(c));
     for (int r = 0; r < model_->rowCount(); ++r)
-      need = std::max(need, metrics.horizontalAdvance(model_->index(r, c).data().toString()) +
-                                margin);
+      need =
+          std::max(need, metrics.horizontalAdvance(model_->index(r, c).data().toString()) + margin);
     header->resizeSection(c, need);
     columns += need;
   }
