@@ -168,8 +168,17 @@ TEST_F(WebDetailWindowTest, OpensEmptyThenRefreshBuildsListAndPages) {
     EXPECT_EQ(model->rowCount(), static_cast<int>(expected.size()));
     w->refreshButton()->click();
   }
-  EXPECT_EQ(w->list()->header()->sectionSize(0), TwipsToPixelsX(1800, w));
-  EXPECT_EQ(w->list()->header()->sectionSize(1), TwipsToPixelsX(900, w));
+  // The designed widths at least; wider where an entry needs it, so that
+  // every entry shows whole, and its tooltip holds it too.
+  EXPECT_GE(w->list()->header()->sectionSize(0), TwipsToPixelsX(1800, w));
+  EXPECT_GE(w->list()->header()->sectionSize(1), TwipsToPixelsX(900, w));
+  for (int r = 0; r < w->list()->model()->rowCount(); ++r) {
+    const QModelIndex entry = w->list()->model()->index(r, 0);
+    EXPECT_GT(w->list()->header()->sectionSize(0),
+              w->list()->fontMetrics().horizontalAdvance(entry.data().toString()));
+    EXPECT_EQ(entry.data(Qt::ToolTipRole), entry.data());
+  }
+  EXPECT_GE(w->list()->width(), w->list()->header()->length());
   EXPECT_TRUE(ui.boxes().empty());
 }
 
