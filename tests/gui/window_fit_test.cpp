@@ -227,10 +227,12 @@ class FitCheck {
   std::vector<std::string> misfits_;
 };
 
-class WindowFitTest : public MainWindowTest {
+// The main window at the size the program starts with on this screen, and
+// at 1600 x 1000.
+class WindowFitTest : public MainWindowTest, public ::testing::WithParamInterface<QSize> {
  protected:
   void SetUp() override {
-    StartWindow(QSize(1600, 1000), true);
+    StartWindow(GetParam(), true);
     files.dataFiles["/p/sample.gsv"] = CheckedSample();
     ui.files.push_back("/p/sample.gsv");
     window->menuAction("mnuFileOpen")->trigger();
@@ -250,7 +252,7 @@ class WindowFitTest : public MainWindowTest {
   }
 };
 
-TEST_F(WindowFitTest, TheTestsMeasureInTheJapaneseFontsOfThePlatform) {
+TEST_P(WindowFitTest, TheTestsMeasureInTheJapaneseFontsOfThePlatform) {
   // Grids ask for the mapped font by name; the window texts take the
   // platform's font, whose Japanese glyphs come from the IPA fonts.
   EXPECT_EQ(QFontInfo(QFont(QStringLiteral("IPAPGothic"))).family(), "IPAPGothic");
@@ -258,7 +260,7 @@ TEST_F(WindowFitTest, TheTestsMeasureInTheJapaneseFontsOfThePlatform) {
   EXPECT_TRUE(metrics.inFont(QChar(0x652F)));  // 支
 }
 
-TEST_F(WindowFitTest, EveryWindowShowsItsTextsWholeAtItsDefaultSize) {
+TEST_P(WindowFitTest, EveryWindowShowsItsTextsWholeAtItsDefaultSize) {
   int opened = 0;
   for (const ItemWindow& item : ItemWindows()) {
     SCOPED_TRACE(item.windowId);
@@ -297,7 +299,7 @@ TEST_F(WindowFitTest, EveryWindowShowsItsTextsWholeAtItsDefaultSize) {
   EXPECT_GE(opened, 25);
 }
 
-TEST_F(WindowFitTest, ThePrintDialogAndThePreviewShowTheirTextsWhole) {
+TEST_P(WindowFitTest, ThePrintDialogAndThePreviewShowTheirTextsWhole) {
   window->menuAction("mnuFilePrint")->trigger();
   QWidget* dialog = window->ownWindow("frmPrint");
   ASSERT_NE(dialog, nullptr);
@@ -315,7 +317,7 @@ TEST_F(WindowFitTest, ThePrintDialogAndThePreviewShowTheirTextsWhole) {
   dialog->close();
 }
 
-TEST_F(WindowFitTest, PicturesOfTheSequenceGroupAndTheMaximumForceTable) {
+TEST_P(WindowFitTest, PicturesOfTheSequenceGroupAndTheMaximumForceTable) {
   const ItemWindow* conditions = FindItemWindow("frmInWebCond");
   ASSERT_NE(conditions, nullptr);
   QWidget* content = Open(*conditions);
@@ -332,6 +334,9 @@ TEST_F(WindowFitTest, PicturesOfTheSequenceGroupAndTheMaximumForceTable) {
   ASSERT_NE(content, nullptr);
   EXPECT_TRUE(SavePicture(*content, "max_force_table"));
 }
+
+INSTANTIATE_TEST_SUITE_P(MainWindowSizes, WindowFitTest,
+                         ::testing::Values(QSize(), QSize(1600, 1000)));
 
 }  // namespace
 }  // namespace girvane::gui

@@ -9,8 +9,10 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QSplitter>
+#include <QStyle>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "platform/page_output.h"
 #include "platform/page_preview_widget.h"
@@ -86,15 +88,23 @@ PrintPreviewWindow::PrintPreviewWindow(ShellContext& ctx, const ReportChapters& 
   // The report is built once, now, from the items as they are.
   ReportContext report(ctx_.ds, ctx_.app, doc_);
   BuildReport(report, chapters, ctx_.ui);
+  int widest = 0;
   for (const ChapterEntry& entry : doc_.chapterEntries()) {
     auto* item = new QTreeWidgetItem(tree_, QStringList{Q(entry.text)});
     item->setData(0, Qt::UserRole, Q(entry.key));
+    // A chapter title cut by a narrow tree shows whole in its tooltip.
+    item->setToolTip(0, Q(entry.text));
+    widest = std::max(widest, tree_->fontMetrics().horizontalAdvance(Q(entry.text)));
   }
   preview_->setDocument(&doc_);
   bool pages = doc_.pageCount() > 0;
   printAction_->setEnabled(pages);
   pdfAction_->setEnabled(pages);
-  int treeWidth = std::max(160, width() / 5);
+  // The tree as wide as its longest title where a third of the window
+  // allows, a fifth of it at least.
+  const int titles = widest + 2 * tree_->indentation() + 2 * tree_->frameWidth() +
+                     tree_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tree_);
+  int treeWidth = std::max({160, width() / 5, std::min(titles, width() / 3)});
   splitter_->setSizes({treeWidth, std::max(200, width() - treeWidth)});
 }
 
