@@ -299,6 +299,45 @@ TEST_P(WindowFitTest, EveryWindowShowsItsTextsWholeAtItsDefaultSize) {
   EXPECT_GE(opened, 25);
 }
 
+// The box-girder windows: the section dimensions and the stiffener layout
+// figure, a dialog over the main window.
+TEST_P(WindowFitTest, TheBoxGirderWindowsShowTheirTextsWhole) {
+  DataSet box = CheckedSample();
+  box.BridgeType = 2;
+  box.WebHeightMode = 1;
+  box.SectInputStatus[3] = 2;
+  box.SectStructStatus = 1;
+  for (SectCheckRecord& r : box.SectCheckData.storage()) r.Hwr = r.Hwl;
+  files.dataFiles["/p/box.gsv"] = box;
+  ui.files.push_back("/p/box.gsv");
+  window->menuAction("mnuFileOpen")->trigger();
+  ui.events.clear();
+  for (const char* id : {"frmInSectBG", "frmInWebCond", "frmOutFigSectStruct"}) {
+    SCOPED_TRACE(id);
+    const ItemWindow* item = FindItemWindow(id);
+    ASSERT_NE(item, nullptr);
+    std::vector<std::string> dialogMisfits;
+    bool dialog = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr) return;
+      dialog = true;
+      dialogMisfits = FitCheck(*modal).run();
+      modal->close();
+    });
+    QWidget* content = Open(*item);
+    if (content == nullptr) content = window->ownWindow(id);
+    if (content != nullptr) {
+      EXPECT_EQ(FitCheck(*content).run(), std::vector<std::string>{});
+    } else {
+      EXPECT_TRUE(dialog);
+      EXPECT_EQ(dialogMisfits, std::vector<std::string>{});
+    }
+    if (QWidget* own = window->ownWindow(id)) own->close();
+    CloseAll();
+  }
+}
+
 TEST_P(WindowFitTest, ThePrintDialogAndThePreviewShowTheirTextsWhole) {
   window->menuAction("mnuFilePrint")->trigger();
   QWidget* dialog = window->ownWindow("frmPrint");

@@ -12,6 +12,7 @@
 #include "figures/sect_struct_figure.h"
 #include "platform/canvas_view.h"
 #include "platform/printer_paper.h"
+#include "platform/text_fit.h"
 #include "platform/twips.h"
 #include "shell/main_window.h"
 #include "views/sect_struct_settings_dialog.h"
@@ -63,11 +64,13 @@ SectStructWindow::SectStructWindow(MainWindow& main, ShellContext& ctx, bool own
   close_ = addBandButton(QStringLiteral("閉じる"), 150, 75, 800, 315);
   close_->setObjectName("Close");
   states_ = new QButtonGroup(this);
-  OptionFrame(band(), states_, QStringLiteral("補強なし"), QStringLiteral("補強後"), "Frame1",
-              1050);
+  QFrame* stateFrame = OptionFrame(band(), states_, QStringLiteral("補強なし"),
+                                   QStringLiteral("補強後"), "Frame1", 1050);
   webs_ = new QButtonGroup(this);
   webFrame_ = OptionFrame(band(), webs_, QStringLiteral("腹板(左)"), QStringLiteral("(右)"),
                           "Frame2", 3250);
+  // The frames as wide as their options need, the second after the first.
+  FitRow({close_, stateFrame, webFrame_});
   if (auto* hint = band()->findChild<QLabel*>("Hint"))
     hint->move(TwipsToPixelsX(8750, this), TwipsToPixelsY(150, this));
 
