@@ -356,6 +356,39 @@ TEST_P(WindowFitTest, ThePrintDialogAndThePreviewShowTheirTextsWhole) {
   dialog->close();
 }
 
+// The misfits of the modal dialog that trigger opens; "no dialog" when none
+// opened.
+std::vector<std::string> DialogMisfits(const std::function<void()>& trigger) {
+  std::vector<std::string> misfits{"no dialog"};
+  QTimer::singleShot(0, [&misfits] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (dialog == nullptr) return;
+    misfits = FitCheck(*dialog).run();
+    dialog->close();
+  });
+  trigger();
+  return misfits;
+}
+
+TEST_P(WindowFitTest, TheDialogsShowTheirTextsWhole) {
+  const std::vector<std::string> none;
+  EXPECT_EQ(DialogMisfits([this] { window->showAbout(); }), none) << "about";
+  EXPECT_EQ(DialogMisfits([this] { window->menuAction("mnuFilePrintSet")->trigger(); }), none)
+      << "printer setup";
+  EXPECT_EQ(DialogMisfits([this] { window->menuAction("mnuCalcWebReinForce")->trigger(); }), none)
+      << "before the reinforcement";
+  window->menuAction("mnuFilePrint")->trigger();
+  QWidget* print = window->ownWindow("frmPrint");
+  ASSERT_NE(print, nullptr);
+  for (const char* name : {"Command2", "Command4", "Command3_0"}) {
+    auto* button = print->findChild<QPushButton*>(name);
+    ASSERT_NE(button, nullptr) << name;
+    if (!button->isEnabled()) continue;
+    EXPECT_EQ(DialogMisfits([button] { button->click(); }), none) << name;
+  }
+  print->close();
+}
+
 TEST_P(WindowFitTest, PicturesOfTheSequenceGroupAndTheMaximumForceTable) {
   const ItemWindow* conditions = FindItemWindow("frmInWebCond");
   ASSERT_NE(conditions, nullptr);
