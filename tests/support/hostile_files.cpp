@@ -4,8 +4,10 @@
 #include "app/input/web_reinforce_dialog.h"
 #include "app/shell_context.h"
 #include "app/window_bookkeeping.h"
+#include "draw/canvas.h"
 #include "draw/page_document.h"
 #include "draw/text_metrics.h"
+#include "figures/lrib_figure.h"
 #include "files/open_project.h"
 #include "files/result_file_reader.h"
 #include "files/result_file_writer.h"
@@ -120,6 +122,13 @@ std::string CalculateHostileProject(std::string_view content) {
       ChoicesOf(content.empty() ? 0 : static_cast<unsigned char>(content.back()));
   RunCalculationMenu(ds, ui, choices);
   if (std::string fault = BuildWholeReport(ds, choices.english); !fault.empty()) return fault;
+  // The longitudinal-rib figure of the box-girder input, which draws from the
+  // main-girder range and the runs' end nodes as they stand, in every state.
+  for (int state = 0; state <= 2; ++state) {
+    FixedTextMetrics metrics;
+    Canvas canvas(metrics);
+    DrawSectBGLRib(canvas, ds, static_cast<Byte>(state & 1), state);
+  }
 
   const ResultFileContent results = ResultFileBytes(ds);
   if (results.error) return {};

@@ -55,8 +55,9 @@ void RunCalculationMenu(DataSet& ds, Ui& ui, const CalculationChoices& choices);
 std::string BuildWholeReport(DataSet& ds, bool english);
 
 // Opens content as a project data file and, when it opens, runs the
-// Calculation menu with the choices of its last byte, builds the whole report
-// and writes and reads back its results file. "" when nothing but messages
+// Calculation menu with the choices of its last byte, builds the whole report,
+// draws the longitudinal-rib figure and writes and reads back its results
+// file. "" when nothing but messages
 // came of it.
 std::string CalculateHostileProject(std::string_view content);
 
