@@ -636,6 +636,9 @@ TEST_F(LegacyDataFile, AnOpenedOldFileSavesAndReopensUnchanged) {
         opened.HorizStiffs = fresh.HorizStiffs;
         opened.StiffReserved = fresh.StiffReserved;
       }
+      // Versions 1 to 4 hold no dimensions; the current format holds the
+      // empty ones of every section.
+      if (version <= 4) SizeSectCheckData(opened);
       ExpectSameProject(reopened, opened);
     }
   }

@@ -25,6 +25,7 @@ testing::LegacyFile ManySections(int version) {
   DataSet ds;
   InitNewFile(ds);
   ds.SectionCount = kSections;
+  ds.SectionTotalLength = kSections;
   ds.Sections.assign(kSections + 1, SectionRecord{});
   for (Long s = 0; s < kSections; ++s) {
     ds.Sections[static_cast<std::size_t>(s)].Kind = 2;
