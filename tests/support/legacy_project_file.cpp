@@ -1113,9 +1113,6 @@ void ApplyLegacyOpening(DataSet& ds, int version) {
       ds.LengthAfterMain = sumLengths(ds, ds.MainGirderLast + 1, ds.MemberCount - 1);
     }
   }
-  if (version <= 4 && ds.SectionCount > 0) {
-    ds.SectCheckData.resize(3, 2 * static_cast<std::size_t>(ds.SectionCount) + 1);
-  }
   if (version == 10 || version == 11) {
     for (int k : {0, 1, 2, 3, 4, 5, 9}) change(ds.InputStatus[k], {1}, 2);
     change(ds.InputStatus[7], {3}, 4);

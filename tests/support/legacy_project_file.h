@@ -51,7 +51,8 @@ LegacyFile WriteLegacyFile(DataSet& ds, const LegacyFileOptions& options);
 // What opening such a file must give besides its values, worked out here by
 // hand: the figure and print statuses at their defaults; positions, totals,
 // stage profile and main-girder lengths derived for the versions that lack
-// them; an empty section-dimension table for versions 1 to 4; confirmed
+// them; the section-dimension table of a new project for versions 1 to 4
+// (sized by the dimension windows when needed); confirmed
 // inputs unconfirmed after versions 10 and 11, stiffeners kept.
 void ApplyLegacyOpening(DataSet& ds, int version);
 

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "figures/arrows.h"
 #include "figures/dimension.h"
 #include "figures/model_figure.h"
+#include "model/derive_girder.h"
 #include "model/number_format.h"
 
 namespace girvane {
@@ -35,16 +37,18 @@ std::vector<Double> NodePositions(const DataSet& ds) {
   return at;
 }
 
-Double NodeAt(const std::vector<Double>& at, Long node) {
-  const Long last = static_cast<Long>(at.size());
-  return at[static_cast<std::size_t>(std::clamp<Long>(node, 1, last) - 1)];
+// Node numbers and member indices are worked in 64 bits: a file may put the
+// main girder's ends anywhere in the integer range.
+Double NodeAt(const std::vector<Double>& at, std::int64_t node) {
+  const auto last = static_cast<std::int64_t>(at.size());
+  return at[static_cast<std::size_t>(std::clamp<std::int64_t>(node, 1, last) - 1)];
 }
 
 // The stiffener panels of member `member` (its index in the members), or
 // null for a member off the main girder or without an entry.
-const StiffPanelRecord* PanelsOf(const DataSet& ds, Long member) {
-  const Long j = member - ds.MainGirderFirst;
-  if (j < 0 || j > ds.MainGirderLast - ds.MainGirderFirst) return nullptr;
+const StiffPanelRecord* PanelsOf(const DataSet& ds, std::int64_t member) {
+  const std::int64_t j = member - ds.MainGirderFirst;
+  if (j < 0 || j >= MainGirderMemberCount(ds)) return nullptr;
   if (static_cast<std::size_t>(j) >= ds.StiffPanels.size()) return nullptr;
   return &ds.StiffPanels[static_cast<std::size_t>(j)];
 }
@@ -55,9 +59,9 @@ Long PanelCountOf(const DataSet& ds, Long member) {
 }
 
 Double RunEnd(const DataSet& ds, const std::vector<Double>& at, const LRibRecord& run) {
-  const Long first = ds.MainGirderFirst + 1;
-  const Long last = std::max(first, ds.MainGirderLast + 2);
-  const Long node = std::clamp(run.EndNode, first, last);
+  const std::int64_t first = std::int64_t{ds.MainGirderFirst} + 1;
+  const std::int64_t last = std::max(first, std::int64_t{ds.MainGirderLast} + 2);
+  const std::int64_t node = std::clamp<std::int64_t>(run.EndNode, first, last);
   Double end = NodeAt(at, node);
   if (const StiffPanelRecord* panels = PanelsOf(ds, node - 1)) {
     const Long widths =
@@ -113,7 +117,7 @@ std::vector<Double> LRibFigureRunLengths(const DataSet& ds, int flange, int stat
   const auto st = static_cast<std::size_t>(state);
   const std::size_t count = Used(counts[st], runs.cols());
   const std::vector<Double> at = NodePositions(ds);
-  Double start = NodeAt(at, ds.MainGirderFirst + 1);
+  Double start = NodeAt(at, std::int64_t{ds.MainGirderFirst} + 1);
   lengths.reserve(count);
   for (std::size_t k = 0; k < count; ++k) {
     const Double end = RunEnd(ds, at, runs(st, k));
@@ -183,7 +187,9 @@ void DrawSectBGLRibNode(Canvas& draw, const DataSet& ds, int sectionSwitch, int 
     draw.drawLine(xb, y0, xb, y1);
     draw.drawLine(xb, y1, xa, y1);
     draw.drawLine(xa, y1, xa, y0);
-    const Long panels = PanelCountOf(ds, static_cast<Long>(i));
+    // A count beyond the widths a member holds comes only from a damaged
+    // file: its divisions are drawn as for the most a member can hold.
+    const Long panels = std::min(PanelCountOf(ds, static_cast<Long>(i)), MaxPanelWidths);
     draw.setPenColor(MakeRgb(0, 0, 255));
     draw.setPenStyle(PenDash);
     draw.setPenWidth(0.0);

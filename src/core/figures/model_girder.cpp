@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace girvane {
@@ -16,7 +17,7 @@ double KindHeightFactor(Byte kind, double previous) {
 }
 
 std::optional<double> NodePosition(const DataSet& ds, Long node) {
-  if (node < 1 || node > ds.MemberCount + 1) return std::nullopt;
+  if (node < 1 || node > std::int64_t{ds.MemberCount} + 1) return std::nullopt;
   if (node == 1) {
     if (ds.Members.empty()) return std::nullopt;
     return ds.Members[0].XStart;

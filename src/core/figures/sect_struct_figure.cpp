@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace girvane {
@@ -21,10 +22,16 @@ std::uint64_t Key(Long member, Long panel) {
          static_cast<std::uint32_t>(panel);
 }
 
+// The place of a member in the main-girder run, in 64 bits (a file may put
+// the run's first member anywhere in the integer range).
+std::int64_t RunPlace(const DataSet& ds, std::size_t member) {
+  return static_cast<std::int64_t>(member) - ds.MainGirderFirst;
+}
+
 // The panel count of a main-girder member; 0 where the table has no entry.
 Long PanelCountOf(const DataSet& ds, std::size_t member) {
-  const Long k = static_cast<Long>(member) - ds.MainGirderFirst;
-  if (k < 0 || static_cast<std::size_t>(k) >= ds.StiffPanels.size()) return 0;
+  const std::int64_t k = RunPlace(ds, member);
+  if (k < 0 || static_cast<std::uint64_t>(k) >= ds.StiffPanels.size()) return 0;
   return ds.StiffPanels[static_cast<std::size_t>(k)].PanelCount;
 }
 
@@ -205,7 +212,8 @@ void DrawSectStructPanel(Canvas& draw, const DataSet& ds, double x0, double y0, 
     draw.setPenWidth(0.0);
 
     const Long n = PanelCountOf(ds, i);
-    const Long relative = static_cast<Long>(i) - ds.MainGirderFirst;
+    // A member with panels has its entry in the run's table: its place fits.
+    const auto relative = n > 0 ? static_cast<Long>(RunPlace(ds, i)) : 0;
     double a = s;
     for (Long j = 0; j < n; ++j) {
       const double b = a + member.Length / static_cast<double>(n);

@@ -18,9 +18,10 @@ void ConvertLegacyProject(DataSet& ds, int version) {
   }
   if (version <= 8) MakeStageProfile(ds);
   if (version <= 10) (void)SumFrameLength(ds);
-  if (version <= 4 && ds.SectionCount > 0) {
-    ds.SectCheckData.resize(3, 2 * static_cast<std::size_t>(ds.SectionCount) + 1);
-  }
+  // Versions 1 to 4 hold no section dimensions: the table stays as the
+  // start-up values leave it and is sized by the dimension windows when they
+  // first store. Sized here by the count, a file of a few bytes per section
+  // would claim some 2 kB of memory per section.
   if (version == 10 || version == 11) {
     const Byte stiffeners = ds.InputStatus[6];
     ResetInStatus(ds);

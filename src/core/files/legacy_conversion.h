@@ -11,7 +11,8 @@ namespace girvane {
 // - what the version lacks and the input windows derive is derived:
 //   member, section and block positions and totals (versions 1 to 3), the
 //   stage profile (1 to 8), the lengths around the main girder (1 to 10);
-// - versions 1 to 4 get an empty section-dimension table for their sections;
+// - versions 1 to 4 keep the empty section-dimension table of a new project
+//   (they hold no dimensions; the dimension windows size it when needed);
 // - after versions 10 and 11 the confirmed inputs become unconfirmed again,
 //   but confirmed stiffeners stay confirmed: their rows were read, and at any
 //   other status the next save would drop them.

@@ -5,6 +5,8 @@
 
 #include <cerrno>
 #include <memory>
+#include <new>
+#include <stdexcept>
 
 #include "files/data_file_reader.h"
 #include "files/file_failure.h"
@@ -74,9 +76,10 @@ bool OpenProjectFile(DataSet& ds, const std::string& path, Ui& ui) {
 }
 
 bool OpenProjectBytes(DataSet& ds, std::string_view content, Ui& ui) {
-  auto fresh = std::make_unique<DataSet>();
-  InitGlobal(*fresh);
+  std::unique_ptr<DataSet> fresh;
   try {
+    fresh = std::make_unique<DataSet>();
+    InitGlobal(*fresh);
     ValueReader in(content);
     const Byte version = in.readByte();
     fresh->DataFileVersion = version;
@@ -93,6 +96,14 @@ bool OpenProjectBytes(DataSet& ds, std::string_view content, Ui& ui) {
   } catch (const FileFailure& failure) {
     const FileError& error = failure.error();
     ui.status(errorText(kOpenError, error.number(), error.description()));
+    return false;
+  } catch (const std::bad_alloc&) {
+    // A file whose counts ask for more memory than there is: refused like
+    // any other unreadable file, with the open project left as it was.
+    ui.status(errorText(kOpenError, ErrorCode::OutOfMemory));
+    return false;
+  } catch (const std::length_error&) {
+    ui.status(errorText(kOpenError, ErrorCode::OutOfMemory));
     return false;
   }
   fresh->DataFileVersion = CurrentDataFileVersion;

@@ -202,8 +202,15 @@ class ResultByteWriter {
     }
   }
 
+  // count is 4 or 8. On a little-endian machine the bytes are the value's
+  // own: one copy instead of a loop per byte over the millions of values of
+  // the section-check results.
   static void encodeLittleEndian(char*& p, std::uint64_t value, int count) {
-    for (int i = 0; i < count; ++i) p[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(p, &value, static_cast<std::size_t>(count));
+    } else {
+      for (int i = 0; i < count; ++i) p[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    }
     p += count;
   }
   // Writes a value without text at p and moves p past it.
@@ -282,7 +289,11 @@ class ResultByteReader {
  private:
   static std::uint64_t decodeLittleEndian(const char*& p, int count) {
     std::uint64_t value = 0;
-    for (int i = count; i-- > 0;) value = (value << 8) | static_cast<unsigned char>(p[i]);
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(&value, p, static_cast<std::size_t>(count));
+    } else {
+      for (int i = count; i-- > 0;) value = (value << 8) | static_cast<unsigned char>(p[i]);
+    }
     p += count;
     return value;
   }

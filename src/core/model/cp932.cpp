@@ -26,6 +26,9 @@ class Converter {
   Converter(const Converter&) = delete;
   Converter& operator=(const Converter&) = delete;
 
+  // Back to the initial shift state, as a fresh converter starts.
+  void reset() { iconv(cd_, nullptr, nullptr, nullptr, nullptr); }
+
   enum class Stop { Done, Invalid, Truncated };
 
   // Converts as much of in as possible, appending to out; in is advanced past
@@ -55,6 +58,21 @@ class Converter {
   iconv_t cd_;
 };
 
+// Opening a converter costs far more than converting a short text, and the
+// report measures the width of every text it prints: each thread keeps one
+// converter per direction, reset before every use.
+Converter& ToCp932() {
+  thread_local Converter converter(kCp932, kUtf8);
+  converter.reset();
+  return converter;
+}
+
+Converter& FromCp932() {
+  thread_local Converter converter(kUtf8, kCp932);
+  converter.reset();
+  return converter;
+}
+
 // Length of the UTF-8 sequence that lead starts; 1 for a stray byte, so that
 // skipping always makes progress.
 std::size_t utf8SequenceLength(unsigned char lead) {
@@ -67,7 +85,7 @@ std::size_t utf8SequenceLength(unsigned char lead) {
 }  // namespace
 
 std::optional<std::string> toCp932(std::string_view utf8) {
-  Converter converter(kCp932, kUtf8);
+  Converter& converter = ToCp932();
   std::string out;
   out.reserve(utf8.size());
   if (converter.convert(utf8, out) != Converter::Stop::Done) return std::nullopt;
@@ -75,7 +93,7 @@ std::optional<std::string> toCp932(std::string_view utf8) {
 }
 
 std::string toCp932Lossy(std::string_view utf8) {
-  Converter converter(kCp932, kUtf8);
+  Converter& converter = ToCp932();
   std::string out;
   out.reserve(utf8.size());
   for (;;) {
@@ -92,7 +110,7 @@ std::string toCp932Lossy(std::string_view utf8) {
 }
 
 std::string fromCp932(std::string_view bytes) {
-  Converter converter(kUtf8, kCp932);
+  Converter& converter = FromCp932();
   std::string out;
   out.reserve(bytes.size() * 3 / 2);
   for (;;) {
@@ -105,7 +123,7 @@ std::string fromCp932(std::string_view bytes) {
 }
 
 std::optional<std::string> fromCp932Exact(std::string_view bytes) {
-  Converter converter(kUtf8, kCp932);
+  Converter& converter = FromCp932();
   std::string out;
   out.reserve(bytes.size() * 3 / 2);
   if (converter.convert(bytes, out) != Converter::Stop::Done) return std::nullopt;

@@ -74,8 +74,8 @@ void SetMainGirderRange(DataSet& ds) {
   }
 }
 
-Long MainGirderMemberCount(const DataSet& ds) {
-  const std::int64_t count = std::int64_t{ds.MainGirderLast} - ds.MainGirderFirst + 1;
+Long MainGirderMemberCount(const GirderInput& in) {
+  const std::int64_t count = std::int64_t{in.MainGirderLast} - in.MainGirderFirst + 1;
   if (count <= 0) return 0;
   return static_cast<Long>(std::min<std::int64_t>(count, std::numeric_limits<Long>::max()));
 }

@@ -1,5 +1,8 @@
 #include "report/input_listing.h"
 
+#include <cstdint>
+
+#include "model/derive_girder.h"
 #include "model/number_format.h"
 #include "report/chapter_frame.h"
 #include "report/input_listing_parts.h"
@@ -140,7 +143,7 @@ void PrintMembers(Listing& listing) {
   listing.beginSection(listing.pick(")格点及び格点間", ")Node & Node to node"));
   listing.line(listing.pick("　格点間数 = ", "　Number of Node to Node = ") +
                std::to_string(in.MemberCount) + listing.pick("（格点数 = ", "（Number of Node = ") +
-               std::to_string(in.MemberCount + 1) + "）");
+               std::to_string(std::int64_t{in.MemberCount} + 1) + "）");
   listing.line("");
   std::string header =
       listing.pick("   No  種別  格点間距離[m]     剛度[m4]  重量[kN/m]    格点名",
@@ -259,7 +262,7 @@ void PrintListing(ReportContext& ctx, Byte& start, bool english) {
       {in.ConsiderHeight == 1 && in.StageCount > 0, PrintStages},
       {in.SectionCount > 0, PrintSectionLengths},
       {in.BlockCount > 0, PrintBlocks},
-      {in.MainGirderLast - in.MainGirderFirst + 1 > 0 && in.MemberCount > 0, PrintStiffeners},
+      {MainGirderMemberCount(in) > 0 && in.MemberCount > 0, PrintStiffeners},
       {in.CarriageCount > 0, PrintCarriages},
       {in.WeightCount > 0, PrintCounterWeights},
       {true, PrintStepControl},

@@ -1,7 +1,9 @@
 // The later sections of the launching input listing: section lengths, blocks,
 // stiffeners, moving supports, counterweights and the step control.
 #include <algorithm>
+#include <cstdint>
 
+#include "model/derive_girder.h"
 #include "model/number_format.h"
 #include "report/chapter_frame.h"
 #include "report/input_listing_parts.h"
@@ -94,10 +96,13 @@ void PrintStiffeners(Listing& listing) {
   };
   std::vector<RunMember> run;
   const std::size_t members = UsedRows(in.MemberCount, in.Members.size());
-  for (Long i = 0; i <= in.MainGirderLast - in.MainGirderFirst; ++i) {
-    Long m = in.MainGirderFirst + i;
+  // In 64 bits: a file may put the run's ends anywhere in the integer range.
+  // The places of members before the first one are skipped, not visited.
+  const std::int64_t first = in.MainGirderFirst;
+  const std::int64_t count = MainGirderMemberCount(in);
+  for (std::int64_t i = std::max<std::int64_t>(0, -first); i < count; ++i) {
+    const auto m = static_cast<Long>(first + i);
     auto index = static_cast<std::size_t>(i);
-    if (m < 0) continue;
     auto member = static_cast<std::size_t>(m);
     if (member >= members || member + 1 >= in.Members.size()) break;
     if (index >= in.StiffPanels.size() || index >= in.HorizStiffs.cols()) break;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "report/chapter_frame.h"
@@ -107,9 +108,11 @@ bool IsWide(WebPanelTable table) {
 }
 
 // A count, member or panel number, or nothing when it names none.
-void Ordinal(JoinedLine& line, bool present, Long value) {
+// value is a stored index or number, printed with `offset` added: summed in
+// 64 bits, as a file may hold any index.
+void Ordinal(JoinedLine& line, bool present, Long value, Long offset = 0) {
   if (present)
-    line.number(5, static_cast<double>(value), "0");
+    line.number(5, static_cast<double>(std::int64_t{value} + offset), "0");
   else
     line.text(kBlank5);
 }
@@ -121,8 +124,8 @@ const char* Escape(Byte escape, bool english) {
 
 void SizeColumns(JoinedLine& line, const WebPanelPartRecord& p, bool lower, bool english) {
   Ordinal(line, p.Group > 0, p.Group);
-  Ordinal(line, p.MemberNo >= 0, p.MemberNo + 1);
-  Ordinal(line, p.PanelNo >= 0, p.PanelNo + 1);
+  Ordinal(line, p.MemberNo >= 0, p.MemberNo, 1);
+  Ordinal(line, p.PanelNo >= 0, p.PanelNo, 1);
   line.number(5, p.UpperFlangeThick * 1000, "0").text(Escape(p.UpperEscape, english));
   line.number(5, p.LowerFlangeThick * 1000, "0").text(Escape(p.LowerEscape, english));
   line.number(7, p.PanelWidth * 1000, "0.0");

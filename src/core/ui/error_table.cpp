@@ -16,6 +16,7 @@ ErrorInfo errorInfo(ErrorCode code) {
     case ErrorCode::DiskFull: return {61, "ディスクの空き容量が不足しています。"};
     case ErrorCode::PermissionDenied: return {70, "書き込みできません。"};
     case ErrorCode::DeviceIo: return {57, "デバイス I/O エラーです。"};
+    case ErrorCode::OutOfMemory: return {7, "メモリが不足しています。"};
   }
   return {5, "プロシージャの呼び出し、または引数が不正です。"};
 }

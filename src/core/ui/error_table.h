@@ -19,6 +19,7 @@ enum class ErrorCode {
   DiskFull,
   PermissionDenied,
   DeviceIo,
+  OutOfMemory,
 };
 
 struct ErrorInfo {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -538,6 +539,45 @@ TEST(DrawSectBGLRib, RunsOutsideTheGirderAreDrawnWithoutFault) {
   ASSERT_TRUE(DrawSectBGLRib(d.canvas, ds, 0, 0));
   EXPECT_NE(Text(d.canvas, "[4]"), nullptr);
   EXPECT_NE(Text(d.canvas, "0 x 0"), nullptr);  // sizes not held: none
+}
+
+// A file may put the main girder's ends, and a run's end node, anywhere in
+// the integer range: the runs end on the girder's nodes and the figure draws,
+// without overflowing.
+TEST(DrawSectBGLRib, RangesAtTheEndsOfTheIntegerRange) {
+  constexpr Long kMin = std::numeric_limits<Long>::min();
+  constexpr Long kMax = std::numeric_limits<Long>::max();
+  struct Case {
+    Long first, last;
+    double end;  // of a run to node 4 and two panels: -1 when not worked out here
+  };
+  const Case cases[] = {
+      {kMin, kMax, 17},  // member 3 would take panel entry 2^31 + 3: none
+      {kMin, kMin, 0},   // the run ends on the girder's first node
+      {kMax, kMin, 51},  // and here on its last
+      {kMax, kMax, -1}, {kMax - 1, kMax, -1},
+      {0, kMax, 22},  // member 3 takes entry 3: 2 + 3 m of panels
+      {kMin, 2, 17},    {2, kMax, 25},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.first) + ".." + std::to_string(c.last));
+    DataSet ds = Bridge();
+    ds.MainGirderFirst = c.first;
+    ds.MainGirderLast = c.last;
+    SetRuns(ds, 0, 0, {RibRun(4, 2), RibRun(kMax, kMax), RibRun(kMin, kMin)});
+    SetRuns(ds, 1, 0, {RibRun(kMax, 1), RibRun(kMin, kMax)});
+    const Double end = LRibFigureRunEnd(ds, RibRun(4, 2));
+    if (c.end >= 0)
+      EXPECT_DOUBLE_EQ(end, c.end);
+    else
+      EXPECT_TRUE(std::isfinite(end));
+    for (const LRibRecord& run : {RibRun(kMax, kMax), RibRun(kMin, kMin), RibRun(kMin, kMax)})
+      EXPECT_TRUE(std::isfinite(LRibFigureRunEnd(ds, run)));
+    EXPECT_EQ(LRibFigureRunLengths(ds, 0, 0).size(), 3u);
+    Drawn d;
+    EXPECT_TRUE(DrawSectBGLRib(d.canvas, ds, 0, 0));
+    EXPECT_TRUE(DrawSectBGLRib(d.canvas, ds, 1, 1));
+  }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "files/open_project.h"
 #include "files/result_file_reader.h"
 #include "files/result_file_writer.h"
+#include "fuzz_seeds.h"
 #include "hostile_files.h"
 #include "sample_project.h"
 #include "scripted_ui.h"
@@ -188,6 +189,62 @@ TEST(HostileFiles, ResultsReadAgainstADamagedMainGirderRange) {
     EXPECT_LE(ReadResultBytes(ds, results.bytes), c.mostBlocks);
     EXPECT_TRUE(static_cast<const GirderInput&>(ds) == static_cast<const GirderInput&>(before));
   }
+}
+
+// The files the fuzz targets start from behave, and each opens.
+TEST(FuzzSeeds, EverySeedOpensAndBehaves) {
+  const std::vector<testing::SeedFile> files = testing::DataFileSeeds();
+  std::vector<int> versions;
+  for (const testing::SeedFile& seed : files) {
+    SCOPED_TRACE(seed.name);
+    EXPECT_EQ(testing::OpenHostileDataFile(seed.bytes), "");
+    DataSet ds;
+    ScriptedUi ui;
+    EXPECT_TRUE(OpenProjectBytes(ds, seed.bytes, ui));
+    versions.push_back(std::stoi(seed.bytes.substr(0, seed.bytes.find('\r'))));
+  }
+  for (int version = 1; version <= CurrentDataFileVersion; ++version)
+    EXPECT_NE(std::find(versions.begin(), versions.end(), version), versions.end()) << version;
+  for (const testing::SeedFile& seed : testing::CalculationSeeds()) {
+    SCOPED_TRACE(seed.name);
+    EXPECT_EQ(testing::CalculateHostileProject(seed.bytes), "");
+  }
+}
+
+// The small girder of the calculation seeds runs every command of the
+// Calculation menu to its end, the dialog of the check after reinforcement
+// takes the choices given, and the whole report builds in either language.
+TEST(FuzzSeeds, TheSmallGirderRunsEveryCommandAndTheWholeReport) {
+  const testing::CalculationChoices cases[] = {
+      {false, 1, 1, 3},
+      {true, 0, 0, 0},
+      {true, 1, 2, 7},
+  };
+  for (const testing::CalculationChoices& choices : cases) {
+    SCOPED_TRACE(std::to_string(testing::ChoiceByte(choices)));
+    EXPECT_EQ(testing::ChoicesOf(testing::ChoiceByte(choices)).lowerSequence,
+              choices.lowerSequence);
+    DataSet ds;
+    ScriptedUi ui;
+    ASSERT_TRUE(OpenProjectBytes(ds, DataFileBytes(testing::SmallPlateGirder()), ui));
+    ui.events.clear();
+    testing::RunCalculationMenu(ds, ui, choices);
+    std::string boxes;
+    for (const testing::UiEvent& box : ui.boxes()) boxes += box.title + ": " + box.text + "\n";
+    for (std::size_t k = 0; k < 6; ++k) EXPECT_EQ(ds.CalcDone[k], 1) << k << "\n" << boxes;
+    EXPECT_EQ(ds.WebReinforceMode, choices.reinforceMode);
+    EXPECT_EQ(ds.UpperAutoLevels, choices.upperLevels);
+    EXPECT_EQ(ds.LowerAutoSequence, choices.lowerSequence);
+    EXPECT_EQ(testing::BuildWholeReport(ds, choices.english), "");
+    EXPECT_EQ(ds.PrtEnglish, choices.english ? 1 : 0);
+  }
+  // A file's own last line end leaves the reinforcement as the dialog's
+  // defaults and the report in Japanese.
+  const testing::CalculationChoices plain = testing::ChoicesOf('\n');
+  EXPECT_FALSE(plain.english);
+  EXPECT_EQ(plain.reinforceMode, 1);
+  EXPECT_EQ(plain.upperLevels, 1);
+  EXPECT_EQ(plain.lowerSequence, 0);
 }
 
 }  // namespace

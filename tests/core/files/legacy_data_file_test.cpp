@@ -16,6 +16,7 @@
 #include "files/value_reader.h"
 #include "legacy_project_file.h"
 #include "model/cp932.h"
+#include "model/derive_sections.h"
 #include "model/init.h"
 #include "scripted_ui.h"
 
@@ -546,12 +547,18 @@ TEST_F(LegacyDataFile, WhatOldVersionsLackIsDerivedOnOpening) {
   }
 }
 
-TEST_F(LegacyDataFile, SectionDimensionsAreMadeForTheSectionsOfVersionsOneToFour) {
+// Versions 1 to 4 hold no dimensions: the table stays as a new project has
+// it until the dimension input sizes it for the sections, every end empty.
+TEST_F(LegacyDataFile, SectionDimensionsOfVersionsOneToFourAreMadeWhenFirstNeeded) {
+  DataSet fresh;
+  InitGlobal(fresh);
   for (int version : {1, 2, 3, 4}) {
     SCOPED_TRACE(version);
     DataSet ds;
     Sentinel s = MakeSentinel({.version = version, .records = 3});
     ASSERT_TRUE(Open(s.file.bytes, ds));
+    EXPECT_TRUE(ds.SectCheckData == fresh.SectCheckData);
+    SizeSectCheckData(ds);
     EXPECT_EQ(ds.SectCheckData.rows(), 3u);
     EXPECT_EQ(ds.SectCheckData.cols(), 7u);
     for (const SectCheckRecord& c : ds.SectCheckData.storage()) EXPECT_EQ(c, SectCheckRecord{});
@@ -629,6 +636,9 @@ TEST_F(LegacyDataFile, AnOpenedOldFileSavesAndReopensUnchanged) {
         opened.HorizStiffs = fresh.HorizStiffs;
         opened.StiffReserved = fresh.StiffReserved;
       }
+      // Versions 1 to 4 hold no dimensions; the current format holds the
+      // empty ones of every section.
+      if (version <= 4) SizeSectCheckData(opened);
       ExpectSameProject(reopened, opened);
     }
   }

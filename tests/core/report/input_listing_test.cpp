@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include "model/init.h"
@@ -612,6 +613,44 @@ TEST_F(StiffenerTest, EnglishColumnsAndACountBeyondTheRecords) {
   EXPECT_EQ(lines[15], "   3     3 Upper     0     1     2");
   EXPECT_EQ(lines[16], "           Lower     0     0     0");
   EXPECT_EQ(MidByte(lines[17], 17, 6), "     0");
+}
+
+// A file may put the main girder's ends anywhere in the integer range: the
+// listing prints the members the run really covers, and no stiffener section
+// for an empty run, without overflowing.
+TEST_F(StiffenerTest, RangesAtTheEndsOfTheIntegerRange) {
+  constexpr Long kMin = std::numeric_limits<Long>::min();
+  constexpr Long kMax = std::numeric_limits<Long>::max();
+  struct Case {
+    Long first, last;
+    bool section;                      // the stiffener section printed
+    std::vector<std::string> members;  // the rows of its first table
+  };
+  const Case cases[] = {
+      {kMin, kMax, true, {}},  // member 1 would take stiffener record 2^31
+      {kMin, kMin, true, {}},
+      {kMax, kMax, true, {}},
+      {kMax, kMin, false, {}},
+      {kMax, kMax - 1, false, {}},
+      {0, kMax, true, {"   1", "   2", "   3", "   4", "   5", "   6"}},
+      {-2, kMax, true, {"   1", "   2", "   3", "   4", "   5"}},
+      {-2, 1, true, {"   1", "   2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.first) + ".." + std::to_string(c.last));
+    doc = std::make_unique<PageDocument>(metrics);
+    ds.MainGirderFirst = c.first;
+    ds.MainGirderLast = c.last;
+    build();
+    EXPECT_EQ(has("3)補剛材"), c.section);
+    if (!c.section) continue;
+    std::vector<std::string> rows;
+    for (const std::string& line : after("3)補剛材", 40)) {
+      if (line.starts_with("　②")) break;
+      if (line.size() > 4 && line[0] == ' ' && line[3] != ' ') rows.push_back(line.substr(0, 4));
+    }
+    EXPECT_EQ(rows, c.members);
+  }
 }
 
 TEST_F(ListingTest, CarriagesAndCounterweights) {

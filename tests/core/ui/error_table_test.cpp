@@ -12,6 +12,8 @@ TEST(ErrorTable, CommandTextFollowedByNumberAndDescription) {
   EXPECT_EQ(errorInfo(ErrorCode::DialogCancelled).number, 32755);
   EXPECT_EQ(errorText("上書き保存：エラー番号", ErrorCode::DeviceIo),
             "上書き保存：エラー番号57,デバイス I/O エラーです。");
+  EXPECT_EQ(errorText("開く：エラー番号", ErrorCode::OutOfMemory),
+            "開く：エラー番号7,メモリが不足しています。");
 }
 
 TEST(ErrorTable, DetailReplacesTheGenericDescription) {
