@@ -170,6 +170,7 @@ TEST_F(MainWindowTest, NewOpenSaveSaveAsAndClose) {
   EXPECT_EQ(ui.boxes()[0].text, "現在の設定を閉じて，新規作成を行いますか！");
   EXPECT_EQ(ui.boxes()[0].title, "Girvane");
   EXPECT_EQ(window->windowTitle(), "Girvane for Windows");
+  EXPECT_EQ(StatusText(), "新規作成しました。");
   EXPECT_TRUE(MenuEnabled("mnuFileSave"));
   EXPECT_TRUE(MenuEnabled("mnuIn"));
   EXPECT_TRUE(KeyEnabled("SAVE"));

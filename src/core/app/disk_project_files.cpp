@@ -18,7 +18,9 @@ void DiskProjectFiles::readResultFile(const std::string& path, DataSet& ds) {
 
 void DiskProjectFiles::writeProjectFiles(const std::string& dataPath, const std::string& resultPath,
                                          const DataSet& ds) {
-  if (auto error = WriteProjectFiles(ds, dataPath, resultPath)) throw FileFailure(*error);
+  const ProjectFilesWritten written = WriteProjectFiles(ds, dataPath, resultPath);
+  if (written.dataError) throw FileFailure(*written.dataError);
+  if (written.resultError) throw ResultFileFailure(*written.resultError);
 }
 
 void DiskProjectFiles::restoreNowDir(AppState& app, Ui& ui) {

@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <system_error>
+#include <utility>
 
 #include "app/print_dialog.h"
 #include "app/window_bookkeeping.h"
@@ -67,22 +69,59 @@ void ShowProjectMenus(ShellContext& ctx) {
   SetMenuFile(ctx.ds, commands);
 }
 
-// Writes the data file and the results file beside it as a pair.
-bool WriteProject(ShellContext& ctx, const std::string& path, const char* commandText) {
+// How far writing the project came.
+struct Written {
+  bool data = false;                     // the new data file stands
+  std::optional<FileError> resultError;  // ... without its results file
+};
+
+// Writes the data file and the results file beside it as a pair. A data file
+// that could not be written is reported here; what else the save has to say
+// is the caller's (SavedText).
+Written WriteProject(ShellContext& ctx, const std::string& path, const char* commandText) {
   BusyPointer busy(ctx.ui);
   std::string resultPath = GetSubFileName(path);
+  Written written;
   try {
     ctx.files.writeProjectFiles(path, resultPath, ctx.ds);
+  } catch (const ResultFileFailure& failure) {
+    written.resultError = failure.error();
   } catch (const FileFailure& failure) {
     ReportError(ctx.ui, commandText, failure.error());
-    return false;
+    return written;
   }
+  written.data = true;
   ctx.app.ResultFilePath = resultPath;
-  return true;
+  return written;
 }
 
-// Save under a name the user chooses; the file is associated once both files
-// are written.
+// The status text of a save that put the data file in place: the command's
+// success text, then what of the project the files do not hold. The file
+// layout keeps stiffeners only once their input is confirmed.
+std::string SavedText(const ShellContext& ctx, std::string successText, const char* commandText,
+                      const Written& written) {
+  std::string text = std::move(successText);
+  if (ctx.ds.InputStatus[6] != 1) text += StiffenersNotSavedText;
+  if (written.resultError) {
+    text += ResultsNotSavedText;
+    text +=
+        errorText(commandText, written.resultError->number(), written.resultError->description());
+  }
+  return text;
+}
+
+// Save to the associated file; the status text says what was saved. True
+// when all of it was.
+bool Overwrite(ShellContext& ctx, std::string& shown) {
+  const Written written = WriteProject(ctx, ctx.app.DataFilePath, SaveErrorText);
+  if (!written.data) return false;
+  shown = SavedText(ctx, ctx.app.DataFilePath + "は上書保存されました。", SaveErrorText, written);
+  ctx.ui.status(shown);
+  return !written.resultError;
+}
+
+// Save under a name the user chooses; the file is associated once the data
+// file stands there.
 bool SaveUnderNewName(ShellContext& ctx, const char* commandText) {
   std::optional<std::string> path =
       ctx.ui.saveFile(Filter::Project, ctx.app.NowDir, FileNameOf(ctx.app.DataFilePath));
@@ -91,12 +130,13 @@ bool SaveUnderNewName(ShellContext& ctx, const char* commandText) {
     return false;
   }
   FollowChosenFolder(ctx.app, *path);
-  if (!WriteProject(ctx, *path, commandText)) return false;
+  const Written written = WriteProject(ctx, *path, commandText);
+  if (!written.data) return false;
   Associate(ctx.app, *path, ctx.app.ResultFilePath);
-  ctx.ui.status(*path + "に保存されました。");
+  ctx.ui.status(SavedText(ctx, *path + "に保存されました。", commandText, written));
   ctx.shell.caption = ProjectCaption(*path);
   ctx.host.refreshTreeAndMenus();
-  return true;
+  return !written.resultError;
 }
 
 // What the views showed of the previous project (pages, states, the step
@@ -124,10 +164,17 @@ bool FileNew(ShellContext& ctx) {
   if (ctx.ui.ask("現在の設定を閉じて，新規作成を行いますか！", AppTitle, Icon::None,
                  Buttons::OkCancel, Answer::Ok) != Answer::Ok)
     return false;
-  if (ctx.app.DataFileNamed == 1 && ctx.ui.ask("ﾌｧｲﾙを保存しますか？", AppTitle, Icon::Question,
-                                               Buttons::OkCancel, Answer::Ok) == Answer::Ok) {
-    // A project that could not be saved is not thrown away.
-    if (!FileSave(ctx)) return false;
+  std::string doneText = NewDoneText;
+  if (ctx.app.DataFileNamed == 1) {
+    if (ctx.ui.ask("ﾌｧｲﾙを保存しますか？", AppTitle, Icon::Question, Buttons::OkCancel,
+                   Answer::Ok) == Answer::Ok) {
+      // A project that could not be saved whole is not thrown away.
+      std::string saved;
+      if (!UnloadAllInForms(ctx.app, ctx.host) || !Overwrite(ctx, saved)) return false;
+      doneText = saved + NewDoneText;
+    } else {
+      doneText = ctx.app.DataFilePath + "を保存せずに" + NewDoneText;
+    }
   }
   if (!UnloadAllInForms(ctx.app, ctx.host)) return false;
   // The print dialog's boxes belong to the project they were read from.
@@ -143,6 +190,7 @@ bool FileNew(ShellContext& ctx) {
   SetMenuFile(ctx.ds, ctx.shell.commands);
   Dissociate(ctx.app);
   ctx.shell.caption = ProjectCaption("");
+  ctx.ui.status(doneText);
   ctx.host.refreshTreeAndMenus();
   return true;
 }
@@ -214,9 +262,8 @@ bool FileClose(ShellContext& ctx) {
 bool FileSave(ShellContext& ctx) {
   if (!UnloadAllInForms(ctx.app, ctx.host)) return false;
   if (ctx.app.DataFileNamed != 1) return SaveUnderNewName(ctx, SaveErrorText);
-  if (!WriteProject(ctx, ctx.app.DataFilePath, SaveErrorText)) return false;
-  ctx.ui.status(ctx.app.DataFilePath + "は上書保存されました。");
-  return true;
+  std::string shown;
+  return Overwrite(ctx, shown);
 }
 
 bool FileSaveAs(ShellContext& ctx) {

@@ -13,12 +13,21 @@ inline constexpr const char* OpenErrorText = "開く：エラー番号";
 inline constexpr const char* SaveErrorText = "上書き保存：エラー番号";
 inline constexpr const char* SaveAsErrorText = "名前を付けて保存：エラー番号";
 
+// What a save's status text adds after its success text when part of the
+// project did not reach the files.
+inline constexpr const char* StiffenersNotSavedText =
+    "補剛材の入力は未確認のため保存されませんでした。";
+inline constexpr const char* ResultsNotSavedText = "計算結果ﾌｧｲﾙは保存されませんでした。";
+// The status text after New.
+inline constexpr const char* NewDoneText = "新規作成しました。";
+
 // "Girvane for Windows", with the project file in brackets when there is one.
 std::string ProjectCaption(const std::string& dataFilePath);
 
 // Each returns true when it did what it was asked; false when the user
 // cancelled, an input window refused to store its values, or a file failed
-// (the user has been told).
+// (the user has been told). A save that wrote the data file but not its
+// results file counts as failed.
 bool FileNew(ShellContext& ctx);
 bool FileOpen(ShellContext& ctx);
 bool FileClose(ShellContext& ctx);

@@ -30,9 +30,10 @@ struct ProjectFiles {
   // The results file beside it; a missing file means a project without
   // results. These two throw FileFailure for what the command reports.
   virtual void readResultFile(const std::string& path, DataSet& ds) = 0;
-  // Writes the data file and the results file as a pair (a failure of the
-  // data file changes nothing; a failure of the results file leaves the new
-  // data file without results).
+  // Writes the data file and the results file as a pair. A failure of the
+  // data file changes nothing and throws FileFailure; a failure of the
+  // results file leaves the new data file without results and throws
+  // ResultFileFailure.
   virtual void writeProjectFiles(const std::string& dataPath, const std::string& resultPath,
                                  const DataSet& ds) = 0;
   // The working folder of the file dialogs, kept between runs.

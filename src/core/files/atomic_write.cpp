@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <utility>
@@ -148,16 +149,28 @@ std::optional<FileError> stageFile(const std::string& path, std::string_view con
       staged);
 }
 
-std::optional<FileError> commitStagedFile(StagedFile& staged) {
+std::optional<FileError> putStagedFile(StagedFile& staged, const RenameFile& rename) {
   if (staged.temporary.empty()) return FileError{ErrorCode::CannotOpen, {}};
   const std::string temporary = std::exchange(staged.temporary, {});
-  if (std::rename(temporary.c_str(), staged.target.c_str()) != 0) {
-    const int error = errno;
+  errno = 0;
+  if (rename(temporary.c_str(), staged.target.c_str()) != 0) {
+    const int error = errno != 0 ? errno : EIO;
     ::unlink(temporary.c_str());
     return failure(error);
   }
+  return std::nullopt;
+}
+
+void syncStagedFolder(const StagedFile& staged) {
+  if (!staged.target.empty()) syncFolder(folderOf(staged.target));
+}
+
+std::optional<FileError> commitStagedFile(StagedFile& staged) {
+  if (auto error = putStagedFile(
+          staged, [](const char* from, const char* to) { return std::rename(from, to); }))
+    return error;
   // Make the rename itself durable.
-  syncFolder(folderOf(staged.target));
+  syncStagedFolder(staged);
   return std::nullopt;
 }
 

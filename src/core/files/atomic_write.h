@@ -35,6 +35,16 @@ std::optional<FileError> stageFileInPieces(
 std::optional<FileError> commitStagedFile(StagedFile& staged);
 void discardStagedFile(StagedFile& staged);
 
+// The commit in two steps, for files whose renames should follow one another
+// closely: putStagedFile renames the staged file over its target (a failure
+// removes the temporary and leaves the target as it was), syncStagedFolder
+// then makes the renames in the target's folder durable. The rename follows
+// std::rename's contract (0, or nonzero with errno set); tests hand in one
+// that fails.
+using RenameFile = std::function<int(const char* from, const char* to)>;
+std::optional<FileError> putStagedFile(StagedFile& staged, const RenameFile& rename);
+void syncStagedFolder(const StagedFile& staged);
+
 // Removes the temporary files that a write of path left behind when the
 // program was ended in the middle of it (those of processes no longer
 // running).

@@ -19,4 +19,12 @@ class FileFailure : public std::exception {
   FileError error_;
 };
 
+// A save that put the new project data file in place but could not write
+// the results file beside it.
+class ResultFileFailure : public FileFailure {
+ public:
+  using FileFailure::FileFailure;
+  const char* what() const noexcept override { return "results file not saved"; }
+};
+
 }  // namespace girvane

@@ -1,26 +1,46 @@
 #include "files/project_files_write.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 
-#include "files/atomic_write.h"
 #include "files/data_file_writer.h"
 #include "files/file_failure.h"
 #include "files/result_file_writer.h"
 
 namespace girvane {
+namespace {
 
-std::optional<FileError> WriteProjectFiles(const DataSet& ds, const std::string& dataPath,
-                                           const std::string& resultPath) {
+// Results that do not belong to the data file beside them go. Should the
+// file refuse to go, it is emptied instead: an empty results file holds no
+// results.
+void RemoveOldResults(const std::string& path) {
+  if (path.empty()) return;
+  if (::unlink(path.c_str()) == 0 || errno == ENOENT) return;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  if (fd >= 0) ::close(fd);
+}
+
+}  // namespace
+
+ProjectFilesWritten WriteProjectFiles(const DataSet& ds, const std::string& dataPath,
+                                      const std::string& resultPath) {
+  return WriteProjectFiles(ds, dataPath, resultPath,
+                           [](const char* from, const char* to) { return std::rename(from, to); });
+}
+
+ProjectFilesWritten WriteProjectFiles(const DataSet& ds, const std::string& dataPath,
+                                      const std::string& resultPath, const RenameFile& rename) {
   removeStaleTemporaries(dataPath);
   removeStaleTemporaries(resultPath);
 
   StagedFile data;
   try {
-    if (auto error = stageFile(dataPath, DataFileBytes(ds), data)) return error;
+    if (auto error = stageFile(dataPath, DataFileBytes(ds), data)) return {error, {}};
   } catch (const FileFailure& failure) {
-    return failure.error();
+    return {failure.error(), {}};
   }
 
   StagedFile results;
@@ -30,24 +50,21 @@ std::optional<FileError> WriteProjectFiles(const DataSet& ds, const std::string&
   } else {
     resultError = StageResultFile(ds, resultPath, results);
   }
-
-  // From here the old pair goes: first its results, so that the old data
-  // file never stands beside new results nor the new one beside old results.
   // (A results file reached through a symbolic link is replaced where it
   // lies, and the link stays.)
   const std::string oldResults = results.temporary.empty() ? resultPath : results.target;
-  if (!oldResults.empty() && ::unlink(oldResults.c_str()) != 0 && errno != ENOENT) {
-    const FileError error{errno == EIO ? ErrorCode::DeviceIo : ErrorCode::PermissionDenied, {}};
-    discardStagedFile(data);
+
+  // Nothing old is touched before the new data file stands.
+  if (auto error = putStagedFile(data, rename)) {
     discardStagedFile(results);
-    return error;
+    return {error, {}};
   }
-  if (auto error = commitStagedFile(data)) {
-    discardStagedFile(results);
-    return error;
-  }
-  if (resultError) return resultError;
-  return commitStagedFile(results);
+  if (!resultError) resultError = putStagedFile(results, rename);
+  if (resultError) RemoveOldResults(oldResults);
+  // Make the renames durable (the folders are mostly one and the same).
+  syncStagedFolder(data);
+  syncStagedFolder(results);
+  return {{}, resultError};
 }
 
 }  // namespace girvane

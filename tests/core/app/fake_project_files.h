@@ -43,9 +43,9 @@ class FakeProjectFiles : public ProjectFiles {
     if (dataWriteError) throw FileFailure(*dataWriteError);
     dataFiles[dataPath] = ds;
     // Like the real pair: without a results file name the data file stands alone.
-    if (resultPath.empty()) throw FileFailure(ErrorCode::CannotOpen);
+    if (resultPath.empty()) throw ResultFileFailure(ErrorCode::CannotOpen);
     calls.push_back("writeResults:" + resultPath);
-    if (resultWriteError) throw FileFailure(*resultWriteError);
+    if (resultWriteError) throw ResultFileFailure(*resultWriteError);
     ++resultFiles[resultPath];
   }
   void restoreNowDir(AppState& app, Ui&) override {

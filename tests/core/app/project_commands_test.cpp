@@ -175,10 +175,57 @@ TEST_F(ProjectCommands, NewWithAFileOffersToSaveItFirst) {
 
 TEST_F(ProjectCommands, NewWithoutSavingWhenTheSaveQuestionIsCancelled) {
   OpenStored("/p/a.gsv", StoredProject());
+  ASSERT_TRUE(FileSave(ctx));  // the status bar says it was saved
+  files.calls.clear();
   ui.answers = {Answer::Ok, Answer::Cancel};
   ASSERT_TRUE(FileNew(ctx));
   EXPECT_TRUE(files.calls.empty());
   EXPECT_EQ(ds.InputStatus[0], 2);
+  EXPECT_EQ(ui.lastStatus(), "/p/a.gsvを保存せずに新規作成しました。");
+}
+
+// New says what it did, and claims no save that did not happen.
+TEST_F(ProjectCommands, TheStatusBarAfterNewSaysWhatHappened) {
+  struct Case {
+    const char* name;
+    bool withFile;
+    Answer save;  // to "ﾌｧｲﾙを保存しますか？"
+    const char* status;
+  };
+  const Case cases[] = {
+      {"no file", false, Answer::Ok, "新規作成しました。"},
+      {"not saved", true, Answer::Cancel, "/p/a.gsvを保存せずに新規作成しました。"},
+      {"saved", true, Answer::Ok, "/p/a.gsvは上書保存されました。新規作成しました。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.withFile) {
+      OpenStored("/p/a.gsv", StoredProject());
+    } else {
+      ui.answers = {Answer::Ok};
+      ASSERT_TRUE(FileClose(ctx));
+      ui.events.clear();
+    }
+    ui.answers = {Answer::Ok, c.save};
+    ASSERT_TRUE(FileNew(ctx));
+    EXPECT_EQ(ui.lastStatus(), c.status);
+    EXPECT_EQ(ui.boxes().size(), c.withFile ? 2u : 1u);
+  }
+}
+
+// A save that left the results behind keeps the project: they are not
+// thrown away with it.
+TEST_F(ProjectCommands, NewStopsWhenOnlyTheDataFileWasSaved) {
+  OpenStored("/p/a.gsv", StoredProject());
+  DataSet before = ds;
+  files.resultWriteError = FileError{ErrorCode::DeviceIo, ""};
+  ui.answers = {Answer::Ok, Answer::Ok};
+  EXPECT_FALSE(FileNew(ctx));
+  EXPECT_EQ(ui.lastStatus(),
+            "/p/a.gsvは上書保存されました。計算結果ﾌｧｲﾙは保存されませんでした。"
+            "上書き保存：エラー番号57,デバイス I/O エラーです。");
+  EXPECT_EQ(ds, before);
+  EXPECT_EQ(shell.caption, "Girvane for Windows(/p/a.gsv)");
 }
 
 TEST_F(ProjectCommands, NewStopsWhenTheSaveFails) {
@@ -323,7 +370,9 @@ TEST_F(ProjectCommands, SaveOfANewProjectAsksForAName) {
   ASSERT_TRUE(FileSave(ctx));
   ASSERT_EQ(ui.events.front().kind, Kind::SaveFile);
   EXPECT_EQ(ui.events.front().title, "/projects");
-  EXPECT_EQ(ui.lastStatus(), "/q/new.gsvに保存されました。");
+  // A new project's stiffeners are not confirmed yet.
+  EXPECT_EQ(ui.lastStatus(),
+            "/q/new.gsvに保存されました。補剛材の入力は未確認のため保存されませんでした。");
   EXPECT_EQ(shell.caption, "Girvane for Windows(/q/new.gsv)");
   EXPECT_EQ(app.DataFileNamed, 1);
   EXPECT_EQ(app.ResultFilePath, "/q/new.gso");
@@ -357,26 +406,98 @@ TEST_F(ProjectCommands, SaveAsMovesTheProjectToTheChosenFile) {
   EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "refresh"}));
 }
 
+// The data file was saved, so the project now belongs to it; the status bar
+// says that the results were not saved.
 TEST_F(ProjectCommands, SaveAsToANameWithoutTheProjectExtensionHasNoResultsFile) {
   OpenStored("/p/a.gsv", StoredProject());
   ui.files.push_back("/r/plain.txt");
   EXPECT_FALSE(FileSaveAs(ctx));
   EXPECT_EQ(files.calls, std::vector<std::string>{"writeData:/r/plain.txt"});
-  EXPECT_EQ(ui.lastStatus(), "名前を付けて保存：エラー番号75,パス名が無効です。");
-  // The project stays with the file it had.
-  EXPECT_EQ(app.DataFilePath, "/p/a.gsv");
-  EXPECT_EQ(shell.caption, "Girvane for Windows(/p/a.gsv)");
+  EXPECT_EQ(ui.lastStatus(),
+            "/r/plain.txtに保存されました。計算結果ﾌｧｲﾙは保存されませんでした。"
+            "名前を付けて保存：エラー番号75,パス名が無効です。");
+  EXPECT_EQ(app.DataFilePath, "/r/plain.txt");
+  EXPECT_EQ(app.DataFileNamed, 1);
+  EXPECT_EQ(shell.caption, "Girvane for Windows(/r/plain.txt)");
 }
 
 // (That the old results file is then gone is the pair writer's to keep:
 // see ProjectFilesWrite.)
-TEST_F(ProjectCommands, AResultsFileThatCannotBeWrittenIsReported) {
-  OpenStored("/p/x.gsv", StoredProject());
-  files.resultWriteError = FileError{ErrorCode::DiskFull, ""};
-  EXPECT_FALSE(FileSave(ctx));
-  EXPECT_EQ(files.calls, (std::vector<std::string>{"writeData:/p/x.gsv", "writeResults:/p/x.gso"}));
-  EXPECT_EQ(ui.lastStatus(), "上書き保存：エラー番号61,ディスクの空き容量が不足しています。");
-  EXPECT_FALSE(ui.busyNow());
+TEST_F(ProjectCommands, AResultsFileThatCannotBeWrittenIsReportedWithTheSavedDataFile) {
+  struct Case {
+    const char* name;
+    bool named;      // the project has a file: Save overwrites it
+    bool saveAs;     // else Save or Save As asks for a name
+    Byte stiffened;  // InputStatus(6)
+    const char* status;
+  };
+  const Case cases[] = {
+      {"overwrite", true, false, 1,
+       "/p/x.gsvは上書保存されました。計算結果ﾌｧｲﾙは保存されませんでした。"
+       "上書き保存：エラー番号61,ディスクの空き容量が不足しています。"},
+      {"first save", false, false, 1,
+       "/q/y.gsvに保存されました。計算結果ﾌｧｲﾙは保存されませんでした。"
+       "上書き保存：エラー番号61,ディスクの空き容量が不足しています。"},
+      {"save as", true, true, 1,
+       "/q/y.gsvに保存されました。計算結果ﾌｧｲﾙは保存されませんでした。"
+       "名前を付けて保存：エラー番号61,ディスクの空き容量が不足しています。"},
+      {"unconfirmed stiffeners", true, false, 2,
+       "/p/x.gsvは上書保存されました。補剛材の入力は未確認のため保存されませんでした。"
+       "計算結果ﾌｧｲﾙは保存されませんでした。"
+       "上書き保存：エラー番号61,ディスクの空き容量が不足しています。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DataSet project = StoredProject();
+    project.InputStatus[6] = c.stiffened;
+    OpenStored("/p/x.gsv", project);
+    if (!c.named) {
+      app.DataFilePath.clear();
+      app.DataFileNamed = 0;
+    }
+    files.resultWriteError = FileError{ErrorCode::DiskFull, ""};
+    ui.files.push_back("/q/y.gsv");
+    EXPECT_FALSE(c.saveAs ? FileSaveAs(ctx) : FileSave(ctx));
+    EXPECT_EQ(ui.lastStatus(), c.status);
+    EXPECT_EQ(Statuses().size(), 1u);
+    EXPECT_FALSE(ui.busyNow());
+    const std::string path = c.named && !c.saveAs ? "/p/x.gsv" : "/q/y.gsv";
+    EXPECT_EQ(app.DataFilePath, path);
+    EXPECT_EQ(shell.caption, "Girvane for Windows(" + path + ")");
+    EXPECT_EQ(files.dataFiles.count(path), 1u);
+    files.resultWriteError.reset();
+    ui.files.clear();
+  }
+}
+
+// The file layout keeps stiffeners only once their input is confirmed; a
+// save says when they were left out, and only then.
+TEST_F(ProjectCommands, ASaveSaysWhenTheStiffenersAreLeftOut) {
+  struct Case {
+    Byte stiffened;
+    bool saveAs;
+    const char* status;
+  };
+  for (const Case& c : {
+           Case{1, false, "/p/a.gsvは上書保存されました。"},
+           Case{2, false,
+                "/p/a.gsvは上書保存されました。補剛材の入力は未確認のため保存されませんでした。"},
+           Case{2, true,
+                "/r/b.gsvに保存されました。補剛材の入力は未確認のため保存されませんでした。"},
+           Case{0, false,
+                "/p/a.gsvは上書保存されました。補剛材の入力は未確認のため保存されませんでした。"},
+       }) {
+    SCOPED_TRACE(::testing::Message() << int{c.stiffened} << c.saveAs);
+    DataSet project = StoredProject();
+    project.InputStatus[6] = c.stiffened;
+    OpenStored("/p/a.gsv", project);
+    ui.files.push_back("/r/b.gsv");
+    EXPECT_TRUE(c.saveAs ? FileSaveAs(ctx) : FileSave(ctx));
+    EXPECT_EQ(ui.lastStatus(), c.status);
+    // The input stays as it was entered: only the file leaves it out.
+    EXPECT_EQ(ds.InputStatus[6], c.stiffened);
+    ui.files.clear();
+  }
 }
 
 TEST_F(ProjectCommands, AnIoErrorOfTheDiskIsReportedAsSuch) {
@@ -538,6 +659,39 @@ TEST(ProjectCommandsOnDisk, SaveAsThenOpenGivesTheSameProject) {
   EXPECT_EQ(static_cast<const CheckInput&>(ds), static_cast<const CheckInput&>(saved));
   EXPECT_EQ(ds.InputStatus, saved.InputStatus);
   EXPECT_EQ(ds.TreeGroupFlag, saved.TreeGroupFlag);
+  EXPECT_EQ(shell.caption, "Girvane for Windows(" + path + ")");
+}
+
+// The real pair writer: a Save As to a name without the project extension
+// writes the data file, removes nothing else, and says so.
+TEST(ProjectCommandsOnDisk, APartialSaveNamesTheSavedDataFile) {
+  struct NoSettings : SettingsStore {
+    std::optional<std::string> value(std::string_view, std::string_view) override { return {}; }
+    void setValue(std::string_view, std::string_view, std::string_view) override {}
+  } settings;
+  TempFolder folder;
+  DataSet ds;
+  AppState app;
+  ShellState shell;
+  ScriptedUi ui;
+  ScriptedHost host;
+  DiskProjectFiles files(settings);
+  ShellContext ctx{ds, app, shell, ui, host, files};
+  StartUp(ctx);
+  ui.answers.push_back(Answer::Ok);
+  ASSERT_TRUE(FileNew(ctx));
+  ds.InputStatus[6] = 1;
+
+  const std::string path = folder.file("橋梁.txt");
+  ui.files.push_back(path);
+  EXPECT_FALSE(FileSaveAs(ctx));
+  EXPECT_EQ(ui.lastStatus(), path +
+                                 "に保存されました。計算結果ﾌｧｲﾙは保存されませんでした。"
+                                 "名前を付けて保存：エラー番号75,パス名が無効です。");
+  EXPECT_TRUE(std::filesystem::exists(path));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                          std::filesystem::directory_iterator()),
+            1);
   EXPECT_EQ(shell.caption, "Girvane for Windows(" + path + ")");
 }
 
