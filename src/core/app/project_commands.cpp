@@ -95,13 +95,26 @@ Written WriteProject(ShellContext& ctx, const std::string& path, const char* com
   return written;
 }
 
+// Whether the stiffener table holds anything a user typed: a project that
+// never had stiffeners loses nothing when the file leaves the table out.
+bool StiffenersEntered(const DataSet& ds) {
+  for (const StiffPanelRecord& p : ds.StiffPanels) {
+    if (p.PanelCount != 0) return true;
+    for (Double w : p.Widths)
+      if (w != 0) return true;
+  }
+  for (const HorizStiffRecord& h : ds.HorizStiffs.storage())
+    if (h.UpperRows != 0 || h.LowerRows != 0) return true;
+  return false;
+}
+
 // The status text of a save that put the data file in place: the command's
 // success text, then what of the project the files do not hold. The file
 // layout keeps stiffeners only once their input is confirmed.
 std::string SavedText(const ShellContext& ctx, std::string successText, const char* commandText,
                       const Written& written) {
   std::string text = std::move(successText);
-  if (ctx.ds.InputStatus[6] != 1) text += StiffenersNotSavedText;
+  if (ctx.ds.InputStatus[6] != 1 && StiffenersEntered(ctx.ds)) text += StiffenersNotSavedText;
   if (written.resultError) {
     text += ResultsNotSavedText;
     text +=

@@ -43,6 +43,15 @@ DataSet StoredProject() {
   return ds;
 }
 
+// The project with one stiffener panel typed in on its second member.
+DataSet WithStiffeners(DataSet ds) {
+  ds.StiffPanels.assign(static_cast<std::size_t>(ds.MemberCount) + 1, StiffPanelRecord{});
+  ds.HorizStiffs.resize(10, static_cast<std::size_t>(ds.MemberCount) + 1);
+  ds.StiffPanels[1].PanelCount = 1;
+  ds.StiffPanels[1].Widths[0] = 2.5;
+  return ds;
+}
+
 class ProjectCommands : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -370,9 +379,8 @@ TEST_F(ProjectCommands, SaveOfANewProjectAsksForAName) {
   ASSERT_TRUE(FileSave(ctx));
   ASSERT_EQ(ui.events.front().kind, Kind::SaveFile);
   EXPECT_EQ(ui.events.front().title, "/projects");
-  // A new project's stiffeners are not confirmed yet.
-  EXPECT_EQ(ui.lastStatus(),
-            "/q/new.gsvに保存されました。補剛材の入力は未確認のため保存されませんでした。");
+  // A new project's stiffeners are not confirmed yet, but none were entered.
+  EXPECT_EQ(ui.lastStatus(), "/q/new.gsvに保存されました。");
   EXPECT_EQ(shell.caption, "Girvane for Windows(/q/new.gsv)");
   EXPECT_EQ(app.DataFileNamed, 1);
   EXPECT_EQ(app.ResultFilePath, "/q/new.gso");
@@ -448,7 +456,7 @@ TEST_F(ProjectCommands, AResultsFileThatCannotBeWrittenIsReportedWithTheSavedDat
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    DataSet project = StoredProject();
+    DataSet project = WithStiffeners(StoredProject());
     project.InputStatus[6] = c.stiffened;
     OpenStored("/p/x.gsv", project);
     if (!c.named) {
@@ -477,6 +485,7 @@ TEST_F(ProjectCommands, ASaveSaysWhenTheStiffenersAreLeftOut) {
     Byte stiffened;
     bool saveAs;
     const char* status;
+    bool entered = true;  // the table holds a typed panel
   };
   for (const Case& c : {
            Case{1, false, "/p/a.gsvは上書保存されました。"},
@@ -486,9 +495,11 @@ TEST_F(ProjectCommands, ASaveSaysWhenTheStiffenersAreLeftOut) {
                 "/r/b.gsvに保存されました。補剛材の入力は未確認のため保存されませんでした。"},
            Case{0, false,
                 "/p/a.gsvは上書保存されました。補剛材の入力は未確認のため保存されませんでした。"},
+           // Nothing typed, nothing lost: no note.
+           Case{2, false, "/p/a.gsvは上書保存されました。", false},
        }) {
-    SCOPED_TRACE(::testing::Message() << int{c.stiffened} << c.saveAs);
-    DataSet project = StoredProject();
+    SCOPED_TRACE(::testing::Message() << int{c.stiffened} << c.saveAs << c.entered);
+    DataSet project = c.entered ? WithStiffeners(StoredProject()) : StoredProject();
     project.InputStatus[6] = c.stiffened;
     OpenStored("/p/a.gsv", project);
     ui.files.push_back("/r/b.gsv");
