@@ -16,7 +16,7 @@
 #include "app/item_windows.h"
 #include "app/navigation_tree.h"
 #include "gui/main_window_fixture.h"
-#include "input/stage_window.h"
+#include "input/fixed_supports_window.h"
 #include "platform/count_box.h"
 #include "quiet_ui.h"
 #include "sample_project.h"
@@ -36,6 +36,8 @@ const DataSet& CalculatedSample() {
   }();
   return sample;
 }
+
+constexpr int kBoxGirderNode = 33;  // "箱桁" under the section input
 
 class EveryWindowTest : public gui::testing::MainWindowTest {
  protected:
@@ -85,10 +87,16 @@ class EveryWindowTest : public gui::testing::MainWindowTest {
 TEST_F(EveryWindowTest, OnANewProject) {
   window->menuAction("mnuFileNew")->trigger();
   ui.events.clear();
+  // Straight to the box-girder window: a project without sections.
+  EXPECT_NO_THROW(TreeNodeClicked(window->context(), kBoxGirderNode));
+  QMdiSubWindow* box = window->childWindow("frmInSectBG");
+  ASSERT_NE(box, nullptr);
+  EXPECT_NO_THROW((void)box->grab());
+  EXPECT_NO_THROW(EXPECT_TRUE(box->close()));
+  EXPECT_TRUE(ui.boxes().empty());
   const QStringList opened = ClickEveryItem();
-  // The box-girder window opens on a project without sections.
-  EXPECT_TRUE(opened.contains("frmInSectBG")) << opened.join(' ').toStdString();
   EXPECT_TRUE(opened.contains("frmInFrame"));
+  EXPECT_TRUE(opened.contains("frmInSectCond"));
 }
 
 TEST_F(EveryWindowTest, OnTheCalculatedSample) {
@@ -144,21 +152,21 @@ TEST_F(EveryWindowTest, OnTheSampleAsABoxGirder) {
 // box and the data set agree.
 TEST_F(EveryWindowTest, ACountBeyondTheLargestGoesBackToTheCountHeld) {
   OpenProject(CalculatedSample());
-  window->menuAction("mnuInStage")->trigger();
-  QMdiSubWindow* child = window->childWindow("frmInStage");
+  OpenItem(window->context(), {StatusGroup::Input, 2});
+  QMdiSubWindow* child = window->childWindow("frmInFix");
   ASSERT_NE(child, nullptr);
-  auto* stage = qobject_cast<StageWindow*>(child->widget());
-  ASSERT_NE(stage, nullptr);
-  stage->countBox()->setFocus();
-  stage->countBox()->selectAll();
-  QTest::keyClicks(stage->countBox(), "40000");
-  EXPECT_EQ(stage->countBox()->text(), "4000");
-  EXPECT_EQ(ds->StageCount, 4000);
-  QTest::keyClicks(stage->countBox(), "9");
-  EXPECT_EQ(stage->countBox()->text(), "4000");
-  QTest::keyClick(stage->countBox(), Qt::Key_Backspace);
-  EXPECT_EQ(stage->countBox()->text(), "400");
-  EXPECT_EQ(ds->StageCount, 400);
+  auto* supports = qobject_cast<FixedSupportsWindow*>(child->widget());
+  ASSERT_NE(supports, nullptr);
+  supports->countBox()->setFocus();
+  supports->countBox()->selectAll();
+  QTest::keyClicks(supports->countBox(), "40000");
+  EXPECT_EQ(supports->countBox()->text(), "4000");
+  EXPECT_EQ(ds->SupportCount, 4000);
+  QTest::keyClicks(supports->countBox(), "9");
+  EXPECT_EQ(supports->countBox()->text(), "4000");
+  QTest::keyClick(supports->countBox(), Qt::Key_Backspace);
+  EXPECT_EQ(supports->countBox()->text(), "400");
+  EXPECT_EQ(ds->SupportCount, 400);
 }
 
 }  // namespace

@@ -247,7 +247,9 @@ TEST_F(WebPanelsWindowTest, ALabelTypedOnAnyTabSurvivesEveryWayOfStoring) {
     const bool upper = c.typedTab < 3;
     EXPECT_EQ(upper ? panel.Upper.Label : panel.Lower.Label, "typed");
     EXPECT_EQ(upper ? panel.Lower.Label : panel.Upper.Label, upper ? "" : "L2");
-    if (window->childWindow("frmInWebCond2") != nullptr) ASSERT_TRUE(Close());
+    if (window->childWindow("frmInWebCond2") != nullptr) {
+      ASSERT_TRUE(Close());
+    }
     EXPECT_EQ(upper ? ds->WebPanels(0, 1).Upper.Label : ds->WebPanels(0, 1).Lower.Label, "typed");
   }
 }
