@@ -261,6 +261,7 @@ std::size_t Sheet::lookHash(const Look& look) {
   Mix(hash, Packed(look.background));
   Mix(hash, Packed(look.foreground));
   Mix(hash, look.bold ? 1 : 0);
+  Mix(hash, look.locked ? 1 : 0);
   Mix(hash, look.borders);
   return hash;
 }
@@ -275,7 +276,8 @@ bool Sheet::sameLook(const Look& a, const Look& b) {
   return f.type == g.type && f.decimals == g.decimals && Bits(f.min) == Bits(g.min) &&
          Bits(f.max) == Bits(g.max) && f.maxLength == g.maxLength && sameEntries &&
          a.hAlign == b.hAlign && a.vAlign == b.vAlign && a.background == b.background &&
-         a.foreground == b.foreground && a.bold == b.bold && a.borders == b.borders;
+         a.foreground == b.foreground && a.bold == b.bold && a.locked == b.locked &&
+         a.borders == b.borders;
 }
 
 std::uint32_t Sheet::intern(const Look& look) {
@@ -569,6 +571,19 @@ void Sheet::setBold(const Block& block, bool bold) {
   restyle(block, [&](Look& look) { look.bold = bold; });
 }
 
+bool Sheet::locked(int col, int row) const {
+  return lookOf(cell(col, row)).locked;
+}
+
+void Sheet::setLocked(const Block& block, bool locked) {
+  restyle(block, [&](Look& look) { look.locked = locked; });
+}
+
+bool Sheet::takesEntries(int col, int row) const {
+  const Look& look = lookOf(cell(col, row));
+  return !readOnly_ && !look.locked && look.format.type != CellType::Static;
+}
+
 std::uint8_t Sheet::borders(int col, int row) const {
   return lookOf(cell(col, row)).borders;
 }
@@ -757,7 +772,7 @@ bool Sheet::checked(int col, int row) const {
 // ---- entries
 
 Sheet::Outcome Sheet::enterInto(Cell& c, std::string_view text, std::string& refused) {
-  if (readOnly_) return Outcome::Refused;
+  if (readOnly_ || lookOf(c).locked) return Outcome::Refused;
   const CellFormat& f = lookOf(c).format;
   const std::string beforeText(rawText(c));
   const double beforeValue = c.value;
@@ -875,7 +890,8 @@ std::string Sheet::copy(const Block& block) const {
       if (!first) out += '\t';
       first = false;
       const Cell& cl = cell(c, r);
-      if (typeOf(cl) != CellType::Static || readOnly_) appendShownText(out, cl);
+      if ((typeOf(cl) != CellType::Static && !lookOf(cl).locked) || readOnly_)
+        appendShownText(out, cl);
     }
     out += '\n';
   }
@@ -951,7 +967,7 @@ ChangedCells Sheet::clear(const Block& block) {
   for (int r : visibleRows(b))
     for (int c : cols) {
       Cell& cl = cell(c, r);
-      if (typeOf(cl) == CellType::Static) continue;
+      if (typeOf(cl) == CellType::Static || lookOf(cl).locked) continue;
       const std::string before = shownText(cl);
       const std::int32_t state = cl.state;
       empty(cl);

@@ -24,6 +24,9 @@
 // - Static cells never take an entry. Copy, cut, paste and clear skip them
 //   and skip hidden rows and columns; in a read-only sheet (result tables)
 //   nothing takes an entry and copy gives every shown cell, static ones too.
+// - A locked cell keeps its type and content but, like a static cell, takes
+//   no entry: a row that stands for something else for a while (a table's
+//   end row) keeps what the user typed for when it is a record row again.
 #include <cstdint>
 #include <deque>
 #include <limits>
@@ -178,6 +181,12 @@ class Sheet {
   void setBackground(const Block& block, Rgb colour);
   void setForeground(const Block& block, Rgb colour);
   void setBold(const Block& block, bool bold);
+  // Locked cells take no entry (typing, paste, cut, clear) and keep their
+  // content; the program may still set it.
+  bool locked(int col, int row) const;
+  void setLocked(const Block& block, bool locked);
+  // Whether the user can change the cell: not read-only, static or locked.
+  bool takesEntries(int col, int row) const;
 
   // Borders: solid lines, drawn on screen and in print.
   std::uint8_t borders(int col, int row) const;
@@ -216,8 +225,8 @@ class Sheet {
   bool enter(int col, int row, std::string_view text, Ui& ui);
 
   // The block's cells as tab-separated text, one line per row, each line
-  // ended by "\n". Static cells give an empty field (read-only sheets: their
-  // text); hidden rows and columns are left out.
+  // ended by "\n". Static and locked cells give an empty field (read-only
+  // sheets: their text); hidden rows and columns are left out.
   std::string copy(const Block& block) const;
   // Copies the block, then clears it.
   struct CutResult {
@@ -232,7 +241,8 @@ class Sheet {
   // has. At most one message is shown for refused characters.
   ChangedCells paste(const Block& at, std::string_view text, Ui& ui);
   // Empties the block: numbers and texts become empty, boxes unticked, lists
-  // unselected; static cells, hidden rows and hidden columns are left alone.
+  // unselected; static and locked cells, hidden rows and hidden columns are
+  // left alone.
   ChangedCells clear(const Block& block);
 
  private:
@@ -245,6 +255,7 @@ class Sheet {
     Rgb background = RgbWhite;
     Rgb foreground = RgbBlack;
     bool bold = false;
+    bool locked = false;
     std::uint8_t borders = BorderNone;
   };
   // A cell: its look and its content, the text kept in texts_.

@@ -15,4 +15,9 @@ std::optional<int> ParseCount(std::string_view text) {
   return static_cast<int>(count);
 }
 
+bool CountBeyondLimit(std::string_view text) {
+  std::optional<double> number = parseNumber(text);
+  return number && std::nearbyint(*number) > MaxBoxCount;
+}
+
 }  // namespace girvane

@@ -14,4 +14,8 @@ inline constexpr int MaxBoxCount = 32767;
 // is not a number or its count would exceed MaxBoxCount.
 std::optional<int> ParseCount(std::string_view text);
 
+// True when the text is a number whose count would exceed MaxBoxCount: the
+// box then goes back to the count it holds rather than show another.
+bool CountBeyondLimit(std::string_view text);
+
 }  // namespace girvane

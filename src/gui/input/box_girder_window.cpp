@@ -229,10 +229,11 @@ void BoxGirderWindow::read() {
   ReadInSectBG(ctx.ds, grids(), counts_, shown_);
   // Opening in "補強後" runs the state change once, as selecting it does.
   if (shown_ == 1) SectBGStateChosen(ctx.ds, ctx.app, grids(), counts_, shown_, 1);
-  // The boxes show the counts as read without running the count rule.
+  // The boxes show the counts as read without running the count rule;
+  // without sections nothing was read and they stay empty.
   for (std::size_t f = 0; f < 2; ++f) {
-    lribCounts_[f]->setCount(std::stoi(counts_.lribs[f]));
-    tribCounts_[f]->setCount(std::stoi(counts_.tribs[f]));
+    lribCounts_[f]->showText(QString::fromStdString(counts_.lribs[f]));
+    tribCounts_[f]->showText(QString::fromStdString(counts_.tribs[f]));
   }
   refreshGrids();
   showState();

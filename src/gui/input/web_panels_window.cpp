@@ -145,7 +145,12 @@ void WebPanelsWindow::read() {
 }
 
 void WebPanelsWindow::takeCount() {
-  const std::optional<int> count = ParseCount(count_->text().toStdString());
+  const std::string text = count_->text().toStdString();
+  const std::optional<int> count = ParseCount(text);
+  // A count beyond the largest one goes back to the count held, so that the
+  // box never shows another count than the table has.
+  if (!count && CountBeyondLimit(text))
+    count_->setText(QString::number(context().ds.WebPanelCount));
   if (!count || *count == context().ds.WebPanelCount) return;
   SetWebPanelCount(context().ds, *count, sheets());
   refreshGrids();
@@ -155,7 +160,11 @@ void WebPanelsWindow::keepLabels() {
   DataSet& ds = context().ds;
   for (SheetWidget* g : grids_) g->commitEdit();
   WriteLabels(ds, flagWebLR_, shownTab_, sheets());
-  ReadLabels(ds, flagWebLR_, shownTab_ < 3 ? 0 : 3, sheets());
+  // The grids of the first tab of each side carry the labels into the table
+  // when it is stored: both must show what the table holds now, also the
+  // side whose labels were edited on another of its tabs.
+  ReadLabels(ds, flagWebLR_, 0, sheets());
+  ReadLabels(ds, flagWebLR_, 3, sheets());
 }
 
 bool WebPanelsWindow::storeGrids() {

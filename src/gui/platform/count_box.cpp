@@ -7,13 +7,24 @@ namespace girvane::gui {
 CountBox::CountBox(QWidget* parent) : QLineEdit(parent) {
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
-    if (std::optional<int> count = ParseCount(text.toStdString())) emit countChanged(*count);
+    const std::string typed = text.toStdString();
+    if (std::optional<int> count = ParseCount(typed)) {
+      count_ = count;
+      emit countChanged(*count);
+    } else if (CountBeyondLimit(typed)) {
+      showText(count_ ? QString::number(*count_) : QString());
+    }
   });
 }
 
 void CountBox::setCount(int count) {
+  showText(QString::number(count));
+}
+
+void CountBox::showText(const QString& text) {
   const QSignalBlocker blocker(this);
-  setText(QString::number(count));
+  setText(text);
+  if (std::optional<int> count = ParseCount(text.toStdString())) count_ = count;
 }
 
 }  // namespace girvane::gui

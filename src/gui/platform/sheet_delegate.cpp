@@ -91,6 +91,7 @@ QWidget* SheetDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
   const int col = index.column() + 1;
   const int row = index.row() + 1;
   const CellFormat& format = sheet.format(col, row);
+  if (!sheet.takesEntries(col, row)) return nullptr;
   switch (format.type) {
     case CellType::Static:
     case CellType::Check: return nullptr;

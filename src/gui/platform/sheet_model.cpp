@@ -72,8 +72,9 @@ QVariant SheetModel::data(const QModelIndex& index, int role) const {
 Qt::ItemFlags SheetModel::flags(const QModelIndex& index) const {
   if (!index.isValid()) return Qt::NoItemFlags;
   Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-  const CellType type = sheet_.type(index.column() + 1, index.row() + 1);
-  if (sheet_.readOnly() || type == CellType::Static || type == CellType::Check) return flags;
+  const int col = index.column() + 1;
+  const int row = index.row() + 1;
+  if (!sheet_.takesEntries(col, row) || sheet_.type(col, row) == CellType::Check) return flags;
   return flags | Qt::ItemIsEditable;
 }
 

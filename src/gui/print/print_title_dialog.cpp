@@ -9,7 +9,9 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QValidator>
+#include <optional>
 
+#include "model/number_parse.h"
 #include "platform/qt_text_metrics.h"
 #include "print/print_dialog_parts.h"
 #include "print/storable_line_edit.h"
@@ -97,8 +99,9 @@ void PrintTitleDialog::chooseFont(int row) {
   const std::string name = fonts_[k]->text().toStdString();
   const QString ipa = IpaFontFamily(name);
   QFont preset(WindowsFontName(ipa.toStdString()) == name ? ipa : Q(name));
-  bool sized = false;
-  const double size = sizes_[k]->text().toDouble(&sized);
+  const std::optional<double> typedSize = parseNumber(sizes_[k]->text().toStdString());
+  const bool sized = typedSize.has_value();
+  const double size = typedSize.value_or(0);
   if (sized && size > 0) preset.setPointSizeF(size);
   QFontDialog dialog(preset, this);
   dialog.setObjectName(QStringLiteral("CommonDialog1_%1").arg(row));
@@ -116,9 +119,9 @@ void PrintTitleDialog::chooseFont(int row) {
   if (dialog.exec() != QDialog::Accepted) return;
   const QFont chosen = dialog.selectedFont();
   double points = chosen.pointSizeF();
-  bool typed = false;
-  const double boxPoints = sizeBox != nullptr ? QLocale::c().toDouble(sizeBox->text(), &typed) : 0;
-  if (typed && boxPoints > 0) points = boxPoints;
+  const std::optional<double> boxPoints =
+      sizeBox != nullptr ? parseNumber(sizeBox->text().toStdString()) : std::nullopt;
+  if (boxPoints && *boxPoints > 0) points = *boxPoints;
   fonts_[k]->setText(Q(WindowsFontName(chosen.family().toStdString())));
   sizes_[k]->setText(Q(FontSizeText(points)));
 }

@@ -280,6 +280,40 @@ TEST(SheetClipboard, AReadOnlySheetTakesNothing) {
   EXPECT_EQ(sheet.text(1, 1), "a");
 }
 
+// A locked cell keeps its type and content and takes nothing the user
+// does, but the program still sets it; unlocked, it takes entries again.
+TEST(SheetClipboard, ALockedCellKeepsItsContentAndTypeAndTakesNoEntry) {
+  Sheet sheet(3, 2);
+  sheet.setFormat(Block(1, 1, 1, 2), ListCell("手延機\t連結構\t主桁"));
+  sheet.setFormat(Block(2, 1, 2, 2), NumberCell(4));
+  sheet.setFormat(Block(3, 1, 3, 2), CheckCell());
+  sheet.setListIndex(1, 2, 0);
+  sheet.setNumber(2, 2, 30);
+  sheet.setChecked(3, 2, true);
+  sheet.setLocked(Block(1, 2, 3, 2), true);
+  ScriptedUi ui;
+  EXPECT_TRUE(sheet.locked(2, 2));
+  EXPECT_FALSE(sheet.takesEntries(2, 2));
+  EXPECT_TRUE(sheet.takesEntries(2, 1));
+  EXPECT_FALSE(sheet.enter(2, 2, "5", ui));
+  EXPECT_FALSE(sheet.enter(1, 2, "主桁", ui));
+  EXPECT_FALSE(sheet.enter(3, 2, "0", ui));
+  const ChangedCells pasted = sheet.paste(Block(1, 1), "主桁\t1\t1\n連結構\t2\t0\n", ui);
+  EXPECT_EQ(pasted, (ChangedCells{{1, 1}, {2, 1}, {3, 1}}));
+  EXPECT_EQ(sheet.clear(Block(1, 2, 3, 2)), ChangedCells{});
+  EXPECT_EQ(sheet.copy(Block(1, 2, 3, 2)), "\t\t\n");
+  EXPECT_EQ(sheet.text(1, 2), "手延機");
+  EXPECT_EQ(sheet.number(2, 2), 30.0);
+  EXPECT_TRUE(sheet.checked(3, 2));
+  EXPECT_EQ(sheet.type(2, 2), CellType::Number);
+  sheet.setNumber(2, 2, 40);  // the program sets it
+  EXPECT_EQ(sheet.number(2, 2), 40.0);
+  sheet.setLocked(Block(1, 2, 3, 2), false);
+  EXPECT_TRUE(sheet.enter(2, 2, "5", ui));
+  EXPECT_EQ(sheet.number(2, 2), 5.0);
+  EXPECT_TRUE(ui.boxes().empty());
+}
+
 TEST(SheetLayout, GrowingKeepsContentAndCuttingDropsIt) {
   Sheet sheet(2, 2);
   sheet.setText(2, 2, "x");

@@ -9,6 +9,7 @@ TEST(ParseCount, RoundsHalvesToEvenAndRefusesWhatIsNoCount) {
   struct Case {
     const char* text;
     std::optional<int> count;
+    bool beyondLimit = false;  // the box goes back to the count it holds
   };
   const Case cases[] = {
       {"12", 12},
@@ -18,8 +19,9 @@ TEST(ParseCount, RoundsHalvesToEvenAndRefusesWhatIsNoCount) {
       {" 7 ", 7},
       {"32767", 32767},
       {"32767.4", 32767},
-      {"32767.5", std::nullopt},  // rounds to 32768
-      {"40000", std::nullopt},
+      {"32767.5", std::nullopt, true},  // rounds to 32768
+      {"40000", std::nullopt, true},
+      {"1e9", std::nullopt, true},
       {"abc", std::nullopt},
       {"", std::nullopt},
       {"-40000", 0},
@@ -29,6 +31,7 @@ TEST(ParseCount, RoundsHalvesToEvenAndRefusesWhatIsNoCount) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(ParseCount(c.text), c.count);
+    EXPECT_EQ(CountBeyondLimit(c.text), c.beyondLimit);
   }
 }
 

@@ -291,6 +291,67 @@ TEST_F(MembersWindowTest, TheSampleProjectThroughTheWindow) {
               static_cast<const LaunchResults&>(expected));
 }
 
+// The count box takes every keystroke: retyping the sample's 17, or
+// correcting its last digit, passes through 1 and 16. Closing at 17 stores
+// every member as it was.
+TEST_F(MembersWindowTest, ACountRetypedDigitByDigitKeepsEveryMember) {
+  OpenProject(girvane::testing::MakeSampleProject());
+  const DataSet opened = *ds;
+  ASSERT_EQ(opened.MemberCount, 17);
+  MembersWindow* w = OpenWindow();
+  ASSERT_NE(w, nullptr);
+  TypeCount(*w, "17");  // over the selection: 1, then 17
+  QTest::keyClick(w->countBox(), Qt::Key_Backspace);
+  EXPECT_EQ(ds->MemberCount, 1);
+  QTest::keyClicks(w->countBox(), "6");
+  EXPECT_EQ(ds->MemberCount, 16);
+  QTest::keyClick(w->countBox(), Qt::Key_Backspace);
+  QTest::keyClicks(w->countBox(), "7");
+  EXPECT_EQ(ds->MemberCount, 17);
+  // The nose member's row was the end node's row twice on the way.
+  const Sheet& sheet = w->grid()->sheet();
+  EXPECT_EQ(sheet.text(FrameColKind, 19), "手延機");
+  EXPECT_TRUE(sheet.takesEntries(FrameColLength, 19));
+  EXPECT_FALSE(sheet.takesEntries(FrameColLength, 20));
+  ASSERT_TRUE(CloseBox());
+  EXPECT_TRUE(ui.boxes().empty());
+  EXPECT_TRUE(ds->Members == opened.Members);
+  EXPECT_EQ(ds->Members[16].Kind, 0);
+  EXPECT_EQ(ds->Members[16].Stiffness, opened.Members[16].Stiffness);
+  EXPECT_TRUE(static_cast<const GirderInput&>(*ds) == static_cast<const GirderInput&>(opened));
+}
+
+// Typing in a cell of the end node's member columns opens no editor.
+TEST_F(MembersWindowTest, TheEndNodesMemberCellsTakeNoTyping) {
+  OpenProject(girvane::testing::MakeSampleProject());
+  MembersWindow* w = OpenWindow();
+  ASSERT_NE(w, nullptr);
+  const int endRow = 20;
+  const std::string before = w->grid()->sheet().text(FrameColLength, endRow);
+  Type(*w, FrameColLength, endRow, "99");
+  EXPECT_EQ(w->grid()->sheet().text(FrameColLength, endRow), before);
+  const QModelIndex cell = w->grid()->model()->index(endRow - 1, FrameColLength - 1);
+  EXPECT_FALSE(w->grid()->model()->flags(cell).testFlag(Qt::ItemIsEditable));
+  ASSERT_TRUE(CloseBox());
+}
+
+// Without members the totals the other windows compare with are 0.
+TEST_F(MembersWindowTest, ClosingWithACountOfZeroZeroesTheTotals) {
+  OpenProject(girvane::testing::MakeSampleProject());
+  ASSERT_GT(ds->MemberTotalLength, 0.0);
+  MembersWindow* w = OpenWindow();
+  ASSERT_NE(w, nullptr);
+  TypeCount(*w, "0");
+  ASSERT_TRUE(CloseBox());
+  EXPECT_EQ(ds->MemberCount, 0);
+  EXPECT_EQ(ds->MemberTotalLength, 0.0);
+  EXPECT_EQ(ds->MemberTotalWeight, 0.0);
+  EXPECT_EQ(ds->MemberTotalConcLoad, 0.0);
+  w = OpenWindow();
+  EXPECT_EQ(w->totalBox(0)->text(), "0.0000");
+  ASSERT_TRUE(CloseBox());
+}
+
 TEST_F(MembersWindowTest, PictureOfTheCrossbeamExplanation) {
   OpenProject(NewProject());
   MembersWindow* w = OpenWindow();

@@ -200,6 +200,75 @@ TEST_F(WebPanelsWindowTest, LabelsFollowTheTabsAndCountsTheirGroup) {
   EXPECT_EQ(ds->WebPanels(0, 2).Lower.HRowsUpper[1], 2);
 }
 
+// A label typed on a later tab of one side is in the table from then on,
+// whichever tab of the other side is shown when the window stores: on
+// closing, on a change of web and on "計算".
+TEST_F(WebPanelsWindowTest, ALabelTypedOnAnyTabSurvivesEveryWayOfStoring) {
+  enum class Ending { Close, OtherWeb, Calculate };
+  struct Case {
+    const char* name;
+    int typedTab;
+    int thenTab;
+    Ending ending;
+  };
+  const Case cases[] = {
+      {"tab 1, tab 3, close", 1, 3, Ending::Close},
+      {"tab 2, tab 5, close", 2, 5, Ending::Close},
+      {"tab 4, tab 0, close", 4, 0, Ending::Close},
+      {"tab 5, tab 1, close", 5, 1, Ending::Close},
+      {"tab 2, tab 3, close", 2, 3, Ending::Close},
+      {"tab 1, tab 3, other web", 1, 3, Ending::OtherWeb},
+      {"tab 4, tab 0, other web", 4, 0, Ending::OtherWeb},
+      {"tab 1, tab 3, calculate", 1, 3, Ending::Calculate},
+      {"tab 4, tab 2, calculate", 4, 2, Ending::Calculate},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenProject(BoxWithTable(3));
+    WebPanelsWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->tabs()->setCurrentIndex(c.typedTab);
+    TypeCell(w->grid(c.typedTab), 2, 5, "typed");
+    w->tabs()->setCurrentIndex(c.thenTab);
+    switch (c.ending) {
+      case Ending::Close: ASSERT_TRUE(Close()); break;
+      case Ending::OtherWeb:
+        QTest::mouseClick(w->webChoice()->button(1), Qt::LeftButton, {}, QPoint(8, 8));
+        ASSERT_EQ(w->shownWeb(), 1);
+        break;
+      case Ending::Calculate:
+        ui.answers.push_back(Answer::No);  // "腹板座屈照査を行いますか？"
+        QTest::mouseClick(w->calcButton(0), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(window->childWindow("frmInWebCond2"), nullptr);
+        break;
+    }
+    const WebPanelRecord& panel = ds->WebPanels(0, 1);
+    const bool upper = c.typedTab < 3;
+    EXPECT_EQ(upper ? panel.Upper.Label : panel.Lower.Label, "typed");
+    EXPECT_EQ(upper ? panel.Lower.Label : panel.Upper.Label, upper ? "" : "L2");
+    if (window->childWindow("frmInWebCond2") != nullptr) {
+      ASSERT_TRUE(Close());
+    }
+    EXPECT_EQ(upper ? ds->WebPanels(0, 1).Upper.Label : ds->WebPanels(0, 1).Lower.Label, "typed");
+  }
+}
+
+// The count box never shows another count than the table's: a count beyond
+// the largest goes back to the one held when the box is left.
+TEST_F(WebPanelsWindowTest, ACountBeyondTheLargestGoesBackToTheCountHeld) {
+  OpenProject(BoxWithTable(3));
+  WebPanelsWindow* w = Open();
+  ASSERT_NE(w, nullptr);
+  TypeCount(w, "40000");
+  QTest::keyClick(w->countBox(), Qt::Key_Return);
+  EXPECT_EQ(w->countBox()->text(), "3");
+  EXPECT_EQ(ds->WebPanelCount, 3);
+  ASSERT_TRUE(Close());
+  EXPECT_TRUE(ui.boxes().empty());
+  EXPECT_EQ(ds->WebPanelCount, 3);
+}
+
 TEST_F(WebPanelsWindowTest, BothWebsOfABoxWithUnequalWebs) {
   OpenProject(BoxWithTable(2));
   WebPanelsWindow* w = Open();

@@ -76,35 +76,32 @@ void SetSpreadInFrame(const DataSet& ds, Sheet& sheet) {
   const CellFormat name = TextCell(FrameNameLength);
   const CellFormat camber = NumberCell(1);
   const CellFormat box = CheckCell();
-  for (int i = 0; i < count; ++i) {
+  // The end node's row gets the member cells too: while a count passes
+  // through the box, a member's row is the end node's for a moment, and its
+  // kind, length and stiffness must still be there when it is a member again.
+  for (int i = 0; i <= count; ++i) {
     const int row = MemberRow(i);
-    SetRowNumberCell(sheet, FrameColNumber, row, i + 1);
     sheet.setFormat(Block(FrameColKind, row), kinds);
     sheet.setAlignment(Block(FrameColKind, row), HAlign::Left);
     sheet.setFormat(Block(FrameColLength, row), length);
     sheet.setFormat(Block(FrameColStiffness, row), stiffness);
     sheet.setFormat(Block(FrameColWeight, row), length);
     sheet.setAlignment(Block(FrameColLength, row, FrameColWeight, row), HAlign::Right);
-    sheet.setFormat(Block(FrameColName, row), name);
+    sheet.setFormat(Block(FrameColName, row), i < count ? name : TextCell(FrameEndNameLength));
     sheet.setAlignment(Block(FrameColName, row), HAlign::Left);
     sheet.setFormat(Block(FrameColCamber, row), camber);
     sheet.setFormat(Block(FrameColConcLoad, row), length);
     sheet.setAlignment(Block(FrameColCamber, row, FrameColConcLoad, row), HAlign::Right);
     sheet.setFormat(Block(FrameColNotCrossbeam, row), box);
     sheet.setAlignment(Block(FrameColNotCrossbeam, row), HAlign::Center);
+    if (i < count) SetRowNumberCell(sheet, FrameColNumber, row, i + 1);
   }
-  // The end node: no number, kind, length or stiffness.
-  sheet.setFormat(Block(FrameColNumber, endRow, FrameColStiffness, endRow), StaticCell());
-  for (int c = FrameColNumber; c <= FrameColStiffness; ++c) sheet.setText(c, endRow, "");
-  sheet.setFormat(Block(FrameColWeight, endRow), length);
-  sheet.setFormat(Block(FrameColName, endRow), TextCell(FrameEndNameLength));
-  sheet.setAlignment(Block(FrameColName, endRow), HAlign::Left);
-  sheet.setFormat(Block(FrameColCamber, endRow), camber);
-  sheet.setFormat(Block(FrameColConcLoad, endRow), length);
-  sheet.setAlignment(Block(FrameColWeight, endRow), HAlign::Right);
-  sheet.setAlignment(Block(FrameColCamber, endRow, FrameColConcLoad, endRow), HAlign::Right);
-  sheet.setFormat(Block(FrameColNotCrossbeam, endRow), box);
-  sheet.setAlignment(Block(FrameColNotCrossbeam, endRow), HAlign::Center);
+  // The end node has no member: no number, and its member cells are shown
+  // but take no entry.
+  sheet.setFormat(Block(FrameColNumber, endRow), StaticCell());
+  sheet.setText(FrameColNumber, endRow, "");
+  sheet.setLocked(Block(FrameColKind, FrameHeadingRows + 1, FrameColWeight, last), false);
+  sheet.setLocked(Block(FrameColKind, endRow, FrameColWeight, endRow), true);
 }
 
 void ReadInFrame(DataSet& ds, Sheet& sheet) {
@@ -125,11 +122,18 @@ void ReadInFrame(DataSet& ds, Sheet& sheet) {
 
 void SetFrameCount(DataSet& ds, int count) {
   ds.MemberCount = std::max(0, count);
-  if (ds.MemberCount > 0) ds.Members.resize(static_cast<std::size_t>(ds.MemberCount) + 2);
+  // Records beyond a smaller count stay until the window stores: a count
+  // typed digit by digit passes through smaller ones on its way.
+  const auto records = static_cast<std::size_t>(ds.MemberCount) + 2;
+  if (ds.MemberCount > 0 && ds.Members.size() < records) ds.Members.resize(records);
 }
 
 bool WriteInFrame(DataSet& ds, const Sheet& sheet, Ui& ui) {
-  if (ds.MemberCount <= 0) return true;
+  if (ds.MemberCount <= 0) {
+    // No members: no length, weight or load either.
+    SetMemberPositions(ds);
+    return true;
+  }
   SizeMemberArrays(ds);
   const int count = ds.MemberCount;
   for (int i = 0; i < count; ++i) {

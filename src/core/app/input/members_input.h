@@ -38,14 +38,16 @@ void SetSpreadInFrame(const DataSet& ds, Sheet& sheet);
 // stored crossbeam flag is set to 1 first.
 void ReadInFrame(DataSet& ds, Sheet& sheet);
 
-// The count box took a count: MemberCount follows at once, and Members is
-// resized to it (keeping its records) when it is greater than 0.
+// The count box took a count: MemberCount follows at once, and Members grows
+// to it (keeping its records) when it is greater than 0. Records beyond the
+// count stay until WriteInFrame, which sizes Members to the count.
 void SetFrameCount(DataSet& ds, int count);
 
 // The grid into the members. False, after "部材長に０以下が入力されています。",
 // at a member whose length is 0 or less: the members before it are stored,
 // it keeps its kind and length, and the positions and totals stay as they
-// were. True once every row is stored and the positions and totals derived.
+// were. True once every row is stored and the positions and totals derived
+// (all 0 without members).
 bool WriteInFrame(DataSet& ds, const Sheet& sheet, Ui& ui);
 
 // The window's closing: WriteInFrame, then, stored or refused, the

@@ -219,6 +219,93 @@ TEST(MembersInput, OpeningAndClosingTheSampleChangesNothing) {
   EXPECT_EQ(totals.members, totals.blocks);
 }
 
+// The count box takes a count on every keystroke: retyping 17 passes
+// through 1 (and 16 when the last digit is corrected). Every member's row,
+// the end node's included, must come back as it was.
+TEST(MembersInput, ACountRetypedDigitByDigitKeepsEveryMember) {
+  const std::vector<std::vector<int>> sequences = {
+      {1, 17}, {16, 17}, {1, 16, 17}, {0, 1, 17}, {2, 1, 16, 17}, {17},
+  };
+  for (const std::vector<int>& counts : sequences) {
+    std::string trace;
+    for (int c : counts) trace += std::to_string(c) + " ";
+    SCOPED_TRACE(trace);
+    DataSet ds = testing::MakeSampleProject();
+    ASSERT_EQ(ds.MemberCount, 17);
+    ds.Members[16].SpareDouble = 4.5;  // kept though no grid shows it
+    const DataSet before = ds;
+    Sheet sheet;
+    SetSpreadInFrame(ds, sheet);
+    ReadInFrame(ds, sheet);
+    for (int count : counts) {
+      SetFrameCount(ds, count);
+      SetSpreadInFrame(ds, sheet);
+    }
+    ScriptedUi ui;
+    ASSERT_TRUE(CloseInFrame(ds, sheet, ui));
+    EXPECT_TRUE(ui.boxes().empty());
+    EXPECT_TRUE(ds.Members == before.Members);
+    EXPECT_EQ(ds.Members[16].Kind, 0);  // the last member, of the nose
+    EXPECT_EQ(ds.MainGirderFirst, before.MainGirderFirst);
+    EXPECT_EQ(ds.MainGirderLast, before.MainGirderLast);
+    EXPECT_EQ(ds.MemberTotalLength, before.MemberTotalLength);
+    EXPECT_EQ(ds.MemberTotalWeight, before.MemberTotalWeight);
+  }
+}
+
+// While a row is the end node's, its member cells show what they held but
+// take nothing; as a member's row again they take entries.
+TEST(MembersInput, TheEndNodesMemberCellsAreGreyAndTakeNoEntry) {
+  FreshWindow w(2);
+  w.Enter(FrameColKind, 1, "手延機");
+  w.Enter(FrameColLength, 1, "20");
+  SetFrameCount(w.ds, 1);
+  SetSpreadInFrame(w.ds, w.sheet);
+  const int endRow = 4;
+  for (int col = FrameColKind; col <= FrameColWeight; ++col) {
+    EXPECT_EQ(w.sheet.background(col, endRow), RgbGrey) << col;
+    EXPECT_FALSE(w.sheet.takesEntries(col, endRow)) << col;
+  }
+  EXPECT_TRUE(w.sheet.takesEntries(FrameColName, endRow));
+  EXPECT_EQ(w.sheet.text(FrameColNumber, endRow), "");
+  EXPECT_EQ(w.sheet.text(FrameColKind, endRow), "手延機");
+  EXPECT_FALSE(w.sheet.enter(FrameColLength, endRow, "5", w.ui));
+  w.sheet.clear(Block(FrameColKind, 3, FrameColWeight, endRow));
+  EXPECT_EQ(w.sheet.text(FrameColLength, endRow), "20.0000");
+  EXPECT_EQ(w.sheet.text(FrameColLength, 3), "");
+
+  SetFrameCount(w.ds, 2);
+  SetSpreadInFrame(w.ds, w.sheet);
+  EXPECT_EQ(w.sheet.text(FrameColNumber, endRow), "2");
+  EXPECT_TRUE(w.sheet.takesEntries(FrameColLength, endRow));
+  EXPECT_FALSE(w.sheet.takesEntries(FrameColLength, 5));
+  EXPECT_TRUE(w.sheet.enter(FrameColLength, endRow, "25", w.ui));
+  w.Enter(FrameColLength, 0, "10");
+  ASSERT_TRUE(CloseInFrame(w.ds, w.sheet, w.ui));
+  EXPECT_EQ(w.ds.Members[1].Kind, 0);
+  EXPECT_EQ(w.ds.Members[1].Length, 25.0);
+}
+
+// A girder without members has no length, weight or load.
+TEST(MembersInput, ACountOfZeroZeroesTheTotals) {
+  DataSet ds = testing::MakeSampleProject();
+  ASSERT_GT(ds.MemberTotalLength, 0.0);
+  ASSERT_GT(ds.MemberTotalWeight, 0.0);
+  ds.Members[3].ConcLoad = 5;
+  Sheet sheet;
+  SetSpreadInFrame(ds, sheet);
+  ReadInFrame(ds, sheet);
+  SetFrameCount(ds, 0);
+  SetSpreadInFrame(ds, sheet);
+  ScriptedUi ui;
+  ASSERT_TRUE(CloseInFrame(ds, sheet, ui));
+  EXPECT_EQ(ds.MemberCount, 0);
+  EXPECT_EQ(ds.MemberTotalLength, 0.0);
+  EXPECT_EQ(ds.MemberTotalWeight, 0.0);
+  EXPECT_EQ(ds.MemberTotalConcLoad, 0.0);
+  EXPECT_EQ(FrameTotalTexts(ds).members, "0.0000");
+}
+
 TEST(MembersInput, EveryCellOfAWindowWithOddValuesReadsBackUnchanged) {
   DataSet ds = testing::MakeGirder({{0, 3.3333333333333, 0.012345678912, 7.1, 0.00012345, 0},
                                     {2, 12.123456789, 0.0735, 20.3, -0.0021, 1}},
