@@ -148,6 +148,7 @@ void WebPanelsWindow::takeCount() {
   const std::optional<int> count = ParseCount(count_->text().toStdString());
   if (!count || *count == context().ds.WebPanelCount) return;
   SetWebPanelCount(context().ds, *count, sheets());
+  CountChanged(context());
   refreshGrids();
 }
 

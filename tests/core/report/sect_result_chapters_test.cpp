@@ -5,6 +5,7 @@
 #include "analysis/step_model.h"
 #include "model/cp932.h"
 #include "model/init.h"
+#include "runs_current.h"
 #include "section/sect_check_alloc.h"
 
 namespace girvane {
@@ -73,6 +74,7 @@ struct ResultChapterTest : ::testing::Test {
         for (auto& c : r.Cases) c.Ok = 1;
     for (auto& r : ds.SectResultPanel.storage())
       for (auto& c : r.Cases) c.Ok = 1;
+    testing::MarkRunsCurrent(ds, 3);
   }
   void select(PrtItemIndex first, std::initializer_list<int> offsets) {
     for (int k = 0; k < 6; ++k) ds.PrtItems[static_cast<std::size_t>(first + k)].PrintFlag = 0;

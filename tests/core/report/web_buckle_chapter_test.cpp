@@ -8,6 +8,7 @@
 
 #include "model/text_bytes.h"
 #include "page_lines.h"
+#include "runs_current.h"
 
 namespace girvane {
 namespace {
@@ -54,9 +55,7 @@ DataSet BuckleSet(Long n) {
         sum.UpperOK[0] = 1;
       }
     }
-  ds.CalcDone[4] = ds.CalcDone[5] = 1;
-  ds.WebCheckCounts[0].WebPanelCount = n;
-  ds.WebCheckCounts[1].WebPanelCount = n;
+  testing::MarkRunsCurrent(ds, 5);
   ds.PrtItems[ItemWebBuckle].PrintFlag = 1;
   ds.PrtItems[ItemWebBuckleBefore].PrintFlag = 1;
   ds.PrtItems[ItemWebBuckleAfter].PrintFlag = 0;
