@@ -61,7 +61,7 @@ void Refresh(ShellContext& ctx) {
 
 // The first result window of a calculation, when its result is available.
 void ShowFirstResult(ShellContext& ctx, ItemRef item) {
-  if (ItemStatus(ctx.ds, item) != 1) return;
+  if (ShownItemStatus(ctx.ds, item) != 1) return;
   ItemOpenFlag(ctx.app, item) = 1;
   ctx.host.showWindow(ItemWindowOf(item).windowId);
 }

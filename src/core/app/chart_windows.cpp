@@ -3,6 +3,7 @@
 #include "figures/disp_figure.h"
 #include "figures/force_figure.h"
 #include "figures/react_figure.h"
+#include "files/result_availability.h"
 
 namespace girvane {
 
@@ -20,14 +21,15 @@ void LoadForceFigure(DataSet& ds, AppState& app, Canvas& canvas, FigureDrawnFlag
     Byte& setting;
     Byte& shown;
     bool& enabled;
-    Byte done;
+    bool done;
   };
-  for (Box box :
-       {Box{ds.FigForceShowResist, controls.resist, controls.resistEnabled, ds.CalcDone[2]},
-        Box{ds.FigForceShowResistReinf, controls.resistReinf, controls.resistReinfEnabled,
-            ds.CalcDone[3]}}) {
-    box.enabled = box.done == 1;
-    if (box.done != 1) box.setting = box.shown = 0;
+  const ResultAvailability available = ResultsAvailable(ds);
+  for (Box box : {Box{ds.FigForceShowResist, controls.resist, controls.resistEnabled,
+                      available[ResultRun::SectBefore]},
+                  Box{ds.FigForceShowResistReinf, controls.resistReinf, controls.resistReinfEnabled,
+                      available[ResultRun::SectAfter]}}) {
+    box.enabled = box.done;
+    if (!box.done) box.setting = box.shown = 0;
   }
   DrawGraphForce(canvas, ds, app.ForceFigKind, app.ForceFigOneStep, app.ForceFigStep);
   flag.drawn = 1;

@@ -103,7 +103,7 @@ void SetMenuOut(const DataSet& ds, CommandStates& states) {
   for (const auto& menu : MainMenus()) {
     if (std::string_view(menu.name) != "mnuOut") continue;
     for (const auto& item : menu.items)
-      if (item.opens) states.setMenu(item.name, ItemStatus(ds, *item.opens) == 1);
+      if (item.opens) states.setMenu(item.name, ShownItemStatus(ds, *item.opens) == 1);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "files/result_availability.h"
 #include "model/check_format.h"
 
 namespace girvane {
@@ -88,8 +89,9 @@ void WriteFigStepSet(DataSet& ds, const FigStepSetForm& form) {
 
 FigForceSetForm ReadFigForceSet(DataSet& ds, bool printerOffersA2) {
   FigForceSetForm form;
-  form.resistEnabled = ds.CalcDone[2] == 1;
-  form.resistReinfEnabled = ds.CalcDone[3] == 1;
+  const ResultAvailability available = ResultsAvailable(ds);
+  form.resistEnabled = available[ResultRun::SectBefore];
+  form.resistReinfEnabled = available[ResultRun::SectAfter];
   form.showResist = form.resistEnabled && ds.FigForceShowResist == 1;
   form.showResistReinf = form.resistReinfEnabled && ds.FigForceShowResistReinf == 1;
   form.scales = {ReadScaleRow(ds.FigForceScaleM), ReadScaleRow(ds.FigForceScaleS)};

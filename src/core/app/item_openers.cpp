@@ -9,7 +9,7 @@
 namespace girvane {
 
 void OpenItem(ShellContext& ctx, ItemRef item) {
-  if (!CheckOutShow(ItemStatus(ctx.ds, item), ctx.ui)) return;
+  if (!CheckOutShow(ShownItemStatus(ctx.ds, item), ctx.ui)) return;
   // An open result window is only brought to the front; an input window is
   // shown again whatever its flag says.
   Byte& open = ItemOpenFlag(ctx.app, item);

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "files/result_availability.h"
+
 namespace girvane {
 
 namespace {
@@ -29,6 +31,15 @@ Byte ItemStatus(const StatusTable& status, ItemRef item) {
     case StatusGroup::SectStruct: return status.SectStructStatus;
   }
   throw std::logic_error("unknown status group");
+}
+
+Byte ShownItemStatus(const DataSet& ds, ItemRef item) {
+  switch (item.group) {
+    case StatusGroup::Output: return ShownOutputStatus(ds, item.index);
+    case StatusGroup::SectOutput: return ShownSectOutputStatus(ds, item.index);
+    case StatusGroup::WebOutput: return ShownWebOutputStatus(ds, item.index);
+    default: return ItemStatus(ds, item);
+  }
 }
 
 Byte& ItemOpenFlag(AppState& app, ItemRef item) {

@@ -5,9 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/ui.h"
 #include "model/app_state.h"
+#include "model/dataset.h"
 #include "model/status_table.h"
+#include "ui/ui.h"
 
 namespace girvane {
 
@@ -24,7 +25,11 @@ struct ItemRef {
 // Input items store their values when their window closes; the others show results.
 bool IsInputItem(ItemRef item);
 
+// The status as stored.
 Byte ItemStatus(const StatusTable& status, ItemRef item);
+// The status as the tree, the menus and the window openers show it: a result
+// whose results are not available (they would not be saved) shows as 5.
+Byte ShownItemStatus(const DataSet& ds, ItemRef item);
 Byte& ItemOpenFlag(AppState& app, ItemRef item);
 Byte ItemOpenFlag(const AppState& app, ItemRef item);
 

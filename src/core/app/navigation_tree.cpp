@@ -83,7 +83,8 @@ int ExpansionPicture(int nodeIndex, bool expanded) {
   throw std::out_of_range("node has no expansion picture");
 }
 
-TreeView TreePicture(const StatusTable& status) {
+TreeView TreePicture(const DataSet& ds) {
+  const StatusTable& status = ds;
   TreeView view{};
   for (int r = 0; r < 3; ++r) {
     bool expanded = status.TreeGroupFlag[2 * r] == 1 || status.TreeGroupFlag[2 * r + 1] == 1;
@@ -96,7 +97,7 @@ TreeView TreePicture(const StatusTable& status) {
   // A code outside the table shows no picture rather than an unrelated one.
   for (const auto& node : TreeNodes()) {
     if (!node.item) continue;
-    int code = ItemStatus(status, *node.item);
+    int code = ShownItemStatus(ds, *node.item);
     view[node.index].picture = code <= 5 ? code : PictureNone;
   }
   view[PrintNode].picture = status.PrintNodeImage <= TreePictureCount ? status.PrintNodeImage : 0;

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "app/item_windows.h"
-#include "model/status_table.h"
+#include "model/dataset.h"
 
 namespace girvane {
 
@@ -51,8 +51,9 @@ struct TreeNodeState {
 // Element i is node i; element 0 is unused.
 using TreeView = std::array<TreeNodeState, TreeNodeCount + 1>;
 
-// Every picture and expansion from the status table.
-TreeView TreePicture(const StatusTable& status);
+// Every picture and expansion from the status table; a result that is not
+// available shows the picture of "not available".
+TreeView TreePicture(const DataSet& ds);
 
 // The picture a root or group node shows when collapsed or expanded.
 int ExpansionPicture(int nodeIndex, bool expanded);

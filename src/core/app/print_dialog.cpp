@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <stdexcept>
 
+#include "files/result_availability.h"
 #include "report/report_target.h"
 #include "ui/error_table.h"
 
@@ -133,9 +134,8 @@ void PrintDialogModel::setEnabled(PrintBoxId id, bool enabled) {
 }
 
 void PrintDialogModel::setPrintEnabled() {
-  const DataSet& s = ds_;
-  auto out = [&](int k) { return s.OutputStatus[static_cast<std::size_t>(k)] == 1; };
-  auto done = [&](int k) { return s.CalcDone[static_cast<std::size_t>(k)] == 1; };
+  const std::array<bool, PrtItemCount> can = PrintableItems(ds_);
+  auto ok = [&](int item) { return can[static_cast<std::size_t>(item)]; };
   auto clear = [&](std::initializer_list<int> items) {
     for (int item : items) ds_.PrtItems[static_cast<std::size_t>(item)].PrintFlag = 0;
   };
@@ -147,42 +147,37 @@ void PrintDialogModel::setPrintEnabled() {
 
   for (PrintBoxId id : {PrintBoxId{1, 0}, {1, 1}, {6, 0}, {6, 1}, {6, 2}, {6, 3}})
     setEnabled(id, true);
-  for (int k = 0; k <= 6; ++k) rule({2, k}, out(k), {ItemFigModel + k});
-  rule({2, 7}, out(7), {ItemTabForceMax});
-  for (int k = 21; k <= 24; ++k) setEnabled({2, k}, out(7));
-  const bool turn = out(8) || out(9);
-  rule({2, 8}, turn, {ItemTabTurn, ItemTurnStep, ItemTurnForce});
-  rule({2, 81}, turn && out(8), {ItemTurnStep});
-  rule({2, 82}, turn && out(9), {ItemTurnForce});
-  rule({2, 10}, done(1), {ItemTabFrame});
+  for (int k = 0; k <= 7; ++k) rule({2, k}, ok(ItemFigModel + k), {ItemFigModel + k});
+  for (int k = 21; k <= 24; ++k) setEnabled({2, k}, ok(ItemTabForceMax));
+  rule({2, 8}, ok(ItemTabTurn), {ItemTabTurn, ItemTurnStep, ItemTurnForce});
+  rule({2, 81}, ok(ItemTurnStep), {ItemTurnStep});
+  rule({2, 82}, ok(ItemTurnForce), {ItemTurnForce});
+  rule({2, 10}, ok(ItemTabFrame), {ItemTabFrame});
 
-  rule({3, 0}, s.SectInputStatus[0] == 1, {ItemInSect});
+  rule({3, 0}, ok(ItemInSect), {ItemInSect});
   // Resisting moments (1) and stresses (2): a chapter, its two states and
   // its four location kinds, which keep their flags.
   for (int g = 1; g <= 2; ++g) {
-    const bool available = s.SectOutputStatus[static_cast<std::size_t>(g - 1)] == 1;
     const int item = g == 1 ? ItemResistM : ItemStress;
-    rule({3, g}, available, {item, item + 1, item + 2});
-    rule({3, g * 10 + 1}, available && done(2), {item + 1});
-    rule({3, g * 10 + 2}, available && done(3), {item + 2});
-    for (int k = 1; k <= 4; ++k) setEnabled({3, g * 100 + k}, available);
+    rule({3, g}, ok(item), {item, item + 1, item + 2});
+    rule({3, g * 10 + 1}, ok(item + 1), {item + 1});
+    rule({3, g * 10 + 2}, ok(item + 2), {item + 2});
+    for (int k = 1; k <= 4; ++k) setEnabled({3, g * 100 + k}, ok(item));
   }
   // The stress detail prints nothing: its boxes are never enabled, and only
-  // its chapter and states lose their flags, by the stages done.
+  // its chapter and states lose their flags, by the stages available.
   for (int index : {3, 31, 32, 301, 302, 303, 304}) setEnabled({3, index}, false);
-  if (!done(2) && !done(3)) clear({ItemStressDetail});
-  if (!done(2)) clear({ItemStressDetailBefore});
-  if (!done(3)) clear({ItemStressDetailAfter});
+  for (int item : {ItemStressDetail, ItemStressDetailBefore, ItemStressDetailAfter})
+    if (!ok(item)) clear({item});
 
-  rule({4, 0}, s.WebInputStatus[0] == 1, {ItemInWeb});
+  rule({4, 0}, ok(ItemInWeb), {ItemInWeb});
   for (int g = 1; g <= 2; ++g) {
-    const bool available = s.WebOutputStatus[static_cast<std::size_t>(g - 1)] == 1;
     const int item = g == 1 ? ItemWebBuckle : ItemWebDetail;
-    rule({4, g}, available, {item, item + 1, item + 2});
-    rule({4, g * 10 + 1}, available && done(4), {item + 1});
-    rule({4, g * 10 + 2}, available && done(5), {item + 2});
+    rule({4, g}, ok(item), {item, item + 1, item + 2});
+    rule({4, g * 10 + 1}, ok(item + 1), {item + 1});
+    rule({4, g * 10 + 2}, ok(item + 2), {item + 2});
   }
-  rule({5, 0}, s.SectStructStatus == 1, {ItemFigSectStruct});
+  rule({5, 0}, ok(ItemFigSectStruct), {ItemFigSectStruct});
 
   // Labels and paper buttons follow their boxes.
   for (PaperLabel& label : labels_) {
@@ -232,13 +227,14 @@ void PrintDialogModel::setChecked(PrintBoxId id, bool checked) {
 
 void PrintDialogModel::changeRule(PrintBoxId id) {
   const DataSet& s = ds_;
-  auto out = [&](int k) { return s.OutputStatus[static_cast<std::size_t>(k)] == 1; };
+  const std::array<bool, PrtItemCount> can = PrintableItems(s);
+  auto ok = [&](int item) { return can[static_cast<std::size_t>(item)]; };
   const bool checked = find(id).checked;
-  if (id.frame == 2 && id.index <= 7 && !out(id.index)) {
+  if (id.frame == 2 && id.index <= 7 && !ok(ItemFigModel + id.index)) {
     setChecked(id, false);
     return;
   }
-  if (id == PrintBoxId{2, 8} && !out(8) && !out(9)) {
+  if (id == PrintBoxId{2, 8} && !ok(ItemTabTurn)) {
     setChecked(id, false);
     return;
   }
@@ -248,11 +244,11 @@ void PrintDialogModel::changeRule(PrintBoxId id) {
     return;
   }
   if (id == PrintBoxId{2, 8}) {
-    setEnabled({2, 81}, checked && out(8));
-    setEnabled({2, 82}, checked && out(9));
+    setEnabled({2, 81}, checked && ok(ItemTurnStep));
+    setEnabled({2, 82}, checked && ok(ItemTurnForce));
     return;
   }
-  if (id == PrintBoxId{2, 10} && s.CalcDone[1] != 1) {
+  if (id == PrintBoxId{2, 10} && !ok(ItemTabFrame)) {
     setChecked(id, false);
     return;
   }
@@ -263,15 +259,13 @@ void PrintDialogModel::changeRule(PrintBoxId id) {
     if (!(s.SectInputStatus[0] == 1 && dimensions)) setChecked(id, false);
     return;
   }
-  if ((id == PrintBoxId{3, 1} && s.SectOutputStatus[0] != 1) ||
-      (id == PrintBoxId{3, 2} && s.SectOutputStatus[1] != 1))
+  if ((id == PrintBoxId{3, 1} && !ok(ItemResistM)) || (id == PrintBoxId{3, 2} && !ok(ItemStress)))
     setChecked(id, false);
 }
 
 void PrintDialogModel::presetAll(bool standard) {
-  const DataSet& s = ds_;
-  auto out = [&](int k) { return s.OutputStatus[static_cast<std::size_t>(k)] == 1; };
-  auto done = [&](int k) { return s.CalcDone[static_cast<std::size_t>(k)] == 1; };
+  const std::array<bool, PrtItemCount> can = PrintableItems(ds_);
+  auto ok = [&](int item) { return can[static_cast<std::size_t>(item)]; };
   // The standard report leaves out the reaction and tip-height figures, the
   // beam model per step and the node variants.
   auto set = [&](PrintBoxId id, bool checked) {
@@ -282,31 +276,29 @@ void PrintDialogModel::presetAll(bool standard) {
   };
   set({1, 0}, true);
   set({1, 1}, true);
-  for (int k = 0; k <= 6; ++k) set({2, k}, out(k));
-  set({2, 7}, out(7));
-  for (int k = 21; k <= 24; ++k) set({2, k}, out(7));
-  const bool turn = out(8) || out(9);
-  set({2, 8}, turn);
-  set({2, 81}, turn && out(8));
-  set({2, 82}, turn && out(9));
-  set({2, 10}, done(1));
-  set({3, 0}, s.SectInputStatus[0] == 1);
+  for (int k = 0; k <= 7; ++k) set({2, k}, ok(ItemFigModel + k));
+  for (int k = 21; k <= 24; ++k) set({2, k}, ok(ItemTabForceMax));
+  set({2, 8}, ok(ItemTabTurn));
+  set({2, 81}, ok(ItemTurnStep));
+  set({2, 82}, ok(ItemTurnForce));
+  set({2, 10}, ok(ItemTabFrame));
+  set({3, 0}, ok(ItemInSect));
   for (int g = 1; g <= 2; ++g) {
-    const bool available = s.SectOutputStatus[static_cast<std::size_t>(g - 1)] == 1;
-    set({3, g}, available);
-    set({3, g * 10 + 1}, available && done(2));
-    set({3, g * 10 + 2}, available && done(3));
-    for (int k = 1; k <= 4; ++k) set({3, g * 100 + k}, available);
+    const int item = g == 1 ? ItemResistM : ItemStress;
+    set({3, g}, ok(item));
+    set({3, g * 10 + 1}, ok(item + 1));
+    set({3, g * 10 + 2}, ok(item + 2));
+    for (int k = 1; k <= 4; ++k) set({3, g * 100 + k}, ok(item));
   }
   for (int index : {3, 31, 32, 301, 302, 303, 304}) set({3, index}, false);
-  set({4, 0}, s.WebInputStatus[0] == 1);
+  set({4, 0}, ok(ItemInWeb));
   for (int g = 1; g <= 2; ++g) {
-    const bool available = s.WebOutputStatus[static_cast<std::size_t>(g - 1)] == 1;
-    set({4, g}, available);
-    set({4, g * 10 + 1}, available && done(4));
-    set({4, g * 10 + 2}, available && done(5));
+    const int item = g == 1 ? ItemWebBuckle : ItemWebDetail;
+    set({4, g}, ok(item));
+    set({4, g * 10 + 1}, ok(item + 1));
+    set({4, g * 10 + 2}, ok(item + 2));
   }
-  set({5, 0}, s.SectStructStatus == 1);
+  set({5, 0}, ok(ItemFigSectStruct));
 }
 
 void PrintDialogModel::selectAll() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "figures/step_figure.h"
+#include "files/result_availability.h"
 
 namespace girvane {
 
@@ -28,7 +29,7 @@ StepPageButtons StepFigCommandView(const AppState& app, const DataSet& ds) {
 }
 
 bool LoadStepFigure(DataSet& ds, AppState& app, Canvas& canvas, FigureDrawnFlag& flag) {
-  if (ds.CalcDone[0] != 1 || flag.drawn == 1) return false;
+  if (flag.drawn == 1 || !RunAvailable(ds, ResultRun::Steps)) return false;
   if (app.StepFigPage == 0) return false;
   SetStepFigRange(app, ds);
   DrawStepFigure(canvas, ds, app.StepFigFirst, app.StepFigLast);

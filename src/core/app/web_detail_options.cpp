@@ -1,4 +1,5 @@
 #include "app/web_detail_options.h"
+#include "files/result_availability.h"
 
 namespace girvane {
 
@@ -18,8 +19,9 @@ bool LoadWebDetailOptions(const DataSet& ds, AppState& app, WebDetailWindowState
     ClickWebDetailState(app, window, state);
     clicked = true;
   };
-  const bool before = ds.CalcDone[4] == 1;
-  const bool after = ds.CalcDone[5] == 1;
+  const ResultAvailability available = ResultsAvailable(ds);
+  const bool before = available[ResultRun::WebBefore];
+  const bool after = available[ResultRun::WebAfter];
   o.stateEnabled = {before, after};
   if (after)
     pickState(app.WebViewState == 1 ? 1 : 0);

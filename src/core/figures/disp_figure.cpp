@@ -7,6 +7,7 @@
 
 #include "analysis/step_forces.h"
 #include "figures/step_triangle.h"
+#include "files/result_availability.h"
 #include "model/number_format.h"
 
 namespace girvane {
@@ -56,7 +57,7 @@ bool DrawGraphDisp(Canvas& draw, DataSet& ds) {
   const double W = std::abs(draw.windowWidth());
   const double H = std::abs(draw.windowHeight());
   draw.beginDrawing();
-  if (!StepForcesCurrent(ds)) {
+  if (!ForcesShown(ds)) {
     DrawStaleChartNotice(draw);
     draw.endDrawing();
     return false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/step_forces.h"
+#include "files/result_availability.h"
 #include "model/number_format.h"
 #include "section/sect_check_alloc.h"
 
@@ -38,10 +39,10 @@ std::optional<std::pair<ResistList, ResistList>> ResistLists(const DataSet& ds, 
   return std::nullopt;
 }
 
-// The resisting curves of a state belong to the input only while that
-// state's check was made for the current counts.
+// The resisting curves of a state are drawn only while its results are
+// available.
 bool ResistCurrent(const DataSet& ds, Byte state) {
-  return ds.SectCheckCounts[state] == SectCheckCountsOf(ds);
+  return RunAvailable(ds, SectRun(state));
 }
 
 std::string StepLabel(const DataSet& ds, std::size_t step) {
@@ -65,7 +66,7 @@ bool DrawGraphForce(Canvas& draw, DataSet& ds, Byte forceKind, Byte oneStep, Lon
   // One point of the control's height in logical units.
   const double k = std::abs(draw.windowHeight() / draw.controlHeight()) * 20;
   draw.beginDrawing();
-  if (!StepForcesCurrent(ds)) {
+  if (!ForcesShown(ds)) {
     DrawStaleChartNotice(draw);
     draw.endDrawing();
     return false;

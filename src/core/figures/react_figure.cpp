@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analysis/step_forces.h"
+#include "files/result_availability.h"
 
 namespace girvane {
 
@@ -46,7 +47,7 @@ bool DrawGraphReact(Canvas& draw, DataSet& ds) {
   const double W = std::abs(draw.windowWidth());
   const double H = std::abs(draw.windowHeight());
   draw.beginDrawing();
-  if (!StepForcesCurrent(ds)) {
+  if (!ForcesShown(ds)) {
     DrawStaleChartNotice(draw);
     draw.endDrawing();
     return false;

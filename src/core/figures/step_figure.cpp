@@ -8,6 +8,7 @@
 #include "analysis/step_forces.h"
 #include "figures/arrows.h"
 #include "figures/step_band.h"
+#include "files/result_availability.h"
 #include "model/maths.h"
 #include "model/number_format.h"
 
@@ -84,7 +85,7 @@ bool DrawStepFigure(Canvas& draw, DataSet& ds, Long first, Long last) {
     return false;
   }
 
-  const StepFigureScope scope{ds, StepFigureXRange(ds), StepForcesCurrent(ds)};
+  const StepFigureScope scope{ds, StepFigureXRange(ds), ForcesShown(ds)};
   const double xL = 0.04 * W;
   const double xR = 0.84 * W;
   const Long n = StepFigureSlots(ds);

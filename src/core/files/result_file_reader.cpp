@@ -10,6 +10,7 @@
 #include "analysis/step_model.h"
 #include "files/result_file_legacy.h"
 #include "files/result_file_reading.h"
+#include "files/result_file_writer.h"
 
 namespace girvane {
 
@@ -239,6 +240,14 @@ int ReadResultBytes(DataSet& ds, std::string_view bytes) {
     if (known) {
       blocks = session.commitTo(ds);
       MarkBlocksRead(ds, blocks, version, session.stage());
+      // Blocks the project could not save again as they are (an older file
+      // without what the current format keeps with them) are not offered:
+      // what Open shows is what the next save writes.
+      if (const int kept = WritableResultBlocks(ds); kept < blocks) {
+        ResetResultStatus(ds);
+        MarkBlocksRead(ds, kept, version, session.stage());
+        blocks = kept;
+      }
     }
   }
   ds.ResultFileVersion = CurrentResultFileVersion;

@@ -23,7 +23,8 @@ namespace girvane {
 void ResetResultStatus(DataSet& ds);
 
 // Reads the content of a results file (version byte first) into ds.
-// Returns the number of blocks taken over (0 to 4).
+// Returns the number of blocks taken over (0 to 4): those the project could
+// save again as they are; the statuses of the others stay "not available".
 int ReadResultBytes(DataSet& ds, std::string_view bytes);
 
 // Resets the result statuses and reads the file at path when there is one.

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "files/atomic_write.h"
+#include "files/result_availability.h"
 #include "files/result_file_codec.h"
 #include "files/result_file_layout.h"
 
@@ -95,89 +96,6 @@ class ByteBound {
   std::size_t bytes_ = 0;
 };
 
-// Finds whether every array of a block has exactly the shape the reader will
-// give it from the current counts.
-class ShapeCheck {
- public:
-  explicit ShapeCheck(const DataSet& ds) : ds_(ds) {}
-
-  template <typename Owner, typename A>
-  void array(A Owner::*member, const ResultShape& shape) {
-    if (!ResultContainer<A>::hasShape(ds_.*member, shape)) fits_ = false;
-  }
-  template <typename Owner>
-  Long count(Long Owner::*member) {
-    return ds_.*member;
-  }
-  template <typename Owner, typename T>
-  void list(std::vector<T> Owner::*member, std::size_t count) {
-    if ((ds_.*member).size() < count) fits_ = false;
-  }
-  Byte flag(Byte value) { return value; }
-  template <typename Owner, typename A>
-  void blank(A Owner::*, const ResultShape&) {}
-
-  bool fits() const { return fits_; }
-
- private:
-  const DataSet& ds_;
-  bool fits_ = true;
-};
-
-// The counts that size the step model and the section forces.
-bool SameLaunchCounts(const ModelCounts& made, const DataSet& ds) {
-  return made.MemberCount == ds.MemberCount && made.BlockCount == ds.BlockCount &&
-         made.SupportCount == ds.SupportCount && made.CarriageCount == ds.CarriageCount &&
-         made.WeightCount == ds.WeightCount && made.StepCount == ds.StepCount;
-}
-
-bool SameSectionCounts(const ModelCounts& made, const DataSet& ds) {
-  return made.MemberCount == ds.MemberCount && made.SectionCount == ds.SectionCount &&
-         made.BlockCount == ds.BlockCount;
-}
-
-bool SameWebCounts(const ModelCounts& made, const DataSet& ds) {
-  return made.WebPanelCount == ds.WebPanelCount;
-}
-
-template <typename Visit>
-bool ShapesFit(const DataSet& ds, Visit&& visit) {
-  ShapeCheck check(ds);
-  visit(check);
-  return check.fits();
-}
-
-bool StepModelBlockFits(const DataSet& ds, const ResultCounts& c) {
-  if (ds.CalcDone[0] != 1 || ds.StepCount <= 0) return false;
-  if (ds.MemberCount == 0 && ds.SectionCount == 0 && ds.BlockCount == 0) return false;
-  if (!SameLaunchCounts(ds.StepModelCounts, ds)) return false;
-  return ShapesFit(ds, [&c](auto& v) { VisitStepModelBlock(v, c); });
-}
-
-bool ForceBlockFits(const DataSet& ds, const ResultCounts& c) {
-  if (ds.CalcDone[1] != 1 || !SameLaunchCounts(ds.ForceCounts, ds)) return false;
-  return ShapesFit(ds, [&c](auto& v) { VisitForceBlock(v, c); });
-}
-
-bool SectionBlockFits(const DataSet& ds, const ResultCounts& c) {
-  const bool before = ds.CalcDone[2] == 1, after = ds.CalcDone[3] == 1;
-  if (!before && !after) return false;
-  if (before && !SameSectionCounts(ds.SectCheckCounts[0], ds)) return false;
-  if (after && !SameSectionCounts(ds.SectCheckCounts[1], ds)) return false;
-  return ShapesFit(ds, [&c](auto& v) { VisitSectionBlock(v, c, true); });
-}
-
-bool WebBlockFits(const DataSet& ds, const ResultCounts& c) {
-  const bool before = ds.CalcDone[4] == 1, after = ds.CalcDone[5] == 1;
-  if (!before && !after) return false;
-  if (before && !SameWebCounts(ds.WebCheckCounts[0], ds)) return false;
-  if (after && !SameWebCounts(ds.WebCheckCounts[1], ds)) return false;
-  return ShapesFit(ds, [&](auto& v) {
-    VisitWebBlock(v, c, ds.CalcDone[5]);
-    if (ds.WebGuideOn == 1) VisitWebGuide(v, c);
-  });
-}
-
 // The blocks of the file after its version byte and StepCount; guideFlag
 // writes the byte that announces the guide results.
 template <typename V, typename GuideFlag>
@@ -198,12 +116,7 @@ void VisitWrittenBlocks(V& v, const DataSet& ds, const ResultCounts& c, int bloc
 }  // namespace
 
 int WritableResultBlocks(const DataSet& ds) {
-  const ResultCounts c = ResultCountsOf(ds, ds.StepCount);
-  if (!StepModelBlockFits(ds, c)) return 0;
-  if (!ForceBlockFits(ds, c)) return 1;
-  if (!SectionBlockFits(ds, c)) return 2;
-  if (!WebBlockFits(ds, c)) return 3;
-  return 4;
+  return ResultsAvailable(ds).blocks;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analysis/step_forces.h"
+#include "files/result_availability.h"
 #include "model/number_format.h"
 #include "report/chapter_frame.h"
 #include "report/listing_fields.h"
@@ -164,7 +165,7 @@ void PrtTabFrame(ReportContext& ctx, Byte& start) {
   // The heading prints whatever the heading setting says.
   ctx.doc.printLine(ChapterPrefix(ctx, ItemTabFrame) + Title);
   ctx.doc.printLine("");
-  if (!StepForcesCurrent(ds)) {
+  if (!ForcesShown(ds)) {
     PrintResultsOutdated(ctx);
     return;
   }

@@ -13,6 +13,7 @@
 #include "figures/model_figure.h"
 #include "figures/react_figure.h"
 #include "figures/step_figure.h"
+#include "files/result_availability.h"
 #include "report/chapter_frame.h"
 
 namespace girvane {
@@ -123,7 +124,7 @@ void PrtFigStep(ReportContext& ctx, Byte& start) {
   // exist the window keeps an empty drawing.
   auto drawSteps = [&](const StepPageRange& range) {
     auto draw = FreshCanvas(ctx);
-    if (ds.CalcDone[0] == 1) DrawStepFigure(*draw, ds, range.first, range.last);
+    if (RunAvailable(ds, ResultRun::Steps)) DrawStepFigure(*draw, ds, range.first, range.last);
     return draw;
   };
   auto firstPageFrame = [&] {
@@ -159,8 +160,9 @@ void PrtFigForce(ReportContext& ctx, Byte& start) {
   const Long step = std::clamp<Long>(ctx.app.ForceFigStep, 0, std::max<Long>(ds.StepCount, 0));
   const Byte resist = ds.FigForceShowResist;
   const Byte resistReinf = ds.FigForceShowResistReinf;
-  if (ds.CalcDone[2] != 1) ds.FigForceShowResist = 0;
-  if (ds.CalcDone[3] != 1) ds.FigForceShowResistReinf = 0;
+  const ResultAvailability available = ResultsAvailable(ds);
+  if (!available[ResultRun::SectBefore]) ds.FigForceShowResist = 0;
+  if (!available[ResultRun::SectAfter]) ds.FigForceShowResistReinf = 0;
   auto drawKind = [&](Byte kind) {
     auto draw = FreshCanvas(ctx);
     DrawGraphForce(*draw, ds, kind, ctx.app.ForceFigOneStep, step);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "analysis/step_model.h"
+#include "files/result_availability.h"
 #include "model/number_format.h"
 #include "model/text_bytes.h"
 #include "report/chapter_frame.h"
@@ -97,7 +98,7 @@ void PrintForceMax(ReportContext& ctx, Byte& start, bool english) {
   PrintChapterHeading(ctx, ItemTabForceMax, title);
   AddOutlineTag(ctx, 1, title);
   // The envelopes must belong to the model as it is now.
-  if (!(ds.ForceCounts == StepModelCountsOf(ds)) || !MaxForceTableCurrent(ds)) {
+  if (!ForcesShown(ds) || !MaxForceTableCurrent(ds)) {
     PrintResultsOutdated(ctx);
     return;
   }

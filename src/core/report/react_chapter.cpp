@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/step_forces.h"
+#include "files/result_availability.h"
 #include "model/text_bytes.h"
 #include "report/chapter_frame.h"
 #include "report/listing_fields.h"
@@ -98,7 +99,7 @@ void PrtTabReact(ReportContext& ctx, Byte& start) {
   SetChapterText(ctx);
   PrintChapterHeading(ctx, ItemTabReact, texts.title);
   AddOutlineTag(ctx, 1, texts.title);
-  if (!StepForcesCurrent(ds)) {
+  if (!ForcesShown(ds)) {
     PrintResultsOutdated(ctx);
     return;
   }

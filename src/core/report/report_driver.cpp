@@ -117,39 +117,6 @@ ReportChapters StandardChapters() {
   return chapters;
 }
 
-std::array<bool, PrtItemCount> PrintableItems(const DataSet& ds) {
-  auto out = [&](int k) { return ds.OutputStatus[static_cast<std::size_t>(k)] == 1; };
-  auto done = [&](int k) { return ds.CalcDone[static_cast<std::size_t>(k)] == 1; };
-  std::array<bool, PrtItemCount> can{};
-  can.fill(true);  // the cover, the input listing and the part items left alone
-  can[ItemTextPage] = false;
-  for (int k = 0; k <= 6; ++k) can[static_cast<std::size_t>(ItemFigModel + k)] = out(k);
-  can[ItemTabForceMax] = out(7);
-  can[ItemTabTurn] = out(8) || out(9);
-  can[ItemTurnStep] = out(8);
-  can[ItemTurnForce] = out(9);
-  can[ItemTabFrame] = done(1);
-  can[ItemInSect] = ds.SectInputStatus[0] == 1;
-  can[ItemResistM] = ds.SectOutputStatus[0] == 1;
-  can[ItemResistMBefore] = can[ItemResistM] && done(2);
-  can[ItemResistMAfter] = can[ItemResistM] && done(3);
-  can[ItemStress] = ds.SectOutputStatus[1] == 1;
-  can[ItemStressBefore] = can[ItemStress] && done(2);
-  can[ItemStressAfter] = can[ItemStress] && done(3);
-  can[ItemStressDetail] = done(2) || done(3);
-  can[ItemStressDetailBefore] = done(2);
-  can[ItemStressDetailAfter] = done(3);
-  can[ItemInWeb] = ds.WebInputStatus[0] == 1;
-  can[ItemWebBuckle] = ds.WebOutputStatus[0] == 1;
-  can[ItemWebBuckleBefore] = can[ItemWebBuckle] && done(4);
-  can[ItemWebBuckleAfter] = can[ItemWebBuckle] && done(5);
-  can[ItemWebDetail] = ds.WebOutputStatus[1] == 1;
-  can[ItemWebDetailBefore] = can[ItemWebDetail] && done(4);
-  can[ItemWebDetailAfter] = can[ItemWebDetail] && done(5);
-  can[ItemFigSectStruct] = ds.SectStructStatus == 1;
-  return can;
-}
-
 void MakePrintDoc(ReportContext& ctx, const ReportChapters& chapters) {
   std::array<bool, PrtItemCount> printable = PrintableItems(ctx.ds);
   std::array<bool, PrtItemCount> selected{};

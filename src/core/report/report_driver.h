@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "files/result_availability.h"
 #include "report/report_context.h"
 #include "ui/ui.h"
 
@@ -38,12 +39,6 @@ struct ReportChapters {
 
 // The chapters of the core, each in its slot.
 ReportChapters StandardChapters();
-
-// Which items may be printed with the results as they are now: the rule by
-// which the print dialog enables its boxes and clears the flags of the rest.
-// Part items that the dialog leaves alone (the location kinds) count as
-// printable; their chapter item decides.
-std::array<bool, PrtItemCount> PrintableItems(const DataSet& ds);
 
 // Builds the report into ctx.doc: the chapters in their order, then the end
 // of the document.

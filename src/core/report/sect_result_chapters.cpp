@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "analysis/step_model.h"
+#include "files/result_availability.h"
 #include "report/chapter_frame.h"
 #include "tables/sect_tables.h"
 
@@ -175,8 +176,8 @@ void PrintPass(ReportContext& ctx, const ResultChapter& c, Byte state, Byte& sta
 
 void PrintResultChapter(ReportContext& ctx, const ResultChapter& c, Byte& start) {
   const DataSet& ds = ctx.ds;
-  const bool before = ds.PrtItems[c.before].PrintFlag != 0;
-  const bool after = ds.PrtItems[c.after].PrintFlag != 0;
+  const bool before = ItemPrints(ds, c.before);
+  const bool after = ItemPrints(ds, c.after);
   if (before) PrintPass(ctx, c, 0, start);
   if (after) PrintPass(ctx, c, 1, start);
 }
@@ -191,7 +192,7 @@ const MaxForceRecord& EnvelopeAt(const DataSet& ds, LocationKind kind, const Tab
 }  // namespace
 
 bool SectResultsPrintable(const DataSet& ds, Byte state) {
-  return SectTablesCurrent(ds, state) && ds.ForceCounts == StepModelCountsOf(ds);
+  return SectTablesCurrent(ds, state);
 }
 
 std::vector<std::string> ResistCaseLines(const DataSet& ds, Byte state, LocationKind kind,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analysis/step_forces.h"
+#include "files/result_availability.h"
 #include "model/number_format.h"
 #include "model/text_bytes.h"
 #include "report/chapter_frame.h"
@@ -88,7 +89,7 @@ void PrintTipHeights(ReportContext& ctx, Byte& start, bool english) {
   SetChapterText(ctx);
   AddOutlineTag(ctx, 1, texts.title);
   PrintChapterHeading(ctx, ItemTabDisp, texts.title);
-  if (!StepForcesCurrent(ds)) {
+  if (!ForcesShown(ds)) {
     PrintResultsOutdated(ctx);
     return;
   }

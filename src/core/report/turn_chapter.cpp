@@ -53,16 +53,16 @@ void PrintTurn(ReportContext& ctx, Byte& start, bool english) {
   SetChapterText(ctx);
   PrintChapterHeading(ctx, ItemTabTurn, title);
   AddOutlineTag(ctx, 1, title);
-  if (!StepForcesCurrent(ds)) {
+
+  // Table 1 comes with the steps, table 2 with the section forces; a table
+  // whose results are not there to print is left out, as the print dialog
+  // leaves its box cleared.
+  const bool stepTable = ItemPrints(ds, ItemTurnStep);
+  const bool forceTable = ItemPrints(ds, ItemTurnForce);
+  if (!stepTable && !forceTable) {
     PrintResultsOutdated(ctx);
     return;
   }
-
-  // A table whose results are not there to print is left out, as the print
-  // dialog leaves its box cleared.
-  const std::array<bool, PrtItemCount> printable = PrintableItems(ds);
-  const bool stepTable = ds.PrtItems[ItemTurnStep].PrintFlag == 1 && printable[ItemTurnStep];
-  const bool forceTable = ds.PrtItems[ItemTurnForce].PrintFlag == 1 && printable[ItemTurnForce];
   if (stepTable) {
     if (!english) ctx.doc.printLine("  " + ds.PrtItems[ItemTurnStep].ChapTitle);
     ctx.doc.printLine("");

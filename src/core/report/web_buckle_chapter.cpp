@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "files/result_availability.h"
 #include "report/chapter_frame.h"
 #include "web/web_results_current.h"
 
@@ -84,9 +85,7 @@ std::string SubPanelBlock(const WebSumRecord& sum, std::size_t s, bool lower, By
 // Whether the list of a state may be printed: its results belong to the panel
 // table as it is now. A table of no positions checked as such lists nothing.
 bool ListCurrent(const DataSet& ds, Byte state) {
-  if (ds.WebPanelCount == 0)
-    return ds.CalcDone[4 + state] == 1 && ds.WebCheckCounts[state].WebPanelCount == 0;
-  return WebResultsCurrent(ds, state);
+  return RunAvailable(ds, WebRun(state));
 }
 
 // The positions the loops may visit, bounded by the arrays as well.
@@ -190,8 +189,8 @@ void PrtTabWebBuckle(ReportContext& ctx, Byte& start) {
   SetUpChapterPage(ctx, ItemWebBuckle, 100);
   ctx.doc.setMarginLeft("2.7cm");
   ctx.doc.setMarginRight("0.5cm");
-  if (ctx.ds.PrtItems[ItemWebBuckleBefore].PrintFlag == 1) PrintList(ctx, start, 0);
-  if (ctx.ds.PrtItems[ItemWebBuckleAfter].PrintFlag == 1) PrintList(ctx, start, 1);
+  if (ItemPrints(ctx.ds, ItemWebBuckleBefore)) PrintList(ctx, start, 0);
+  if (ItemPrints(ctx.ds, ItemWebBuckleAfter)) PrintList(ctx, start, 1);
 }
 
 }  // namespace girvane

@@ -1,4 +1,5 @@
 #include "report/web_detail_chapter.h"
+#include "files/result_availability.h"
 
 namespace girvane {
 
@@ -19,8 +20,8 @@ std::vector<WebDetailCall> WebDetailChapterCalls(const DataSet& ds, const AppSta
       calls.push_back({right, 1, 0});
     }
   };
-  if (ds.PrtItems[ItemWebDetailBefore].PrintFlag == 1) part(0, 1);
-  if (ds.PrtItems[ItemWebDetailAfter].PrintFlag == 1) part(1, 2);
+  if (ItemPrints(ds, ItemWebDetailBefore)) part(0, 1);
+  if (ItemPrints(ds, ItemWebDetailAfter)) part(1, 2);
   return calls;
 }
 

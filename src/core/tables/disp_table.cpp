@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analysis/step_forces.h"
+#include "files/result_availability.h"
 #include "tables/table_cells.h"
 
 namespace girvane {
@@ -23,7 +24,7 @@ std::string Tenths(double value) {
 }  // namespace
 
 bool DispTableCurrent(const DataSet& ds) {
-  return StepForcesCurrent(ds);
+  return ForcesShown(ds);
 }
 
 void SetSpreadTabDisp(Sheet& sheet, const DataSet& ds) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analysis/step_forces.h"
+#include "files/result_availability.h"
 #include "tables/table_cells.h"
 
 namespace girvane {
@@ -47,7 +48,7 @@ int SupportsHeld(const DataSet& ds, const Counts& c) {
 }  // namespace
 
 bool ReactTableCurrent(const DataSet& ds) {
-  return StepForcesCurrent(ds);
+  return ForcesShown(ds);
 }
 
 void SetSpreadTabReact(Sheet& sheet, const DataSet& ds, double unitFactor) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "files/result_availability.h"
 #include "section/check_locations.h"
 #include "section/sect_check_alloc.h"
 #include "tables/table_cells.h"
@@ -143,8 +144,7 @@ void ResistHeader(Sheet& sheet, LocationKind kind, int rows) {
 }  // namespace
 
 bool SectTablesCurrent(const DataSet& ds, Byte state) {
-  if (state > 1) return false;
-  if (!(ds.SectCheckCounts[state] == SectCheckCountsOf(ds))) return false;
+  if (state > 1 || !RunAvailable(ds, SectRun(state))) return false;
   return EnvelopesReachCounts(ds) &&
          ReachesCounts(ds.ResistSect, ds.ResistBlock, ds.ResistNode, ds.ResistPanel, ds, state) &&
          ReachesCounts(ds.SectResultSect, ds.SectResultBlock, ds.SectResultNode, ds.SectResultPanel,

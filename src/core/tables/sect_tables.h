@@ -12,8 +12,9 @@
 
 namespace girvane {
 
-// False when the check of the state was made for other counts than the model
-// has now, or its tables do not fit them: the tables then show the stale sheet.
+// False when the results of the state are not available (see
+// result_availability.h), or its tables do not fit the counts: the tables
+// then show the stale sheet.
 bool SectTablesCurrent(const DataSet& ds, Byte state);
 
 // The records of a location's position group, or null when the tables do

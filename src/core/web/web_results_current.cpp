@@ -1,5 +1,6 @@
 #include "web/web_results_current.h"
 
+#include "files/result_availability.h"
 #include "web/web_result_records.h"
 
 namespace girvane {
@@ -10,8 +11,7 @@ bool WebPanelsHoldRows(const DataSet& ds) {
 }
 
 bool WebResultsCurrent(const DataSet& ds, Byte state) {
-  if (state > 1 || ds.CalcDone[4 + state] != 1) return false;
-  if (ds.WebCheckCounts[state].WebPanelCount != ds.WebPanelCount) return false;
+  if (state > 1 || !RunAvailable(ds, WebRun(state))) return false;
   return WebResultsShaped(ds) && WebPanelsHoldRows(ds);
 }
 

@@ -5,9 +5,9 @@
 
 namespace girvane {
 
-// True when the check of the state (0 before, 1 after reinforcement) has run,
-// was made for the current number of panel rows, and the result arrays and
-// the panel table hold every (state, web, row) the views read.
+// True when the results of the state (0 before, 1 after reinforcement) are
+// available (see result_availability.h) and the result arrays and the panel
+// table hold every (state, web, row) the views read.
 bool WebResultsCurrent(const DataSet& ds, Byte state);
 
 // True when the panel table holds both webs of every row.

@@ -47,6 +47,7 @@ BlocksWindow::BlocksWindow(ShellContext& ctx, QWidget* parent)
 
   connect(count_, &CountBox::countChanged, this, [this](int count) {
     SetBlockCount(context().ds, count);
+    CountChanged(context());
     layOut();
   });
   connect(grid_, &SheetWidget::cellChanged, this, &BlocksWindow::cellChanged);

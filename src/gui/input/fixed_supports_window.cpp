@@ -64,6 +64,7 @@ FixedSupportsWindow::FixedSupportsWindow(ShellContext& ctx, QWidget* parent)
 
   connect(count_, &CountBox::countChanged, this, [this](int count) {
     SetFixCount(context().ds, count);
+    CountChanged(context());
     layOut();
   });
   resize(760, 600);

@@ -52,6 +52,7 @@ MembersWindow::MembersWindow(ShellContext& ctx, QWidget* parent)
 
   connect(count_, &CountBox::countChanged, this, [this](int count) {
     SetFrameCount(context().ds, count);
+    CountChanged(context());
     layOut();
   });
   connect(grid_, &SheetWidget::cellChanged, this, &MembersWindow::cellChanged);

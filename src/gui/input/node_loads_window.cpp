@@ -43,6 +43,7 @@ NodeLoadsWindow::NodeLoadsWindow(ShellContext& ctx, const char* windowId, bool c
       SetMoveCount(context().ds, count);
     else
       SetWeightCount(context().ds, count);
+    CountChanged(context());
     layOut();
   });
   connect(grid_, &SheetWidget::cellChanged, this, [this](int col, int row) {

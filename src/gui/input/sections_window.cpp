@@ -41,6 +41,7 @@ SectionsWindow::SectionsWindow(ShellContext& ctx, QWidget* parent)
 
   connect(count_, &CountBox::countChanged, this, [this](int count) {
     SetSectCount(context().ds, count);
+    CountChanged(context());
     layOut();
   });
   connect(grid_, &SheetWidget::cellChanged, this, &SectionsWindow::cellChanged);

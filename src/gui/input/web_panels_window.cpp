@@ -153,6 +153,7 @@ void WebPanelsWindow::takeCount() {
     count_->setText(QString::number(context().ds.WebPanelCount));
   if (!count || *count == context().ds.WebPanelCount) return;
   SetWebPanelCount(context().ds, *count, sheets());
+  CountChanged(context());
   refreshGrids();
 }
 

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "files/result_availability.h"
 #include "platform/sheet_widget.h"
 #include "platform/twips.h"
 #include "shell/main_window.h"
@@ -72,7 +73,7 @@ TurnTableWindow::TurnTableWindow(MainWindow& main)
 }
 
 void TurnTableWindow::setOptions() {
-  variants_[1]->setEnabled(ds().OutputStatus[9] == 1);
+  variants_[1]->setEnabled(ShownOutputStatus(ds(), 9) == 1);
   variant_ = variants_[1]->isChecked() ? 1 : 0;
   fitGrid();
 }
@@ -102,7 +103,7 @@ SheetPrintSettings TurnTableWindow::printSettings() const {
 void TurnTableWindow::fitGrid() {
   if (picture_ == nullptr) return;
   const int bottom = TwipsToPixelsY(kTurnGridBottomTwips, this);
-  if (ds().CalcDone[1] != 1) {
+  if (!RunAvailable(ds(), ResultRun::Forces)) {
     picture_->hide();
     const int h = frameHeight() - grid()->y() - bottom;
     if (h > 0) grid()->resize(grid()->width(), h);

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "files/result_availability.h"
 #include "platform/sheet_widget.h"
 #include "shell/main_window.h"
 #include "tables/ng_search.h"
@@ -72,7 +73,7 @@ int SectTableWindow::firstRow() const {
 
 void SectTableWindow::setOptions() {
   if (tableBuilt()) return;
-  const bool reinforced = ds().CalcDone[3] == 1;
+  const bool reinforced = RunAvailable(ds(), ResultRun::SectAfter);
   states_[1]->setEnabled(reinforced);
   const int wanted = reinforced && context().app.SectViewState == 1 ? 1 : 0;
   // Picking another state is a click on it: the shared state follows.

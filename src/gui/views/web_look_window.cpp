@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "files/result_availability.h"
 #include "platform/sheet_widget.h"
 #include "platform/twips.h"
 #include "shell/main_window.h"
@@ -108,8 +109,9 @@ void WebLookWindow::setOptions() {
     states_[index]->setChecked(true);
     viewState = static_cast<Byte>(index);
   };
-  const bool before = d.CalcDone[4] == 1;
-  const bool after = d.CalcDone[5] == 1;
+  const ResultAvailability available = ResultsAvailable(d);
+  const bool before = available[ResultRun::WebBefore];
+  const bool after = available[ResultRun::WebAfter];
   states_[0]->setEnabled(before);
   if (before) pick(after ? (viewState == 1 ? 1 : 0) : 0);
   states_[1]->setEnabled(after);

@@ -141,6 +141,7 @@ TEST(CommandStates, ResultsItemsAreEnabledOnlyAtStatusOne) {
     ds.SectOutputStatus.fill(code);
     ds.WebOutputStatus.fill(code);
     ds.SectStructStatus = code;
+    ds.CalcDone = {1, 1, 1, 1, 1, 1, 0};
     CommandStates states = InitialCommandStates();
     states.setMenu("mnuOut", false);
     SetMenuOut(ds, states);
@@ -160,6 +161,7 @@ TEST(CommandStates, EachResultsItemReadsItsOwnStatus) {
   ds.SectOutputStatus[1] = 1;  // stresses
   ds.SectStructStatus = 1;     // stiffener layout
   ds.OutputStatus[9] = 1;      // overturning with deformation has no item
+  ds.CalcDone = {1, 1, 1, 1, 1, 1, 0};
   CommandStates states = InitialCommandStates();
   SetMenuOut(ds, states);
   EXPECT_TRUE(states.menu("mnuOutFigTip"));

@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "model/init.h"
 
@@ -90,6 +91,7 @@ TEST(NavigationTree, EveryItemNodeShowsItsOwnStatus) {
   ds.WebInputStatus = {2, 5, 0};
   ds.WebOutputStatus = {1, 4, 0};
   ds.SectStructStatus = 3;
+  ds.CalcDone = {1, 1, 1, 1, 1, 1, 0};  // every result made for the counts as they are
   TreeView view = TreePicture(ds);
   for (int i = 0; i < 10; ++i) EXPECT_EQ(view[11 + i].picture, ds.InputStatus[i]) << i;
   for (int i = 0; i < 9; ++i) EXPECT_EQ(view[21 + i].picture, ds.OutputStatus[i]) << i;
@@ -123,4 +125,31 @@ TEST(NavigationTree, CollapsingAGroupByHandIsKeptAtOnce) {
   auto before = ds.TreeGroupFlag;
   EXPECT_EQ(TreeNodeExpansionChanged(ds, 2, false), PictureBlueBookClosed);
   EXPECT_EQ(ds.TreeGroupFlag, before);
+}
+
+// A result whose calculation is not done, or was made for other counts than
+// the project has now, shows as not available whatever its status says: it
+// would not be saved.
+TEST(NavigationTree, ResultsThatWouldNotBeSavedShowAsNotAvailable) {
+  DataSet ds;
+  ds.OutputStatus = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0};
+  ds.SectOutputStatus = {1, 1, 0};
+  ds.WebOutputStatus = {1, 1, 0};
+  auto pictures = [&ds] {
+    const TreeView view = TreePicture(ds);
+    std::vector<int> out;
+    for (int node : {21, 22, 23, 29, 38, 42}) out.push_back(view[node].picture);
+    return out;
+  };
+  EXPECT_EQ(pictures(), (std::vector<int>{1, 5, 5, 5, 5, 5}));
+  ds.CalcDone = {1, 1, 1, 0, 1, 0, 0};
+  EXPECT_EQ(pictures(), (std::vector<int>{1, 1, 1, 1, 1, 1}));
+  // A carriage more: every result of the launching analysis and what was
+  // built on it; the model figure draws the input.
+  ds.CarriageCount = 1;
+  EXPECT_EQ(pictures(), (std::vector<int>{1, 5, 5, 5, 5, 5}));
+  ds.CarriageCount = 0;
+  // Another number of web panel rows: only the web results.
+  ds.WebPanelCount = 3;
+  EXPECT_EQ(pictures(), (std::vector<int>{1, 1, 1, 1, 1, 5}));
 }

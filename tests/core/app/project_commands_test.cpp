@@ -40,6 +40,8 @@ DataSet StoredProject() {
   ds.TreeGroupFlag = {1, 1, 0, 0, 0, 0};
   ds.BridgeType = 1;
   ds.MemberCount = 3;
+  // The steps and forces were made for these counts.
+  ds.StepModelCounts.MemberCount = ds.ForceCounts.MemberCount = 3;
   return ds;
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/web_detail_list.h"
 #include "app/web_detail_options.h"
+#include "runs_current.h"
 
 namespace girvane {
 
@@ -42,9 +43,7 @@ DataSet ListSet(Long n) {
         d.UpperSub[0].OK = d.LowerSub[0].OK = 1;
       }
     }
-  ds.CalcDone[4] = ds.CalcDone[5] = 1;
-  ds.WebCheckCounts[0].WebPanelCount = n;
-  ds.WebCheckCounts[1].WebPanelCount = n;
+  testing::MarkRunsCurrent(ds, 5);
   return ds;
 }
 
@@ -80,6 +79,7 @@ TEST(LoadWebDetailOptions, StateAndWebOptionsFollowTheChecksAndTheGirder) {
   };
   for (const Case& c : cases) {
     DataSet ds;
+    ds.CalcDone[0] = ds.CalcDone[2] = 1;  // the web check stands on these
     ds.CalcDone[4] = c.before;
     ds.CalcDone[5] = c.after;
     ds.BridgeType = c.bridgeType;

@@ -25,7 +25,7 @@ inline DataSet Charted(int steps, int elements, int fixed = 2, int moving = 1) {
   ds.StepElemForces.resize(n, e);
   for (int s = 0; s < steps; ++s) ds.StepElemCounts[static_cast<std::size_t>(s)] = elements;
   ds.OutputStatus[2] = ds.OutputStatus[3] = ds.OutputStatus[4] = 1;
-  ds.CalcDone[1] = 1;
+  ds.CalcDone[0] = ds.CalcDone[1] = 1;
   ds.ReactShowFlags.assign(static_cast<std::size_t>(fixed + moving) + 1, ReactShowEntry{1, 1});
   return ds;
 }

@@ -241,6 +241,7 @@ TEST(DrawGraphForce, ResistingCurvesBreakAtMissingValuesAndShowFailures) {
   FixedTextMetrics metrics;
   DataSet ds = TwoElements();
   ds.SectCheckCounts[0] = ds.SectCheckCounts[1] = SectCheckCountsOf(ds);
+  ds.CalcDone[2] = ds.CalcDone[3] = 1;
   ds.FigForceShowResist = ds.FigForceShowResistReinf = 1;
   // Before reinforcement: passing, passing, missing, failing, passing.
   SetList(ds.ResistFigMmax, ds.ResistFigMmaxCount,
@@ -372,6 +373,7 @@ TEST(DrawGraphForce, EveryLoopStaysInsideItsArray) {
   ds.StepElemCounts[1] = 50;
   ds.FigForceShowResist = 1;
   ds.SectCheckCounts[0] = SectCheckCountsOf(ds);
+  ds.CalcDone[2] = 1;
   ds.ResistFigMmaxCount = 40;  // more points than the list has
   ds.ResistFigMmax.assign(3, ResistFigPoint{.X = 1, .Value = 1, .Flag = 1});
   Canvas c(metrics);

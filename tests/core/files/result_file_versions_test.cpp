@@ -6,9 +6,13 @@
 
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "app/navigation_tree.h"
 #include "files/result_file_reader.h"
+#include "files/result_file_writer.h"
 #include "model/dataset.h"
 #include "model/init.h"
 
@@ -546,9 +550,12 @@ TEST(ResultFileVersions, Version2StepModelAloneLeavesForceSettings) {
   HandFile file({});
   file.oldBlock1(2);
   DataSet ds = ProjectFor({});
-  ASSERT_EQ(ReadResultBytes(ds, FileOf(2, file)), 1);
-  EXPECT_EQ(ds.OutputStatus[1], 1);
-  EXPECT_EQ(ds.OutputStatus[8], 5);  // its overturning table belongs to block 2
+  // Its overturning table belongs to block 2: without it the step model
+  // cannot be saved in the current format, and it is not offered.
+  ASSERT_EQ(ReadResultBytes(ds, FileOf(2, file)), 0);
+  EXPECT_EQ(ds.OutputStatus[1], 5);
+  EXPECT_EQ(ds.OutputStatus[8], 5);
+  EXPECT_EQ(ds.CalcDone[0], 0);
   EXPECT_EQ(ds.FigStepPerPage, 4);
   EXPECT_EQ(ds.FigForceRatioH, DataSet{}.FigForceRatioH);
 }
@@ -599,7 +606,10 @@ TEST(ResultFileVersions, Version1WithoutBlocksStopsAfterTheStepModel) {
   file.stepFig();
   file.items({14, 10, 11, 4, 5, 6, 15, 16, 17, 18, 19, 21, 22});
   DataSet ds = ProjectFor(k);
-  ASSERT_EQ(ReadResultBytes(ds, FileOf(1, file)), 1);
+  // Without the overturning table of block 2 the step model is not offered:
+  // the current format could not save it.
+  ASSERT_EQ(ReadResultBytes(ds, FileOf(1, file)), 0);
+  EXPECT_EQ(ds.OutputStatus[1], 5);
   EXPECT_EQ(ds.StepData[1].Remark, "送出し");
   // The block arrays it does not hold are shaped for the current counts.
   EXPECT_EQ(ds.StepBlockOn.rows(), 2u);
@@ -649,6 +659,70 @@ TEST(ResultFileVersions, WebCheckMethodInferredFromTheRecords) {
     EXPECT_EQ(ds.WebCheckMethod[1], c.state1)
         << c.version << " " << c.guideElement << " " << int(c.fileMethod);
   }
+}
+
+// Opening a pair whose results file the project cannot save again as it is
+// (an older file whose step block lacks what the current format keeps with
+// it): what the tree offers after Open is what the next save writes, and
+// reading that file back offers the same.
+TEST(ResultFileVersions, WhatOpenOffersIsWhatTheNextSaveWrites) {
+  struct Case {
+    const char* name;
+    int version;
+    std::function<void(HandFile&)> build;
+  };
+  const Case cases[] = {
+      {"version 6, every block", 6,
+       [](HandFile& f) {
+         f.v6Block1();
+         f.v6Block2();
+         f.sectionBlock(true);
+         f.webBlock();
+         f.items({56, 57});
+       }},
+      {"version 6, steps", 6, [](HandFile& f) { f.v6Block1(); }},
+      {"version 3, steps and forces", 3,
+       [](HandFile& f) {
+         f.v6Block1();
+         f.v6Block2();
+       }},
+      {"version 2, steps and forces", 2,
+       [](HandFile& f) {
+         f.oldBlock1(2);
+         f.oldBlock2();
+       }},
+      {"version 2, steps alone", 2, [](HandFile& f) { f.oldBlock1(2); }},
+  };
+  const int nodes[] = {21, 22, 23, 24, 25, 26, 27, 28, 29, 38, 39, 42, 43};
+  auto pictures = [&](const DataSet& ds) {
+    const TreeView tree = TreePicture(ds);
+    std::vector<int> out;
+    for (int node : nodes) out.push_back(tree[static_cast<std::size_t>(node)].picture);
+    return out;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HandFile file({});
+    c.build(file);
+    DataSet opened = ProjectFor({});
+    ReadResultBytes(opened, FileOf(c.version, file));
+    const std::vector<int> offered = pictures(opened);
+
+    const ResultFileContent saved = ResultFileBytes(opened);
+    ASSERT_FALSE(saved.error.has_value());
+    DataSet reopened = ProjectFor({});
+    ReadResultBytes(reopened, saved.bytes);
+    EXPECT_EQ(pictures(reopened), offered);
+  }
+  // The step model of a version 2 file comes without its overturning table,
+  // which that version keeps with the forces: it cannot be saved alone, and
+  // it is not offered.
+  HandFile stepsAlone({});
+  stepsAlone.oldBlock1(2);
+  DataSet ds = ProjectFor({});
+  ReadResultBytes(ds, FileOf(2, stepsAlone));
+  EXPECT_EQ(WritableResultBlocks(ds), 0);
+  EXPECT_EQ(TreePicture(ds)[22].picture, 5);
 }
 
 }  // namespace

@@ -237,6 +237,8 @@ TEST_F(FigureChaptersTest, StepPagesFollowStepsPerPage) {
     SCOPED_TRACE(std::to_string(c.steps) + " by " + std::to_string(c.perPage));
     DataSet one = Sample();
     one.StepCount = c.steps;
+    // The steps as if made for this count, so that they may be printed.
+    one.StepModelCounts.StepCount = one.ForceCounts.StepCount = c.steps;
     one.FigStepPerPage = c.perPage;
     one.PrtFigNo = 1;
     one.PrtItems[ItemFigStep].PrintFlag = 1;

@@ -176,6 +176,7 @@ TEST(PrintableItems, FollowTheStatusesAndStages) {
   EXPECT_TRUE(can[ItemForceMaxSect]);  // parts of a kind keep their flags
   ds.OutputStatus[9] = 1;
   ds.SectOutputStatus[0] = 1;
+  ds.CalcDone[0] = 1;  // the steps the forces and the check stand on
   ds.CalcDone[3] = 1;
   can = PrintableItems(ds);
   EXPECT_TRUE(can[ItemTabTurn]);

@@ -5,6 +5,7 @@
 #include "analysis/step_model.h"
 #include "model/cp932.h"
 #include "model/init.h"
+#include "runs_current.h"
 #include "section/sect_check_alloc.h"
 
 namespace girvane {
@@ -73,6 +74,7 @@ struct ResultChapterTest : ::testing::Test {
         for (auto& c : r.Cases) c.Ok = 1;
     for (auto& r : ds.SectResultPanel.storage())
       for (auto& c : r.Cases) c.Ok = 1;
+    testing::MarkRunsCurrent(ds, 3);
   }
   void select(PrtItemIndex first, std::initializer_list<int> offsets) {
     for (int k = 0; k < 6; ++k) ds.PrtItems[static_cast<std::size_t>(first + k)].PrintFlag = 0;
@@ -251,21 +253,20 @@ TEST_F(ResultChapterTest, EnglishSwitchesSectionAndPanelPartsOnly) {
   EXPECT_EQ(doc->chapterEntries()[0].text, "２．３．１　Stress");
 }
 
-TEST_F(ResultChapterTest, StaleResultsPrintTheStaleLineOnly) {
+// A state whose results are not available (made for other counts, or on
+// envelopes of other steps) is left out, whatever its print flag says.
+TEST_F(ResultChapterTest, StatesWhoseResultsAreNotAvailableAreLeftOut) {
   select(ItemResistMBefore, {0, 1, 2});
   ds.SectCheckCounts[1].SectionCount += 1;
   build(PrtTabResistM);
-  ASSERT_EQ(doc->pageCount(), 2);
-  std::vector<std::string> after = page(2);
-  EXPECT_EQ(after.back(), "入力データが変更されています。前の計算からやり直して下さい！");
-  EXPECT_EQ(after.size(), 4u);
-  EXPECT_NE(page(1).back(), after.back());
+  ASSERT_EQ(doc->pageCount(), 1);
+  ASSERT_EQ(doc->chapterEntries().size(), 1u);
+  EXPECT_EQ(doc->chapterEntries()[0].text, "２．２．１抵抗モーメント");
 
   ds.SectCheckCounts[1] = ds.SectCheckCounts[0];
   ds.ForceCounts.StepCount += 1;  // the envelopes belong to other steps
   build(PrtTabResistM);
-  EXPECT_EQ(page(1).back(), after.back());
-  EXPECT_EQ(page(2).back(), after.back());
+  EXPECT_EQ(doc->pageCount(), 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "model/text_bytes.h"
 #include "page_lines.h"
+#include "runs_current.h"
 
 namespace girvane {
 namespace {
@@ -54,9 +55,7 @@ DataSet BuckleSet(Long n) {
         sum.UpperOK[0] = 1;
       }
     }
-  ds.CalcDone[4] = ds.CalcDone[5] = 1;
-  ds.WebCheckCounts[0].WebPanelCount = n;
-  ds.WebCheckCounts[1].WebPanelCount = n;
+  testing::MarkRunsCurrent(ds, 5);
   ds.PrtItems[ItemWebBuckle].PrintFlag = 1;
   ds.PrtItems[ItemWebBuckleBefore].PrintFlag = 1;
   ds.PrtItems[ItemWebBuckleAfter].PrintFlag = 0;
@@ -299,7 +298,8 @@ TEST(WebBuckleChapter, NoPositionsAndStaleResults) {
   r0.run(none);
   EXPECT_EQ(r0.lines(1),
             (std::vector<std::string>{"３．２　腹板座屈照査(一覧)", "　３．２．１　補強無し", ""}));
-  // Checked for other counts than the table has now, or never checked.
+  // Checked for other counts than the table has now, or never checked: the
+  // list's results are not available, and it is left out.
   struct Case {
     Long checkedFor;
     Byte done;
@@ -310,21 +310,20 @@ TEST(WebBuckleChapter, NoPositionsAndStaleResults) {
     ds.CalcDone[4] = c.done;
     Report r;
     r.run(ds);
-    EXPECT_EQ(r.lines(1), (std::vector<std::string>{"３．２　腹板座屈照査(一覧)",
-                                                    "　３．２．１　補強無し", "", kStale}));
+    EXPECT_EQ(r.doc.pageCount(), 0) << c.checkedFor;
   }
-  // Results checked for no positions while the table now has some.
+  // Results checked for no positions while the table now has some, and the
+  // table emptied since a check of some positions.
   DataSet grown = BuckleSet(3);
   grown.WebCheckCounts[0].WebPanelCount = 0;
   Report r1;
   r1.run(grown);
-  EXPECT_EQ(r1.lines(1).back(), kStale);
-  // The table emptied since a check of some positions.
+  EXPECT_EQ(r1.doc.pageCount(), 0);
   DataSet emptied = BuckleSet(0);
   emptied.WebCheckCounts[0].WebPanelCount = 4;
   Report r2;
   r2.run(emptied);
-  EXPECT_EQ(r2.lines(1).back(), kStale);
+  EXPECT_EQ(r2.doc.pageCount(), 0);
 }
 
 // ---- Headings, tree, tags ----------------------------------------------------

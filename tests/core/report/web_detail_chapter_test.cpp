@@ -9,6 +9,7 @@
 #include "report/report_driver.h"
 #include "report/sect_result_chapters.h"
 #include "report/web_buckle_chapter.h"
+#include "runs_current.h"
 
 namespace girvane {
 namespace {
@@ -43,9 +44,7 @@ DataSet DetailSet(Long n) {
         ds.WebResultSum(state, web, At(i)).AnyComputed = 1;
       }
     }
-  ds.CalcDone[4] = ds.CalcDone[5] = 1;
-  ds.WebCheckCounts[0].WebPanelCount = n;
-  ds.WebCheckCounts[1].WebPanelCount = n;
+  testing::MarkRunsCurrent(ds, 5);
   ds.PrtItems[ItemWebDetail].PrintFlag = 1;
   ds.PrtItems[ItemWebDetailBefore].PrintFlag = 1;
   ds.PrtItems[ItemWebDetailAfter].PrintFlag = 1;

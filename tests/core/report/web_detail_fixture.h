@@ -8,6 +8,7 @@
 #include "draw/text_metrics.h"
 #include "model/dataset.h"
 #include "page_lines.h"
+#include "runs_current.h"
 
 namespace girvane::testing {
 
@@ -36,9 +37,7 @@ inline DataSet DetailSet(Long n) {
   ds.WebResultSum = Array3<WebSumRecord>(2, 2, At(n));
   ds.WebResultDetail = Array3<WebDetailRecord>(2, 2, At(n));
   ds.WebResultGuide = Array3<WebGuideRecord>(2, 2, At(n));
-  ds.CalcDone[4] = ds.CalcDone[5] = 1;
-  ds.WebCheckCounts[0].WebPanelCount = n;
-  ds.WebCheckCounts[1].WebPanelCount = n;
+  testing::MarkRunsCurrent(ds, 5);
   return ds;
 }
 

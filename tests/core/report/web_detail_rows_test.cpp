@@ -9,6 +9,7 @@
 #include "core/report/web_detail_fixture.h"
 #include "core/web/web_fixture.h"
 #include "report/web_detail_pages.h"
+#include "runs_current.h"
 #include "scripted_ui.h"
 #include "web/panel_buckle_dast012.h"
 #include "web/web_check.h"
@@ -511,7 +512,7 @@ TEST(LowerDetailTables, AfterTheCheckWithTheConditionsEdited) {
     ds.LowerFlangeInReaction = 1;
     testing::ScriptedUi ui;
     ASSERT_TRUE(CalcWebCheck(ds, ui, 0)) << int(method);
-    ds.CalcDone[4] = 1;
+    testing::MarkRunsCurrent(ds, 4);
     ds.LowerCheckMethod = method == 3 ? 1 : 3;
     ds.LowerFlangeInReaction = 0;
     Doc d;

@@ -1,4 +1,5 @@
 #include "report/web_panel_sketch.h"
+#include "runs_current.h"
 
 #include <gtest/gtest.h>
 
@@ -46,8 +47,7 @@ DataSet SketchSet(const WebPanelPartRecord& half) {
   ds.WebResultSum = Array3<WebSumRecord>(2, 2, 1);
   ds.WebResultDetail = Array3<WebDetailRecord>(2, 2, 1);
   ds.WebResultGuide = Array3<WebGuideRecord>(2, 2, 1);
-  ds.CalcDone[4] = 1;
-  ds.WebCheckCounts[0].WebPanelCount = 1;
+  testing::MarkRunsCurrent(ds, 4);
   return ds;
 }
 

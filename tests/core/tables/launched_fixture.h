@@ -17,6 +17,7 @@ inline DataSet Launched(int steps, int fixed = 2, int moving = 1) {
   ds.CarriageCount = moving;
   ds.StepModelCounts = StepModelCountsOf(ds);
   ds.ForceCounts = ds.StepModelCounts;
+  ds.CalcDone[0] = ds.CalcDone[1] = 1;
   const std::size_t n = static_cast<std::size_t>(steps) + 1;
   ds.StepData.assign(n, StepRecord{});
   for (int i = 0; i < steps; ++i) ds.StepData[static_cast<std::size_t>(i)].Feed = 2.5 * i;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "runs_current.h"
 #include "section/sect_check_alloc.h"
 #include "tables/table_cells.h"
 
@@ -40,6 +41,7 @@ DataSet Checked() {
   ds.MaxForceNode.resize(4, 3);
   ds.MaxForcePanel.resize(3, 10, 3);
   EXPECT_TRUE(AllocSectCheck(ds));
+  testing::MarkRunsCurrent(ds, 3);
   for (auto& r : ds.ResistSect.storage())
     for (auto& c : r.Cases) c.Exceeds = 1;
   for (auto& r : ds.ResistBlock.storage())
@@ -233,6 +235,7 @@ TEST(SectStressTable, AMainSectionAfterAnotherKindFollowsWithoutGap) {
   ds.SectCheckData.resize(3, 6);
   ds.MaxForceSect.resize(4, 3);
   ASSERT_TRUE(AllocSectCheck(ds));
+  testing::MarkRunsCurrent(ds, 3);
   const Sheet s = Stress(ds, LocationKind::Sections);
   ASSERT_EQ(s.rowCount(), 3 + 30);
   EXPECT_EQ(s.text(1, 4), "A-L");

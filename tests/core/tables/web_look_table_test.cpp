@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "runs_current.h"
 #include "scripted_ui.h"
 #include "tables/web_look_settings.h"
 
@@ -34,9 +35,7 @@ DataSet ListSet(Long n) {
   ds.WebResultSum = Array3<WebSumRecord>(2, 2, At(n));
   ds.WebResultDetail = Array3<WebDetailRecord>(2, 2, At(n));
   ds.WebResultGuide = Array3<WebGuideRecord>(2, 2, At(n));
-  ds.CalcDone[4] = 1;
-  ds.WebCheckCounts[0].WebPanelCount = n;
-  ds.WebCheckCounts[1].WebPanelCount = n;
+  testing::MarkRunsCurrent(ds, 4);
   return ds;
 }
 

@@ -16,7 +16,6 @@ const std::vector<InputWindowDef>& InputWindowDefs() {
       {.windowId = "frmInFix",
        .caption = "入力－３）固定支点",
        .statusItem = 2,
-       .setMenuOut = true,
        .resizeMargins = 2,
        .countCaption = "支点数ｎ："},
       {.windowId = "frmInStage",
@@ -53,8 +52,7 @@ const std::vector<InputWindowDef>& InputWindowDefs() {
       {.windowId = "frmInStep",
        .caption = "入力－１０）ステップ",
        .statusItem = 9,
-       .setMenuCalc = true,
-       .setMenuOut = true},
+       .setMenuCalc = true},
       {.windowId = "frmInStepManual",
        .caption = "入力－１０）ステップ（手動設定）",
        .modal = true,
@@ -132,7 +130,13 @@ void ConfirmInputWindow(ShellContext& ctx, const InputWindowDef& def) {
   if (status != 0 && counted) status = def.confirmed;
   ItemOpenFlag(ctx.app, {def.statusGroup, def.statusItem}) = 0;
   if (def.setMenuCalc) SetMenuCalc(ctx.ds, ctx.shell.commands);
-  if (def.setMenuOut) SetMenuOut(ctx.ds, ctx.shell.commands);
+  // Every store may change a count the results were made for.
+  SetMenuOut(ctx.ds, ctx.shell.commands);
+  ctx.host.refreshTreeAndMenus();
+}
+
+void CountChanged(ShellContext& ctx) {
+  SetMenuOut(ctx.ds, ctx.shell.commands);
   ctx.host.refreshTreeAndMenus();
 }
 

@@ -22,7 +22,6 @@ struct InputWindowDef {
   // it is greater than 0 (members, sections, blocks).
   Long DataSet::*confirmCount = nullptr;
   bool setMenuCalc = false;  // after the tree pictures
-  bool setMenuOut = false;
   bool modal = false;        // a dialog: not placed, never closed by focus loss
   double resizeMargins = 0;  // k: margins below the grid, in FormFrameMargin; 0: no resize rule
   const char* countCaption = nullptr;            // "格点間数："; null: no count box
@@ -40,8 +39,14 @@ const InputWindowDef* FindInputWindowDef(std::string_view windowId);
 
 // A successful close: the window's status item becomes its confirmed code
 // (unless the item is absent, 0, or the window's count is 0 where that
-// matters), its open flag is cleared, the tree pictures are redrawn and the
-// Calculation and Results commands enabled where the table says so.
+// matters), its open flag is cleared, the Calculation commands are enabled
+// where the table says so and the Results commands and the tree pictures
+// follow what is available.
 void ConfirmInputWindow(ShellContext& ctx, const InputWindowDef& def);
+
+// A count box changed a count of the project: results made for the old
+// count can no longer be saved, and the tree and the Results menu show them
+// as not available at once.
+void CountChanged(ShellContext& ctx);
 
 }  // namespace girvane
