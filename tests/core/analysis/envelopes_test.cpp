@@ -312,13 +312,15 @@ TEST(FixEnvelopeStepRef, RenumbersAnAdvanceThatReachesTheNextStep) {
   }
 }
 
-// A girder section from 0 to 20 m checked over its stretch (C) and at its
-// ends (L at 0, R at 20) in hand-made steps: each step's elements as given.
+// A girder section from xStart to xEnd checked over its stretch (C) and at
+// its ends (L, R) in hand-made steps: each step's elements as given, and in
+// the first step a carriage at `support` m carrying 50 kN when it is given.
 DataSet HandSection(Long steps, const std::vector<std::vector<ElemForceRecord>>& elements,
-                    Double xStart = 0, Double xEnd = 20) {
+                    Double xStart = 0, Double xEnd = 20, Double support = -1) {
   HandResults h(steps, 0, 1);
   for (std::size_t s = 0; s < elements.size(); ++s)
     for (const ElemForceRecord& e : elements[s]) h.element(s, e);
+  if (support >= 0) h.react(0, 0, support, 50);
   DataSet ds = h.ds;
   ds.SectionCount = 1;
   ds.Sections.assign(2, SectionRecord{});
@@ -337,7 +339,7 @@ Double Ulp(Double v, int direction) {
 
 struct Kept {
   Long step;
-  Double x, m, s;
+  Double x, m, s, r = 0;
 };
 
 // The case both searches keep: the position search and the envelope sweep.
@@ -349,16 +351,18 @@ void ExpectKept(DataSet ds, const char* side, const char* q, const char* extreme
   EXPECT_EQ(v.XFound, want.x) << what;
   EXPECT_NEAR(v.M, want.m, 1e-9) << what;
   EXPECT_EQ(v.S, want.s) << what;
+  EXPECT_EQ(v.R, want.r) << what;
   ScriptedUi ui;
   ASSERT_TRUE(SumMaxForce(ds, ui)) << what;
   const MaxForceCase& c = ds.MaxForceSect(0, static_cast<std::size_t>(position)).Cases[slot];
   EXPECT_EQ(c.Step, want.step) << what;
   EXPECT_EQ(c.X, want.x) << what;
   EXPECT_EQ(c.S, want.s) << what;
+  EXPECT_EQ(c.R, want.r) << what;
 }
 
 // A support at 10 m in the one step: the smallest moment sits on it, equal
-// from both sides, with the shear -30 on its left and +20 on its right. The
+// from both sides, with the shear -30 on its left and +40 on its right. The
 // lower element's end is first in visiting order, and stays the one kept
 // when either side's moment is one unit in the last place off.
 TEST(SumMaxForceAt, ATieOverASupportKeepsTheLowerElementWhateverTheRounding) {
@@ -366,9 +370,10 @@ TEST(SumMaxForceAt, ATieOverASupportKeepsTheLowerElementWhateverTheRounding) {
     for (const int right : {-1, 0, 1}) {
       const Double mLeft = left == 0 ? -4534.136 : Ulp(-4534.136, left);
       const Double mRight = right == 0 ? -4534.136 : Ulp(-4534.136, right);
-      const DataSet ds = HandSection(1, {{{0, 10, 0, mLeft, 20, -30}, {10, 20, mRight, 0, 20, 0}}});
+      const DataSet ds =
+          HandSection(1, {{{0, 10, 0, mLeft, 20, -30}, {10, 20, mRight, 0, 40, 0}}}, 0, 20, 10);
       const std::string what = "ulps " + std::to_string(left) + " " + std::to_string(right);
-      ExpectKept(ds, "C", "M", "N", 1, 1, {1, 10, -4534.136, -30}, what);
+      ExpectKept(ds, "C", "M", "N", 1, 1, {1, 10, -4534.136, -30, 50}, what);
     }
   }
 }
