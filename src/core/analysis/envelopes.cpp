@@ -73,8 +73,10 @@ class ForceExtremes {
   }
 
   // The value a candidate of a slot must reach to count as equal to the
-  // slot's extreme; nothing reaches it when the position had no candidate.
+  // slot's extreme; beyond any value when the position had no candidate.
   Double threshold(std::size_t slot) const {
+    const std::size_t first = slot < 2 ? 0 : 2;
+    if (best_[first] < best_[first + 1]) return slot % 2 == 0 ? 1e300 : -1e300;
     const Double tolerance = kTieTolerance * largest(slot);
     return slot % 2 == 0 ? best_[slot] - tolerance : best_[slot] + tolerance;
   }
