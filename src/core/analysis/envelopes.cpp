@@ -36,58 +36,82 @@ std::pair<Double, Double> ForcesAt(const ElemForceRecord& e, Double x) {
   return {e.M1 + (e.M2 - e.M1) * t, e.S1 + (e.S2 - e.S1) * t};
 }
 
-// The running extreme of a moment or shear search.
-class ForceSearch {
+// Values that differ by less than this part of the largest magnitude of their
+// quantity at the position count as equal: the same configuration seen from
+// two steps or from the two sides of a node gives values that agree only to
+// the rounding of the beam solutions, some 1e-13 of the forces. Far below any
+// difference the printed forces can show.
+constexpr Double kTieTolerance = 1e-9;
+
+// The extremes of the moment and the shear at a position, found over all
+// candidates in a first pass: slots 0 to 3, Mmax, Mmin, Smax, Smin.
+class ForceExtremes {
  public:
-  ForceSearch(bool moment, bool largest)
-      : moment_(moment), largest_(largest), best_(largest ? -1e100 : 1e100) {}
-
-  // Offers the values at x in step index s; true when they were taken.
-  bool offer(Double x, Double m, Double s, std::size_t step) {
-    const Double value = moment_ ? m : s;
-    if (largest_ ? !(value > best_) : !(value < best_)) return false;
-    best_ = value;
-    found_ = {x, m, s, 0, static_cast<Long>(step + 1), 0};
-    return true;
+  void offer(Double, Double m, Double s, std::size_t) {
+    best_[0] = std::max(best_[0], m);
+    best_[1] = std::min(best_[1], m);
+    best_[2] = std::max(best_[2], s);
+    best_[3] = std::min(best_[3], s);
   }
-
   void offerAt(const ElemForceRecord& e, Double x, std::size_t step) {
     const auto [m, s] = ForcesAt(e, x);
     offer(x, m, s, step);
   }
+  void takeLater(const ForceExtremes& later) {
+    for (std::size_t slot = 0; slot < 4; ++slot) {
+      best_[slot] = slot % 2 == 0 ? std::max(best_[slot], later.best_[slot])
+                                  : std::min(best_[slot], later.best_[slot]);
+    }
+  }
 
-  const StepValueAt& found() const { return found_; }
+  // The largest magnitude of the moment (slot 0 or 1) or the shear (2 or 3)
+  // among the candidates; 0 when there was none.
+  Double largest(std::size_t slot) const {
+    const std::size_t first = slot < 2 ? 0 : 2;
+    if (best_[first] < best_[first + 1]) return 0;
+    return std::max(std::abs(best_[first]), std::abs(best_[first + 1]));
+  }
+
+  // The value a candidate of a slot must reach to count as equal to the
+  // slot's extreme; beyond any value when the position had no candidate.
+  Double threshold(std::size_t slot) const {
+    const std::size_t first = slot < 2 ? 0 : 2;
+    if (best_[first] < best_[first + 1]) return slot % 2 == 0 ? 1e300 : -1e300;
+    const Double tolerance = kTieTolerance * largest(slot);
+    return slot % 2 == 0 ? best_[slot] - tolerance : best_[slot] + tolerance;
+  }
 
  private:
-  bool moment_;
-  bool largest_;
-  Double best_;
-  StepValueAt found_;
+  std::array<Double, 4> best_{-1e100, 1e100, -1e100, 1e100};
 };
 
-// The four force searches of one position, fed the same values: case slots
-// 0 to 3, Mmax, Mmin, Smax, Smin. As in ForceSearch, a value is taken only
-// when it beats the one held, so of equal values the first offered stays.
+// The four force searches of one position in the second pass: for each
+// case the first candidate, in visiting order, that reaches the extreme
+// found in the first pass within the tolerance.
 class ForceCases {
  public:
+  ForceCases() = default;
+  explicit ForceCases(const ForceExtremes& extremes) {
+    for (std::size_t slot = 0; slot < 4; ++slot) threshold_[slot] = extremes.threshold(slot);
+  }
+
   void offer(Double x, Double m, Double s, std::size_t step) {
-    if (m > best_[0]) take(0, m, x, m, s, step);
-    if (m < best_[1]) take(1, m, x, m, s, step);
-    if (s > best_[2]) take(2, s, x, m, s, step);
-    if (s < best_[3]) take(3, s, x, m, s, step);
+    if (!taken_[0] && m >= threshold_[0]) take(0, x, m, s, step);
+    if (!taken_[1] && m <= threshold_[1]) take(1, x, m, s, step);
+    if (!taken_[2] && s >= threshold_[2]) take(2, x, m, s, step);
+    if (!taken_[3] && s <= threshold_[3]) take(3, x, m, s, step);
   }
   void offerAt(const ElemForceRecord& e, Double x, std::size_t step) {
     const auto [m, s] = ForcesAt(e, x);
     offer(x, m, s, step);
   }
 
-  // Takes over what `later` found among values offered after all of this
-  // one's: for each case, what offering those values here would have left.
+  // Takes over what `later` found among candidates offered after all of this
+  // one's: a case this one has not found yet.
   void takeLater(const ForceCases& later) {
     for (std::size_t slot = 0; slot < 4; ++slot) {
-      const Double value = later.best_[slot];
-      if (slot % 2 == 0 ? value > best_[slot] : value < best_[slot]) {
-        best_[slot] = value;
+      if (!taken_[slot] && later.taken_[slot]) {
+        taken_[slot] = true;
         found_[slot] = later.found_[slot];
       }
     }
@@ -96,12 +120,14 @@ class ForceCases {
   const StepValueAt& found(std::size_t slot) const { return found_[slot]; }
 
  private:
-  void take(std::size_t slot, Double value, Double x, Double m, Double s, std::size_t step) {
-    best_[slot] = value;
+  void take(std::size_t slot, Double x, Double m, Double s, std::size_t step) {
+    taken_[slot] = true;
     found_[slot] = {x, m, s, 0, static_cast<Long>(step + 1), 0};
   }
 
-  std::array<Double, 4> best_{-1e100, 1e100, -1e100, 1e100};
+  // Nothing reaches these: a position without candidates finds nothing.
+  std::array<Double, 4> threshold_{1e300, -1e300, 1e300, -1e300};
+  std::array<bool, 4> taken_{};
   std::array<StepValueAt, 4> found_{};
 };
 
@@ -127,7 +153,8 @@ bool OfferStretchElement(const ElemForceRecord& e, Double xLeft, Double xRight, 
   return true;
 }
 
-void SearchAtEnd(const DataSet& ds, Double x, ElementRule rule, ForceSearch& search) {
+template <typename Search>
+void SearchAtEnd(const DataSet& ds, Double x, ElementRule rule, Search& search) {
   for (std::size_t s = 0; s < Size(ds.StepCount); ++s) {
     if (const ElemForceRecord* e = ElementHolding(ds, s, x, rule)) search.offerAt(*e, x, s);
   }
@@ -142,7 +169,8 @@ void SearchStretchInStep(const DataSet& ds, std::size_t s, Double xLeft, Double 
   }
 }
 
-void SearchStretch(const DataSet& ds, Double xLeft, Double xRight, ForceSearch& search) {
+template <typename Search>
+void SearchStretch(const DataSet& ds, Double xLeft, Double xRight, Search& search) {
   for (std::size_t s = 0; s < Size(ds.StepCount); ++s)
     SearchStretchInStep(ds, s, xLeft, xRight, search);
 }
@@ -162,7 +190,8 @@ struct PositionQuery {
 class ForceSweep {
  public:
   // Built inside the worker threads and written whole at once: ordinary memory.
-  using CaseList = std::vector<ForceCases>;
+  template <typename Cases>
+  using CaseList = std::vector<Cases>;
 
   explicit ForceSweep(const std::vector<PositionQuery>& queries) : queries_(queries) {
     for (std::size_t q = 0; q < queries.size(); ++q) {
@@ -182,12 +211,14 @@ class ForceSweep {
   // The steps are cut into one run of neighbouring steps per thread; each
   // thread searches its steps for every position, and the runs' finds are
   // joined in step order, which leaves what one pass over all steps would.
-  CaseList run(const DataSet& ds) const {
+  // Each position's search starts from its entry of `start`.
+  template <typename Cases>
+  CaseList<Cases> run(const DataSet& ds, const CaseList<Cases>& start) const {
     const std::size_t steps = Size(ds.StepCount);
     const std::size_t threads = ParallelThreadCount(steps / kStepsPerThread);
-    std::vector<CaseList> cases(threads);
+    std::vector<CaseList<Cases>> cases(threads);
     RunOnThreads(threads, [&](std::size_t t) {
-      cases[t].resize(queries_.size());
+      cases[t] = start;
       searchSteps(ds, steps * t / threads, steps * (t + 1) / threads, cases[t]);
     });
     for (std::size_t t = 1; t < threads; ++t) {
@@ -208,7 +239,9 @@ class ForceSweep {
   // neighbouring steps lies side by side in the step arrays.
   static constexpr std::size_t kStepsGathered = 8;
 
-  void searchSteps(const DataSet& ds, std::size_t first, std::size_t end, CaseList& cases) const {
+  template <typename Cases>
+  void searchSteps(const DataSet& ds, std::size_t first, std::size_t end,
+                   CaseList<Cases>& cases) const {
     std::vector<ElemForceRecord> gathered;
     for (std::size_t s0 = first; s0 < end; s0 += kStepsGathered) {
       const std::size_t count = std::min(kStepsGathered, end - s0);
@@ -230,8 +263,9 @@ class ForceSweep {
     }
   }
 
+  template <typename Cases>
   void searchStep(const DataSet& ds, std::size_t s, std::span<const ElemForceRecord> elements,
-                  CaseList& cases) const {
+                  CaseList<Cases>& cases) const {
     const std::size_t n = elements.size();
     for (std::size_t k = 1; k < n; ++k) {
       if (!(elements[k - 1].X2 <= elements[k].X2)) {
@@ -255,8 +289,9 @@ class ForceSweep {
 
   // The element holding each place by the rule (shift -1e-5 left, +1e-5
   // right): the first whose end lies beyond the place, if it begins before it.
+  template <typename Cases>
   void SweepPoints(const std::vector<Keyed>& points, std::span<const ElemForceRecord> elements,
-                   Double shift, std::size_t s, CaseList& cases) const {
+                   Double shift, std::size_t s, CaseList<Cases>& cases) const {
     std::size_t k = 0;
     const std::size_t n = elements.size();
     for (const Keyed& point : points) {
@@ -266,7 +301,8 @@ class ForceSweep {
     }
   }
 
-  void Search(const DataSet& ds, std::size_t s, std::size_t q, ForceCases& cases) const {
+  template <typename Cases>
+  void Search(const DataSet& ds, std::size_t s, std::size_t q, Cases& cases) const {
     const PositionQuery& query = queries_[q];
     if (query.Side == 'C') return SearchStretchInStep(ds, s, query.XLeft, query.XRight, cases);
     const bool left = query.Side == 'L';
@@ -352,7 +388,8 @@ StepValueAt FinishForceCase(const DataSet& ds, StepValueAt v) {
 // One position of a location: side "L" at xLeft, "R" at xRight, "C" between;
 // forces holds its four force cases.
 void FillPosition(const DataSet& ds, const RollerReactIndex& index, const ForceCases& forces,
-                  MaxForceRecord& record, char side, Double xLeft, Double xRight) {
+                  const ForceExtremes& extremes, MaxForceRecord& record, char side, Double xLeft,
+                  Double xRight) {
   auto placeOf = [&](const StepValueAt& v) {
     return side == 'L' ? xLeft : (side == 'R' ? xRight : v.XFound);
   };
@@ -367,13 +404,17 @@ void FillPosition(const DataSet& ds, const RollerReactIndex& index, const ForceC
   StoreCase(record.Cases[4], v, placeOf(v));
   // The configuration of the largest roller reaction, which may lie between
   // two steps, competes in the four force cases.
+  // It takes a case only when it goes beyond the case's value by more than
+  // the tolerance of the search: what the steps gave stays on a tie.
   auto& c = record.Cases;
   const MaxForceCase reaction = c[4];
   if (reaction.Step <= 0) return;
-  if (reaction.M > c[0].M) c[0] = reaction;
-  if (reaction.M < c[1].M) c[1] = reaction;
-  if (reaction.S > c[2].S) c[2] = reaction;
-  if (reaction.S < c[3].S) c[3] = reaction;
+  const Double tolM = kTieTolerance * std::max(extremes.largest(0), std::abs(reaction.M));
+  const Double tolS = kTieTolerance * std::max(extremes.largest(2), std::abs(reaction.S));
+  if (reaction.M > c[0].M + tolM) c[0] = reaction;
+  if (reaction.M < c[1].M - tolM) c[1] = reaction;
+  if (reaction.S > c[2].S + tolS) c[2] = reaction;
+  if (reaction.S < c[3].S - tolS) c[3] = reaction;
 }
 
 void Progress(Ui& ui, std::string_view kind, std::size_t i) {
@@ -472,15 +513,21 @@ StepValueAt SumMaxForceAt(const DataSet& ds, std::string_view side, std::string_
     return v;
   }
   if ((quantity != "M" && quantity != "S") || (extreme != "X" && extreme != "N")) return v;
-  ForceSearch search(quantity == "M", extreme == "X");
-  if (side == "L") {
-    SearchAtEnd(ds, xLeft, ElementRule::Left, search);
-  } else if (side == "R") {
-    SearchAtEnd(ds, xRight, ElementRule::Right, search);
-  } else {
-    SearchStretch(ds, xLeft, xRight, search);
-  }
-  return FinishForceCase(ds, search.found());
+  auto search = [&](auto& cases) {
+    if (side == "L") {
+      SearchAtEnd(ds, xLeft, ElementRule::Left, cases);
+    } else if (side == "R") {
+      SearchAtEnd(ds, xRight, ElementRule::Right, cases);
+    } else {
+      SearchStretch(ds, xLeft, xRight, cases);
+    }
+  };
+  ForceExtremes extremes;
+  search(extremes);
+  ForceCases cases(extremes);
+  search(cases);
+  const std::size_t slot = (quantity == "M" ? 0 : 2) + (extreme == "X" ? 0 : 1);
+  return FinishForceCase(ds, cases.found(slot));
 }
 
 bool SumMaxForce(DataSet& ds, Ui& ui) {
@@ -516,7 +563,13 @@ bool SumMaxForce(DataSet& ds, Ui& ui) {
         records.push_back(&record);
       });
   const SharedQueries shared = ShareQueries(positions);
-  const ForceSweep::CaseList forces = ForceSweep(shared.Queries).run(ds);
+  // Two sweeps: the extremes of each position first, then the first
+  // candidate of each case that reaches its extreme within the tolerance.
+  const ForceSweep sweep(shared.Queries);
+  const std::vector<ForceExtremes> extremes =
+      sweep.run(ds, std::vector<ForceExtremes>(shared.Queries.size()));
+  const std::vector<ForceCases> forces =
+      sweep.run(ds, std::vector<ForceCases>(extremes.begin(), extremes.end()));
   const RollerReactIndex index(ds);
   std::size_t reported = 0;
   auto reportUpTo = [&](std::size_t position) {
@@ -530,7 +583,8 @@ bool SumMaxForce(DataSet& ds, Ui& ui) {
         const std::size_t q = shared.QueryOf[p];
         if (shared.FirstPosition[q] != p) return;
         const PositionQuery& query = positions[p];
-        FillPosition(ds, index, forces[q], *records[p], query.Side, query.XLeft, query.XRight);
+        FillPosition(ds, index, forces[q], extremes[q], *records[p], query.Side, query.XLeft,
+                     query.XRight);
       },
       reportUpTo);
   reportUpTo(positions.size());

@@ -31,6 +31,7 @@ constexpr std::array<const char*, 16> kSpecLabels = {"パネル幅 ａ[mm]",
                                                      "存在座屈安全率 ν",
                                                      "所要座屈安全率 νb",
                                                      "判定(OK:ν > νb)"};
+constexpr std::size_t kParamRRow = 12;  // among the data rows
 constexpr const char* kSpecHeading = "項目（照査式：道示Ⅱ鋼橋編）";
 constexpr const char* kNotChecked = "　（照査不要）";
 constexpr const char* kPanelHeads[] = {"パネル①", "パネル②", "パネル③"};
@@ -109,7 +110,8 @@ int SubPanelLast(const DataSet& ds, bool upper, Byte state, Byte web, Long row) 
 // for each sub-panel the texts of its data rows (the verdict row excluded).
 struct TableContent {
   const char* heading = "";
-  std::vector<const char*> labels;  // data rows, the verdict row last
+  std::vector<std::string> labels;  // data rows, the verdict row last
+  std::string note;                 // a line below the title, when not empty
   const char* col1Width = "6.5cm";
   std::function<std::vector<std::string>(int k, bool computed)> values;
 };
@@ -122,6 +124,7 @@ void PrintTablePage(PageDocument& doc, const DataSet& ds, WebDetailTable table, 
   doc.printLine(
       std::string(upper ? "腹板パネル座屈（上側－パネル：" : "腹板パネル座屈（下側－パネル：") +
       (upper ? panel.Upper.Label : panel.Lower.Label) + "）");
+  if (!content.note.empty()) doc.printLine(content.note);
   const double w = doc.pageWidth();
   const double h = doc.pageHeight();
   const double xi = 0.15 * w, yi = 0.33 * h, xj = 0.85 * w, yj = 0.15 * h;
@@ -198,11 +201,26 @@ std::vector<std::string> SpecValues(const DataSet& ds, const Record& r, double a
   return v;
 }
 
+// The R row's label by the rules of the values it shows.
+template <typename Record>
+std::string ParamRRowLabel(const DataSet& ds, const Record& subs, bool upper, int last) {
+  bool used[3] = {false, false, false};
+  for (int k = 0; k <= last; ++k) {
+    const auto& r = subs[static_cast<std::size_t>(k)];
+    if (r.Computed != 1 || (!upper && r.Psi == 0 && r.Eta == 0)) continue;
+    used[static_cast<int>(ParamRRuleOf(r.Psi, r.ParamR))] = true;
+  }
+  return ParamRLabel(used[0], used[1], used[2], ds.PrtEnglish != 0);
+}
+
 TableContent SpecContent(const DataSet& ds, bool upper, Byte state, Byte web, Long row) {
   TableContent c;
   c.heading = kSpecHeading;
   c.labels.assign(kSpecLabels.begin(), kSpecLabels.end());
   const WebDetailRecord& d = ds.WebResultDetail(state, web, At(row));
+  const int last = SubPanelLast(ds, upper, state, web, row);
+  c.labels[kParamRRow] = upper ? ParamRRowLabel(ds, d.UpperSub, true, last)
+                               : ParamRRowLabel(ds, d.LowerSub, false, last);
   c.values = [&ds, &d, upper](int k, bool computed) {
     const auto i = static_cast<std::size_t>(k);
     if (upper) {
@@ -222,6 +240,13 @@ TableContent DastContent(const DataSet& ds, Byte state, Byte web, Long row) {
   c.heading = kDastHeading;
   c.labels.assign(DastLabels().begin(), DastLabels().end());
   const WebDetailRecord& d = ds.WebResultDetail(state, web, At(row));
+  std::vector<int> withoutTension;
+  const int last = SubPanelLast(ds, false, state, web, row);
+  for (int k = 0; k <= last; ++k) {
+    const WebLowerDetailRecord& r = d.LowerSub[static_cast<std::size_t>(k)];
+    if (r.Computed == 1 && DastCheckedWithoutTension(r)) withoutTension.push_back(k);
+  }
+  c.note = DastWithoutTensionLine(withoutTension, ds.PrtEnglish != 0);
   c.values = [&ds, &d](int k, bool computed) {
     if (!computed) return std::vector<std::string>{};
     return DastColumn(d.LowerSub[static_cast<std::size_t>(k)], ds.TabWebLookFmtStress,

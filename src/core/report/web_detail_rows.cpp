@@ -192,6 +192,49 @@ std::vector<std::string> DastColumn(const WebLowerDetailRecord& r, std::string_v
   return w.take();
 }
 
+ParamRRule ParamRRuleOf(Double psi, Double paramR) {
+  // Only the check for shear alone sets ψ to 0 with R at 1.0: the formula
+  // gives 0.90 at ψ = 0.
+  if (psi == 0.0 && paramR == 1.0) return ParamRRule::ShearOnly;
+  if (psi < -1.0) return ParamRRule::Held;
+  return ParamRRule::Formula;
+}
+
+String ParamRLabel(bool formula, bool held, bool shearOnly, bool english) {
+  String rules;
+  auto add = [&rules](const char* rule) {
+    if (!rules.empty()) rules += ",";
+    rules += rule;
+  };
+  if (formula || (!held && !shearOnly)) add("=0.90-0.10ψ");
+  if (held) add("ψ<-1:1.0");
+  if (shearOnly) add(english ? "shear only:1.0" : "せん断のみ:1.0");
+  if (english) return "Buckling parameter R(" + rules + ")";
+  return "座屈パラメータ Ｒ(" + rules + ")";
+}
+
+bool DastCheckedWithoutTension(const WebLowerDetailRecord& r) {
+  return r.DastReserved1 == 1.0;
+}
+
+String DastWithoutTensionLine(const std::vector<int>& subPanels, bool english) {
+  static constexpr const char* kHeads[] = {"パネル①", "パネル②", "パネル③"};
+  String panels;
+  for (const int k : subPanels) {
+    if (k < 0 || k > 2) continue;
+    if (english) {
+      panels += (panels.empty() ? "Panel " : ", ") + std::to_string(k + 1);
+    } else {
+      panels += panels.empty() ? kHeads[k] : String("、") + kHeads[k];
+    }
+  }
+  if (panels.empty()) return "";
+  if (english)
+    return "  * " + panels +
+           ": no real value with the tensile stresses; checked for shear and reaction only";
+  return "　※" + panels + "：引張応力度では照査式が実数値とならないため、せん断と支点反力で照査";
+}
+
 std::vector<std::string> GuideColumn(const WebGuideSubRecord& r, std::string_view stressFormat,
                                      std::string_view factorFormat) {
   ColumnWriter w(stressFormat, factorFormat, kGuideItemRows - 1);

@@ -37,6 +37,24 @@ std::array<const char*, kGuideItemRows> GuideLabels(Byte flangeInReaction);
 // factors with the factor format, the rest with their fixed formats.
 std::vector<std::string> DastColumn(const WebLowerDetailRecord& r, std::string_view stressFormat,
                                     std::string_view factorFormat);
+// How a checked sub-panel's buckling parameter R of the highway-bridge tables
+// was found: by 0.90 − 0.10ψ, held at 1.0 where ψ < −1, or 1.0 for a
+// sub-panel checked for shear alone.
+enum class ParamRRule { Formula, Held, ShearOnly };
+ParamRRule ParamRRuleOf(Double psi, Double paramR);
+// The R row's label naming the rules of the values the row shows, in the
+// order formula, held, shear alone; the formula's own label when it shows
+// only formula values or none.
+String ParamRLabel(bool formula, bool held, bool shearOnly, bool english);
+
+// A sub-panel that the DASt table shows was checked for shear and the roller
+// reaction alone although the tensile stresses were to be checked: the stored
+// mark of its record.
+bool DastCheckedWithoutTension(const WebLowerDetailRecord& r);
+// The page's line saying so for the sub-panels marked (0 to 2); empty when
+// none is marked.
+String DastWithoutTensionLine(const std::vector<int>& subPanels, bool english);
+
 std::vector<std::string> GuideColumn(const WebGuideSubRecord& r, std::string_view stressFormat,
                                      std::string_view factorFormat);
 

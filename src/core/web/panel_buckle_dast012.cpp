@@ -66,7 +66,9 @@ Double DastReductionFactor(Double lambda) {
   return 1.0 / (lambda * lambda);
 }
 
-void CalcPanelBuckleDast012(DastCheckRecord& rec, Byte dastAllowInc, Double allowIncFactor) {
+namespace {
+
+void CheckSubPanel(DastCheckRecord& rec, Byte dastAllowInc, Double allowIncFactor) {
   if (rec.SigmaF == 0.0 && rec.Grade != 0) rec.SigmaF = GetYieldPoint(rec.Grade, rec.T);
   const Double sigmaF = rec.SigmaF;
 
@@ -226,6 +228,39 @@ void CalcPanelBuckleDast012(DastCheckRecord& rec, Byte dastAllowInc, Double allo
   rec.NuRatio = rec.VorhNuB / rec.ErfNuB;
   rec.OK = rec.NuRatio > 1.0 ? 1 : 0;
   rec.Computed = 1;
+}
+
+// Every value the check writes, as the results and the log take them.
+bool AllOutputsReal(const DastCheckRecord& r) {
+  const Double outputs[] = {
+      r.SigmaF,   r.SigmaLoaded, r.SigmaFar,  r.SigmaX1,   r.SigmaX2,  r.SigmaY1,   r.SigmaY2,
+      r.CY1,      r.CY2,         r.Alpha,     r.PsiWeb,    r.Psi,      r.SigmaE,    r.KSigmaX,
+      r.KP1,      r.KP2,         r.KTau,      r.P1,        r.P2,       r.P1Ki,      r.P2Ki,
+      r.PKi,      r.SigmaX1Ki,   r.SigmaY1Ki, r.TauKi,     r.SigmaV0,  r.SigmaVKi0, r.SigmaV,
+      r.SigmaVKi, r.FTau,        r.LambdaV,   r.Kappa,     r.VorhNuB0, r.VorhNuB,   r.RatioKiX,
+      r.RatioKiY, r.ErfNuBX,     r.ErfNuBY,   r.ErfNuBTau, r.ErfNuB0,  r.ErfNuB,    r.NuRatio0,
+      r.NuRatio};
+  for (const Double v : outputs)
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+
+}  // namespace
+
+void CalcPanelBuckleDast012(DastCheckRecord& rec, Byte dastAllowInc, Double allowIncFactor) {
+  const DastCheckRecord input = rec;
+  CheckSubPanel(rec, dastAllowInc, allowIncFactor);
+  // With the tensile stresses kept, a sub-panel without compression has no
+  // compressed edge to refer its stress ratio and buckling stress to; where
+  // the formulas then give no real value it is checked as a sub-panel
+  // without compression usually is, for shear and the patch load alone.
+  const bool tensionOnly = rec.SigmaX1 <= 0.0 && rec.SigmaX2 <= 0.0;
+  if (input.TensionMode != 2 || rec.Computed != 1 || !tensionOnly || AllOutputsReal(rec)) return;
+  rec = input;
+  rec.TensionMode = 1;
+  CheckSubPanel(rec, dastAllowInc, allowIncFactor);
+  rec.TensionMode = input.TensionMode;
+  rec.SpareA = 1.0;
 }
 
 }  // namespace girvane

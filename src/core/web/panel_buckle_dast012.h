@@ -11,7 +11,10 @@ namespace girvane {
 // when it is 0 and the web's stress ratio would divide by it. With
 // dastAllowInc = 1 the required safety factors are divided by allowIncFactor.
 // A sub-panel without a yield point, or whose patch load meets a critical load
-// of 0 or less, counts as checked and failed.
+// of 0 or less, counts as checked and failed. A sub-panel without compression
+// whose tensile stresses (TensionMode 2) leave the comparison stresses without
+// a real value is checked as with TensionMode 1, for shear and the patch load
+// alone, and marked by SpareA = 1.
 void CalcPanelBuckleDast012(DastCheckRecord& rec, Byte dastAllowInc, Double allowIncFactor);
 
 // Reduction factor κ = σG/σF of the comparison stress for the slenderness λ.

@@ -64,6 +64,9 @@ struct DastCheckRecord {
   Double Psi = 0;
   Double SigmaE = 0;
   Double KSigmaX = 0;
+  // 1 when a sub-panel without compression, to be checked with its tensile
+  // stresses, was checked for shear and the patch load alone because those
+  // stresses give the check no real value; 0 otherwise.
   Double SpareA = 0;
   Double KP1 = 0;
   Double KP2 = 0;

@@ -96,93 +96,111 @@ std::vector<GroupMember> MembersByGroup(const DataSet& ds) {
   return members;
 }
 
-void SetCounts(WebPanelPartRecord& half, Byte state, Byte hUpper, Byte hLower, Byte v) {
-  half.HRowsUpper[state] = hUpper;
-  half.HRowsLower[state] = hLower;
-  half.VStiffCount[state] = v;
+void SetCounts(WebPanelPartRecord& half, Byte state, const StiffenerCounts& c) {
+  half.HRowsUpper[state] = c.HUpper;
+  half.HRowsLower[state] = c.HLower;
+  half.VStiffCount[state] = c.V;
+}
+
+StiffenerCounts CountsOf(const WebPanelPartRecord& half, Byte state) {
+  return {half.HRowsUpper[state], half.HRowsLower[state], half.VStiffCount[state]};
 }
 
 WebPanelRecord& RowOf(DataSet& ds, const GroupMember& m) {
   return ds.WebPanels(m.Web, At(m.Row));
 }
 
-// The counts every member starts from: the reference row's entered ones.
-void SetStartingCounts(DataSet& ds, const GroupMember* first, const GroupMember* last) {
-  const WebPanelRecord reference = RowOf(ds, *first);
-  for (const GroupMember* m = first; m != last; ++m) {
-    WebPanelRecord& row = RowOf(ds, *m);
-    const WebPanelPartRecord& up = reference.Upper;
-    const WebPanelPartRecord& low = reference.Lower;
-    SetCounts(row.Upper, 1, up.HRowsUpper[0], up.HRowsLower[0], up.VStiffCount[0]);
-    SetCounts(row.Lower, 1, low.HRowsUpper[0], low.HRowsLower[0], low.VStiffCount[0]);
-  }
+// The half of its row that a member is, and that its check reads.
+WebPanelPartRecord& HalfOf(DataSet& ds, const GroupMember& m) {
+  WebPanelRecord& row = RowOf(ds, m);
+  return m.Side == 0 ? row.Upper : row.Lower;
 }
 
-// The group's current counts, kept in the reference row's upper half, given
-// to every member.
-void CopyReferenceCounts(DataSet& ds, const GroupMember* first, const GroupMember* last,
-                         Byte state) {
-  const WebPanelPartRecord reference = RowOf(ds, *first).Upper;
-  const Byte hUpper = reference.HRowsUpper[state];
-  const Byte hLower = reference.HRowsLower[state];
-  const Byte v = reference.VStiffCount[state];
-  for (const GroupMember* m = first; m != last; ++m) {
-    WebPanelRecord& row = RowOf(ds, *m);
-    SetCounts(row.Upper, state, hUpper, hLower, v);
-    SetCounts(row.Lower, state, hUpper, hLower, v);
+// One group's members and its current counts. The counts start from the
+// entered ones of the upper half of the group's first row (its reference
+// row). A group writes only the halves that are its members: where a row's
+// two halves belong to different groups, a later group must not change a
+// half that an earlier group has finished checking, nor undo its steps.
+class Group {
+ public:
+  Group(DataSet& ds, const GroupMember* first, const GroupMember* last)
+      : first_(first), last_(last), reference_(RowOf(ds, *first).Upper) {
+    counts_ = CountsOf(reference_, 0);
+    for (const GroupMember* m = first; m != last; ++m)
+      if (m->Side == 0 && m->Web == first->Web && m->Row == first->Row) referenceIsMember_ = true;
   }
-}
+
+  // Every member starts from the reference row's entered counts, the upper
+  // halves from its upper half, the lower halves from its lower half.
+  void setStartingCounts(DataSet& ds) const {
+    const WebPanelRecord& reference = RowOf(ds, *first_);
+    const StiffenerCounts upper = CountsOf(reference.Upper, 0);
+    const StiffenerCounts lower = CountsOf(reference.Lower, 0);
+    for (const GroupMember* m = first_; m != last_; ++m)
+      SetCounts(HalfOf(ds, *m), 1, m->Side == 0 ? upper : lower);
+  }
+
+  // Passes over the members until one makes no step.
+  void reinforce(DataSet& ds, Byte state) {
+    if (state != 1) counts_ = CountsOf(reference_, state);
+    for (;;) {
+      bool changed = false;
+      for (const GroupMember* m = first_; m != last_; ++m)
+        if (checkMember(ds, state, *m)) changed = true;
+      if (!changed) return;
+      if (state == 1) {
+        for (const GroupMember* m = first_; m != last_; ++m)
+          SetCounts(HalfOf(ds, *m), state, counts_);
+      }
+    }
+  }
+
+ private:
+  // Checks one member and steps the group when one of its sub-panels fails;
+  // true when it made a step.
+  bool checkMember(DataSet& ds, Byte state, const GroupMember& m) {
+    if (m.Side == 0) {
+      CalcWebUpper(ds, state, m.Web, m.Row);
+    } else {
+      CalcWebLower(ds, state, m.Web, m.Row);
+    }
+    ds.WebOrderLog.push_back(WebOrderEntryOf(ds, state, m.Web, m.Side, m.Row, m.Group));
+    ++ds.WebOrderCount;
+
+    const LoggedSide results = SideResults(ds, state, m.Web, m.Side, m.Row);
+    bool stepped = false;
+    for (const LoggedSub& sub : results.Subs) {
+      if (sub.Computed != 1 || sub.OK != 0) continue;
+      // The current counts come from the member itself; the next ones are
+      // the group's.
+      const auto next = NextStiffenerStep(m.Side, CountsOf(HalfOf(ds, m), state),
+                                          ds.UpperAutoLevels, ds.LowerAutoSequence);
+      if (!next) continue;
+      if (m.Side == 0) {
+        counts_.HUpper = next->HUpper;
+      } else {
+        counts_.HLower = next->HLower;
+        counts_.V = next->V;
+      }
+      // The reference half holds the group's counts whenever it is the
+      // group's own.
+      if (referenceIsMember_ || state != 1) SetCounts(reference_, state, counts_);
+      stepped = true;
+    }
+    return stepped;
+  }
+
+  const GroupMember* first_;
+  const GroupMember* last_;
+  WebPanelPartRecord& reference_;
+  bool referenceIsMember_ = false;
+  StiffenerCounts counts_;
+};
 
 String StiffenerText(const WebPanelRecord& row, Byte side, Byte state) {
   if (side == 0) return std::to_string(row.Upper.HRowsUpper[state]) + "H";
   return std::to_string(row.Lower.HRowsLower[state]) + "H" +
          std::to_string(row.Lower.VStiffCount[state]) + "V";
-}
-
-// Checks one member and steps the group when one of its sub-panels fails;
-// true when it made a step.
-bool CheckMember(DataSet& ds, Byte state, const GroupMember& m, WebPanelPartRecord& reference) {
-  if (m.Side == 0) {
-    CalcWebUpper(ds, state, m.Web, m.Row);
-  } else {
-    CalcWebLower(ds, state, m.Web, m.Row);
-  }
-  ds.WebOrderLog.push_back(WebOrderEntryOf(ds, state, m.Web, m.Side, m.Row, m.Group));
-  ++ds.WebOrderCount;
-
-  const LoggedSide results = SideResults(ds, state, m.Web, m.Side, m.Row);
-  bool stepped = false;
-  for (const LoggedSub& sub : results.Subs) {
-    if (sub.Computed != 1 || sub.OK != 0) continue;
-    // The current counts come from the member itself; the next ones go to
-    // the group's reference record.
-    const WebPanelRecord& row = ds.WebPanels(m.Web, At(m.Row));
-    const WebPanelPartRecord& own = m.Side == 0 ? row.Upper : row.Lower;
-    const StiffenerCounts now{own.HRowsUpper[state], own.HRowsLower[state], own.VStiffCount[state]};
-    const auto next = NextStiffenerStep(m.Side, now, ds.UpperAutoLevels, ds.LowerAutoSequence);
-    if (!next) continue;
-    if (m.Side == 0) {
-      reference.HRowsUpper[state] = next->HUpper;
-    } else {
-      reference.HRowsLower[state] = next->HLower;
-      reference.VStiffCount[state] = next->V;
-    }
-    stepped = true;
-  }
-  return stepped;
-}
-
-void ReinforceGroup(DataSet& ds, Byte state, const GroupMember* first, const GroupMember* last) {
-  if (state == 1) SetStartingCounts(ds, first, last);
-  for (;;) {
-    bool changed = false;
-    for (const GroupMember* m = first; m != last; ++m) {
-      WebPanelPartRecord& reference = RowOf(ds, *first).Upper;
-      if (CheckMember(ds, state, *m, reference)) changed = true;
-    }
-    if (!changed) return;
-    if (state == 1) CopyReferenceCounts(ds, first, last, state);
-  }
 }
 
 }  // namespace
@@ -223,12 +241,20 @@ String CalcWebAutoReinforce(DataSet& ds, Byte state) {
   const std::vector<GroupMember> members = MembersByGroup(ds);
   if (!members.empty()) ds.WebGroupMax = members.back().Group;
 
+  std::vector<Group> groups;
+  groups.reserve(members.size());
   for (std::size_t begin = 0; begin < members.size();) {
     std::size_t end = begin;
     while (end < members.size() && members[end].Group == members[begin].Group) ++end;
-    ReinforceGroup(ds, state, members.data() + begin, members.data() + end);
+    groups.emplace_back(ds, members.data() + begin, members.data() + end);
     begin = end;
   }
+  // Every group's starting counts before any pass, so that no group's start
+  // resets what an earlier group has stepped.
+  if (state == 1) {
+    for (const Group& g : groups) g.setStartingCounts(ds);
+  }
+  for (Group& g : groups) g.reinforce(ds, state);
   if (ds.WebOrderLog.empty()) ds.WebOrderLog.assign(1, WebOrderRecord{});
   return "";
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "core/analysis/step_forces_fixture.h"
@@ -309,6 +310,108 @@ TEST(FixEnvelopeStepRef, RenumbersAnAdvanceThatReachesTheNextStep) {
     EXPECT_EQ(target.Advance, c.wantAdvance) << c.step << " " << c.advance;
     EXPECT_EQ(target.M, 7);
   }
+}
+
+// A girder section from xStart to xEnd checked over its stretch (C) and at
+// its ends (L, R) in hand-made steps: each step's elements as given, and in
+// the first step a carriage at `support` m carrying 50 kN when it is given.
+DataSet HandSection(Long steps, const std::vector<std::vector<ElemForceRecord>>& elements,
+                    Double xStart = 0, Double xEnd = 20, Double support = -1) {
+  HandResults h(steps, 0, 1);
+  for (std::size_t s = 0; s < elements.size(); ++s)
+    for (const ElemForceRecord& e : elements[s]) h.element(s, e);
+  if (support >= 0) h.react(0, 0, support, 50);
+  DataSet ds = h.ds;
+  ds.SectionCount = 1;
+  ds.Sections.assign(2, SectionRecord{});
+  ds.Sections[0].XStart = xStart;
+  ds.Sections[0].XEnd = xEnd;
+  ds.MemberCount = 1;
+  ds.MainGirderFirst = 0;
+  ds.MainGirderLast = -1;
+  ds.StepModelCounts.MemberCount = ds.ForceCounts.MemberCount = 1;
+  return ds;
+}
+
+Double Ulp(Double v, int direction) {
+  return std::nextafter(v, direction > 0 ? 1e300 : -1e300);
+}
+
+struct Kept {
+  Long step;
+  Double x, m, s, r = 0;
+};
+
+// The case both searches keep: the position search and the envelope sweep.
+void ExpectKept(DataSet ds, const char* side, const char* q, const char* extreme, int slot,
+                int position, const Kept& want, const std::string& what) {
+  const StepValueAt v =
+      SumMaxForceAt(ds, side, q, extreme, ds.Sections[0].XStart, ds.Sections[0].XEnd);
+  EXPECT_EQ(v.StepNo, want.step) << what;
+  EXPECT_EQ(v.XFound, want.x) << what;
+  EXPECT_NEAR(v.M, want.m, 1e-9) << what;
+  EXPECT_EQ(v.S, want.s) << what;
+  EXPECT_EQ(v.R, want.r) << what;
+  ScriptedUi ui;
+  ASSERT_TRUE(SumMaxForce(ds, ui)) << what;
+  const MaxForceCase& c = ds.MaxForceSect(0, static_cast<std::size_t>(position)).Cases[slot];
+  EXPECT_EQ(c.Step, want.step) << what;
+  EXPECT_EQ(c.X, want.x) << what;
+  EXPECT_EQ(c.S, want.s) << what;
+  EXPECT_EQ(c.R, want.r) << what;
+}
+
+// A support at 10 m in the one step: the smallest moment sits on it, equal
+// from both sides, with the shear -30 on its left and +40 on its right. The
+// lower element's end is first in visiting order, and stays the one kept
+// when either side's moment is one unit in the last place off.
+TEST(SumMaxForceAt, ATieOverASupportKeepsTheLowerElementWhateverTheRounding) {
+  for (const int left : {-1, 0, 1}) {
+    for (const int right : {-1, 0, 1}) {
+      const Double mLeft = left == 0 ? -4534.136 : Ulp(-4534.136, left);
+      const Double mRight = right == 0 ? -4534.136 : Ulp(-4534.136, right);
+      const DataSet ds =
+          HandSection(1, {{{0, 10, 0, mLeft, 20, -30}, {10, 20, mRight, 0, 40, 0}}}, 0, 20, 10);
+      const std::string what = "ulps " + std::to_string(left) + " " + std::to_string(right);
+      ExpectKept(ds, "C", "M", "N", 1, 1, {1, 10, -4534.136, -30, 50}, what);
+    }
+  }
+}
+
+// The same girder in two steps that mirror each other about the position:
+// the largest moment at its left end is the same in both, its shear of
+// opposite sign. The first step is kept, also when either step's moment is
+// one unit in the last place off.
+TEST(SumMaxForceAt, ATieOfTwoStepsKeepsTheFirstWhateverTheRounding) {
+  for (const int first : {-1, 0, 1}) {
+    for (const int second : {-1, 0, 1}) {
+      const Double m1 = first == 0 ? 812.25 : Ulp(812.25, first);
+      const Double m2 = second == 0 ? 812.25 : Ulp(812.25, second);
+      const DataSet ds = HandSection(2,
+                                     {{{0, 10, 0, 0, 0, 0}, {10, 30, m1, 0, 40, -40}},
+                                      {{0, 10, 0, 0, 0, 0}, {10, 30, m2, 0, -40, 40}}},
+                                     10, 20);
+      const std::string what = "ulps " + std::to_string(first) + " " + std::to_string(second);
+      ExpectKept(ds, "L", "M", "X", 0, 0, {1, 10, 812.25, 40}, what);
+    }
+  }
+  // A difference well beyond rounding still decides.
+  const DataSet ds = HandSection(2,
+                                 {{{0, 10, 0, 0, 0, 0}, {10, 30, 812.25, 0, 40, -40}},
+                                  {{0, 10, 0, 0, 0, 0}, {10, 30, 812.26, 0, -40, 40}}},
+                                 10, 20);
+  ExpectKept(ds, "L", "M", "X", 0, 0, {2, 10, 812.26, -40}, "apart");
+}
+
+// Values near zero at a position whose moments elsewhere are large count as
+// equal by the largest magnitude there, not by their own size.
+TEST(SumMaxForceAt, TheToleranceScalesWithTheLargestMagnitudeAtThePosition) {
+  const DataSet ds = HandSection(3,
+                                 {{{0, 10, 0, 0, 5, 0}, {10, 30, 1e-13, 0, 5, 0}},
+                                  {{0, 10, 0, 0, 5, 0}, {10, 30, 3e-13, 0, 7, 0}},
+                                  {{0, 10, 0, 0, 5, 0}, {10, 30, -2000, 0, 9, 0}}},
+                                 10, 20);
+  ExpectKept(ds, "L", "M", "X", 0, 0, {1, 10, 1e-13, 5}, "near zero");
 }
 
 }  // namespace

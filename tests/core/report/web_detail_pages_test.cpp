@@ -243,5 +243,91 @@ TEST(WebDetailPages, DastAndGuidelinePagesKeepTheFrame) {
   EXPECT_NEAR(guide.doc.tableColumns()[0][0], 6.7 * TwipsPerCm, 1e-6);
 }
 
+// The R row's label names the rules of the values it shows: 0.90 - 0.10ψ,
+// held at 1.0 below ψ = -1, 1.0 for a check by shear alone; the lower table
+// shows no R for shear alone ("－") and so names no rule for it.
+TEST(WebDetailPages, TheRLabelNamesTheRulesOfItsValues) {
+  struct Sub {
+    double psi, eta, r;
+  };
+  const Sub formula{0.5, 0.1, 0.85}, held{-3.0, -0.2, 1.0}, shear{0.0, 0.0, 1.0};
+  struct Case {
+    std::vector<Sub> subs;
+    const char* upper;
+    const char* lower;
+    const char* upperEnglish;
+  };
+  const Case cases[] = {
+      {{formula},
+       "座屈パラメータ Ｒ(=0.90-0.10ψ)",
+       "座屈パラメータ Ｒ(=0.90-0.10ψ)",
+       "Buckling parameter R(=0.90-0.10ψ)"},
+      {{held},
+       "座屈パラメータ Ｒ(ψ<-1:1.0)",
+       "座屈パラメータ Ｒ(ψ<-1:1.0)",
+       "Buckling parameter R(ψ<-1:1.0)"},
+      {{shear},
+       "座屈パラメータ Ｒ(せん断のみ:1.0)",
+       "座屈パラメータ Ｒ(=0.90-0.10ψ)",
+       "Buckling parameter R(shear only:1.0)"},
+      {{held, formula},
+       "座屈パラメータ Ｒ(=0.90-0.10ψ,ψ<-1:1.0)",
+       "座屈パラメータ Ｒ(=0.90-0.10ψ,ψ<-1:1.0)",
+       "Buckling parameter R(=0.90-0.10ψ,ψ<-1:1.0)"},
+      {{shear, held},
+       "座屈パラメータ Ｒ(ψ<-1:1.0,せん断のみ:1.0)",
+       "座屈パラメータ Ｒ(ψ<-1:1.0)",
+       "Buckling parameter R(ψ<-1:1.0,shear only:1.0)"},
+      // ψ = -1 exactly is the formula's own 1.0.
+      {{{-1.0, 0.0, 1.0}},
+       "座屈パラメータ Ｒ(=0.90-0.10ψ)",
+       "座屈パラメータ Ｒ(=0.90-0.10ψ)",
+       "Buckling parameter R(=0.90-0.10ψ)"},
+  };
+  for (const Case& c : cases) {
+    for (const bool upper : {true, false}) {
+      for (const bool english : {false, true}) {
+        DataSet ds = DetailSet(1);
+        ds.PrtEnglish = english ? 1 : 0;
+        const auto last = static_cast<Byte>(c.subs.size() - 1);
+        ds.WebPanels(0, 0).Upper.HRowsUpper[0] = last;
+        ds.WebPanels(0, 0).Lower.HRowsLower[0] = last;
+        for (std::size_t k = 0; k < c.subs.size(); ++k) {
+          const Sub& s = c.subs[k];
+          if (upper) {
+            WebUpperDetailRecord& r = UpperSub(ds, 0, 0, static_cast<int>(k));
+            Check(r, 1);
+            r.Psi = s.psi, r.Eta = s.eta, r.ParamR = s.r;
+          } else {
+            WebLowerDetailRecord& r = LowerSub(ds, 0, 0, static_cast<int>(k));
+            Check(r, 1);
+            r.Psi = s.psi, r.Eta = s.eta, r.ParamR = s.r;
+          }
+        }
+        // A sub-panel beyond the counts or not checked names no rule.
+        if (c.subs.size() < 3) {
+          if (upper) {
+            UpperSub(ds, 0, 0, 2).Psi = -5;
+          } else {
+            LowerSub(ds, 0, 0, 2).Psi = -5;
+          }
+        }
+        Doc d;
+        ReadPrintWebDetail(ds, {upper, !upper, 0, 0, false}, d.doc, 0, 0);
+        const auto cells = d.cells(1);
+        ASSERT_EQ(cells.size(), 68u);
+        if (english && !upper) continue;  // the lower labels follow the same rule
+        EXPECT_EQ(Doc::at(cells, 14, 1).text,
+                  english ? c.upperEnglish : (upper ? c.upper : c.lower))
+            << c.upper << " upper " << upper;
+        // The value under the label is the stored one.
+        if (upper) {
+          EXPECT_EQ(Doc::at(cells, 14, 2).text, c.subs[0].r == 0.85 ? "0.850" : "1.000");
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace girvane

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
 #include "core/web/web_fixture.h"
 #include "scripted_ui.h"
 #include "web/web_check.h"
+#include "web/web_panel_checks.h"
 
 namespace girvane {
 namespace {
@@ -296,6 +298,124 @@ TEST(CalcWebAutoReinforce, AnEmptyTableLeavesAnEmptyLog) {
   EXPECT_EQ(CalcWebAutoReinforce(ds, 1), "");
   EXPECT_EQ(ds.WebOrderCount, 0);
   EXPECT_EQ(ds.WebOrderLog.size(), 1u);
+}
+
+// A row whose upper half belongs to one group and whose lower half to
+// another, in either order of the groups: the upper side steps to 1H and
+// keeps it, the lower side keeps what it was checked with.
+TEST(CalcWebAutoReinforce, SplitGroupsKeepTheCountsTheyWereCheckedWith) {
+  for (const bool upperFirst : {true, false}) {
+    DataSet ds = HandTable(FailingHalf(), 1, 2);
+    ds.WebPanels(0, 0).Upper.Group = upperFirst ? 1 : 2;
+    ds.WebPanels(0, 0).Lower.Group = upperFirst ? 2 : 1;
+    ds.UpperAutoLevels = 1;
+    ds.LowerAutoSequence = 0;  // [1]: 0H0V, 0H1V, 0H2V, 0H3V
+    ASSERT_EQ(CalcWebAutoReinforce(ds, 1), "");
+    EXPECT_EQ(Stiffeners(ds, 0), (std::vector<std::string>{"0H", "1H"})) << upperFirst;
+    EXPECT_EQ(Stiffeners(ds, 1), (std::vector<std::string>{"0H0V", "0H1V", "0H2V", "0H3V"}))
+        << upperFirst;
+    const WebPanelRecord& row = ds.WebPanels(0, 0);
+    EXPECT_EQ(row.Upper.HRowsUpper[1], 1) << upperFirst;
+    EXPECT_EQ(ds.WebResultSum(1, 0, 0).UpperStiffText, "H1") << upperFirst;
+    EXPECT_EQ(row.Lower.VStiffCount[1], 3) << upperFirst;
+    EXPECT_EQ(ds.WebResultSum(1, 0, 0).VertStiffText, "V3") << upperFirst;
+  }
+}
+
+// The side's results of a state: what a check of that side writes.
+struct SideRecords {
+  String StiffText, VertText;
+  std::array<Byte, 5> Computed{}, OK{};
+  std::array<Double, 5> Nu{}, NuReq{}, Ratio{};
+  WebDetailRecord Detail;
+  WebGuideRecord Guide;
+  bool operator==(const SideRecords&) const = default;
+};
+
+SideRecords RecordsOf(const DataSet& ds, Byte web, Long row, Byte side) {
+  const auto i = static_cast<std::size_t>(row);
+  const WebSumRecord& s = ds.WebResultSum(1, web, i);
+  SideRecords r;
+  if (side == 0) {
+    r = {s.UpperStiffText, "", s.UpperComputed, s.UpperOK, s.UpperNu, s.UpperNuReq, s.UpperRatio};
+    r.Detail.UpperSub = ds.WebResultDetail(1, web, i).UpperSub;
+  } else {
+    r = {s.LowerStiffText, s.VertStiffText, s.LowerComputed, s.LowerOK,
+         s.LowerNu,        s.LowerNuReq,    s.LowerRatio};
+    r.Detail.LowerSub = ds.WebResultDetail(1, web, i).LowerSub;
+    r.Guide = ds.WebResultGuide(1, web, i);
+  }
+  return r;
+}
+
+// On random tables whose rows' halves share a group or belong to different
+// ones, on one or two webs: checking each half again with the counts it was
+// left with gives exactly the results and the log text of its last check, and
+// no half is checked more often than its group can step.
+TEST(CalcWebAutoReinforce, StoredCountsAreThoseOfTheLastCheck) {
+  std::mt19937 rng(6502);
+  auto pick = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+  const double thicknesses[] = {0.003, 0.006, 0.009, 0.012};
+  int split = 0;
+  for (int trial = 0; trial < 300; ++trial) {
+    const Long rows = 1 + pick(5);
+    DataSet ds = HandTable(PlainHalf(), rows, static_cast<Byte>(pick(4)));
+    ds.UpperAutoLevels = static_cast<Byte>(pick(3));
+    ds.LowerAutoSequence = static_cast<Byte>(pick(8));
+    const bool box = pick(2) == 1;
+    ds.BridgeType = box ? 2 : 1;
+    ds.WebHeightMode = box ? 1 : 0;
+    for (Long i = 0; i < rows; ++i) {
+      for (std::size_t web = 0; web < 2; ++web) {
+        WebPanelRecord& row = ds.WebPanels(web, static_cast<std::size_t>(i));
+        const Long shared = 1 + pick(3);
+        const bool apart = pick(2) == 1;
+        split += apart ? 1 : 0;
+        for (WebPanelPartRecord* h : {&row.Upper, &row.Lower}) {
+          SetPositions(*h);
+          h->WebThick = thicknesses[pick(4)];
+          h->SigmaU = 1000.0 * (pick(601) - 300);
+          h->SigmaL = 1000.0 * (pick(601) - 300);
+          h->Tau = 1000.0 * pick(150);
+          h->Reaction = pick(3) == 0 ? 0 : 10.0 * pick(300);
+          h->HRowsUpper[0] = static_cast<Byte>(pick(3));
+          h->HRowsLower[0] = static_cast<Byte>(pick(3));
+          h->VStiffCount[0] = static_cast<Byte>(pick(5));
+          h->Group = apart ? 1 + pick(3) : shared;
+        }
+      }
+    }
+    ASSERT_EQ(CalcWebAutoReinforce(ds, 1), "");
+    DataSet again = ds;
+    for (Long i = 0; i < rows; ++i) {
+      for (Byte web = 0; web < (box ? 2 : 1); ++web) {
+        for (Byte side = 0; side < 2; ++side) {
+          std::vector<const WebOrderRecord*> entries;
+          for (const WebOrderRecord& e : ds.WebOrderLog)
+            if (e.RowNo == i + 1 && e.Web == web && e.Side == side) entries.push_back(&e);
+          ASSERT_FALSE(entries.empty()) << trial;
+          // One pass to start, one for a start off the group's counts, two
+          // upper steps and eight along any lower sequence.
+          EXPECT_LE(entries.size(), 12u) << trial;
+          const WebPanelRecord& row = ds.WebPanels(web, static_cast<std::size_t>(i));
+          const WebPanelPartRecord& half = side == 0 ? row.Upper : row.Lower;
+          const std::string stored = side == 0 ? std::to_string(half.HRowsUpper[1]) + "H"
+                                               : std::to_string(half.HRowsLower[1]) + "H" +
+                                                     std::to_string(half.VStiffCount[1]) + "V";
+          EXPECT_EQ(entries.back()->Stiffener, stored)
+              << trial << " row " << i << " side " << +side;
+          if (side == 0) {
+            CalcWebUpper(again, 1, web, i);
+          } else {
+            CalcWebLower(again, 1, web, i);
+          }
+          EXPECT_TRUE(RecordsOf(again, web, i, side) == RecordsOf(ds, web, i, side))
+              << trial << " row " << i << " web " << +web << " side " << +side;
+        }
+      }
+    }
+  }
+  EXPECT_GT(split, 100);
 }
 
 }  // namespace
