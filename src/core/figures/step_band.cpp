@@ -281,7 +281,10 @@ void DrawStepLabels(Canvas& draw, const StepFigureScope& scope, double x1, doubl
   if (step == nullptr) return;
   const double H = std::abs(draw.windowHeight());
   const double p = (yT - yB) / 5;
-  BlackText(draw, std::min(0.016 * H, p), AlignStart);
+  const double size = std::min(0.016 * H, p);
+  BlackText(draw, size, AlignStart);
+  // The lines are p apart: a font whose line is taller is set smaller.
+  if (const double line = TextRowStep(draw, 0); line > p) draw.setFontSize(size * p / line);
   draw.setCurrentX(x1);
   // The column ends at the page's edge; a longer text shrinks to it.
   const double room = draw.windowLeft() + std::abs(draw.windowWidth()) - x1;

@@ -92,9 +92,10 @@ bool DrawStepFigure(Canvas& draw, DataSet& ds, Long first, Long last) {
   const Long n = StepFigureSlots(ds);
   const double pierText =
       Min2(0.95 * H / static_cast<double>(std::max<Long>(n, 5)) / 5, 0.0144 * H);
-  DrawStepPierLines(draw, scope, xL, 0, xR, 0.95 * H, pierText);
-
   const double lo = 0.06 * H;
+  // Bands that fill the band area reach down to its bottom.
+  DrawStepPierLines(draw, scope, xL, 0, xR, 0.95 * H, pierText, n > 4 ? lo : HUGE_VAL);
+
   const double hi = 0.9 * H;
   const Long steps = static_cast<Long>(Used(ds.StepCount, ds.StepData.size()));
   const Long lastDrawn = std::min(last, steps);
@@ -124,7 +125,7 @@ bool DrawStepFigure(Canvas& draw, DataSet& ds, Long first, Long last) {
 }
 
 void DrawStepPierLines(Canvas& draw, const StepFigureScope& scope, double x1, double y1, double x2,
-                       double y2, double textHeight) {
+                       double y2, double textHeight, double bandsBottom) {
   const DataSet& ds = scope.ds;
   const double H = std::abs(draw.windowHeight());
   auto x = [&](double ground) { return scope.x(ground, x1, x2); };
@@ -172,7 +173,7 @@ void DrawStepPierLines(Canvas& draw, const StepFigureScope& scope, double x1, do
     DrawArrow(draw, x(ds.FixSupportNames[0].X), y, x(0), y, head, 1.0, ArrowOpen, ArrowOpen);
     draw.setTextAlign(AlignStart);
     draw.setCurrentX(x(0) + draw.textHeight("A") / 2);
-    draw.setCurrentY(y + draw.textWidth("A") / 2);
+    draw.setCurrentY(std::min(y + draw.textWidth("A") / 2, bandsBottom));
     draw.drawText(Formatted(std::abs(ds.FixSupportNames[0].X), ds.FigStepFmtLength));
   }
 }

@@ -149,11 +149,13 @@ inline std::vector<TextBox> PageTextBoxes(const PageDocument& doc, int number) {
 }
 
 // The faults among the boxes: each pair of texts that lie over each other
-// by more than tolerance (twips) both ways, and each text that passes its
-// frame by more than tolerance. The same text drawn twice at one place is
-// one text.
+// both ways, and each text that passes its frame. A box is the font's whole
+// line (ascent and descent), a little taller than its glyphs, so boxes that
+// meet by less than a twentieth of the lower one's height, or by less than
+// tolerance twips, touch without their ink touching. The same text drawn
+// twice at one place is one text.
 inline std::vector<std::string> LayoutFaults(const std::vector<TextBox>& boxes,
-                                             double tolerance = 2.0) {
+                                             double tolerance = 1.0) {
   std::vector<std::string> faults;
   auto describe = [](const TextBox& b) {
     std::ostringstream out;
@@ -173,7 +175,8 @@ inline std::vector<std::string> LayoutFaults(const std::vector<TextBox>& boxes,
         continue;
       const double across = std::min(a.right, b.right) - std::max(a.left, b.left);
       const double down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
-      if (across > tolerance && down > tolerance)
+      const double lower = std::min(a.bottom - a.top, b.bottom - b.top);
+      if (across > tolerance && down > std::max(tolerance, 0.05 * lower))
         faults.push_back("over each other: " + describe(a) + " and " + describe(b));
     }
   }
