@@ -98,7 +98,7 @@ void PrintForceMax(ReportContext& ctx, Byte& start, bool english) {
   AddOutlineTag(ctx, 1, title);
   // The envelopes must belong to the model as it is now.
   if (!(ds.ForceCounts == StepModelCountsOf(ds)) || !MaxForceTableCurrent(ds)) {
-    PrintResultsOutdated(ctx);
+    PrintResultsOutdated(ctx, english);
     return;
   }
 
@@ -120,7 +120,7 @@ void PrintForceMax(ReportContext& ctx, Byte& start, bool english) {
       for (const TableLocation::Group& group : at.groups) {
         const MaxForceRecord* record = TableEnvelope(ds, part.kind, at, group.position);
         if (record == nullptr) continue;
-        pager.beginRow();
+        pager.beginRow(5);
         PrintBlock(ctx, group.label, *record);
         pager.endRow();
       }

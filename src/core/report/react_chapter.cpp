@@ -99,7 +99,7 @@ void PrtTabReact(ReportContext& ctx, Byte& start) {
   PrintChapterHeading(ctx, ItemTabReact, texts.title);
   AddOutlineTag(ctx, 1, texts.title);
   if (!StepForcesCurrent(ds)) {
-    PrintResultsOutdated(ctx);
+    PrintResultsOutdated(ctx, ds.PrtEnglish != 0);
     return;
   }
 

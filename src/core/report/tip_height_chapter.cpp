@@ -89,7 +89,7 @@ void PrintTipHeights(ReportContext& ctx, Byte& start, bool english) {
   AddOutlineTag(ctx, 1, texts.title);
   PrintChapterHeading(ctx, ItemTabDisp, texts.title);
   if (!StepForcesCurrent(ds)) {
-    PrintResultsOutdated(ctx);
+    PrintResultsOutdated(ctx, english);
     return;
   }
 

@@ -54,7 +54,7 @@ void PrintTurn(ReportContext& ctx, Byte& start, bool english) {
   PrintChapterHeading(ctx, ItemTabTurn, title);
   AddOutlineTag(ctx, 1, title);
   if (!StepForcesCurrent(ds)) {
-    PrintResultsOutdated(ctx);
+    PrintResultsOutdated(ctx, english);
     return;
   }
 
