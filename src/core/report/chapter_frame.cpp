@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "analysis/step_forces.h"
 #include "model/cp932.h"
@@ -126,6 +127,24 @@ void RowPager::printRow(std::string_view row, bool marked) {
   ctx_.doc.printLine(row);
   ctx_.doc.setTextColour(RgbBlack);
   endRow();
+}
+
+void PrintFields(PageDocument& doc, std::span<const std::string> fields) {
+  // Half a column of air before the next field.
+  constexpr double Gap = 0.5;
+  std::string line;
+  std::vector<PageDocument::Squeeze> squeezes;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const std::string& field = fields[i];
+    const std::size_t begin = line.size();
+    line += field;
+    if (i + 1 == fields.size() || field.empty() || field.back() == ' ') continue;
+    const std::string& next = fields[i + 1];
+    if (next.empty() || next.front() == ' ') continue;
+    const double columns = static_cast<double>(LenByte(field));
+    if (columns > Gap) squeezes.push_back({begin, line.size(), (columns - Gap) / columns});
+  }
+  doc.printLine(line, squeezes);
 }
 
 std::string RightAlignedNumber(double value, std::string_view format, int width) {

@@ -5,6 +5,7 @@
 // marking of failed rows. A chapter supplies its own values (item, texts,
 // widths, reserve, blank lines) and calls these in the order listed.
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -130,6 +131,12 @@ class JoinedLine {
  private:
   std::string line_;
 };
+
+// Prints the fields joined as one line. A field whose text runs up to the
+// next one (no blank between them) is drawn a little narrower, so that a gap
+// stays between them as between the words of the header; the columns of the
+// line stay as they are.
+void PrintFields(PageDocument& doc, std::span<const std::string> fields);
 
 // A number in format ("0.000"), right-aligned by the "@" field of width;
 // a format the formatter refuses prints the plain number.

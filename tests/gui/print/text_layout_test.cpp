@@ -20,6 +20,7 @@
 #include "figures/react_figure.h"
 #include "figures/sect_struct_figure.h"
 #include "figures/step_figure.h"
+#include "gui/print/page_picture.h"
 #include "gui/print/text_boxes.h"
 #include "gui/save_picture.h"
 #include "platform/canvas_painter.h"
@@ -207,8 +208,21 @@ TEST(TextLayout, EveryReportPageKeepsItsTextsApartAndOnThePaper) {
       ASSERT_GT(doc.pageCount(), 20);
       // The chapters met, by the tree entries' first pages.
       EXPECT_GE(doc.chapterEntries().size(), 15u);
+      bool pictured = false;
       for (int page = 1; page <= doc.pageCount(); ++page) {
         SCOPED_TRACE("page " + std::to_string(page));
+        // The first web detail page whose panel needed no check, for review.
+        if (!pictured && std::getenv("GIRVANE_PICTURE_DIR") != nullptr) {
+          const Page& p = doc.page(page);
+          for (const PageItem& item : p.items)
+            if (p.textOf(item) == "　（照査不要）") {
+              pictured = true;
+              testing::SavePagePicture(
+                  doc, page,
+                  QString::fromStdString(project.name + "-web detail" + (english ? "-en" : "")));
+              break;
+            }
+        }
         const auto faults = LayoutFaults(PageTextBoxes(doc, page));
         EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << Joined(faults);
         if (!faults.empty()) break;
