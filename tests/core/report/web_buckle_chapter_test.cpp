@@ -319,6 +319,12 @@ TEST(WebBuckleChapter, NoPositionsAndStaleResults) {
     r.run(ds);
     EXPECT_EQ(r.lines(1), (std::vector<std::string>{"３．２　腹板座屈照査(一覧)",
                                                     "　３．２．１　補強無し", "", kStale}));
+    // The English list says it in English.
+    ds.PrtEnglish = 1;
+    Report english;
+    english.run(ds);
+    EXPECT_EQ(english.lines(1).back(),
+              "Input data has been changed. Please calculate again from the previous step!");
   }
   // Results checked for no positions while the table now has some.
   DataSet grown = BuckleSet(3);
