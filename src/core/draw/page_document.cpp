@@ -217,6 +217,7 @@ void PageDocument::finishPage() {
   page.text.shrink_to_fit();
   page.points.shrink_to_fit();
   page.large.shrink_to_fit();
+  page.squeezed.shrink_to_fit();
 }
 
 void PageDocument::beginPage() {
@@ -322,6 +323,17 @@ void PageDocument::printLine(std::string_view text) {
   addText(ItemKind::Line, text, x, y_, width, height, TextAlign::Left);
   x_ = marginLeft_;
   y_ += height * lineSpacing_ / 100.0;
+}
+
+void PageDocument::printLine(std::string_view text, std::span<const Squeeze> squeezes) {
+  printLine(text);
+  Page& page = pages_.back();
+  const auto item = static_cast<std::uint32_t>(page.items.size() - 1);
+  for (const Squeeze& s : squeezes) {
+    if (s.begin >= s.end || s.end > text.size() || !(s.scale > 0) || s.scale >= 1) continue;
+    page.squeezed.push_back({item, static_cast<std::uint32_t>(s.begin),
+                             static_cast<std::uint32_t>(s.end), static_cast<float>(s.scale)});
+  }
 }
 
 void PageDocument::writeText(std::string_view text) {
@@ -486,7 +498,8 @@ std::size_t PageDocument::memoryUse() const {
   std::size_t bytes = sizeof(*this) + pages_.capacity() * sizeof(Page);
   for (const Page& page : pages_) {
     bytes += page.items.capacity() * sizeof(PageItem) + page.points.capacity() * sizeof(float) +
-             page.large.capacity() * sizeof(LargeItem);
+             page.large.capacity() * sizeof(LargeItem) +
+             page.squeezed.capacity() * sizeof(SqueezedRun);
     if (page.text.capacity() > 15) bytes += page.text.capacity() + 1;
   }
   for (const DocumentTag& tag : tags_) bytes += sizeof(tag) + tag.text.capacity();

@@ -115,14 +115,24 @@ struct LargeItem {
   std::uint32_t style = 0;
 };
 
+// A part of a printed line drawn narrower than the font sets it, from its
+// start: the bytes begin to end of the line's text, scale times as wide. A
+// field of fixed columns that its text fills keeps a gap before the next.
+struct SqueezedRun {
+  std::uint32_t item = 0;  // the line's index among the page's items
+  std::uint32_t begin = 0, end = 0;
+  float scale = 1;
+};
+
 struct Page {
   Long paperSize = 9;
   Byte orientation = 0;  // 0 portrait, 1 landscape
   double width = 0, height = 0;
   std::vector<PageItem> items;
-  std::string text;              // the bytes of every text item
-  std::vector<float> points;     // polygon corners, x and y in turn
-  std::vector<LargeItem> large;  // the items too large to pack, rarely any
+  std::string text;                   // the bytes of every text item
+  std::vector<float> points;          // polygon corners, x and y in turn
+  std::vector<LargeItem> large;       // the items too large to pack, rarely any
+  std::vector<SqueezedRun> squeezed;  // by item, in order
 
   std::uint32_t styleOf(const PageItem& item) const {
     return item.packedSize == LargeItemMark ? large[item.packedBegin].style : item.packedStyle;
@@ -253,6 +263,12 @@ class PageDocument {
   // times the line spacing; a line that no longer fits above the bottom
   // margin begins a new page at the top margin. An empty text is a blank line.
   void printLine(std::string_view text);
+  // The same with parts of the line drawn narrower (bytes of text).
+  struct Squeeze {
+    std::size_t begin = 0, end = 0;
+    double scale = 1;
+  };
+  void printLine(std::string_view text, std::span<const Squeeze> squeezes);
   // Writes text at the current position, aligned on it, without moving.
   void writeText(std::string_view text);
   // Prints text as one line that begins at the current position, wherever

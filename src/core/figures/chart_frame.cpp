@@ -6,6 +6,7 @@
 
 #include "analysis/step_forces.h"
 #include "figures/arrows.h"
+#include "figures/text_fit.h"
 #include "model/number_format.h"
 
 namespace girvane {
@@ -121,9 +122,10 @@ void DrawGraphAxis(Canvas& draw, const ChartRect& plot, const AxisRange& x, std:
     WriteAt(draw, R - h, B - 1.5 * h, xTitle);
   }
   if (!yTitle.empty()) {
-    // Reading downwards, beginning at the height of the top edge.
+    // Reading downwards, beginning at the height of the top edge: its length
+    // runs along y, so it is measured in y units.
     TextSettings(draw, AlignEnd, -900, h);
-    WriteAt(draw, L - 5 * h, T - draw.textWidth(yTitle), yTitle);
+    WriteAt(draw, L - 5 * h, T - TextWidthAlongY(draw, yTitle), yTitle);
   }
 }
 

@@ -1,8 +1,11 @@
 #include "figures/dimension.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "figures/arrows.h"
+#include "figures/text_fit.h"
 #include "model/number_format.h"
 
 namespace girvane {
@@ -22,10 +25,13 @@ void DrawDimension(Canvas& draw, const DisplaySettings& settings, double xStart,
   double scale = (xEnd - xStart) / total;
   double ratio = settings.FigModelRatioH > 0 ? settings.FigModelRatioH : 1.0;
   double headLength = height / 150.0 / ratio;
-  double a = draw.textWidth("A");
+  double a = TextRowStep(draw, draw.textWidth("A"));
   std::optional<NumberFormat> format = parseNumberFormat(settings.FigModelFmtDim);
   bool labelsShown = showLabels == 1 && settings.FigModelShowName == 1;
 
+  // Values above the line and labels below it, each row kept apart from its
+  // neighbours.
+  std::vector<RowLabel> values, names;
   double before = 0.0;
   for (std::size_t i = 0; i < lengths.size(); ++i) {
     double after = before + lengths[i];
@@ -36,18 +42,17 @@ void DrawDimension(Canvas& draw, const DisplaySettings& settings, double xStart,
     draw.drawLine(xa, yFoot, xa, ym);
     draw.drawLine(xb, yFoot, xb, ym);
     double middle = (before + after) / 2.0 * scale + xStart;
-    if (showLengths == 1) {
-      draw.setCurrentX(middle);
-      draw.setCurrentY(yLine + a * (static_cast<double>(i % 2) + 1.3));
-      draw.drawText(format ? applyNumberFormat(*format, lengths[i]) : formatPlain(lengths[i]));
-    }
-    if (labelsShown) {
-      draw.setCurrentX(middle);
-      draw.setCurrentY(ym - a);
-      draw.drawText(i < labels.size() ? labels[i] : std::string());
-    }
+    if (showLengths == 1)
+      values.push_back({middle, yLine + a * (static_cast<double>(i % 2) + 1.3),
+                        format ? applyNumberFormat(*format, lengths[i]) : formatPlain(lengths[i])});
+    if (labelsShown)
+      names.push_back({middle, ym - a, i < labels.size() ? labels[i] : std::string()});
     before = after;
   }
+  const double left = draw.windowLeft();
+  const double right = left + std::abs(draw.windowWidth());
+  DrawLabelRow(draw, values, left, right);
+  DrawLabelRow(draw, names, left, right);
 }
 
 }  // namespace girvane

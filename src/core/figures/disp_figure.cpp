@@ -7,6 +7,7 @@
 
 #include "analysis/step_forces.h"
 #include "figures/step_triangle.h"
+#include "figures/text_fit.h"
 #include "files/result_availability.h"
 #include "model/number_format.h"
 
@@ -130,9 +131,11 @@ void DrawDispInfo(Canvas& draw, const DataSet& ds, const ChartRect& plot, double
     draw.setTextAlign(px + draw.textWidth(NoteSample) < R ? AlignStart : AlignEnd);
     const TipReachRecord& reach = ds.TipReachData[i];
     const double top = T - 0.3 * NoteSize;
+    // A line of the note's font apart at least.
+    const double line = TextRowStep(draw, NoteSize);
     WriteAt(draw, px, top, "先端高さ：" + NoteValue(reach.TipHeight, field) + "mm");
-    WriteAt(draw, px, top - NoteSize, "橋脚高さ：" + NoteValue(reach.SupportHeight, field) + "mm");
-    WriteAt(draw, px, top - 2 * NoteSize, "　 差 　：" + NoteValue(reach.Diff, field) + "mm");
+    WriteAt(draw, px, top - line, "橋脚高さ：" + NoteValue(reach.SupportHeight, field) + "mm");
+    WriteAt(draw, px, top - 2 * line, "　 差 　：" + NoteValue(reach.Diff, field) + "mm");
     draw.setFontName(CanvasInitialFont);
   }
 }

@@ -8,6 +8,7 @@
 #include "figures/arrows.h"
 #include "figures/dimension.h"
 #include "figures/model_figure.h"
+#include "figures/text_fit.h"
 #include "model/derive_girder.h"
 #include "model/number_format.h"
 
@@ -92,14 +93,14 @@ void SolidPen(Canvas& draw, double width = 0.0) {
   draw.setPenWidth(width);
 }
 
-// A row label ending at x, with the total in parentheses 1.2 sizes below.
-void RowLabel(Canvas& draw, double x, double y, double size, const char* label,
-              const std::string* total) {
+// A row caption ending at x, with the total in parentheses 1.2 sizes below.
+void RowCaption(Canvas& draw, double x, double y, double size, const char* label,
+                const std::string* total) {
   SolidPen(draw);
   draw.setFontSize(size);
   draw.setTextAlign(AlignEnd);
   Text(draw, x, y, label);
-  if (total != nullptr) Text(draw, x, y - 1.2 * size, "  (" + *total + ")");
+  if (total != nullptr) Text(draw, x, y - TextRowStep(draw, 1.2 * size), "  (" + *total + ")");
 }
 
 }  // namespace
@@ -131,7 +132,7 @@ void DrawSectBGLRibRow(Canvas& draw, const DisplaySettings& settings, double xSt
                        double y, double yFoot, double yHead,
                        std::span<const std::string> upperTexts,
                        std::span<const std::string> lowerTexts, std::span<const double> lengths,
-                       int showUpper, int showLower) {
+                       int showUpper, int showLower, double ceiling) {
   const double H = std::abs(draw.windowHeight());
   SolidPen(draw);
   draw.setFontSize(0.013 * H);
@@ -142,9 +143,11 @@ void DrawSectBGLRibRow(Canvas& draw, const DisplaySettings& settings, double xSt
   const double scale = (xEnd - xStart) / total;
   const double ratio = settings.FigModelRatioH > 0 ? settings.FigModelRatioH : 1.0;
   const double headLength = H / 150.0 / ratio;
-  const double a = draw.textWidth("A");
+  const double a = TextRowStep(draw, draw.textWidth("A"));
   const double yExtension = (yHead + y) / 2.0;
+  const double upperRows = y + 2.1 * a > ceiling ? 0.0 : 1.0;
 
+  std::vector<RowLabel> above, below;
   double before = 0.0;
   for (std::size_t i = 0; i < lengths.size(); ++i) {
     const double xa = xStart + before * scale;
@@ -154,10 +157,24 @@ void DrawSectBGLRibRow(Canvas& draw, const DisplaySettings& settings, double xSt
     draw.drawLine(xb, yFoot, xb, yExtension);
     const double middle = (xa + xb) / 2.0;
     if (showUpper == 1 && i < upperTexts.size())
-      Text(draw, middle, y + a * (1.1 + static_cast<double>(i % 2)), upperTexts[i]);
-    if (showLower == 1 && i < lowerTexts.size()) Text(draw, middle, y - 0.5 * a, lowerTexts[i]);
+      above.push_back(
+          {middle, y + a * (1.1 + upperRows * static_cast<double>(i % 2)), upperTexts[i]});
+    if (showLower == 1 && i < lowerTexts.size())
+      below.push_back({middle, y - 0.5 * a, lowerTexts[i]});
     before += lengths[i];
   }
+  const double left = draw.windowLeft();
+  const double right = left + std::abs(draw.windowWidth());
+  DrawLabelRow(draw, above, left, right);
+  DrawLabelRow(draw, below, left, right);
+}
+
+double LRibRowTextsBottom(Canvas& draw, double y) {
+  const double size = draw.fontSize();
+  draw.setFontSize(0.013 * std::abs(draw.windowHeight()));
+  const double bottom = y - 0.5 * TextRowStep(draw, draw.textWidth("A")) - draw.textHeight("A");
+  draw.setFontSize(size);
+  return bottom;
 }
 
 void DrawSectBGLRibNode(Canvas& draw, const DataSet& ds, int sectionSwitch, int blockSwitch,
@@ -242,7 +259,7 @@ void DrawSectBGLRibNode(Canvas& draw, const DataSet& ds, int sectionSwitch, int 
   const double t = twoRows == 1 ? 1.0 : 0.0;
   const bool names = ds.FigModelShowName == 1;
   draw.setFontSize(0.015 * H);
-  const double a = draw.textWidth("A");
+  const double a = TextRowStep(draw, draw.textWidth("A"));
   draw.setTextAlign(AlignEnd);
   Text(draw, 0.16 * W, yT, "格点番号");
   if (names) Text(draw, 0.16 * W, yT - (1 + t) * a, "格点名称");
@@ -252,6 +269,10 @@ void DrawSectBGLRibNode(Canvas& draw, const DataSet& ds, int sectionSwitch, int 
     return i < ds.Members.size() ? ds.Members[i].NodeName : std::string();
   };
   const int rows = twoRows == 1 ? 2 : 1;
+  std::vector<RowLabel> labels;
+  auto label = [&](double x, double y, std::string text) {
+    labels.push_back({x, y, std::move(text)});
+  };
   bool first = true;
   p = 0.0;
   for (std::size_t i = 0; i < memberCount; ++i) {
@@ -259,17 +280,19 @@ void DrawSectBGLRibNode(Canvas& draw, const DataSet& ds, int sectionSwitch, int 
     if (m.Kind != MainGirderKind) continue;
     const double xa = X(p), xb = X(p + m.Length);
     if (first) {
-      Text(draw, xa, yT, std::to_string(i + 1));
-      if (names) Text(draw, xa, yT - (1 + t) * a, nodeName(i));
+      label(xa, yT, std::to_string(i + 1));
+      if (names) label(xa, yT - (1 + t) * a, nodeName(i));
       first = false;
     }
     const auto row = static_cast<double>((i + 1) % static_cast<std::size_t>(rows));
-    Text(draw, xb, yT - row * a, std::to_string(i + 2));
-    if (names) Text(draw, xb, yT - (row + 1 + t) * a, nodeName(i + 1));
-    Text(draw, (xa + xb) / 2.0, yT - 2 * (1 + t) * a,
-         std::to_string(PanelCountOf(ds, static_cast<Long>(i))) + "@");
+    label(xb, yT - row * a, std::to_string(i + 2));
+    if (names) label(xb, yT - (row + 1 + t) * a, nodeName(i + 1));
+    label((xa + xb) / 2.0, yT - 2 * (1 + t) * a,
+          std::to_string(PanelCountOf(ds, static_cast<Long>(i))) + "@");
     p += m.Length;
   }
+  // Clear of the row captions, which end at 0.16 W.
+  DrawLabelRow(draw, labels, 0.165 * W, W);
 }
 
 bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
@@ -310,20 +333,22 @@ bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
   const double x0 = 0.18 * W, x1 = 0.98 * W;
   if (!memberLengths.empty()) {
     const std::string total = Formatted(ds.MemberTotalLength, ds.FigModelFmtDim);
-    RowLabel(draw, labelX, 0.65 * H, 0.016 * H, "格点間長[m]", &total);
+    RowCaption(draw, labelX, 0.65 * H, 0.016 * H, "格点間長[m]", &total);
     DrawDimension(draw, ds, x0, x1, 0.64 * H, 0.60 * H, 0.65 * H, {}, memberLengths, 0, 1);
   }
   if (!sectionLengths.empty()) {
     const std::string total = Formatted(ds.SectionTotalLength, ds.FigModelFmtDim);
-    RowLabel(draw, labelX, 0.73 * H, 0.016 * H, "断面長[m]", &total);
+    RowCaption(draw, labelX, 0.73 * H, 0.016 * H, "断面長[m]", &total);
     DrawDimension(draw, ds, x0, x1, 0.72 * H, 0.68 * H, 0.73 * H, sectionLabels, sectionLengths, 1,
                   1);
-    RowLabel(draw, labelX, 0.57 * H, 0.014 * H, "上側縦リブ寸法", nullptr);
+    RowCaption(draw, labelX, 0.57 * H, 0.014 * H, "上側縦リブ寸法", nullptr);
     DrawSectBGLRibRow(draw, ds, x0, x1, 0.56 * H, 0.55 * H, 0.57 * H, upperSizes, sectionLabels,
                       sectionLengths, 1, 1);
-    RowLabel(draw, labelX, 0.29 * H, 0.014 * H, "下側縦リブ寸法", nullptr);
-    DrawSectBGLRibRow(draw, ds, x0, x1, 0.28 * H, 0.27 * H, 0.29 * H, lowerSizes, sectionLabels,
-                      sectionLengths, 1, 1);
+    RowCaption(draw, labelX, 0.29 * H, 0.014 * H, "下側縦リブ寸法", nullptr);
+    DrawSectBGLRibRow(
+        draw, ds, x0, x1, 0.28 * H, 0.27 * H, 0.29 * H, lowerSizes, sectionLabels, sectionLengths,
+        1, 1,
+        LRibFigureRunLengths(ds, 1, state).empty() ? HUGE_VAL : LRibRowTextsBottom(draw, 0.33 * H));
   }
 
   struct RunRow {
@@ -336,7 +361,7 @@ bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
     const std::vector<Double> lengths = LRibFigureRunLengths(ds, flange, state);
     if (lengths.empty()) continue;
     const RunRow& row = kRunRows[flange];
-    RowLabel(draw, labelX, row.head * H, 0.014 * H, row.label, nullptr);
+    RowCaption(draw, labelX, row.head * H, 0.014 * H, row.label, nullptr);
     // Runs and sections share one scale; without sections there is none.
     if (!(sectionTotal > 0)) continue;
     const Array2<LRibRecord>& runs = flange == 0 ? ds.LRibsUpper : ds.LRibsLower;
@@ -348,8 +373,10 @@ bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
       runTotal += lengths[k];
     }
     const double xr = W * (0.18 + 0.80 * runTotal / sectionTotal);
+    // Below the texts under the size row above the upper runs.
+    const double ceiling = flange == 0 ? LRibRowTextsBottom(draw, 0.56 * H) : HUGE_VAL;
     DrawSectBGLRibRow(draw, ds, x0, xr, row.line * H, row.foot * H, row.head * H, counts, numbers,
-                      lengths, 1, 1);
+                      lengths, 1, 1, ceiling);
   }
 
   draw.endDrawing();

@@ -4,6 +4,7 @@
 // beside it dimension rows of the node intervals, the section lengths, the
 // rib sizes per section and the rib runs of both flanges with their rib
 // counts, for one state (0 before, 1 after reinforcement).
+#include <cmath>
 #include <span>
 #include <string>
 #include <vector>
@@ -27,12 +28,17 @@ std::vector<Double> LRibFigureRunLengths(const DataSet& ds, int flange, int stat
 
 // One chain of dimension arrows over xStart to xEnd, with upperTexts above and
 // lowerTexts below the intervals. A chain whose lengths add up to 0 or less
-// has no scale and draws nothing.
+// has no scale and draws nothing. The texts above alternate between two
+// heights unless the higher one would reach above ceiling (the lowest text
+// of the row above); then they keep to the lower one.
 void DrawSectBGLRibRow(Canvas& draw, const DisplaySettings& settings, double xStart, double xEnd,
                        double y, double yFoot, double yHead,
                        std::span<const std::string> upperTexts,
                        std::span<const std::string> lowerTexts, std::span<const double> lengths,
-                       int showUpper, int showLower);
+                       int showUpper, int showLower, double ceiling = HUGE_VAL);
+
+// The lowest y the texts below such a row on the line y reach.
+double LRibRowTextsBottom(Canvas& draw, double y);
 
 // The elevation of the main girder in the rectangle x0..x1, y0..y1 with its
 // node labels below. Switches are 1 for on. controlWidthTwips sets the member

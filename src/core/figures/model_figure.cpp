@@ -8,6 +8,7 @@
 #include "figures/dimension.h"
 #include "figures/model_girder.h"
 #include "figures/model_loads.h"
+#include "figures/text_fit.h"
 #include "model/number_format.h"
 
 namespace girvane {
@@ -39,16 +40,19 @@ std::string Formatted(double value, const std::string& format) {
   return text ? *text : formatPlain(value);
 }
 
-// A row caption ending at x, its second line 1.2 text heights below.
+// A row caption ending at x, its second line 1.2 text heights below (a
+// line of the font at least). A caption longer than the room left of x
+// shrinks to keep off the page's edge.
 void Caption(Canvas& draw, double x, double y, double size, const std::string& first,
              const std::string& second) {
   draw.setFontSize(size);
   draw.setTextAlign(AlignEnd);
   draw.setCurrentX(x);
   draw.setCurrentY(y);
-  draw.drawText(first);
-  draw.setCurrentY(y - 1.2 * size);
-  draw.drawText(second);
+  const double room = x - draw.windowLeft() - 0.005 * std::abs(draw.windowWidth());
+  DrawTextWithin(draw, first, room);
+  draw.setCurrentY(y - TextRowStep(draw, 1.2 * size));
+  DrawTextWithin(draw, second, room);
 }
 
 void Title(Canvas& draw, double x, double y, double size, const char* text) {
@@ -90,10 +94,15 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows) {
   draw.setPenWidth(0.0);
   const int nodeRows = nodeTwoRows == 1 ? 1 : 0;
 
-  // Upper panel: the strip with its three dimension chains.
-  Title(draw, 0.5 * W, 0.55 * H, 0.022 * H, english ? "Size" : "寸法");
-  DrawModelGirder(draw, ds, 0.15 * W, 0.65 * H, 0.95 * W, 0.67 * H, 1.0 / ratio,
-                  ds.FigModelShowCarriage != 0 ? 1 : 0, nodeRows);
+  // Upper panel: the strip with its three dimension chains. The title moves
+  // down from its place where the node labels reach it.
+  const int carriages = ds.FigModelShowCarriage != 0 ? 1 : 0;
+  const double labelsBottom =
+      ModelGirderLabelsBottom(draw, ds, 0.65 * H, 0.67 * H, carriages, nodeRows);
+  Title(draw, 0.5 * W, std::min(0.55 * H, labelsBottom - 0.005 * H), 0.022 * H,
+        english ? "Size" : "寸法");
+  DrawModelGirder(draw, ds, 0.15 * W, 0.65 * H, 0.95 * W, 0.67 * H, 1.0 / ratio, carriages,
+                  nodeRows);
 
   struct Chain {
     const char* japanese;

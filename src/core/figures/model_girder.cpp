@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "figures/text_fit.h"
 
 namespace girvane {
 
@@ -55,7 +58,30 @@ void JointWave(Canvas& draw, double xj, double y0, double height, double d) {
   }
 }
 
+// The step between the rows of node labels, in their font (set).
+double NodeRowStep(const Canvas& draw) {
+  return TextRowStep(draw, draw.textWidth("A"));
+}
+
+// The line of the node numbers below a strip of height h.
+double NodeBaseLine(double y0, double h, double step, int showCarriages) {
+  return y0 - 0.1 * h - (showCarriages == 1 ? 2.0 * step : 0.0);
+}
+
 }  // namespace
+
+double ModelGirderLabelsBottom(Canvas& draw, const DataSet& ds, double y0, double y1,
+                               int showCarriages, int nodeRows) {
+  const double size = draw.fontSize();
+  draw.setFontSize(0.015 * std::abs(draw.windowHeight()));
+  const double step = NodeRowStep(draw);
+  const int k = nodeRows == 1 ? 1 : 0;
+  const int lowest = ds.FigModelShowName == 1 ? 1 + 2 * k : k;
+  const double bottom =
+      NodeBaseLine(y0, y1 - y0, step, showCarriages) - lowest * step - draw.textHeight("A");
+  draw.setFontSize(size);
+  return bottom;
+}
 
 void DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, double y0, double x1, double y1,
                      double invRatio, int showCarriages, int nodeRows) {
@@ -101,14 +127,17 @@ void DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, double y0, doub
     JointWave(draw, x0 + sx * end, y0, KindHeightFactor(kind, 0.0) * h, d);
   }
 
-  // Node numbers, and their names below them.
+  // Node numbers, and their names below them. Rows are a line of the font
+  // apart at least, and a label shrinks where its neighbours leave it too
+  // little room.
   double height = std::abs(draw.windowHeight());
   draw.setFontSize(0.015 * height);
   draw.setTextAlign(AlignCentre);
-  double ta = draw.textWidth("A");
+  double ta = NodeRowStep(draw);
   int k = nodeRows == 1 ? 1 : 0;
-  double yN = y0 - 0.1 * h - (showCarriages == 1 ? 2.0 * ta : 0.0);
+  double yN = NodeBaseLine(y0, h, ta, showCarriages);
   double position = 0.0;
+  std::vector<RowLabel> labels;
   for (Long n = 1; n <= ds.MemberCount + 1; ++n) {
     if (n >= 2) {
       std::size_t previous = static_cast<std::size_t>(n - 2);
@@ -116,15 +145,13 @@ void DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, double y0, doub
     }
     double x = x0 + sx * position;
     int r = static_cast<int>((n - 1) % (1 + k));
-    draw.setCurrentX(x);
-    draw.setCurrentY(yN - r * ta);
-    draw.drawText(std::to_string(n));
+    labels.push_back({x, yN - r * ta, std::to_string(n)});
     std::size_t record = static_cast<std::size_t>(n - 1);
-    if (ds.FigModelShowName == 1 && record < ds.Members.size()) {
-      draw.setCurrentY(yN - (r + 1 + k) * ta);
-      draw.drawText(ds.Members[record].NodeName);
-    }
+    if (ds.FigModelShowName == 1 && record < ds.Members.size())
+      labels.push_back({x, yN - (r + 1 + k) * ta, ds.Members[record].NodeName});
   }
+  const double left = draw.windowLeft();
+  DrawLabelRow(draw, labels, left, left + std::abs(draw.windowWidth()));
 
   if (showCarriages != 1) return;
   draw.setPenWidth(0.0);
@@ -136,18 +163,16 @@ void DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, double y0, doub
   draw.setTextAlign(AlignCentre);
   std::size_t carriages =
       std::min(static_cast<std::size_t>(std::max<Long>(ds.CarriageCount, 0)), ds.Carriages.size());
+  std::vector<RowLabel> names;
   for (std::size_t i = 0; i < carriages; ++i) {
     // A carriage on no node of the girder has no place to be drawn.
     std::optional<double> at = NodePosition(ds, ds.Carriages[i].NodeNo);
     if (!at) continue;
     double x = x0 + sx * *at;
     draw.drawCircle(x, y0 - h / 4.0, h / 4.0);
-    if (ds.FigModelShowName == 1) {
-      draw.setCurrentX(x);
-      draw.setCurrentY(y0 - 3.0 * h / 4.0);
-      draw.drawText(ds.Carriages[i].Name);
-    }
+    if (ds.FigModelShowName == 1) names.push_back({x, y0 - 3.0 * h / 4.0, ds.Carriages[i].Name});
   }
+  DrawLabelRow(draw, names, left, left + std::abs(draw.windowWidth()));
 }
 
 }  // namespace girvane

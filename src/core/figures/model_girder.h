@@ -22,4 +22,9 @@ std::optional<double> NodePosition(const DataSet& ds, Long node);
 void DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, double y0, double x1, double y1,
                      double invRatio, int showCarriages, int nodeRows);
 
+// The lowest y the node labels of that strip reach, in the font they are
+// drawn in (the current font size is kept).
+double ModelGirderLabelsBottom(Canvas& draw, const DataSet& ds, double y0, double y1,
+                               int showCarriages, int nodeRows);
+
 }  // namespace girvane

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "draw/point_list.h"
 #include "figures/arrows.h"
 #include "figures/model_girder.h"
+#include "figures/text_fit.h"
 #include "model/number_format.h"
 
 namespace girvane {
@@ -60,15 +62,19 @@ void DrawWeightRow(Canvas& draw, const DisplaySettings& settings, double x0, dou
   draw.setFontSize(0.016 * height);
   draw.setTextAlign(AlignCentre);
   if (showValues != 1) return;
+  const double step = TextRowStep(draw, ty * 10.0);
+  std::vector<RowLabel> labels;
   before = 0.0;
   for (std::size_t i = 0; i < count; ++i) {
     double xa = x0 + sx * before;
     double xb = xa + sx * lengths[i];
-    draw.setCurrentX((xa + xb) / 2.0);
-    draw.setCurrentY(y0 + (y1 - y0) * scale + ty * 10.0 * (static_cast<double>(i % 2) + 1.2));
-    draw.drawText(Formatted(values[i], settings.FigModelFmtWeight));
+    labels.push_back({(xa + xb) / 2.0,
+                      y0 + (y1 - y0) * scale + step * (static_cast<double>(i % 2) + 1.2),
+                      Formatted(values[i], settings.FigModelFmtWeight)});
     before += lengths[i];
   }
+  const double left = draw.windowLeft();
+  DrawLabelRow(draw, labels, left, left + width);
 }
 
 void DrawCounterWeights(Canvas& draw, const DataSet& ds, double x0, double y0, double x1, double y1,
@@ -83,23 +89,21 @@ void DrawCounterWeights(Canvas& draw, const DataSet& ds, double x0, double y0, d
   double sx = (x1 - x0) / ds.MemberTotalLength;
   double headLength = height / 150.0;
   double angleFactor = ds.FigModelRatioH > 0 ? 1.0 / ds.FigModelRatioH : 1.0;
-  double ta = draw.textWidth("A");
+  double ta = TextRowStep(draw, draw.textWidth("A"));
 
   std::size_t count = std::min({nodes.size(), names.size(), weights.size()});
+  std::vector<RowLabel> labels;
   for (std::size_t i = 0; i < count; ++i) {
     std::optional<double> position = NodePosition(ds, nodes[i]);
     if (!position) continue;
     double x = x0 + sx * *position;
     DrawArrow(draw, x, y1, x, y0, headLength, angleFactor, ArrowNone, ArrowOpen);
     if (showValues != 1) continue;
-    draw.setCurrentX(x);
-    draw.setCurrentY(y1 + 1.1 * ta);
-    draw.drawText(Formatted(weights[i], ds.FigModelFmtWeight) + "kN");
-    if (ds.FigModelShowName == 1) {
-      draw.setCurrentY(y1 + 2.2 * ta);
-      draw.drawText(names[i] + "=");
-    }
+    labels.push_back({x, y1 + 1.1 * ta, Formatted(weights[i], ds.FigModelFmtWeight) + "kN"});
+    if (ds.FigModelShowName == 1) labels.push_back({x, y1 + 2.2 * ta, names[i] + "="});
   }
+  const double left = draw.windowLeft();
+  DrawLabelRow(draw, labels, left, left + std::abs(draw.windowWidth()));
 }
 
 }  // namespace girvane

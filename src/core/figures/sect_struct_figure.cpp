@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "figures/text_fit.h"
 
 namespace girvane {
 
@@ -187,7 +190,7 @@ void DrawSectStructPanel(Canvas& draw, const DataSet& ds, double x0, double y0, 
   draw.setTextAngle(0);
   draw.setTextAlign(AlignEnd);
   draw.setFontSize(0.012 * H);
-  const double tw = draw.textWidth("A");
+  const double tw = TextRowStep(draw, draw.textWidth("A"));
   const double countY = y0 - 0.1 * sc.sy - 0.5 * tw;
   Label(draw, 0.16 * W, sc.yT + 1.5 * tw, "上側水平補剛材段数");
   Label(draw, 0.16 * W, countY, "下側水平補剛材段数");
@@ -252,23 +255,26 @@ void DrawSectStructPanel(Canvas& draw, const DataSet& ds, double x0, double y0, 
     }
   }
 
-  // Node rows: numbers, names and the panel counts of the members.
+  // Node rows: numbers, names and the panel counts of the members, a line
+  // of the font apart at least; a label shrinks where its neighbours or the
+  // captions leave it too little room.
   const int rows = nodeTwoRows == 1 ? 2 : 1;
   const bool names = ds.FigModelShowName == 1;
   draw.setTextAlign(AlignEnd);
   draw.setFontSize(0.015 * H);
-  const double rowStep = draw.textWidth("A");
+  const double rowStep = TextRowStep(draw, draw.textWidth("A"));
   const double yN = y0 - 3 * sc.sy;
   auto row = [&](int q) { return yN - q * rowStep; };
   Label(draw, 0.16 * W, row(0), "格点番号");
   if (names) Label(draw, 0.16 * W, row(rows), "格点名称");
   Label(draw, 0.16 * W, row(2 * rows), "垂直補剛材割");
   draw.setTextAlign(AlignCentre);
+  std::vector<RowLabel> labels;
   auto node = [&](std::size_t number, double x) {
     const int q = static_cast<int>((number - 1) % static_cast<std::size_t>(rows));
-    Label(draw, x, row(q), std::to_string(number));
+    labels.push_back({x, row(q), std::to_string(number)});
     if (names && number - 1 < ds.Members.size())
-      Label(draw, x, row(rows + q), ds.Members[number - 1].NodeName);
+      labels.push_back({x, row(rows + q), ds.Members[number - 1].NodeName});
   };
   s = 0;
   for (std::size_t i = 0; i < members; ++i) {
@@ -279,9 +285,10 @@ void DrawSectStructPanel(Canvas& draw, const DataSet& ds, double x0, double y0, 
     const double xe = x0 + e * sc.sx;
     if (static_cast<Long>(i) == ds.MainGirderFirst) node(i + 1, xs);
     node(i + 2, xe);
-    Label(draw, (xs + xe) / 2, row(2 * rows), std::to_string(PanelCountOf(ds, i)) + "@");
+    labels.push_back({(xs + xe) / 2, row(2 * rows), std::to_string(PanelCountOf(ds, i)) + "@"});
     s = e;
   }
+  DrawLabelRow(draw, labels, 0.165 * W, W);
 }
 
 }  // namespace girvane

@@ -8,6 +8,7 @@
 
 #include "figures/arrows.h"
 #include "figures/step_triangle.h"
+#include "figures/text_fit.h"
 #include "model/maths.h"
 #include "model/number_format.h"
 
@@ -254,8 +255,16 @@ void DrawStepReactions(Canvas& draw, const StepFigureScope& scope, double x1, do
     draw.drawText(" R=" + Formatted(react.Reaction, format) + "kN");
   }
 
+  // The carriages' reactions go below their names, lower than the band's
+  // own measure where a line of the names' font is taller than it allows.
+  double yCarriage = yM - 1.4 * tr;
+  if (ds.FigStepShowGirder == 1) {
+    const double tc = std::min(9 * 20 * H / draw.controlHeight(), bh / 5);
+    BlackText(draw, tc, AlignCentre);
+    yCarriage = std::min(yCarriage, yM - 0.5 * tc - TextRowStep(draw, 0));
+  }
   BlackText(draw, tr, AlignCentre);
-  draw.setCurrentY(yM - 1.4 * tr);
+  draw.setCurrentY(yCarriage);
   const std::size_t first = static_cast<std::size_t>(std::max<Long>(ds.SupportCount, 0));
   for (std::size_t j = 0; j < Used(ds.CarriageCount, ds.MoveSupportNames.size()); ++j) {
     const SupportReactRecord react = At(ds.StepReactData, s - 1, first + j);
@@ -272,23 +281,30 @@ void DrawStepLabels(Canvas& draw, const StepFigureScope& scope, double x1, doubl
   if (step == nullptr) return;
   const double H = std::abs(draw.windowHeight());
   const double p = (yT - yB) / 5;
-  BlackText(draw, std::min(0.016 * H, p), AlignStart);
+  const double size = std::min(0.016 * H, p);
+  BlackText(draw, size, AlignStart);
+  // The lines are p apart: a font whose line is taller is set smaller.
+  if (const double line = TextRowStep(draw, 0); line > p) draw.setFontSize(size * p / line);
   draw.setCurrentX(x1);
+  // The column ends at the page's edge; a longer text shrinks to it.
+  const double room = draw.windowLeft() + std::abs(draw.windowWidth()) - x1;
   double y = yT;
   draw.setCurrentY(y);
-  if (ds.FigStepShowName == 1) draw.drawText(step->Name);
+  if (ds.FigStepShowName == 1) DrawTextWithin(draw, step->Name, room);
   y -= p;
   draw.setCurrentY(y);
   if (ds.FigStepShowAmount == 1) {
     const std::string label = ds.PrtEnglish == 0 ? "  送り量" : "Launching";
-    draw.drawText(label + Formatted(step->Feed, ds.FigStepFmtLength) + "m(" +
-                  Formatted(step->Advance, ds.FigStepFmtLength) + "m)");
+    DrawTextWithin(draw,
+                   label + Formatted(step->Feed, ds.FigStepFmtLength) + "m(" +
+                       Formatted(step->Advance, ds.FigStepFmtLength) + "m)",
+                   room);
   }
   if (ds.FigStepShowState == 1) {
     for (const std::string* text : {&step->Remark, &step->Text2, &step->Text3}) {
       y -= p;
       draw.setCurrentY(y);
-      draw.drawText(*text + "  ");
+      DrawTextWithin(draw, *text + "  ", room);
     }
   }
 }

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "analysis/step_beam_model.h"
 #include "analysis/step_forces.h"
 #include "figures/arrows.h"
 #include "figures/step_band.h"
+#include "figures/text_fit.h"
 #include "files/result_availability.h"
 #include "model/maths.h"
 #include "model/number_format.h"
@@ -91,9 +93,10 @@ bool DrawStepFigure(Canvas& draw, DataSet& ds, Long first, Long last) {
   const Long n = StepFigureSlots(ds);
   const double pierText =
       Min2(0.95 * H / static_cast<double>(std::max<Long>(n, 5)) / 5, 0.0144 * H);
-  DrawStepPierLines(draw, scope, xL, 0, xR, 0.95 * H, pierText);
-
   const double lo = 0.06 * H;
+  // Bands that fill the band area reach down to its bottom.
+  DrawStepPierLines(draw, scope, xL, 0, xR, 0.95 * H, pierText, n > 4 ? lo : HUGE_VAL);
+
   const double hi = 0.9 * H;
   const Long steps = static_cast<Long>(Used(ds.StepCount, ds.StepData.size()));
   const Long lastDrawn = std::min(last, steps);
@@ -123,7 +126,7 @@ bool DrawStepFigure(Canvas& draw, DataSet& ds, Long first, Long last) {
 }
 
 void DrawStepPierLines(Canvas& draw, const StepFigureScope& scope, double x1, double y1, double x2,
-                       double y2, double textHeight) {
+                       double y2, double textHeight, double bandsBottom) {
   const DataSet& ds = scope.ds;
   const double H = std::abs(draw.windowHeight());
   auto x = [&](double ground) { return scope.x(ground, x1, x2); };
@@ -138,34 +141,40 @@ void DrawStepPierLines(Canvas& draw, const StepFigureScope& scope, double x1, do
   const double ya = y1 + 0.05 * (y2 - y1);
   const double yb = y1 + 0.95 * (y2 - y1);
 
+  // The names at the lower ends and the span values beside them hang at
+  // nearly one height: they share one row, in which a text shrinks where its
+  // neighbours leave it too little room.
+  std::vector<RowLabel> lower, upper;
   const std::size_t supports = Used(ds.SupportCount, ds.FixSupportNames.size());
   for (std::size_t j = 0; j < supports; ++j) {
     const double xs = x(ds.FixSupportNames[j].X);
     draw.drawLine(xs, ya, xs, yb);
-    draw.setCurrentX(xs);
-    draw.setCurrentY(ya - 0.2 * textHeight);
-    draw.drawText(ds.FixSupportNames[j].Name);
-    draw.setCurrentY(yb + textHeight);
-    draw.drawText(ds.FixSupportNames[j].Name);
+    lower.push_back({xs, ya - 0.2 * textHeight, ds.FixSupportNames[j].Name, ya});
+    upper.push_back({xs, yb + textHeight, ds.FixSupportNames[j].Name});
   }
   draw.drawLine(x(0), ya, x(0), yb);
 
-  if (ds.FigStepShowDim != 1) return;
-  const std::size_t spans = std::min(supports, ds.FixedSupports.size());
-  for (std::size_t j = 0; j + 1 < spans; ++j) {
-    const double xa = x(ds.FixSupportNames[j].X);
-    const double xb = x(ds.FixSupportNames[j + 1].X);
-    DrawArrow(draw, xa, ya, xb, ya, head, 1.0, ArrowOpen, ArrowOpen);
-    draw.setCurrentX((xa + xb) / 2);
-    draw.setCurrentY(ya);
-    draw.drawText(Formatted(ds.FixedSupports[j].Span, ds.FigStepFmtLength));
+  const double left = draw.windowLeft();
+  const double right = left + std::abs(draw.windowWidth());
+  if (ds.FigStepShowDim == 1) {
+    const std::size_t spans = std::min(supports, ds.FixedSupports.size());
+    for (std::size_t j = 0; j + 1 < spans; ++j) {
+      const double xa = x(ds.FixSupportNames[j].X);
+      const double xb = x(ds.FixSupportNames[j + 1].X);
+      DrawArrow(draw, xa, ya, xb, ya, head, 1.0, ArrowOpen, ArrowOpen);
+      lower.push_back(
+          {(xa + xb) / 2, ya, Formatted(ds.FixedSupports[j].Span, ds.FigStepFmtLength), ya});
+    }
   }
+  DrawLabelRow(draw, lower, left, right);
+  DrawLabelRow(draw, upper, left, right);
+  if (ds.FigStepShowDim != 1) return;
   if (supports > 0 && ds.FixSupportNames[0].X != 0) {
     const double y = y1 + 0.065 * (y2 - y1);
     DrawArrow(draw, x(ds.FixSupportNames[0].X), y, x(0), y, head, 1.0, ArrowOpen, ArrowOpen);
     draw.setTextAlign(AlignStart);
     draw.setCurrentX(x(0) + draw.textHeight("A") / 2);
-    draw.setCurrentY(y + draw.textWidth("A") / 2);
+    draw.setCurrentY(std::min(y + draw.textWidth("A") / 2, bandsBottom));
     draw.drawText(Formatted(std::abs(ds.FixSupportNames[0].X), ds.FigStepFmtLength));
   }
 }

@@ -2,6 +2,8 @@
 // The step figure: the launching steps first .. last one below the other on
 // one landscape page, each band a side view of the set-up in that step,
 // behind them a frame of the fixed supports' centre lines and the spans.
+#include <cmath>
+
 #include "draw/canvas.h"
 #include "model/dataset.h"
 
@@ -44,8 +46,9 @@ bool DrawStepFigure(Canvas& draw, DataSet& ds, Long first, Long last);
 // The frame in x1 .. x2 by y1 .. y2: a dash-dot centre line per fixed
 // support named at both ends and one at the datum, and, while dimensions are
 // shown, the entered spans and the distance of the first support from the
-// datum. Pier names are textHeight high.
+// datum. Pier names are textHeight high. The datum distance's value keeps
+// below bandsBottom, where the step bands begin.
 void DrawStepPierLines(Canvas& draw, const StepFigureScope& scope, double x1, double y1, double x2,
-                       double y2, double textHeight);
+                       double y2, double textHeight, double bandsBottom = HUGE_VAL);
 
 }  // namespace girvane

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "analysis/step_forces.h"
 #include "model/cp932.h"
@@ -75,8 +76,8 @@ void PrintChapterHeading(ReportContext& ctx, PrtItemIndex item, std::string_view
   ctx.doc.printLine("");
 }
 
-void PrintResultsOutdated(ReportContext& ctx) {
-  ctx.doc.printLine(kStaleResultsText);
+void PrintResultsOutdated(ReportContext& ctx, bool english) {
+  ctx.doc.printLine(english ? std::string_view(kStaleResultsTextEn) : kStaleResultsText);
 }
 
 RowPager::RowPager(ReportContext& ctx, int rowLimit, int blankLines,
@@ -87,14 +88,27 @@ RowPager::RowPager(ReportContext& ctx, int rowLimit, int blankLines,
       headers_(std::move(headers)),
       pending_(pending != nullptr ? pending : &ownPending_) {}
 
-void RowPager::beginRow() {
+void RowPager::breakPage() {
+  ctx_.doc.newPage();
+  for (int i = 0; i < blankLines_; ++i) ctx_.doc.printLine("");
+  if (pageStart_) pageStart_();
+  *pending_ = 0;
+}
+
+void RowPager::beginRow(int lines) {
   ++counter_;
-  if (counter_ != 1) return;
-  if (*pending_ == 1) {
-    ctx_.doc.newPage();
-    for (int i = 0; i < blankLines_; ++i) ctx_.doc.printLine("");
-    if (pageStart_) pageStart_();
-    *pending_ = 0;
+  if (counter_ != 1) {
+    // The row's last line must end above the bottom margin; otherwise the
+    // page would flow on without the column headers.
+    PageDocument& doc = ctx_.doc;
+    const double height = doc.textHeight("A");
+    const double last =
+        doc.currentY() + (std::max(lines, 1) - 1) * height * doc.lineSpacing() / 100.0;
+    if (last + height <= doc.pageHeight() - doc.marginBottom()) return;
+    breakPage();
+    counter_ = 1;
+  } else if (*pending_ == 1) {
+    breakPage();
   }
   for (const std::string& header : headers_) ctx_.doc.printLine(header);
 }
@@ -113,6 +127,24 @@ void RowPager::printRow(std::string_view row, bool marked) {
   ctx_.doc.printLine(row);
   ctx_.doc.setTextColour(RgbBlack);
   endRow();
+}
+
+void PrintFields(PageDocument& doc, std::span<const std::string> fields) {
+  // Half a column of air before the next field.
+  constexpr double Gap = 0.5;
+  std::string line;
+  std::vector<PageDocument::Squeeze> squeezes;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const std::string& field = fields[i];
+    const std::size_t begin = line.size();
+    line += field;
+    if (i + 1 == fields.size() || field.empty() || field.back() == ' ') continue;
+    const std::string& next = fields[i + 1];
+    if (next.empty() || next.front() == ' ') continue;
+    const double columns = static_cast<double>(LenByte(field));
+    if (columns > Gap) squeezes.push_back({begin, line.size(), (columns - Gap) / columns});
+  }
+  doc.printLine(line, squeezes);
 }
 
 std::string RightAlignedNumber(double value, std::string_view format, int width) {

@@ -5,6 +5,7 @@
 // marking of failed rows. A chapter supplies its own values (item, texts,
 // widths, reserve, blank lines) and calls these in the order listed.
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,8 +52,11 @@ void AddOutlineTag(ReportContext& ctx, int level, std::string_view title);
 void PrintChapterHeading(ReportContext& ctx, PrtItemIndex item, std::string_view title);
 
 // What a result chapter prints under its heading when its results were made
-// for other counts than the model has now.
-void PrintResultsOutdated(ReportContext& ctx);
+// for other counts than the model has now; english for a chapter printed in
+// English.
+inline constexpr const char* kStaleResultsTextEn =
+    "Input data has been changed. Please calculate again from the previous step!";
+void PrintResultsOutdated(ReportContext& ctx, bool english = false);
 
 // 8 and 10. Rows with the page-break rule: every page, the first included,
 // begins its rows with the column headers; the row after the limit starts a
@@ -72,7 +76,10 @@ class RowPager {
   void setPageStart(std::function<void()> pageStart) { pageStart_ = std::move(pageStart); }
   void printRow(std::string_view row, bool marked = false);
   // For a row of several lines: before its first and after its last line.
-  void beginRow();
+  // A row that would run past the page's bottom margin begins a page of its
+  // own, as a break does, so that every page of a table opens with its
+  // column headers.
+  void beginRow(int lines = 1);
   void endRow();
   int rowsOnPage() const { return counter_; }
 
@@ -85,6 +92,8 @@ class RowPager {
   Byte* pending_;
   std::function<void()> pageStart_;
   int counter_ = 0;
+
+  void breakPage();
 };
 
 // 9. A line of fixed columns counted in code page 932 bytes (a full-width
@@ -122,6 +131,12 @@ class JoinedLine {
  private:
   std::string line_;
 };
+
+// Prints the fields joined as one line. A field whose text runs up to the
+// next one (no blank between them) is drawn a little narrower, so that a gap
+// stays between them as between the words of the header; the columns of the
+// line stay as they are.
+void PrintFields(PageDocument& doc, std::span<const std::string> fields);
 
 // A number in format ("0.000"), right-aligned by the "@" field of width;
 // a format the formatter refuses prints the plain number.

@@ -77,12 +77,14 @@ void PrintBlock(ReportContext& ctx, const std::string& label, const MaxForceReco
     std::string step = ForceMaxStepText(forceCase, ds.TabMaxForceFmtPos);
     Long bytes = LenByte(step);
     if (bytes < 16) step.append(static_cast<std::size_t>(16 - bytes), ' ');
-    std::string line = (c == 0 ? FitByte(label, 10) : std::string(10, ' ')) + CaseLabels[c] + step +
-                       RightAlignedNumber(forceCase.X, ds.TabMaxForceFmtPos, 11) +
-                       RightAlignedNumber(forceCase.M, ds.TabMaxForceFmtForce, 16) +
-                       RightAlignedNumber(forceCase.S, ds.TabMaxForceFmtForce, 16) +
-                       RightAlignedNumber(forceCase.R, ds.TabMaxForceFmtForce, 16);
-    ctx.doc.printLine(line);
+    const std::string fields[] = {c == 0 ? FitByte(label, 10) : std::string(10, ' '),
+                                  CaseLabels[c],
+                                  step,
+                                  RightAlignedNumber(forceCase.X, ds.TabMaxForceFmtPos, 11),
+                                  RightAlignedNumber(forceCase.M, ds.TabMaxForceFmtForce, 16),
+                                  RightAlignedNumber(forceCase.S, ds.TabMaxForceFmtForce, 16),
+                                  RightAlignedNumber(forceCase.R, ds.TabMaxForceFmtForce, 16)};
+    PrintFields(ctx.doc, fields);
   }
 }
 
@@ -99,7 +101,7 @@ void PrintForceMax(ReportContext& ctx, Byte& start, bool english) {
   AddOutlineTag(ctx, 1, title);
   // The envelopes must belong to the model as it is now.
   if (!ForcesShown(ds) || !MaxForceTableCurrent(ds)) {
-    PrintResultsOutdated(ctx);
+    PrintResultsOutdated(ctx, english);
     return;
   }
 
@@ -121,7 +123,7 @@ void PrintForceMax(ReportContext& ctx, Byte& start, bool english) {
       for (const TableLocation::Group& group : at.groups) {
         const MaxForceRecord* record = TableEnvelope(ds, part.kind, at, group.position);
         if (record == nullptr) continue;
-        pager.beginRow();
+        pager.beginRow(5);
         PrintBlock(ctx, group.label, *record);
         pager.endRow();
       }

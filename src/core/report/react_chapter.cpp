@@ -100,7 +100,7 @@ void PrtTabReact(ReportContext& ctx, Byte& start) {
   PrintChapterHeading(ctx, ItemTabReact, texts.title);
   AddOutlineTag(ctx, 1, texts.title);
   if (!ForcesShown(ds)) {
-    PrintResultsOutdated(ctx);
+    PrintResultsOutdated(ctx, ds.PrtEnglish != 0);
     return;
   }
 

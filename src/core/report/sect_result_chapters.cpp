@@ -115,8 +115,9 @@ void PrintPart(ReportContext& ctx, const ResultChapter& c, Byte state, LocationK
   for (const TableLocation& at : TableLocations(ds, kind)) {
     if (!at.mainGirder) continue;
     for (std::size_t g = 0; g < at.groups.size(); ++g) {
-      pager.beginRow();
-      for (const std::string& line : c.lines(ds, state, kind, at, g)) ctx.doc.printLine(line);
+      const std::vector<std::string> lines = c.lines(ds, state, kind, at, g);
+      pager.beginRow(static_cast<int>(lines.size()));
+      for (const std::string& line : lines) ctx.doc.printLine(line);
       pager.endRow();
     }
   }
@@ -153,7 +154,7 @@ void PrintPass(ReportContext& ctx, const ResultChapter& c, Byte state, Byte& sta
   AddOutlineTag(ctx, 1, english ? c.tagEn[state] : c.tagJa[state]);
 
   if (!SectResultsPrintable(ds, state)) {
-    PrintResultsOutdated(ctx);
+    PrintResultsOutdated(ctx, english);
     return;
   }
   const auto selected = [&](std::size_t part) {

@@ -90,7 +90,7 @@ void PrintTipHeights(ReportContext& ctx, Byte& start, bool english) {
   AddOutlineTag(ctx, 1, texts.title);
   PrintChapterHeading(ctx, ItemTabDisp, texts.title);
   if (!ForcesShown(ds)) {
-    PrintResultsOutdated(ctx);
+    PrintResultsOutdated(ctx, english);
     return;
   }
 

@@ -60,7 +60,7 @@ void PrintTurn(ReportContext& ctx, Byte& start, bool english) {
   const bool stepTable = ItemPrints(ds, ItemTurnStep);
   const bool forceTable = ItemPrints(ds, ItemTurnForce);
   if (!stepTable && !forceTable) {
-    PrintResultsOutdated(ctx);
+    PrintResultsOutdated(ctx, english);
     return;
   }
   if (stepTable) {

@@ -98,7 +98,7 @@ std::size_t ListedPositions(const DataSet& ds) {
 void PrintStateRows(ReportContext& ctx, Byte state, int rowsPerPage, bool english) {
   const DataSet& ds = ctx.ds;
   if (!ListCurrent(ds, state)) {
-    PrintResultsOutdated(ctx);
+    PrintResultsOutdated(ctx, english);
     return;
   }
   const bool apart = ds.WebHeightMode == 1 && ds.BridgeType == 2;
@@ -110,10 +110,10 @@ void PrintStateRows(ReportContext& ctx, Byte state, int rowsPerPage, bool englis
     // from zero, on the page the list before it ended on.
     RowPager pager(ctx, rowsPerPage, 3, WebBuckleHeaders(english, state));
     for (std::size_t k = 0; k < positions; ++k) {
-      pager.beginRow();
-      for (const std::string& line :
-           WebBuckleRow(ds, state, static_cast<Byte>(web), static_cast<Long>(k)))
-        ctx.doc.printLine(line);
+      const std::array<std::string, 3> lines =
+          WebBuckleRow(ds, state, static_cast<Byte>(web), static_cast<Long>(k));
+      pager.beginRow(static_cast<int>(lines.size()));
+      for (const std::string& line : lines) ctx.doc.printLine(line);
       pager.endRow();
     }
   }

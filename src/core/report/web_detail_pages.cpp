@@ -131,7 +131,9 @@ void PrintTablePage(PageDocument& doc, const DataSet& ds, WebDetailTable table, 
   const bool any = AnyComputed(ds, table, state, web, row);
   const bool specTable = table == WebDetailTable::Upper || table == WebDetailTable::LowerSpec;
   if (!any) {
-    doc.printLine("");
+    // Above a sketch the line stands directly under the title: one line
+    // lower it would lie on the sketch's width dimension and flange text.
+    if (!specTable) doc.printLine("");
     doc.printLine(kNotChecked);
   }
   if (specTable || any) {

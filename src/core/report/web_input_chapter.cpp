@@ -33,8 +33,12 @@ struct ConditionTexts {
   const char* manual;
   const char* automatic;
   const char* order;
-  std::array<const char*, 3> upperLevels;  // by UpperAutoLevels
-  std::array<const char*, 8> sequences;    // by LowerAutoSequence
+  std::array<const char*, 3> upperLevels;       // by UpperAutoLevels
+  std::array<const char*, 8> sequences;         // by LowerAutoSequence
+  std::array<const char*, 2> dastIncrease;      // by DastAllowInc (0, other)
+  std::array<const char*, 3> tensionCheck;      // by LowerTensionCheck
+  std::array<const char*, 2> flangeInReaction;  // by LowerFlangeInReaction
+  std::array<const char*, 2> sameStiffening;    // by WebSameStiffening
   bool english;
 };
 
@@ -69,10 +73,21 @@ const ConditionTexts kJapanese = {
                   "　　(２)下側 ： 0H→1H→1H1V→2H→2H1V→2H2V→2H3V",
                   "　　(２)下側 ： 0H→1H→2H →1H1V→2H1V→2H2V→2H3V",
                   "　　(２)下側 ： 0H→2H→2H1V→2H2V→ 2H3V", "　　(２)下側 ： 0H→1H→2H"},
+    .dastIncrease = {"Dast指針012で照査時に許容割増しは考慮しない",
+                     "Dast指針012で照査時に許容割増しを考慮する"},
+    .tensionCheck = {"　⑧下側照査で正曲げ(引張応力度)の場合の処理　 ： 照査しない",
+                     "　⑧下側照査で正曲げ(引張応力度)の場合の処理　 ： せん断力と反力で照査",
+                     "　⑧下側照査で正曲げ(引張応力度)の場合の処理　 ： "
+                     "曲げによる引張応力度を考慮する"},
+    .flangeInReaction = {"　⑨反力による応力度計算において下フランジ板厚 ： 考慮しない",
+                         "　⑨反力による応力度計算において下フランジ板厚 ： 考慮する"},
+    .sameStiffening = {"　⑩左右腹板高が違う場合の処理 ： 左右腹板の補剛配置は別々とする",
+                       "　⑩左右腹板高が違う場合の処理 ： 左右腹板の補剛配置は同じにする"},
     .english = false,
 };
 
-// Where the English listing has no line of its own it prints the Japanese one.
+// The lines the English listing was given no wording for are said in the
+// manner of its other lines.
 const ConditionTexts kEnglish = {
     .condition = "1)Condition",
     .designedForce = "　①Designed force",
@@ -104,7 +119,16 @@ const ConditionTexts kEnglish = {
                   "　　(２)Lower side ： 0H→1H→1H1V→1H2V→1H3V→2H→2H1V→2H2V→2H3V",
                   "　　(２)Lower side ： 0H→1H→1H1V→2H→2H1V→2H2V→2H3V",
                   "　　(２)Lower side ： 0H→1H→2H →1H1V→2H1V→2H2V→2H3V",
-                  "　　(２)Lower side ： 0K→2H→2H1V→2H2V→ 2H3V", "　　(２)下側 ： 0H→1H→2H"},
+                  "　　(２)Lower side ： 0K→2H→2H1V→2H2V→ 2H3V", "　　(２)Lower side ： 0H→1H→2H"},
+    .dastIncrease = {"Dast012 check without allowable stress add factor",
+                     "Dast012 check with allowable stress add factor"},
+    .tensionCheck = {"　⑧Lower side at plus moment(tension) ： No check",
+                     "　⑧Lower side at plus moment(tension) ： Check by shear & reaction",
+                     "　⑧Lower side at plus moment(tension) ： Consider tension by moment"},
+    .flangeInReaction = {"　⑨Lower flange thickness in reaction stress ： Not considered",
+                         "　⑨Lower flange thickness in reaction stress ： Considered"},
+    .sameStiffening = {"　⑩Different left & right web height ： Separate stiffeners each web",
+                       "　⑩Different left & right web height ： Same stiffeners both webs"},
     .english = true,
 };
 
@@ -153,16 +177,25 @@ void AddMethodBlock(std::vector<std::string>& out, const DataSet& ds, bool engli
       }
       return;
     case 2:
+      if (english) {
+        out.emplace_back("　⑤Required buckling safety factor(Erection guideline) ： " +
+                         Value(ds.GuideSafetyFactor, "0.000"));
+        out.emplace_back("　⑥Check Lower panel method ： Steel structure erection guideline[2012]");
+        return;
+      }
       out.emplace_back(kGuideFactorLabel + Value(ds.GuideSafetyFactor, "0.000"));
       out.emplace_back(std::string(kMethodLabel) + "鋼構造架設設計施工指針【2012年版】");
       return;
     case 3: {
       // The composite factor is shown only; a factor of 0 or less (from a
       // file) has no quotient, and line ③ shows the stored factor.
-      std::string line = "　⑤鋼道路橋施工便覧使用時の合成座屈安全率 ： ";
+      std::string line = english ? "　⑤Composite buckling safety factor(Handbook) ： "
+                                 : "　⑤鋼道路橋施工便覧使用時の合成座屈安全率 ： ";
       if (ds.AllowIncFactor > 0) line += Value(1.7 / ds.AllowIncFactor, "0.000");
       out.push_back(std::move(line));
-      out.emplace_back(std::string(kMethodLabel) + "鋼道路橋施工便覧 改訂式");
+      out.emplace_back(english ? "　⑥Check Lower panel method ： Steel road bridge construction "
+                                 "handbook revised formula"
+                               : std::string(kMethodLabel) + "鋼道路橋施工便覧 改訂式");
       return;
     }
     default: return;
@@ -188,30 +221,15 @@ std::vector<std::string> ConditionLines(const DataSet& ds, const ConditionTexts&
   valueLine(t.allowIncFactor, ds.AllowIncFactor, "0.000");
   if (ds.LowerCheckMethod == 0)
     out.push_back(std::string("　                     ： ") +
-                  (ds.DastAllowInc != 0 ? "Dast指針012で照査時に許容割増しを考慮する"
-                                        : "Dast指針012で照査時に許容割増しは考慮しない"));
+                  t.dastIncrease[ds.DastAllowInc != 0 ? 1 : 0]);
   out.emplace_back(t.uneven);
   valueLine(t.unevenM, ds.UnevenFactorM, "0.000");
   valueLine(t.unevenS, ds.UnevenFactorS, "0.000");
   valueLine(t.unevenR, ds.UnevenFactorR, "0.000");
   AddMethodBlock(out, ds, t.english);
-  AddIf(out, ByCode(
-                 std::array<const char*, 3>{
-                     "　⑧下側照査で正曲げ(引張応力度)の場合の処理　 ： 照査しない",
-                     "　⑧下側照査で正曲げ(引張応力度)の場合の処理　 ： せん断力と反力で照査",
-                     "　⑧下側照査で正曲げ(引張応力度)の場合の処理　 ： "
-                     "曲げによる引張応力度を考慮する"},
-                 ds.LowerTensionCheck));
-  AddIf(out, ByCode(
-                 std::array<const char*, 2>{
-                     "　⑨反力による応力度計算において下フランジ板厚 ： 考慮しない",
-                     "　⑨反力による応力度計算において下フランジ板厚 ： 考慮する"},
-                 ds.LowerFlangeInReaction));
-  AddIf(out, ByCode(
-                 std::array<const char*, 2>{
-                     "　⑩左右腹板高が違う場合の処理 ： 左右腹板の補剛配置は別々とする",
-                     "　⑩左右腹板高が違う場合の処理 ： 左右腹板の補剛配置は同じにする"},
-                 ds.WebSameStiffening));
+  AddIf(out, ByCode(t.tensionCheck, ds.LowerTensionCheck));
+  AddIf(out, ByCode(t.flangeInReaction, ds.LowerFlangeInReaction));
+  AddIf(out, ByCode(t.sameStiffening, ds.WebSameStiffening));
   out.emplace_back(t.hStiff);
   valueLine(t.h1, ds.HStiffPos1, "0.000");
   valueLine(t.h21, ds.HStiffPos21, "0.000");

@@ -68,7 +68,10 @@ void PaintPage(QPainter& painter, const PageDocument& document, int number) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setRenderHint(QPainter::TextAntialiasing, true);
-  for (const PageItem& item : page.items) {
+  std::size_t squeezed = 0;  // the next narrower run, by item
+  for (std::size_t index = 0; index < page.items.size(); ++index) {
+    const PageItem& item = page.items[index];
+    while (squeezed < page.squeezed.size() && page.squeezed[squeezed].item < index) ++squeezed;
     switch (item.kind) {
       case ItemKind::Line:
       case ItemKind::Text:
@@ -79,7 +82,36 @@ void PaintPage(QPainter& painter, const PageDocument& document, int number) {
         painter.setFont(font.font);
         painter.setPen(font.colour);
         QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-        if (item.angle == 0) {
+        if (item.angle == 0 && squeezed < page.squeezed.size() &&
+            page.squeezed[squeezed].item == index) {
+          // The line in pieces, each at the place the whole line gives it;
+          // the narrower ones drawn so from their start.
+          const QFontMetricsF metrics(font.font);
+          auto widthOf = [&](std::size_t end) {
+            return metrics.horizontalAdvance(
+                QString::fromUtf8(text.data(), static_cast<qsizetype>(end)));
+          };
+          auto piece = [&](std::size_t begin, std::size_t end, double scale) {
+            if (end <= begin) return;
+            const QString part =
+                QString::fromUtf8(text.data() + begin, static_cast<qsizetype>(end - begin));
+            painter.save();
+            painter.translate(item.x + widthOf(begin), item.y + font.ascent);
+            painter.scale(scale, 1.0);
+            painter.drawText(QPointF(0, 0), part);
+            painter.restore();
+          };
+          std::size_t at = 0;
+          for (; squeezed < page.squeezed.size() && page.squeezed[squeezed].item == index;
+               ++squeezed) {
+            const SqueezedRun& run = page.squeezed[squeezed];
+            if (run.begin < at || run.end > text.size()) continue;
+            piece(at, run.begin, 1.0);
+            piece(run.begin, run.end, run.scale);
+            at = run.end;
+          }
+          piece(at, text.size(), 1.0);
+        } else if (item.angle == 0) {
           painter.drawText(QPointF(item.x, item.y + font.ascent), qtext);
         } else {
           painter.save();

@@ -145,7 +145,9 @@ TEST(DrawGraphAxis, NumbersTitlesAndFrameStandWhereTheChartWantsThem) {
   EXPECT_EQ(yTitle->angle, -900);
   EXPECT_EQ(yTitle->align, AlignEnd);
   EXPECT_DOUBLE_EQ(yTitle->x, Plot.left - 5 * H);
-  EXPECT_NEAR(yTitle->y, Plot.top - 960, 1e-9);
+  // Its eight bytes are four text heights long down the page: 1280 y units
+  // (960 would be their length across it, in x units).
+  EXPECT_NEAR(yTitle->y, Plot.top - 1280, 1e-9);
 
   c.beginDrawing();
   c.setControlSize(5760, 4320);

@@ -10,6 +10,10 @@
 namespace girvane {
 namespace {
 
+// Lines of text lower than the figure's row spacing: every text stands where
+// the figure's own measures put it, none moved apart for a taller font.
+constexpr double kLowLines = 0.3;
+
 // Window 20000 x 20000 on 11520 x 8640 twips. The dimension font is 280
 // units high (120.96 twips), so "A" is 60.48 twips = 105 x units wide.
 Canvas Page(const TextMetrics& metrics) {
@@ -31,7 +35,7 @@ std::vector<const CanvasText*> TextsAt(const Canvas& canvas, double y) {
 }
 
 TEST(DrawDimension, ChainOfThreeFillsTheRangeWithAlternatingValues) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   Canvas canvas = Page(metrics);
   DisplaySettings settings;
   DrawDimension(canvas, settings, 1000, 11000, 14400, 13600, 14600, Labels, Lengths, 1, 1);
@@ -71,7 +75,7 @@ TEST(DrawDimension, ChainOfThreeFillsTheRangeWithAlternatingValues) {
 }
 
 TEST(DrawDimension, LabelsNeedBothSwitchesLengthsTheirOwn) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   struct Case {
     int showName, showLabels, showLengths;
     std::size_t texts;
@@ -87,7 +91,7 @@ TEST(DrawDimension, LabelsNeedBothSwitchesLengthsTheirOwn) {
 }
 
 TEST(DrawDimension, HorizontalRatioShortensTheHeads) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   struct Case {
     double ratio;
     double head;
@@ -106,7 +110,7 @@ TEST(DrawDimension, HorizontalRatioShortensTheHeads) {
 }
 
 TEST(DrawDimension, NothingForAChainWithoutLength) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   DisplaySettings settings;
   const double zero[] = {0.0, 0.0};
   const double negative[] = {2.0, -3.0};

@@ -10,6 +10,10 @@
 namespace girvane {
 namespace {
 
+// Lines of text lower than the figure's row spacing: every text stands where
+// the figure's own measures put it, none moved apart for a taller font.
+constexpr double kLowLines = 0.3;
+
 using testing::Charted;
 using testing::TextOf;
 
@@ -62,7 +66,7 @@ std::vector<CanvasLine> PierLines(const Canvas& c) {
 }
 
 TEST(DrawGraphDisp, PiersWithTheirNotesRightOrLeftOfTheLine) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   DataSet ds = Tips();
   Canvas c(metrics);
   ASSERT_TRUE(DrawGraphDisp(c, ds));
@@ -133,7 +137,7 @@ TEST(DrawGraphDisp, PiersWithTheirNotesRightOrLeftOfTheLine) {
 }
 
 TEST(DrawGraphDisp, NoteValuesKeepTheirSignAndAreNeverCut) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   DataSet ds = Tips();
   ds.TipReachData[1] = {.TipHeight = 123.456, .SupportHeight = -0.0005, .Diff = -1.2};
   Canvas c(metrics);
@@ -154,7 +158,7 @@ TEST(DrawGraphDisp, NoteFieldsByHeightRange) {
 }
 
 TEST(DrawGraphDisp, NotesOffLeavesAxesAndCurve) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   DataSet ds = Tips();
   ds.FigDispShowNote = 0;
   Canvas c(metrics);
@@ -167,7 +171,7 @@ TEST(DrawGraphDisp, NotesOffLeavesAxesAndCurve) {
 }
 
 TEST(DrawGraphDisp, OneStepShowsAxesAndPiersButNoCurve) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   DataSet ds = Tips();
   ds.StepCount = 1;
   testing::KeepCurrent(ds);
@@ -184,7 +188,7 @@ TEST(DrawGraphDisp, OneStepShowsAxesAndPiersButNoCurve) {
 }
 
 TEST(DrawGraphDisp, CurveIsNotClippedToANarrowScale) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   DataSet ds = Tips();
   ds.FigDispScaleX = {.Auto = 0, .Min = 0, .Max = 5, .Step = 1};
   ds.FigDispScaleY = {.Auto = 0, .Min = -100, .Max = 0, .Step = 50};
@@ -197,7 +201,7 @@ TEST(DrawGraphDisp, CurveIsNotClippedToANarrowScale) {
 }
 
 TEST(DrawGraphDisp, WiderPageKeepsHeightsTextsAndSymbol) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   DataSet ds = Tips();
   ds.FigDispRatioH = 2;
   ds.FigDispRatioSpare = 0;
@@ -217,7 +221,7 @@ TEST(DrawGraphDisp, WiderPageKeepsHeightsTextsAndSymbol) {
 }
 
 TEST(DrawGraphDisp, RefusedWithoutStatusAndStaleWhenTheInputChanged) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   for (int which = 0; which < 2; ++which) {
     DataSet ds = Tips();
     (which == 0 ? ds.OutputStatus[4] : ds.CalcDone[1]) = 0;
@@ -234,7 +238,7 @@ TEST(DrawGraphDisp, RefusedWithoutStatusAndStaleWhenTheInputChanged) {
 }
 
 TEST(DrawGraphDisp, PiersBeyondTheStepResultsAreNotRead) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   DataSet ds = Tips();
   ds.TipReachData.resize(2);  // results for the first two piers only
   Canvas c(metrics);

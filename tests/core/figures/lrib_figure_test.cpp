@@ -14,6 +14,10 @@
 namespace girvane {
 namespace {
 
+// Lines of text lower than the figure's row spacing: every text stands where
+// the figure's own measures put it, none moved apart for a taller font.
+constexpr double kLowLines = 0.3;
+
 using testing::Text;
 using testing::Texts;
 
@@ -95,7 +99,7 @@ LRibRecord RibRun(Long endNode, Long endPanel, Long ribs = 2) {
 }
 
 struct Drawn {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics{kLowLines};
   Canvas canvas{metrics};
 };
 
@@ -474,7 +478,7 @@ TEST(DrawSectBGLRib, SettingsNormalisedAndFormatsApplied) {
 }
 
 TEST(DrawSectBGLRibRow, ZeroIntervalKeepsItsLinesAndTextsWithoutArrow) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics{kLowLines};
   Canvas c(metrics);
   c.setLogicalWindow(0, W, H, -H);
   DisplaySettings settings;

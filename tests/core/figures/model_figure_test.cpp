@@ -13,6 +13,10 @@
 namespace girvane {
 namespace {
 
+// Lines of text lower than the figure's row spacing: every text stands where
+// the figure's own measures put it, none moved apart for a taller font.
+constexpr double kLowLines = 0.3;
+
 using testing::Text;
 using testing::Texts;
 
@@ -65,7 +69,7 @@ bool Near(double a, double b) {
 constexpr double NodeTa = 112.5;
 
 TEST(DrawModelGirder, OutlineHeightsByKindStandOnTheBase) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   Canvas c = Page(metrics);
   DataSet ds = Girder({{0, 10}, {1, 10}, {2, 20}});
   ds.SectionCount = ds.BlockCount = 0;
@@ -97,7 +101,7 @@ std::vector<CanvasLine> Waves(const Canvas& c, double fromX, double toX) {
 }
 
 TEST(DrawModelGirder, WavesOnlyBetweenBlocksOfOneKind) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   DataSet ds = Girder({{0, 10}, {1, 10}, {2, 10}, {2, 10}});
   ds.MemberCount = 0;  // members would draw no slanted lines anyway
   ds.SectionCount = 0;
@@ -116,7 +120,7 @@ TEST(DrawModelGirder, WavesOnlyBetweenBlocksOfOneKind) {
 }
 
 TEST(DrawModelGirder, NodeLabelsInOneOrTwoRows) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   DataSet ds = Girder({{2, 10}, {2, 10}, {2, 10}, {2, 10}, {2, 10}});
   const double yN = 5000 - 0.1 * 1000;
   for (int k = 0; k <= 1; ++k) {
@@ -140,7 +144,7 @@ TEST(DrawModelGirder, NodeLabelsInOneOrTwoRows) {
 }
 
 TEST(DrawModelGirder, CarriagesAtTheirNodesAndNoneOutsideTheGirder) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   DataSet ds = Girder({{2, 10}, {2, 10}, {2, 10}});
   ds.CarriageCount = 4;
   ds.Carriages = {{.Name = "M1", .NodeNo = 1},
@@ -167,7 +171,7 @@ TEST(DrawModelGirder, CarriagesAtTheirNodesAndNoneOutsideTheGirder) {
 }
 
 TEST(DrawModelGirder, NothingWithoutAGirderLength) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   DataSet ds = Girder({{2, 10}});
   ds.MemberTotalLength = 0;
   Canvas c = Page(metrics);
@@ -176,7 +180,7 @@ TEST(DrawModelGirder, NothingWithoutAGirderLength) {
 }
 
 TEST(DrawWeightRow, BarsScaledToTheCommonMaximumWithAlternatingValues) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   Canvas c = Page(metrics);
   DisplaySettings settings;
   const double lengths[] = {10, 20, 10};
@@ -200,7 +204,7 @@ TEST(DrawWeightRow, BarsScaledToTheCommonMaximumWithAlternatingValues) {
 }
 
 TEST(DrawWeightRow, OneSegmentTicksAndNothingWithoutLengthOrValue) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   DisplaySettings settings;
   Canvas c = Page(metrics);
   // The constant-weight row: Y0 = 0.26 H, Y1 = 0.29 H; ticks end at 0.245 H.
@@ -226,7 +230,7 @@ TEST(DrawWeightRow, OneSegmentTicksAndNothingWithoutLengthOrValue) {
 }
 
 TEST(DrawCounterWeights, ArrowsAtNodesWithWeightAndNameAbove) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   DataSet ds = Girder({{2, 10}, {2, 10}});
   const Long nodes[] = {1, 3, 0, 4};
   const std::string names[] = {"CW1", "CW2", "CW0", "CW4"};
@@ -255,7 +259,7 @@ TEST(DrawCounterWeights, ArrowsAtNodesWithWeightAndNameAbove) {
 }
 
 TEST(DrawCounterWeights, RatioTwoOpensHeadsFifteenDegrees) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   DataSet ds = Girder({{2, 10}});
   ds.FigModelRatioH = 2;
   const Long nodes[] = {2};
@@ -271,7 +275,7 @@ TEST(DrawCounterWeights, RatioTwoOpensHeadsFifteenDegrees) {
 }
 
 TEST(DrawModelFigure, GateNeedsOneConfirmedGirderInput) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   DataSet ds = Girder({{2, 50}});
   ds.FigModelFmtDim = "";
   ds.InputStatus[1] = ds.InputStatus[4] = ds.InputStatus[5] = 2;
@@ -290,7 +294,7 @@ TEST(DrawModelFigure, GateNeedsOneConfirmedGirderInput) {
 }
 
 TEST(DrawModelFigure, LengthAgreementDecidesTheResult) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   struct Case {
     double sections, blocks;
     bool agree;
@@ -313,7 +317,7 @@ TEST(DrawModelFigure, LengthAgreementDecidesTheResult) {
 }
 
 TEST(DrawModelFigure, NoSectionsDrawsTheCaptionWithTotalZero) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   DataSet ds = Girder({{2, 25}, {2, 25}});
   ds.SectionCount = 0;
   ds.SectionTotalLength = 0;
@@ -330,7 +334,7 @@ TEST(DrawModelFigure, NoSectionsDrawsTheCaptionWithTotalZero) {
 }
 
 TEST(DrawModelFigure, EmptyNamesBecomeNumberedLabels) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   DataSet ds = Girder({{2, 10}, {2, 10}, {2, 10}});
   ds.Sections[2].Name = "";
   ds.Blocks[0].Name = "";
@@ -343,7 +347,7 @@ TEST(DrawModelFigure, EmptyNamesBecomeNumberedLabels) {
 }
 
 TEST(DrawModelFigure, EnglishCaptions) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   DataSet ds = Girder({{2, 10}, {2, 10}});
   ds.WeightPerMember = 1;
   ds.WeightPerBlock = 1;
@@ -362,7 +366,7 @@ TEST(DrawModelFigure, EnglishCaptions) {
 }
 
 TEST(DrawModelFigure, RatioTwoWidensThePageOnly) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   DataSet ds = Girder({{2, 10}});
   ds.FigModelRatioH = 2;
   Canvas c(metrics);
@@ -381,7 +385,7 @@ TEST(DrawModelFigure, RatioTwoWidensThePageOnly) {
 }
 
 TEST(DrawModelFigure, RowsShareOneWeightScale) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   DataSet ds = Girder({{2, 10}, {2, 10}});
   ds.WeightPerMember = 1;
   ds.WeightPerBlock = 1;
@@ -415,7 +419,7 @@ TEST(DrawModelFigure, RowsShareOneWeightScale) {
 }
 
 TEST(DrawModelFigure, EmptyFormatsAndRatiosAreRepairedInTheDataSet) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   DataSet ds = Girder({{2, 10}});
   ds.FigModelFmtDim = "";
   ds.FigModelFmtWeight = "";
@@ -433,7 +437,7 @@ TEST(DrawModelFigure, EmptyFormatsAndRatiosAreRepairedInTheDataSet) {
 }
 
 TEST(DrawModelFigure, CounterweightsOnlyWhenShown) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   DataSet ds = Girder({{2, 10}, {2, 10}});
   ds.WeightCount = 1;
   ds.CounterWeights = {{.Name = "CW1", .Weight = 100, .NodeNo = 2}, {}};
@@ -448,7 +452,7 @@ TEST(DrawModelFigure, CounterweightsOnlyWhenShown) {
 }
 
 TEST(DrawModelFigure, TwoRowsOfNodeLabelsFromTheCaller) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   DataSet ds = Girder({{2, 10}, {2, 10}});
   Canvas one(metrics), two(metrics);
   DrawModelFigure(one, ds, 0);

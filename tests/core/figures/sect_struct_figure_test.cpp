@@ -10,6 +10,10 @@
 namespace girvane {
 namespace {
 
+// Lines of text lower than the figure's row spacing: every text stands where
+// the figure's own measures put it, none moved apart for a taller font.
+constexpr double kLowLines = 0.3;
+
 constexpr Rgb Blue = MakeRgb(0, 0, 255);
 constexpr Rgb Red = MakeRgb(255, 0, 0);
 
@@ -120,7 +124,7 @@ std::vector<double> Boundaries(const Canvas& c) {
 }
 
 TEST(DrawSectStruct, NothingWhileNoGirderInputIsConfirmed) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   DataSet ds = Girder();
   ds.InputStatus = {};
   ds.FigSectStructRatioH = -1;
@@ -137,7 +141,7 @@ TEST(DrawSectStruct, NothingWhileNoGirderInputIsConfirmed) {
 }
 
 TEST(DrawSectStruct, RatioTwoHalvesEveryHeight) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   DataSet ds = Girder();
   ds.FigSectStructRatioH = 2;
   Canvas c = Drawn(metrics, ds, 0);
@@ -160,7 +164,7 @@ TEST(DrawSectStruct, RatioTwoHalvesEveryHeight) {
 }
 
 TEST(DrawSectStruct, RatiosNotAboveZeroDrawAsOneAndStayOne) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   for (double bad : {0.0, -3.0}) {
     DataSet ds = Girder();
     ds.FigSectStructRatioH = bad;
@@ -176,7 +180,7 @@ TEST(DrawSectStruct, RatiosNotAboveZeroDrawAsOneAndStayOne) {
 }
 
 TEST(DrawSectStruct, PanelsDivideTheMemberEquallyWhateverTheirWidths) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   DataSet ds = Girder();
   Canvas c = Drawn(metrics, ds, 0);
   EXPECT_EQ(Boundaries(c), (std::vector<double>{X(4), X(8)}));
@@ -199,7 +203,7 @@ TEST(DrawSectStruct, PanelsDivideTheMemberEquallyWhateverTheirWidths) {
 }
 
 TEST(DrawSectStruct, ReinforcedPanelShowsChangedLevelsAndAddedVerticalsInRed) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   DataSet ds = Girder();
   for (std::size_t at = 3; at < 6; ++at) {  // member 0, panel 1 (4 .. 8 m)
     WebPanelPartRecord& part = ds.WebPanels(0, at).Lower;
@@ -243,7 +247,7 @@ TEST(DrawSectStruct, ReinforcedPanelShowsChangedLevelsAndAddedVerticalsInRed) {
 }
 
 TEST(DrawSectStruct, BeforeReinforcementNoVerticalsAndAllBlue) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   DataSet ds = Girder();
   for (std::size_t at = 3; at < 6; ++at) {
     WebPanelPartRecord& part = ds.WebPanels(0, at).Lower;
@@ -257,7 +261,7 @@ TEST(DrawSectStruct, BeforeReinforcementNoVerticalsAndAllBlue) {
 }
 
 TEST(DrawSectStruct, LevelCountsOutsideZeroToTwoDrawNoLineAndFullVerticals) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   DataSet ds = Girder();
   WebPanelPartRecord& part = ds.WebPanels(0, 0).Lower;  // member 0, panel 0
   part.HRowsUpper = {3, 3};
@@ -286,7 +290,7 @@ TEST(DrawSectStruct, TitleNamesTheWebOnlyForABoxWithUnequalWebs) {
       {2, 0, 1, "腹板の水平補剛材・垂直補剛材の配置"},
       {1, 1, 1, "腹板の水平補剛材・垂直補剛材の配置"},
   };
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   for (const Case& tc : cases) {
     DataSet ds = Girder();
     ds.BridgeType = tc.bridgeType;
@@ -297,7 +301,7 @@ TEST(DrawSectStruct, TitleNamesTheWebOnlyForABoxWithUnequalWebs) {
 }
 
 TEST(DrawSectStruct, TheChosenWebIsDrawnFromTheRecordOfTheLeftWebsIndex) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   DataSet ds = Girder();
   ds.WebPanels(1, 0).Lower.PosLower1 = {1.0, 1.0};  // right web, member 0 panel 0
   ds.WebPanels(1, 0).Lower.MemberNo = 9;            // not a search key
@@ -306,7 +310,7 @@ TEST(DrawSectStruct, TheChosenWebIsDrawnFromTheRecordOfTheLeftWebsIndex) {
 }
 
 TEST(DrawSectStruct, NodeRowsOnTwoAlternatingRows) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   DataSet ds = Girder();
   Canvas c = Drawn(metrics, ds, 0, 0, 1);
   const double yN = Y0 - 1200;
@@ -336,7 +340,7 @@ TEST(DrawSectStruct, NodeRowsOnTwoAlternatingRows) {
 }
 
 TEST(DrawSectStruct, BlockJointsOnlyBetweenMainGirderBlocks) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   DataSet ds = Girder();
   Canvas c = Drawn(metrics, ds, 0);
   std::vector<const CanvasLine*> dotted;
@@ -358,7 +362,7 @@ TEST(DrawSectStruct, BlockJointsOnlyBetweenMainGirderBlocks) {
 }
 
 TEST(DrawSectStruct, MissingTablePartsLeaveOutlinesBoundariesAndRows) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   // An empty table: outlines, each member's first inner boundary, the rows
   // and the joint; no stiffener and no count.
   DataSet ds = Girder();
@@ -394,7 +398,7 @@ TEST(DrawSectStruct, MissingTablePartsLeaveOutlinesBoundariesAndRows) {
 }
 
 TEST(DrawSectStruct, APanelWithoutReferenceHeightKeepsItsBoundaryAndCounts) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   DataSet ds = Girder();
   WebPanelPartRecord& part = ds.WebPanels(0, 3).Lower;  // member 0, panel 1
   part.WebHeight = 0;

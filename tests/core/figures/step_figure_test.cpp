@@ -18,6 +18,10 @@
 namespace girvane {
 namespace {
 
+// Lines of text lower than the figure's row spacing: every text stands where
+// the figure's own measures put it, none moved apart for a taller font.
+constexpr double kLowLines = 0.3;
+
 using testing::Text;
 using testing::Texts;
 
@@ -154,7 +158,7 @@ TEST(DrawStepFigure, BandsFillTheirSlots) {
         {1440, 2280},
         {600, 1440}}},
   };
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   for (const BandCase& bc : cases) {
     SCOPED_TRACE(bc.steps * 100 + bc.perPage);
     DataSet ds = StepFixture(bc.steps);
@@ -180,7 +184,7 @@ TEST(DrawStepFigure, BandsFillTheirSlots) {
 }
 
 TEST(DrawStepFigure, TwentyStepsMakeNarrowBandsAndSmallTexts) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   DataSet ds = StepFixture(20);
   Canvas c(metrics);
   DrawStepFigure(c, ds, 1, 20);
@@ -237,7 +241,7 @@ TEST(DrawStepPierLines, CentreLinesNamesSpansAndTheDatum) {
 }
 
 TEST(DrawStepPierLines, FirstSupportAtTheDatumHasNoDatumDimension) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   DataSet ds = StepFixture(1);
   ds.FixSupportNames[0].X = 0;
   ds.FixSupportNames[1].X = 50;
@@ -251,7 +255,7 @@ TEST(DrawStepPierLines, FirstSupportAtTheDatumHasNoDatumDimension) {
 }
 
 TEST(DrawStepPierLines, DimensionsOffKeepLinesAndNames) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   DataSet ds = StepFixture(1);
   ds.FigStepShowDim = 0;
   Canvas c(metrics);
@@ -264,7 +268,7 @@ TEST(DrawStepPierLines, DimensionsOffKeepLinesAndNames) {
 }
 
 TEST(DrawStepFigure, EmptyFormatsAndRatiosAreRepairedAndKept) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   DataSet ds = StepFixture(1);
   ds.FigStepFmtLength.clear();
   ds.FigStepFmtReact.clear();
@@ -286,7 +290,7 @@ TEST(DrawStepFigure, EmptyFormatsAndRatiosAreRepairedAndKept) {
 }
 
 TEST(DrawStepFigure, StaleModelsDrawOnlyTheNotice) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   DataSet ds = StepFixture(3);
   ds.CarriageCount = 2;  // the input changed since the steps were generated
   Canvas c(metrics);
@@ -301,7 +305,7 @@ TEST(DrawStepFigure, StaleModelsDrawOnlyTheNotice) {
 }
 
 TEST(DrawStepFigure, ARangeBeyondTheStepsDrawsTheFrameOnly) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   DataSet ds = StepFixture(20);
   ds.FigStepPerPage = 10;
   Canvas c(metrics);
@@ -312,7 +316,7 @@ TEST(DrawStepFigure, ARangeBeyondTheStepsDrawsTheFrameOnly) {
 }
 
 TEST(DrawStepFigure, NegativeStepsPerPageCountAsAllOnOnePage) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   DataSet ds = StepFixture(3);
   ds.FigStepPerPage = -4;
   Canvas c(metrics);
@@ -353,7 +357,7 @@ Canvas OneStep(const TextMetrics& metrics, DataSet& ds) {
 }
 
 TEST(DrawTriangle, ApexLeftAndRightCornersFilledOrHollow) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   Canvas c(metrics);
   c.beginDrawing();
   DrawTriangle(c, 10, 20, 5, 4, 1, MakeRgb(0, 0, 255));
@@ -367,7 +371,7 @@ TEST(DrawTriangle, ApexLeftAndRightCornersFilledOrHollow) {
 }
 
 TEST(DrawStepFixSupports, SupportsInUseFilledBlueOthersHollow) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   DataSet ds = StepFixture(1);
   Canvas c = OneStep(metrics, ds);
   std::vector<const CanvasPolygon*> triangles;
@@ -384,7 +388,7 @@ TEST(DrawStepFixSupports, SupportsInUseFilledBlueOthersHollow) {
 }
 
 TEST(DrawStepStage, GrowsAgainstTheLaunchingDirection) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   for (Byte direction : {Byte{0}, Byte{1}}) {
     DataSet ds = StepFixture(1);
     ds.LaunchDirection = direction;
@@ -398,7 +402,7 @@ TEST(DrawStepStage, GrowsAgainstTheLaunchingDirection) {
 }
 
 TEST(DrawStepGirder, BlocksByKindAndWavesOnlyBetweenLikeBlocks) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   DataSet ds = StepFixture(1);
   Canvas c = OneStep(metrics, ds);
   const double dy = 0.06 * BH;
@@ -439,7 +443,7 @@ TEST(DrawStepGirder, BlocksByKindAndWavesOnlyBetweenLikeBlocks) {
 }
 
 TEST(DrawStepGirder, GirderOffLeavesStageSupportsDimensionsReactionsAndTexts) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   DataSet ds = StepFixture(1);
   ds.FigStepShowGirder = 0;
   Canvas c = OneStep(metrics, ds);
@@ -454,7 +458,7 @@ TEST(DrawStepGirder, GirderOffLeavesStageSupportsDimensionsReactionsAndTexts) {
 }
 
 TEST(DrawStepCarriages, WheelsStandOnTheMiddleLineWithTheirNamesBelow) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   DataSet ds = StepFixture(1);
   ds.StepMoveOn(0, 1) = 0;
   Canvas c(metrics);
@@ -512,7 +516,7 @@ TEST(DrawStepDimensions, TipGapsAndTheCarriageChain) {
       {"tip on the first support: to the support", {0, 1, 0}, 0, 50, {{5, 50}}, {"45.000"}},
       {"none in use", {0, 0, 0}, 0, -12.5, {}, {}},
   };
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   for (const CarriageDimCase& dc : cases) {
     SCOPED_TRACE(dc.what);
     DataSet ds = StepFixture(1);
@@ -540,7 +544,7 @@ TEST(DrawStepDimensions, TipGapsAndTheCarriageChain) {
 }
 
 TEST(DrawStepDimensions, ALastDimensionOfZeroIsStillLabelled) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   DataSet ds = StepFixture(1);
   ds.FirstSupportPos = 100;  // beyond the tip at 50
   ds.MoveSupportNames[0].X = 50;
@@ -556,7 +560,7 @@ TEST(DrawStepDimensions, ALastDimensionOfZeroIsStillLabelled) {
 }
 
 TEST(DrawStepReactions, OnlyWhileTheForcesAreCurrentAndShown) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   DataSet ds = StepFixture(1);
   Canvas c = OneStep(metrics, ds);
   const CanvasText* fixed = Text(c, " R=100kN");
@@ -568,7 +572,10 @@ TEST(DrawStepReactions, OnlyWhileTheForcesAreCurrentAndShown) {
   ASSERT_NE(carriage, nullptr);
   EXPECT_EQ(carriage->align, AlignCentre);
   EXPECT_NEAR(carriage->x, X(20), 1e-9);
-  EXPECT_NEAR(carriage->y, YM - 1.4 * 144, 1e-9);
+  // Below the carriages' names (336 high, the band's line pitch, hanging
+  // from half their height below the middle line), a line of their font
+  // with a little air lower: 1.4 reaction heights would put it inside them.
+  EXPECT_NEAR(carriage->y, YM - 0.5 * 336 - 1.05 * kLowLines * 336, 1e-9);
   EXPECT_EQ(Texts(c, "R=0kN").size() + Texts(c, " R=0kN").size(), 0u);  // not acting
 
   ds.FigStepShowReact = 0;
@@ -582,7 +589,7 @@ TEST(DrawStepReactions, OnlyWhileTheForcesAreCurrentAndShown) {
 }
 
 TEST(DrawStepLabels, FixedLinesWhateverIsSwitchedOff) {
-  FixedTextMetrics metrics;
+  FixedTextMetrics metrics(kLowLines);
   DataSet ds = StepFixture(2);
   ds.StepData[1].Text3 = "T3";
   Canvas c(metrics);

@@ -111,6 +111,41 @@ TEST_F(ForceMaxTest, ABlockOfFiveCases) {
   EXPECT_EQ(doc->chapterEntries().at(0).text, "１．９　最大・最小断面力");
 }
 
+// A label that fills its ten columns runs into the case column: it is drawn
+// narrower, from its start, so that a gap stays before "Mmax"; the line's
+// text and columns stay. A shorter label, and a number that fills its field
+// after a blank, are drawn as they are.
+TEST_F(ForceMaxTest, ALabelThatFillsItsFieldIsDrawnNarrower) {
+  select(true, false, false, false);
+  struct Case {
+    const char* name;
+    bool squeezed;
+  } cases[] = {{"支点部P1", true}, {"支点部P", false}, {"P1", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ds.Sections[0].Name = c.name;
+    build();
+    const Page& p = doc->page(1);
+    const std::string label = std::string(c.name) + "-L";
+    std::size_t line = p.items.size();
+    for (std::size_t i = 0; i < p.items.size(); ++i)
+      if (p.textOf(p.items[i]).starts_with(label)) line = i;
+    ASSERT_LT(line, p.items.size());
+    EXPECT_TRUE(p.textOf(p.items[line]).starts_with(FitByte(label, 10) + "Mmax   "));
+    std::vector<SqueezedRun> runs;
+    for (const SqueezedRun& run : p.squeezed)
+      if (run.item == line) runs.push_back(run);
+    if (!c.squeezed) {
+      EXPECT_TRUE(runs.empty());
+      continue;
+    }
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].begin, 0u);
+    EXPECT_EQ(runs[0].end, label.size());
+    EXPECT_FLOAT_EQ(runs[0].scale, 9.5f / 10);
+  }
+}
+
 TEST_F(ForceMaxTest, PartsOnPagesOfTheirOwnAndTheirLabels) {
   select(true, true, true, true);
   build();

@@ -105,6 +105,45 @@ TEST_F(TurnChapterTest, TheForceTableBreaksAfter65Rows) {
   EXPECT_TRUE(second[6].starts_with("   66"));
 }
 
+// A font whose lines hold fewer than 65 rows and their lines on a page:
+// where the rows run past the page they go on on a page that opens as a
+// break's page does, so every page of the table has its column headers and
+// the rows follow on without a gap or a repeat.
+TEST_F(TurnChapterTest, The65RowTableOfSeventyStepsHasItsHeadersOnEveryPage) {
+  for (double lineHeight : {1.0, 1.2, 2.0}) {
+    SCOPED_TRACE(lineHeight);
+    metrics = FixedTextMetrics(lineHeight);
+    ds = testing::Launched(70);
+    ds.OutputStatus.fill(1);
+    tables(0, 1);
+    build();
+    int rows = 0;
+    int tablePages = 0;
+    for (int n = 1; n <= doc->pageCount(); ++n) {
+      const std::vector<std::string> lines = page(n);
+      std::size_t first = lines.size();
+      for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].size() > 5 && lines[i][4] >= '0' && lines[i][4] <= '9') {
+          first = i;
+          break;
+        }
+      if (first == lines.size()) continue;
+      ++tablePages;
+      ASSERT_GE(first, 2u) << "page " << n;
+      EXPECT_TRUE(lines[first - 2].starts_with(" STEP      送り量")) << "page " << n;
+      EXPECT_TRUE(lines[first - 1].starts_with("             [m]")) << "page " << n;
+      for (std::size_t i = first; i < lines.size(); ++i) {
+        ++rows;
+        const std::string number = std::to_string(rows);
+        EXPECT_EQ(lines[i].substr(0, 5), std::string(5 - number.size(), ' ') + number)
+            << "page " << n;
+      }
+    }
+    EXPECT_EQ(rows, 70);
+    EXPECT_GE(tablePages, 2);
+  }
+}
+
 TEST_F(TurnChapterTest, TheStepTableRowsComeFromTheLinesPerPage) {
   // 72 lines a page: 5 * Fix((72 - 8) / 5) = 60 rows.
   ds = testing::Launched(61);

@@ -25,7 +25,6 @@ std::size_t At(Long i) {
   return static_cast<std::size_t>(i);
 }
 
-const std::string kStale = "入力データが変更されています。前の計算からやり直して下さい！";
 const std::string kHeader1 = "     上側パネル                                      下側パネル";
 
 // n positions on both webs, checked in both states for n positions; position
@@ -280,12 +279,19 @@ TEST(WebBuckleChapter, TheRightWebFollowsWithoutABreak) {
   Report r(EmFor(66));  // 19 rows a page
   r.run(ds);
   // The left web's 15 rows, then at once the right web's headers and its 15
-  // rows: neither list reaches the capacity, so no page-start block; where
-  // the page ends is the document's own overflow.
+  // rows: neither list reaches the capacity, but the right one runs past the
+  // page, and its rows go on on a page that opens as a break's page does,
+  // three empty lines and the column headers.
   std::vector<std::string> all;
   for (int page = 1; page <= r.doc.pageCount(); ++page)
     for (const std::string& line : r.lines(page)) all.push_back(line);
-  ASSERT_EQ(all.size(), 3u + 2 * (3u + 15u * 3u));
+  ASSERT_EQ(r.doc.pageCount(), 2);
+  const std::vector<std::string> second = r.lines(2);
+  ASSERT_GE(second.size(), 6u);
+  EXPECT_EQ(second[0], "");
+  EXPECT_EQ(second[2], "");
+  EXPECT_EQ(second[3], kHeader1);
+  ASSERT_EQ(all.size(), 3u + 2 * (3u + 15u * 3u) + 6u);
   EXPECT_TRUE(all[3 + 3 + 14 * 3].starts_with("  15 U014"));
   EXPECT_EQ(all[3 + 3 + 15 * 3], kHeader1);
   EXPECT_TRUE(all[3 + 2 * 3 + 15 * 3].starts_with("   1 U10"));

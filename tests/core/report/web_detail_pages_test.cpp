@@ -129,9 +129,10 @@ TEST(WebDetailPages, PageSetUpAndTheFirstTableOnTheCurrentPage) {
   EXPECT_NEAR(d.doc.marginRight(), 1.0 * TwipsPerCm, 1e-9);
   EXPECT_EQ(d.doc.fontSize(), 9);
   EXPECT_EQ(d.doc.fontName(), "ＭＳ ゴシック");
-  // Nothing checked: the notice, then the table 11 cm from the top.
+  // Nothing checked: the notice directly under the title, clear of the
+  // sketch below it, then the table 11 cm from the top.
   EXPECT_EQ(d.lines(2),
-            (std::vector<std::string>{"腹板パネル座屈（上側－パネル：U1）", "", "　（照査不要）"}));
+            (std::vector<std::string>{"腹板パネル座屈（上側－パネル：U1）", "　（照査不要）"}));
   const auto& items = d.doc.page(2).items;
   for (const PageItem& i : items)
     if (i.kind == ItemKind::Cell) {

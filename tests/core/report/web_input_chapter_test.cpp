@@ -116,7 +116,8 @@ TEST_F(WebInputTest, NewProjectConditionsInJapanese) {
             }));
 }
 
-TEST_F(WebInputTest, NewProjectConditionsInEnglishFallBackToJapaneseLines) {
+// The lines the English listing was given no wording for are English too.
+TEST_F(WebInputTest, NewProjectConditionsInEnglish) {
   EXPECT_EQ(WebConditionLinesE(ds),
             (std::vector<std::string>{
                 "1)Condition",
@@ -131,11 +132,11 @@ TEST_F(WebInputTest, NewProjectConditionsInEnglishFallBackToJapaneseLines) {
                 "　　(１)Bend moment            ： -0.100",
                 "　　(２)Shear force　　　      ： -0.100",
                 "　　(３)Reaction force　　　　 ： -0.100",
-                "　⑤鋼構造架設施工指針使用時の所要座屈安全率 ： 1.350",
-                "　⑥下側パネルの照査方法 ： 鋼構造架設設計施工指針【2012年版】",
-                "　⑧下側照査で正曲げ(引張応力度)の場合の処理　 ： せん断力と反力で照査",
-                "　⑨反力による応力度計算において下フランジ板厚 ： 考慮しない",
-                "　⑩左右腹板高が違う場合の処理 ： 左右腹板の補剛配置は同じにする",
+                "　⑤Required buckling safety factor(Erection guideline) ： 1.350",
+                "　⑥Check Lower panel method ： Steel structure erection guideline[2012]",
+                "　⑧Lower side at plus moment(tension) ： Check by shear & reaction",
+                "　⑨Lower flange thickness in reaction stress ： Not considered",
+                "　⑩Different left & right web height ： Same stiffeners both webs",
                 "　⑪Horizontal Stiffner（Input height ratio)",
                 "　　(１)1Step h1 　　　　     ： 0.200",
                 "　　(２)2Step first Step  h21 ： 0.140",
@@ -185,21 +186,22 @@ TEST_F(WebInputTest, MethodBlocksByLanguage) {
        0,
        1.25,
        {factor, "　⑥下側パネルの照査方法 ： 鋼構造架設設計施工指針【2012年版】"},
-       {factor, "　⑥下側パネルの照査方法 ： 鋼構造架設設計施工指針【2012年版】"}},
+       {"　⑤Required buckling safety factor(Erection guideline) ： 1.350",
+        "　⑥Check Lower panel method ： Steel structure erection guideline[2012]"}},
       {3,
        0,
        1.25,
        {"　⑤鋼道路橋施工便覧使用時の合成座屈安全率 ： 1.360",
         "　⑥下側パネルの照査方法 ： 鋼道路橋施工便覧 改訂式"},
-       {"　⑤鋼道路橋施工便覧使用時の合成座屈安全率 ： 1.360",
-        "　⑥下側パネルの照査方法 ： 鋼道路橋施工便覧 改訂式"}},
+       {"　⑤Composite buckling safety factor(Handbook) ： 1.360",
+        "　⑥Check Lower panel method ： Steel road bridge construction handbook revised formula"}},
       {3,
        0,
        0.0,
        {"　⑤鋼道路橋施工便覧使用時の合成座屈安全率 ： ",
         "　⑥下側パネルの照査方法 ： 鋼道路橋施工便覧 改訂式"},
-       {"　⑤鋼道路橋施工便覧使用時の合成座屈安全率 ： ",
-        "　⑥下側パネルの照査方法 ： 鋼道路橋施工便覧 改訂式"}},
+       {"　⑤Composite buckling safety factor(Handbook) ： ",
+        "　⑥Check Lower panel method ： Steel road bridge construction handbook revised formula"}},
       {4, 0, 1.25, {}, {}},
   };
   for (const Case& c : cases) {
@@ -218,10 +220,17 @@ TEST_F(WebInputTest, DastLineFollowsTheIncreaseFactorOnlyForMethodZero) {
       ds.DastAllowInc = dast;
       std::vector<std::string> lines = english ? WebConditionLinesE(ds) : WebConditionLines(ds);
       EXPECT_TRUE(lines[7].ends_with("1.250")) << lines[7];
-      EXPECT_EQ(lines[8],
-                dast != 0
-                    ? "　                     ： Dast指針012で照査時に許容割増しを考慮する"
-                    : "　                     ： Dast指針012で照査時に許容割増しは考慮しない");
+      if (english)
+        EXPECT_EQ(lines[8], dast != 0
+                                ? "　                     ： Dast012 check with allowable stress "
+                                  "add factor"
+                                : "　                     ： Dast012 check without allowable "
+                                  "stress add factor");
+      else
+        EXPECT_EQ(lines[8],
+                  dast != 0
+                      ? "　                     ： Dast指針012で照査時に許容割増しを考慮する"
+                      : "　                     ： Dast指針012で照査時に許容割増しは考慮しない");
     }
     ds.LowerCheckMethod = 2;
     std::vector<std::string> lines = english ? WebConditionLinesE(ds) : WebConditionLines(ds);
@@ -270,7 +279,7 @@ TEST_F(WebInputTest, EverySequenceLine) {
       "　　(２)Lower side ： 0H→1H→1H1V→2H→2H1V→2H2V→2H3V",
       "　　(２)Lower side ： 0H→1H→2H →1H1V→2H1V→2H2V→2H3V",
       "　　(２)Lower side ： 0K→2H→2H1V→2H2V→ 2H3V",
-      "　　(２)下側 ： 0H→1H→2H"};
+      "　　(２)Lower side ： 0H→1H→2H"};
   for (Byte sequence = 0; sequence < 8; ++sequence) {
     ds.LowerAutoSequence = sequence;
     EXPECT_EQ(WebConditionLines(ds).back(), japanese[sequence]);
@@ -316,8 +325,9 @@ TEST_F(WebInputTest, CodesOutsideTheirValuesPrintNoLineAndTheRestGoesOn) {
   EXPECT_EQ(lines[3], "　　(１)Used force ： After Reinforceed section stress");
   EXPECT_EQ(lines[4], "　　(２)Upper side ： Max moment & abusolute max shear");
   EXPECT_EQ(lines[5], "　  (３)Lower side ： Max Reaction force & other force");
-  EXPECT_EQ(lines[14],
-            "　⑧下側照査で正曲げ(引張応力度)の場合の処理　 ： 曲げによる引張応力度を考慮する");
+  EXPECT_EQ(lines[14], "　⑧Lower side at plus moment(tension) ： Consider tension by moment");
+  EXPECT_EQ(lines[15], "　⑨Lower flange thickness in reaction stress ： Considered");
+  EXPECT_EQ(lines[16], "　⑩Different left & right web height ： Separate stiffeners each web");
   EXPECT_EQ(lines[23], "　　(１)Upper side ： Until 2Step");
   ds.LowerTensionCheck = 0;
   EXPECT_EQ(WebConditionLines(ds)[14],
