@@ -43,6 +43,7 @@ TEST(WebGradeName, CodesAndTheFortyMillimetreLimit) {
 DataSet ThreeSubPanels() {
   DataSet ds = testing::DetailSet(1);
   ds.WebPanels(0, 0).Lower.HRowsLower[0] = 2;
+  ds.WebResultSum(0, 0, 0).LowerStiffText = "H2";  // as the run checked it
   ds.WebPanels(0, 0).Lower.Reaction = 500;
   return ds;
 }
@@ -211,6 +212,7 @@ TEST(DastDetailTable, ColumnsBySubPanelCountAndComputed) {
   for (const Case& c : cases) {
     DataSet ds = ThreeSubPanels();
     ds.WebPanels(0, 0).Lower.HRowsLower[0] = c.rows;
+    ds.WebResultSum(0, 0, 0).LowerStiffText = "H" + std::to_string(c.rows);
     for (int k = 0; k < 3; ++k) {
       FillDast(LowerSub(ds, 0, 0, k), 1);
       LowerSub(ds, 0, 0, k).Computed = c.computed[static_cast<std::size_t>(k)];
@@ -271,6 +273,7 @@ TEST(DastDetailTable, SlendernessUpToPointSevenGivesTheFullLimitStress) {
   for (const double lambda : {0.3, 0.7}) {
     DataSet ds = ThreeSubPanels();
     ds.WebPanels(0, 0).Lower.HRowsLower[0] = 0;
+    ds.WebResultSum(0, 0, 0).LowerStiffText = "H0";
     WebLowerDetailRecord& r = LowerSub(ds, 0, 0, 0);
     FillDast(r, 1);
     r.LambdaV = lambda;
@@ -394,7 +397,8 @@ TEST(GuideDetailTable, HeadingByTheRunsMethodAndTheBearingLabel) {
   std::vector<std::string> firstLabels;
   for (const Case& c : cases) {
     DataSet ds = GuideSet(c.method);
-    ds.LowerFlangeInReaction = c.flange;
+    ds.WebCheckConditions[0].LowerFlangeInReaction = c.flange;
+    ds.LowerFlangeInReaction = c.flange == 0 ? 1 : 0;  // edited since the check
     Doc d;
     const auto cells = LowerPage(ds, d);
     ASSERT_EQ(cells.size(), 34u * 4);
@@ -448,6 +452,7 @@ TEST(GuideDetailTable, FactorsAndStoredVerdicts) {
   for (const Case& c : cases) {
     DataSet ds = GuideSet(c.method);
     ds.WebPanels(0, 0).Lower.HRowsLower[0] = 0;
+    ds.WebResultSum(0, 0, 0).LowerStiffText = "H0";
     WebGuideSubRecord& g = GuideSub(ds, 0, 0, 0);
     FillGuide(g, c.ok);
     g.SF = c.sf;
