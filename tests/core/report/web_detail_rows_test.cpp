@@ -541,9 +541,9 @@ TEST(LowerDetailTables, AfterTheCheckWithTheConditionsEdited) {
     EXPECT_TRUE(verdict == "OK" || verdict == "NG") << verdict;
     EXPECT_EQ(verdict == "NG", WebPartFails(ds, 0, 0, 0, false));
     if (method == 0) continue;
-    // The bearing 0.5 m wide and the 20 mm flange twice, as checked; the
-    // label follows the condition as it stands now.
-    EXPECT_EQ(Doc::at(cells, 8, 1).text, "支圧幅 c[mm]");
+    // The bearing 0.5 m wide and the 20 mm flange twice, as checked, and so
+    // labelled.
+    EXPECT_EQ(Doc::at(cells, 8, 1).text, "支圧幅(下ﾌﾗﾝｼﾞ板厚考慮) c[mm]");
     EXPECT_EQ(Doc::at(cells, 8, 2).text, "540.0");
     EXPECT_EQ(Doc::at(cells, 33, 2).text, method == 3 ? "1.000" : "1.350");
   }

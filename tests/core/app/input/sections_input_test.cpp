@@ -128,7 +128,7 @@ TEST(SectionsInput, SectionsAddedWithoutDimensionsAskForTheDimensionsAgain) {
     ds.SectInputStatus = {1, 1, 1, 4, 4, 4, 4, 4, 0};
     for (const int count : c.counts) {
       SectWindow w(ds, count);
-      for (int i = 0; i < count; ++i) w.Enter(SectColLength, i, "10");
+      for (int i = ds.SectionCount; i < count; ++i) w.Enter(SectColLength, i, "10");
       ASSERT_TRUE(WriteInSect(w.ds, w.sheet, w.ui));
       ds = w.ds;
     }
@@ -140,7 +140,7 @@ TEST(SectionsInput, SectionsAddedWithoutDimensionsAskForTheDimensionsAgain) {
   DataSet ds = ProjectWithSections(3);
   ds.SectInputStatus = {2, 4, 2, 5, 4, 4, 4, 4, 0};
   SectWindow w(ds, 5);
-  for (int i = 0; i < 5; ++i) w.Enter(SectColLength, i, "10");
+  for (int i = 3; i < 5; ++i) w.Enter(SectColLength, i, "10");
   ASSERT_TRUE(WriteInSect(w.ds, w.sheet, w.ui));
   EXPECT_EQ(w.ds.SectInputStatus, (std::array<Byte, 9>{2, 4, 2, 5, 4, 4, 4, 4, 0}));
 }
