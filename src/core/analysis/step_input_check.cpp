@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+
+#include "model/derive_girder.h"
 
 namespace girvane {
 
@@ -75,6 +78,11 @@ std::string FindStepInputFault(const DataSet& ds) {
     if (!(ds.Blocks[i].Length > 0))
       return Numbered("ブロック長に０以下が入力されています！", "ブロックNo", i + 1);
   }
+  if (!MainGirderRangeFits(ds))
+    return "主桁の部材範囲が間違っています！（部材No=" +
+           std::to_string(std::int64_t{ds.MainGirderFirst} + 1) + "～" +
+           std::to_string(std::int64_t{ds.MainGirderLast} + 1) +
+           ",部材数=" + std::to_string(ds.MemberCount) + "）";
   if (std::string fault = CarriageNodeFault(ds); !fault.empty()) return fault;
   const Long lastNode = ds.MemberCount + 1;
   for (Long w = 0; w < ds.WeightCount; ++w) {

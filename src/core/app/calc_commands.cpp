@@ -436,6 +436,13 @@ void CalcWebCheckOfTable(ShellContext& ctx, const WebCheckRoutines& web) {
     return;
   }
   if (ds.WebDataReady[0] == 1 && !Confirmed(ui, "腹板座屈照査を行いますか？")) return;
+  // A check that would be refused leaves the earlier results as they are.
+  if (web.refusal) {
+    if (std::string text = web.refusal(ds, false); !text.empty()) {
+      ShowError(ui, text, CalcErrorTitle);
+      return;
+    }
+  }
 
   {
     BusyPointer busy(ui);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 
 #include "analysis/step_model.h"
 #include "files/result_file_legacy.h"
@@ -128,6 +129,38 @@ Byte WebCheckMethodOfRecords(const DataSet& ds, Byte state) {
   return fileMethod;
 }
 
+// Nor does it keep the conditions a state was checked with: the data file's,
+// except where the guideline records tell whether the bearing width took in
+// the lower flange (the width they used against the panel table's).
+WebCheckApplied WebCheckConditionsOfRecords(const DataSet& ds, Byte state) {
+  WebCheckApplied applied{ds.UnevenFactorM, ds.UnevenFactorS, ds.UnevenFactorR,
+                          ds.LowerFlangeInReaction};
+  if (ds.WebGuideOn != 1 || ds.WebResultGuide.extent(0) <= state) return applied;
+  const std::size_t webs =
+      std::min<std::size_t>({ds.WebResultGuide.extent(1), ds.WebPanels.rows(), std::size_t{2}});
+  const std::size_t rows = std::min(ds.WebResultGuide.extent(2), ds.WebPanels.cols());
+  for (std::size_t row = 0; row < rows; ++row)
+    for (std::size_t web = 0; web < webs; ++web) {
+      const WebPanelPartRecord& half = ds.WebPanels(web, row).Lower;
+      const Double c = half.BearingWidth;
+      const Double withFlange = c + 2 * half.LowerFlangeThick;
+      if (!(c > 0 && half.LowerFlangeThick > 0)) continue;
+      const Double tolerance = 1e-9 + 1e-9 * withFlange;
+      for (const WebGuideSubRecord& sub : ds.WebResultGuide(state, web, row).GuideSub) {
+        if (sub.Computed != 1) continue;
+        if (std::abs(sub.CEff - c) <= tolerance) {
+          applied.LowerFlangeInReaction = 0;
+          return applied;
+        }
+        if (std::abs(sub.CEff - withFlange) <= tolerance) {
+          applied.LowerFlangeInReaction = 1;
+          return applied;
+        }
+      }
+    }
+  return applied;
+}
+
 void SetAll(Byte* first, Byte* last, Byte value) {
   for (Byte* p = first; p <= last; ++p) *p = value;
 }
@@ -170,6 +203,8 @@ void MarkBlocksRead(DataSet& ds, int blocks, Byte version, const ResultStage& st
     if (ds.CalcDone[5] == 1) ds.WebCheckCounts[1] = CurrentModelCounts(ds);
     ds.WebCheckMethod[0] = WebCheckMethodOfRecords(ds, 0);
     if (ds.CalcDone[5] == 1) ds.WebCheckMethod[1] = WebCheckMethodOfRecords(ds, 1);
+    ds.WebCheckConditions[0] = WebCheckConditionsOfRecords(ds, 0);
+    if (ds.CalcDone[5] == 1) ds.WebCheckConditions[1] = WebCheckConditionsOfRecords(ds, 1);
   }
 }
 

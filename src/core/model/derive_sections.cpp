@@ -16,14 +16,22 @@ void SetSectionPositions(DataSet& ds) {
   ds.SectionTotalLength = position;
 }
 
-void SizeSectCheckData(DataSet& ds) {
-  if (ds.SectionCount <= 0) return;
+bool SizeSectCheckData(DataSet& ds) {
+  if (ds.SectionCount <= 0) return false;
   constexpr std::size_t kStates = 3;
   const std::size_t ends = 2 * static_cast<std::size_t>(ds.SectionCount) + 1;
-  if (ds.SectCheckData.rows() == kStates)
+  if (ds.SectCheckData.rows() == kStates) {
+    const bool added = ends > ds.SectCheckData.cols();
     ds.SectCheckData.resizeKeep(ends);
-  else
-    ds.SectCheckData.resize(kStates, ends);
+    return added;
+  }
+  ds.SectCheckData.resize(kStates, ends);
+  return true;
+}
+
+void MarkSectDimensionsUnentered(DataSet& ds) {
+  for (std::size_t item = 1; item <= 3; ++item)
+    if (ds.SectInputStatus[item] == 1) ds.SectInputStatus[item] = 2;
 }
 
 }  // namespace girvane

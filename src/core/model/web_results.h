@@ -217,6 +217,16 @@ struct WebOrderRecord {
   bool operator==(const WebOrderRecord&) const = default;
 };
 
+// The conditions a state's check applied: the records were made with them,
+// and the conditions may be edited after the check, the records not.
+struct WebCheckApplied {
+  Double UnevenFactorM = 1;
+  Double UnevenFactorS = 1;
+  Double UnevenFactorR = 1;
+  Byte LowerFlangeInReaction = 0;
+  bool operator==(const WebCheckApplied&) const = default;
+};
+
 // The three result tables are indexed (state, web, row); the state varies
 // fastest. Until the check or the results file allocates them they hold one
 // entry.
@@ -235,6 +245,7 @@ struct WebResults {
   // The lower-side method (LowerCheckMethod) each state's results were made
   // with; the conditions may be edited after the check, the results not.
   std::array<Byte, 2> WebCheckMethod{};
+  std::array<WebCheckApplied, 2> WebCheckConditions{};
 
   bool operator==(const WebResults&) const = default;
 };

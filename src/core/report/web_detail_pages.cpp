@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "model/number_format.h"
@@ -99,11 +100,29 @@ bool AnyComputed(const DataSet& ds, WebDetailTable table, Byte state, Byte web, 
   return false;
 }
 
-// The sub-panel count of the web part in the state: its stiffeners plus one.
-int SubPanelLast(const DataSet& ds, bool upper, Byte state, Byte web, Long row) {
-  const WebPanelRecord& panel = ds.WebPanels(web, At(row));
-  const int count = upper ? panel.Upper.HRowsUpper[state] : panel.Lower.HRowsLower[state];
-  return std::min(count, 2);
+template <typename Record>
+bool Written(const Record& r) {
+  return r.Computed != 0 || !r.Label.empty() || r.A != 0 || r.B != 0 || r.T != 0;
+}
+
+// The last sub-panel column of a web part: the sub-panels the run checked,
+// its stiffener rows plus one, whatever the table holds now. Records whose
+// summary names no count give the sub-panels they hold anything for.
+int SubPanelLast(const DataSet& ds, WebDetailTable table, Byte state, Byte web, Long row) {
+  const bool upper = table == WebDetailTable::Upper;
+  if (const std::optional<int> rows = StiffenerRowsOfRun(ds, state, web, row, upper)) return *rows;
+  int last = -1;
+  for (std::size_t k = 0; k < 3; ++k) {
+    bool written = false;
+    if (upper)
+      written = Written(ds.WebResultDetail(state, web, At(row)).UpperSub[k]);
+    else if (table == WebDetailTable::LowerGuide)
+      written = Written(ds.WebResultGuide(state, web, At(row)).GuideSub[k]);
+    else
+      written = Written(ds.WebResultDetail(state, web, At(row)).LowerSub[k]);
+    if (written) last = static_cast<int>(k);
+  }
+  return last;
 }
 
 // The rows of a table: the item heading, the labels of the data rows, and
@@ -157,7 +176,7 @@ void PrintTablePage(PageDocument& doc, const DataSet& ds, WebDetailTable table, 
     t.cell(r, 1) = {content.labels[static_cast<std::size_t>(r - 2)], RgbBlack, TextAlign::Left};
     for (int c = 2; c <= 4; ++c) t.cell(r, c).align = TextAlign::Right;
   }
-  const int last = SubPanelLast(ds, upper, state, web, row);
+  const int last = SubPanelLast(ds, table, state, web, row);
   for (int k = 0; k <= last; ++k) {
     const SubVerdict v = VerdictOf(ds, table, state, web, row, k);
     const int col = k + 2;
@@ -259,11 +278,11 @@ TableContent DastContent(const DataSet& ds, Byte state, Byte web, Long row) {
 
 // The lower part checked by the guideline or the handbook, its columns filled
 // as the DASt table's. The heading names the method the state was checked
-// with; the bearing-width label follows the condition as it stands.
+// with, the bearing-width label the width that check used.
 TableContent GuideContent(const DataSet& ds, Byte state, Byte web, Long row) {
   TableContent c;
   c.heading = GuideHeading(ds.WebCheckMethod[state]);
-  const auto labels = GuideLabels(ds.LowerFlangeInReaction);
+  const auto labels = GuideLabels(ds.WebCheckConditions[state].LowerFlangeInReaction);
   c.labels.assign(labels.begin(), labels.end());
   c.col1Width = "6.7cm";
   const WebGuideRecord& g = ds.WebResultGuide(state, web, At(row));

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "figures/arrows.h"
@@ -15,6 +16,18 @@ constexpr Rgb kGrey{128, 128, 128};
 constexpr std::array<const char*, 11> kCircled = {"①", "②", "③", "④", "⑤", "⑥",
                                                   "⑦", "",  "",  "",  ""};
 constexpr double kNearZero = 0.0001;
+
+// The count a stored stiffener text names after its letter ("H2", "V1");
+// none for any other text.
+std::optional<int> CountAfterLetter(const std::string& text, char letter) {
+  if (text.size() < 2 || text.size() > 4 || text[0] != letter) return std::nullopt;
+  int n = 0;
+  for (std::size_t i = 1; i < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9') return std::nullopt;
+    n = n * 10 + (text[i] - '0');
+  }
+  return n;
+}
 
 std::string Fmt(double value, std::string_view format) {
   if (auto text = formatNumber(value, format)) return *text;
@@ -45,7 +58,10 @@ struct PanelFigures {
   double c = 0, reaction = 0;
 };
 
+// The geometry of the panel table; the stresses and the reaction with the
+// factors the state's check applied, as its table shows them.
 PanelFigures FiguresOf(const DataSet& ds, const WebPanelPartRecord& half, Byte state) {
+  const WebCheckApplied& applied = ds.WebCheckConditions[state];
   PanelFigures f;
   f.hw = half.WebHeight * 1000;
   f.a = half.PanelWidth * 1000;
@@ -63,12 +79,51 @@ PanelFigures FiguresOf(const DataSet& ds, const WebPanelPartRecord& half, Byte s
   f.pL22 = half.PosLower22[state] * 1000;
   f.tfuEsc = half.UpperEscape != 0 ? f.tfu : 0;
   f.tflEsc = half.LowerEscape != 0 ? f.tfl : 0;
-  f.sigmaU = half.SigmaU / 1000 * ds.UnevenFactorM;
-  f.sigmaL = half.SigmaL / 1000 * ds.UnevenFactorM;
-  f.tau = half.Tau / 1000 * ds.UnevenFactorS;
+  f.sigmaU = half.SigmaU / 1000 * applied.UnevenFactorM;
+  f.sigmaL = half.SigmaL / 1000 * applied.UnevenFactorM;
+  f.tau = half.Tau / 1000 * applied.UnevenFactorS;
   f.c = half.BearingWidth * 1000;
-  f.reaction = half.Reaction * ds.UnevenFactorR;
+  f.reaction = half.Reaction * applied.UnevenFactorR;
   return f;
+}
+
+bool RunRecordsHeld(const DataSet& ds, Byte state, Byte web, Long row) {
+  const auto at = static_cast<std::size_t>(row);
+  auto held = [&](const auto& a) {
+    return a.extent(0) > state && a.extent(1) > web && a.extent(2) > at;
+  };
+  return row >= 0 && held(ds.WebResultSum) && held(ds.WebResultDetail) && held(ds.WebResultGuide);
+}
+
+// The stiffeners of each side the run checked, in place of the table's: the
+// counts its records name and the sub-panel heights it checked, as positions
+// from the flange's inner face. A side the run did not reach keeps the table's.
+void TakeRunLayout(const DataSet& ds, Byte state, Byte web, Long row, PanelFigures& f) {
+  if (!RunRecordsHeld(ds, state, web, row)) return;
+  const auto at = static_cast<std::size_t>(row);
+  const WebSumRecord& sum = ds.WebResultSum(state, web, at);
+  if (const std::optional<int> upper = StiffenerRowsOfRun(ds, state, web, row, true)) {
+    const auto& subs = ds.WebResultDetail(state, web, at).UpperSub;
+    f.nHu = *upper;
+    f.pU1 = f.pU21 = subs[0].B * 1000;
+    f.pU22 = (subs[0].B + subs[1].B) * 1000;
+    f.tfuEsc = 0;
+  }
+  if (const std::optional<int> lower = StiffenerRowsOfRun(ds, state, web, row, false)) {
+    const bool guide = LowerKindOfRun(ds, state, web, row) == LowerKind::Guide;
+    auto height = [&](std::size_t k) {
+      return guide ? ds.WebResultGuide(state, web, at).GuideSub[k].B
+                   : ds.WebResultDetail(state, web, at).LowerSub[k].B;
+    };
+    f.nHl = *lower;
+    f.pL1 = f.pL21 = height(0) * 1000;
+    f.pL22 = (height(0) + height(1)) * 1000;
+    f.tflEsc = 0;
+    if (sum.VertStiffText.empty())
+      f.nV = 0;
+    else if (const std::optional<int> v = CountAfterLetter(sum.VertStiffText, 'V'))
+      f.nV = *v;
+  }
 }
 
 // Sub-panel heights from the lower flange up, and the height of the lowest
@@ -386,8 +441,10 @@ void Sketch::draw(double xi, double yi, double xj, double yj) {
     return;
   const auto at = static_cast<std::size_t>(row_);
   const WebPanelRecord& panel = ds_.WebPanels(web_, at);
-  f_ = FiguresOf(ds_, lower() ? panel.Lower : panel.Upper, state_ > 1 ? 1 : state_);
+  const Byte state = state_ > 1 ? 1 : state_;
+  f_ = FiguresOf(ds_, lower() ? panel.Lower : panel.Upper, state);
   if (!(f_.hw > 0)) return;
+  TakeRunLayout(ds_, state, web_, row_, f_);
   const bool results = ds_.WebResultDetail.extent(0) > state_ &&
                        ds_.WebResultDetail.extent(1) > web_ && ds_.WebResultDetail.extent(2) > at &&
                        ds_.WebResultGuide.extent(0) > state_ &&
@@ -405,6 +462,19 @@ void Sketch::draw(double xi, double yi, double xj, double yj) {
 }
 
 }  // namespace
+
+std::optional<int> StiffenerRowsOfRun(const DataSet& ds, Byte state, Byte web, Long row,
+                                      bool upper) {
+  const auto at = static_cast<std::size_t>(row);
+  if (row < 0 || ds.WebResultSum.extent(0) <= state || ds.WebResultSum.extent(1) <= web ||
+      ds.WebResultSum.extent(2) <= at)
+    return std::nullopt;
+  const WebSumRecord& sum = ds.WebResultSum(state, web, at);
+  const std::optional<int> rows =
+      CountAfterLetter(upper ? sum.UpperStiffText : sum.LowerStiffText, 'H');
+  if (!rows || *rows > 2) return std::nullopt;
+  return rows;
+}
 
 LowerKind LowerKindOfRun(const DataSet& ds, Byte state, Byte web, Long row) {
   const Byte method = state <= 1 ? ds.WebCheckMethod[state] : 0;

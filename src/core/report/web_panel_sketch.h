@@ -5,6 +5,8 @@
 // the bending stress over the web height and the shear arrows. Three
 // variants: the upper web part, the lower web part as the highway-bridge
 // highway-bridge code checks it, and the lower web part under a roller bearing.
+#include <optional>
+
 #include "draw/page_document.h"
 #include "model/dataset.h"
 
@@ -16,6 +18,12 @@ namespace girvane {
 // Results of the run, not the conditions as they stand now.
 enum class LowerKind { Spec, Dast, Guide };
 LowerKind LowerKindOfRun(const DataSet& ds, Byte state, Byte web, Long row);
+
+// The horizontal stiffener rows of a side (upper or lower) as the run checked
+// them, 0 to 2, from its summary record; none when the run did not reach the
+// side or its record names no count the pages can show.
+std::optional<int> StiffenerRowsOfRun(const DataSet& ds, Byte state, Byte web, Long row,
+                                      bool upper);
 
 enum class SketchVariant {
   Upper,         // from the top flange, upper sub-panel verdicts

@@ -235,7 +235,8 @@ void ReadTabWebLook(Sheet& sheet, const DataSet& ds, Byte state, Byte web, bool 
         if (sum.LowerComputed[static_cast<std::size_t>(k)] == 1)
           WriteLower(sheet, sum, r + k, k, fmt, handbook);
       if (ds.TabWebLookShowReaction == 1)
-        put(10, r + 2, FormatValue(ds.UnevenFactorR * panel.Lower.Reaction, "0.0"));
+        put(10, r + 2,
+            FormatValue(ds.WebCheckConditions[state].UnevenFactorR * panel.Lower.Reaction, "0.0"));
     }
   }
 }

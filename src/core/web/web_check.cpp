@@ -101,6 +101,8 @@ bool CalcWebCheck(DataSet& ds, Ui& ui, Byte state) {
   }
   ds.WebCheckCounts[state] = WebCheckCountsOf(ds);
   ds.WebCheckMethod[state] = ds.LowerCheckMethod;
+  ds.WebCheckConditions[state] = {ds.UnevenFactorM, ds.UnevenFactorS, ds.UnevenFactorR,
+                                  ds.LowerFlangeInReaction};
   // The guideline records are saved only while this flag is 1.
   const bool guide = ds.LowerCheckMethod >= 1 && ds.LowerCheckMethod <= 3;
   if (guide)

@@ -151,6 +151,24 @@ INSTANTIATE_TEST_SUITE_P(
                       testing::SetAutoSteps(ds, 20, 10);
                     },
                     "移動支点の格点番号が間違っています！（支点No=2,格点No=9）"},
+        FailureCase{"MainGirderRangePastTheLastMember",
+                    [](DataSet& ds) {
+                      ds.MainGirderFirst = 1;
+                      ds.MainGirderLast = 3;
+                    },
+                    "主桁の部材範囲が間違っています！（部材No=2～4,部材数=3）"},
+        FailureCase{"MainGirderRangeBeforeTheFirstMember",
+                    [](DataSet& ds) {
+                      ds.MainGirderFirst = -1;
+                      ds.MainGirderLast = 0;
+                    },
+                    "主桁の部材範囲が間違っています！（部材No=0～1,部材数=3）"},
+        FailureCase{"MainGirderRangeFarPastTheMembers",
+                    [](DataSet& ds) {
+                      ds.MainGirderFirst = 2147483600;
+                      ds.MainGirderLast = 2147483647;
+                    },
+                    "主桁の部材範囲が間違っています！（部材No=2147483601～2147483648,部材数=3）"},
         FailureCase{"CounterweightBeyondTheGirder",
                     [](DataSet& ds) { testing::AddCounterWeight(ds, 5, 10); },
                     "カウンターウェイトの格点番号が間違っています！（ｳｪｲﾄNo=1,格点No=5）"},

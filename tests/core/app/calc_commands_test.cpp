@@ -961,7 +961,7 @@ TEST_F(WebTableCheckCommand, ASuccessShowsTheResultsAndTheWindowAgainInFront) {
   app.WebViewState = 1;
   ui.answers.push_back(Answer::Yes);
   CalcWebCheckOfTable(ctx, web.routines());
-  EXPECT_EQ(web.calls, std::vector<std::string>{"check:0"});
+  EXPECT_EQ(web.calls, (std::vector<std::string>{"refusal", "check:0"}));
   EXPECT_EQ(ds.CalcDone[4], 1);
   EXPECT_EQ(ds.CalcDone[5], 0);
   EXPECT_EQ(ds.WebOutputStatus[0], 1);
@@ -989,6 +989,51 @@ TEST_F(WebTableCheckCommand, AFailedCheckLeavesTheResultsUnavailableAndTheWindow
   EXPECT_EQ(host.calls, std::vector<std::string>{"close"});
 }
 
+TEST_F(WebTableCheckCommand, ARefusalAfterTheQuestionChangesNothing) {
+  ds.CalcDone = {1, 1, 1, 0, 1, 1, 0};
+  ds.WebOutputStatus = {1, 1, 0};
+  const DataSet before = ds;
+  web.refused = "不均等係数（反力）の値が０以下です。腹板基本条件を確認して下さい！";
+  ui.answers.push_back(Answer::Yes);
+  CalcWebCheckOfTable(ctx, web.routines());
+  const auto boxes = ui.boxes();
+  ASSERT_EQ(boxes.size(), 2u) << Boxes();
+  ExpectQuestion(boxes[0], "腹板座屈照査を行いますか？");
+  EXPECT_EQ(boxes[1].text, web.refused);
+  EXPECT_EQ(boxes[1].title, "計算エラー");
+  EXPECT_EQ(boxes[1].icon, Icon::Error);
+  EXPECT_EQ(web.calls, std::vector<std::string>{"refusal"});
+  EXPECT_TRUE(ds == before);
+  EXPECT_EQ(host.calls, std::vector<std::string>{"close"});
+  EXPECT_FALSE(ui.busyNow());
+}
+
+// The program's own check, refused for a reaction factor of 0 entered after
+// it ran: the results of that run stay, and so do their statuses.
+TEST_F(CalcCommands, TheTableCheckRefusedKeepsTheEarlierResults) {
+  RunSteps();
+  RunForces();
+  RunSectCheck(0);
+  ds.UnevenFactorR = 1.0;
+  ds.WebInputStatus[0] = 1;
+  ui.answers.push_back(Answer::Yes);
+  RunCalcCommand(ctx, CalcCommand::WebCheck);
+  ASSERT_EQ(ds.CalcDone[4], 1) << Boxes();
+  ASSERT_EQ(ds.WebDataReady[0], 1);
+  ds.UnevenFactorR = 0;
+  const DataSet before = ds;
+  Forget();
+  ui.answers.push_back(Answer::Yes);
+  CalcWebCheckOfTable(ctx, ProgramWebCheckRoutines());
+  const auto boxes = ui.boxes();
+  ASSERT_EQ(boxes.size(), 2u) << Boxes();
+  EXPECT_EQ(boxes[1].title, "計算エラー");
+  EXPECT_NE(boxes[1].text, "腹板座屈照査の計算が失敗しました！");
+  EXPECT_TRUE(ds == before);
+  EXPECT_EQ(ds.WebOutputStatus[0], 1);
+  EXPECT_EQ(ds.CalcDone[4], 1);
+}
+
 TEST(CalcCommandBuilt, TheWebCommandsFollowTheirRoutines) {
   EXPECT_TRUE(CalcCommandBuilt(CalcCommand::Step));
   EXPECT_TRUE(CalcCommandBuilt(CalcCommand::Force));
@@ -1013,6 +1058,21 @@ TEST_F(CalcCommands, TheCheckAfterReinforcementFollowsTheCheckBeforeIt) {
 }
 
 // ---- Steps, forces and the project files -----------------------------------------
+
+TEST_F(CalcCommands, AMainGirderRangeOutsideTheMembersNamesTheRange) {
+  ds.MainGirderFirst = 0;
+  ds.MainGirderLast = ds.MemberCount + 2;
+  ui.answers.push_back(Answer::No);
+  CalcStepCommand(ctx);
+  const auto boxes = ui.boxes();
+  ASSERT_GE(boxes.size(), 3u) << Boxes();
+  EXPECT_EQ(boxes[1].text, "主桁の部材範囲が間違っています！（部材No=1～" +
+                               std::to_string(ds.MemberCount + 3) +
+                               ",部材数=" + std::to_string(ds.MemberCount) + "）");
+  EXPECT_EQ(boxes[1].title, "計算エラー");
+  EXPECT_EQ(boxes.back().text, "ステップの計算が失敗しました！");
+  EXPECT_EQ(ds.CalcDone[0], 0);
+}
 
 TEST(CalcCommandsOnDisk, ResultsComeBackAfterSaveCloseAndOpen) {
   struct NoSettings : SettingsStore {

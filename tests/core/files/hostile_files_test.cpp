@@ -79,8 +79,6 @@ const char* const kCountMismatch =
     "入力データの件数と内容が一致しません！入力データを確認して下さい。";
 const char* const kStepsFailed = "ステップの作成が失敗しました";
 const char* const kStepCommandFailed = "ステップの計算が失敗しました！";
-const char* const kStale = "入力データが変更されています。前の計算からやり直して下さい！";
-const char* const kEnvelopesFailed = "最大断面力の集計計算が失敗しました！";
 
 // Ten thousand entries adding block group 1 again and again.
 std::string LongGroupList() {
@@ -120,19 +118,22 @@ const HostileCase kHostileCases[] = {
        ds.MainGirderFirst = kLongMin;
        ds.MainGirderLast = kLongMax;
      },
-     {kStale, kEnvelopesFailed}},
+     {"主桁の部材範囲が間違っています！（部材No=-2147483647～2147483648,部材数=17）", kStepsFailed,
+      kStepCommandFailed}},
     {"MainGirderRangeBeyondTheMembers",
      [](DataSet& ds) {
        ds.MainGirderFirst = 5;
        ds.MainGirderLast = kLongMax;
      },
-     {kStale, kEnvelopesFailed}},
+     {"主桁の部材範囲が間違っています！（部材No=6～2147483648,部材数=17）", kStepsFailed,
+      kStepCommandFailed}},
     {"MainGirderRangeBeforeTheMembers",
      [](DataSet& ds) {
        ds.MainGirderFirst = -3;
        ds.MainGirderLast = 2;
      },
-     {kStale, kEnvelopesFailed}},
+     {"主桁の部材範囲が間違っています！（部材No=-2～3,部材数=17）", kStepsFailed,
+      kStepCommandFailed}},
     {"ManualListOfTenThousandEntries", ManualStepsWithALongList, {}},
 };
 

@@ -190,6 +190,10 @@ inline void FillAllResults(DataSet& ds) {
     ds.WebResultGuide(state, 0, 0).GuideSub[0].Computed = 1;
   }
   ds.WebCheckMethod = {ds.LowerCheckMethod, ds.LowerCheckMethod};
+  // Nor the conditions of the check: the data file's.
+  const WebCheckApplied webApplied{ds.UnevenFactorM, ds.UnevenFactorS, ds.UnevenFactorR,
+                                   ds.LowerFlangeInReaction};
+  ds.WebCheckConditions = {webApplied, webApplied};
 }
 
 // The project: counts, input left at a new project's values, all results.

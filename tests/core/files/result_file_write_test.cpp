@@ -219,6 +219,47 @@ TEST(ResultFileWrite, AllFourBlocksRoundTripFieldForField) {
   EXPECT_EQ(ResultFileBytes(read).bytes, content.bytes);
 }
 
+// The file keeps no conditions of the web check: the data file's factors, and
+// the flange choice the guideline records show by the bearing width they
+// used (the panel's 500 mm, or 540 mm with its 20 mm lower flange).
+TEST(ResultFileRead, WebCheckConditionsFromTheRecordsAndTheDataFile) {
+  struct Case {
+    double usedWidth;  // m; 0: no checked guideline sub-panel
+    Byte fileFlange;
+    Byte read;
+  };
+  const Case cases[] = {
+      {0.54, 0, 1}, {0.5, 1, 0}, {0.7, 1, 1}, {0.7, 0, 0}, {0, 1, 1},
+  };
+  for (const Case& c : cases) {
+    DataSet written = ProjectWithAllResults();
+    written.WebPanels = Array2<WebPanelRecord>(3, 3);
+    WebPanelPartRecord& half = written.WebPanels(0, 0).Lower;
+    half.BearingWidth = 0.5;
+    half.LowerFlangeThick = 0.02;
+    for (std::size_t state = 0; state < 2; ++state) {
+      for (std::size_t web = 0; web < 2; ++web)
+        for (std::size_t row = 0; row < 2; ++row)
+          for (WebGuideSubRecord& sub : written.WebResultGuide(state, web, row).GuideSub)
+            sub.Computed = 0;
+      WebGuideSubRecord& sub = written.WebResultGuide(state, 0, 0).GuideSub[1];
+      sub.Computed = c.usedWidth > 0 ? 1 : 0;
+      sub.CEff = c.usedWidth;
+    }
+    const ResultFileContent content = ResultFileBytes(written);
+    ASSERT_FALSE(content.error);
+    DataSet read = InputOnly(written);
+    read.LowerFlangeInReaction = c.fileFlange;
+    read.UnevenFactorM = 1.1;
+    read.UnevenFactorS = 1.2;
+    read.UnevenFactorR = 1.3;
+    ASSERT_EQ(ReadResultBytes(read, content.bytes), 4);
+    for (std::size_t state = 0; state < 2; ++state)
+      EXPECT_EQ(read.WebCheckConditions[state], (WebCheckApplied{1.1, 1.2, 1.3, c.read}))
+          << c.usedWidth << " " << int(c.fileFlange) << " " << state;
+  }
+}
+
 TEST(ResultFileWrite, FileOnDiskRoundTripsAndReplacesTheOldOne) {
   testing::TempFolder folder;
   const std::string path = folder.file("bridge.gso");

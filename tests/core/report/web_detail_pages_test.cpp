@@ -193,7 +193,8 @@ TEST(WebDetailPages, HighwayCodeTableValuesAndVerdicts) {
 
 TEST(WebDetailPages, OneSubPanelFillsColumnTwoOnlyAndTheLowerTableDashesShearOnly) {
   DataSet ds = DetailSet(1);
-  for (int k = 0; k < 3; ++k) Check(LowerSub(ds, 0, 0, k), 1);  // counts say one sub-panel
+  for (int k = 0; k < 3; ++k) Check(LowerSub(ds, 0, 0, k), 1);
+  ds.WebResultSum(0, 0, 0).LowerStiffText = "H0";  // the run checked one sub-panel
   Doc d;
   ReadPrintWebDetail(ds, {false, true, 0, 0, false}, d.doc, 0, 0);
   const auto cells = d.cells(1);

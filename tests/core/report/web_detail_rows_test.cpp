@@ -44,6 +44,7 @@ TEST(WebGradeName, CodesAndTheFortyMillimetreLimit) {
 DataSet ThreeSubPanels() {
   DataSet ds = testing::DetailSet(1);
   ds.WebPanels(0, 0).Lower.HRowsLower[0] = 2;
+  ds.WebResultSum(0, 0, 0).LowerStiffText = "H2";  // as the run checked it
   ds.WebPanels(0, 0).Lower.Reaction = 500;
   return ds;
 }
@@ -212,6 +213,7 @@ TEST(DastDetailTable, ColumnsBySubPanelCountAndComputed) {
   for (const Case& c : cases) {
     DataSet ds = ThreeSubPanels();
     ds.WebPanels(0, 0).Lower.HRowsLower[0] = c.rows;
+    ds.WebResultSum(0, 0, 0).LowerStiffText = "H" + std::to_string(c.rows);
     for (int k = 0; k < 3; ++k) {
       FillDast(LowerSub(ds, 0, 0, k), 1);
       LowerSub(ds, 0, 0, k).Computed = c.computed[static_cast<std::size_t>(k)];
@@ -272,6 +274,7 @@ TEST(DastDetailTable, SlendernessUpToPointSevenGivesTheFullLimitStress) {
   for (const double lambda : {0.3, 0.7}) {
     DataSet ds = ThreeSubPanels();
     ds.WebPanels(0, 0).Lower.HRowsLower[0] = 0;
+    ds.WebResultSum(0, 0, 0).LowerStiffText = "H0";
     WebLowerDetailRecord& r = LowerSub(ds, 0, 0, 0);
     FillDast(r, 1);
     r.LambdaV = lambda;
@@ -395,7 +398,8 @@ TEST(GuideDetailTable, HeadingByTheRunsMethodAndTheBearingLabel) {
   std::vector<std::string> firstLabels;
   for (const Case& c : cases) {
     DataSet ds = GuideSet(c.method);
-    ds.LowerFlangeInReaction = c.flange;
+    ds.WebCheckConditions[0].LowerFlangeInReaction = c.flange;
+    ds.LowerFlangeInReaction = c.flange == 0 ? 1 : 0;  // edited since the check
     Doc d;
     const auto cells = LowerPage(ds, d);
     ASSERT_EQ(cells.size(), 34u * 4);
@@ -449,6 +453,7 @@ TEST(GuideDetailTable, FactorsAndStoredVerdicts) {
   for (const Case& c : cases) {
     DataSet ds = GuideSet(c.method);
     ds.WebPanels(0, 0).Lower.HRowsLower[0] = 0;
+    ds.WebResultSum(0, 0, 0).LowerStiffText = "H0";
     WebGuideSubRecord& g = GuideSub(ds, 0, 0, 0);
     FillGuide(g, c.ok);
     g.SF = c.sf;
@@ -537,9 +542,9 @@ TEST(LowerDetailTables, AfterTheCheckWithTheConditionsEdited) {
     EXPECT_TRUE(verdict == "OK" || verdict == "NG") << verdict;
     EXPECT_EQ(verdict == "NG", WebPartFails(ds, 0, 0, 0, false));
     if (method == 0) continue;
-    // The bearing 0.5 m wide and the 20 mm flange twice, as checked; the
-    // label follows the condition as it stands now.
-    EXPECT_EQ(Doc::at(cells, 8, 1).text, "支圧幅 c[mm]");
+    // The bearing 0.5 m wide and the 20 mm flange twice, as checked, and so
+    // labelled.
+    EXPECT_EQ(Doc::at(cells, 8, 1).text, "支圧幅(下ﾌﾗﾝｼﾞ板厚考慮) c[mm]");
     EXPECT_EQ(Doc::at(cells, 8, 2).text, "540.0");
     EXPECT_EQ(Doc::at(cells, 33, 2).text, method == 3 ? "1.000" : "1.350");
   }

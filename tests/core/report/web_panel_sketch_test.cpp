@@ -273,8 +273,10 @@ TEST(WebPanelSketch, FactorsAndTheFigureFormatApply) {
   h.SigmaU = 100000;
   h.Tau = 40000;
   DataSet ds = SketchSet(h);
-  ds.UnevenFactorM = 1.1;
-  ds.UnevenFactorS = 1.5;
+  ds.WebCheckConditions[0].UnevenFactorM = 1.1;  // the factors of the check shown
+  ds.WebCheckConditions[0].UnevenFactorS = 1.5;
+  ds.UnevenFactorM = 2.0;  // edited since
+  ds.UnevenFactorS = 3.0;
   ds.TabWebLookFmtFigStress = "0.00";
   Drawn d;
   Draw(d, ds, SketchVariant::Upper);
@@ -410,7 +412,7 @@ TEST(WebPanelSketch, BearingPlateWidthAndReaction) {
     h.BearingWidth = c.bearing;
     h.Reaction = c.reaction;
     DataSet ds = SketchSet(h);
-    ds.UnevenFactorR = c.factor;
+    ds.WebCheckConditions[0].UnevenFactorR = c.factor;
     Drawn d;
     Draw(d, ds, SketchVariant::LowerBearing);
     const double xm = (XL + XR) / 2;

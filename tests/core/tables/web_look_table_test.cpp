@@ -249,7 +249,8 @@ TEST(WebLookTable, MarksOnlyAfterReinforcementWhereStiffeningChanged) {
   // The design reaction stands over the previous stiffening; the mark stays.
   ds.TabWebLookMarkChanged = 1;
   ds.TabWebLookShowReaction = 1;
-  ds.UnevenFactorR = 1.2;
+  ds.WebCheckConditions[1].UnevenFactorR = 1.2;  // the factor of the check shown
+  ds.UnevenFactorR = 2.0;                         // edited since
   ds.WebPanels(0, 1).Lower.Reaction = 500;
   const Sheet reaction = Built(ds, 1);
   EXPECT_EQ(reaction.text(10, 8), "chg");

@@ -17,6 +17,7 @@ TEST(WebSketchPages, OnePagePerVariantPainted) {
   DataSet ds;
   ds.UnevenFactorM = ds.UnevenFactorS = 1.0;
   ds.UnevenFactorR = 1.2;
+  ds.WebCheckConditions[0].UnevenFactorR = 1.2;
   ds.WebPanelCount = 1;
   ds.WebPanels = Array2<WebPanelRecord>(3, 2);
   WebPanelPartRecord h;

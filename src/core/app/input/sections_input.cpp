@@ -75,7 +75,7 @@ bool WriteInSect(DataSet& ds, const Sheet& sheet, Ui& ui) {
   const int count = std::max(0, ds.SectionCount);
   if (count > 0) {
     ds.Sections.resize(static_cast<std::size_t>(count) + 1);
-    SizeSectCheckData(ds);
+    if (SizeSectCheckData(ds)) MarkSectDimensionsUnentered(ds);
   }
   for (int i = 0; i < count; ++i) {
     SectionRecord& s = ds.Sections[static_cast<std::size_t>(i)];

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 #include "model/init.h"
 #include "scripted_ui.h"
 
@@ -108,6 +111,38 @@ TEST(SectionsInput, SectionCheckInputFollowsTheCount) {
     // Lowering the count leaves the rows in the grid.
     EXPECT_EQ(w.sheet.rowCount(), std::max(c.from, c.to) + 2);
   }
+}
+
+// Sections stored without dimensions send the confirmed dimension items back
+// to "required and not yet confirmed"; others keep their statuses.
+TEST(SectionsInput, SectionsAddedWithoutDimensionsAskForTheDimensionsAgain) {
+  struct Case {
+    std::vector<int> counts;  // stored one after another, from 3 sections
+    bool added;
+  };
+  const Case cases[] = {
+      {{3}, false}, {{2}, false}, {{5}, true}, {{2, 3}, true}, {{2, 2}, false}, {{0, 3}, false},
+  };
+  for (const Case& c : cases) {
+    DataSet ds = ProjectWithSections(3);
+    ds.SectInputStatus = {1, 1, 1, 4, 4, 4, 4, 4, 0};
+    for (const int count : c.counts) {
+      SectWindow w(ds, count);
+      for (int i = ds.SectionCount; i < count; ++i) w.Enter(SectColLength, i, "10");
+      ASSERT_TRUE(WriteInSect(w.ds, w.sheet, w.ui));
+      ds = w.ds;
+    }
+    const Byte dims = c.added ? 2 : 1;
+    EXPECT_EQ(ds.SectInputStatus, (std::array<Byte, 9>{1, dims, dims, 4, 4, 4, 4, 4, 0}))
+        << c.counts.size() << " " << c.counts.back();
+  }
+  // Items not confirmed stay as they were.
+  DataSet ds = ProjectWithSections(3);
+  ds.SectInputStatus = {2, 4, 2, 5, 4, 4, 4, 4, 0};
+  SectWindow w(ds, 5);
+  for (int i = 3; i < 5; ++i) w.Enter(SectColLength, i, "10");
+  ASSERT_TRUE(WriteInSect(w.ds, w.sheet, w.ui));
+  EXPECT_EQ(w.ds.SectInputStatus, (std::array<Byte, 9>{2, 4, 2, 5, 4, 4, 4, 4, 0}));
 }
 
 TEST(SectionsInput, AClearedLengthKeepsTheStoredOneAndLeavesTheRunningTotal) {
