@@ -25,18 +25,6 @@
 namespace girvane::gui {
 namespace {
 
-// The sample with every check run: each result window has something to show.
-const DataSet& CalculatedSample() {
-  static const DataSet sample = [] {
-    DataSet ds = girvane::testing::MakeSampleProject();
-    girvane::testing::QuietUi quiet;
-    girvane::testing::CalculateSampleProject(ds, quiet);
-    girvane::testing::RunSampleCommands(ds, quiet, {CalcCommand::SectCheck, CalcCommand::WebCheck});
-    return ds;
-  }();
-  return sample;
-}
-
 constexpr int kBoxGirderNode = 33;  // "箱桁" under the section input
 
 class EveryWindowTest : public gui::testing::MainWindowTest {
@@ -100,7 +88,7 @@ TEST_F(EveryWindowTest, OnANewProject) {
 }
 
 TEST_F(EveryWindowTest, OnTheCalculatedSample) {
-  OpenProject(CalculatedSample());
+  OpenProject(girvane::testing::WebCheckedSample());
   const QStringList opened = ClickEveryItem();
   for (const char* id : {"frmInFrame", "frmInWebCond2", "frmOutFigModel", "frmOutTabReact",
                          "frmOutTabSectStress", "frmOutTabWebLook"})
@@ -132,7 +120,7 @@ TEST_F(EveryWindowTest, OnTheSampleWithEachCountAtZero) {
   };
   for (const Count& count : counts) {
     SCOPED_TRACE(count.name);
-    DataSet project = CalculatedSample();
+    DataSet project = girvane::testing::WebCheckedSample();
     count.zero(project);
     OpenProject(std::move(project));
     ClickEveryItem();
@@ -141,7 +129,7 @@ TEST_F(EveryWindowTest, OnTheSampleWithEachCountAtZero) {
 
 // A box girder: the windows of its own section input on the sample's data.
 TEST_F(EveryWindowTest, OnTheSampleAsABoxGirder) {
-  DataSet project = CalculatedSample();
+  DataSet project = girvane::testing::WebCheckedSample();
   project.BridgeType = 2;
   OpenProject(project);
   const QStringList opened = ClickEveryItem();
@@ -151,7 +139,7 @@ TEST_F(EveryWindowTest, OnTheSampleAsABoxGirder) {
 // A count typed beyond the largest count goes back to the count held: the
 // box and the data set agree.
 TEST_F(EveryWindowTest, ACountBeyondTheLargestGoesBackToTheCountHeld) {
-  OpenProject(CalculatedSample());
+  OpenProject(girvane::testing::WebCheckedSample());
   OpenItem(window->context(), {StatusGroup::Input, 2});
   QMdiSubWindow* child = window->childWindow("frmInFix");
   ASSERT_NE(child, nullptr);

@@ -43,18 +43,6 @@ namespace {
 using testing::MainWindowTest;
 using testing::SavePicture;
 
-// The sample with every check done, so that every window can open.
-const DataSet& CheckedSample() {
-  static const DataSet sample = [] {
-    DataSet ds = girvane::testing::MakeSampleProject();
-    girvane::testing::QuietUi quiet;
-    girvane::testing::CalculateSampleProject(ds, quiet);
-    girvane::testing::RunSampleCommands(ds, quiet, {CalcCommand::SectCheck, CalcCommand::WebCheck});
-    return ds;
-  }();
-  return sample;
-}
-
 QString Name(const QWidget* w) {
   QString path;
   for (const QWidget* p = w; p != nullptr && !p->isWindow(); p = p->parentWidget()) {
@@ -233,7 +221,7 @@ class WindowFitTest : public MainWindowTest, public ::testing::WithParamInterfac
  protected:
   void SetUp() override {
     StartWindow(GetParam(), true);
-    files.dataFiles["/p/sample.gsv"] = CheckedSample();
+    files.dataFiles["/p/sample.gsv"] = girvane::testing::WebCheckedSample();
     ui.files.push_back("/p/sample.gsv");
     window->menuAction("mnuFileOpen")->trigger();
     ui.events.clear();
@@ -302,7 +290,7 @@ TEST_P(WindowFitTest, EveryWindowShowsItsTextsWholeAtItsDefaultSize) {
 // The box-girder windows: the section dimensions and the stiffener layout
 // figure, a dialog over the main window.
 TEST_P(WindowFitTest, TheBoxGirderWindowsShowTheirTextsWhole) {
-  DataSet box = CheckedSample();
+  DataSet box = girvane::testing::WebCheckedSample();
   box.BridgeType = 2;
   box.WebHeightMode = 1;
   box.SectInputStatus[3] = 2;

@@ -9,6 +9,7 @@
 #include "app/shell_context.h"
 #include "model/app_state.h"
 #include "model/init.h"
+#include "quiet_ui.h"
 #include "sample_bridges.h"
 #include "scripted_ui.h"
 
@@ -214,6 +215,17 @@ void RunSampleCommands(DataSet& ds, Ui& ui, std::initializer_list<CalcCommand> c
   NoProjectFiles files;
   ShellContext ctx{ds, app, shell, ui, host, files};
   for (CalcCommand command : commands) RunCalcCommand(ctx, command);
+}
+
+const DataSet& WebCheckedSample() {
+  static const DataSet sample = [] {
+    DataSet ds = MakeSampleProject();
+    QuietUi quiet;
+    CalculateSampleProject(ds, quiet);
+    RunSampleCommands(ds, quiet, {CalcCommand::SectCheck, CalcCommand::WebCheck});
+    return ds;
+  }();
+  return sample;
 }
 
 bool CalculateSampleProject(DataSet& ds, Ui& ui) {

@@ -30,6 +30,10 @@ bool CalculateSampleProject(DataSet& ds, Ui& ui);
 // answered with its default.
 void RunSampleCommands(DataSet& ds, Ui& ui, std::initializer_list<CalcCommand> commands);
 
+// The sample after the step, force, section-check and web-check commands,
+// made once: every result window has something to show.
+const DataSet& WebCheckedSample();
+
 // Names of the files in examples/ relative to the source tree.
 inline constexpr const char* kSampleDataFile = "examples/sample.gsv";
 inline constexpr const char* kSampleResultFile = "examples/sample.gso";

@@ -70,6 +70,17 @@ bool WebCountsCurrent(const DataSet& ds, Byte state) {
   return ds.WebCheckCounts[state].WebPanelCount == ds.WebPanelCount;
 }
 
+namespace {
+
+// Whether a part of the force command has marked its results available.
+bool AnyForceResultMarked(const DataSet& ds) {
+  for (std::size_t k = 2; k <= 7; ++k)
+    if (ds.OutputStatus[k] == 1) return true;
+  return ds.OutputStatus[9] == 1;
+}
+
+}  // namespace
+
 ResultAvailability ResultsAvailable(const DataSet& ds) {
   ResultAvailability a;
   auto& shown = a.shown;
@@ -79,9 +90,12 @@ ResultAvailability ResultsAvailable(const DataSet& ds) {
   // Shown: by the done flags and the counts the results were made for.
   shown[at(ResultRun::Steps)] = Done(ds, 0) && SameLaunchCounts(ds.StepModelCounts, ds);
   // Each part of the force command makes its results available as it
-  // finishes (their statuses tell which), so the done flag is not asked.
-  shown[at(ResultRun::Forces)] =
-      shown[at(ResultRun::Steps)] && SameLaunchCounts(ds.ForceCounts, ds);
+  // finishes (their statuses tell which), so a run that stopped part way
+  // still shows what it finished; once a later step run has marked them all
+  // not available, results of the same counts are not shown again.
+  shown[at(ResultRun::Forces)] = shown[at(ResultRun::Steps)] &&
+                                 SameLaunchCounts(ds.ForceCounts, ds) &&
+                                 (Done(ds, 1) || AnyForceResultMarked(ds));
   for (Byte state = 0; state < 2; ++state)
     shown[at(SectRun(state))] =
         Done(ds, 2 + state) && shown[at(ResultRun::Forces)] && SectCountsCurrent(ds, state);

@@ -239,7 +239,8 @@ TableContent SpecContent(const DataSet& ds, bool upper, Byte state, Byte web, Lo
   c.heading = kSpecHeading;
   c.labels.assign(kSpecLabels.begin(), kSpecLabels.end());
   const WebDetailRecord& d = ds.WebResultDetail(state, web, At(row));
-  const int last = SubPanelLast(ds, upper, state, web, row);
+  const int last =
+      SubPanelLast(ds, upper ? WebDetailTable::Upper : WebDetailTable::LowerSpec, state, web, row);
   c.labels[kParamRRow] = upper ? ParamRRowLabel(ds, d.UpperSub, true, last)
                                : ParamRRowLabel(ds, d.LowerSub, false, last);
   c.values = [&ds, &d, upper](int k, bool computed) {
@@ -262,7 +263,7 @@ TableContent DastContent(const DataSet& ds, Byte state, Byte web, Long row) {
   c.labels.assign(DastLabels().begin(), DastLabels().end());
   const WebDetailRecord& d = ds.WebResultDetail(state, web, At(row));
   std::vector<int> withoutTension;
-  const int last = SubPanelLast(ds, false, state, web, row);
+  const int last = SubPanelLast(ds, WebDetailTable::LowerDast, state, web, row);
   for (int k = 0; k <= last; ++k) {
     const WebLowerDetailRecord& r = d.LowerSub[static_cast<std::size_t>(k)];
     if (r.Computed == 1 && DastCheckedWithoutTension(r)) withoutTension.push_back(k);

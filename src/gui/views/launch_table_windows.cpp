@@ -103,7 +103,9 @@ SheetPrintSettings TurnTableWindow::printSettings() const {
 void TurnTableWindow::fitGrid() {
   if (picture_ == nullptr) return;
   const int bottom = TwipsToPixelsY(kTurnGridBottomTwips, this);
-  if (!RunAvailable(ds(), ResultRun::Forces)) {
+  // The sketch belongs to the table with the tip deformation, the last part
+  // of the force command.
+  if (ShownOutputStatus(ds(), 9) != 1) {
     picture_->hide();
     const int h = frameHeight() - grid()->y() - bottom;
     if (h > 0) grid()->resize(grid()->width(), h);

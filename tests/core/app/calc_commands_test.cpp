@@ -12,6 +12,7 @@
 #include "app/start_up.h"
 #include "core/app/fake_project_files.h"
 #include "core/files/temp_folder.h"
+#include "disk_shell.h"
 #include "files/result_file_reader.h"
 #include "files/result_file_writer.h"
 #include "sample_bridges.h"
@@ -1075,21 +1076,9 @@ TEST_F(CalcCommands, AMainGirderRangeOutsideTheMembersNamesTheRange) {
 }
 
 TEST(CalcCommandsOnDisk, ResultsComeBackAfterSaveCloseAndOpen) {
-  struct NoSettings : SettingsStore {
-    std::optional<std::string> value(std::string_view, std::string_view) override { return {}; }
-    void setValue(std::string_view, std::string_view, std::string_view) override {}
-  } settings;
-  testing::TempFolder folder;
-  DataSet ds;
-  AppState app;
-  ShellState shell;
-  ScriptedUi ui;
-  ScriptedHost host;
-  DiskProjectFiles files(settings);
-  ShellContext ctx{ds, app, shell, ui, host, files};
-  StartUp(ctx);
-  ui.answers.push_back(Answer::Ok);
-  ASSERT_TRUE(FileNew(ctx));
+  testing::DiskShell disk;
+  ASSERT_TRUE(disk.started);
+  auto& [settings, folder, ds, app, shell, ui, host, files, ctx, started] = disk;
   ds = SampleBridge();
   // A carriage under the rear end and a counterweight on it, so that every
   // step array has something to hold.

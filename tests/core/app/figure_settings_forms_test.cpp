@@ -230,7 +230,7 @@ TEST(FigureForceSettings, ResistingBoxesFollowTheSectionChecks) {
   for (const Case& c : cases) {
     DataSet ds;
     ScriptedUi ui;
-    ds.CalcDone[0] = 1;  // the steps the check stands on
+    ds.CalcDone[0] = ds.CalcDone[1] = 1;  // the steps and forces the check stands on
     ds.CalcDone[2] = c.before;
     ds.CalcDone[3] = c.after;
     ds.FigForceShowResist = 1;

@@ -95,7 +95,7 @@ TEST(PrintDialog, WithoutResultsOnlyTheCoverTheInputListingsAndTheOptionsCanBeCh
 TEST(PrintDialog, OverturningOnlyWithDeformationOffersTheDeformedVariant) {
   DataSet ds = NewProject();
   ds.OutputStatus[9] = 1;
-  ds.CalcDone[0] = 1;  // the steps the later results stand on
+  ds.CalcDone[0] = ds.CalcDone[1] = 1;  // the steps and forces the later results stand on
   PrintDialogModel m(ds);
   m.load();
   EXPECT_TRUE(m.box({2, 8}).enabled);
@@ -151,7 +151,7 @@ TEST(PrintDialog, UnavailableBoxesRefuseACheckAndTheBeamModelNeedsSectionForces)
 TEST(PrintDialog, AStoredStressDetailFlagIsShownDisabledAndWrittenBack) {
   DataSet ds = NewProject();
   ds.CalcDone[2] = 1;
-  ds.CalcDone[0] = 1;  // the steps the later results stand on
+  ds.CalcDone[0] = ds.CalcDone[1] = 1;  // the steps and forces the later results stand on
   ds.PrtItems[ItemStressDetail].PrintFlag = 1;
   ds.PrtItems[ItemStressDetailBefore].PrintFlag = 1;
   ds.PrtItems[ItemStressDetailAfter].PrintFlag = 1;  // no check after reinforcement
@@ -176,7 +176,7 @@ TEST(PrintDialog, AStoredStressDetailFlagIsShownDisabledAndWrittenBack) {
 TEST(PrintDialog, TheLocationKindsFollowTheirChapterFromItsFirstChange) {
   DataSet ds = NewProject();
   ds.OutputStatus[7] = 1;
-  ds.CalcDone[0] = 1;  // the steps the later results stand on
+  ds.CalcDone[0] = ds.CalcDone[1] = 1;  // the steps and forces the later results stand on
   PrintDialogModel m(ds);
   m.load();
   for (int k = 21; k <= 24; ++k) EXPECT_TRUE(m.box({2, k}).enabled);

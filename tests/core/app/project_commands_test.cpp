@@ -10,6 +10,7 @@
 #include "app/start_up.h"
 #include "core/app/fake_project_files.h"
 #include "core/files/temp_folder.h"
+#include "disk_shell.h"
 #include "model/init.h"
 #include "scripted_ui.h"
 
@@ -640,21 +641,9 @@ TEST_F(ProjectCommands, ExitStoresTheFolderWithoutAsking) {
 
 // The real files: a project saved and opened again comes back as it was.
 TEST(ProjectCommandsOnDisk, SaveAsThenOpenGivesTheSameProject) {
-  struct NoSettings : SettingsStore {
-    std::optional<std::string> value(std::string_view, std::string_view) override { return {}; }
-    void setValue(std::string_view, std::string_view, std::string_view) override {}
-  } settings;
-  TempFolder folder;
-  DataSet ds;
-  AppState app;
-  ShellState shell;
-  ScriptedUi ui;
-  ScriptedHost host;
-  DiskProjectFiles files(settings);
-  ShellContext ctx{ds, app, shell, ui, host, files};
-  StartUp(ctx);
-  ui.answers.push_back(Answer::Ok);
-  ASSERT_TRUE(FileNew(ctx));
+  testing::DiskShell disk;
+  ASSERT_TRUE(disk.started);
+  auto& [settings, folder, ds, app, shell, ui, host, files, ctx, started] = disk;
   ds.InputStatus[0] = 1;
   ds.BridgeType = 2;
   ds.TreeGroupFlag = {0, 1, 1, 0, 0, 1};
@@ -678,21 +667,9 @@ TEST(ProjectCommandsOnDisk, SaveAsThenOpenGivesTheSameProject) {
 // The real pair writer: a Save As to a name without the project extension
 // writes the data file, removes nothing else, and says so.
 TEST(ProjectCommandsOnDisk, APartialSaveNamesTheSavedDataFile) {
-  struct NoSettings : SettingsStore {
-    std::optional<std::string> value(std::string_view, std::string_view) override { return {}; }
-    void setValue(std::string_view, std::string_view, std::string_view) override {}
-  } settings;
-  TempFolder folder;
-  DataSet ds;
-  AppState app;
-  ShellState shell;
-  ScriptedUi ui;
-  ScriptedHost host;
-  DiskProjectFiles files(settings);
-  ShellContext ctx{ds, app, shell, ui, host, files};
-  StartUp(ctx);
-  ui.answers.push_back(Answer::Ok);
-  ASSERT_TRUE(FileNew(ctx));
+  testing::DiskShell disk;
+  ASSERT_TRUE(disk.started);
+  auto& [settings, folder, ds, app, shell, ui, host, files, ctx, started] = disk;
   ds.InputStatus[6] = 1;
 
   const std::string path = folder.file("橋梁.txt");

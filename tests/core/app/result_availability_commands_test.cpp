@@ -15,6 +15,7 @@
 #include "app/project_commands.h"
 #include "app/start_up.h"
 #include "core/files/temp_folder.h"
+#include "disk_shell.h"
 #include "draw/text_metrics.h"
 #include "files/result_availability.h"
 #include "report/report_driver.h"
@@ -27,11 +28,6 @@ namespace {
 using testing::ScriptedHost;
 using testing::ScriptedUi;
 
-struct NoSettings : SettingsStore {
-  std::optional<std::string> value(std::string_view, std::string_view) override { return {}; }
-  void setValue(std::string_view, std::string_view, std::string_view) override {}
-};
-
 // The result nodes of the tree: launching results, section results, web results.
 constexpr int kResultNodes[] = {22, 23, 24, 25, 26, 27, 28, 29, 38, 39, 42, 43};
 
@@ -42,11 +38,9 @@ std::vector<int> ResultPictures(const DataSet& ds) {
   return pictures;
 }
 
-struct OnDisk : ::testing::Test {
+struct OnDisk : ::testing::Test, testing::DiskShell {
   OnDisk() {
-    StartUp(ctx);
-    ui.answers.push_back(Answer::Ok);
-    EXPECT_TRUE(FileNew(ctx));
+    EXPECT_TRUE(started);
     ds = testing::MakeSampleProject();
   }
   // A calculation command as the menu runs it; the step command's question
@@ -61,16 +55,6 @@ struct OnDisk : ::testing::Test {
     ui.files.push_back(path);
     ASSERT_TRUE(FileOpen(ctx)) << ui.lastStatus();
   }
-
-  NoSettings settings;
-  testing::TempFolder folder;
-  DataSet ds;
-  AppState app;
-  ShellState shell;
-  ScriptedUi ui;
-  ScriptedHost host;
-  DiskProjectFiles files{settings};
-  ShellContext ctx{ds, app, shell, ui, host, files};
 };
 
 // A carriage added after the calculations: the results no longer fit the
@@ -180,6 +164,26 @@ TEST_F(OnDisk, SectionCheckRunAgainWithThePrintDialogOpen) {
   }
   EXPECT_TRUE(resist);
   EXPECT_FALSE(web);
+}
+
+}  // namespace
+}  // namespace girvane
+
+namespace girvane {
+namespace {
+
+// Steps run again for the same counts leave the earlier forces behind: they
+// are not shown until the force command has run on the new steps.
+TEST_F(OnDisk, StepsRunAgainTakeTheForcesOut) {
+  run(CalcCommand::Step);
+  run(CalcCommand::Force);
+  ASSERT_TRUE(RunAvailable(ds, ResultRun::Forces));
+  run(CalcCommand::Step);
+  ASSERT_EQ(ds.CalcDone[0], 1);
+  EXPECT_FALSE(RunAvailable(ds, ResultRun::Forces));
+  EXPECT_EQ(ShownOutputStatus(ds, 9), 5);
+  run(CalcCommand::Force);
+  EXPECT_TRUE(RunAvailable(ds, ResultRun::Forces));
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST(LoadWebDetailOptions, StateAndWebOptionsFollowTheChecksAndTheGirder) {
   };
   for (const Case& c : cases) {
     DataSet ds;
-    ds.CalcDone[0] = ds.CalcDone[2] = 1;  // the web check stands on these
+    ds.CalcDone[0] = ds.CalcDone[1] = ds.CalcDone[2] = 1;  // the web check stands on these
     ds.CalcDone[4] = c.before;
     ds.CalcDone[5] = c.after;
     ds.BridgeType = c.bridgeType;

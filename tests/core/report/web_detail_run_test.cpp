@@ -29,7 +29,7 @@ DataSet Checked(const WebPanelPartRecord& half, Byte lowerMethod = 0) {
   ScriptedUi ui;
   EXPECT_TRUE(CalcWebCheck(ds, ui, 0));
   EXPECT_TRUE(ui.events.empty());
-  ds.CalcDone[4] = 1;
+  testing::MarkRunsCurrent(ds, 4);
   return ds;
 }
 
@@ -172,7 +172,7 @@ TEST(WebDetailOfTheRun, SketchStressesAndBearingLabelAfterTheConditionsChange) {
     ds.LowerFlangeInReaction = c.flangeAtCheck;
     ScriptedUi ui;
     ASSERT_TRUE(CalcWebCheck(ds, ui, 0));
-    ds.CalcDone[4] = 1;
+    testing::MarkRunsCurrent(ds, 4);
     ds.UnevenFactorM = 1.5;
     ds.UnevenFactorS = 2.0;
     ds.UnevenFactorR = 1.2;

@@ -79,7 +79,7 @@ DataSet Lower(Byte method, Byte tension, const Edges& e, Double tau, Double reac
   DataSet ds = testing::HandTable(h, 1, method);
   ds.LowerTensionCheck = tension;
   ds.WebCheckMethod[0] = method;
-  ds.CalcDone[4] = 1;
+  testing::MarkRunsCurrent(ds, 4);
   return ds;
 }
 

@@ -41,18 +41,6 @@ DataSet NewProject() {
   return ds;
 }
 
-// The sample with its web check before reinforcement done.
-const DataSet& WebCheckedSample() {
-  static const DataSet sample = [] {
-    DataSet ds = girvane::testing::MakeSampleProject();
-    girvane::testing::QuietUi quiet;
-    girvane::testing::CalculateSampleProject(ds, quiet);
-    girvane::testing::RunSampleCommands(ds, quiet, {CalcCommand::SectCheck, CalcCommand::WebCheck});
-    return ds;
-  }();
-  return sample;
-}
-
 class WebConditionsWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -209,7 +197,7 @@ TEST_F(WebConditionsWindowTest, ClicksEnableByMethodAndReinforcementAndMarkTheTa
 }
 
 TEST_F(WebConditionsWindowTest, AnInvalidValueKeepsTheWindowOnATreeClickAndStopsACommand) {
-  DataSet project = WebCheckedSample();
+  DataSet project = girvane::testing::WebCheckedSample();
   OpenProject(project);
   WebConditionsWindow* w = Open();
   ASSERT_NE(w, nullptr);
@@ -230,7 +218,7 @@ TEST_F(WebConditionsWindowTest, AnInvalidValueKeepsTheWindowOnATreeClickAndStops
 }
 
 TEST_F(WebConditionsWindowTest, TheDialogStoresItsChoicesWhenClosedByItsCloseBox) {
-  DataSet project = WebCheckedSample();
+  DataSet project = girvane::testing::WebCheckedSample();
   project.LowerAutoSequence = 3;
   OpenProject(project);
   ASSERT_TRUE(window->menuAction("mnuCalcWebReinForce")->isEnabled());
@@ -260,7 +248,7 @@ TEST_F(WebConditionsWindowTest, TheCheckAfterReinforcementRunsInBothModesAndShow
   for (int mode : {0, 1}) {
     SCOPED_TRACE(mode);
     ui.events.clear();
-    OpenProject(WebCheckedSample());
+    OpenProject(girvane::testing::WebCheckedSample());
     app.WebViewState = 0;
     OnDialog([mode](WebReinforceDialog& dialog) {
       Click(dialog.group("Option6")->button(mode));

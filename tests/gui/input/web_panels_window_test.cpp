@@ -37,17 +37,6 @@ namespace {
 using girvane::testing::FakeProjectFiles;
 using girvane::testing::ScriptedUi;
 
-const DataSet& WebCheckedSample() {
-  static const DataSet sample = [] {
-    DataSet ds = girvane::testing::MakeSampleProject();
-    girvane::testing::QuietUi quiet;
-    girvane::testing::CalculateSampleProject(ds, quiet);
-    girvane::testing::RunSampleCommands(ds, quiet, {CalcCommand::SectCheck, CalcCommand::WebCheck});
-    return ds;
-  }();
-  return sample;
-}
-
 // A box girder with unequal webs and a table of `rows` rows of group 1: a
 // web 2.0 m high and 12 mm thick, grade 1, between flanges of 20 mm, a panel
 // 1.5 m long and a bearing width of 0.5 m.
@@ -116,7 +105,7 @@ class WebPanelsWindowTest : public gui::testing::MainWindowTest {
 };
 
 TEST_F(WebPanelsWindowTest, TheSamplesTableIsUnchangedByOpeningAndClosing) {
-  OpenProject(WebCheckedSample());
+  OpenProject(girvane::testing::WebCheckedSample());
   const DataSet opened = *ds;
   WebPanelsWindow* w = Open();
   ASSERT_NE(w, nullptr);
@@ -348,7 +337,7 @@ TEST_F(WebPanelsWindowTest, OpeningOnATableToBuildOffersIt) {
 }
 
 TEST_F(WebPanelsWindowTest, CalculateOnTheSampleShowsTheWindowAgainWithTheCheckAfterIt) {
-  DataSet project = WebCheckedSample();
+  DataSet project = girvane::testing::WebCheckedSample();
   project.CalcDone[4] = 0;
   project.CalcDone[5] = 0;
   OpenProject(project);

@@ -13,6 +13,7 @@
 #include "platform/page_output.h"
 #include "platform/qt_text_metrics.h"
 #include "report/web_detail_pages.h"
+#include "runs_current.h"
 #include "scripted_ui.h"
 #include "web/web_check.h"
 
@@ -74,7 +75,7 @@ TEST(WebLowerDetailPdf, DastAndEveryGuidelineMethod) {
     DataSet ds = RollerRow(method);
     girvane::testing::ScriptedUi quiet;
     ASSERT_TRUE(CalcWebCheck(ds, quiet, 0)) << int(method);
-    ds.CalcDone[4] = 1;
+    girvane::testing::MarkRunsCurrent(ds, 4);
     const WebDetailSelection lower{false, true, 0, 0, false};
     const auto pages = WebDetailPages(ds, lower);
     ASSERT_EQ(pages.size(), 1u);

@@ -19,6 +19,7 @@
 #include "platform/canvas_painter.h"
 #include "platform/canvas_view.h"
 #include "platform/sheet_widget.h"
+#include "runs_current.h"
 #include "views/disp_figure_window.h"
 #include "views/force_figure_window.h"
 #include "views/react_figure_window.h"
@@ -194,7 +195,7 @@ TEST_F(ChartWindowsTest, ResistingBoxesWithoutASectionCheck) {
   EXPECT_EQ(ds->FigForceShowResistReinf, 0);
 
   // With the check before reinforcement done, its box is offered and acts.
-  ds->CalcDone[2] = 1;
+  girvane::testing::MarkRunsCurrent(*ds, 2);
   force->redraw();
   EXPECT_TRUE(force->resistBox(0)->isEnabled());
   EXPECT_FALSE(force->resistBox(1)->isEnabled());
