@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "app/calc_commands.h"
+#include "app/input/web_reinforce_dialog.h"
 #include "app/shell_context.h"
 #include "model/app_state.h"
 #include "model/init.h"
 #include "quiet_ui.h"
 #include "sample_bridges.h"
 #include "scripted_ui.h"
+#include "web/web_check.h"
 
 namespace girvane::testing {
 
@@ -215,6 +217,19 @@ void RunSampleCommands(DataSet& ds, Ui& ui, std::initializer_list<CalcCommand> c
   NoProjectFiles files;
   ShellContext ctx{ds, app, shell, ui, host, files};
   for (CalcCommand command : commands) RunCalcCommand(ctx, command);
+}
+
+DataSet SampleAfterSixCommands(Ui& ui, int reinforceMode) {
+  DataSet ds = MakeSampleProject();
+  RunSampleCommands(ds, ui,
+                    {CalcCommand::Step, CalcCommand::Force, CalcCommand::SectCheck,
+                     CalcCommand::SectReinforce, CalcCommand::WebCheck});
+  AppState app;
+  WebMsgControls controls;
+  ReadCalcWebMsg(ds, controls);
+  controls.reinforceMode = reinforceMode;
+  CalcWebMsgCalculate(ds, app, controls, ui, CalcWebCheck);
+  return ds;
 }
 
 const DataSet& WebCheckedSample() {

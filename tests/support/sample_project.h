@@ -30,6 +30,11 @@ bool CalculateSampleProject(DataSet& ds, Ui& ui);
 // answered with its default.
 void RunSampleCommands(DataSet& ds, Ui& ui, std::initializer_list<CalcCommand> commands);
 
+// The sample after all six commands of the Calculation menu, every question
+// answered with its default; the web check after reinforcement runs through
+// its dialog with the reinforcement mode given (0 manual, 1 automatic).
+DataSet SampleAfterSixCommands(Ui& ui, int reinforceMode);
+
 // The sample after the step, force, section-check and web-check commands,
 // made once: every result window has something to show.
 const DataSet& WebCheckedSample();

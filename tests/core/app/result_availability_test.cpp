@@ -33,16 +33,9 @@ using testing::ScriptedUi;
 
 const DataSet& SampleAfterSixCommands() {
   static const DataSet calculated = [] {
-    DataSet ds = testing::MakeSampleProject();
     ScriptedUi ui;
-    testing::RunSampleCommands(ds, ui,
-                               {CalcCommand::Step, CalcCommand::Force, CalcCommand::SectCheck,
-                                CalcCommand::SectReinforce, CalcCommand::WebCheck});
-    AppState app;
-    WebMsgControls controls;
-    ReadCalcWebMsg(ds, controls);
-    controls.reinforceMode = 0;
-    EXPECT_TRUE(CalcWebMsgCalculate(ds, app, controls, ui, CalcWebCheck));
+    DataSet ds = testing::SampleAfterSixCommands(ui, 0);
+    EXPECT_EQ(ds.CalcDone[5], 1);
     return ds;
   }();
   return calculated;

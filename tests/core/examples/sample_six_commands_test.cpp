@@ -41,17 +41,9 @@ std::string Hex(std::uint64_t value) {
 }
 
 DataSet SampleAfterSixCommands() {
-  DataSet ds = testing::MakeSampleProject();
   ScriptedUi ui;
-  testing::RunSampleCommands(ds, ui,
-                             {CalcCommand::Step, CalcCommand::Force, CalcCommand::SectCheck,
-                              CalcCommand::SectReinforce, CalcCommand::WebCheck});
   // The sixth runs through its dialog: automatic reinforcement.
-  AppState app;
-  WebMsgControls controls;
-  ReadCalcWebMsg(ds, controls);
-  controls.reinforceMode = 1;
-  EXPECT_TRUE(CalcWebMsgCalculate(ds, app, controls, ui, CalcWebCheck));
+  DataSet ds = testing::SampleAfterSixCommands(ui, 1);
   for (const testing::UiEvent& box : ui.boxes())
     EXPECT_EQ(box.kind, testing::UiEvent::Kind::Ask) << box.text;
   return ds;
