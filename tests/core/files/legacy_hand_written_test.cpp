@@ -78,9 +78,16 @@ class Text {
 // from version 11.
 Text BasicConditions(int version) {
   Text t;
-  t << "\"〇〇橋, 第1工区\"" << "1" << "0" << "1,0,0" << "1,0,1,0,0" << "1,0" << "1,0,0,0,2E+08";
+  t << "\"〇〇橋, 第1工区\""
+    << "1"
+    << "0"
+    << "1,0,0"
+    << "1,0,1,0,0"
+    << "1,0"
+    << "1,0,0,0,2E+08";
   t << (version >= 11 ? "0,0.5,2" : "0,0.5");
-  t << "1" << "0,1.2,0";
+  t << "1"
+    << "0,1.2,0";
   return t;
 }
 
@@ -88,35 +95,51 @@ Text BasicConditions(int version) {
 // count, the last one the end node), fixed supports, stage and sections.
 Text Girder(int version) {
   Text t;
-  t << "3" << "1" << "1";
+  t << "3"
+    << "1"
+    << "1";
   if (version >= 11) t << "6,20,24";
   t << "50";
   if (version >= 3) t << "42,232";
   if (version <= 3) {
-    t << "0,6,0.01,0,2,\"N1\",0,0" << "2,20,0.05,0,5,\"N2\",0.01,30" << "1,24,0.05,0,5,\"N3\",0,0"
+    t << "0,6,0.01,0,2,\"N1\",0,0"
+      << "2,20,0.05,0,5,\"N2\",0.01,30"
+      << "1,24,0.05,0,5,\"N3\",0,0"
       << "0,0,0,0,0,\"N4\",0,12";
   } else if (version <= 8) {
-    t << "0,6,0,6,0.01,0,2,\"N1\",0,0" << "2,20,6,26,0.05,0,5,\"N2\",0.01,30"
-      << "1,24,26,50,0.05,0,5,\"N3\",0,0" << "0,0,0,0,0,0,0,\"N4\",0,12";
+    t << "0,6,0,6,0.01,0,2,\"N1\",0,0"
+      << "2,20,6,26,0.05,0,5,\"N2\",0.01,30"
+      << "1,24,26,50,0.05,0,5,\"N3\",0,0"
+      << "0,0,0,0,0,0,0,\"N4\",0,12";
   } else {
-    t << "0,6,0,6,0.01,0,2,\"N1\",0,0,1" << "2,20,6,26,0.05,0,5,\"N2\",0.01,30,1"
-      << "1,24,26,50,0.05,0,5,\"N3\",0,0,0" << "0,0,0,0,0,0,0,\"N4\",0,12,1";
+    t << "0,6,0,6,0.01,0,2,\"N1\",0,0,1"
+      << "2,20,6,26,0.05,0,5,\"N2\",0.01,30,1"
+      << "1,24,26,50,0.05,0,5,\"N3\",0,0,0"
+      << "0,0,0,0,0,0,0,\"N4\",0,12,1";
   }
-  t << "2" << "10";
+  t << "2"
+    << "10";
   if (version <= 8)
-    t << "\"P1\",0,10,0.5,0" << "\"P2\",40,50,0.25,1";
+    t << "\"P1\",0,10,0.5,0"
+      << "\"P2\",40,50,0.25,1";
   else
-    t << "\"P1\",0,10,0.5,0.125,0" << "\"P2\",40,50,0.25,0,1";
+    t << "\"P1\",0,10,0.5,0.125,0"
+      << "\"P2\",40,50,0.25,0,1";
   t << "2";
   if (version <= 8)
-    t << "32,0.03125" << "16,-0.015625";
+    t << "32,0.03125"
+      << "16,-0.015625";
   else
-    t << "32,0.03125,0,-32,0,-1" << "16,-0.015625,-32,-48,-1,-0.75";
-  t << "2" << "50";
+    t << "32,0.03125,0,-32,0,-1"
+      << "16,-0.015625,-32,-48,-1,-0.75";
+  t << "2"
+    << "50";
   if (version <= 3)
-    t << "\"S1\",2,20,0.05,0" << "\"S2\",2,30,0.06,0";
+    t << "\"S1\",2,20,0.05,0"
+      << "\"S2\",2,30,0.06,0";
   else
-    t << "\"S1\",2,20,0,20,0.05,0" << "\"S2\",2,30,20,50,0.06,0";
+    t << "\"S1\",2,20,0,20,0.05,0"
+      << "\"S2\",2,30,20,50,0.06,0";
   return t;
 }
 
@@ -126,9 +149,12 @@ Text Girder(int version) {
 // one upper row in panel 0, one upper and one lower row in panel 1.
 Text Stiffeners() {
   Text t;
-  t << "0,0,0,0,0,0,0,0,0,0" << "2,10,10,0,0,0,0,0,0,0" << "0,0,0,0,0,0,0,0,0,0";
+  t << "0,0,0,0,0,0,0,0,0,0"
+    << "2,10,10,0,0,0,0,0,0,0"
+    << "0,0,0,0,0,0,0,0,0,0";
   t.repeat("0,0,0,0,0", 9);
-  t << "1,0,0,0,0" << "1,1,0,0,0";
+  t << "1,0,0,0,0"
+    << "1,1,0,0,0";
   t.repeat("0,0,0,0,0", 7 + 9);
   t.repeat("0,0", 24);
   return t;
@@ -136,21 +162,29 @@ Text Stiffeners() {
 
 Text Launching(int version, bool stiffeners) {
   Text t;
-  t << "2" << "2" << "50";
+  t << "2"
+    << "2"
+    << "50";
   if (version >= 3) t << "1740";
   if (version <= 2)
-    t << "\"B1\",2,1,12,600,0,0,0,0,0,0" << "\"B2\",2,2,38,1140,0,0,0,0,0,0";
+    t << "\"B1\",2,1,12,600,0,0,0,0,0,0"
+      << "\"B2\",2,2,38,1140,0,0,0,0,0,0";
   else if (version == 3)
-    t << "\"B1\",2,1,12,600,50,0,0,0,0,0,0" << "\"B2\",2,2,38,1140,30,0,0,0,0,0,0";
+    t << "\"B1\",2,1,12,600,50,0,0,0,0,0,0"
+      << "\"B2\",2,2,38,1140,30,0,0,0,0,0,0";
   else
-    t << "\"B1\",2,1,12,0,12,600,50,0,0,0,0,0,0" << "\"B2\",2,2,38,12,50,1140,30,0,0,0,0,0,0";
+    t << "\"B1\",2,1,12,0,12,600,50,0,0,0,0,0,0"
+      << "\"B2\",2,2,38,12,50,1140,30,0,0,0,0,0,0";
   if (stiffeners) t << Stiffeners();
   if (version >= 9) t << "7";
   t << "1";
   t << (version <= 8 ? "\"M1\",0.3,1,2,5,0" : "\"M1\",0.3,1,\"予備\",2,0,5,0,0");
   t << "1";
   t << (version <= 8 ? "\"W1\",100,0,1,0" : "\"W1\",100,0,\"\",1,3,0");
-  t << "0,60,0,0,2" << "1,1,0,1.5,0" << "0,1,0,0,3,4,5" << "1"
+  t << "0,60,0,0,2"
+    << "1,1,0,1.5,0"
+    << "0,1,0,0,3,4,5"
+    << "1"
     << "0,5,\"1\",\"1\",\"\",\"\",\"\",\"\",\"始め\"";
   return t;
 }
@@ -161,16 +195,23 @@ Text Launching(int version, bool stiffeners) {
 // and tfu thick, lower flange 0.5 x 0.03, web 1.8 x 0.011.
 Text SectionGroup(int version, int grade, const std::string& tfu) {
   Text t;
-  t << std::to_string(grade) + ",2,3" << "0,0.4,0,0," + tfu << "0,0.5,0,0,0.03" << "1.8,0,0.011"
-    << "0,0,0,0,0,0" << "0,0" << "0,0,0,0,0";
+  t << std::to_string(grade) + ",2,3"
+    << "0,0.4,0,0," + tfu << "0,0.5,0,0,0.03"
+    << "1.8,0,0.011"
+    << "0,0,0,0,0,0"
+    << "0,0"
+    << "0,0,0,0,0";
   if (version >= 6 && version <= 13) t << "0,0,0,0,0,0,0,0,0,0,0";
+  if (version == 14) t << "0,0,0,0,0,0,0,0,0,0,0,1.05";
   if (version >= 6 && version <= 8) {
-    for (int k = 0; k < 30; ++k) t << "1,1,1,1,1,1,1,1,1,1,1" << "2,2,2,2,2,2,2,2,2,2,2,2";
+    for (int k = 0; k < 30; ++k)
+      t << "1,1,1,1,1,1,1,1,1,1,1"
+        << "2,2,2,2,2,2,2,2,2,2,2,2";
   }
   return t;
 }
 
-SectCheckRecord Dimensions(Byte grade, Double tfu) {
+SectCheckRecord Dimensions(int version, Byte grade, Double tfu) {
   return {.GradeUpper = grade,
           .GradeLower = 2,
           .GradeWeb = 3,
@@ -179,19 +220,23 @@ SectCheckRecord Dimensions(Byte grade, Double tfu) {
           .Bfl = 0.5,
           .Tfl = 0.03,
           .Hwl = 1.8,
-          .Tw = 0.011};
+          .Tw = 0.011,
+          .HeightCorrection = version == 14 ? 1.05 : 0.0};
 }
 
 // The conditions of the section and web checks, the dimensions of the two
 // sections, and from version 11 the ribs and the web panel table.
 Text Check(int version) {
   Text t;
-  if (version >= 6) t << "1,0";
+  if (version >= 6) t << (version <= 13 ? "1,0" : "1,0,1,9");
   t << (version <= 9 ? "1.25,-0.1,-0.1,-0.1,0,1.8,1" : "1.25,-0.1,-0.1,-0.1,0,1.8,2.1,2.2,1");
-  t << "0.05,0.06,1,0" << "1,2,3,4,5,6,7,8,9,10";
+  t << "0.05,0.06,1,0"
+    << "1,2,3,4,5,6,7,8,9,10";
   if (version >= 9) t << "0,0,0,0,0,0,0,0,0,11";
   t << "0.6,2,0.2,0.14,0.36,1,1,3";
+  if (version >= 13) t << "1,1.5";
   if (version >= 11) t << "1,1,0,1,0,1";
+  if (version == 14) t << "2,25";
   if (version <= 6) {
     // Section by section, the two states of a section next to each other.
     t << SectionGroup(version, 1, "0.02") << SectionGroup(version, 4, "0.025")
@@ -201,15 +246,35 @@ Text Check(int version) {
     for (int g = 1; g <= 8; ++g) t << SectionGroup(version, g, "0.0" + std::to_string(g + 10));
   }
   if (version <= 10) return t;
-  t << "1,0,1,0,0,0" << "1,1,0,3,2,0,18,2";
-  t << "1,0,1,0,0,0" << "2,0.5,0.5,0,0,0,0,0,0,0" << "0.2,0.01,0.15,0.012,0,0";
+  // One upper and one lower run and registration each, of state 0; version
+  // 11 holds the lower counts but no lower lines, and the shorter first line
+  // of a transverse registration.
+  t << "1,1,1,0,1,0"
+    << "1,1,0,3,2,0,18,2";
+  if (version >= 12) t << "2,1,0,4,0,0,20,1";
+  t << "1,1,1,0,1,0";
+  if (version == 11) {
+    t << "2,0.5,0.5,0,0,0,0,0,0,0"
+      << "0.2,0.01,0.15,0.012,0,0";
+  } else {
+    t << "0,5,2,0.5,0.5,0,0,0,0,0,0,0,0.25"
+      << "0.2,0.01,0.15,0.012,0,0"
+      << "0,4,3,0,0,0,0,0,0,0,0,0,0"
+      << "0.1,0.009,0.1,0.01,0,0";
+  }
   t << "1,1,0";
   for (const char* label : {"\"L0\"", "\"R0\""}) {
-    t << std::string(label) + ",1,1,1,0.02,1,0.03,1,1.8,2,0.011,0.5" << "235,1,-120,80,40,900"
-      << "1,2,0,0,2,2" << "0.2,0.25,0,0,0,0" << "0,0,0,0,0,0";
+    t << std::string(label) + ",1,1,1,0.02,1,0.03,1,1.8,2,0.011,0.5"
+      << "235,1,-120,80,40,900"
+      << "1,2,0,0,2,2"
+      << "0.2,0.25,0,0,0,0"
+      << "0,0,0,0,0,0";
     t.repeat("0,0,0,0,0,0", 7);
-    t << "\"\",1,1,1,0,0,0,0,1.8,2,0.011,0" << "0,0,0,0,0,0" << "0,0,0,0,0,0"
-      << "0,0,0,0,0,0" << "0,0,0,0,0,0";
+    t << "\"\",1,1,1,0,0,0,0,1.8,2,0.011,0"
+      << "0,0,0,0,0,0"
+      << "0,0,0,0,0,0"
+      << "0,0,0,0,0,0"
+      << "0,0,0,0,0,0";
     t.repeat("0,0,0,0,0,0", 7);
   }
   return t;
@@ -221,19 +286,37 @@ Text Check(int version) {
 // axis and the force-figure switches.
 Text Display(int version) {
   Text t;
-  t << "\"0.0000\",\"0.000\",1,1,1,1,1" << "0,0,0" << "1,1,1,1,1,1,0" << "1,0,0,0,0,0"
+  t << "\"0.0000\",\"0.000\",1,1,1,1,1"
+    << "0,0,0"
+    << "1,1,1,1,1,1,0"
+    << "1,0,0,0,0,0"
     << "0,0,0,0,\"0.000\",\"0\",\"0\",\"0\",1,1";
-  t << "0,0,0,0,0,0,0" << "0,0,0,0,-500,500,100" << "0,0,0,0,0,0,0" << "0,0,0,0,0,0,0";
+  t << "0,0,0,0,0,0,0"
+    << "0,0,0,0,-500,500,100"
+    << "0,0,0,0,0,0,0"
+    << "0,0,0,0,0,0,0";
   t << (version == 9 ? "1,0,1,1,1.5" : "1,0,0,1,1,1,1.5");
   if (version >= 11) t << "0,0,0,0";
-  t << "0,0,0,0,0,0,0" << "0,0,0,0,0,0,0" << "\"0.0000\",\"0.0\",0,1,1";
-  t << "0,0,0,0,0,0,0" << "0,0,0,0,0,0,0" << "\"0.0000\",\"0.0\",1,1,1";
-  t << "\"0.0000\",\"0.000\",\"0.0\",0" << "\"0.0000\",\"0.000\",\"0.000\",0"
-    << "\"0.0000\",\"0.000\",\"0.000\",0" << "\"0.0000\",\"0.00\",\"0.000\",\"\",0";
+  t << "0,0,0,0,0,0,0"
+    << "0,0,0,0,0,0,0"
+    << "\"0.0000\",\"0.0\",0,1,1";
+  t << "0,0,0,0,0,0,0"
+    << "0,0,0,0,0,0,0"
+    << "\"0.0000\",\"0.0\",1,1,1";
+  t << "\"0.0000\",\"0.000\",\"0.0\",0"
+    << "\"0.0000\",\"0.000\",\"0.000\",0"
+    << "\"0.0000\",\"0.000\",\"0.000\",0"
+    << "\"0.0000\",\"0.00\",\"0.000\",\"\",0";
   if (version <= 10) return t;
-  t << "\"0.0\",\"0.00\",\"0.000\",1" << "\"\"";
+  t << "\"0.0\",\"0.00\",\"0.000\",1"
+    << "\"\"";
   t.repeat("0,0,0,0,0,0,0", 4);
-  t << "0,0,0" << "0,0,0,0,0,0,0" << "0,0,0,0,0,0" << "0,0,0,0,0" << "1,1" << "0,0,0,0";
+  t << "0,0,0"
+    << "0,0,0,0,0,0,0"
+    << "0,0,0,0,0,0"
+    << "0,0,0,0,0"
+    << "1,1"
+    << "0,0,0,0";
   return t;
 }
 
@@ -248,8 +331,10 @@ const std::vector<int> kItemsOfVersion9 = {1,  2,  3,  4,  5,  6,  7,  8,  9,  1
 Text Report(int version) {
   Text t;
   for (int i = 1; i <= 3; ++i) t << "\"標準\",\"ＭＳ 明朝\",14,\"宛先" + std::to_string(i) + "\"";
-  for (int i = 1; i <= 3; ++i) t << "\"太字\",\"ＭＳ ゴシック\",16,\"件名" + std::to_string(i) + "\"";
-  t << "\"標準\",\"ＭＳ 明朝\",12,\"令和8年12月\"" << "\"ggge年m月\"";
+  for (int i = 1; i <= 3; ++i)
+    t << "\"太字\",\"ＭＳ ゴシック\",16,\"件名" + std::to_string(i) + "\"";
+  t << "\"標準\",\"ＭＳ 明朝\",12,\"令和8年12月\""
+    << "\"ggge年m月\"";
   for (int i = 1; i <= 2; ++i) t << "\"斜体\",\"ＭＳ 明朝\",11,\"設計者" + std::to_string(i) + "\"";
   if (version >= 9) t << "\"本文\",9,\"ＭＳ 明朝\",\"標準\"";
   if (version == 8) t.repeat("1,8,1", 19);
@@ -329,7 +414,8 @@ void SmallProject(DataSet& e, int version) {
 
   e.SupportCount = 2;
   e.FirstSupportPos = 10;
-  e.FixedSupports = {{"P1", 0, 10, 0.5, version >= 9 ? 0.125 : 0.0, 0}, {"P2", 40, 50, 0.25, 0, 1}, {}};
+  e.FixedSupports = {
+      {"P1", 0, 10, 0.5, version >= 9 ? 0.125 : 0.0, 0}, {"P2", 40, 50, 0.25, 0, 1}, {}};
   e.StageCount = 2;
   e.StageData = {{32, 0.03125, 0, -32, 0, -1}, {16, -0.015625, -32, -48, -1, -0.75}, {}};
   e.SectionCount = 2;
@@ -374,6 +460,16 @@ void StiffenersRead(DataSet& e) {
 
 void CheckConditions(DataSet& e, int version) {
   if (version >= 6) e.WebSpacingMode = 1;
+  if (version == 14) {
+    e.UsePrincipalAxes = 1;
+    e.SectCondSpare = 9;
+    e.WebCondSpare = 2;
+    e.WebCondSpareDouble = 25;
+  }
+  if (version >= 13) {
+    e.LowerCheckMethod = 1;
+    e.GuideSafetyFactor = 1.5;
+  }
   e.AllowIncFactor = 1.25;
   e.UnevenFactorM = e.UnevenFactorS = e.UnevenFactorR = -0.1;
   e.GirderHeightMode = 0;
@@ -408,8 +504,9 @@ void CheckConditions(DataSet& e, int version) {
   e.SectCheckData.resize(3, 5);
   if (version <= 6) {
     // One group per section and state serves both sides of the section.
-    const SectCheckRecord groups[2][2] = {{Dimensions(1, 0.02), Dimensions(5, 0.022)},
-                                          {Dimensions(4, 0.025), Dimensions(6, 0.028)}};
+    const SectCheckRecord groups[2][2] = {
+        {Dimensions(version, 1, 0.02), Dimensions(version, 5, 0.022)},
+        {Dimensions(version, 4, 0.025), Dimensions(version, 6, 0.028)}};
     for (std::size_t s = 0; s <= 1; ++s)
       for (std::size_t i = 0; i <= 1; ++i)
         e.SectCheckData(s, 2 * i) = e.SectCheckData(s, 2 * i + 1) = groups[s][i];
@@ -417,28 +514,30 @@ void CheckConditions(DataSet& e, int version) {
     const Double tfu[] = {0.011, 0.012, 0.013, 0.014, 0.015, 0.016, 0.017, 0.018};
     for (std::size_t s = 0; s <= 1; ++s)
       for (std::size_t j = 0; j <= 3; ++j)
-        e.SectCheckData(s, j) = Dimensions(static_cast<Byte>(1 + 4 * s + j), tfu[4 * s + j]);
+        e.SectCheckData(s, j) =
+            Dimensions(version, static_cast<Byte>(1 + 4 * s + j), tfu[4 * s + j]);
   }
 }
 
-void RibsAndPanels(DataSet& e) {
-  e.LRibMaxUpper = 1;
-  e.LRibMaxLower = 0;
-  e.LRibCountUpper = {1, 0, 0};
-  e.LRibCountLower = {0, 0, 0};
+void RibsAndPanels(DataSet& e, int version) {
+  e.LRibMaxUpper = e.LRibMaxLower = 1;
+  e.LRibCountUpper = e.LRibCountLower = {1, 0, 0};
   e.LRibsUpper.resize(3, 2);
   e.LRibsUpper(0, 0) = {1, 1, 0, 3, 2, 0, 18, 2};
-  e.TRibMaxUpper = 1;
-  e.TRibMaxLower = 0;
-  e.TRibCountUpper = {1, 0, 0};
-  e.TRibCountLower = {0, 0, 0};
+  e.LRibsLower.resize(3, 2);  // made for version 11 too, left empty
+  if (version >= 12) e.LRibsLower(0, 0) = {2, 1, 0, 4, 0, 0, 20, 1};
+  e.TRibMaxUpper = e.TRibMaxLower = 1;
+  e.TRibCountUpper = e.TRibCountLower = {1, 0, 0};
   e.TRibsUpper.resize(3, 2);
-  e.TRibsUpper(0, 0) = {.Divisions = 2,
-                        .Spacings = {0.5, 0.5},
-                        .Hw = 0.2,
-                        .Tw = 0.01,
-                        .Bf = 0.15,
-                        .Tf = 0.012};
+  e.TRibsUpper(0, 0) = {
+      .Divisions = 2, .Spacings = {0.5, 0.5}, .Hw = 0.2, .Tw = 0.01, .Bf = 0.15, .Tf = 0.012};
+  e.TRibsLower.resize(3, 2);
+  if (version >= 12) {
+    e.TRibsUpper(0, 0).EndMember = 5;
+    e.TRibsUpper(0, 0).Spacings[9] = 0.25;
+    e.TRibsLower(0, 0) = {
+        .EndMember = 4, .Divisions = 3, .Hw = 0.1, .Tw = 0.009, .Bf = 0.1, .Tf = 0.01};
+  }
   e.WebPanelCount = 1;
   e.WebGroupMax = 1;
   e.WebSameCountInGroup = 0;
@@ -523,10 +622,49 @@ struct Case {
   std::function<void(StatusTable&)> statuses;
 };
 
+// Status rows of versions 12 to 14 with every input confirmed; figure holds
+// the stiffener layout figure status and the print-item picture.
+std::vector<std::string> Statuses11To14(const std::string& figure) {
+  return {"1,1,0,0,0,0," + figure,
+          "1,1,1,3,1,1,1,3,3,1",
+          "1,1,1,0,0,0,0,0,0,1",
+          "1,1,1,1,0,0,0",
+          "1,0",
+          "1,3",
+          "0,0",
+          "1,1,1,0,0,0",
+          "1,0,0,0,0,0,0,0,0,0"};
+}
+
+std::function<void(StatusTable&)> ConfirmedStatuses(Byte figure, Byte picture) {
+  return [=](StatusTable& s) {
+    s.TreeGroupFlag = {1, 1, 0, 0, 0, 0};
+    s.SectStructStatus = figure;
+    s.PrintNodeImage = picture;
+    s.InputStatus = {1, 1, 1, 3, 1, 1, 1, 3, 3, 1, 0};
+    s.OutputStatus = {1, 1, 1, 0, 0, 0, 0, 0, 0, 1, 0};
+    s.SectInputStatus = {1, 1, 1, 1, 0, 0, 0, 0, 0};
+    s.SectOutputStatus = {1, 0, 0};
+    s.WebInputStatus = {1, 3, 0};
+    s.CalcDone = {1, 1, 1, 0, 0, 0, 0};
+    s.WebDataReady = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  };
+}
+
 const std::vector<Case>& Cases() {
   static const std::vector<Case> cases = {
       // No figure status in the file: the stiffener layout figure is marked
       // not available (5), the print-item picture takes its default 20.
+      {1,
+       {"1,1,1,3,1,1,1,3,3,0", "1,1,0,0,0,0,0,0,0", "1,2,0", "0,0", "0,0", "0,0"},
+       true,
+       [](StatusTable& s) {
+         s.InputStatus = {1, 1, 1, 3, 1, 1, 1, 3, 3, 0, 0};
+         s.OutputStatus = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+         s.SectInputStatus = {1, 2, 0, 0, 0, 0, 0, 0, 0};
+         s.SectStructStatus = 5;
+         s.PrintNodeImage = 20;
+       }},
       {2,
        {"1,1,0,0,0,0", "1,1,0,0,0,0", "1,1,1,3,1,1,1,3,3,0", "1,1,0,0,0,0,0,0,0", "1,2,0", "0,0",
         "0,0", "0,0"},
@@ -555,10 +693,40 @@ const std::vector<Case>& Cases() {
          s.SectStructStatus = 5;
          s.PrintNodeImage = 20;
        }},
+      // The figure status held from version 4; 0 there is taken as "not
+      // available" (5) as in the later versions.
+      {4,
+       {"1,1,0,0,0,0,0", "1,1,0,0,0,0", "1,1,1,3,1,1,1,3,3,0", "1,1,0,0,0,0,0,0,0", "1,2,1", "0,0",
+        "0,0", "0,0"},
+       true,
+       [](StatusTable& s) {
+         s.TreeGroupFlag = {1, 1, 0, 0, 0, 0};
+         s.CalcDone = {1, 1, 0, 0, 0, 0, 0};
+         s.InputStatus = {1, 1, 1, 3, 1, 1, 1, 3, 3, 0, 0};
+         s.OutputStatus = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+         s.SectInputStatus = {1, 2, 1, 0, 0, 0, 0, 0, 0};
+         s.SectStructStatus = 5;
+         s.PrintNodeImage = 20;
+       }},
+      {5,
+       {"1,1,0,0,0,0,2", "1,1,0,0,0,0", "1,1,1,3,1,1,1,3,3,0", "1,1,0,0,0,0,0,0,0", "1,2,1", "1,0",
+        "1,0", "0,0"},
+       true,
+       [](StatusTable& s) {
+         s.TreeGroupFlag = {1, 1, 0, 0, 0, 0};
+         s.SectStructStatus = 2;
+         s.CalcDone = {1, 1, 0, 0, 0, 0, 0};
+         s.InputStatus = {1, 1, 1, 3, 1, 1, 1, 3, 3, 0, 0};
+         s.OutputStatus = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+         s.SectInputStatus = {1, 2, 1, 0, 0, 0, 0, 0, 0};
+         s.SectOutputStatus = {1, 0, 0};
+         s.WebInputStatus = {1, 0, 0};
+         s.PrintNodeImage = 20;
+       }},
       // Six section-check statuses for items 0, 1, 2, 4, 5 and 6.
       {6,
-       {"1,1,1,0,0,0,3", "1,1,0,0,0,0", "1,1,1,3,1,1,1,3,3,0", "1,1,0,0,0,0,0,0,0",
-        "1,2,1,2,1,2", "1,0", "1,0", "0,0"},
+       {"1,1,1,0,0,0,3", "1,1,0,0,0,0", "1,1,1,3,1,1,1,3,3,0", "1,1,0,0,0,0,0,0,0", "1,2,1,2,1,2",
+        "1,0", "1,0", "0,0"},
        true,
        [](StatusTable& s) {
          s.TreeGroupFlag = {1, 1, 1, 0, 0, 0};
@@ -571,10 +739,25 @@ const std::vector<Case>& Cases() {
          s.WebInputStatus = {1, 0, 0};
          s.PrintNodeImage = 20;
        }},
+      {7,
+       {"1,1,1,0,0,0,3", "1,1,0,0,0,0", "1,1,1,3,1,1,2,3,3,0", "1,1,0,0,0,0,0,0,0", "0,1,2,3,4,5",
+        "1,0", "1,0", "0,0"},
+       true,
+       [](StatusTable& s) {
+         s.TreeGroupFlag = {1, 1, 1, 0, 0, 0};
+         s.SectStructStatus = 3;
+         s.CalcDone = {1, 1, 0, 0, 0, 0, 0};
+         s.InputStatus = {1, 1, 1, 3, 1, 1, 2, 3, 3, 0, 0};
+         s.OutputStatus = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+         s.SectInputStatus = {0, 1, 2, 0, 3, 4, 5, 0, 0};
+         s.SectOutputStatus = {1, 0, 0};
+         s.WebInputStatus = {1, 0, 0};
+         s.PrintNodeImage = 20;
+       }},
       // Stiffeners unconfirmed: their rows are not in the file.
       {8,
-       {"1,1,1,0,0,0,4", "1,1,0,0,0,0", "1,1,1,3,1,1,2,3,3,0", "1,1,0,0,0,0,0,0,0",
-        "1,1,1,1,1,1", "1,0", "1,0", "0,0"},
+       {"1,1,1,0,0,0,4", "1,1,0,0,0,0", "1,1,1,3,1,1,2,3,3,0", "1,1,0,0,0,0,0,0,0", "1,1,1,1,1,1",
+        "1,0", "1,0", "0,0"},
        false,
        [](StatusTable& s) {
          s.TreeGroupFlag = {1, 1, 1, 0, 0, 0};
@@ -589,8 +772,8 @@ const std::vector<Case>& Cases() {
        }},
       // Version 9 keeps its confirmed statuses.
       {9,
-       {"1,1,1,1,0,0,4", "1,1,1,0,0,0", "1,1,1,3,1,1,1,3,3,1", "1,1,1,0,0,0,0,0,0",
-        "1,1,1,1,1,1", "1,0", "1,4", "1,0"},
+       {"1,1,1,1,0,0,4", "1,1,1,0,0,0", "1,1,1,3,1,1,1,3,3,1", "1,1,1,0,0,0,0,0,0", "1,1,1,1,1,1",
+        "1,0", "1,4", "1,0"},
        true,
        [](StatusTable& s) {
          s.TreeGroupFlag = {1, 1, 1, 1, 0, 0};
@@ -608,8 +791,8 @@ const std::vector<Case>& Cases() {
       // supports and counterweights 3 -> 4, web panels 1, 3, 4 -> 2); the
       // confirmed stiffeners stay confirmed, the confirmed stage (3) stays.
       {10,
-       {"1,1,1,1,0,0,4", "1,1,1,0,0,0", "1,1,1,3,1,1,1,3,3,1", "1,1,1,0,0,0,0,0,0",
-        "1,1,1,1,1,1,1", "1,0", "1,4", "1,0"},
+       {"1,1,1,1,0,0,4", "1,1,1,0,0,0", "1,1,1,3,1,1,1,3,3,1", "1,1,1,0,0,0,0,0,0", "1,1,1,1,1,1,1",
+        "1,0", "1,4", "1,0"},
        true,
        [](StatusTable& s) {
          s.TreeGroupFlag = {1, 1, 1, 1, 0, 0};
@@ -641,6 +824,10 @@ const std::vector<Case>& Cases() {
          s.CalcDone = {1, 1, 1, 0, 0, 0, 0};
          s.WebDataReady = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
        }},
+      // Versions 12 to 14 keep their statuses and the figure statuses held.
+      {12, Statuses11To14("2,7"), true, ConfirmedStatuses(2, 7)},
+      {13, Statuses11To14("0,7"), true, ConfirmedStatuses(5, 7)},
+      {14, Statuses11To14("3,0"), true, ConfirmedStatuses(3, 20)},
   };
   return cases;
 }
@@ -651,7 +838,7 @@ DataSet Expected(const Case& c) {
   SmallProject(e, c.version);
   if (c.stiffeners) StiffenersRead(e);
   if (c.version >= 5) CheckConditions(e, c.version);
-  if (c.version >= 11) RibsAndPanels(e);
+  if (c.version >= 11) RibsAndPanels(e, c.version);
   if (c.version >= 9) DisplayRead(e, c.version);
   if (c.version >= 8) ReportRead(e, c.version);
   return e;
