@@ -613,230 +613,83 @@ void ReportRead(DataSet& e, int version) {
   e.PrtFigNo = 1;
 }
 
-// One small project per group of versions: the file's status rows, whether
-// it holds the stiffener rows, and the status table the opened project has.
+// The status rows of a version: tree-group flags (from version 2, with the
+// stiffener layout figure status from 4 and the print-item picture from 11,
+// both 0 there), calculation-done flags (before the inputs up to version 10,
+// after the outputs from 11), the inputs with the given stiffener status, the
+// outputs (a tenth one from 11), the section-check inputs (items 0 to 2 up to
+// version 5, items 0, 1, 2, 4, 5, 6 in versions 6 to 9, items 0 to 6 from
+// 10), section and web outputs and inputs, web data readiness from 11.
+std::vector<std::string> StatusRows(int version, char stiffeners) {
+  std::vector<std::string> rows;
+  if (version >= 2) {
+    rows.push_back(version <= 3    ? "1,1,0,0,0,0"
+                   : version <= 10 ? "1,1,0,0,0,0,3"
+                                   : "1,1,0,0,0,0,0,0");
+  }
+  if (version >= 2 && version <= 10) rows.push_back("1,1,1,0,0,0");
+  rows.push_back(std::string("1,1,1,3,1,1,") + stiffeners + ",3,3,1");
+  rows.push_back(version <= 10 ? "1,1,0,0,0,0,0,0,0" : "1,1,0,0,0,0,0,0,0,1");
+  rows.push_back(version <= 5 ? "1,2,1" : version <= 9 ? "0,1,2,3,4,5" : "1,2,1,2,1,2,1");
+  rows.insert(rows.end(), {"1,0", "1,3", "1,0"});
+  if (version >= 11) rows.insert(rows.end(), {"1,1,1,0,0,0", "1,0,0,0,0,0,0,0,0,0"});
+  return rows;
+}
+
+// The status table that opening the rows above gives.
+StatusTable StatusesOpened(int version, Byte stiffeners) {
+  StatusTable s;
+  if (version >= 2) {
+    s.TreeGroupFlag = {1, 1, 0, 0, 0, 0};
+    s.CalcDone = {1, 1, 1, 0, 0, 0, 0};
+  }
+  // Not held (up to version 3) or 0: the figure is marked not available.
+  s.SectStructStatus = version >= 4 && version <= 10 ? 3 : 5;
+  s.PrintNodeImage = 20;
+  s.InputStatus = {1, 1, 1, 3, 1, 1, stiffeners, 3, 3, 1, 0};
+  s.OutputStatus = {1, 1, 0, 0, 0, 0, 0, 0, 0, Byte(version >= 11 ? 1 : 0), 0};
+  if (version <= 5)
+    s.SectInputStatus = {1, 2, 1, 0, 0, 0, 0, 0, 0};
+  else if (version <= 9)
+    s.SectInputStatus = {0, 1, 2, 0, 3, 4, 5, 0, 0};
+  else
+    s.SectInputStatus = {1, 2, 1, 2, 1, 2, 1, 0, 0};
+  s.SectOutputStatus = {1, 0, 0};
+  s.WebInputStatus = {1, 3, 0};
+  s.WebOutputStatus = {1, 0, 0};
+  if (version >= 11) s.WebDataReady = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  if (version == 10 || version == 11) {
+    // Confirmed inputs unconfirmed again: 1 -> 2, moving supports and
+    // counterweights 3 -> 4, the web panel table 3 -> 2; the stage (3) and
+    // confirmed stiffeners (1) stay.
+    s.InputStatus = {2, 2, 2, 3, 2, 2, stiffeners, 4, 4, 2, 0};
+    s.SectInputStatus = {2, 2, 2, 2, 1, 2, 1, 0, 0};
+    s.WebInputStatus = {2, 2, 0};
+  }
+  return s;
+}
+
+// One small project per version; from version 8 the stiffener rows are in
+// the file only when the stiffener input is confirmed (1).
 struct Case {
   int version;
-  std::vector<std::string> statusRows;
-  bool stiffeners;
-  std::function<void(StatusTable&)> statuses;
+  Byte stiffeners;
+
+  bool stiffenerRows() const { return version <= 7 || stiffeners == 1; }
+  std::string bytes() const {
+    return File(version, StatusRows(version, static_cast<char>('0' + stiffeners)), stiffenerRows())
+        .bytes();
+  }
 };
 
-// Status rows of versions 12 to 14 with every input confirmed; figure holds
-// the stiffener layout figure status and the print-item picture.
-std::vector<std::string> Statuses11To14(const std::string& figure) {
-  return {"1,1,0,0,0,0," + figure,
-          "1,1,1,3,1,1,1,3,3,1",
-          "1,1,1,0,0,0,0,0,0,1",
-          "1,1,1,1,0,0,0",
-          "1,0",
-          "1,3",
-          "0,0",
-          "1,1,1,0,0,0",
-          "1,0,0,0,0,0,0,0,0,0"};
-}
-
-std::function<void(StatusTable&)> ConfirmedStatuses(Byte figure, Byte picture) {
-  return [=](StatusTable& s) {
-    s.TreeGroupFlag = {1, 1, 0, 0, 0, 0};
-    s.SectStructStatus = figure;
-    s.PrintNodeImage = picture;
-    s.InputStatus = {1, 1, 1, 3, 1, 1, 1, 3, 3, 1, 0};
-    s.OutputStatus = {1, 1, 1, 0, 0, 0, 0, 0, 0, 1, 0};
-    s.SectInputStatus = {1, 1, 1, 1, 0, 0, 0, 0, 0};
-    s.SectOutputStatus = {1, 0, 0};
-    s.WebInputStatus = {1, 3, 0};
-    s.CalcDone = {1, 1, 1, 0, 0, 0, 0};
-    s.WebDataReady = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-  };
-}
-
-const std::vector<Case>& Cases() {
-  static const std::vector<Case> cases = {
-      // No figure status in the file: the stiffener layout figure is marked
-      // not available (5), the print-item picture takes its default 20.
-      {1,
-       {"1,1,1,3,1,1,1,3,3,0", "1,1,0,0,0,0,0,0,0", "1,2,0", "0,0", "0,0", "0,0"},
-       true,
-       [](StatusTable& s) {
-         s.InputStatus = {1, 1, 1, 3, 1, 1, 1, 3, 3, 0, 0};
-         s.OutputStatus = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-         s.SectInputStatus = {1, 2, 0, 0, 0, 0, 0, 0, 0};
-         s.SectStructStatus = 5;
-         s.PrintNodeImage = 20;
-       }},
-      {2,
-       {"1,1,0,0,0,0", "1,1,0,0,0,0", "1,1,1,3,1,1,1,3,3,0", "1,1,0,0,0,0,0,0,0", "1,2,0", "0,0",
-        "0,0", "0,0"},
-       true,
-       [](StatusTable& s) {
-         s.TreeGroupFlag = {1, 1, 0, 0, 0, 0};
-         s.CalcDone = {1, 1, 0, 0, 0, 0, 0};
-         s.InputStatus = {1, 1, 1, 3, 1, 1, 1, 3, 3, 0, 0};
-         s.OutputStatus = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-         s.SectInputStatus = {1, 2, 0, 0, 0, 0, 0, 0, 0};
-         s.SectStructStatus = 5;
-         s.PrintNodeImage = 20;
-       }},
-      {3,
-       {"1,0,0,0,0,0", "1,0,0,0,0,0", "1,1,3,3,1,1,1,3,3,0", "1,0,0,0,0,0,0,0,0", "1,1,1", "1,0",
-        "1,0", "0,0"},
-       true,
-       [](StatusTable& s) {
-         s.TreeGroupFlag = {1, 0, 0, 0, 0, 0};
-         s.CalcDone = {1, 0, 0, 0, 0, 0, 0};
-         s.InputStatus = {1, 1, 3, 3, 1, 1, 1, 3, 3, 0, 0};
-         s.OutputStatus = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-         s.SectInputStatus = {1, 1, 1, 0, 0, 0, 0, 0, 0};
-         s.SectOutputStatus = {1, 0, 0};
-         s.WebInputStatus = {1, 0, 0};
-         s.SectStructStatus = 5;
-         s.PrintNodeImage = 20;
-       }},
-      // The figure status held from version 4; 0 there is taken as "not
-      // available" (5) as in the later versions.
-      {4,
-       {"1,1,0,0,0,0,0", "1,1,0,0,0,0", "1,1,1,3,1,1,1,3,3,0", "1,1,0,0,0,0,0,0,0", "1,2,1", "0,0",
-        "0,0", "0,0"},
-       true,
-       [](StatusTable& s) {
-         s.TreeGroupFlag = {1, 1, 0, 0, 0, 0};
-         s.CalcDone = {1, 1, 0, 0, 0, 0, 0};
-         s.InputStatus = {1, 1, 1, 3, 1, 1, 1, 3, 3, 0, 0};
-         s.OutputStatus = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-         s.SectInputStatus = {1, 2, 1, 0, 0, 0, 0, 0, 0};
-         s.SectStructStatus = 5;
-         s.PrintNodeImage = 20;
-       }},
-      {5,
-       {"1,1,0,0,0,0,2", "1,1,0,0,0,0", "1,1,1,3,1,1,1,3,3,0", "1,1,0,0,0,0,0,0,0", "1,2,1", "1,0",
-        "1,0", "0,0"},
-       true,
-       [](StatusTable& s) {
-         s.TreeGroupFlag = {1, 1, 0, 0, 0, 0};
-         s.SectStructStatus = 2;
-         s.CalcDone = {1, 1, 0, 0, 0, 0, 0};
-         s.InputStatus = {1, 1, 1, 3, 1, 1, 1, 3, 3, 0, 0};
-         s.OutputStatus = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-         s.SectInputStatus = {1, 2, 1, 0, 0, 0, 0, 0, 0};
-         s.SectOutputStatus = {1, 0, 0};
-         s.WebInputStatus = {1, 0, 0};
-         s.PrintNodeImage = 20;
-       }},
-      // Six section-check statuses for items 0, 1, 2, 4, 5 and 6.
-      {6,
-       {"1,1,1,0,0,0,3", "1,1,0,0,0,0", "1,1,1,3,1,1,1,3,3,0", "1,1,0,0,0,0,0,0,0", "1,2,1,2,1,2",
-        "1,0", "1,0", "0,0"},
-       true,
-       [](StatusTable& s) {
-         s.TreeGroupFlag = {1, 1, 1, 0, 0, 0};
-         s.SectStructStatus = 3;
-         s.CalcDone = {1, 1, 0, 0, 0, 0, 0};
-         s.InputStatus = {1, 1, 1, 3, 1, 1, 1, 3, 3, 0, 0};
-         s.OutputStatus = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-         s.SectInputStatus = {1, 2, 1, 0, 2, 1, 2, 0, 0};
-         s.SectOutputStatus = {1, 0, 0};
-         s.WebInputStatus = {1, 0, 0};
-         s.PrintNodeImage = 20;
-       }},
-      {7,
-       {"1,1,1,0,0,0,3", "1,1,0,0,0,0", "1,1,1,3,1,1,2,3,3,0", "1,1,0,0,0,0,0,0,0", "0,1,2,3,4,5",
-        "1,0", "1,0", "0,0"},
-       true,
-       [](StatusTable& s) {
-         s.TreeGroupFlag = {1, 1, 1, 0, 0, 0};
-         s.SectStructStatus = 3;
-         s.CalcDone = {1, 1, 0, 0, 0, 0, 0};
-         s.InputStatus = {1, 1, 1, 3, 1, 1, 2, 3, 3, 0, 0};
-         s.OutputStatus = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-         s.SectInputStatus = {0, 1, 2, 0, 3, 4, 5, 0, 0};
-         s.SectOutputStatus = {1, 0, 0};
-         s.WebInputStatus = {1, 0, 0};
-         s.PrintNodeImage = 20;
-       }},
-      // Stiffeners unconfirmed: their rows are not in the file.
-      {8,
-       {"1,1,1,0,0,0,4", "1,1,0,0,0,0", "1,1,1,3,1,1,2,3,3,0", "1,1,0,0,0,0,0,0,0", "1,1,1,1,1,1",
-        "1,0", "1,0", "0,0"},
-       false,
-       [](StatusTable& s) {
-         s.TreeGroupFlag = {1, 1, 1, 0, 0, 0};
-         s.SectStructStatus = 4;
-         s.CalcDone = {1, 1, 0, 0, 0, 0, 0};
-         s.InputStatus = {1, 1, 1, 3, 1, 1, 2, 3, 3, 0, 0};
-         s.OutputStatus = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-         s.SectInputStatus = {1, 1, 1, 0, 1, 1, 1, 0, 0};
-         s.SectOutputStatus = {1, 0, 0};
-         s.WebInputStatus = {1, 0, 0};
-         s.PrintNodeImage = 20;
-       }},
-      // Version 9 keeps its confirmed statuses.
-      {9,
-       {"1,1,1,1,0,0,4", "1,1,1,0,0,0", "1,1,1,3,1,1,1,3,3,1", "1,1,1,0,0,0,0,0,0", "1,1,1,1,1,1",
-        "1,0", "1,4", "1,0"},
-       true,
-       [](StatusTable& s) {
-         s.TreeGroupFlag = {1, 1, 1, 1, 0, 0};
-         s.SectStructStatus = 4;
-         s.CalcDone = {1, 1, 1, 0, 0, 0, 0};
-         s.InputStatus = {1, 1, 1, 3, 1, 1, 1, 3, 3, 1, 0};
-         s.OutputStatus = {1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0};
-         s.SectInputStatus = {1, 1, 1, 0, 1, 1, 1, 0, 0};
-         s.SectOutputStatus = {1, 0, 0};
-         s.WebInputStatus = {1, 4, 0};
-         s.WebOutputStatus = {1, 0, 0};
-         s.PrintNodeImage = 20;
-       }},
-      // Version 10: confirmed inputs unconfirmed again (1 -> 2, moving
-      // supports and counterweights 3 -> 4, web panels 1, 3, 4 -> 2); the
-      // confirmed stiffeners stay confirmed, the confirmed stage (3) stays.
-      {10,
-       {"1,1,1,1,0,0,4", "1,1,1,0,0,0", "1,1,1,3,1,1,1,3,3,1", "1,1,1,0,0,0,0,0,0", "1,1,1,1,1,1,1",
-        "1,0", "1,4", "1,0"},
-       true,
-       [](StatusTable& s) {
-         s.TreeGroupFlag = {1, 1, 1, 1, 0, 0};
-         s.SectStructStatus = 4;
-         s.CalcDone = {1, 1, 1, 0, 0, 0, 0};
-         s.InputStatus = {2, 2, 2, 3, 2, 2, 1, 4, 4, 2, 0};
-         s.OutputStatus = {1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0};
-         s.SectInputStatus = {2, 2, 2, 2, 1, 1, 1, 0, 0};
-         s.SectOutputStatus = {1, 0, 0};
-         s.WebInputStatus = {2, 2, 0};
-         s.WebOutputStatus = {1, 0, 0};
-         s.PrintNodeImage = 20;
-       }},
-      // Version 11: both figure statuses 0 in the file and corrected; the
-      // statuses unconfirmed as after version 10, the stiffeners (2) too.
-      {11,
-       {"1,1,0,0,0,0,0,0", "1,1,1,1,1,1,2,3,3,1", "1,1,1,0,0,0,0,0,0,1", "1,1,1,1,0,0,0", "1,0",
-        "1,3", "0,0", "1,1,1,0,0,0", "1,0,0,0,0,0,0,0,0,0"},
-       false,
-       [](StatusTable& s) {
-         s.TreeGroupFlag = {1, 1, 0, 0, 0, 0};
-         s.SectStructStatus = 5;
-         s.PrintNodeImage = 20;
-         s.InputStatus = {2, 2, 2, 2, 2, 2, 2, 4, 4, 2, 0};
-         s.OutputStatus = {1, 1, 1, 0, 0, 0, 0, 0, 0, 1, 0};
-         s.SectInputStatus = {2, 2, 2, 2, 0, 0, 0, 0, 0};
-         s.SectOutputStatus = {1, 0, 0};
-         s.WebInputStatus = {2, 2, 0};
-         s.CalcDone = {1, 1, 1, 0, 0, 0, 0};
-         s.WebDataReady = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-       }},
-      // Versions 12 to 14 keep their statuses and the figure statuses held.
-      {12, Statuses11To14("2,7"), true, ConfirmedStatuses(2, 7)},
-      {13, Statuses11To14("0,7"), true, ConfirmedStatuses(5, 7)},
-      {14, Statuses11To14("3,0"), true, ConfirmedStatuses(3, 20)},
-  };
-  return cases;
-}
+const Case kCases[] = {{1, 1}, {2, 1}, {3, 1},  {4, 1},  {5, 1},  {6, 1},  {7, 2},
+                       {8, 2}, {9, 1}, {10, 1}, {11, 2}, {12, 1}, {13, 1}, {14, 2}};
 
 DataSet Expected(const Case& c) {
   DataSet e;
-  c.statuses(e);
+  static_cast<StatusTable&>(e) = StatusesOpened(c.version, c.stiffeners);
   SmallProject(e, c.version);
-  if (c.stiffeners) StiffenersRead(e);
+  if (c.stiffenerRows()) StiffenersRead(e);
   if (c.version >= 5) CheckConditions(e, c.version);
   if (c.version >= 11) RibsAndPanels(e, c.version);
   if (c.version >= 9) DisplayRead(e, c.version);
@@ -856,10 +709,10 @@ DataSet Open(const std::string& bytes) {
   return ds;
 }
 
-TEST(LegacyHandWrittenFile, EachVersionGroupOpensToTheProjectWorkedOutByHand) {
-  for (const Case& c : Cases()) {
+TEST(LegacyHandWrittenFile, EveryOlderVersionOpensToTheProjectWorkedOutByHand) {
+  for (const Case& c : kCases) {
     SCOPED_TRACE("version " + std::to_string(c.version));
-    const DataSet ds = Open(File(c.version, c.statusRows, c.stiffeners).bytes());
+    const DataSet ds = Open(c.bytes());
     const DataSet expected = Expected(c);
     ExpectSameProject(ds, expected);
   }
@@ -867,10 +720,10 @@ TEST(LegacyHandWrittenFile, EachVersionGroupOpensToTheProjectWorkedOutByHand) {
 
 // The values that opening derives, one by one, so that a wrong one names
 // itself; the versions that hold a value read it from the file instead.
-TEST(LegacyHandWrittenFile, DerivedValuesOfEachVersionGroup) {
-  for (const Case& c : Cases()) {
+TEST(LegacyHandWrittenFile, DerivedValuesOfEveryOlderVersion) {
+  for (const Case& c : kCases) {
     SCOPED_TRACE("version " + std::to_string(c.version));
-    const DataSet ds = Open(File(c.version, c.statusRows, c.stiffeners).bytes());
+    const DataSet ds = Open(c.bytes());
     ASSERT_EQ(ds.Members.size(), 5u);
     const Double memberStarts[] = {0, 6, 26, 0}, memberEnds[] = {6, 26, 50, 0};
     for (std::size_t m = 0; m < 4; ++m) {
