@@ -3,9 +3,10 @@
 // line from their published layout, independently of the program's readers
 // and writers. Two uses:
 // - a sentinel: every value of the file distinct (Bytes numbered by place,
-//   texts with commas, blanks, half-width kana and "①", numbers also written
-//   as ".5", "-.25", "1E-05"), 2 or 3 records in every array; the data set
-//   passed in becomes the one a reader must produce from the file;
+//   statuses from 6 up, texts with commas, blanks, half-width kana and "①",
+//   numbers also written as ".5", "-.25", "1E-05"), 2 or 3 records in every
+//   array; the data set passed in becomes the one a reader must produce from
+//   the file;
 // - an existing project written in an older layout (what the version does
 //   not hold is simply not written).
 #include <string>

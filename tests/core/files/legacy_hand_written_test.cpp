@@ -23,7 +23,8 @@
 //                      -> -1 + 16 x 0.015625 = -0.75
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
