@@ -27,6 +27,13 @@ std::string LegacyFile::withLine(std::size_t n, const std::string& text) const {
 
 namespace {
 
+// An item of a row that only some versions hold.
+template <typename T>
+struct Held {
+  bool held;
+  T& value;
+};
+
 // Writes the lines of a file; in sentinel mode every item first takes a new
 // distinct value into its member.
 class Lines {
@@ -82,6 +89,21 @@ class Lines {
     std::optional<std::string> bytes = toCp932(v);
     if (!bytes) throw std::logic_error("text not in code page 932: " + v);
     put("\"" + *bytes + "\"");
+  }
+  void item(Byte& v) { b(v); }
+  void item(Integer& v) { i(v); }
+  void item(Long& v) { l(v); }
+  void item(Double& v) { d(v); }
+  void item(String& v) { s(v); }
+  template <typename T>
+  void item(Held<T> h) {
+    if (h.held) item(h.value);
+  }
+  // A status of the status table. A sentinel status never takes a value that
+  // opening an older file changes (0, 1, 3, 4), so it opens as it stands.
+  void status(Byte& v) {
+    if (sentinel_) v = static_cast<Byte>(6 + next() % 250);
+    put(std::to_string(v));
   }
   // A value that the current data set no longer keeps.
   void dropped() { put(sentinel_ ? sentinelNumber() : "0"); }
@@ -160,6 +182,40 @@ class Layout {
     items();
     out_.end();
   }
+  template <typename... T>
+  void line(const char* name, T&&... items) {
+    out_.begin(name);
+    (out_.item(std::forward<T>(items)), ...);
+    out_.end();
+  }
+  // An item that the versions from `from` on hold.
+  template <typename T>
+  Held<T> since(int from, T& value) const {
+    return {v >= from, value};
+  }
+  // A row of the elements from .. to of an array.
+  template <typename A>
+  void span(const char* name, A& array, std::size_t from, std::size_t to) {
+    out_.begin(name);
+    for (std::size_t k = from; k <= to; ++k) out_.item(array[k]);
+    out_.end();
+  }
+  // A row of statuses: the elements of array at the given indices.
+  template <std::size_t N>
+  void statuses(const char* name, std::array<Byte, N>& array, std::initializer_list<int> indices) {
+    out_.begin(name);
+    for (int k : indices) out_.status(array[static_cast<std::size_t>(k)]);
+    out_.end();
+  }
+  // A count row; a sentinel's count is value, and its array is made anew
+  // with spare records after the counted ones.
+  template <typename T>
+  void countRow(const char* name, Long& count, Long value, std::vector<T>& array, Long spare) {
+    out_.begin(name);
+    out_.fixed(count, value);
+    out_.end();
+    fresh(array, count, count + spare);
+  }
   template <typename T>
   void fresh(std::vector<T>& array, Long count, Long slots) {
     if (out_.sentinel() && count > 0) array.assign(static_cast<std::size_t>(slots), T{});
@@ -172,103 +228,54 @@ class Layout {
   Long ribMax() const { return o_.records > 0 ? o_.records + 1 : o_.records; }
   Long ribCount(Long extra) const { return o_.records > 0 ? o_.records + extra : o_.records; }
   void axis(const char* name, AxisScaleRecord& a) {
-    row(name, [&] {
-      out_.b(a.Auto);
-      out_.d(a.AutoMin);
-      out_.d(a.AutoMax);
-      out_.d(a.AutoStep);
-      out_.d(a.Min);
-      out_.d(a.Max);
-      out_.d(a.Step);
-    });
+    line(name, a.Auto, a.AutoMin, a.AutoMax, a.AutoStep, a.Min, a.Max, a.Step);
   }
+  // The items of a cover-page line run in the reverse of the record's order.
   void title(const char* name, TitleLineRecord& t) {
-    row(name, [&] {
-      out_.s(t.FontStyle);
-      out_.s(t.FontName);
-      out_.l(t.Size);
-      out_.s(t.Text);
-    });
+    line(name, t.FontStyle, t.FontName, t.Size, t.Text);
   }
 
   void blockA() {
     auto& ds = ds_;
-    if (v == 2 || v == 3)
-      row("A1", [&] {
-        for (auto& f : ds.TreeGroupFlag) out_.b(f);
-      });
-    if (v >= 4 && v <= 10)
-      row("A2", [&] {
-        for (auto& f : ds.TreeGroupFlag) out_.b(f);
-        out_.b(ds.SectStructStatus);
-      });
-    if (v >= 11)
-      row("A3", [&] {
-        for (auto& f : ds.TreeGroupFlag) out_.b(f);
-        out_.b(ds.SectStructStatus);
-        out_.b(ds.PrintNodeImage);
-      });
-    if (v >= 2 && v <= 10)
-      row("A4", [&] {
-        for (int k = 0; k <= 5; ++k) out_.b(ds.CalcDone[k]);
-      });
-    row("A5", [&] {
-      for (int k = 0; k <= 9; ++k) {
-        if (k == 6)
-          out_.fixed(ds.InputStatus[6], o_.stiffenerStatus);
-        else
-          out_.b(ds.InputStatus[k]);
-      }
-    });
-    if (v <= 10)
-      row("A6", [&] {
-        for (int k = 0; k <= 8; ++k) out_.b(ds.OutputStatus[k]);
-      });
-    if (v >= 11)
-      row("A7", [&] {
-        for (int k = 0; k <= 9; ++k) out_.b(ds.OutputStatus[k]);
-      });
-    if (v <= 5)
-      row("A8", [&] {
-        for (int k = 0; k <= 2; ++k) out_.b(ds.SectInputStatus[k]);
-      });
-    if (v >= 6 && v <= 9)
-      row("A9", [&] {
-        for (int k : {0, 1, 2, 4, 5, 6}) out_.b(ds.SectInputStatus[k]);
-      });
-    if (v >= 10)
-      row("A10", [&] {
-        for (int k = 0; k <= 6; ++k) out_.b(ds.SectInputStatus[k]);
-      });
-    row("A11", [&] {
-      for (int k = 0; k <= 1; ++k) out_.b(ds.SectOutputStatus[k]);
-    });
-    row("A12", [&] {
-      for (int k = 0; k <= 1; ++k) out_.b(ds.WebInputStatus[k]);
-    });
-    row("A13", [&] {
-      for (int k = 0; k <= 1; ++k) out_.b(ds.WebOutputStatus[k]);
-    });
-    if (v >= 11) {
-      row("A14", [&] {
-        for (int k = 0; k <= 5; ++k) out_.b(ds.CalcDone[k]);
-      });
-      row("A15", [&] {
-        for (int k = 0; k <= 9; ++k) out_.b(ds.WebDataReady[k]);
-      });
-      if (out_.sentinel()) {  // the correction after row A15
-        if (ds.SectStructStatus == 0) ds.SectStructStatus = 5;
-        if (ds.PrintNodeImage == 0) ds.PrintNodeImage = 20;
-      }
+    if (v >= 2) {
+      // The first row widens in versions 4 and 11.
+      out_.begin(v <= 3 ? "A1" : v <= 10 ? "A2" : "A3");
+      for (auto& f : ds.TreeGroupFlag) out_.status(f);
+      if (v >= 4) out_.status(ds.SectStructStatus);
+      if (v >= 11) out_.status(ds.PrintNodeImage);
+      out_.end();
     }
-    row("A16", [&] { out_.s(ds.ProjectTitle); });
-    row("A17", [&] { out_.b(ds.BridgeType); });
-    row("A18", [&] { out_.b(ds.LaunchDirection); });
-    row("A19", [&] {
-      out_.b(ds.ConsiderHeight);
-      out_.b(ds.StiffnessInput);
-      out_.b(ds.JointPosition);
-    });
+    const std::initializer_list<int> calcDone = {0, 1, 2, 3, 4, 5};
+    if (v >= 2 && v <= 10) statuses("A4", ds.CalcDone, calcDone);
+    out_.begin("A5");
+    for (int k = 0; k <= 9; ++k) {
+      if (k == 6)
+        out_.fixed(ds.InputStatus[6], o_.stiffenerStatus);
+      else
+        out_.status(ds.InputStatus[static_cast<std::size_t>(k)]);
+    }
+    out_.end();
+    if (v <= 10)
+      statuses("A6", ds.OutputStatus, {0, 1, 2, 3, 4, 5, 6, 7, 8});
+    else
+      statuses("A7", ds.OutputStatus, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+    if (v <= 5)
+      statuses("A8", ds.SectInputStatus, {0, 1, 2});
+    else if (v <= 9)
+      statuses("A9", ds.SectInputStatus, {0, 1, 2, 4, 5, 6});
+    else
+      statuses("A10", ds.SectInputStatus, {0, 1, 2, 3, 4, 5, 6});
+    statuses("A11", ds.SectOutputStatus, {0, 1});
+    statuses("A12", ds.WebInputStatus, {0, 1});
+    statuses("A13", ds.WebOutputStatus, {0, 1});
+    if (v >= 11) {
+      statuses("A14", ds.CalcDone, calcDone);
+      statuses("A15", ds.WebDataReady, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+    }
+    line("A16", ds.ProjectTitle);
+    line("A17", ds.BridgeType);
+    line("A18", ds.LaunchDirection);
+    line("A19", ds.ConsiderHeight, ds.StiffnessInput, ds.JointPosition);
     row("A20", [&] {
       out_.fixed(ds.WeightPerMember, 1);
       out_.b(ds.WeightPerSection);
@@ -276,151 +283,64 @@ class Layout {
       out_.b(ds.WeightConstant);
       out_.d(ds.ConstantWeight);
     });
-    row("A21", [&] {
-      out_.b(ds.ConcLoadInput);
-      out_.b(ds.ConcLoadMode);
-    });
-    row("A22", [&] {
-      out_.b(ds.SteelSpec);
-      out_.b(ds.WeatheringSteel);
-      out_.b(ds.SteelRegion);
-      out_.b(ds.SteelNameMode);
-      out_.d(ds.YoungModulus);
-    });
-    if (v <= 10)
-      row("A23", [&] {
-        out_.b(ds.NoseElevMode);
-        out_.d(ds.NoseElevation);
-      });
-    if (v >= 11)
-      row("A24", [&] {
-        out_.b(ds.NoseElevMode);
-        out_.d(ds.NoseElevation);
-        out_.l(ds.NoseElevNode);
-      });
-    row("A25", [&] { out_.b(ds.BasicCondSpare1); });
-    row("A26", [&] {
-      out_.b(ds.BasicCondSpare2);
-      out_.d(ds.TurnSafetyFactor);
-      out_.b(ds.BasicCondSpare3);
-    });
-    row("A27", [&] { out_.fixed(ds.MemberCount, o_.members); });
-    fresh(ds.Members, ds.MemberCount, ds.MemberCount + 2);
+    line("A21", ds.ConcLoadInput, ds.ConcLoadMode);
+    line("A22", ds.SteelSpec, ds.WeatheringSteel, ds.SteelRegion, ds.SteelNameMode,
+         ds.YoungModulus);
+    line(v <= 10 ? "A23" : "A24", ds.NoseElevMode, ds.NoseElevation, since(11, ds.NoseElevNode));
+    line("A25", ds.BasicCondSpare1);
+    line("A26", ds.BasicCondSpare2, ds.TurnSafetyFactor, ds.BasicCondSpare3);
+    countRow("A27", ds.MemberCount, o_.members, ds.Members, 2);
     row("A28", [&] { out_.fixed(ds.MainGirderFirst, 1); });
     row("A29", [&] { out_.fixed(ds.MainGirderLast, 2); });
-    if (v >= 11)
-      row("A30", [&] {
-        out_.d(ds.LengthBeforeMain);
-        out_.d(ds.MainGirderLength);
-        out_.d(ds.LengthAfterMain);
-      });
-    row("A31", [&] { out_.d(ds.MemberTotalLength); });
-    if (v >= 3)
-      row("A32", [&] {
-        out_.d(ds.MemberTotalConcLoad);
-        out_.d(ds.MemberTotalWeight);
-      });
+    if (v >= 11) line("A30", ds.LengthBeforeMain, ds.MainGirderLength, ds.LengthAfterMain);
+    line("A31", ds.MemberTotalLength);
+    if (v >= 3) line("A32", ds.MemberTotalConcLoad, ds.MemberTotalWeight);
     if (ds.MemberCount > 0) {
       for (Long k = 0; k <= ds.MemberCount; ++k) {
         MemberRecord& m = ds.Members[k];
-        row(v <= 3   ? "A33"
-            : v <= 8 ? "A34"
-                     : "A35",
-            [&] {
-              out_.b(m.Kind);
-              out_.d(m.Length);
-              if (v >= 4) {
-                out_.d(m.XStart);
-                out_.d(m.XEnd);
-              }
-              out_.d(m.Stiffness);
-              out_.d(m.SpareDouble);
-              out_.d(m.Weight);
-              out_.s(m.NodeName);
-              out_.d(m.Camber);
-              out_.d(m.ConcLoad);
-              if (v >= 9) out_.b(m.Crossbeam);
-            });
+        line(v <= 3   ? "A33"
+             : v <= 8 ? "A34"
+                      : "A35",
+             m.Kind, m.Length, since(4, m.XStart), since(4, m.XEnd), m.Stiffness, m.SpareDouble,
+             m.Weight, m.NodeName, m.Camber, m.ConcLoad, since(9, m.Crossbeam));
       }
     }
-    row("A36", [&] { out_.fixed(ds.SupportCount, count()); });
-    fresh(ds.FixedSupports, ds.SupportCount, ds.SupportCount + 1);
-    row("A37", [&] { out_.d(ds.FirstSupportPos); });
+    countRow("A36", ds.SupportCount, count(), ds.FixedSupports, 1);
+    line("A37", ds.FirstSupportPos);
     for (Long k = 0; k < ds.SupportCount; ++k) {
       FixedSupportRecord& s = ds.FixedSupports[k];
-      row(v <= 8 ? "A38" : "A39", [&] {
-        out_.s(s.Name);
-        out_.d(s.Span);
-        out_.d(s.Position);
-        out_.d(s.Height);
-        if (v >= 9) out_.d(s.SpareDouble);
-        out_.b(s.HeightRef);
-      });
+      line(v <= 8 ? "A38" : "A39", s.Name, s.Span, s.Position, s.Height, since(9, s.SpareDouble),
+           s.HeightRef);
     }
-    row("A40", [&] { out_.fixed(ds.StageCount, count()); });
-    fresh(ds.StageData, ds.StageCount, ds.StageCount + 1);
+    countRow("A40", ds.StageCount, count(), ds.StageData, 1);
     for (Long k = 0; k < ds.StageCount; ++k) {
       StageRecord& s = ds.StageData[k];
-      row(v <= 8 ? "A41" : "A42", [&] {
-        out_.d(s.Interval);
-        out_.d(s.Gradient);
-        if (v >= 9) {
-          out_.d(s.XStart);
-          out_.d(s.XEnd);
-          out_.d(s.HeightStart);
-          out_.d(s.HeightEnd);
-        }
-      });
+      line(v <= 8 ? "A41" : "A42", s.Interval, s.Gradient, since(9, s.XStart), since(9, s.XEnd),
+           since(9, s.HeightStart), since(9, s.HeightEnd));
     }
-    row("A43", [&] { out_.fixed(ds.SectionCount, count()); });
-    fresh(ds.Sections, ds.SectionCount, ds.SectionCount + 1);
-    row("A44", [&] { out_.d(ds.SectionTotalLength); });
+    countRow("A43", ds.SectionCount, count(), ds.Sections, 1);
+    line("A44", ds.SectionTotalLength);
     for (Long k = 0; k < ds.SectionCount; ++k) {
       SectionRecord& s = ds.Sections[k];
-      row(v <= 3 ? "A45" : "A46", [&] {
-        out_.s(s.Name);
-        out_.b(s.Kind);
-        out_.d(s.Length);
-        if (v >= 4) {
-          out_.d(s.XStart);
-          out_.d(s.XEnd);
-        }
-        out_.d(s.Stiffness);
-        out_.d(s.SpareDouble);
-      });
+      line(v <= 3 ? "A45" : "A46", s.Name, s.Kind, s.Length, since(4, s.XStart), since(4, s.XEnd),
+           s.Stiffness, s.SpareDouble);
     }
   }
 
   void blockB() {
     auto& ds = ds_;
-    row("B1", [&] { out_.fixed(ds.BlockCount, count()); });
-    fresh(ds.Blocks, ds.BlockCount, ds.BlockCount + 1);
-    row("B2", [&] { out_.l(ds.GroupCount); });
-    row("B3", [&] { out_.d(ds.BlockTotalLength); });
-    if (v >= 3) row("B4", [&] { out_.d(ds.BlockTotalWeight); });
+    countRow("B1", ds.BlockCount, count(), ds.Blocks, 1);
+    line("B2", ds.GroupCount);
+    line("B3", ds.BlockTotalLength);
+    if (v >= 3) line("B4", ds.BlockTotalWeight);
     for (Long k = 0; k < ds.BlockCount; ++k) {
       BlockRecord& b = ds.Blocks[k];
-      row(v <= 2   ? "B5"
-          : v == 3 ? "B6"
-                   : "B7",
-          [&] {
-            out_.s(b.Name);
-            out_.b(b.Kind);
-            out_.l(b.Group);
-            out_.d(b.Length);
-            if (v >= 4) {
-              out_.d(b.XStart);
-              out_.d(b.XEnd);
-            }
-            out_.d(b.Weight);
-            if (v >= 3) out_.d(b.WeightPerLength);
-            out_.l(b.SpareLong1);
-            out_.l(b.SpareLong2);
-            out_.d(b.SpareDouble1);
-            out_.l(b.SpareLong3);
-            out_.l(b.SpareLong4);
-            out_.d(b.SpareDouble2);
-          });
+      line(v <= 2   ? "B5"
+           : v == 3 ? "B6"
+                    : "B7",
+           b.Name, b.Kind, b.Group, b.Length, since(4, b.XStart), since(4, b.XEnd), b.Weight,
+           since(3, b.WeightPerLength), b.SpareLong1, b.SpareLong2, b.SpareDouble1, b.SpareLong3,
+           b.SpareLong4, b.SpareDouble2);
     }
     if (v <= 7 || ds.InputStatus[6] == 1) {
       const Long members = ds.MemberCount;
@@ -436,149 +356,55 @@ class Layout {
       for (Long m = 0; m < members; ++m) {
         for (std::size_t p = 0; p <= 8; ++p) {
           HorizStiffRecord& h = ds.HorizStiffs(p, static_cast<std::size_t>(m));
-          row("B9", [&] {
-            out_.l(h.UpperRows);
-            out_.l(h.LowerRows);
-            out_.d(h.SpareDouble1);
-            out_.d(h.SpareDouble2);
-            out_.b(h.SpareByte);
-          });
+          line("B9", h.UpperRows, h.LowerRows, h.SpareDouble1, h.SpareDouble2, h.SpareByte);
         }
       }
       for (Long m = 0; m < members; ++m) {
         for (std::size_t slot = 0; slot <= 7; ++slot) {
           StiffReservedRecord& r = ds.StiffReserved(slot, static_cast<std::size_t>(m));
-          row("B10", [&] {
-            out_.d(r.SpareDouble1);
-            out_.d(r.SpareDouble2);
-          });
+          line("B10", r.SpareDouble1, r.SpareDouble2);
         }
       }
     }
-    if (v >= 9) row("B11", [&] { out_.l(ds.StiffSpareLong); });
-    row("B12", [&] { out_.fixed(ds.CarriageCount, count()); });
-    fresh(ds.Carriages, ds.CarriageCount, ds.CarriageCount + 1);
+    if (v >= 9) line("B11", ds.StiffSpareLong);
+    countRow("B12", ds.CarriageCount, count(), ds.Carriages, 1);
     for (Long k = 0; k < ds.CarriageCount; ++k) {
       CarriageRecord& c = ds.Carriages[k];
-      row(v <= 8 ? "B13" : "B14", [&] {
-        out_.s(c.Name);
-        out_.d(c.Height);
-        out_.b(c.RefKind);
-        if (v >= 9) out_.s(c.SpareText);
-        out_.l(c.NodeNo);
-        if (v >= 9) out_.l(c.SpareLong1);
-        out_.d(c.Position);
-        out_.b(c.NoWebCheck);
-        if (v >= 9) out_.l(c.SpareLong2);
-      });
+      // Version 9 adds a text after the reference kind and Longs after the
+      // node and at the end.
+      line(v <= 8 ? "B13" : "B14", c.Name, c.Height, c.RefKind, since(9, c.SpareText), c.NodeNo,
+           since(9, c.SpareLong1), c.Position, c.NoWebCheck, since(9, c.SpareLong2));
     }
-    row("B15", [&] { out_.fixed(ds.WeightCount, count()); });
-    fresh(ds.CounterWeights, ds.WeightCount, ds.WeightCount + 1);
+    countRow("B15", ds.WeightCount, count(), ds.CounterWeights, 1);
     for (Long k = 0; k < ds.WeightCount; ++k) {
       CounterWeightRecord& w = ds.CounterWeights[k];
-      row(v <= 8 ? "B16" : "B17", [&] {
-        out_.s(w.Name);
-        out_.d(w.Weight);
-        out_.b(w.RefKind);
-        if (v >= 9) out_.s(w.SpareText);
-        out_.l(w.NodeNo);
-        if (v >= 9) out_.l(w.SpareLong);
-        out_.d(w.Position);
-      });
+      line(v <= 8 ? "B16" : "B17", w.Name, w.Weight, w.RefKind, since(9, w.SpareText), w.NodeNo,
+           since(9, w.SpareLong), w.Position);
     }
-    row("B18", [&] {
-      out_.d(ds.StepStart);
-      out_.d(ds.StepTotal);
-      out_.l(ds.StepSpareLong);
-      out_.d(ds.StepSpareDouble);
-      out_.d(ds.StepPitch);
-    });
-    row("B19", [&] {
-      out_.b(ds.StepPierBefore);
-      out_.b(ds.StepPierOn);
-      out_.b(ds.StepPierAfter);
-      out_.d(ds.StepPierBeforeDist);
-      out_.d(ds.StepPierAfterDist);
-    });
-    row("B20", [&] {
-      out_.b(ds.StepAutoMode);
-      out_.b(ds.BlockAddMode);
-      out_.b(ds.StepSpareByte1);
-      out_.b(ds.StepSpareByte2);
-      out_.d(ds.BlockAddDistA);
-      out_.d(ds.BlockAddDistB);
-      out_.d(ds.MoveRemoveDist);
-    });
-    row("B21", [&] { out_.fixed(ds.StepInCount, count()); });
-    fresh(ds.StepInData, ds.StepInCount, ds.StepInCount + 1);
+    line("B18", ds.StepStart, ds.StepTotal, ds.StepSpareLong, ds.StepSpareDouble, ds.StepPitch);
+    line("B19", ds.StepPierBefore, ds.StepPierOn, ds.StepPierAfter, ds.StepPierBeforeDist,
+         ds.StepPierAfterDist);
+    line("B20", ds.StepAutoMode, ds.BlockAddMode, ds.StepSpareByte1, ds.StepSpareByte2,
+         ds.BlockAddDistA, ds.BlockAddDistB, ds.MoveRemoveDist);
+    countRow("B21", ds.StepInCount, count(), ds.StepInData, 1);
     for (Long k = 0; k < ds.StepInCount; ++k) {
       StepInRecord& s = ds.StepInData[k];
-      row("B22", [&] {
-        out_.b(s.BeforeChange);
-        out_.d(s.Feed);
-        out_.s(s.BlockList);
-        out_.s(s.FixList);
-        out_.s(s.MoveList);
-        out_.s(s.WeightList);
-        out_.s(s.FixHeightAdjust);
-        out_.s(s.MoveHeightAdjust);
-        out_.s(s.Remark);
-      });
+      line("B22", s.BeforeChange, s.Feed, s.BlockList, s.FixList, s.MoveList, s.WeightList,
+           s.FixHeightAdjust, s.MoveHeightAdjust, s.Remark);
     }
   }
 
   void sectionGroup(SectCheckRecord& c) {
-    row("C14", [&] {
-      out_.b(c.GradeUpper);
-      out_.b(c.GradeLower);
-      out_.b(c.GradeWeb);
-    });
-    row("C15", [&] {
-      out_.d(c.Bful);
-      out_.d(c.Bfu);
-      out_.d(c.Bfur);
-      out_.d(c.Efu);
-      out_.d(c.Tfu);
-    });
-    row("C16", [&] {
-      out_.d(c.Bfll);
-      out_.d(c.Bfl);
-      out_.d(c.Bflr);
-      out_.d(c.Efl);
-      out_.d(c.Tfl);
-    });
-    row("C17", [&] {
-      out_.d(c.Hwl);
-      out_.d(c.Hwr);
-      out_.d(c.Tw);
-    });
-    row("C18", [&] {
-      out_.d(c.Hru);
-      out_.d(c.Tru);
-      out_.l(c.UpperRibSpare);
-      out_.d(c.Hrl);
-      out_.d(c.Trl);
-      out_.l(c.LowerRibSpare);
-    });
-    row("C19", [&] {
-      out_.d(c.Lu);
-      out_.d(c.Ll);
-    });
-    row("C20", [&] {
-      out_.d(c.MrMax);
-      out_.d(c.MrMin);
-      out_.d(c.SrMax);
-      out_.d(c.SrMin);
-      out_.d(c.RrMax);
-    });
+    line("C14", c.GradeUpper, c.GradeLower, c.GradeWeb);
+    line("C15", c.Bful, c.Bfu, c.Bfur, c.Efu, c.Tfu);
+    line("C16", c.Bfll, c.Bfl, c.Bflr, c.Efl, c.Tfl);
+    line("C17", c.Hwl, c.Hwr, c.Tw);
+    line("C18", c.Hru, c.Tru, c.UpperRibSpare, c.Hrl, c.Trl, c.LowerRibSpare);
+    line("C19", c.Lu, c.Ll);
+    line("C20", c.MrMax, c.MrMin, c.SrMax, c.SrMin, c.RrMax);
     if (v == 5) return;
-    row(v <= 13 ? "C21" : "C22", [&] {
-      for (Double* x : {&c.I, &c.As, &c.Yfu, &c.Yfl, &c.Ywu, &c.Ywl, &c.SigmaTua, &c.SigmaTla,
-                        &c.SigmaCua, &c.SigmaCla, &c.TauA}) {
-        out_.d(*x);
-      }
-      if (v == 14) out_.d(c.HeightCorrection);
-    });
+    line(v <= 13 ? "C21" : "C22", c.I, c.As, c.Yfu, c.Yfl, c.Ywu, c.Ywl, c.SigmaTua, c.SigmaTla,
+         c.SigmaCua, c.SigmaCla, c.TauA, since(14, c.HeightCorrection));
     if (v <= 8) {
       for (int k = 0; k < 30; ++k) {
         row("C23", [&] {
@@ -591,20 +417,26 @@ class Layout {
     }
   }
 
+  // Maxima and counts of the ribs; a sentinel has counts (r, r + 1) and
+  // (r + 1, r) of upper and lower, swapped by swap = 1, and maxima r + 1.
+  void ribHead(const char* name, Long& maxUpper, Long& maxLower, std::array<Long, 3>& upper,
+               std::array<Long, 3>& lower, Long swap) {
+    out_.begin(name);
+    out_.fixed(maxUpper, ribMax());
+    out_.fixed(maxLower, ribMax());
+    out_.fixed(upper[0], ribCount(swap));
+    out_.fixed(upper[1], ribCount(1 - swap));
+    out_.fixed(lower[0], ribCount(1 - swap));
+    out_.fixed(lower[1], ribCount(swap));
+    out_.end();
+  }
+
   void lRuns(const char* name, Array2<LRibRecord>& ribs, std::array<Long, 3>& counts) {
     for (std::size_t s = 0; s <= 1; ++s) {
       for (Long r = 0; r < counts[s]; ++r) {
         LRibRecord& l = ribs(s, static_cast<std::size_t>(r));
-        row(name, [&] {
-          out_.l(l.StartNode);
-          out_.l(l.StartPanel);
-          out_.d(l.Reserved1);
-          out_.l(l.EndNode);
-          out_.l(l.EndPanel);
-          out_.d(l.Reserved2);
-          out_.d(l.RunLength);
-          out_.l(l.RibCount);
-        });
+        line(name, l.StartNode, l.StartPanel, l.Reserved1, l.EndNode, l.EndPanel, l.Reserved2,
+             l.RunLength, l.RibCount);
       }
     }
   }
@@ -614,22 +446,14 @@ class Layout {
     for (std::size_t s = 0; s <= 1; ++s) {
       for (Long r = 0; r < counts[s]; ++r) {
         TRibRecord& t = ribs(s, static_cast<std::size_t>(r));
-        row(first, [&] {
-          if (v >= 12) {
-            out_.l(t.Reserved1);
-            out_.l(t.EndMember);
-          }
-          out_.l(t.Divisions);
-          for (int k = 0; k <= (v >= 12 ? 9 : 8); ++k) out_.d(t.Spacings[k]);
-        });
-        row(second, [&] {
-          out_.d(t.Hw);
-          out_.d(t.Tw);
-          out_.d(t.Bf);
-          out_.d(t.Tf);
-          out_.b(t.Reserved2);
-          out_.d(t.Reserved3);
-        });
+        out_.begin(first);
+        out_.item(since(12, t.Reserved1));
+        out_.item(since(12, t.EndMember));
+        out_.item(t.Divisions);
+        for (std::size_t k = 0; k <= 8; ++k) out_.item(t.Spacings[k]);
+        out_.item(since(12, t.Spacings[9]));
+        out_.end();
+        line(second, t.Hw, t.Tw, t.Bf, t.Tf, t.Reserved2, t.Reserved3);
       }
     }
   }
@@ -639,124 +463,38 @@ class Layout {
     const int base = first[1] == '3' ? 35 : 41;
     auto name = [&](int k) { return "C" + std::to_string(base + k); };
     std::string n0 = name(0), n1 = name(1), n2 = name(2), n3 = name(3), n4 = name(4), n5 = name(5);
-    row(n0.c_str(), [&] {
-      out_.s(p.Label);
-      out_.l(p.Group);
-      out_.l(p.MemberNo);
-      out_.l(p.PanelNo);
-      out_.d(p.UpperFlangeThick);
-      out_.b(p.UpperEscape);
-      out_.d(p.LowerFlangeThick);
-      out_.b(p.LowerEscape);
-      out_.d(p.WebHeight);
-      out_.d(p.PanelWidth);
-      out_.d(p.WebThick);
-      out_.d(p.BearingWidth);
-    });
-    row(n1.c_str(), [&] {
-      out_.d(p.YieldStress);
-      out_.b(p.Grade);
-      out_.d(p.SigmaU);
-      out_.d(p.SigmaL);
-      out_.d(p.Tau);
-      out_.d(p.Reaction);
-    });
-    row(n2.c_str(), [&] {
-      out_.b(p.HRowsUpper[0]);
-      out_.b(p.HRowsUpper[1]);
-      out_.b(p.HRowsLower[0]);
-      out_.b(p.HRowsLower[1]);
-      out_.b(p.VStiffCount[0]);
-      out_.b(p.VStiffCount[1]);
-    });
-    row(n3.c_str(), [&] {  // (state, k): (0,0), (1,0), (0,1), (1,1), (0,2), (1,2)
-      for (auto* pos : {&p.PosUpper1, &p.PosUpper21, &p.PosUpper22}) {
-        out_.d((*pos)[0]);
-        out_.d((*pos)[1]);
-      }
-    });
-    row(n4.c_str(), [&] {
-      for (auto* pos : {&p.PosLower1, &p.PosLower21, &p.PosLower22}) {
-        out_.d((*pos)[0]);
-        out_.d((*pos)[1]);
-      }
-    });
-    for (int line = 0; line < 7; ++line) {
-      row(n5.c_str(), [&] {
-        for (int k = 0; k < 6; ++k) out_.d(p.SpareValues[6 * line + k]);
-      });
-    }
+    line(n0.c_str(), p.Label, p.Group, p.MemberNo, p.PanelNo, p.UpperFlangeThick, p.UpperEscape,
+         p.LowerFlangeThick, p.LowerEscape, p.WebHeight, p.PanelWidth, p.WebThick, p.BearingWidth);
+    line(n1.c_str(), p.YieldStress, p.Grade, p.SigmaU, p.SigmaL, p.Tau, p.Reaction);
+    line(n2.c_str(), p.HRowsUpper[0], p.HRowsUpper[1], p.HRowsLower[0], p.HRowsLower[1],
+         p.VStiffCount[0], p.VStiffCount[1]);
+    // Positions by (state, k): (0,0), (1,0), (0,1), (1,1), (0,2), (1,2).
+    line(n3.c_str(), p.PosUpper1[0], p.PosUpper1[1], p.PosUpper21[0], p.PosUpper21[1],
+         p.PosUpper22[0], p.PosUpper22[1]);
+    line(n4.c_str(), p.PosLower1[0], p.PosLower1[1], p.PosLower21[0], p.PosLower21[1],
+         p.PosLower22[0], p.PosLower22[1]);
+    for (std::size_t k = 0; k < 42; k += 6) span(n5.c_str(), p.SpareValues, k, k + 5);
   }
 
   void blockC() {
     auto& ds = ds_;
-    if (v >= 6 && v <= 13)
-      row("C1", [&] {
-        out_.b(ds.WebSpacingMode);
-        out_.b(ds.WebHeightMode);
-      });
-    if (v == 14)
-      row("C2", [&] {
-        out_.b(ds.WebSpacingMode);
-        out_.b(ds.WebHeightMode);
-        out_.b(ds.UsePrincipalAxes);
-        out_.b(ds.SectCondSpare);
-      });
-    row(v <= 9 ? "C3" : "C4", [&] {
-      out_.d(ds.AllowIncFactor);
-      out_.d(ds.UnevenFactorM);
-      out_.d(ds.UnevenFactorS);
-      out_.d(ds.UnevenFactorR);
-      out_.d(ds.GirderHeightMode);
-      out_.d(ds.GirderHeightIG);
-      if (v >= 10) {
-        out_.d(ds.GirderHeightBGL);
-        out_.d(ds.GirderHeightBGR);
-      }
-      out_.b(ds.ReinforceMode);
-    });
-    row("C5", [&] {
-      out_.d(ds.MaxThickIG);
-      out_.d(ds.MaxThickBG);
-      out_.b(ds.ThickEscapeUpper);
-      out_.b(ds.ThickEscapeLower);
-    });
-    row("C6", [&] {
-      for (int k = 0; k <= 9; ++k) out_.l(ds.RibCountSteps[k]);
-    });
-    if (v >= 9)
-      row("C7", [&] {
-        for (int k = 0; k <= 9; ++k) out_.l(ds.RibCountSpare[k]);
-      });
-    row(v <= 10 ? "C8" : "C9", [&] {  // C9 and C10 share one line
-      out_.d(ds.BearingWidth);
-      out_.b(ds.AllowLoadCase);
-      out_.d(ds.HStiffPos1);
-      out_.d(ds.HStiffPos21);
-      out_.d(ds.HStiffPos22);
-      out_.d(ds.WebReinforceMode);
-      out_.b(ds.UpperAutoLevels);
-      out_.b(ds.LowerAutoSequence);
-    });
-    if (v >= 13)
-      row("C11", [&] {
-        out_.b(ds.LowerCheckMethod);
-        out_.d(ds.GuideSafetyFactor);
-      });
+    if (v >= 6)
+      line(v <= 13 ? "C1" : "C2", ds.WebSpacingMode, ds.WebHeightMode,
+           since(14, ds.UsePrincipalAxes), since(14, ds.SectCondSpare));
+    line(v <= 9 ? "C3" : "C4", ds.AllowIncFactor, ds.UnevenFactorM, ds.UnevenFactorS,
+         ds.UnevenFactorR, ds.GirderHeightMode, ds.GirderHeightIG, since(10, ds.GirderHeightBGL),
+         since(10, ds.GirderHeightBGR), ds.ReinforceMode);
+    line("C5", ds.MaxThickIG, ds.MaxThickBG, ds.ThickEscapeUpper, ds.ThickEscapeLower);
+    span("C6", ds.RibCountSteps, 0, 9);
+    if (v >= 9) span("C7", ds.RibCountSpare, 0, 9);
+    // C9 and C10 share one line, of the shape of C8.
+    line(v <= 10 ? "C8" : "C9", ds.BearingWidth, ds.AllowLoadCase, ds.HStiffPos1, ds.HStiffPos21,
+         ds.HStiffPos22, ds.WebReinforceMode, ds.UpperAutoLevels, ds.LowerAutoSequence);
+    if (v >= 13) line("C11", ds.LowerCheckMethod, ds.GuideSafetyFactor);
     if (v >= 11)
-      row("C12", [&] {
-        out_.b(ds.LowerTensionCheck);
-        out_.b(ds.WebSameStiffening);
-        out_.b(ds.UpperForceMode);
-        out_.b(ds.LowerForceMode);
-        out_.b(ds.LowerFlangeInReaction);
-        out_.b(ds.WebStressState);
-      });
-    if (v == 14)
-      row("C13", [&] {
-        out_.b(ds.WebCondSpare);
-        out_.d(ds.WebCondSpareDouble);
-      });
+      line("C12", ds.LowerTensionCheck, ds.WebSameStiffening, ds.UpperForceMode, ds.LowerForceMode,
+           ds.LowerFlangeInReaction, ds.WebStressState);
+    if (v == 14) line("C13", ds.WebCondSpare, ds.WebCondSpareDouble);
 
     const Long sections = ds.SectionCount;
     fresh(ds.SectCheckData, 3, sections, 2 * sections + 1);
@@ -778,26 +516,12 @@ class Layout {
     }
     if (v <= 10) return;
 
-    row("C25", [&] {
-      out_.fixed(ds.LRibMaxUpper, ribMax());
-      out_.fixed(ds.LRibMaxLower, ribMax());
-      out_.fixed(ds.LRibCountUpper[0], ribCount(0));
-      out_.fixed(ds.LRibCountUpper[1], ribCount(1));
-      out_.fixed(ds.LRibCountLower[0], ribCount(1));
-      out_.fixed(ds.LRibCountLower[1], ribCount(0));
-    });
+    ribHead("C25", ds.LRibMaxUpper, ds.LRibMaxLower, ds.LRibCountUpper, ds.LRibCountLower, 0);
     fresh(ds.LRibsUpper, 3, ds.LRibMaxUpper, ds.LRibMaxUpper + 1);
     fresh(ds.LRibsLower, 3, ds.LRibMaxLower, ds.LRibMaxLower + 1);
     lRuns("C26", ds.LRibsUpper, ds.LRibCountUpper);
     if (v >= 12) lRuns("C27", ds.LRibsLower, ds.LRibCountLower);
-    row("C28", [&] {
-      out_.fixed(ds.TRibMaxUpper, ribMax());
-      out_.fixed(ds.TRibMaxLower, ribMax());
-      out_.fixed(ds.TRibCountUpper[0], ribCount(1));
-      out_.fixed(ds.TRibCountUpper[1], ribCount(0));
-      out_.fixed(ds.TRibCountLower[0], ribCount(0));
-      out_.fixed(ds.TRibCountLower[1], ribCount(1));
-    });
+    ribHead("C28", ds.TRibMaxUpper, ds.TRibMaxLower, ds.TRibCountUpper, ds.TRibCountLower, 1);
     fresh(ds.TRibsUpper, 3, ds.TRibMaxUpper, ds.TRibMaxUpper + 1);
     fresh(ds.TRibsLower, 3, ds.TRibMaxLower, ds.TRibMaxLower + 1);
     tRegs(v == 11 ? "C29" : "C30", "C31", ds.TRibsUpper, ds.TRibCountUpper);
@@ -820,142 +544,56 @@ class Layout {
 
   void blockD() {
     auto& ds = ds_;
-    row("D1", [&] {
-      out_.s(ds.FigModelFmtDim);
-      out_.s(ds.FigModelFmtWeight);
-      out_.b(ds.FigModelShowCarriage);
-      out_.b(ds.FigModelShowWeight);
-      out_.b(ds.FigModelShowName);
-      out_.d(ds.FigModelRatioSpare);
-      out_.d(ds.FigModelRatioH);
-    });
-    row("D2", [&] {
-      out_.l(ds.FigStepPerPage);
-      out_.d(ds.FigStepXMin);
-      out_.d(ds.FigStepXMax);
-    });
-    row("D3", [&] {
-      for (Byte* x :
-           {&ds.FigStepShowName, &ds.FigStepShowAmount, &ds.FigStepShowState, &ds.FigStepShowGirder,
-            &ds.FigStepShowDim, &ds.FigStepShowSpare, &ds.FigStepShowHeightAdjust}) {
-        out_.b(*x);
-      }
-    });
-    row("D4", [&] {
-      for (Byte* x : {&ds.FigStepShowReact, &ds.FigStepShowMoment, &ds.FigStepShowMomentValue,
-                      &ds.FigStepShowShear, &ds.FigStepShowShearValue, &ds.FigStepShowTurn}) {
-        out_.b(*x);
-      }
-    });
-    row("D5", [&] {
-      for (auto& x : ds.FigStepReserved) out_.d(x);
-      out_.s(ds.FigStepFmtLength);
-      out_.s(ds.FigStepFmtReact);
-      out_.s(ds.FigStepFmtSpare1);
-      out_.s(ds.FigStepFmtSpare2);
-      out_.d(ds.FigStepRatioSpare1);
-      out_.d(ds.FigStepRatioSpare2);
-    });
+    line("D1", ds.FigModelFmtDim, ds.FigModelFmtWeight, ds.FigModelShowCarriage,
+         ds.FigModelShowWeight, ds.FigModelShowName, ds.FigModelRatioSpare, ds.FigModelRatioH);
+    line("D2", ds.FigStepPerPage, ds.FigStepXMin, ds.FigStepXMax);
+    line("D3", ds.FigStepShowName, ds.FigStepShowAmount, ds.FigStepShowState, ds.FigStepShowGirder,
+         ds.FigStepShowDim, ds.FigStepShowSpare, ds.FigStepShowHeightAdjust);
+    line("D4", ds.FigStepShowReact, ds.FigStepShowMoment, ds.FigStepShowMomentValue,
+         ds.FigStepShowShear, ds.FigStepShowShearValue, ds.FigStepShowTurn);
+    auto& reserved = ds.FigStepReserved;
+    line("D5", reserved[0], reserved[1], reserved[2], reserved[3], ds.FigStepFmtLength,
+         ds.FigStepFmtReact, ds.FigStepFmtSpare1, ds.FigStepFmtSpare2, ds.FigStepRatioSpare1,
+         ds.FigStepRatioSpare2);
     axis("D6", ds.FigForceScaleX);
     axis("D7", ds.FigForceScaleM);
     axis("D8", ds.FigForceScaleS);
     axis("D9", ds.FigForceScaleSpare);
-    if (v == 9)
-      row("D10", [&] {
-        out_.b(ds.FigForceShowGirder);
-        out_.b(ds.FigForceShowSectDim);
-        out_.b(ds.FigForceShowResist);
-        out_.d(ds.FigForceRatioSpare);
-        out_.d(ds.FigForceRatioH);
-      });
-    if (v >= 10)
-      row("D11", [&] {
-        out_.b(ds.FigForceShowGirder);
-        out_.b(ds.FigForceShowSectDim);
-        out_.b(ds.FigForceShowNode);
-        out_.b(ds.FigForceShowResist);
-        out_.b(ds.FigForceShowResistReinf);
-        out_.d(ds.FigForceRatioSpare);
-        out_.d(ds.FigForceRatioH);
-      });
-    if (v >= 11)
-      row("D12", [&] {
-        for (auto& x : ds.FigForceReserved) out_.i(x);
-      });
+    // Version 10 adds the node switch third and the resisting curve after
+    // reinforcement fifth.
+    line(v == 9 ? "D10" : "D11", ds.FigForceShowGirder, ds.FigForceShowSectDim,
+         since(10, ds.FigForceShowNode), ds.FigForceShowResist,
+         since(10, ds.FigForceShowResistReinf), ds.FigForceRatioSpare, ds.FigForceRatioH);
+    if (v >= 11) span("D12", ds.FigForceReserved, 0, 3);
     axis("D13", ds.FigReactScaleX);
     axis("D14", ds.FigReactScaleY);
-    row("D15", [&] {
-      out_.s(ds.TabReactFmtAmount);
-      out_.s(ds.TabReactFmtReact);
-      out_.b(ds.TabReactSpare);
-      out_.d(ds.FigReactRatioSpare);
-      out_.d(ds.FigReactRatioH);
-    });
+    line("D15", ds.TabReactFmtAmount, ds.TabReactFmtReact, ds.TabReactSpare, ds.FigReactRatioSpare,
+         ds.FigReactRatioH);
     axis("D16", ds.FigDispScaleX);
     axis("D17", ds.FigDispScaleY);
-    row("D18", [&] {
-      out_.s(ds.TabDispFmtAmount);
-      out_.s(ds.TabDispFmtHeight);
-      out_.b(ds.FigDispShowNote);
-      out_.d(ds.FigDispRatioSpare);
-      out_.d(ds.FigDispRatioH);
-    });
-    row("D19", [&] {
-      out_.s(ds.TabMaxForceFmtPos);
-      out_.s(ds.TabMaxForceFmtForce);
-      out_.s(ds.TabMaxForceFmtSpare);
-      out_.b(ds.TabMaxForceSpare);
-    });
-    row("D20", [&] {
-      out_.s(ds.TabTurnFmtAmount);
-      out_.s(ds.TabTurnFmtMoment);
-      out_.s(ds.TabTurnFmtFactor);
-      out_.b(ds.TabTurnSpare);
-    });
-    row("D21", [&] {
-      out_.s(ds.TabSectResistFmtPos);
-      out_.s(ds.TabSectResistFmtForce);
-      out_.s(ds.TabSectResistFmtSpare);
-      out_.b(ds.TabSectResistSpare);
-    });
-    row("D22", [&] {
-      out_.s(ds.TabSectStressFmtPos);
-      out_.s(ds.TabSectStressFmtStress);
-      out_.s(ds.TabSectStressFmtRatio);
-      out_.s(ds.TabSectStressFmtSpare);
-      out_.b(ds.TabSectStressSpare);
-    });
+    line("D18", ds.TabDispFmtAmount, ds.TabDispFmtHeight, ds.FigDispShowNote, ds.FigDispRatioSpare,
+         ds.FigDispRatioH);
+    line("D19", ds.TabMaxForceFmtPos, ds.TabMaxForceFmtForce, ds.TabMaxForceFmtSpare,
+         ds.TabMaxForceSpare);
+    line("D20", ds.TabTurnFmtAmount, ds.TabTurnFmtMoment, ds.TabTurnFmtFactor, ds.TabTurnSpare);
+    line("D21", ds.TabSectResistFmtPos, ds.TabSectResistFmtForce, ds.TabSectResistFmtSpare,
+         ds.TabSectResistSpare);
+    line("D22", ds.TabSectStressFmtPos, ds.TabSectStressFmtStress, ds.TabSectStressFmtRatio,
+         ds.TabSectStressFmtSpare, ds.TabSectStressSpare);
     if (v <= 10) return;
-    row("D23", [&] {
-      out_.s(ds.TabWebLookFmtFigStress);
-      out_.s(ds.TabWebLookFmtStress);
-      out_.s(ds.TabWebLookFmtFactor);
-      out_.b(ds.TabWebLookSpare);
-    });
-    row("D24", [&] { out_.s(ds.FigSectStructSpareText); });
+    line("D23", ds.TabWebLookFmtFigStress, ds.TabWebLookFmtStress, ds.TabWebLookFmtFactor,
+         ds.TabWebLookSpare);
+    line("D24", ds.FigSectStructSpareText);
     axis("D25", ds.FigSectStructScales[0]);
     axis("D26", ds.FigSectStructScales[1]);
     axis("D27", ds.FigSectStructScales[2]);
     axis("D28", ds.FigSectStructScales[3]);
-    row("D29", [&] {
-      for (int k = 0; k <= 2; ++k) out_.b(ds.FigSectStructFlags[k]);
-    });
-    row("D30", [&] {
-      for (int k = 3; k <= 9; ++k) out_.b(ds.FigSectStructFlags[k]);
-    });
-    row("D31", [&] {
-      for (int k = 10; k <= 15; ++k) out_.b(ds.FigSectStructFlags[k]);
-    });
-    row("D32", [&] {
-      for (int k = 16; k <= 20; ++k) out_.b(ds.FigSectStructFlags[k]);
-    });
-    row("D33", [&] {
-      out_.d(ds.FigSectStructRatioSpare);
-      out_.d(ds.FigSectStructRatioH);
-    });
-    row("D34", [&] {
-      for (auto& x : ds.FigSectStructReserved) out_.i(x);
-    });
+    span("D29", ds.FigSectStructFlags, 0, 2);
+    span("D30", ds.FigSectStructFlags, 3, 9);
+    span("D31", ds.FigSectStructFlags, 10, 15);
+    span("D32", ds.FigSectStructFlags, 16, 20);
+    line("D33", ds.FigSectStructRatioSpare, ds.FigSectStructRatioH);
+    span("D34", ds.FigSectStructReserved, 0, 3);
   }
 
   void blockE() {
@@ -963,48 +601,26 @@ class Layout {
     for (std::size_t i = 0; i <= 2; ++i) title("E1", ds.TitleLines(i, 0));
     for (std::size_t i = 0; i <= 2; ++i) title("E2", ds.TitleLines(i, 1));
     title("E3", ds.TitleDate);
-    row("E4", [&] { out_.s(ds.TitleDateFormat); });
+    line("E4", ds.TitleDateFormat);
     for (int i = 0; i <= 1; ++i) title("E5", ds.TitleAuthors[i]);
     if (v >= 9)
-      row("E6", [&] {
-        out_.s(ds.PrtFont.Text);
-        out_.l(ds.PrtFont.Size);
-        out_.s(ds.PrtFont.FontName);
-        out_.s(ds.PrtFont.FontStyle);
-      });
+      line("E6", ds.PrtFont.Text, ds.PrtFont.Size, ds.PrtFont.FontName, ds.PrtFont.FontStyle);
     if (v <= 10) {
       std::vector<int> items = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 18, 19, 20, 27, 41, 42, 45, 49};
       if (v >= 9) items.insert(items.begin() + 15, 34);
       for (int k : items) {
         PrtItemRecord& item = ds.PrtItems[k];
-        row(v == 8 ? "E7" : "E8", [&] {
-          out_.b(item.PrintFlag);
-          out_.l(item.PaperSize);
-          out_.b(item.Orientation);
-          if (v >= 9) out_.l(item.Reserved);
-        });
+        line(v == 8 ? "E7" : "E8", item.PrintFlag, item.PaperSize, item.Orientation,
+             since(9, item.Reserved));
       }
       return;
     }
     for (int k = 1; k <= 49; ++k) {
       PrtItemRecord& item = ds.PrtItems[k];
-      row("E9", [&] {
-        out_.b(item.PrintFlag);
-        out_.l(item.PaperSize);
-        out_.b(item.Orientation);
-        out_.l(item.Reserved);
-        out_.s(item.ChapNo);
-        out_.s(item.ChapTitle);
-        out_.s(item.Caption);
-      });
+      line("E9", item.PrintFlag, item.PaperSize, item.Orientation, item.Reserved, item.ChapNo,
+           item.ChapTitle, item.Caption);
     }
-    row("E10", [&] {
-      out_.b(ds.PrtChapNo);
-      out_.b(ds.PrtChapHead);
-      out_.b(ds.PrtSpareByte);
-      out_.l(ds.PrtSpareLong);
-      out_.b(ds.PrtFigNo);
-    });
+    line("E10", ds.PrtChapNo, ds.PrtChapHead, ds.PrtSpareByte, ds.PrtSpareLong, ds.PrtFigNo);
   }
 
   Lines& out_;
@@ -1023,103 +639,47 @@ LegacyFile WriteLegacyFile(DataSet& ds, const LegacyFileOptions& options) {
   return file;
 }
 
-namespace {
-
-Double sumLengths(const DataSet& ds, Long first, Long last) {
-  Double sum = 0;
-  const Long top = static_cast<Long>(ds.Members.size()) - 1;
-  for (Long j = std::max<Long>(first, 0); j <= std::min(last, top); ++j)
-    sum += ds.Members[j].Length;
-  return sum;
-}
-
-void change(Byte& status, std::initializer_list<Byte> from, Byte to) {
-  for (Byte f : from) {
-    if (status == f) {
-      status = to;
-      return;
-    }
-  }
-}
-
-}  // namespace
-
-void ApplyLegacyOpening(DataSet& ds, int version) {
-  if (ds.SectStructStatus == 0) ds.SectStructStatus = 5;
-  if (ds.PrintNodeImage == 0) ds.PrintNodeImage = 20;
+void ApplyLegacyOpening(DataSet& expected, const DataSet& opened, int version) {
+  if (version <= 3) expected.SectStructStatus = 5;
+  if (version <= 10) expected.PrintNodeImage = 20;
+  // Where the records differ in number, the comparison shows it.
+  auto take = [](auto& to, const auto& from, auto field) {
+    for (std::size_t k = 0; k < std::min(to.size(), from.size()); ++k) field(to[k], from[k]);
+  };
   if (version <= 3) {
-    Double x = 0, weight = 0, load = 0;
-    const Long members = std::clamp<Long>(ds.MemberCount, 0, static_cast<Long>(ds.Members.size()));
-    for (Long j = 0; j < members; ++j) {
-      MemberRecord& m = ds.Members[j];
-      m.XStart = x;
-      m.XEnd = x + m.Length;
-      x = m.XEnd;
-      if (ds.WeightPerMember == 1) weight += m.Weight * m.Length;
-      load += m.ConcLoad;
-    }
-    if (members > 0 && members < static_cast<Long>(ds.Members.size()))
-      load += ds.Members[members].ConcLoad;
-    ds.MemberTotalLength = x;
-    ds.MemberTotalWeight = weight;
-    ds.MemberTotalConcLoad = load;
-
-    x = 0;
-    const Long sections =
-        std::clamp<Long>(ds.SectionCount, 0, static_cast<Long>(ds.Sections.size()));
-    for (Long j = 0; j < sections; ++j) {
-      ds.Sections[j].XStart = x;
-      ds.Sections[j].XEnd = x + ds.Sections[j].Length;
-      x = ds.Sections[j].XEnd;
-    }
-    ds.SectionTotalLength = x;
-
-    x = 0;
-    weight = 0;
-    Long group = 0;
-    const Long blocks = std::clamp<Long>(ds.BlockCount, 0, static_cast<Long>(ds.Blocks.size()));
-    for (Long j = 0; j < blocks; ++j) {
-      BlockRecord& b = ds.Blocks[j];
-      b.XStart = x;
-      b.XEnd = x + b.Length;
-      x = b.XEnd;
-      b.WeightPerLength = ds.WeightPerBlock == 1 && b.Length > 0 ? b.Weight / b.Length : 0.0;
-      if (ds.WeightPerBlock == 1) weight += b.Weight;
-      group = std::max(group, b.Group);
-    }
-    ds.GroupCount = group > 0 ? group : 1;
-    ds.BlockTotalLength = x;
-    ds.BlockTotalWeight = weight;
+    take(expected.Members, opened.Members, [](MemberRecord& to, const MemberRecord& from) {
+      to.XStart = from.XStart;
+      to.XEnd = from.XEnd;
+    });
+    expected.MemberTotalLength = opened.MemberTotalLength;
+    expected.MemberTotalConcLoad = opened.MemberTotalConcLoad;
+    expected.MemberTotalWeight = opened.MemberTotalWeight;
+    take(expected.Sections, opened.Sections, [](SectionRecord& to, const SectionRecord& from) {
+      to.XStart = from.XStart;
+      to.XEnd = from.XEnd;
+    });
+    expected.SectionTotalLength = opened.SectionTotalLength;
+    take(expected.Blocks, opened.Blocks, [](BlockRecord& to, const BlockRecord& from) {
+      to.XStart = from.XStart;
+      to.XEnd = from.XEnd;
+      to.WeightPerLength = from.WeightPerLength;
+    });
+    expected.GroupCount = opened.GroupCount;
+    expected.BlockTotalLength = opened.BlockTotalLength;
+    expected.BlockTotalWeight = opened.BlockTotalWeight;
   }
   if (version <= 8) {
-    const Long segments =
-        std::clamp<Long>(ds.StageCount, 0, static_cast<Long>(ds.StageData.size()));
-    Double x = 0, z = 0;
-    for (Long j = 0; j < segments; ++j) {
-      StageRecord& s = ds.StageData[j];
-      s.XStart = x;
-      s.HeightStart = z;
-      s.XEnd = x - s.Interval;
-      s.HeightEnd = z - s.Gradient * s.Interval;
-      x = s.XEnd;
-      z = s.HeightEnd;
-    }
+    take(expected.StageData, opened.StageData, [](StageRecord& to, const StageRecord& from) {
+      to.XStart = from.XStart;
+      to.XEnd = from.XEnd;
+      to.HeightStart = from.HeightStart;
+      to.HeightEnd = from.HeightEnd;
+    });
   }
   if (version <= 10) {
-    ds.LengthBeforeMain = ds.MainGirderLength = ds.LengthAfterMain = 0;
-    if (ds.MemberCount > 0) {
-      ds.LengthBeforeMain = sumLengths(ds, 0, ds.MainGirderFirst - 1);
-      ds.MainGirderLength = sumLengths(ds, ds.MainGirderFirst, ds.MainGirderLast);
-      ds.LengthAfterMain = sumLengths(ds, ds.MainGirderLast + 1, ds.MemberCount - 1);
-    }
-  }
-  if (version == 10 || version == 11) {
-    for (int k : {0, 1, 2, 3, 4, 5, 9}) change(ds.InputStatus[k], {1}, 2);
-    change(ds.InputStatus[7], {3}, 4);
-    change(ds.InputStatus[8], {3}, 4);
-    for (int k = 0; k <= 3; ++k) change(ds.SectInputStatus[k], {1}, 2);
-    change(ds.WebInputStatus[0], {1}, 2);
-    change(ds.WebInputStatus[1], {1, 3, 4}, 2);
+    expected.LengthBeforeMain = opened.LengthBeforeMain;
+    expected.MainGirderLength = opened.MainGirderLength;
+    expected.LengthAfterMain = opened.LengthAfterMain;
   }
 }
 

@@ -3,9 +3,10 @@
 // line from their published layout, independently of the program's readers
 // and writers. Two uses:
 // - a sentinel: every value of the file distinct (Bytes numbered by place,
-//   texts with commas, blanks, half-width kana and "①", numbers also written
-//   as ".5", "-.25", "1E-05"), 2 or 3 records in every array; the data set
-//   passed in becomes the one a reader must produce from the file;
+//   statuses from 6 up, texts with commas, blanks, half-width kana and "①",
+//   numbers also written as ".5", "-.25", "1E-05"), 2 or 3 records in every
+//   array; the data set passed in becomes the one a reader must produce from
+//   the file;
 // - an existing project written in an older layout (what the version does
 //   not hold is simply not written).
 #include <string>
@@ -48,12 +49,15 @@ struct LegacyFile {
 // must read from the file.
 LegacyFile WriteLegacyFile(DataSet& ds, const LegacyFileOptions& options);
 
-// What opening such a file must give besides its values, worked out here by
-// hand: the figure and print statuses at their defaults; positions, totals,
-// stage profile and main-girder lengths derived for the versions that lack
-// them; the section-dimension table of a new project for versions 1 to 4
-// (sized by the dimension windows when needed); confirmed
-// inputs unconfirmed after versions 10 and 11, stiffeners kept.
-void ApplyLegacyOpening(DataSet& ds, int version);
+// What opening a sentinel file of the version gives besides the values
+// written (a sentinel's statuses are never ones that opening changes): the
+// stiffener layout figure status 5 where the version holds none (1 to 3),
+// the print-item picture 20 (1 to 10). The values that opening derives for
+// the versions that lack them (positions and totals up to version 3, the
+// stage profile up to 8, the lengths around the main girder up to 10) are
+// taken over from opened: a sentinel's numbers make no hand calculation.
+// Those derivations are checked against values worked out by hand, with
+// files written by hand, in legacy_hand_written_test.cpp.
+void ApplyLegacyOpening(DataSet& expected, const DataSet& opened, int version);
 
 }  // namespace girvane::testing

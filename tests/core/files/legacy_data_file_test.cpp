@@ -77,10 +77,12 @@ class LegacyDataFile : public ::testing::Test {
     ui_.events.clear();
     return OpenProjectFile(ds, path, ui_);
   }
-  // Opens the file and expects the converted project and the notice.
-  void ExpectOpens(const std::string& bytes, const DataSet& expected) {
+  // Opens the sentinel file of the version and expects what it was written
+  // from, as opening converts it, and the notice.
+  void ExpectOpens(const std::string& bytes, DataSet expected, int version) {
     DataSet ds = populatedProject();
     ASSERT_TRUE(Open(bytes, ds));
+    ApplyLegacyOpening(expected, ds, version);
     ExpectSameProject(ds, expected);
     ASSERT_EQ(ui_.boxes().size(), 1u);
     EXPECT_EQ(ui_.boxes()[0].text, kNotice);
@@ -123,9 +125,7 @@ TEST_F(LegacyDataFile, OldVersionsOpenToTheConvertedProject) {
     for (Byte stiffeners : {1, 2}) {
       SCOPED_TRACE("version " + std::to_string(version));
       Sentinel s = MakeSentinel({.version = version, .stiffenerStatus = stiffeners});
-      DataSet expected = s.read;
-      ApplyLegacyOpening(expected, version);
-      ExpectOpens(s.file.bytes, expected);
+      ExpectOpens(s.file.bytes, s.read, version);
     }
   }
 }
@@ -138,9 +138,7 @@ TEST_F(LegacyDataFile, AllZeroCountFilesHaveTheirLinesAndOpen) {
     SCOPED_TRACE(version);
     Sentinel s = MakeSentinel({.version = version, .members = 0, .records = 0});
     EXPECT_EQ(s.file.lineCount(), lines);
-    DataSet expected = s.read;
-    ApplyLegacyOpening(expected, version);
-    ExpectOpens(s.file.bytes, expected);
+    ExpectOpens(s.file.bytes, s.read, version);
   }
 }
 
@@ -568,9 +566,7 @@ TEST_F(LegacyDataFile, SectionDimensionsOfVersionsOneToFourAreMadeWhenFirstNeede
 TEST_F(LegacyDataFile, ExtraLinesAfterTheLastRowAreIgnored) {
   for (int version : kVersions) {
     Sentinel s = MakeSentinel({.version = version});
-    DataSet expected = s.read;
-    ApplyLegacyOpening(expected, version);
-    ExpectOpens(s.file.bytes + "1,2,3\r\n\"余分な行\"\r\n", expected);
+    ExpectOpens(s.file.bytes + "1,2,3\r\n\"余分な行\"\r\n", s.read, version);
   }
 }
 
