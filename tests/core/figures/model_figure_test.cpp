@@ -451,6 +451,102 @@ TEST(DrawModelFigure, CounterweightsOnlyWhenShown) {
   EXPECT_EQ(Text(hidden, "100.000kN"), nullptr);
 }
 
+// Every caption, label and value of a two-member girder at the place the
+// layout gives it. Page 20000 x 20000 units over 11520 x 8640 twips, so a
+// half-width character is 0.75 x 0.5 of the font size wide; the girder runs
+// from 0.15 W = 3000 to 0.95 W = 19000 over its 40 m, 400 units a metre.
+TEST(DrawModelFigure, EveryTextAtItsPlaceForTwoMembers) {
+  FixedTextMetrics metrics(kLowLines);
+  DataSet ds = Girder({{2, 10}, {2, 30}});
+  ds.ConstantWeight = 2;
+  ds.WeightPerMember = 1;
+  ds.Members[0].Weight = 4;
+  ds.Members[1].Weight = 8;
+  ds.MemberTotalWeight = 4 * 10 + 8 * 30;
+  Canvas c(metrics);
+  ASSERT_TRUE(DrawModelFigure(c, ds, 0));
+
+  struct Place {
+    std::string text;
+    std::size_t nth;  // the nth text of that wording, in drawing order
+    double x, y;
+    int align;
+  };
+  // Node labels: numbers 0.1 x strip height below the strip, twice the row
+  // step (112.5 at the node font 300) lower above the carriages; names one
+  // row step below the numbers. Upper strip base 13000, lower 3000.
+  const double upperNumbers = 13000 - 40 - 2 * 112.5;
+  const double lowerNumbers = 3000 - 40;
+  // Dimension values: font 280, row step 105; 1.3 and 2.3 steps above the
+  // line by turns. Names 105 below the middle of line and reference.
+  const Place places[] = {
+      {"寸法", 0, 10000, 11000, AlignCentre},
+      {"荷重", 0, 10000, 1600, AlignCentre},
+      {"1", 0, 3000, upperNumbers, AlignCentre},
+      {"2", 0, 7000, upperNumbers, AlignCentre},
+      {"3", 0, 19000, upperNumbers, AlignCentre},
+      {"N2", 0, 7000, upperNumbers - 112.5, AlignCentre},
+      {"END", 0, 19000, upperNumbers - 112.5, AlignCentre},
+      {"2", 1, 7000, lowerNumbers, AlignCentre},
+      {"END", 1, 19000, lowerNumbers - 112.5, AlignCentre},
+      // Captions end at 0.13 W, their totals 1.2 x 320 below.
+      {"格点間長[m]", 0, 2600, 14600, AlignEnd},
+      {"  (40.0000)", 0, 2600, 14600 - 384, AlignEnd},
+      {"断面長[m]", 0, 2600, 16200, AlignEnd},
+      {"ブロック長[m]", 0, 2600, 17800, AlignEnd},
+      {"  (40.0000)", 2, 2600, 17800 - 384, AlignEnd},
+      {"10.0000", 0, 5000, 14400 + 136.5, AlignCentre},
+      {"30.0000", 0, 13000, 14400 + 241.5, AlignCentre},
+      {"10.0000", 1, 5000, 16000 + 136.5, AlignCentre},
+      {"30.0000", 2, 13000, 17600 + 241.5, AlignCentre},
+      {"SEC2", 0, 13000, 16100 - 105, AlignCentre},
+      {"BL1", 0, 5000, 17700 - 105, AlignCentre},
+      // Load rows: captions end at 0.14 W.
+      {"全長一定[kN/m]", 0, 2800, 5400, AlignEnd},
+      {"  (計:80.000kN)", 0, 2800, 5400 - 384, AlignEnd},
+      {"格点間重量[kN/m]", 0, 2800, 7000, AlignEnd},
+      {"  (計:280.000kN)", 0, 2800, 7000 - 384, AlignEnd},
+      // Member weights over a full row (600) and 1.2 or 2.2 value steps, a
+      // step being 20 twips x 10 in units (20000 x 200 / 8640).
+      {"4.000", 0, 5000, 6800 + 600 + 1.2 * 20000 * 200 / 8640, AlignCentre},
+      {"8.000", 0, 13000, 6800 + 600 + 2.2 * 20000 * 200 / 8640, AlignCentre},
+  };
+  for (const Place& p : places) {
+    SCOPED_TRACE(p.text + " #" + std::to_string(p.nth));
+    const auto found = Texts(c, p.text);
+    ASSERT_GT(found.size(), p.nth);
+    const CanvasText& t = *found[p.nth];
+    EXPECT_NEAR(t.x, p.x, 1e-6);
+    EXPECT_NEAR(t.y, p.y, 1e-6);
+    EXPECT_EQ(t.align, p.align);
+    EXPECT_EQ(t.color, Black);
+  }
+  EXPECT_EQ(Texts(c, "1").size(), 2u);  // the node chain shows no member numbers
+  EXPECT_EQ(Texts(c, "10.0000").size(), 3u);
+
+  // Two member outlines in each strip at the 10-twip pen.
+  const double outlinePen = 20000 * 10.0 / 11520;
+  std::size_t outlines = 0;
+  for (const CanvasLine& l : c.lines())
+    if (std::abs(l.pen.width - outlinePen) < 1e-9) ++outlines;
+  EXPECT_EQ(outlines, 16u);
+  // Hatched black bars: one for the constant load, one a member; a quarter
+  // and a half and the whole of the 600 high row by 2, 4 and 8 kN/m.
+  ASSERT_EQ(c.polygons().size(), 3u);
+  const double bars[][4] = {
+      {3000, 19000, 5200, 5350}, {3000, 7000, 6800, 7100}, {7000, 19000, 6800, 7400}};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const CanvasPolygon& bar = c.polygons()[i];
+    ASSERT_EQ(bar.points.size(), 4u);
+    EXPECT_NEAR(bar.points[0].x, bars[i][0], 1e-6) << i;
+    EXPECT_NEAR(bar.points[1].x, bars[i][1], 1e-6) << i;
+    EXPECT_NEAR(bar.points[0].y, bars[i][2], 1e-6) << i;
+    EXPECT_NEAR(bar.points[2].y, bars[i][3], 1e-6) << i;
+    EXPECT_EQ(bar.fill.style, FillHatch);
+    EXPECT_EQ(bar.fill.color, Black);
+  }
+}
+
 TEST(DrawModelFigure, TwoRowsOfNodeLabelsFromTheCaller) {
   FixedTextMetrics metrics(kLowLines);
   DataSet ds = Girder({{2, 10}, {2, 10}});

@@ -326,6 +326,14 @@ TEST(DrawSectStruct, NodeRowsOnTwoAlternatingRows) {
   EXPECT_NEAR(rowOf("3@"), 4, 1e-9);
   EXPECT_NEAR(rowOf("格点名称"), 2, 1e-9);
   EXPECT_NEAR(rowOf("垂直補剛材割"), 4, 1e-9);
+  EXPECT_NEAR(rowOf("格点番号"), 0, 1e-9);
+  // The row captions end at 0.16 W, left of the labels' room from 0.165 W.
+  for (const char* caption : {"格点番号", "格点名称", "垂直補剛材割"}) {
+    const CanvasText* t = Text(c, caption);
+    ASSERT_NE(t, nullptr) << caption;
+    EXPECT_NEAR(t->x, 3200, 1e-9) << caption;
+    EXPECT_EQ(t->align, AlignEnd) << caption;
+  }
   for (double y : {yN, yN - ROW})  // the nose's start node is not shown
     for (const CanvasText* t : TextsAt(c, y)) EXPECT_NE(t->text, "1");
   EXPECT_NEAR(Text(c, "2")->x, X(0), 1e-9);

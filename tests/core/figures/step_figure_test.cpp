@@ -299,6 +299,11 @@ TEST(DrawStepFigure, StaleModelsDrawOnlyTheNotice) {
   EXPECT_EQ(c.texts()[0].text, "入力データが変更されています。前の計算からやり直して下さい！");
   EXPECT_EQ(c.texts()[0].align, AlignCentre);
   EXPECT_NEAR(c.texts()[0].x, 5000, 1e-9);
+  // 0.03 H high and centred on the page's middle line: its top half a
+  // height above it.
+  EXPECT_NEAR(c.texts()[0].fontSize, 300, 1e-9);
+  EXPECT_NEAR(c.texts()[0].y, 5000 + 150, 1e-9);
+  EXPECT_EQ(c.texts()[0].color, Black);
   EXPECT_TRUE(c.lines().empty());
   EXPECT_TRUE(c.polygons().empty());
   EXPECT_TRUE(c.finished());
@@ -577,6 +582,15 @@ TEST(DrawStepReactions, OnlyWhileTheForcesAreCurrentAndShown) {
   // with a little air lower: 1.4 reaction heights would put it inside them.
   EXPECT_NEAR(carriage->y, YM - 0.5 * 336 - 1.05 * kLowLines * 336, 1e-9);
   EXPECT_EQ(Texts(c, "R=0kN").size() + Texts(c, " R=0kN").size(), 0u);  // not acting
+  // Without the girder no names stand there: 1.4 reaction heights below
+  // the middle line.
+  ds.FigStepShowGirder = 0;
+  Canvas bare = OneStep(metrics, ds);
+  const CanvasText* alone = Text(bare, "R=55kN");
+  ASSERT_NE(alone, nullptr);
+  EXPECT_NEAR(alone->y, YM - 1.4 * 144, 1e-9);
+  EXPECT_NEAR(alone->x, X(20), 1e-9);
+  ds.FigStepShowGirder = 1;
 
   ds.FigStepShowReact = 0;
   EXPECT_EQ(Text(OneStep(metrics, ds), " R=100kN"), nullptr);

@@ -142,6 +142,50 @@ TEST(WebDetailPages, PageSetUpAndTheFirstTableOnTheCurrentPage) {
     }
 }
 
+// Each table draws its sketch in the box from 0.15 to 0.85 of the page's
+// width and from 0.33 up to 0.15 of its height. The panel, 1.5 m long and
+// 2.0 m high, takes 70 % of the box's height: its outline runs from 0.255 w
+// over 0.126 h x 0.75 across and from 0.294 h up to 0.168 h.
+TEST(WebDetailPages, EachTableDrawsItsSketchInItsBox) {
+  struct Case {
+    bool upper;
+    Byte method;  // of the lower sub-panel record: 1 DASt, under a bearing
+    bool plate;
+  };
+  for (const Case& c : {Case{true, 0, false}, Case{false, 0, false}, Case{false, 1, true}}) {
+    SCOPED_TRACE(std::to_string(c.upper) + " " + std::to_string(c.method));
+    DataSet ds = DetailSet(1);
+    Check(UpperSub(ds, 0, 0, 0), 1);
+    Check(LowerSub(ds, 0, 0, 0), 1);
+    LowerSub(ds, 0, 0, 0).Method = c.method;
+    LowerSub(ds, 0, 0, 0).DastOK = 1;
+    Doc d;
+    ReadPrintWebDetail(ds, {c.upper, !c.upper, 0, 0, false}, d.doc, 0, 0);
+    const double w = d.doc.pageWidth();
+    const double h = d.doc.pageHeight();
+    const double xL = 0.255 * w, xR = xL + 0.126 * h * 0.75;
+    const double yB = 0.294 * h, yT = 0.168 * h;
+    const double outline[4][4] = {
+        {xL, yB, xL, yT}, {xL, yT, xR, yT}, {xR, yT, xR, yB}, {xR, yB, xL, yB}};
+    const Page& page = d.doc.page(1);
+    std::size_t n = 0;
+    bool plate = false;
+    for (const PageItem& i : page.items) {
+      const ShapeStyle& style = d.doc.shapeStyle(page.styleOf(i));
+      if (i.kind == ItemKind::Polygon && style.brushColour == Rgb{128, 128, 128}) plate = true;
+      if (i.kind != ItemKind::Segment || style.penWidth != 30) continue;
+      ASSERT_LT(n, 4u);
+      EXPECT_NEAR(i.x, outline[n][0], 0.05) << n;
+      EXPECT_NEAR(i.y, outline[n][1], 0.05) << n;
+      EXPECT_NEAR(i.w, outline[n][2], 0.05) << n;
+      EXPECT_NEAR(i.h, outline[n][3], 0.05) << n;
+      ++n;
+    }
+    EXPECT_EQ(n, 4u);
+    EXPECT_EQ(plate, c.plate);
+  }
+}
+
 TEST(WebDetailPages, HighwayCodeTableValuesAndVerdicts) {
   DataSet ds = DetailSet(1);
   ds.WebPanels(0, 0).Upper.HRowsUpper[0] = 2;

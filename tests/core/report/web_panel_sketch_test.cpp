@@ -87,6 +87,17 @@ struct Drawn {
       if (page().textOf(i).starts_with(prefix)) ++n;
     return n;
   }
+  // A filled arrow head with its tip at (x, y), pointing up the page
+  // (pointing -1: the head's other corners lie below the tip) or down it (+1).
+  bool filledHeadAt(double x, double y, int pointing) const {
+    for (const PageItem& p : items(ItemKind::Polygon)) {
+      const auto pts = page().pointsOf(p);
+      if (pts.size() != 6 || doc.shapeStyle(page().styleOf(p)).brushColour != RgbBlack) continue;
+      if (std::abs(pts[0] - x) > Tol || std::abs(pts[1] - y) > Tol) continue;
+      if (pointing < 0 ? pts[3] > y && pts[5] > y : pts[3] < y && pts[5] < y) return true;
+    }
+    return false;
+  }
   // Red rectangles as (top, bottom) pairs.
   std::vector<std::pair<double, double>> redBands() const {
     std::vector<std::pair<double, double>> out;
@@ -150,7 +161,32 @@ TEST(WebPanelSketch, PlacementByAspectRatio) {
     h.PanelWidth = c.a;
     Drawn d;
     Draw(d, SketchSet(h), SketchVariant::Upper);
-    EXPECT_TRUE(d.hasSegment(XL, c.top, XL + c.width, c.top)) << c.a;
+    SCOPED_TRACE(c.a);
+    EXPECT_TRUE(d.hasSegment(XL, c.top, XL + c.width, c.top));
+    const double xR = XL + c.width;
+    const double drawnD = c.top - YB;
+    // "tw=" ends 0.02 W left of the panel, its top 0.06 |H| below the upper edge.
+    auto tw = d.text("tw=12");
+    ASSERT_TRUE(tw);
+    EXPECT_NEAR(tw->x, XL - 0.02 * W - d.doc.textWidth("tw=12"), Tol);
+    EXPECT_NEAR(tw->y, c.top - 0.06 * H, Tol);
+    // The legend starts at the diagram's left edge, 0.1 |H| below the lower edge.
+    auto legend = d.text("圧縮(＋)，引張(－)");
+    ASSERT_TRUE(legend);
+    EXPECT_NEAR(legend->x, xR + 0.2 * W, Tol);
+    EXPECT_NEAR(legend->y, YB - 0.1 * H, Tol);
+    // The shear arrows over the middle 30 % of the web: up along the left
+    // edge, down along the right one.
+    const double y1 = YB + 0.35 * drawnD;  // the lower end
+    const double y2 = c.top - 0.35 * drawnD;
+    const double xa = XL - 0.02 * W;
+    const double xb = xR + 0.02 * W;
+    EXPECT_TRUE(d.hasSegment(xa, y1, xa, y2));
+    EXPECT_TRUE(d.hasSegment(xb, y1, xb, y2));
+    EXPECT_TRUE(d.filledHeadAt(xa, y2, -1)) << "left arrow points up";
+    EXPECT_FALSE(d.filledHeadAt(xa, y1, +1));
+    EXPECT_TRUE(d.filledHeadAt(xb, y1, +1)) << "right arrow points down";
+    EXPECT_FALSE(d.filledHeadAt(xb, y2, -1));
   }
 }
 

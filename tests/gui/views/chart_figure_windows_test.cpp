@@ -9,11 +9,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "figures/disp_figure.h"
+#include "figures/force_figure.h"
+#include "figures/react_figure.h"
 #include "gui/save_picture.h"
+#include "gui/views/same_drawing.h"
 #include "gui/views/table_window_fixture.h"
 #include "model/number_format.h"
 #include "platform/canvas_painter.h"
@@ -301,13 +307,31 @@ TEST_F(ChartWindowsTest, Pictures) {
   window->resize(1280, 900);
   const char* dir = std::getenv("GIRVANE_PICTURE_DIR");
   const QString folder = dir != nullptr ? QString::fromLocal8Bit(dir) : QDir::tempPath();
+  // Each window shows what its chart routine draws of the project, and its
+  // copy is that drawing's picture.
+  using Routine = std::function<bool(Canvas&, DataSet&)>;
   struct Shot {
     const char* menu;
     const char* id;
     const char* name;
-  } shots[] = {{"mnuOutFigSectForce", "frmOutFigForce", "force_figure_window"},
-               {"mnuOutFigReact", "frmOutFigReact", "react_figure_window"},
-               {"mnuOutFigTip", "frmOutFigDisp", "disp_figure_window"}};
+    Routine draw;
+  } shots[] = {{"mnuOutFigSectForce", "frmOutFigForce", "force_figure_window",
+                [](Canvas& c, DataSet& d) { return DrawGraphForce(c, d, ForceMoment, 0, 0); }},
+               {"mnuOutFigReact", "frmOutFigReact", "react_figure_window",
+                [](Canvas& c, DataSet& d) { return DrawGraphReact(c, d); }},
+               {"mnuOutFigTip", "frmOutFigDisp", "disp_figure_window",
+                [](Canvas& c, DataSet& d) { return DrawGraphDisp(c, d); }}};
+  QtTextMetrics metrics;
+  auto expectShows = [&](FigureWindow& figure, const Routine& draw) {
+    const Canvas& shown = figure.view()->canvas();
+    Canvas drawn = testing::CanvasLike(shown, metrics);
+    DataSet project = *ds;
+    EXPECT_TRUE(draw(drawn, project));
+    testing::ExpectSameDrawing(shown, drawn);
+    figure.view()->copyToClipboard();
+    EXPECT_TRUE(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32) ==
+                testing::PictureOf(drawn));
+  };
   ds->CalcDone[2] = 1;  // as after a section check, so the box is offered
   for (const Shot& shot : shots) {
     TriggerMenu(shot.menu);
@@ -320,7 +344,36 @@ TEST_F(ChartWindowsTest, Pictures) {
     ASSERT_NE(figure, nullptr);
     QImage page = RenderCanvasToImage(figure->view()->canvas(), 200);
     EXPECT_TRUE(page.save(QDir(folder).filePath(QString(shot.name) + "_page.png")));
+    SCOPED_TRACE(shot.name);
+    figure->redraw();  // at the control's new size
+    expectShows(*figure, shot.draw);
   }
+
+  // The shear of the second step alone, under its label: 11 points of the
+  // control high, ending 11 points left of the plot's right edge at 0.98 W
+  // and hanging 11 points below its top at 0.87 H.
+  TriggerMenu("mnuOutFigSectForce");
+  ForceFigureWindow* force = Force();
+  ASSERT_NE(force, nullptr);
+  force->kindOption(1)->click();
+  force->stepOption(1)->click();
+  force->nextButton()->click();
+  force->nextButton()->click();
+  ASSERT_EQ(app.ForceFigStep, 2);
+  expectShows(*force, [](Canvas& c, DataSet& d) { return DrawGraphForce(c, d, ForceShear, 1, 2); });
+  const Canvas& shown = force->view()->canvas();
+  const double W = std::abs(shown.windowWidth());
+  const double H = std::abs(shown.windowHeight());
+  const double s = 11 * 20 * H / shown.controlHeight();
+  const CanvasText* label = nullptr;
+  for (const CanvasText& t : shown.texts())
+    if (t.text == Label(2)) label = &t;
+  ASSERT_NE(label, nullptr);
+  EXPECT_NEAR(label->x, 0.98 * W - s, 1e-6);
+  EXPECT_NEAR(label->y, 0.87 * H - s, 1e-6);
+  EXPECT_EQ(label->align, AlignEnd);
+  EXPECT_FALSE(HasText(shown, Label(1)));
+  EXPECT_TRUE(HasText(shown, "せん断力[kN]"));
 }
 
 }  // namespace

@@ -18,11 +18,15 @@
 #include <QTimer>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/app/fake_project_files.h"
+#include "figures/model_figure.h"
 #include "gui/main_window_fixture.h"
 #include "gui/save_picture.h"
+#include "gui/views/same_drawing.h"
 #include "platform/canvas_painter.h"
 #include "platform/canvas_view.h"
 #include "sample_project.h"
@@ -203,6 +207,7 @@ TEST_F(ModelFigureWindowTest, RightClickPopsUpCopyOnlyAndCopies) {
 }
 
 TEST_F(ModelFigureWindowTest, Picture) {
+  app.FigModelNodeTwoRows = 1;
   window->resize(1280, 860);
   window->tree()->onNodeClicked(ModelFigureNode);
   ModelFigureWindow* figure = Figure();
@@ -213,6 +218,41 @@ TEST_F(ModelFigureWindowTest, Picture) {
   EXPECT_TRUE(gui::testing::SavePicture(*child, "model_figure_window"));
   EXPECT_TRUE(gui::testing::SaveImagePicture(RenderCanvasToImage(figure->view()->canvas(), 200),
                                              "model_figure_page"));
+
+  // The window shows the model figure of the project with the node labels
+  // in the two rows the program asks for.
+  figure->redraw();  // at the control's new size
+  const Canvas& shown = figure->view()->canvas();
+  QtTextMetrics metrics;
+  Canvas drawn = gui::testing::CanvasLike(shown, metrics);
+  DataSet project = *ds;
+  DrawModelFigure(drawn, project, 1);
+  gui::testing::ExpectSameDrawing(shown, drawn);
+  // The girder runs from 0.15 to 0.95 of the page's width: every node number
+  // at its distance along the girder, in both strips; the titles in the
+  // middle, the load title at 0.08 of the height.
+  const double W = std::abs(shown.windowWidth());
+  const double H = std::abs(shown.windowHeight());
+  auto count = [&](const std::string& text, double x, std::optional<double> y) {
+    int found = 0;
+    for (const CanvasText& t : shown.texts())
+      if (t.text == text && std::abs(t.x - x) < 1e-6 && (!y || std::abs(t.y - *y) < 1e-6)) ++found;
+    return found;
+  };
+  const auto members = static_cast<std::size_t>(ds->MemberCount);
+  ASSERT_GE(members, 2u);
+  double along = 0;
+  for (std::size_t n = 1; n <= members + 1; ++n) {
+    const double x = 0.15 * W + 0.8 * W * along / ds->MemberTotalLength;
+    EXPECT_EQ(count(std::to_string(n), x, std::nullopt), 2) << "node " << n;
+    if (n <= members) along += ds->Members[n - 1].Length;
+  }
+  EXPECT_EQ(count("寸法", 0.5 * W, std::nullopt), 1);
+  EXPECT_EQ(count("荷重", 0.5 * W, 0.08 * H), 1);
+  // Its copy is that drawing's picture.
+  figure->view()->copyToClipboard();
+  EXPECT_TRUE(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32) ==
+              gui::testing::PictureOf(drawn));
 }
 
 }  // namespace

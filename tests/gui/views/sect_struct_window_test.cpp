@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFrame>
 #include <QLineEdit>
@@ -18,9 +19,11 @@
 
 #include "app/calc_commands.h"
 #include "core/app/fake_project_files.h"
+#include "figures/sect_struct_figure.h"
 #include "gui/main_window_fixture.h"
 #include "gui/modal_dialog_keys.h"
 #include "gui/save_picture.h"
+#include "gui/views/same_drawing.h"
 #include "platform/canvas_painter.h"
 #include "platform/canvas_view.h"
 #include "quiet_ui.h"
@@ -221,6 +224,27 @@ TEST_F(SectStructWindowTest, Picture) {
   EXPECT_TRUE(gui::testing::SavePicture(*figure, "sect_struct_window"));
   EXPECT_TRUE(gui::testing::SaveImagePicture(RenderCanvasToImage(figure->view()->canvas(), 200),
                                              "sect_struct_page"));
+
+  // The window shows the layout of the state after reinforcement, with the
+  // node labels in the rows the program asks for; its copy is that picture.
+  figure->redraw();  // at the control's size now
+  const Canvas& shown = figure->view()->canvas();
+  QtTextMetrics metrics;
+  Canvas drawn = gui::testing::CanvasLike(shown, metrics);
+  DataSet drawnProject = *ds;
+  ASSERT_TRUE(DrawSectStruct(drawn, drawnProject, 1, 0, app.FigModelNodeTwoRows));
+  gui::testing::ExpectSameDrawing(shown, drawn);
+  EXPECT_GT(RedLines(*figure), 0u);  // the reinforcement's own stiffeners
+  const double W = std::abs(shown.windowWidth());
+  const double H = std::abs(shown.windowHeight());
+  bool title = false;
+  for (const CanvasText& t : shown.texts())
+    if (t.text == Title && std::abs(t.x - 0.5 * W) < 1e-6 && std::abs(t.y - 0.15 * H) < 1e-6)
+      title = true;
+  EXPECT_TRUE(title);
+  figure->view()->copyToClipboard();
+  EXPECT_TRUE(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32) ==
+              gui::testing::PictureOf(drawn));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,9 +23,11 @@
 #include <memory>
 
 #include "core/app/fake_project_files.h"
+#include "figures/step_figure.h"
 #include "gui/main_window_fixture.h"
 #include "gui/modal_dialog_keys.h"
 #include "gui/save_picture.h"
+#include "gui/views/same_drawing.h"
 #include "platform/canvas_painter.h"
 #include "platform/canvas_view.h"
 #include "quiet_ui.h"
@@ -262,6 +265,24 @@ TEST_F(StepFigureWindowTest, Picture) {
   EXPECT_TRUE(gui::testing::SavePicture(*child, "step_figure_window"));
   EXPECT_TRUE(gui::testing::SaveImagePicture(RenderCanvasToImage(figure->view()->canvas(), 200),
                                              "step_figure_page"));
+
+  // The second page shows steps 5 to 8: what the step figure draws of them,
+  // and their names alone.
+  figure->nextButton()->click();
+  ASSERT_EQ(app.StepFigFirst, 5);
+  ASSERT_EQ(app.StepFigLast, 8);
+  const Canvas& shown = figure->view()->canvas();
+  QtTextMetrics metrics;
+  Canvas drawn = gui::testing::CanvasLike(shown, metrics);
+  DataSet project = *ds;
+  ASSERT_TRUE(DrawStepFigure(drawn, project, 5, 8));
+  gui::testing::ExpectSameDrawing(shown, drawn);
+  ASSERT_GE(ds->StepCount, 9);
+  for (std::size_t s = 0; s < 9; ++s)
+    EXPECT_EQ(Shows(ds->StepData[s].Name), s >= 4 && s < 8) << ds->StepData[s].Name;
+  figure->view()->copyToClipboard();
+  EXPECT_TRUE(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32) ==
+              gui::testing::PictureOf(drawn));
 }
 
 }  // namespace

@@ -13,7 +13,10 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QtTest/QTest>
+#include <array>
+#include <cmath>
 #include <ostream>
+#include <vector>
 
 #include "app/web_detail_list.h"
 #include "gui/save_picture.h"
@@ -297,6 +300,59 @@ TEST_F(WebDetailWindowTest, FailingBeforeReinforcementListsOnlyThosePartsAndTell
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(app.WebOutputFormOpen[1], 0);
   EXPECT_EQ(Child(kWebDetailWindowId), nullptr);
+}
+
+// Every page shows the sketch of its part in the box from 0.15 to 0.85 of the
+// page's width and from 0.33 up to 0.15 of its height: the web outline in
+// the heavy pen where the panel's proportions put it, red bands on the parts
+// that fail, and the grey bearing plate on the pages of a roller reaction.
+TEST_F(WebDetailWindowTest, EveryPageShowsTheSketchOfItsPartInItsBox) {
+  WebDetailWindow* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->stateOption(0)->click();
+  w->refreshButton()->click();
+  const PageDocument* doc = w->preview()->document();
+  ASSERT_NE(doc, nullptr);
+  const std::vector<WebDetailListEntry>& entries = w->entries();
+  ASSERT_EQ(doc->pageCount(), static_cast<int>(entries.size()));
+  const double width = doc->pageWidth();
+  const double height = doc->pageHeight();
+  const double xi = 0.15 * width, yi = 0.33 * height;
+  const double W = 0.7 * width, H = -0.18 * height;
+  int red = 0, plates = 0;
+  for (std::size_t n = 0; n < entries.size(); ++n) {
+    const WebDetailListEntry& e = entries[n];
+    SCOPED_TRACE(e.text + e.part);
+    const Long row = std::stol(e.key.substr(e.key.find('|') + 1));
+    const bool upper = e.part == "上側";
+    const WebPanelPartRecord& half = upper ? ds->WebPanels(0, static_cast<std::size_t>(row)).Upper
+                                           : ds->WebPanels(0, static_cast<std::size_t>(row)).Lower;
+    const double ratio = half.PanelWidth / half.WebHeight;
+    const double xL = xi + 0.15 * W, yB = yi + 0.2 * H;
+    const double xR = ratio <= 1.5 ? xL + 0.7 * std::abs(H) * ratio : xL + 1.05 * std::abs(H);
+    const double yT = ratio <= 1.5 ? yi + 0.9 * H : yB - (xR - xL) / ratio;
+    const Page& page = doc->page(static_cast<int>(n) + 1);
+    std::vector<std::array<double, 4>> outline;
+    bool shaded = false, plate = false;
+    for (const PageItem& item : page.items) {
+      const ShapeStyle style = doc->shapeStyle(page.styleOf(item));
+      if (item.kind == ItemKind::Segment && style.penWidth == 30)
+        outline.push_back({item.x, item.y, item.w, item.h});
+      if (item.kind == ItemKind::Rectangle && style.brushColour == RgbRed) shaded = true;
+      if (item.kind == ItemKind::Polygon && style.brushColour == Rgb{128, 128, 128}) plate = true;
+    }
+    ASSERT_EQ(outline.size(), 4u);
+    const double corners[4][4] = {
+        {xL, yB, xL, yT}, {xL, yT, xR, yT}, {xR, yT, xR, yB}, {xR, yB, xL, yB}};
+    for (std::size_t i = 0; i < 4; ++i)
+      for (std::size_t j = 0; j < 4; ++j) EXPECT_NEAR(outline[i][j], corners[i][j], 0.05) << i;
+    EXPECT_EQ(shaded, e.red);
+    EXPECT_EQ(plate, !upper && half.Reaction > 0);
+    red += shaded ? 1 : 0;
+    plates += plate ? 1 : 0;
+  }
+  EXPECT_GT(red, 0);
+  EXPECT_GT(plates, 0);
 }
 
 TEST_F(WebDetailWindowTest, AnEntryShowsItsPageAlsoAfterSorting) {

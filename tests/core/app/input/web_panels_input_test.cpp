@@ -185,7 +185,11 @@ TEST(WebPanelsInput, AGradeGivesTheYieldStressOfTheWebThickness) {
                         {3, "40", "1", 355000},
                         {3, "80", "1", 325000},
                         {0, "12", "300", 300000},
-                        {2, "45", "0", 295000}};
+                        {2, "45", "0", 295000},
+                        // SM400: 235 up to 40 mm, 215 above; the cell's text is ignored.
+                        {1, "12", "300", 235000},
+                        {1, "40", "300", 235000},
+                        {1, "41", "1", 215000}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.thickness);
     Window w(1);
