@@ -4,6 +4,7 @@
 
 #include "model/text_bytes.h"
 #include "report/chapter_frame.h"
+#include "report/line_wrap.h"
 #include "section/steel_grade.h"
 
 namespace girvane {
@@ -145,21 +146,42 @@ std::string LongitudinalRibLine(const LRibRecord& run, Long number) {
       .str();
 }
 
-std::string TransverseRibLine(const TRibRecord& rib, Long number) {
-  // A file may hold more divisions than spacings are stored: the count
-  // prints as it stands, the spacings as far as they are stored.
-  const Long spacings = std::clamp<Long>(rib.Divisions, 0, kStoredSpacings);
-  FixedLine line(static_cast<int>(41 + 8 * spacings));
-  line.number(1, 3, number, "0")
+namespace {
+
+// The transverse-rib line as its columns before the spacings and one field
+// per spacing. A file may hold more divisions than spacings are stored: the
+// count prints as it stands, the spacings as far as they are stored.
+std::string TransverseRibHead(const TRibRecord& rib, Long number) {
+  return FixedLine(41)
+      .number(1, 3, number, "0")
       .number(4, 7, rib.EndMember, "0")
       .number(11, 5, rib.Divisions, "0")
       .number(16, 7, rib.Hw, "0.0")
       .number(23, 6, rib.Tw, "0")
       .number(29, 7, rib.Bf, "0.0")
-      .number(36, 6, rib.Tf, "0");
+      .number(36, 6, rib.Tf, "0")
+      .str();
+}
+
+std::vector<std::string> TransverseRibSpacings(const TRibRecord& rib) {
+  const Long spacings = std::clamp<Long>(rib.Divisions, 0, kStoredSpacings);
+  std::vector<std::string> fields;
   for (Long i = 0; i < spacings; ++i)
-    line.number(static_cast<int>(42 + 8 * i), 8, rib.Spacings[At(i)], "0.0000");
-  return line.str();
+    fields.push_back(FixedLine(8).number(1, 8, rib.Spacings[At(i)], "0.0000").str());
+  return fields;
+}
+
+}  // namespace
+
+std::string TransverseRibLine(const TRibRecord& rib, Long number) {
+  std::string line = TransverseRibHead(rib, number);
+  for (const std::string& field : TransverseRibSpacings(rib)) line += field;
+  return line;
+}
+
+std::vector<std::string> TransverseRibLines(const PageDocument& doc, const TRibRecord& rib,
+                                            Long number) {
+  return WrapTrailingFields(doc, TransverseRibHead(rib, number), TransverseRibSpacings(rib));
 }
 
 void PrintRibTables(ReportContext& ctx, Byte state) {
@@ -188,7 +210,9 @@ void PrintRibTables(ReportContext& ctx, Byte state) {
     doc.printLine(title);
     doc.printLine("");
     for (const std::string& header : kTransverseRibHeaders) doc.printLine(header);
-    for (Long r = 0; r < count; ++r) doc.printLine(TransverseRibLine(table(state, At(r)), r + 1));
+    for (Long r = 0; r < count; ++r)
+      for (const std::string& line : TransverseRibLines(doc, table(state, At(r)), r + 1))
+        doc.printLine(line);
   };
   if (upperRibs > 0) {
     ribs("　上側縦横リブ寸法、配置", ds.TRibsUpper, upperRibs);

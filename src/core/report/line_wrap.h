@@ -1,0 +1,29 @@
+#pragma once
+// Lines of fixed columns that end in a run of fields of one width (the
+// spacings of a rib, the values of a row) and may hold more of them than the
+// page is wide: the fields that do not fit continue on the next lines, each
+// under the first field's column, so that no value runs off the paper and is
+// lost. A line that fits is printed as it stands.
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "draw/page_document.h"
+
+namespace girvane {
+
+// The width between the margins of the current page, in twips.
+double PrintableWidth(const PageDocument& doc);
+
+// The lines of head followed by fields, measured in the document's current
+// font: as many fields on each line as fit the printable width, every line
+// after the first led by blanks as wide in columns as head. Every line takes
+// at least one field, so a field wider than the page still prints whole.
+std::vector<std::string> WrapTrailingFields(const PageDocument& doc, std::string_view head,
+                                            std::span<const std::string> fields);
+
+// The same printed, line by line.
+void PrintWrapped(PageDocument& doc, std::string_view head, std::span<const std::string> fields);
+
+}  // namespace girvane
