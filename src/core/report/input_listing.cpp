@@ -69,7 +69,8 @@ void PrintConditions(Listing& listing) {
   auto line = [&](const char* japanese, const char* english, std::string_view value = {}) {
     listing.line(std::string(listing.pick(japanese, english)) + std::string(value));
   };
-  line("　①表題 　　　　　 　： ", "　①Title　　　　　 　 ： ", in.ProjectTitle);
+  listing.wrapped(listing.pick("　①表題 　　　　　 　： ", "　①Title　　　　　 　 ： "),
+                  in.ProjectTitle);
   switch (in.BridgeType) {
     case 0:
       line("　②橋梁形式 　　 　  ： ", "　②Bridge Type　 　   ： ", "断面力計算または腹板照査のみ");

@@ -218,7 +218,7 @@ void PrintManualSteps(Listing& listing) {
         {listing.pick("　　・説明：", "　　・Note："), &step.Remark},
     };
     for (const auto& [label, text] : lists)
-      if (!text->empty()) listing.line(label + *text);
+      if (!text->empty()) listing.wrapped(label, *text);
   }
   listing.line("");
   if (listing.english) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "report/line_wrap.h"
 #include "report/report_context.h"
 
 namespace girvane::input_listing {
@@ -22,6 +23,11 @@ struct Listing {
     return english ? englishText : japanese;
   }
   void line(std::string_view text) const { ctx.doc.printLine(text); }
+  // A label and a free text of any length: what does not fit the line
+  // continues on the next ones under the text's first column.
+  void wrapped(std::string_view label, std::string_view text) const {
+    PrintWrapped(ctx.doc, label, TextPieces(text));
+  }
   // The section's number and title and the empty line under it; the next
   // section printed takes the next number.
   void beginSection(std::string_view title) {

@@ -23,6 +23,11 @@ double PrintableWidth(const PageDocument& doc);
 std::vector<std::string> WrapTrailingFields(const PageDocument& doc, std::string_view head,
                                             std::span<const std::string> fields);
 
+// A free text cut into the pieces WrapTrailingFields may put on different
+// lines: single characters, but a run of letters, digits, signs and points
+// stays whole, so that no number or list item ("A12", "-3.5") is split.
+std::vector<std::string> TextPieces(std::string_view text);
+
 // The same printed, line by line.
 void PrintWrapped(PageDocument& doc, std::string_view head, std::span<const std::string> fields);
 

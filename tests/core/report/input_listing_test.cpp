@@ -745,6 +745,77 @@ TEST_F(ListingTest, ManualStepTable) {
   EXPECT_EQ(after("2)ステップ", 20), expected);
 }
 
+TEST_F(ListingTest, FreeTextsLongerThanTheLineContinueUnderTheirFirstColumn) {
+  // The title and the lists and remark of a manual step take texts of any
+  // length (the step grid up to 255 characters).
+  std::string blocks;
+  for (int i = 1; blocks.size() < 250; ++i) blocks += (i % 2 ? "A" : "D") + std::to_string(i) + ",";
+  std::string remark;
+  for (int i = 0; i < 255; ++i) remark += i % 2 ? "達" : "到";
+  const std::string title = "長い表題" + remark.substr(0, 3 * 120) + "123456.789";
+  ds.ProjectTitle = title;
+  ds.StepAutoMode = 0;
+  ds.StepInCount = 1;
+  ds.StepInData.assign(1, StepInRecord{});
+  ds.StepInData[0].BlockList = blocks;
+  ds.StepInData[0].Remark = remark;
+  struct Case {
+    bool english;
+    std::string label;
+    std::string text;
+  };
+  const Case cases[] = {
+      {false, "　①表題 　　　　　 　： ", title},
+      {true, "　①Title　　　　　 　 ： ", title},
+      {false, "　　・ブロック：", blocks},
+      {true, "　　・Block：", blocks},
+      {false, "　　・説明：", remark},
+      {true, "　　・Note：", remark},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    doc = std::make_unique<PageDocument>(metrics);
+    build(c.english);
+    const std::size_t indent = static_cast<std::size_t>(LenByte(c.label));
+    // Every printed line with how far it reaches and where it may reach.
+    struct Printed {
+      std::string text;
+      double right, limit;
+    };
+    std::vector<Printed> printed;
+    for (int n = 1; n <= doc->pageCount(); ++n) {
+      const Page& p = doc->page(n);
+      for (const PageItem& item : p.items)
+        printed.push_back({std::string(p.textOf(item)), item.x + item.w, p.textRight});
+    }
+    auto at = std::find_if(printed.begin(), printed.end(),
+                           [&](const Printed& l) { return l.text.starts_with(c.label); });
+    ASSERT_NE(at, printed.end());
+    std::string text = at->text.substr(c.label.size());
+    int lines = 1;
+    EXPECT_LE(at->right, at->limit + 0.01);
+    // The continuation lines: blanks as wide as the label, then text.
+    for (++at; at != printed.end() && at->text.size() > indent &&
+               at->text.starts_with(std::string(indent, ' ')) && at->text[indent] != ' ';
+         ++at, ++lines) {
+      EXPECT_LE(at->right, at->limit + 0.01) << at->text;
+      // No number is split between two lines.
+      auto digit = [](char ch) { return (ch >= '0' && ch <= '9') || ch == '.'; };
+      EXPECT_FALSE(digit(text.back()) && digit(at->text[indent])) << at->text;
+      text += at->text.substr(indent);
+    }
+    EXPECT_EQ(text, c.text);
+    EXPECT_GT(lines, 1);
+  }
+  // A text that fits stays one line as it was.
+  ds.ProjectTitle = "短い表題";
+  ds.StepInData[0].BlockList = "A1,A2";
+  doc = std::make_unique<PageDocument>(metrics);
+  build();
+  EXPECT_TRUE(has("　①表題 　　　　　 　： 短い表題"));
+  EXPECT_TRUE(has("　　・ブロック：A1,A2"));
+}
+
 TEST_F(ListingTest, AutomaticStepRulesInJapaneseInBothVariants) {
   ds.StepAutoMode = 1;
   ds.StepPierBefore = 1;

@@ -25,15 +25,16 @@ std::string Wide(int count) {
 }
 
 // Names as long as their grid cells take them, in full-width characters:
-// eight for nodes, sections and blocks. The names of supports and
-// counterweights take as many.
+// eight for nodes, sections and blocks. The windows set no length for the
+// names of supports and counterweights: they get the ten columns the
+// reaction table gives a support.
 void LongestNames(DataSet& ds) {
   for (MemberRecord& m : ds.Members) m.NodeName = Wide(8);
   for (SectionRecord& s : ds.Sections) s.Name = Wide(8);
   for (BlockRecord& b : ds.Blocks) b.Name = Wide(8);
-  for (FixedSupportRecord& f : ds.FixedSupports) f.Name = Wide(8);
-  for (CarriageRecord& c : ds.Carriages) c.Name = Wide(8);
-  for (CounterWeightRecord& w : ds.CounterWeights) w.Name = Wide(8);
+  for (FixedSupportRecord& f : ds.FixedSupports) f.Name = Wide(5);
+  for (CarriageRecord& c : ds.Carriages) c.Name = Wide(5);
+  for (CounterWeightRecord& w : ds.CounterWeights) w.Name = Wide(5);
 }
 
 // Every section a box of two webs with longitudinal ribs, and transverse
