@@ -4,9 +4,11 @@
 // listing's own files.
 #include <algorithm>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "model/text_bytes.h"
 #include "report/line_wrap.h"
 #include "report/report_context.h"
 
@@ -27,6 +29,14 @@ struct Listing {
   // continues on the next ones under the text's first column.
   void wrapped(std::string_view label, std::string_view text) const {
     PrintWrapped(ctx.doc, label, TextPieces(text));
+  }
+  // A table row whose name prints whole however long it is: when the row is
+  // wider than the line, what follows the name continues on the next line
+  // in its own columns, where it stands after a name of nameColumns.
+  void nameRow(std::string_view lead, std::string_view nameField, Long nameColumns,
+               const std::string& rest) const {
+    PrintWrapped(ctx.doc, std::string(lead) + std::string(nameField), std::span(&rest, 1),
+                 LenByte(lead) + nameColumns);
   }
   // The section's number and title and the empty line under it; the next
   // section printed takes the next number.

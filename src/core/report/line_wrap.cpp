@@ -12,14 +12,20 @@ double PrintableWidth(const PageDocument& doc) {
 
 std::vector<std::string> WrapTrailingFields(const PageDocument& doc, std::string_view head,
                                             std::span<const std::string> fields) {
+  return WrapTrailingFields(doc, head, fields, LenByte(head));
+}
+
+std::vector<std::string> WrapTrailingFields(const PageDocument& doc, std::string_view head,
+                                            std::span<const std::string> fields, Long indent) {
   // A hair of tolerance: a line that fills the width exactly still fits.
   const double width = PrintableWidth(doc) + 0.01;
-  const std::string indent(static_cast<std::size_t>(LenByte(head)), ' ');
+  const std::string lead(static_cast<std::size_t>(std::max<Long>(indent, 0)), ' ');
   std::vector<std::string> lines{std::string(head)};
-  bool lineHasField = false;
+  // The head line gives way to a new line only when that starts further left.
+  bool lineHasField = LenByte(head) > static_cast<Long>(lead.size());
   for (const std::string& field : fields) {
     if (lineHasField && doc.textWidth(lines.back() + field) > width) {
-      lines.push_back(indent);
+      lines.push_back(lead);
       lineHasField = false;
     }
     lines.back() += field;
@@ -60,8 +66,35 @@ std::vector<std::string> TextPieces(std::string_view text) {
   return pieces;
 }
 
+std::vector<std::string> CutToColumns(std::string_view text, Long columns) {
+  std::vector<std::string> lines;
+  const auto put = [&](const std::string& piece) {
+    if (lines.empty() || LenByte(lines.back() + piece) > columns) lines.emplace_back();
+    lines.back() += piece;
+  };
+  for (const std::string& piece : TextPieces(text)) {
+    if (LenByte(piece) <= columns) {
+      put(piece);
+      continue;
+    }
+    // A run longer than a line: character by character.
+    for (std::size_t at = 0; at < piece.size();) {
+      const std::size_t size =
+          std::min(piece.size() - at, CharacterBytes(static_cast<unsigned char>(piece[at])));
+      put(piece.substr(at, size));
+      at += size;
+    }
+  }
+  return lines;
+}
+
 void PrintWrapped(PageDocument& doc, std::string_view head, std::span<const std::string> fields) {
   for (const std::string& line : WrapTrailingFields(doc, head, fields)) doc.printLine(line);
+}
+
+void PrintWrapped(PageDocument& doc, std::string_view head, std::span<const std::string> fields,
+                  Long indent) {
+  for (const std::string& line : WrapTrailingFields(doc, head, fields, indent)) doc.printLine(line);
 }
 
 }  // namespace girvane

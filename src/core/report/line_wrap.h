@@ -22,13 +22,27 @@ double PrintableWidth(const PageDocument& doc);
 // at least one field, so a field wider than the page still prints whole.
 std::vector<std::string> WrapTrailingFields(const PageDocument& doc, std::string_view head,
                                             std::span<const std::string> fields);
+// The same with the lines after the first led by indent blanks: the column
+// the fields start in when the head fills no more than its own field. A head
+// wider than that (a long name printed whole) may stand alone on its line, so
+// that the fields continue under their columns.
+std::vector<std::string> WrapTrailingFields(const PageDocument& doc, std::string_view head,
+                                            std::span<const std::string> fields, Long indent);
 
 // A free text cut into the pieces WrapTrailingFields may put on different
 // lines: single characters, but a run of letters, digits, signs and points
 // stays whole, so that no number or list item ("A12", "-3.5") is split.
 std::vector<std::string> TextPieces(std::string_view text);
 
+// A text cut into lines of at most columns bytes (code page 932, as fixed
+// columns count them): as many pieces of TextPieces on a line as fit, a piece
+// wider than the line cut between its characters. Nothing of the text is
+// left out; an empty text gives no line.
+std::vector<std::string> CutToColumns(std::string_view text, Long columns);
+
 // The same printed, line by line.
 void PrintWrapped(PageDocument& doc, std::string_view head, std::span<const std::string> fields);
+void PrintWrapped(PageDocument& doc, std::string_view head, std::span<const std::string> fields,
+                  Long indent);
 
 }  // namespace girvane

@@ -1,6 +1,7 @@
 #include "report/sect_input_tables.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/text_bytes.h"
 #include "report/chapter_frame.h"
@@ -310,6 +311,26 @@ std::vector<std::string> PlateSectionLines(const DataSet& ds, Long section, Byte
   return lines;
 }
 
+namespace {
+
+// The box table is laid out in 147 columns, a little more than the landscape
+// page holds in the report's font: it prints in the largest size, no larger
+// than that font, in which its widest line fits between the margins.
+void FitFontToLines(PageDocument& doc, const std::vector<std::string>& lines) {
+  const double width = PrintableWidth(doc) + 0.01;
+  for (int tries = 0; tries < 50; ++tries) {
+    double widest = 0;
+    for (const std::string& line : lines) widest = std::max(widest, doc.textWidth(line));
+    const double size = doc.fontSize();
+    if (widest <= width || size <= 1) return;
+    // In steps of a twentieth of a point, at least one step each time.
+    doc.setFontSize(
+        std::max(1.0, std::min(std::floor(size * width / widest * 20) / 20, size - 0.05)));
+  }
+}
+
+}  // namespace
+
 void PrintSectionTables(ReportContext& ctx, const SectTableTexts& texts) {
   const DataSet& ds = ctx.ds;
   PageDocument& doc = ctx.doc;
@@ -331,7 +352,19 @@ void PrintSectionTables(ReportContext& ctx, const SectTableTexts& texts) {
     const std::vector<std::string>& headers = type == 0   ? texts.generalHeaders
                                               : type == 1 ? texts.plateHeaders
                                                           : kBoxSectionHeaders;
-    PrintSectionTable(ctx, 0, rows, headers, lines);
+    const double fontSize = doc.fontSize();
+    const auto table = [&](Byte state) {
+      if (type == 2) {
+        std::vector<std::string> printed = headers;
+        for (Long k = 0; k < ds.SectionCount && At(k) < ds.Sections.size(); ++k)
+          if (ds.Sections[At(k)].Kind == 2)
+            for (std::string& line : lines(k, state)) printed.push_back(std::move(line));
+        FitFontToLines(doc, printed);
+      }
+      PrintSectionTable(ctx, state, rows, headers, lines);
+      if (type == 2) doc.setFontSize(fontSize);
+    };
+    table(0);
     if (type == 2) PrintRibTables(ctx, 0);
     // General sections are not reinforced: one table only.
     if (type != 0 && ds.CalcDone[3] != 0) {
@@ -339,7 +372,7 @@ void PrintSectionTables(ReportContext& ctx, const SectTableTexts& texts) {
       doc.newPage();
       doc.printLine(type == 1 ? texts.plateAfterTitle : "　断面形状（補強後）");
       doc.printLine("");
-      PrintSectionTable(ctx, 1, rows, headers, lines);
+      table(1);
       if (type == 2) PrintRibTables(ctx, 1);
     }
   }

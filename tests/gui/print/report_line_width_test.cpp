@@ -9,6 +9,7 @@
 
 #include "platform/qt_text_metrics.h"
 #include "report/report_driver.h"
+#include "sample_bridges.h"
 #include "sample_project.h"
 #include "scripted_ui.h"
 
@@ -25,16 +26,17 @@ std::string Wide(int count) {
 }
 
 // Names as long as their grid cells take them, in full-width characters:
-// eight for nodes, sections and blocks. The windows set no length for the
-// names of supports and counterweights: they get the ten columns the
-// reaction table gives a support.
+// eight for nodes, sections and blocks. The windows and the project file set
+// no length for the names of supports, carriages and counterweights: they get
+// forty, far more than any of their columns holds.
 void LongestNames(DataSet& ds) {
   for (MemberRecord& m : ds.Members) m.NodeName = Wide(8);
   for (SectionRecord& s : ds.Sections) s.Name = Wide(8);
   for (BlockRecord& b : ds.Blocks) b.Name = Wide(8);
-  for (FixedSupportRecord& f : ds.FixedSupports) f.Name = Wide(5);
-  for (CarriageRecord& c : ds.Carriages) c.Name = Wide(5);
-  for (CounterWeightRecord& w : ds.CounterWeights) w.Name = Wide(5);
+  for (FixedSupportRecord& f : ds.FixedSupports) f.Name = Wide(40);
+  for (CarriageRecord& c : ds.Carriages) c.Name = Wide(40);
+  // The sample carries no counterweight: one at the rear end shows its name.
+  girvane::testing::AddCounterWeight(ds, 1, 50.0, Wide(40));
 }
 
 // Every section a box of two webs with longitudinal ribs, and transverse
@@ -72,15 +74,11 @@ void MakeBox(DataSet& ds) {
 }
 
 // The lines past their page's printable width, one a line of the message.
-// The landscape box-section table is laid out for its 147 columns with the
-// margins its page set-up gives it: its rows reach 2 columns into the 2.0 cm
-// right margin, and are held to the 1.0 cm that every other page leaves.
-std::string LinesPastTheWidth(const PageDocument& doc, bool box) {
+std::string LinesPastTheWidth(const PageDocument& doc) {
   std::ostringstream out;
   for (int n = 1; n <= doc.pageCount(); ++n) {
     const Page& page = doc.page(n);
-    const double right =
-        box && page.orientation == 1 ? page.width - 1.0 * TwipsPerCm : page.textRight;
+    const double right = page.textRight;
     for (const PageItem& item : page.items)
       if (item.kind == ItemKind::Line && item.x + item.w > right + 1.0)
         out << "page " << n << " by " << (item.x + item.w - right) / 20
@@ -114,7 +112,7 @@ TEST_P(ReportLineWidthTest, NoTextChapterLineRunsPastThePrintableWidth) {
     ReportContext ctx(ds, app, doc);
     MakePrintDoc(ctx, StandardChapters());
     ASSERT_GT(doc.pageCount(), 20);
-    EXPECT_EQ(LinesPastTheWidth(doc, GetParam()), "") << (english ? "English" : "Japanese");
+    EXPECT_EQ(LinesPastTheWidth(doc), "") << (english ? "English" : "Japanese");
   }
 }
 
