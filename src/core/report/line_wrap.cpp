@@ -69,7 +69,14 @@ std::vector<std::string> TextPieces(std::string_view text) {
 std::vector<std::string> CutToColumns(std::string_view text, Long columns) {
   std::vector<std::string> lines;
   const auto put = [&](const std::string& piece) {
-    if (lines.empty() || LenByte(lines.back() + piece) > columns) lines.emplace_back();
+    if (lines.empty() || LenByte(lines.back() + piece) > columns) {
+      // The break stands for the blanks around it.
+      if (!lines.empty()) {
+        if (piece == " ") return;
+        while (lines.back().ends_with(' ')) lines.back().pop_back();
+      }
+      lines.emplace_back();
+    }
     lines.back() += piece;
   };
   for (const std::string& piece : TextPieces(text)) {

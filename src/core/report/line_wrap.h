@@ -36,8 +36,8 @@ std::vector<std::string> TextPieces(std::string_view text);
 
 // A text cut into lines of at most columns bytes (code page 932, as fixed
 // columns count them): as many pieces of TextPieces on a line as fit, a piece
-// wider than the line cut between its characters. Nothing of the text is
-// left out; an empty text gives no line.
+// wider than the line cut between its characters; the blanks at a break are
+// left out, nothing else of the text. An empty text gives no line.
 std::vector<std::string> CutToColumns(std::string_view text, Long columns);
 
 // The same printed, line by line.

@@ -697,6 +697,65 @@ TEST_F(ListingTest, AnEnglishNameLongerThanItsFieldPrintsWhole) {
             "    1  Counterweight      0.0000" + std::string(11, ' ') + "0");
 }
 
+TEST_F(ListingTest, ARowWithANameWiderThanTheLineContinuesInItsOwnColumns) {
+  // No window and no file sets a length for these names.
+  std::string name;
+  for (int i = 0; i < 40; ++i) name += "橋";
+  const auto carriagesAndWeights = [&] {
+    ds.CarriageCount = 1;
+    ds.Carriages.assign(2, CarriageRecord{});
+    ds.Carriages[0] = CarriageRecord{.Name = name, .Height = 1.25, .NodeNo = 14};
+    ds.WeightCount = 1;
+    ds.CounterWeights.assign(2, CounterWeightRecord{});
+    ds.CounterWeights[0] = CounterWeightRecord{.Name = name, .Weight = 300, .NodeNo = 40};
+  };
+  struct Case {
+    const char* title;
+    bool english;
+    std::function<void()> setUp;
+    std::size_t row;  // the row's place after the section title
+    std::string first;
+    std::string rest;  // in the columns a short name leaves it
+  };
+  const Case cases[] = {
+      // The last support's name prints whole in both variants.
+      {"2)固定支点", false,
+       [&] {
+         supports({"P1", name});
+       },
+       6, "    2   " + name, std::string(16 + 13, ' ') + "       -700.0"},
+      {"2)Fix support", true,
+       [&] {
+         supports({name, "P2"});
+       },
+       5, "    1   " + name, std::string(16, ' ') + "      40.0000       -800.0"},
+      {"2)Fix support", true,
+       [&] {
+         supports({"P1", name});
+       },
+       6, "    2   " + name, std::string(16 + 13, ' ') + "       -700.0"},
+      {"2)Carriage", true, carriagesAndWeights, 4, "    1  " + name,
+       std::string(15, ' ') + "        14             1250.0"},
+      {"3)Counter weight", true, carriagesAndWeights, 4, "    1  " + name,
+       std::string(15, ' ') + "    300.0000          40"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title + std::to_string(c.row));
+    ds = DataSet{};
+    InitNewFile(ds);
+    c.setUp();
+    doc = std::make_unique<PageDocument>(metrics);
+    build(c.english);
+    const std::vector<std::string> lines = after(c.title, c.row + 2);
+    ASSERT_EQ(lines.size(), c.row + 2);
+    EXPECT_EQ(lines[c.row], c.first);
+    EXPECT_EQ(lines[c.row + 1], c.rest);
+    for (int n = 1; n <= doc->pageCount(); ++n)
+      for (const PageItem& item : doc->page(n).items)
+        EXPECT_LE(item.x + item.w, doc->page(n).textRight + 0.01) << doc->page(n).textOf(item);
+  }
+}
+
 TEST_F(ListingTest, ManualStepTable) {
   ds.StepStart = -5;
   ds.StepTotal = 130;

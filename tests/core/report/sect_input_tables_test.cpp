@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "model/cp932.h"
@@ -149,6 +150,43 @@ TEST_F(BoxTest, WithoutRibsOneLandscapeTableAStateAndNoPortraitPage) {
   EXPECT_NEAR(doc->marginTop(), 3.0 * 1440 / 2.54, 0.01);
 }
 
+TEST_F(BoxTest, TheBoxTableFitsTheLandscapePageInTheLargestSizeThatDoes) {
+  // The table's 147 columns are a little wider than the landscape page
+  // between its margins in the report's font.
+  ds.CalcDone[3] = 1;
+  ds.GirderHeightMode = 1;  // the R lines too
+  const double reportSize = ds.PrtFont.Size;
+  for (bool english : {false, true}) {
+    SCOPED_TRACE(english ? "English" : "Japanese");
+    build(english);
+    ASSERT_EQ(doc->pageCount(), 3);
+    for (int n : {2, 3}) {
+      const Page& p = doc->page(n);
+      ASSERT_EQ(p.orientation, 1);
+      const double printable = p.textRight - p.items.at(0).x;
+      double tableSize = 0, widest = 0;
+      for (std::size_t i = 0; i < p.items.size(); ++i) {
+        const PageItem& item = p.items[i];
+        const double size = doc->textStyle(p.styleOf(item)).size;
+        EXPECT_LE(item.x + item.w, p.textRight + 0.01) << p.textOf(item);
+        // The title and the blank line under it keep the report's font.
+        if (i < 2) {
+          EXPECT_EQ(size, reportSize);
+          continue;
+        }
+        // Headers and rows in one size: the columns stay under their headers.
+        if (tableSize == 0) tableSize = size;
+        EXPECT_EQ(size, tableSize) << p.textOf(item);
+        widest = std::max(widest, static_cast<double>(item.w));
+      }
+      EXPECT_LT(tableSize, reportSize);
+      // A twentieth of a point larger would no longer fit.
+      EXPECT_GT(widest * (tableSize + 0.05) / tableSize, printable);
+    }
+  }
+  EXPECT_EQ(doc->fontSize(), reportSize);
+}
+
 TEST_F(BoxTest, RibPagesFollowTheirState) {
   // State 0: only lower runs and one upper transverse rib; state 1: none.
   ds.CalcDone[3] = 1;
@@ -215,12 +253,16 @@ TEST_F(BoxTest, TransverseRibSpacingsWrapWithinThePrintableWidth) {
       const std::size_t expectedRows = (c.printed + kPerLine - 1) / kPerLine;
       ASSERT_EQ(rows.size(), expectedRows);
       const std::string whole = Bytes(TransverseRibLine(rib, 1));
-      if (expectedRows == 1) EXPECT_EQ(Bytes(rows[0]), whole);  // a line that fits stays
+      if (expectedRows == 1) {
+        EXPECT_EQ(Bytes(rows[0]), whole);  // a line that fits stays
+      }
       EXPECT_EQ(Bytes(rows[0]).substr(0, 41), whole.substr(0, 41));
       std::string spacings;
       for (std::size_t r = 0; r < rows.size(); ++r) {
         const std::string row = Bytes(rows[r]);
-        if (r > 0) EXPECT_EQ(row.substr(0, 41), std::string(41, ' '));
+        if (r > 0) {
+          EXPECT_EQ(row.substr(0, 41), std::string(41, ' '));
+        }
         EXPECT_LE(row.size(), 41 + 8 * kPerLine);
         spacings += row.substr(41);
       }
