@@ -321,6 +321,8 @@ void PageDocument::printLine(std::string_view text) {
              : textAlign_ == TextAlign::Right ? right - width
                                               : left;
   addText(ItemKind::Line, text, x, y_, width, height, TextAlign::Left);
+  Page& page = pages_.back();
+  if (page.textRight == 0 || right < page.textRight) page.textRight = right;
   x_ = marginLeft_;
   y_ += height * lineSpacing_ / 100.0;
 }

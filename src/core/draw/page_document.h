@@ -128,6 +128,10 @@ struct Page {
   Long paperSize = 9;
   Byte orientation = 0;  // 0 portrait, 1 landscape
   double width = 0, height = 0;
+  // Where the printed lines of the page may reach: the page width less the
+  // right margin, the nearest to the left when the margins changed on the
+  // page; 0 before a line is printed.
+  double textRight = 0;
   std::vector<PageItem> items;
   std::string text;                   // the bytes of every text item
   std::vector<float> points;          // polygon corners, x and y in turn

@@ -69,7 +69,8 @@ void PrintConditions(Listing& listing) {
   auto line = [&](const char* japanese, const char* english, std::string_view value = {}) {
     listing.line(std::string(listing.pick(japanese, english)) + std::string(value));
   };
-  line("　①表題 　　　　　 　： ", "　①Title　　　　　 　 ： ", in.ProjectTitle);
+  listing.wrapped(listing.pick("　①表題 　　　　　 　： ", "　①Title　　　　　 　 ： "),
+                  in.ProjectTitle);
   switch (in.BridgeType) {
     case 0:
       line("　②橋梁形式 　　 　  ： ", "　②Bridge Type　 　   ： ", "断面力計算または腹板照査のみ");
@@ -188,20 +189,22 @@ void PrintFixedSupports(Listing& listing) {
   const std::size_t rows = UsedRows(in.SupportCount, in.FixedSupports.size());
   for (std::size_t k = 0; k < rows; ++k) {
     const FixedSupportRecord& support = in.FixedSupports[k];
-    JoinedLine row;
-    row.text(IntegerField(static_cast<Long>(k + 1), 5)).text("   ");
+    const std::string lead = IntegerField(static_cast<Long>(k + 1), 5) + "   ";
+    JoinedLine name;
+    JoinedLine rest;
     // The last support has no span: blanks stand in its place.
     if (k + 1 == rows) {
-      row.text(NameLeftField(support.Name, 8)).text(std::string(13, ' '));
+      name.text(NameLeftField(support.Name, 8));
+      rest.text(std::string(13, ' '));
     } else {
       if (listing.english)
-        row.text(NameLeftField(support.Name, 8));
+        name.text(NameLeftField(support.Name, 8));
       else
-        row.name(8, support.Name);
-      row.text(" ").number(12, support.Span, "0.0000");
+        name.name(8, support.Name);
+      rest.text(" ").number(12, support.Span, "0.0000");
     }
-    row.text(" ").number(12, support.Height * 1000, "0.0");
-    listing.line(row.str());
+    rest.text(" ").number(12, support.Height * 1000, "0.0");
+    listing.nameRow(lead, name.str(), 8, rest.str());
   }
 }
 

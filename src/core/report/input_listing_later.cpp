@@ -17,12 +17,18 @@ std::string Formatted(double value, std::string_view format) {
   return formatNumber(value, format).value_or(formatPlain(value));
 }
 
-// The name field of the English tables is left-aligned in characters, the
-// Japanese one fitted to bytes.
-JoinedLine& Name(JoinedLine& row, const Listing& listing, int japaneseBytes, int englishWidth,
-                 std::string_view name) {
-  if (listing.english) return row.text(NameLeftField(name, englishWidth));
-  return row.name(japaneseBytes, name);
+// A row of number, name and rest. The name field of the English tables is
+// left-aligned in characters and prints whole, the Japanese one is fitted to
+// bytes.
+void NameRow(const Listing& listing, std::size_t index, int japaneseBytes, int englishWidth,
+             std::string_view name, const JoinedLine& rest) {
+  const std::string lead = IntegerField(static_cast<Long>(index + 1), 5) + "  ";
+  JoinedLine field;
+  if (listing.english)
+    field.text(NameLeftField(name, englishWidth));
+  else
+    field.name(japaneseBytes, name);
+  listing.nameRow(lead, field.str(), listing.english ? englishWidth : japaneseBytes, rest.str());
 }
 
 // A panel count a file may hold beyond the nine panels a member's records
@@ -45,12 +51,9 @@ void PrintSectionLengths(Listing& listing) {
   const std::size_t rows = UsedRows(in.SectionCount, in.Sections.size());
   for (std::size_t k = 0; k < rows; ++k) {
     const SectionRecord& section = in.Sections[k];
-    JoinedLine row;
-    row.text(IntegerField(static_cast<Long>(k + 1), 5)).text("  ");
-    Name(row, listing, 8, 8, section.Name)
-        .text(KindText(listing, section.Kind, false))
-        .number(12, section.Length, "0.0000");
-    listing.line(row.str());
+    JoinedLine rest;
+    rest.text(KindText(listing, section.Kind, false)).number(12, section.Length, "0.0000");
+    NameRow(listing, k, 8, 8, section.Name, rest);
   }
 }
 
@@ -68,18 +71,16 @@ void PrintBlocks(Listing& listing) {
   const std::size_t rows = UsedRows(in.BlockCount, in.Blocks.size());
   for (std::size_t b = 0; b < rows; ++b) {
     const BlockRecord& block = in.Blocks[b];
-    JoinedLine row;
-    row.text(IntegerField(static_cast<Long>(b + 1), 5)).text("  ");
-    Name(row, listing, 10, 10, block.Name)
-        .text(KindText(listing, block.Kind, true))
+    JoinedLine rest;
+    rest.text(KindText(listing, block.Kind, true))
         .number(12, block.Length, "0.0000")
         .number(10, block.Group, "0");
     if (weights)
-      row.number(12, block.Weight, "0.0000")
+      rest.number(12, block.Weight, "0.0000")
           .text("(")
           .number(8, block.WeightPerLength, "0.0000")
           .text(")");
-    listing.line(row.str());
+    NameRow(listing, b, 10, 10, block.Name, rest);
   }
 }
 
@@ -169,12 +170,10 @@ void PrintCarriages(Listing& listing) {
   const std::size_t rows = UsedRows(in.CarriageCount, in.Carriages.size());
   for (std::size_t c = 0; c < rows; ++c) {
     const CarriageRecord& carriage = in.Carriages[c];
-    JoinedLine row;
-    row.text(IntegerField(static_cast<Long>(c + 1), 5)).text("  ");
-    Name(row, listing, 14, 8, carriage.Name)
-        .text(IntegerField(carriage.NodeNo, 10))
+    JoinedLine rest;
+    rest.text(IntegerField(carriage.NodeNo, 10))
         .number(listing.english ? 19 : 23, carriage.Height * 1000, "0.0");
-    listing.line(row.str());
+    NameRow(listing, c, 14, 8, carriage.Name, rest);
   }
 }
 
@@ -189,12 +188,9 @@ void PrintCounterWeights(Listing& listing) {
   const std::size_t rows = UsedRows(in.WeightCount, in.CounterWeights.size());
   for (std::size_t w = 0; w < rows; ++w) {
     const CounterWeightRecord& weight = in.CounterWeights[w];
-    JoinedLine row;
-    row.text(IntegerField(static_cast<Long>(w + 1), 5)).text("  ");
-    Name(row, listing, 10, 8, weight.Name)
-        .number(12, weight.Weight, "0.0000")
-        .text(IntegerField(weight.NodeNo, 12));
-    listing.line(row.str());
+    JoinedLine rest;
+    rest.number(12, weight.Weight, "0.0000").text(IntegerField(weight.NodeNo, 12));
+    NameRow(listing, w, 10, 8, weight.Name, rest);
   }
 }
 
@@ -218,7 +214,7 @@ void PrintManualSteps(Listing& listing) {
         {listing.pick("　　・説明：", "　　・Note："), &step.Remark},
     };
     for (const auto& [label, text] : lists)
-      if (!text->empty()) listing.line(label + *text);
+      if (!text->empty()) listing.wrapped(label, *text);
   }
   listing.line("");
   if (listing.english) {

@@ -4,9 +4,12 @@
 // listing's own files.
 #include <algorithm>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "model/text_bytes.h"
+#include "report/line_wrap.h"
 #include "report/report_context.h"
 
 namespace girvane::input_listing {
@@ -22,6 +25,19 @@ struct Listing {
     return english ? englishText : japanese;
   }
   void line(std::string_view text) const { ctx.doc.printLine(text); }
+  // A label and a free text of any length: what does not fit the line
+  // continues on the next ones under the text's first column.
+  void wrapped(std::string_view label, std::string_view text) const {
+    PrintWrapped(ctx.doc, label, TextPieces(text));
+  }
+  // A table row whose name prints whole however long it is: when the row is
+  // wider than the line, what follows the name continues on the next line
+  // in its own columns, where it stands after a name of nameColumns.
+  void nameRow(std::string_view lead, std::string_view nameField, Long nameColumns,
+               const std::string& rest) const {
+    PrintWrapped(ctx.doc, std::string(lead) + std::string(nameField), std::span(&rest, 1),
+                 LenByte(lead) + nameColumns);
+  }
   // The section's number and title and the empty line under it; the next
   // section printed takes the next number.
   void beginSection(std::string_view title) {

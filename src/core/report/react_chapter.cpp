@@ -9,6 +9,7 @@
 #include "files/result_availability.h"
 #include "model/text_bytes.h"
 #include "report/chapter_frame.h"
+#include "report/line_wrap.h"
 #include "report/listing_fields.h"
 
 namespace girvane {
@@ -136,10 +137,29 @@ void PrtTabReact(ReportContext& ctx, Byte& start) {
         static_cast<std::size_t>(std::max<Long>(2 * CellWidth - LenByte(texts.labelFirst), 0)),
         ' ');
   header0.cells[supports] = texts.totalLabel;
-  TableLine header1{"               [ｍ] ", {}};
-  for (std::size_t k = 0; k < supports; ++k)
-    header1.cells.push_back(RightInBytes(SupportName(ds, k, fixed), CellWidth));
-  header1.cells.push_back("      [kN]");
+  // A name wider than its column continues on heading lines of its own, a
+  // blank column apart from its neighbours; the last piece of every name
+  // stands on the line of the units, right over the column's values.
+  std::vector<std::vector<std::string>> namePieces;
+  std::size_t nameLines = 1;
+  for (std::size_t k = 0; k < supports; ++k) {
+    const std::string& name = SupportName(ds, k, fixed);
+    namePieces.push_back(LenByte(name) <= CellWidth ? std::vector<std::string>{name}
+                                                    : CutToColumns(name, CellWidth - 1));
+    nameLines = std::max(nameLines, namePieces.back().size());
+  }
+  std::vector<TableLine> nameHeaders;
+  for (std::size_t line = 0; line < nameLines; ++line) {
+    const bool units = line + 1 == nameLines;
+    TableLine header{units ? "               [ｍ] " : std::string(20, ' '), {}};
+    for (const std::vector<std::string>& pieces : namePieces) {
+      const std::size_t above = nameLines - pieces.size();
+      header.cells.push_back(line < above ? Blank()
+                                          : RightInBytes(pieces[line - above], CellWidth));
+    }
+    header.cells.push_back(units ? "      [kN]" : Blank());
+    nameHeaders.push_back(std::move(header));
+  }
 
   std::vector<TableLine> rows;
   rows.reserve(steps);
@@ -167,8 +187,9 @@ void PrtTabReact(ReportContext& ctx, Byte& start) {
   for (std::size_t first = 0; first <= supports; first += perGroup) {
     const std::size_t last = std::min(first + perGroup - 1, supports);
     Byte pending = first == 0 ? 0 : 1;
-    RowPager pager(ctx, rowLimit, 2, {header0.slice(first, last), header1.slice(first, last)},
-                   &pending);
+    std::vector<std::string> headers{header0.slice(first, last)};
+    for (const TableLine& header : nameHeaders) headers.push_back(header.slice(first, last));
+    RowPager pager(ctx, rowLimit, 2, std::move(headers), &pending);
     for (const TableLine& row : rows) pager.printRow(row.slice(first, last));
     ctx.doc.printLine(stepOfMax.slice(first, last));
     ctx.doc.printLine(largest.slice(first, last));

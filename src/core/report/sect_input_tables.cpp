@@ -1,9 +1,11 @@
 #include "report/sect_input_tables.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/text_bytes.h"
 #include "report/chapter_frame.h"
+#include "report/line_wrap.h"
 #include "section/steel_grade.h"
 
 namespace girvane {
@@ -145,21 +147,42 @@ std::string LongitudinalRibLine(const LRibRecord& run, Long number) {
       .str();
 }
 
-std::string TransverseRibLine(const TRibRecord& rib, Long number) {
-  // A file may hold more divisions than spacings are stored: the count
-  // prints as it stands, the spacings as far as they are stored.
-  const Long spacings = std::clamp<Long>(rib.Divisions, 0, kStoredSpacings);
-  FixedLine line(static_cast<int>(41 + 8 * spacings));
-  line.number(1, 3, number, "0")
+namespace {
+
+// The transverse-rib line as its columns before the spacings and one field
+// per spacing. A file may hold more divisions than spacings are stored: the
+// count prints as it stands, the spacings as far as they are stored.
+std::string TransverseRibHead(const TRibRecord& rib, Long number) {
+  return FixedLine(41)
+      .number(1, 3, number, "0")
       .number(4, 7, rib.EndMember, "0")
       .number(11, 5, rib.Divisions, "0")
       .number(16, 7, rib.Hw, "0.0")
       .number(23, 6, rib.Tw, "0")
       .number(29, 7, rib.Bf, "0.0")
-      .number(36, 6, rib.Tf, "0");
+      .number(36, 6, rib.Tf, "0")
+      .str();
+}
+
+std::vector<std::string> TransverseRibSpacings(const TRibRecord& rib) {
+  const Long spacings = std::clamp<Long>(rib.Divisions, 0, kStoredSpacings);
+  std::vector<std::string> fields;
   for (Long i = 0; i < spacings; ++i)
-    line.number(static_cast<int>(42 + 8 * i), 8, rib.Spacings[At(i)], "0.0000");
-  return line.str();
+    fields.push_back(FixedLine(8).number(1, 8, rib.Spacings[At(i)], "0.0000").str());
+  return fields;
+}
+
+}  // namespace
+
+std::string TransverseRibLine(const TRibRecord& rib, Long number) {
+  std::string line = TransverseRibHead(rib, number);
+  for (const std::string& field : TransverseRibSpacings(rib)) line += field;
+  return line;
+}
+
+std::vector<std::string> TransverseRibLines(const PageDocument& doc, const TRibRecord& rib,
+                                            Long number) {
+  return WrapTrailingFields(doc, TransverseRibHead(rib, number), TransverseRibSpacings(rib));
 }
 
 void PrintRibTables(ReportContext& ctx, Byte state) {
@@ -188,7 +211,9 @@ void PrintRibTables(ReportContext& ctx, Byte state) {
     doc.printLine(title);
     doc.printLine("");
     for (const std::string& header : kTransverseRibHeaders) doc.printLine(header);
-    for (Long r = 0; r < count; ++r) doc.printLine(TransverseRibLine(table(state, At(r)), r + 1));
+    for (Long r = 0; r < count; ++r)
+      for (const std::string& line : TransverseRibLines(doc, table(state, At(r)), r + 1))
+        doc.printLine(line);
   };
   if (upperRibs > 0) {
     ribs("　上側縦横リブ寸法、配置", ds.TRibsUpper, upperRibs);
@@ -286,6 +311,26 @@ std::vector<std::string> PlateSectionLines(const DataSet& ds, Long section, Byte
   return lines;
 }
 
+namespace {
+
+// The box table is laid out in 147 columns, a little more than the landscape
+// page holds in the report's font: it prints in the largest size, no larger
+// than that font, in which its widest line fits between the margins.
+void FitFontToLines(PageDocument& doc, const std::vector<std::string>& lines) {
+  const double width = PrintableWidth(doc) + 0.01;
+  for (int tries = 0; tries < 50; ++tries) {
+    double widest = 0;
+    for (const std::string& line : lines) widest = std::max(widest, doc.textWidth(line));
+    const double size = doc.fontSize();
+    if (widest <= width || size <= 1) return;
+    // In steps of a twentieth of a point, at least one step each time.
+    doc.setFontSize(
+        std::max(1.0, std::min(std::floor(size * width / widest * 20) / 20, size - 0.05)));
+  }
+}
+
+}  // namespace
+
 void PrintSectionTables(ReportContext& ctx, const SectTableTexts& texts) {
   const DataSet& ds = ctx.ds;
   PageDocument& doc = ctx.doc;
@@ -307,7 +352,19 @@ void PrintSectionTables(ReportContext& ctx, const SectTableTexts& texts) {
     const std::vector<std::string>& headers = type == 0   ? texts.generalHeaders
                                               : type == 1 ? texts.plateHeaders
                                                           : kBoxSectionHeaders;
-    PrintSectionTable(ctx, 0, rows, headers, lines);
+    const double fontSize = doc.fontSize();
+    const auto table = [&](Byte state) {
+      if (type == 2) {
+        std::vector<std::string> printed = headers;
+        for (Long k = 0; k < ds.SectionCount && At(k) < ds.Sections.size(); ++k)
+          if (ds.Sections[At(k)].Kind == 2)
+            for (std::string& line : lines(k, state)) printed.push_back(std::move(line));
+        FitFontToLines(doc, printed);
+      }
+      PrintSectionTable(ctx, state, rows, headers, lines);
+      if (type == 2) doc.setFontSize(fontSize);
+    };
+    table(0);
     if (type == 2) PrintRibTables(ctx, 0);
     // General sections are not reinforced: one table only.
     if (type != 0 && ds.CalcDone[3] != 0) {
@@ -315,7 +372,7 @@ void PrintSectionTables(ReportContext& ctx, const SectTableTexts& texts) {
       doc.newPage();
       doc.printLine(type == 1 ? texts.plateAfterTitle : "　断面形状（補強後）");
       doc.printLine("");
-      PrintSectionTable(ctx, 1, rows, headers, lines);
+      table(1);
       if (type == 2) PrintRibTables(ctx, 1);
     }
   }

@@ -66,6 +66,10 @@ void PrintRibTables(ReportContext& ctx, Byte state);
 // One line of each rib table, for the tests and the English chapter.
 std::string LongitudinalRibLine(const LRibRecord& run, Long number);
 std::string TransverseRibLine(const TRibRecord& rib, Long number);
+// The transverse-rib line as printed: the spacings that do not fit the
+// current page continue on further lines under the first spacing's column.
+std::vector<std::string> TransverseRibLines(const PageDocument& doc, const TRibRecord& rib,
+                                            Long number);
 
 // The section's name, or "" for a section the list does not hold.
 const std::string& SectionName(const DataSet& ds, Long section);

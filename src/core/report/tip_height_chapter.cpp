@@ -9,6 +9,7 @@
 #include "model/number_format.h"
 #include "model/text_bytes.h"
 #include "report/chapter_frame.h"
+#include "report/line_wrap.h"
 #include "report/listing_fields.h"
 
 namespace girvane {
@@ -96,12 +97,20 @@ void PrintTipHeights(ReportContext& ctx, Byte& start, bool english) {
 
   RowPager pager(ctx, RowsInBlocks(LinesPerPage(ctx), 8, 5), 2, {texts.header1, texts.header2});
   for (std::size_t j = 0; j < steps; ++j) {
-    std::string row = IntegerField(static_cast<Long>(j + 1), 5) +
-                      RightAlignedNumber(ds.StepData[j].Feed, ds.TabDispFmtAmount, 12) +
-                      RightAlignedNumber(ds.TipHeightData(j, 0) * 1000, ds.TabDispFmtHeight, 12) +
-                      "   " + LeftInBytes(remarks[j], 30);
-    if (!english) row += "  " + FirstCharacters(ds.StepData[j].Remark, 10);
-    pager.printRow(LeftInBytes(row, RowBytes), red[j]);
+    const std::string head =
+        IntegerField(static_cast<Long>(j + 1), 5) +
+        RightAlignedNumber(ds.StepData[j].Feed, ds.TabDispFmtAmount, 12) +
+        RightAlignedNumber(ds.TipHeightData(j, 0) * 1000, ds.TabDispFmtHeight, 12) + "   ";
+    // A support name too long for the line continues on the next ones under
+    // the remark's first column.
+    std::vector<std::string> fields = TextPieces(LeftInBytes(remarks[j], 30));
+    if (!english) fields.push_back("  " + FirstCharacters(ds.StepData[j].Remark, 10));
+    const std::vector<std::string> lines = WrapTrailingFields(ctx.doc, head, fields);
+    pager.beginRow(static_cast<int>(lines.size()));
+    if (red[j]) ctx.doc.setTextColour(RgbRed);
+    for (const std::string& line : lines) ctx.doc.printLine(LeftInBytes(line, RowBytes));
+    ctx.doc.setTextColour(RgbBlack);
+    pager.endRow();
   }
 }
 

@@ -697,6 +697,65 @@ TEST_F(ListingTest, AnEnglishNameLongerThanItsFieldPrintsWhole) {
             "    1  Counterweight      0.0000" + std::string(11, ' ') + "0");
 }
 
+TEST_F(ListingTest, ARowWithANameWiderThanTheLineContinuesInItsOwnColumns) {
+  // No window and no file sets a length for these names.
+  std::string name;
+  for (int i = 0; i < 40; ++i) name += "橋";
+  const auto carriagesAndWeights = [&] {
+    ds.CarriageCount = 1;
+    ds.Carriages.assign(2, CarriageRecord{});
+    ds.Carriages[0] = CarriageRecord{.Name = name, .Height = 1.25, .NodeNo = 14};
+    ds.WeightCount = 1;
+    ds.CounterWeights.assign(2, CounterWeightRecord{});
+    ds.CounterWeights[0] = CounterWeightRecord{.Name = name, .Weight = 300, .NodeNo = 40};
+  };
+  struct Case {
+    const char* title;
+    bool english;
+    std::function<void()> setUp;
+    std::size_t row;  // the row's place after the section title
+    std::string first;
+    std::string rest;  // in the columns a short name leaves it
+  };
+  const Case cases[] = {
+      // The last support's name prints whole in both variants.
+      {"2)固定支点", false,
+       [&] {
+         supports({"P1", name});
+       },
+       6, "    2   " + name, std::string(16 + 13, ' ') + "       -700.0"},
+      {"2)Fix support", true,
+       [&] {
+         supports({name, "P2"});
+       },
+       5, "    1   " + name, std::string(16, ' ') + "      40.0000       -800.0"},
+      {"2)Fix support", true,
+       [&] {
+         supports({"P1", name});
+       },
+       6, "    2   " + name, std::string(16 + 13, ' ') + "       -700.0"},
+      {"2)Carriage", true, carriagesAndWeights, 4, "    1  " + name,
+       std::string(15, ' ') + "        14             1250.0"},
+      {"3)Counter weight", true, carriagesAndWeights, 4, "    1  " + name,
+       std::string(15, ' ') + "    300.0000          40"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title + std::to_string(c.row));
+    ds = DataSet{};
+    InitNewFile(ds);
+    c.setUp();
+    doc = std::make_unique<PageDocument>(metrics);
+    build(c.english);
+    const std::vector<std::string> lines = after(c.title, c.row + 2);
+    ASSERT_EQ(lines.size(), c.row + 2);
+    EXPECT_EQ(lines[c.row], c.first);
+    EXPECT_EQ(lines[c.row + 1], c.rest);
+    for (int n = 1; n <= doc->pageCount(); ++n)
+      for (const PageItem& item : doc->page(n).items)
+        EXPECT_LE(item.x + item.w, doc->page(n).textRight + 0.01) << doc->page(n).textOf(item);
+  }
+}
+
 TEST_F(ListingTest, ManualStepTable) {
   ds.StepStart = -5;
   ds.StepTotal = 130;
@@ -743,6 +802,77 @@ TEST_F(ListingTest, ManualStepTable) {
       "　　②Block Number is Input Group Number",
   };
   EXPECT_EQ(after("2)ステップ", 20), expected);
+}
+
+TEST_F(ListingTest, FreeTextsLongerThanTheLineContinueUnderTheirFirstColumn) {
+  // The title and the lists and remark of a manual step take texts of any
+  // length (the step grid up to 255 characters).
+  std::string blocks;
+  for (int i = 1; blocks.size() < 250; ++i) blocks += (i % 2 ? "A" : "D") + std::to_string(i) + ",";
+  std::string remark;
+  for (int i = 0; i < 255; ++i) remark += i % 2 ? "達" : "到";
+  const std::string title = "長い表題" + remark.substr(0, 3 * 120) + "123456.789";
+  ds.ProjectTitle = title;
+  ds.StepAutoMode = 0;
+  ds.StepInCount = 1;
+  ds.StepInData.assign(1, StepInRecord{});
+  ds.StepInData[0].BlockList = blocks;
+  ds.StepInData[0].Remark = remark;
+  struct Case {
+    bool english;
+    std::string label;
+    std::string text;
+  };
+  const Case cases[] = {
+      {false, "　①表題 　　　　　 　： ", title},
+      {true, "　①Title　　　　　 　 ： ", title},
+      {false, "　　・ブロック：", blocks},
+      {true, "　　・Block：", blocks},
+      {false, "　　・説明：", remark},
+      {true, "　　・Note：", remark},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    doc = std::make_unique<PageDocument>(metrics);
+    build(c.english);
+    const std::size_t indent = static_cast<std::size_t>(LenByte(c.label));
+    // Every printed line with how far it reaches and where it may reach.
+    struct Printed {
+      std::string text;
+      double right, limit;
+    };
+    std::vector<Printed> printed;
+    for (int n = 1; n <= doc->pageCount(); ++n) {
+      const Page& p = doc->page(n);
+      for (const PageItem& item : p.items)
+        printed.push_back({std::string(p.textOf(item)), item.x + item.w, p.textRight});
+    }
+    auto at = std::find_if(printed.begin(), printed.end(),
+                           [&](const Printed& l) { return l.text.starts_with(c.label); });
+    ASSERT_NE(at, printed.end());
+    std::string text = at->text.substr(c.label.size());
+    int lines = 1;
+    EXPECT_LE(at->right, at->limit + 0.01);
+    // The continuation lines: blanks as wide as the label, then text.
+    for (++at; at != printed.end() && at->text.size() > indent &&
+               at->text.starts_with(std::string(indent, ' ')) && at->text[indent] != ' ';
+         ++at, ++lines) {
+      EXPECT_LE(at->right, at->limit + 0.01) << at->text;
+      // No number is split between two lines.
+      auto digit = [](char ch) { return (ch >= '0' && ch <= '9') || ch == '.'; };
+      EXPECT_FALSE(digit(text.back()) && digit(at->text[indent])) << at->text;
+      text += at->text.substr(indent);
+    }
+    EXPECT_EQ(text, c.text);
+    EXPECT_GT(lines, 1);
+  }
+  // A text that fits stays one line as it was.
+  ds.ProjectTitle = "短い表題";
+  ds.StepInData[0].BlockList = "A1,A2";
+  doc = std::make_unique<PageDocument>(metrics);
+  build();
+  EXPECT_TRUE(has("　①表題 　　　　　 　： 短い表題"));
+  EXPECT_TRUE(has("　　・ブロック：A1,A2"));
 }
 
 TEST_F(ListingTest, AutomaticStepRulesInJapaneseInBothVariants) {

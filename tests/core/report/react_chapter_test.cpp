@@ -160,11 +160,66 @@ TEST_F(ReactChapterTest, AFullPageOfStepsKeepsTheClosingRowsWithoutHeaders) {
   EXPECT_TRUE(lines[4].starts_with("    61"));
 }
 
-TEST_F(ReactChapterTest, ALongNameIsPrintedWholeAndPushesTheNext) {
-  DataSet ds = testing::Launched(1);
-  ds.FixSupportNames[0].Name = "橋脚Ｐ１－仮";  // 12 bytes
+TEST_F(ReactChapterTest, ANameWiderThanItsColumnContinuesOnHeadingLinesAbove) {
+  // Names of up to ten bytes stand on the units line as they are. A longer
+  // one is cut into pieces of nine bytes at most, a blank apart from the
+  // next column: at a blank, between full-width characters, through a run
+  // of letters and digits only when the run is longer than a piece. Its
+  // last piece stands on the units line; the value columns do not move.
+  const std::string units = "               [ｍ] ";
+  struct Case {
+    std::string fixed, carriage;
+    std::vector<std::string> headings;  // between the label line and the values
+  };
+  const Case cases[] = {
+      {"ABCDEFGHIJ", "C1", {units + "ABCDEFGHIJ        P2        C1      [kN]"}},
+      {"橋脚Ｐ１－仮",
+       "C1",
+       {Blanks(20) + "  橋脚Ｐ１" + Blanks(30),
+        units + "      －仮        P2        C1      [kN]"}},
+      {"第一橋脚仮設ベント",
+       "CARRIAGE-12",
+       {Blanks(20) + "  第一橋脚" + Blanks(30),
+        Blanks(20) + "  仮設ベン" + Blanks(10) + " CARRIAGE-" + Blanks(10),
+        units + "        ト        P2        12      [kN]"}},
+      {"P12 TEMPORARY",
+       "C1",
+       {Blanks(20) + "       P12" + Blanks(30),
+        units + " TEMPORARY        P2        C1      [kN]"}},
+  };
+  DataSet ds = testing::Launched(2);
+  Act(ds, 1, 0, 120.25);
+  Act(ds, 1, 2, 4.5);
   build(ds);
-  EXPECT_EQ(page(1).at(3), "               [ｍ] 橋脚Ｐ１－仮        P2        C1      [kN]");
+  const std::vector<std::string> shortNames = page(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fixed);
+    ds.FixSupportNames[0].Name = c.fixed;
+    ds.MoveSupportNames[0].Name = c.carriage;
+    build(ds);
+    const std::vector<std::string> lines = page(1);
+    ASSERT_EQ(lines.size(), shortNames.size() + c.headings.size() - 1);
+    EXPECT_EQ(lines[2], shortNames[2]);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 3, lines.begin() + 3 + c.headings.size()),
+              c.headings);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 3 + c.headings.size(), lines.end()),
+              std::vector<std::string>(shortNames.begin() + 4, shortNames.end()));
+  }
+}
+
+TEST_F(ReactChapterTest, HeadingLinesOfLongNamesRepeatOnEveryPage) {
+  // 61 steps run onto a second page; its headers hold every name line.
+  DataSet ds = testing::Launched(61, 1, 0);
+  ds.FixSupportNames[0].Name = "仮設ベント第一";  // 14 bytes: two heading lines
+  build(ds);
+  ASSERT_EQ(doc->pageCount(), 2);
+  const std::vector<std::string> second = page(2);
+  ASSERT_GE(second.size(), 6u);
+  EXPECT_EQ(second[3], Blanks(20) + "  仮設ベン" + Blanks(10));
+  EXPECT_EQ(second[4], "               [ｍ]     ト第一      [kN]");
+  for (int n = 1; n <= doc->pageCount(); ++n)
+    for (const PageItem& item : doc->page(n).items)
+      EXPECT_LE(item.x + item.w, doc->page(n).textRight + 0.01);
 }
 
 TEST_F(ReactChapterTest, StaleResultsPrintOnlyTheStaleLine) {

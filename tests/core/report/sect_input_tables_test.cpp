@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+
 #include "model/cp932.h"
 #include "model/init.h"
 #include "report/sect_input_chapter.h"
@@ -56,11 +59,14 @@ struct BoxTest : ::testing::Test {
     ds.TRibsUpper.resize(3, 4);
     ds.TRibsLower.resize(3, 4);
   }
-  void build() {
+  void build(bool english = false) {
     doc = std::make_unique<PageDocument>(metrics);
     ReportContext ctx(ds, app, *doc);
     Byte start = 0;
-    PrtInSect(ctx, start);
+    if (english)
+      PrtInSectE(ctx, start);
+    else
+      PrtInSect(ctx, start);
   }
   std::vector<std::string> page(int n) const {
     std::vector<std::string> out;
@@ -144,6 +150,43 @@ TEST_F(BoxTest, WithoutRibsOneLandscapeTableAStateAndNoPortraitPage) {
   EXPECT_NEAR(doc->marginTop(), 3.0 * 1440 / 2.54, 0.01);
 }
 
+TEST_F(BoxTest, TheBoxTableFitsTheLandscapePageInTheLargestSizeThatDoes) {
+  // The table's 147 columns are a little wider than the landscape page
+  // between its margins in the report's font.
+  ds.CalcDone[3] = 1;
+  ds.GirderHeightMode = 1;  // the R lines too
+  const double reportSize = ds.PrtFont.Size;
+  for (bool english : {false, true}) {
+    SCOPED_TRACE(english ? "English" : "Japanese");
+    build(english);
+    ASSERT_EQ(doc->pageCount(), 3);
+    for (int n : {2, 3}) {
+      const Page& p = doc->page(n);
+      ASSERT_EQ(p.orientation, 1);
+      const double printable = p.textRight - p.items.at(0).x;
+      double tableSize = 0, widest = 0;
+      for (std::size_t i = 0; i < p.items.size(); ++i) {
+        const PageItem& item = p.items[i];
+        const double size = doc->textStyle(p.styleOf(item)).size;
+        EXPECT_LE(item.x + item.w, p.textRight + 0.01) << p.textOf(item);
+        // The title and the blank line under it keep the report's font.
+        if (i < 2) {
+          EXPECT_EQ(size, reportSize);
+          continue;
+        }
+        // Headers and rows in one size: the columns stay under their headers.
+        if (tableSize == 0) tableSize = size;
+        EXPECT_EQ(size, tableSize) << p.textOf(item);
+        widest = std::max(widest, static_cast<double>(item.w));
+      }
+      EXPECT_LT(tableSize, reportSize);
+      // A twentieth of a point larger would no longer fit.
+      EXPECT_GT(widest * (tableSize + 0.05) / tableSize, printable);
+    }
+  }
+  EXPECT_EQ(doc->fontSize(), reportSize);
+}
+
 TEST_F(BoxTest, RibPagesFollowTheirState) {
   // State 0: only lower runs and one upper transverse rib; state 1: none.
   ds.CalcDone[3] = 1;
@@ -176,6 +219,64 @@ TEST_F(BoxTest, RibPagesFollowTheirState) {
   ASSERT_GE(lower.size(), 8u + 4u);
   EXPECT_EQ(lower[8], "　下側横リブ寸法、配置");
   EXPECT_EQ(lower.size(), 8u + 4u + 4u);
+}
+
+TEST_F(BoxTest, TransverseRibSpacingsWrapWithinThePrintableWidth) {
+  // A4 portrait between margins of 3.0 cm and 1.0 cm is 17 cm, 481.9 pt: at
+  // 10 pt, half an em a column, 96 columns. After the 41 columns before the
+  // spacings six spacings of 8 columns fit a line.
+  constexpr std::size_t kPerLine = 6;
+  struct Case {
+    Long divisions;
+    std::size_t printed;  // spacings stored for the count
+  };
+  const Case cases[] = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5},
+                        {6, 6}, {7, 7}, {8, 8}, {9, 9}, {12, 10}};
+  for (bool english : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(c.divisions) + (english ? " English" : " Japanese"));
+      TRibRecord rib{
+          .EndMember = 5, .Divisions = c.divisions, .Hw = 320, .Tw = 11, .Bf = 210, .Tf = 13};
+      for (std::size_t i = 0; i < rib.Spacings.size(); ++i)
+        rib.Spacings[i] = 1.0625 + 0.125 * static_cast<double>(i);
+      ds.TRibCountUpper[0] = 1;
+      ds.TRibsUpper(0, 0) = rib;
+      build(english);
+      const int n = doc->pageCount();
+      const Page& p = doc->page(n);
+      std::vector<std::string> lines = page(n);
+      ASSERT_GE(lines.size(), 5u);
+      ASSERT_EQ(lines[0], "　上側縦横リブ寸法、配置");
+      // The lines of the registration: from after the two header lines to
+      // the three blank lines.
+      std::vector<std::string> rows(lines.begin() + 4, lines.end() - 3);
+      const std::size_t expectedRows = (c.printed + kPerLine - 1) / kPerLine;
+      ASSERT_EQ(rows.size(), expectedRows);
+      const std::string whole = Bytes(TransverseRibLine(rib, 1));
+      if (expectedRows == 1) {
+        EXPECT_EQ(Bytes(rows[0]), whole);  // a line that fits stays
+      }
+      EXPECT_EQ(Bytes(rows[0]).substr(0, 41), whole.substr(0, 41));
+      std::string spacings;
+      for (std::size_t r = 0; r < rows.size(); ++r) {
+        const std::string row = Bytes(rows[r]);
+        if (r > 0) {
+          EXPECT_EQ(row.substr(0, 41), std::string(41, ' '));
+        }
+        EXPECT_LE(row.size(), 41 + 8 * kPerLine);
+        spacings += row.substr(41);
+      }
+      std::string expected;
+      for (std::size_t i = 0; i < c.printed; ++i) {
+        char field[16];
+        std::snprintf(field, sizeof field, "%8.4f", rib.Spacings[i]);
+        expected += field;
+      }
+      EXPECT_EQ(spacings, expected);
+      const double right = p.width - 1.0 * TwipsPerCm;
+      for (const PageItem& item : p.items) EXPECT_LE(item.x + item.w, right + 0.01);
+    }
+  }
 }
 
 }  // namespace

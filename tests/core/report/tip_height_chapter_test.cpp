@@ -102,6 +102,42 @@ TEST_F(TipChapterTest, ALongRemarkIsPrintedWhole) {
       "    1      0.0000         0.0   差= -13750.0(仮設ベント１高さ= 12500.0)  R" + Blanks(10));
 }
 
+TEST_F(TipChapterTest, ANoteWiderThanTheLineContinuesUnderTheRemarkColumn) {
+  // No window and no file sets a length for a support's name.
+  std::string name;
+  for (int i = 0; i < 40; ++i) name += "橋";
+  ds.FixSupportNames[0].Name = name;
+  ds.StepData[1].Remark = "到達手前";
+  reach(0, 2, 0.7877, 0.8);
+  struct Case {
+    bool english;
+    std::string note;  // the note and what follows it, blanks up to 84 bytes aside
+  };
+  const Case cases[] = {
+      {false, "差= -12.3(" + name + "高さ= 800.0)  到達手前"},
+      {true, " Dif.= -12.3(" + name + " height=800.0)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.english ? "English" : "Japanese");
+    build(c.english);
+    const std::vector<std::string> lines = page(1);
+    // Heading, blank, two header lines, step 1, then step 2 on two lines.
+    ASSERT_EQ(lines.size(), 4u + 1 + 2 + 2);
+    const std::string head = "    2      2.5000         0.0   ";
+    ASSERT_TRUE(lines[5].starts_with(head)) << lines[5];
+    ASSERT_TRUE(lines[6].starts_with(std::string(head.size(), ' '))) << lines[6];
+    std::string note = lines[5].substr(head.size()) + lines[6].substr(head.size());
+    while (note.ends_with(' ')) note.pop_back();
+    EXPECT_EQ(note, c.note);
+    EXPECT_EQ(colour(1, 5), RgbRed);
+    EXPECT_EQ(colour(1, 6), RgbRed);
+    EXPECT_EQ(colour(1, 7), RgbBlack);
+    EXPECT_TRUE(lines[7].starts_with("    3")) << lines[7];
+    for (const PageItem& item : doc->page(1).items)
+      EXPECT_LE(item.x + item.w, doc->page(1).textRight + 0.01) << doc->page(1).textOf(item);
+  }
+}
+
 TEST_F(TipChapterTest, PageBreaksRepeatTheHeadersInBlack) {
   ds = testing::Launched(61);
   ds.TipReachData[0].Step = 60;
