@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/used_rows.h"
 #include "report/report_context.h"
 
 namespace girvane::input_listing {
@@ -30,11 +31,6 @@ struct Listing {
     ++section;
   }
 };
-
-// Rows a table prints: count, but never more than the array holds.
-inline std::size_t UsedRows(Long count, std::size_t size) {
-  return count <= 0 ? 0 : std::min(static_cast<std::size_t>(count), size);
-}
 
 // Kind texts of the member, section and block tables (nothing for a code
 // outside 0 to 2); the block table's are two bytes wider.
