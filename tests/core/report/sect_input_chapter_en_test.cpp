@@ -134,11 +134,7 @@ TEST_F(EnglishSectInputTest, PageBreakCountsEverySection) {
 
 TEST_F(EnglishSectInputTest, GeneralAndPlateRows) {
   sections({2});
-  SectCheckRecord& left = ds.SectCheckData(0, 0);
-  left.GradeUpper = 2;
-  left.Bfu = 0.3;
-  left.Tfu = 0.012;
-  left.I = 0.0123;
+  SectCheckRecord& left = firstLeftSide();
   left.GradeWeb = 1;
   left.Tw = 0.009;
   ds.GirderHeightMode = 1.0;

@@ -187,11 +187,7 @@ TEST_F(SectInputTest, NoSectionsLeaveTheTitleAlone) {
 
 TEST_F(SectInputTest, GeneralAndPlateLinesInTheirColumns) {
   sections({2});
-  SectCheckRecord& left = ds.SectCheckData(0, 0);
-  left.GradeUpper = 2;
-  left.Bfu = 0.3;
-  left.Tfu = 0.012;
-  left.I = 0.0123;
+  SectCheckRecord& left = firstLeftSide();
   left.As = 0.0145;
   left.Yfu = 0.75;
   left.SigmaTua = 140000;

@@ -51,6 +51,16 @@ struct SectInputFixture : ::testing::Test {
       ds.Sections[k] = SectionRecord{.Name = "S" + std::to_string(k + 1), .Kind = kinds[k]};
     ds.SectCheckData.resize(3, 2 * kinds.size() + 1);
   }
+  // The L side of the first section: upper flange 300 x 12 mm of grade 2,
+  // inertia 0.0123 m4.
+  SectCheckRecord& firstLeftSide() {
+    SectCheckRecord& left = ds.SectCheckData(0, 0);
+    left.GradeUpper = 2;
+    left.Bfu = 0.3;
+    left.Tfu = 0.012;
+    left.I = 0.0123;
+    return left;
+  }
   // The listing built anew; started 1: another chapter printed a page before.
   void build(Byte started = 0, double em = 1.0) {
     metrics = FixedTextMetrics(em);

@@ -2,19 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "web_fixture.h"
+
 namespace girvane {
 namespace {
 
-// A panel half as the table stores it (m, kN/m²) with another stiffener
-// layout in each state.
+// The plain half (m, kN/m²) with a thicker lower flange, stresses, and
+// another stiffener layout in each state.
 WebPanelPartRecord Half() {
-  WebPanelPartRecord h;
-  h.PanelWidth = 1.2;
-  h.WebHeight = 2.0;
-  h.BearingWidth = 0.5;
-  h.WebThick = 0.012;
-  h.UpperFlangeThick = 0.03;
-  h.LowerFlangeThick = 0.04;
+  WebPanelPartRecord h = testing::PlainHalf();
+  h.LowerFlangeThick = 0.03;
   h.SigmaU = -150000;
   h.SigmaL = 120000;
   h.Tau = 80000;
@@ -32,12 +29,12 @@ WebPanelPartRecord Half() {
 
 TEST(PanelInMm, LengthsInMillimetresStressesInNewtonsPerSquareMillimetre) {
   const PanelInMm in = PanelInMmOf(Half(), 0, 1.0, 1.0);
-  EXPECT_DOUBLE_EQ(in.L, 1200);
+  EXPECT_DOUBLE_EQ(in.L, 1500);
   EXPECT_DOUBLE_EQ(in.Hw, 2000);
   EXPECT_DOUBLE_EQ(in.C, 500);
   EXPECT_DOUBLE_EQ(in.T, 12);
-  EXPECT_DOUBLE_EQ(in.TU, 30);
-  EXPECT_DOUBLE_EQ(in.TL, 40);
+  EXPECT_DOUBLE_EQ(in.TU, 20);
+  EXPECT_DOUBLE_EQ(in.TL, 30);
   EXPECT_DOUBLE_EQ(in.SigmaU, -150);
   EXPECT_DOUBLE_EQ(in.SigmaL, 120);
   EXPECT_DOUBLE_EQ(in.Tau, 80);
@@ -73,7 +70,7 @@ TEST(PanelInMm, FactorsScaleTheirStressesOnly) {
   EXPECT_DOUBLE_EQ(in.SigmaU, -165);
   EXPECT_DOUBLE_EQ(in.SigmaL, 132);
   EXPECT_DOUBLE_EQ(in.Tau, 100);
-  EXPECT_DOUBLE_EQ(in.L, 1200);
+  EXPECT_DOUBLE_EQ(in.L, 1500);
   EXPECT_DOUBLE_EQ(in.Hw, 2000);
 }
 
@@ -81,7 +78,7 @@ TEST(PanelInMm, AFlangeEscapingInwardTakesItsThicknessFromTheWeb) {
   struct Case {
     Byte upper, lower;
     double eu, el;
-  } cases[] = {{0, 0, 0, 0}, {1, 0, 30, 0}, {0, 1, 0, 40}, {1, 1, 30, 40}, {2, 0, 30, 0}};
+  } cases[] = {{0, 0, 0, 0}, {1, 0, 20, 0}, {0, 1, 0, 30}, {1, 1, 20, 30}, {2, 0, 20, 0}};
   for (const Case& c : cases) {
     WebPanelPartRecord h = Half();
     h.UpperEscape = c.upper;
