@@ -11,8 +11,6 @@ namespace girvane {
 
 namespace {
 
-constexpr const char* SaveAsErrorText = "名前を付けて保存：エラー番号";
-
 // The boxes in the order readPrint sets them: a parent before its sub-boxes.
 std::vector<PrintBox> DialogBoxes() {
   std::vector<PrintBox> boxes;

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "app/shell_context.h"
+#include "ui/error_table.h"
 
 namespace girvane {
 
 // Texts the commands put before an error number in the status bar.
 inline constexpr const char* OpenErrorText = "開く：エラー番号";
 inline constexpr const char* SaveErrorText = "上書き保存：エラー番号";
-inline constexpr const char* SaveAsErrorText = "名前を付けて保存：エラー番号";
 
 // What a save's status text adds after its success text when part of the
 // project did not reach the files.

@@ -263,6 +263,10 @@ std::optional<std::string> formatNumber(double value, std::string_view format) {
   return applyNumberFormat(*parsed, value);
 }
 
+std::string formatNumberOrPlain(double value, std::string_view format) {
+  return formatNumber(value, format).value_or(formatPlain(value));
+}
+
 std::optional<std::string> formatText(std::string_view text, std::string_view format) {
   const std::optional<NumberFormat> parsed = parseNumberFormat(format);
   if (!parsed) return std::nullopt;

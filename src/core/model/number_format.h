@@ -53,6 +53,10 @@ std::optional<std::string> formatNumber(double value, std::string_view format);
 // dropped, scientific below 1E-04 and from 1E+15 on.
 std::string formatPlain(double value);
 
+// value formatted with format, or its plain text when the format text is
+// refused: what a table or listing prints for a format it was given.
+std::string formatNumberOrPlain(double value, std::string_view format);
+
 // A text put through a format: a text field right-aligns it in as many
 // characters (counted as characters, not bytes), the empty format leaves it
 // as it is, a numeric format formats it when it holds a number and leaves any

@@ -6,6 +6,7 @@
 #include "analysis/step_forces.h"
 #include "files/result_availability.h"
 #include "model/number_format.h"
+#include "model/used_rows.h"
 #include "report/chapter_frame.h"
 #include "report/listing_fields.h"
 
@@ -40,10 +41,6 @@ std::string& Padded(std::string& line, std::size_t width) {
   return line;
 }
 
-std::size_t Used(Long count, std::size_t held) {
-  return count <= 0 ? 0 : std::min(static_cast<std::size_t>(count), held);
-}
-
 void PrintModel(PageDocument& doc, const DataSet& ds, const Formats& f, std::size_t i,
                 std::size_t elements) {
   const std::string n = std::to_string(i + 1);
@@ -69,7 +66,7 @@ void PrintModel(PageDocument& doc, const DataSet& ds, const Formats& f, std::siz
   doc.printLine("　支点数 = " + std::to_string(supportCount));
   doc.printLine("   No    格点No      拘束      強制変位    負反力処理");
   doc.printLine("                 (鉛直,回転)        [m]   (1=自動除去)");
-  for (std::size_t s = 0; s < Used(supportCount, ds.StepSupports.cols()); ++s) {
+  for (std::size_t s = 0; s < UsedRows(supportCount, ds.StepSupports.cols()); ++s) {
     const StepSupportRecord& support = ds.StepSupports(i, s);
     line = IntegerField(static_cast<Long>(s + 1), 5);
     Put(line, f.whole, support.Node + 1.0, 9);
@@ -86,7 +83,7 @@ void PrintModel(PageDocument& doc, const DataSet& ds, const Formats& f, std::siz
     doc.printLine("集中荷重");
     doc.printLine("　荷重数 = " + std::to_string(loadCount));
     doc.printLine("   No    格点No    荷重[kN]");
-    for (std::size_t l = 0; l < Used(loadCount, ds.StepPointLoads.cols()); ++l) {
+    for (std::size_t l = 0; l < UsedRows(loadCount, ds.StepPointLoads.cols()); ++l) {
       const PointLoadRecord& load = ds.StepPointLoads(i, l);
       line = IntegerField(static_cast<Long>(l + 1), 5);
       Put(line, f.whole, load.Node + 1.0, 10);
@@ -142,7 +139,7 @@ void PrintResults(PageDocument& doc, const DataSet& ds, const Formats& f, std::s
   doc.printLine("反力");
   doc.printLine("　支点数 = " + std::to_string(supportCount));
   doc.printLine("   No        L[m]      Rz[kN]");
-  for (std::size_t s = 0; s < Used(supportCount, ds.StepReacts.cols()); ++s) {
+  for (std::size_t s = 0; s < UsedRows(supportCount, ds.StepReacts.cols()); ++s) {
     const StepReactRecord& react = ds.StepReacts(i, s);
     line = IntegerField(react.Node, 5);
     Put(line, f.length, react.X, 12);
@@ -170,13 +167,13 @@ void PrtTabFrame(ReportContext& ctx, Byte& start) {
     return;
   }
   const Formats formats;
-  const std::size_t steps =
-      std::min({static_cast<std::size_t>(std::max<Long>(ds.StepCount, 0)), ds.StepElemCounts.size(),
-                ds.StepElems.rows(), ds.StepSupports.rows(), ds.StepPointLoads.rows(),
-                ds.StepNodeDisps.rows(), ds.StepNodeBaseHeights.rows(), ds.StepNodeHeights.rows(),
-                ds.StepElemForces.rows(), ds.StepReacts.rows()});
+  const std::size_t steps = UsedRows(
+      ds.StepCount,
+      std::min({ds.StepElemCounts.size(), ds.StepElems.rows(), ds.StepSupports.rows(),
+                ds.StepPointLoads.rows(), ds.StepNodeDisps.rows(), ds.StepNodeBaseHeights.rows(),
+                ds.StepNodeHeights.rows(), ds.StepElemForces.rows(), ds.StepReacts.rows()}));
   for (std::size_t i = 0; i < steps; ++i) {
-    const std::size_t elements = Used(ds.StepElemCounts[i], ds.StepElems.cols());
+    const std::size_t elements = UsedRows(ds.StepElemCounts[i], ds.StepElems.cols());
     PrintModel(ctx.doc, ds, formats, i, elements);
     PrintResults(ctx.doc, ds, formats, i, elements);
   }

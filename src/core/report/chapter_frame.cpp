@@ -148,7 +148,7 @@ void PrintFields(PageDocument& doc, std::span<const std::string> fields) {
 }
 
 std::string RightAlignedNumber(double value, std::string_view format, int width) {
-  std::string text = formatNumber(value, format).value_or(formatPlain(value));
+  std::string text = formatNumberOrPlain(value, format);
   if (width <= 0) return text;
   return formatText(text, std::string(static_cast<std::size_t>(width), '@')).value_or(text);
 }
@@ -182,7 +182,7 @@ FixedLine& FixedLine::numberText(int column, int width, std::string_view text) {
 }
 
 FixedLine& FixedLine::number(int column, int width, double value, std::string_view format) {
-  return numberText(column, width, formatNumber(value, format).value_or(formatPlain(value)));
+  return numberText(column, width, formatNumberOrPlain(value, format));
 }
 
 std::string FixedLine::str() const {

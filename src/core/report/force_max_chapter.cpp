@@ -140,10 +140,7 @@ void PrintForceMax(ReportContext& ctx, Byte& start, bool english) {
 std::string ForceMaxStepText(const MaxForceCase& forceCase, std::string_view positionFormat) {
   std::string text = std::to_string(forceCase.Step);
   if (forceCase.Advance != 0)
-    text +=
-        " + " +
-        formatNumber(forceCase.Advance, positionFormat).value_or(formatPlain(forceCase.Advance)) +
-        "m";
+    text += " + " + formatNumberOrPlain(forceCase.Advance, positionFormat) + "m";
   return text;
 }
 

@@ -14,17 +14,13 @@ namespace input_listing {
 
 namespace {
 
-std::string Formatted(double value, std::string_view format) {
-  return formatNumber(value, format).value_or(formatPlain(value));
-}
-
 // The value of line ⑦: the constant weight, then the per-member and the
 // per-block weights, as far as they are chosen.
 std::string WeightText(const Listing& listing) {
   const GirderInput& in = listing.input();
   std::string text;
   if (in.WeightConstant == 1 && in.ConstantWeight > 0) {
-    text += "全長一定荷重＝" + Formatted(in.ConstantWeight, "0.0000") + "[kN/m]";
+    text += "全長一定荷重＝" + formatNumberOrPlain(in.ConstantWeight, "0.0000") + "[kN/m]";
     if (in.WeightPerMember == 1 || in.WeightPerBlock == 1) text += "，";
   }
   if (in.WeightPerMember == 1) {
@@ -41,9 +37,9 @@ std::string ElevationText(const Listing& listing) {
   std::string text;
   if (in.NoseElevMode == 0)
     text = listing.pick(" 勾配で入力(", " Input Slope(") +
-           Formatted(in.NoseElevation * 100, "0.0000") + "%";
+           formatNumberOrPlain(in.NoseElevation * 100, "0.0000") + "%";
   else
-    text = " 高さで入力(" + Formatted(in.NoseElevation * 1000, "0.00") + "mm";
+    text = " 高さで入力(" + formatNumberOrPlain(in.NoseElevation * 1000, "0.00") + "mm";
   if (in.NoseElevNode == 0)
     text += "，高さは手延機根本とする)";
   else
@@ -128,9 +124,9 @@ void PrintConditions(Listing& listing) {
   else if (in.SteelNameMode == 1)
     line("　⑫鋼種名 　　　　　 ： ", "　⑫Steel name　　　　 ： ", listing.pick("名称", "Name"));
   line("　⑭縦弾性係数(kN/m2) ： ", "　⑭Elastic(kN/m2) 　  ： ",
-       Formatted(in.YoungModulus, "0.000E+00"));
+       formatNumberOrPlain(in.YoungModulus, "0.000E+00"));
   line("　⑮許容転倒安全率 　 ： ", "　⑮Turnover safety factor： ",
-       Formatted(in.TurnSafetyFactor, "0.000"));
+       formatNumberOrPlain(in.TurnSafetyFactor, "0.000"));
   if (in.ConsiderHeight == 1) {
     line("　⑯手延機の仰角の追加：", "　⑯Erection nose angle：", ElevationText(listing));
     if (!listing.english)
@@ -182,7 +178,7 @@ void PrintFixedSupports(Listing& listing) {
                std::to_string(in.SupportCount));
   listing.line(listing.pick("　基準点から１番目の支点の位置[m] = ",
                             "　Position of first support from Basic point[m] = ") +
-               Formatted(in.FirstSupportPos, "0.0000"));
+               formatNumberOrPlain(in.FirstSupportPos, "0.0000"));
   listing.line("");
   listing.line(listing.pick("   No  支点名称     支間長[m]     高さ[mm]",
                             "  Num. Name         Length[m]   Height[mm]"));

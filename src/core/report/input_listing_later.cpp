@@ -13,10 +13,6 @@ namespace girvane::input_listing {
 
 namespace {
 
-std::string Formatted(double value, std::string_view format) {
-  return formatNumber(value, format).value_or(formatPlain(value));
-}
-
 // A row of number, name and rest. The name field of the English tables is
 // left-aligned in characters and prints whole, the Japanese one is fitted to
 // bytes.
@@ -204,8 +200,8 @@ void PrintManualSteps(Listing& listing) {
     const StepInRecord& step = in.StepInData[r];
     // Rows are numbered from 0, as the steps they make.
     listing.line("　　STEP=" + IntegerField(static_cast<Long>(r), 5) +
-                 listing.pick("，送り量： ", "， Length： ") + Formatted(step.Feed, "0.0000") +
-                 "[ｍ]");
+                 listing.pick("，送り量： ", "， Length： ") +
+                 formatNumberOrPlain(step.Feed, "0.0000") + "[ｍ]");
     const std::pair<const char*, const String*> lists[] = {
         {listing.pick("　　・ブロック：", "　　・Block："), &step.BlockList},
         {listing.pick("　　・固定支点：", "　　・FixSupport："), &step.FixList},
@@ -237,22 +233,24 @@ void PrintAutomaticSteps(Listing& listing) {
   listing.line("　④ステップ　　　　： 自動");
   listing.line("　　（１）桁先端と橋脚位置の取扱い");
   if (in.StepPierBefore == 1)
-    listing.line("　　　　・橋脚手前 " + Formatted(in.StepPierBeforeDist, "0.0000") +
+    listing.line("　　　　・橋脚手前 " + formatNumberOrPlain(in.StepPierBeforeDist, "0.0000") +
                  "[ｍ] でステップを作成");
   if (in.StepPierOn == 1) listing.line("　　　　・橋脚直上でステップを作成");
   if (in.StepPierAfter == 1)
-    listing.line("　　　　・橋脚直後 " + Formatted(in.StepPierAfterDist, "0.0000") +
+    listing.line("　　　　・橋脚直後 " + formatNumberOrPlain(in.StepPierAfterDist, "0.0000") +
                  "[ｍ] でステップを作成");
   listing.line("　　（２）ブロック継ぎ足し位置の設定");
   if (in.BlockAddMode == 0)
-    listing.line("　　　　　最後尾から機転までの距離が " + Formatted(in.BlockAddDistA, "0.0000") +
+    listing.line("　　　　　最後尾から機転までの距離が " +
+                 formatNumberOrPlain(in.BlockAddDistA, "0.0000") +
                  "[ｍ] 以下で次ブロック（グループ単位）を継ぎ足す");
   else
-    listing.line("　　　　　桁先端が最前固定支点を " + Formatted(in.BlockAddDistB, "0.0000") +
+    listing.line("　　　　　桁先端が最前固定支点を " +
+                 formatNumberOrPlain(in.BlockAddDistB, "0.0000") +
                  "[ｍ] 以上で次ブロック（グループ単位）を継ぎ足す");
   listing.line("　　（３）移動支点の撤去位置の設定");
-  listing.line("　　　　　固定支点までの距離が " + Formatted(in.MoveRemoveDist, "0.0000") +
-               "[ｍ] 以下で移動支点を撤去する");
+  listing.line("　　　　　固定支点までの距離が " +
+               formatNumberOrPlain(in.MoveRemoveDist, "0.0000") + "[ｍ] 以下で移動支点を撤去する");
 }
 
 }  // namespace
@@ -266,7 +264,7 @@ void PrintStepControl(Listing& listing) {
       {listing.pick("　③ステップ間隔 ： ", "　③Step length      ： "), in.StepPitch},
   };
   for (const auto& [label, value] : lines)
-    listing.line(label + Formatted(value, "0.0000") + "[ｍ]");
+    listing.line(label + formatNumberOrPlain(value, "0.0000") + "[ｍ]");
   if (in.StepAutoMode == 0)
     PrintManualSteps(listing);
   else if (in.StepAutoMode == 1)

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "model/text_bytes.h"
+#include "model/used_rows.h"
 #include "report/line_wrap.h"
 #include "report/report_context.h"
 
@@ -46,11 +47,6 @@ struct Listing {
     ++section;
   }
 };
-
-// Rows a table prints: count, but never more than the array holds.
-inline std::size_t UsedRows(Long count, std::size_t size) {
-  return count <= 0 ? 0 : std::min(static_cast<std::size_t>(count), size);
-}
 
 // Kind texts of the member, section and block tables (nothing for a code
 // outside 0 to 2); the block table's are two bytes wider.

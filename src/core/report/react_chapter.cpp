@@ -8,6 +8,7 @@
 #include "analysis/step_forces.h"
 #include "files/result_availability.h"
 #include "model/text_bytes.h"
+#include "model/used_rows.h"
 #include "report/chapter_frame.h"
 #include "report/line_wrap.h"
 #include "report/listing_fields.h"
@@ -106,8 +107,8 @@ void PrtTabReact(ReportContext& ctx, Byte& start) {
   }
 
   // The value grid, over the steps and supports the arrays hold.
-  const std::size_t steps = std::min({static_cast<std::size_t>(std::max<Long>(ds.StepCount, 0)),
-                                      ds.StepData.size(), ds.StepReactData.rows()});
+  const std::size_t steps =
+      UsedRows(ds.StepCount, std::min(ds.StepData.size(), ds.StepReactData.rows()));
   const std::size_t held = std::min(supports, ds.StepReactData.cols());
   std::vector<std::vector<double>> grid(steps, std::vector<double>(supports + 1, EmptyCell));
   std::vector<double> maxStep(supports, 0), maxReaction(supports, 0);

@@ -14,12 +14,11 @@
 #include "report/web_buckle_chapter.h"
 #include "report/web_detail_chapter.h"
 #include "report/web_input_chapter.h"
+#include "ui/error_table.h"
 
 namespace girvane {
 
 namespace {
-
-constexpr const char* SaveAsErrorText = "名前を付けて保存：エラー番号";
 
 bool AnyOf(const std::array<bool, PrtItemCount>& selected, int first, int last) {
   for (int item = first; item <= last; ++item)
@@ -143,7 +142,7 @@ void BuildReport(ReportContext& ctx, const ReportChapters& chapters, Ui& ui) {
   ui.busy(false);
   if (ctx.app.PrtRtfFlag != 0) {
     if (auto failure = WriteRtf(ctx.doc, ctx.app.PrtRtfFile))
-      ui.status(errorText(SaveAsErrorText, failure->number(), failure->description()));
+      ui.status(errorText(SaveAsErrorText, *failure));
   }
 }
 

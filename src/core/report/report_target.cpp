@@ -23,8 +23,7 @@ bool SameFile(const std::string& a, const std::string& b) {
 
 std::optional<std::string> ReportTargetRefusal(const AppState& app, const std::string& path) {
   if (SameFile(path, app.DataFilePath) || SameFile(path, app.ResultFilePath))
-    return errorText("名前を付けて保存：エラー番号", 70,
-                     "開いているプロジェクトのファイルには保存できません。");
+    return errorText(SaveAsErrorText, 70, "開いているプロジェクトのファイルには保存できません。");
   return std::nullopt;
 }
 

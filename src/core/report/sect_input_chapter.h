@@ -14,9 +14,8 @@ void PrtInSect(ReportContext& ctx, Byte& start);
 // lines stay Japanese.
 void PrtInSectE(ReportContext& ctx, Byte& start);
 
-// The condition lines under "1)条件", in order.
-std::vector<std::string> SectConditionLines(const DataSet& ds);
-// Those of the English listing: ① to ⑤, no reinforcement procedure.
-std::vector<std::string> SectConditionLinesE(const DataSet& ds);
+// The condition lines under "1)条件", in order; in English ("1)Condition")
+// only ① to ⑤, without the reinforcement procedure.
+std::vector<std::string> SectConditionLines(const DataSet& ds, bool english);
 
 }  // namespace girvane

@@ -8,6 +8,7 @@
 #include "files/result_availability.h"
 #include "model/number_format.h"
 #include "model/text_bytes.h"
+#include "model/used_rows.h"
 #include "report/chapter_frame.h"
 #include "report/line_wrap.h"
 #include "report/listing_fields.h"
@@ -40,10 +41,6 @@ const Texts English = {"Tip Height",
                        " STEP   Launching      Height    Difference Nose 　            ",
                        "             [m]        [mm]   from Fix support[mm]"};
 
-std::string Formatted(double value, std::string_view format) {
-  return formatNumber(value, format).value_or(formatPlain(value));
-}
-
 // The first count characters of a UTF-8 text.
 std::string FirstCharacters(std::string_view text, std::size_t count) {
   std::size_t end = 0;
@@ -65,22 +62,21 @@ std::string LeftInBytes(std::string_view text, int width) {
 void PrintTipHeights(ReportContext& ctx, Byte& start, bool english) {
   const DataSet& ds = ctx.ds;
   const Texts& texts = english ? English : Japanese;
-  const std::size_t steps = std::min({static_cast<std::size_t>(std::max<Long>(ds.StepCount, 0)),
-                                      ds.StepData.size(), ds.TipHeightData.rows()});
+  const std::size_t steps =
+      UsedRows(ds.StepCount, std::min(ds.StepData.size(), ds.TipHeightData.rows()));
 
   // The remark and red mark of the row of the last step before the tip
   // reaches each support; the highest support of a step names it.
   std::vector<std::string> remarks(steps);
   std::vector<bool> red(steps, false);
-  const std::size_t supports = std::min(
-      static_cast<std::size_t>(std::max<Long>(ds.SupportCount, 0)), ds.TipReachData.size());
+  const std::size_t supports = UsedRows(ds.SupportCount, ds.TipReachData.size());
   for (std::size_t k = 0; k < supports; ++k) {
     const TipReachRecord& reach = ds.TipReachData[k];
     if (reach.Step <= 0 || static_cast<std::size_t>(reach.Step) > steps) continue;
     const std::size_t row = static_cast<std::size_t>(reach.Step) - 1;
     const std::string name = k < ds.FixSupportNames.size() ? ds.FixSupportNames[k].Name : "";
-    remarks[row] = texts.difference + Formatted(reach.Diff * 1000, "0.0") + "(" + name +
-                   texts.height + Formatted(reach.SupportHeight * 1000, "0.0") + ")";
+    remarks[row] = texts.difference + formatNumberOrPlain(reach.Diff * 1000, "0.0") + "(" + name +
+                   texts.height + formatNumberOrPlain(reach.SupportHeight * 1000, "0.0") + ")";
     if (reach.Diff < 0) red[row] = true;
   }
 

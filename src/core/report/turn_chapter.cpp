@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "analysis/step_forces.h"
+#include "files/result_availability.h"
 #include "model/number_format.h"
+#include "model/used_rows.h"
 #include "report/chapter_frame.h"
 #include "report/listing_fields.h"
-#include "report/report_driver.h"
 
 namespace girvane {
 
@@ -25,8 +26,7 @@ std::string FactorHeader(const DataSet& ds) {
 void PrintTurnRows(ReportContext& ctx, const std::vector<TurnRecord>& records, int rowLimit,
                    bool english) {
   const DataSet& ds = ctx.ds;
-  const std::size_t steps = std::min({static_cast<std::size_t>(std::max<Long>(ds.StepCount, 0)),
-                                      ds.StepData.size(), records.size()});
+  const std::size_t steps = UsedRows(ds.StepCount, std::min(ds.StepData.size(), records.size()));
   RowPager pager(ctx, rowLimit, 4,
                  {english ? " STEP   Laouching  Turnover moment   Resist moment     Safety Judge"
                           : " STEP      送り量   転倒モーメント  抵抗モーメント     安全率  判定",

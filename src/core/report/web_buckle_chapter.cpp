@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "files/result_availability.h"
+#include "model/used_rows.h"
 #include "report/chapter_frame.h"
 #include "web/web_results_current.h"
 
@@ -90,9 +91,7 @@ bool ListCurrent(const DataSet& ds, Byte state) {
 
 // The positions the loops may visit, bounded by the arrays as well.
 std::size_t ListedPositions(const DataSet& ds) {
-  std::size_t n = static_cast<std::size_t>(std::max<Long>(ds.WebPanelCount, 0));
-  n = std::min(n, ds.WebPanels.cols());
-  return std::min(n, ds.WebResultSum.extent(2));
+  return UsedRows(ds.WebPanelCount, std::min(ds.WebPanels.cols(), ds.WebResultSum.extent(2)));
 }
 
 void PrintStateRows(ReportContext& ctx, Byte state, int rowsPerPage, bool english) {

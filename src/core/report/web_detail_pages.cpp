@@ -37,11 +37,6 @@ constexpr const char* kSpecHeading = "項目（照査式：道示Ⅱ鋼橋編）
 constexpr const char* kNotChecked = "　（照査不要）";
 constexpr const char* kPanelHeads[] = {"パネル①", "パネル②", "パネル③"};
 
-std::string Fmt(double value, std::string_view format) {
-  if (auto text = formatNumber(value, format)) return *text;
-  return formatPlain(value);
-}
-
 std::size_t At(Long row) {
   return static_cast<std::size_t>(row);
 }
@@ -202,23 +197,23 @@ std::vector<std::string> SpecValues(const DataSet& ds, const Record& r, double a
   const std::string& stress = ds.TabWebLookFmtStress;
   const std::string& factor = ds.TabWebLookFmtFactor;
   std::vector<std::string> v(15);
-  v[0] = Fmt(a * 1000, "0.0");
-  v[1] = Fmt(b * 1000, "0.0");
-  v[2] = Fmt(t * 1000, "0.0");
-  v[4] = Fmt(r.Sigma1 / 1000, stress);
-  v[5] = Fmt(r.Sigma2 / 1000, stress);
-  v[6] = Fmt(r.Tau / 1000, stress);
+  v[0] = formatNumberOrPlain(a * 1000, "0.0");
+  v[1] = formatNumberOrPlain(b * 1000, "0.0");
+  v[2] = formatNumberOrPlain(t * 1000, "0.0");
+  v[4] = formatNumberOrPlain(r.Sigma1 / 1000, stress);
+  v[5] = formatNumberOrPlain(r.Sigma2 / 1000, stress);
+  v[6] = formatNumberOrPlain(r.Tau / 1000, stress);
   if (!computed) return v;
   const bool shearOnly = dashes && r.Psi == 0 && r.Eta == 0;
-  v[3] = Fmt(alpha, "0.000");
-  v[7] = shearOnly ? "－" : Fmt(r.Psi, "0.000");
-  v[8] = shearOnly ? "－" : Fmt(r.Eta, "0.000");
-  v[9] = Fmt(r.SigmaE / 1000, stress);
-  v[10] = shearOnly ? "－" : Fmt(r.KSigma, "0.000");
-  v[11] = Fmt(r.KTau, "0.000");
-  v[12] = shearOnly ? "－" : Fmt(r.ParamR, "0.000");
-  v[13] = Fmt(r.Nu, factor);
-  v[14] = Fmt(r.NuB, factor);
+  v[3] = formatNumberOrPlain(alpha, "0.000");
+  v[7] = shearOnly ? "－" : formatNumberOrPlain(r.Psi, "0.000");
+  v[8] = shearOnly ? "－" : formatNumberOrPlain(r.Eta, "0.000");
+  v[9] = formatNumberOrPlain(r.SigmaE / 1000, stress);
+  v[10] = shearOnly ? "－" : formatNumberOrPlain(r.KSigma, "0.000");
+  v[11] = formatNumberOrPlain(r.KTau, "0.000");
+  v[12] = shearOnly ? "－" : formatNumberOrPlain(r.ParamR, "0.000");
+  v[13] = formatNumberOrPlain(r.Nu, factor);
+  v[14] = formatNumberOrPlain(r.NuB, factor);
   return v;
 }
 

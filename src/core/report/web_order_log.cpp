@@ -5,6 +5,7 @@
 
 #include "model/number_format.h"
 #include "model/report_settings.h"
+#include "model/used_rows.h"
 
 namespace girvane {
 
@@ -71,7 +72,7 @@ class CharacterLine {
 };
 
 std::string Fixed3(double value) {
-  return formatNumber(value, "0.000").value_or(formatPlain(value));
+  return formatNumberOrPlain(value, "0.000");
 }
 
 }  // namespace
@@ -119,8 +120,7 @@ void PrtWebOrderLog(const DataSet& ds, PageDocument& doc) {
   doc.printLine(kWebOrderLogHeader);
 
   const bool separateWebs = ds.WebHeightMode == 1 && ds.BridgeType == 2;
-  const std::size_t count = std::min(static_cast<std::size_t>(std::max<Long>(ds.WebOrderCount, 0)),
-                                     ds.WebOrderLog.size());
+  const std::size_t count = UsedRows(ds.WebOrderCount, ds.WebOrderLog.size());
   int counter = 0;
   auto newPageWithHeader = [&] {
     doc.newPage();

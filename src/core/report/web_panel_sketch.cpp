@@ -7,6 +7,7 @@
 
 #include "figures/arrows.h"
 #include "model/number_format.h"
+#include "web/panel_in_mm.h"
 
 namespace girvane {
 
@@ -29,11 +30,6 @@ std::optional<int> CountAfterLetter(const std::string& text, char letter) {
   return n;
 }
 
-std::string Fmt(double value, std::string_view format) {
-  if (auto text = formatNumber(value, format)) return *text;
-  return formatPlain(value);
-}
-
 // What PrtArrow asks of a print page, on our page document.
 class ArrowPageOf {
  public:
@@ -48,41 +44,16 @@ class ArrowPageOf {
   PageDocument& doc_;
 };
 
-// The panel's numbers in mm and N/mm2, factors applied.
-struct PanelFigures {
-  double hw = 0, a = 0, tw = 0, tfu = 0, tfl = 0;
-  int nHu = 0, nHl = 0, nV = 0;
-  double pU1 = 0, pU21 = 0, pU22 = 0, pL1 = 0, pL21 = 0, pL22 = 0;
-  double tfuEsc = 0, tflEsc = 0;
-  double sigmaU = 0, sigmaL = 0, tau = 0;
-  double c = 0, reaction = 0;
+// The panel's numbers in mm and N/mm2, factors applied; the reaction in kN.
+struct PanelFigures : PanelInMm {
+  double reaction = 0;
 };
 
 // The geometry of the panel table; the stresses and the reaction with the
 // factors the state's check applied, as its table shows them.
 PanelFigures FiguresOf(const DataSet& ds, const WebPanelPartRecord& half, Byte state) {
   const WebCheckApplied& applied = ds.WebCheckConditions[state];
-  PanelFigures f;
-  f.hw = half.WebHeight * 1000;
-  f.a = half.PanelWidth * 1000;
-  f.tw = half.WebThick * 1000;
-  f.tfu = half.UpperFlangeThick * 1000;
-  f.tfl = half.LowerFlangeThick * 1000;
-  f.nHu = half.HRowsUpper[state];
-  f.nHl = half.HRowsLower[state];
-  f.nV = half.VStiffCount[state];
-  f.pU1 = half.PosUpper1[state] * 1000;
-  f.pU21 = half.PosUpper21[state] * 1000;
-  f.pU22 = half.PosUpper22[state] * 1000;
-  f.pL1 = half.PosLower1[state] * 1000;
-  f.pL21 = half.PosLower21[state] * 1000;
-  f.pL22 = half.PosLower22[state] * 1000;
-  f.tfuEsc = half.UpperEscape != 0 ? f.tfu : 0;
-  f.tflEsc = half.LowerEscape != 0 ? f.tfl : 0;
-  f.sigmaU = half.SigmaU / 1000 * applied.UnevenFactorM;
-  f.sigmaL = half.SigmaL / 1000 * applied.UnevenFactorM;
-  f.tau = half.Tau / 1000 * applied.UnevenFactorS;
-  f.c = half.BearingWidth * 1000;
+  PanelFigures f{PanelInMmOf(half, state, applied.UnevenFactorM, applied.UnevenFactorS)};
   f.reaction = half.Reaction * applied.UnevenFactorR;
   return f;
 }
@@ -104,10 +75,10 @@ void TakeRunLayout(const DataSet& ds, Byte state, Byte web, Long row, PanelFigur
   const WebSumRecord& sum = ds.WebResultSum(state, web, at);
   if (const std::optional<int> upper = StiffenerRowsOfRun(ds, state, web, row, true)) {
     const auto& subs = ds.WebResultDetail(state, web, at).UpperSub;
-    f.nHu = *upper;
-    f.pU1 = f.pU21 = subs[0].B * 1000;
-    f.pU22 = (subs[0].B + subs[1].B) * 1000;
-    f.tfuEsc = 0;
+    f.NU = *upper;
+    f.PU1 = f.PU21 = subs[0].B * 1000;
+    f.PU22 = (subs[0].B + subs[1].B) * 1000;
+    f.EU = 0;
   }
   if (const std::optional<int> lower = StiffenerRowsOfRun(ds, state, web, row, false)) {
     const bool guide = LowerKindOfRun(ds, state, web, row) == LowerKind::Guide;
@@ -115,14 +86,14 @@ void TakeRunLayout(const DataSet& ds, Byte state, Byte web, Long row, PanelFigur
       return guide ? ds.WebResultGuide(state, web, at).GuideSub[k].B
                    : ds.WebResultDetail(state, web, at).LowerSub[k].B;
     };
-    f.nHl = *lower;
-    f.pL1 = f.pL21 = height(0) * 1000;
-    f.pL22 = (height(0) + height(1)) * 1000;
-    f.tflEsc = 0;
+    f.NL = *lower;
+    f.PL1 = f.PL21 = height(0) * 1000;
+    f.PL22 = (height(0) + height(1)) * 1000;
+    f.EL = 0;
     if (sum.VertStiffText.empty())
-      f.nV = 0;
+      f.NV = 0;
     else if (const std::optional<int> v = CountAfterLetter(sum.VertStiffText, 'V'))
-      f.nV = *v;
+      f.NV = *v;
   }
 }
 
@@ -149,31 +120,31 @@ struct Heights {
 
 Heights HeightsOf(const PanelFigures& f) {
   Heights r;
-  r.hLow = f.nHu == 0   ? f.hw
-           : f.nHu == 1 ? f.hw - (f.pU1 - f.tfuEsc)
-           : f.nHu == 2 ? f.hw - (f.pU22 - f.tfuEsc)
-                        : 0;
-  if (f.nHu < 0 || f.nHu > 2 || f.nHl < 0 || f.nHl > 2) return r;
+  r.hLow = f.NU == 0   ? f.Hw
+           : f.NU == 1 ? f.Hw - (f.PU1 - f.EU)
+           : f.NU == 2 ? f.Hw - (f.PU22 - f.EU)
+                       : 0;
+  if (f.NU < 0 || f.NU > 2 || f.NL < 0 || f.NL > 2) return r;
   std::array<double, 5> parts{};
   int n = 0;
   // From the bottom: the lower stiffeners' fields, the rest, the upper ones'.
-  if (f.nHl == 1) {
-    parts[n++] = f.pL1 - f.tflEsc;
-  } else if (f.nHl == 2) {
-    parts[n++] = f.pL21 - f.tflEsc;
-    parts[n++] = f.pL22 - f.pL21;
+  if (f.NL == 1) {
+    parts[n++] = f.PL1 - f.EL;
+  } else if (f.NL == 2) {
+    parts[n++] = f.PL21 - f.EL;
+    parts[n++] = f.PL22 - f.PL21;
   }
   const int rest = n++;
-  if (f.nHu == 1) {
-    parts[n++] = f.pU1 - f.tfuEsc;
-  } else if (f.nHu == 2) {
-    parts[n++] = f.pU22 - f.pU21;
-    parts[n++] = f.pU21 - f.tfuEsc;
+  if (f.NU == 1) {
+    parts[n++] = f.PU1 - f.EU;
+  } else if (f.NU == 2) {
+    parts[n++] = f.PU22 - f.PU21;
+    parts[n++] = f.PU21 - f.EU;
   }
   double others = 0;
   for (int j = 0; j < n; ++j)
     if (j != rest) others += parts[static_cast<std::size_t>(j)];
-  parts[static_cast<std::size_t>(rest)] = f.hw - others;
+  parts[static_cast<std::size_t>(rest)] = f.Hw - others;
   r.h = parts;
   r.n = n;
   return r;
@@ -203,7 +174,7 @@ class Sketch {
   void draw(double xi, double yi, double xj, double yj);
 
  private:
-  double y(double d) const { return yB_ + D_ * d / f_.hw; }
+  double y(double d) const { return yB_ + D_ * d / f_.Hw; }
   bool lower() const { return variant_ != SketchVariant::Upper; }
   void text(const std::string& s, double x, double yTop) {
     doc_.setCurrentX(x);
@@ -251,12 +222,12 @@ void Sketch::place(double xi, double yi, double xj, double yj) {
   H_ = yj - yi;
   xL_ = xi + 0.15 * W_;
   yB_ = yi + 0.2 * H_;
-  if (f_.a / f_.hw <= 1.5) {
+  if (f_.L / f_.Hw <= 1.5) {
     yT_ = yi + 0.9 * H_;
-    xR_ = xL_ + std::abs(yT_ - yB_) * f_.a / f_.hw;
+    xR_ = xL_ + std::abs(yT_ - yB_) * f_.L / f_.Hw;
   } else {
     xR_ = xL_ + 1.05 * std::abs(H_);
-    yT_ = yi + 0.2 * H_ - std::abs(xR_ - xL_) * f_.hw / f_.a;
+    yT_ = yi + 0.2 * H_ - std::abs(xR_ - xL_) * f_.Hw / f_.L;
   }
   D_ = yT_ - yB_;
   L_ = std::abs(D_) * 0.05;
@@ -275,7 +246,7 @@ void Sketch::shade() {
           ds_.WebResultDetail(state_, web_, at).UpperSub[static_cast<std::size_t>(k)];
       if (r.Computed != 1 || r.OK != 0) continue;
       const double t = h_.fromTop(k);
-      rectangle(xL_, y(f_.hw - t), xR_, y(f_.hw - t - h_.at(idx)));
+      rectangle(xL_, y(f_.Hw - t), xR_, y(f_.Hw - t - h_.at(idx)));
     } else {
       if (k >= h_.n) continue;
       if (!LowerFails(ds_, variant_, kind, state_, web_, row_, k)) continue;
@@ -296,14 +267,14 @@ void Sketch::stiffeners() {
     const double d = h_.below(k + 1);
     doc_.drawLine(xL_, y(d), xR_, y(d));
   }
-  for (int i = 1; i <= f_.nV; ++i) {
-    const double x = xL_ + (xR_ - xL_) * i / (f_.nV + 1);
+  for (int i = 1; i <= f_.NV; ++i) {
+    const double x = xL_ + (xR_ - xL_) * i / (f_.NV + 1);
     doc_.drawLine(x, yB_, x, y(h_.hLow));
   }
 }
 
 void Sketch::numbers() {
-  const int last = lower() ? f_.nHl : f_.nHu;
+  const int last = lower() ? f_.NL : f_.NU;
   const double mid = (xL_ + xR_) / 2;
   for (int k = 0; k <= last && k < h_.n && k < 7; ++k) {
     const std::string s = kCircled[static_cast<std::size_t>(k)];
@@ -311,10 +282,10 @@ void Sketch::numbers() {
     if (lower()) {
       yMid = y(h_.below(k) + h_.at(k) / 2);
     } else {
-      yMid = y(f_.hw - h_.fromTop(k) - h_.at(h_.n - 1 - k) / 2);
+      yMid = y(f_.Hw - h_.fromTop(k) - h_.at(h_.n - 1 - k) / 2);
     }
     const double w = doc_.textWidth(s);
-    const double x = f_.nV % 2 == 0 ? mid - w / 2 : mid - 1.05 * w;
+    const double x = f_.NV % 2 == 0 ? mid - w / 2 : mid - 1.05 * w;
     leftMiddle(s, x, yMid);
   }
 }
@@ -325,33 +296,33 @@ void Sketch::dimensions() {
   doc_.drawLine(xL_, yT_, xL_, yT_ + 0.15 * D_);
   doc_.drawLine(xR_, yT_, xR_, yT_ + 0.15 * D_);
   arrow(xL_, yT_ + 0.11 * D_, xR_, yT_ + 0.11 * D_, ArrowOpen, ArrowOpen);
-  const std::string a = Fmt(f_.a, "0.0");
+  const std::string a = formatNumberOrPlain(f_.L, "0.0");
   text(a, (xL_ + xR_) / 2 - doc_.textWidth(a) / 2, yT_ + 0.12 * D_ - doc_.textHeight(a));
   // Web height at the right.
   doc_.drawLine(xR_ + 0.02 * W_, yB_, xR_ + 0.16 * W_, yB_);
   doc_.drawLine(xR_ + 0.02 * W_, yT_, xR_ + 0.16 * W_, yT_);
   arrow(xR_ + 0.14 * W_, yB_, xR_ + 0.14 * W_, yT_, ArrowOpen, ArrowOpen);
-  leftMiddle(Fmt(f_.hw, "0.0"), xR_ + 0.15 * W_, (yB_ + yT_) / 2);
+  leftMiddle(formatNumberOrPlain(f_.Hw, "0.0"), xR_ + 0.15 * W_, (yB_ + yT_) / 2);
   // Every sub-panel inside it.
   for (int k = 0; k < h_.n; ++k) {
     const double d0 = h_.below(k);
     const double d1 = d0 + h_.at(k);
     doc_.drawLine(xR_ + 0.02 * W_, y(d1), xR_ + 0.07 * W_, y(d1));
     arrow(xR_ + 0.05 * W_, y(d0), xR_ + 0.05 * W_, y(d1), ArrowOpen, ArrowOpen);
-    leftMiddle(Fmt(h_.at(k), "0.0"), xR_ + 0.06 * W_, (y(d0) + y(d1)) / 2);
+    leftMiddle(formatNumberOrPlain(h_.at(k), "0.0"), xR_ + 0.06 * W_, (y(d0) + y(d1)) / 2);
   }
 }
 
 void Sketch::thicknesses() {
   const double right = xL_ - 0.02 * W_;
-  const std::string tw = "tw=" + Fmt(f_.tw, "0");
+  const std::string tw = "tw=" + formatNumberOrPlain(f_.T, "0");
   text(tw, right - doc_.textWidth(tw), yT_ - 0.06 * H_);
-  if (f_.tfu > 0) {
-    const std::string s = "tfu=" + Fmt(f_.tfu, "0");
+  if (f_.TU > 0) {
+    const std::string s = "tfu=" + formatNumberOrPlain(f_.TU, "0");
     text(s, right - doc_.textWidth(s), yT_ - doc_.textHeight(s));
   }
-  if (f_.tfl > 0) {
-    const std::string s = "tfl=" + Fmt(f_.tfl, "0");
+  if (f_.TL > 0) {
+    const std::string s = "tfl=" + formatNumberOrPlain(f_.TL, "0");
     text(s, right - doc_.textWidth(s), yB_);
   }
 }
@@ -360,7 +331,7 @@ void Sketch::bearing() {
   doc_.setPenWidth(10);
   doc_.setBrush(kGrey, BrushStyle::Solid);
   const double xm = (xL_ + xR_) / 2;
-  const double e = f_.a > 0 ? (xR_ - xL_) * f_.c / f_.a / 2 : 0;
+  const double e = f_.L > 0 ? (xR_ - xL_) * f_.C / f_.L / 2 : 0;
   const double x1 = xm - e;
   const double x2 = xm + e;
   const double yP = yB_ - 0.1 * D_;
@@ -370,9 +341,9 @@ void Sketch::bearing() {
   doc_.drawLine(x1, yP, x1, yP - 0.15 * D_);
   doc_.drawLine(x2, yP, x2, yP - 0.15 * D_);
   arrow(x1, yP - 0.11 * D_, x2, yP - 0.11 * D_, ArrowOpen, ArrowOpen);
-  const std::string c = Fmt(f_.c, "0.0");
+  const std::string c = formatNumberOrPlain(f_.C, "0.0");
   text(c, xm - doc_.textWidth(c) / 2, yP - 0.12 * D_);
-  const std::string r = "R=" + Fmt(f_.reaction, "0.0") + " kN";
+  const std::string r = "R=" + formatNumberOrPlain(f_.reaction, "0.0") + " kN";
   text(r, xm - doc_.textWidth(r) / 2, yP - 0.16 * D_ + doc_.textHeight(r));
 }
 
@@ -381,10 +352,10 @@ void Sketch::stresses() {
   const std::string& fmt = ds_.TabWebLookFmtFigStress;
   const double xs0 = xR_ + 0.2 * W_;
   const double xs1 = xR_ + 0.35 * W_;
-  const double su = f_.sigmaU;
-  const double sl = f_.sigmaL;
-  leftMiddle("σu=" + Fmt(su, fmt) + " N/mm2", xs1 + 0.01 * W_, yT_);
-  leftMiddle("σl=" + Fmt(sl, fmt) + " N/mm2", xs1 + 0.01 * W_, yB_);
+  const double su = f_.SigmaU;
+  const double sl = f_.SigmaL;
+  leftMiddle("σu=" + formatNumberOrPlain(su, fmt) + " N/mm2", xs1 + 0.01 * W_, yT_);
+  leftMiddle("σl=" + formatNumberOrPlain(sl, fmt) + " N/mm2", xs1 + 0.01 * W_, yB_);
   text("圧縮(＋)，引張(－)", xs0, yB_ - 0.1 * H_);
   const bool zero =
       lower() ? std::abs(su) < kNearZero && std::abs(sl) < kNearZero : su == 0 && sl == 0;
@@ -415,10 +386,10 @@ void Sketch::stresses() {
   }
   for (int k = 0; k <= h_.n - 2; ++k) {
     const double d = h_.below(k + 1);
-    const double sigma = sl + (su - sl) * d / f_.hw;
+    const double sigma = sl + (su - sl) * d / f_.Hw;
     const double x = at(sigma);
     arrow(x, y(d), x0, y(d), ArrowNone, ArrowOpen);
-    leftMiddle("σ=" + Fmt(sigma, fmt) + " N/mm2", xs1 + 0.015 * W_, y(d));
+    leftMiddle("σ=" + formatNumberOrPlain(sigma, fmt) + " N/mm2", xs1 + 0.015 * W_, y(d));
   }
 }
 
@@ -431,7 +402,7 @@ void Sketch::shear() {
   arrow(xa, y1, xa, y2, ArrowNone, ArrowFilled);
   arrow(xb, y1, xb, y2, ArrowFilled, ArrowNone);
   doc_.setCurrentY(yT_ + 0.4 * (yB_ - yT_));
-  paragraphRight("τ=" + Fmt(f_.tau, ds_.TabWebLookFmtFigStress), xL_ - 0.04 * W_);
+  paragraphRight("τ=" + formatNumberOrPlain(f_.Tau, ds_.TabWebLookFmtFigStress), xL_ - 0.04 * W_);
   paragraphRight("N/mm2", xL_ - 0.04 * W_);
 }
 
@@ -443,7 +414,7 @@ void Sketch::draw(double xi, double yi, double xj, double yj) {
   const WebPanelRecord& panel = ds_.WebPanels(web_, at);
   const Byte state = state_ > 1 ? 1 : state_;
   f_ = FiguresOf(ds_, lower() ? panel.Lower : panel.Upper, state);
-  if (!(f_.hw > 0)) return;
+  if (!(f_.Hw > 0)) return;
   TakeRunLayout(ds_, state, web_, row_, f_);
   const bool results = ds_.WebResultDetail.extent(0) > state_ &&
                        ds_.WebResultDetail.extent(1) > web_ && ds_.WebResultDetail.extent(2) > at &&

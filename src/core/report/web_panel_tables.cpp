@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/used_rows.h"
 #include "report/chapter_frame.h"
 #include "section/steel_grade.h"
 
@@ -186,8 +187,7 @@ void PrintWebPanelTables(ReportContext& ctx, bool english) {
   const int rowsPerPage = WebPanelRowsPerPage(ctx);
   const bool apart = ds.WebHeightMode == 1 && ds.BridgeType == 2;
   const std::size_t webs = std::min<std::size_t>(apart ? 2 : 1, ds.WebPanels.rows());
-  const std::size_t count = std::min<std::size_t>(
-      static_cast<std::size_t>(std::max<Long>(ds.WebPanelCount, 0)), ds.WebPanels.cols());
+  const std::size_t count = UsedRows(ds.WebPanelCount, ds.WebPanels.cols());
 
   auto title = [&](std::size_t web, std::size_t table) -> const char* {
     if (apart) return (web == 0 ? kLeftTitles : kRightTitles)[table];

@@ -34,6 +34,10 @@ std::string errorText(std::string_view commandText, ErrorCode code) {
   return errorText(commandText, info.number, info.description);
 }
 
+std::string errorText(std::string_view commandText, const FileError& error) {
+  return errorText(commandText, error.number(), error.description());
+}
+
 std::string FileError::description() const {
   return detail.empty() ? std::string(errorInfo(code).description) : detail;
 }

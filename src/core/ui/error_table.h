@@ -29,6 +29,10 @@ struct ErrorInfo {
 
 ErrorInfo errorInfo(ErrorCode code);
 
+// The text Save As puts before an error number, and with it every command
+// that writes a file the user named: the report's PDF and RTF files.
+inline constexpr const char* SaveAsErrorText = "名前を付けて保存：エラー番号";
+
 // "開く：エラー番号" + number + "," + description, and likewise for the other commands.
 std::string errorText(std::string_view commandText, ErrorCode code);
 std::string errorText(std::string_view commandText, int number, std::string_view description);
@@ -41,5 +45,9 @@ struct FileError {
   std::string description() const;
   int number() const { return errorInfo(code).number; }
 };
+
+// The status text of a failed file: commandText, its number, "," and its
+// description.
+std::string errorText(std::string_view commandText, const FileError& error);
 
 }  // namespace girvane

@@ -7,6 +7,7 @@
 #include "web/panel_buckle_dast012.h"
 #include "web/panel_buckle_guide.h"
 #include "web/panel_buckle_spec.h"
+#include "web/panel_in_mm.h"
 #include "web/web_result_records.h"
 
 namespace girvane {
@@ -16,40 +17,16 @@ constexpr std::size_t kMaxSubPanels = 3;
 
 // One half of a row in the units of the checks (mm, N/mm², N), with the
 // non-uniformity factors applied.
-struct PanelInput {
-  Double L = 0, Hw = 0, C = 0, T = 0, TU = 0, TL = 0;
-  Byte NU = 0, NL = 0, NV = 0;
-  Double PU1 = 0, PU21 = 0, PU22 = 0, PL1 = 0, PL21 = 0, PL22 = 0;
-  Double SigmaU = 0, SigmaL = 0, Tau = 0, Reaction = 0, SigmaF = 0;
+struct PanelInput : PanelInMm {
+  Double Reaction = 0, SigmaF = 0;
   Byte Grade = 0;
-  Double EU = 0, EL = 0;  // escape of each flange's thickness inward
 };
 
 PanelInput InputOf(const DataSet& ds, const WebPanelPartRecord& h, Byte state) {
-  PanelInput in;
-  in.L = h.PanelWidth * 1000;
-  in.Hw = h.WebHeight * 1000;
-  in.C = h.BearingWidth * 1000;
-  in.T = h.WebThick * 1000;
-  in.TU = h.UpperFlangeThick * 1000;
-  in.TL = h.LowerFlangeThick * 1000;
-  in.NU = h.HRowsUpper[state];
-  in.NL = h.HRowsLower[state];
-  in.NV = h.VStiffCount[state];
-  in.PU1 = h.PosUpper1[state] * 1000;
-  in.PU21 = h.PosUpper21[state] * 1000;
-  in.PU22 = h.PosUpper22[state] * 1000;
-  in.PL1 = h.PosLower1[state] * 1000;
-  in.PL21 = h.PosLower21[state] * 1000;
-  in.PL22 = h.PosLower22[state] * 1000;
-  in.SigmaU = h.SigmaU / 1000 * ds.UnevenFactorM;
-  in.SigmaL = h.SigmaL / 1000 * ds.UnevenFactorM;
-  in.Tau = h.Tau / 1000 * ds.UnevenFactorS;
+  PanelInput in{PanelInMmOf(h, state, ds.UnevenFactorM, ds.UnevenFactorS)};
   in.Reaction = h.Reaction * 1000 * ds.UnevenFactorR;
   in.SigmaF = h.YieldStress / 1000;
   in.Grade = h.Grade;
-  in.EU = h.UpperEscape != 0 ? in.TU : 0;
-  in.EL = h.LowerEscape != 0 ? in.TL : 0;
   return in;
 }
 
@@ -71,7 +48,7 @@ bool Degenerate(Double a, Double b, Double t) {
   return !(a > 0 && b > 0 && t > 0);
 }
 
-String CountText(const char* letter, Byte count) {
+String CountText(const char* letter, int count) {
   return letter + std::to_string(count);
 }
 
@@ -125,7 +102,7 @@ void CalcWebUpper(DataSet& ds, Byte state, Byte web, Long row) {
   auto sigmaAt = [&in](Double y) { return in.SigmaU + (in.SigmaL - in.SigmaU) * y / in.Hw; };
 
   sum.UpperStiffText = CountText("H", in.NU);
-  for (std::size_t i = 0; i <= in.NU; ++i) {
+  for (std::size_t i = 0; i <= static_cast<std::size_t>(in.NU); ++i) {
     SpecCheckRecord rec;
     rec.A = subs[i].A;
     rec.WebHeight = in.Hw;
@@ -318,7 +295,7 @@ void CalcWebLower(DataSet& ds, Byte state, Byte web, Long row) {
   sum.VertStiffText = in.NV > 0 ? CountText("V", in.NV) : String();
   const LowerMethod method = LowerMethodOf(ds.LowerCheckMethod, half.Reaction);
   if (method == LowerMethod::None) return;
-  for (std::size_t i = 0; i <= in.NL; ++i) {
+  for (std::size_t i = 0; i <= static_cast<std::size_t>(in.NL); ++i) {
     switch (method) {
       case LowerMethod::Spec:
         CheckSpec(ds, in, subs[i], a, sum, detail.LowerSub[i], i, half.Label);

@@ -23,8 +23,6 @@ namespace girvane::gui {
 
 namespace {
 
-constexpr const char* SaveAsErrorText = "名前を付けて保存：エラー番号";
-
 QString Q(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -148,8 +146,7 @@ void PrintPreviewWindow::writePdf() {
   ctx_.ui.busy(true);
   std::optional<FileError> failure = WritePdf(doc_, *path);
   ctx_.ui.busy(false);
-  if (failure)
-    ctx_.ui.status(errorText(SaveAsErrorText, failure->number(), failure->description()));
+  if (failure) ctx_.ui.status(errorText(SaveAsErrorText, *failure));
 }
 
 void PrintPreviewWindow::printDocument() {

@@ -156,6 +156,20 @@ TEST(FormatNumber, JunkFormatTextsAreRefusedWithoutException) {
   }
 }
 
+// What a table or listing prints for the format it was given: the formatted
+// number, or the plain number when the format text is refused.
+TEST(FormatNumberOrPlain, RefusedFormatsFallBackToThePlainNumber) {
+  const FormatCase cases[] = {
+      {1.005, "0.00", "1.01"},    {-0.004, "0.00", "0.00"},  {2500, "0.0", "2500.0"},
+      {1234.5, "#,##0", "1,235"}, {0.3, "@@@@", " 0.3"},     {1.5, "", "1.5"},
+      {1.25, "0.0 kN", "1.25"},   {0.00001, "abc", "1E-05"}, {-2e15, "0.0.0", "-2E+15"},
+      {100, "%", "100"},
+  };
+  for (const FormatCase& c : cases)
+    EXPECT_EQ(formatNumberOrPlain(c.value, c.format), c.expected)
+        << c.value << " with \"" << c.format << "\"";
+}
+
 TEST(FormatText, AlignsTextsAndFormatsNumericTexts) {
   EXPECT_EQ(formatText("12.5", "@@@@@@"), "  12.5");
   EXPECT_EQ(formatText("toolong", "@@@"), "toolong");

@@ -247,6 +247,8 @@ TEST(ForceMaxStepText, StepAndAdvance) {
   EXPECT_EQ(ForceMaxStepText({.Step = 3, .Advance = 0}, "0.0000"), "3");
   EXPECT_EQ(ForceMaxStepText({.Step = 0}, "0.0"), "0");
   EXPECT_EQ(ForceMaxStepText({.Step = 40, .Advance = 1.25}, "0.0"), "40 + 1.3m");
+  // A position format the settings cannot use prints the plain number.
+  EXPECT_EQ(ForceMaxStepText({.Step = 40, .Advance = 1.25}, "0.0m"), "40 + 1.25m");
 }
 
 }  // namespace

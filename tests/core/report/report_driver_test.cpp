@@ -214,7 +214,8 @@ TEST_F(DriverTest, BuildWritesTheRtfFileWhenAskedAndReportsAFailure) {
   PageDocument doc(metrics);
   ReportContext ctx(ds, app, doc);
   BuildReport(ctx, chapters, ui);
-  EXPECT_EQ(ui.lastStatus().rfind("名前を付けて保存：エラー番号", 0), 0u) << ui.lastStatus();
+  // A folder that is not there: Windows' error 76 under Save As.
+  EXPECT_EQ(ui.lastStatus(), "名前を付けて保存：エラー番号76,パスが見つかりません。");
   EXPECT_EQ(doc.pageCount(), 1);  // the preview still has its document
   std::filesystem::remove_all(dir);
 }

@@ -1,69 +1,23 @@
 #include <gtest/gtest.h>
 
-#include "model/cp932.h"
-#include "model/init.h"
-#include "report/sect_input_chapter.h"
 #include "report/sect_input_tables.h"
+#include "sect_input_fixture.h"
 
 namespace girvane {
 namespace {
 
-constexpr double PortraitUsable = 16837.795 - 1417.323 - 850.394;
+using testing::Bytes;
+using testing::Columns;
+using testing::PortraitUsable;
 
-std::string Bytes(const std::string& line) {
-  return toCp932Lossy(line);
-}
-
-std::string Columns(const std::string& line, int first, int last) {
-  return Bytes(line).substr(static_cast<std::size_t>(first - 1),
-                            static_cast<std::size_t>(last - first + 1));
-}
-
-struct EnglishSectInputTest : ::testing::Test {
-  EnglishSectInputTest() {
-    InitNewFile(ds);
-    ds.PrtEnglish = 1;
-    ds.PrtChapNo = 1;
-    ds.PrtChapHead = 1;
-  }
-  void sections(const std::vector<Byte>& kinds) {
-    ds.SectionCount = static_cast<Long>(kinds.size());
-    ds.Sections.assign(kinds.size() + 1, SectionRecord{});
-    for (std::size_t k = 0; k < kinds.size(); ++k)
-      ds.Sections[k] = SectionRecord{.Name = "S" + std::to_string(k + 1), .Kind = kinds[k]};
-    ds.SectCheckData.resize(3, 2 * kinds.size() + 1);
-  }
-  // started 1: another chapter printed a page before.
-  void build(Byte started = 0, double em = 1.0) {
-    metrics = FixedTextMetrics(em);
-    doc = std::make_unique<PageDocument>(metrics);
-    ReportContext ctx(ds, app, *doc);
-    if (started == 1) doc->printLine("earlier chapter");
-    Byte start = started;
-    PrtInSectE(ctx, start);
-    EXPECT_EQ(start, 1);
-  }
-  // The page the tables begin on: small test pages take the conditions
-  // over several.
-  int tablePage() const {
-    for (int n = 1; n <= doc->pageCount(); ++n)
-      if (!doc->page(n).items.empty() && page(n)[0] == "2)Section size") return n;
-    return 0;
-  }
-  std::vector<std::string> page(int n) const {
-    std::vector<std::string> out;
-    const Page& p = doc->page(n);
-    for (const PageItem& item : p.items) out.emplace_back(p.textOf(item));
-    return out;
-  }
-  DataSet ds;
-  AppState app;
-  FixedTextMetrics metrics{1.0};
-  std::unique_ptr<PageDocument> doc;
+struct EnglishSectInputTest : testing::SectInputFixture {
+  EnglishSectInputTest() : SectInputFixture(true) {}
 };
 
 TEST_F(EnglishSectInputTest, ConditionLines) {
   ds.GirderHeightIG = 2.5;
+  ds.GirderHeightBGL = 2.0;
+  ds.GirderHeightBGR = 2.1;
   struct Case {
     Byte type;
     double heightMode;
@@ -87,6 +41,13 @@ TEST_F(EnglishSectInputTest, ConditionLines) {
         "　  　(１)Bend Moment   ： -0.100", "　  　(２)Shear force   ： -0.100",
         "　④桁高 ： 変断面", "　⑤Steel Thickness ", "　　(１)Upper flange ： Inside",
         "　　(２)Lower flange ： Outside"}},
+      // The box girder's height stays Japanese.
+      {2,
+       0.0,
+       {"　②Allowable stress add Factor： 1.250", "　③Unbalance Factor",
+        "　  　(１)Bend Moment   ： -0.100", "　  　(２)Shear force   ： -0.100",
+        "　④桁高 ： 桁高一定，左側2000.0 [mm]，右側2100.0 [mm]", "　⑤Steel Thickness ",
+        "　　(１)Upper flange ： Inside", "　　(２)Lower flange ： Outside"}},
       {5,
        0.0,
        {"　②Allowable stress add Factor： 1.250", "　③Unbalance Factor",
@@ -101,11 +62,11 @@ TEST_F(EnglishSectInputTest, ConditionLines) {
     SCOPED_TRACE(static_cast<int>(c.type));
     ds.BridgeType = c.type;
     ds.GirderHeightMode = c.heightMode;
-    EXPECT_EQ(SectConditionLinesE(ds), c.expected);
+    EXPECT_EQ(SectConditionLines(ds, true), c.expected);
   }
   ds.BridgeType = 0;
   ds.GirderHeightMode = 1.0;
-  EXPECT_EQ(SectConditionLinesE(ds).back(), "　④桁高 ： 変断面");
+  EXPECT_EQ(SectConditionLines(ds, true).back(), "　④桁高 ： 変断面");
 }
 
 TEST_F(EnglishSectInputTest, StartHeadingTagAndTheTablesOnAFurtherPage) {
@@ -120,6 +81,7 @@ TEST_F(EnglishSectInputTest, StartHeadingTagAndTheTablesOnAFurtherPage) {
     ASSERT_GE(lines.size(), 6u);
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 5),
               (std::vector<std::string>{"", "２．１　Check Section", "", "1)Condition", ""}));
+    EXPECT_EQ(lines[5], "　①Section type： I girder");
     EXPECT_EQ(doc->chapterEntries()[0].text, "２．１　Check Section");
     EXPECT_EQ(doc->chapterEntries()[0].key, std::to_string(first) + "|" + std::to_string(first));
     EXPECT_EQ(doc->tags()[0].text, "%PDFHeader|1|Input section size");
@@ -155,7 +117,7 @@ TEST_F(EnglishSectInputTest, PageBreakCountsEverySection) {
   // 9 lines a page: n = 4. Kinds 0, 1, 2, 2, 2, 2: two main rows first.
   ds.BridgeType = 1;
   sections({0, 1, 2, 2, 2, 2});
-  build(0, PortraitUsable / 9.5 / 200);
+  build(0, testing::EmFor(PortraitUsable, 9));
   const int t = tablePage();
   ASSERT_EQ(doc->pageCount(), t + 1);
   std::vector<std::string> first = page(t);
@@ -172,11 +134,7 @@ TEST_F(EnglishSectInputTest, PageBreakCountsEverySection) {
 
 TEST_F(EnglishSectInputTest, GeneralAndPlateRows) {
   sections({2});
-  SectCheckRecord& left = ds.SectCheckData(0, 0);
-  left.GradeUpper = 2;
-  left.Bfu = 0.3;
-  left.Tfu = 0.012;
-  left.I = 0.0123;
+  SectCheckRecord& left = firstLeftSide();
   left.GradeWeb = 1;
   left.Tw = 0.009;
   ds.GirderHeightMode = 1.0;

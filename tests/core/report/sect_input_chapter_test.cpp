@@ -2,32 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "model/cp932.h"
-#include "model/init.h"
 #include "report/sect_input_tables.h"
+#include "sect_input_fixture.h"
 
 namespace girvane {
 namespace {
 
-// Usable height of the portrait table page (A4, top 2.5 cm, bottom 1.5 cm)
-// and of the landscape box page (top 3.0 cm, bottom 1.0 cm), in twips.
-constexpr double PortraitUsable = 16837.795 - 1417.323 - 850.394;
-constexpr double LandscapeUsable = 11905.512 - 1700.787 - 566.929;
-
-// Metrics that give exactly `lines` lines of 10 points on a page of usable height.
-double EmFor(double usable, int lines) {
-  return usable / (lines + 0.5) / 200;
-}
-
-std::string Bytes(const std::string& line) {
-  return toCp932Lossy(line);
-}
-
-// The field of 1-based byte columns [first, last] of a line.
-std::string Columns(const std::string& line, int first, int last) {
-  return Bytes(line).substr(static_cast<std::size_t>(first - 1),
-                            static_cast<std::size_t>(last - first + 1));
-}
+using testing::Bytes;
+using testing::Columns;
+using testing::EmFor;
+using testing::PortraitUsable;
 
 std::string Repeat(const std::string& text, int times) {
   std::string out;
@@ -35,20 +19,12 @@ std::string Repeat(const std::string& text, int times) {
   return out;
 }
 
-struct SectInputTest : ::testing::Test {
-  SectInputTest() {
-    InitNewFile(ds);
-    ds.PrtChapNo = 1;
-    ds.PrtChapHead = 1;
-  }
+struct SectInputTest : testing::SectInputFixture {
+  SectInputTest() : SectInputFixture(false) {}
   // Sections of these kinds named S1, S2, ...; every side with the plate of
   // a 1500 mm web.
   void sections(const std::vector<Byte>& kinds) {
-    ds.SectionCount = static_cast<Long>(kinds.size());
-    ds.Sections.assign(kinds.size() + 1, SectionRecord{});
-    for (std::size_t k = 0; k < kinds.size(); ++k)
-      ds.Sections[k] = SectionRecord{.Name = "S" + std::to_string(k + 1), .Kind = kinds[k]};
-    ds.SectCheckData.resize(3, 2 * kinds.size() + 1);
+    SectInputFixture::sections(kinds);
     for (auto& side : ds.SectCheckData.storage()) {
       side.GradeUpper = side.GradeLower = side.GradeWeb = 1;
       side.Bfu = 0.4;
@@ -57,27 +33,7 @@ struct SectInputTest : ::testing::Test {
       side.Tw = 0.012;
     }
   }
-  void build(double em = 1.0) {
-    metrics = FixedTextMetrics(em);
-    doc = std::make_unique<PageDocument>(metrics);
-    ReportContext ctx(ds, app, *doc);
-    Byte start = 0;
-    PrtInSect(ctx, start);
-    EXPECT_EQ(start, 1);
-  }
-  // The page the tables begin on: small test pages take the conditions
-  // over several.
-  int tablePage() const {
-    for (int n = 1; n <= doc->pageCount(); ++n)
-      if (!doc->page(n).items.empty() && page(n)[0] == "2)断面形状") return n;
-    return 0;
-  }
-  std::vector<std::string> page(int n) const {
-    std::vector<std::string> out;
-    const Page& p = doc->page(n);
-    for (const PageItem& item : p.items) out.emplace_back(p.textOf(item));
-    return out;
-  }
+  void build(double em = 1.0) { SectInputFixture::build(0, em); }
   // The section names that begin lines of page n.
   std::vector<std::string> names(int n) const {
     std::vector<std::string> out;
@@ -85,10 +41,6 @@ struct SectInputTest : ::testing::Test {
       if (line.starts_with("S")) out.push_back(line.substr(0, line.find(' ')));
     return out;
   }
-  DataSet ds;
-  AppState app;
-  FixedTextMetrics metrics{1.0};
-  std::unique_ptr<PageDocument> doc;
 };
 
 TEST_F(SectInputTest, ConditionLinesByGirderType) {
@@ -152,7 +104,7 @@ TEST_F(SectInputTest, ConditionLinesByGirderType) {
     ds.BridgeType = c.type;
     ds.GirderHeightMode = c.heightMode;
     ds.ReinforceMode = c.reinforce;
-    EXPECT_EQ(SectConditionLines(ds), c.expected);
+    EXPECT_EQ(SectConditionLines(ds, false), c.expected);
   }
 }
 
@@ -194,7 +146,7 @@ TEST_F(SectInputTest, TablesAfterReinforcementOnlyOnceCheckedAndNeverForGeneralS
     int pages;
   } cases[] = {{1, 0, 2}, {1, 1, 3}, {0, 1, 2}, {0, 0, 2}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << int(c.type) << "/" << int(c.checked));
+    SCOPED_TRACE(::testing::Message() << int(c.type) << "/" << int(c.checked));
     ds.BridgeType = c.type;
     ds.CalcDone[3] = c.checked;
     sections({2, 2});
@@ -235,11 +187,7 @@ TEST_F(SectInputTest, NoSectionsLeaveTheTitleAlone) {
 
 TEST_F(SectInputTest, GeneralAndPlateLinesInTheirColumns) {
   sections({2});
-  SectCheckRecord& left = ds.SectCheckData(0, 0);
-  left.GradeUpper = 2;
-  left.Bfu = 0.3;
-  left.Tfu = 0.012;
-  left.I = 0.0123;
+  SectCheckRecord& left = firstLeftSide();
   left.As = 0.0145;
   left.Yfu = 0.75;
   left.SigmaTua = 140000;

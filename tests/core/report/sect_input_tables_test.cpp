@@ -8,18 +8,13 @@
 #include "model/cp932.h"
 #include "model/init.h"
 #include "report/sect_input_chapter.h"
+#include "sect_input_fixture.h"
 
 namespace girvane {
 namespace {
 
-std::string Bytes(const std::string& line) {
-  return toCp932Lossy(line);
-}
-
-std::string Columns(const std::string& line, int first, int last) {
-  return Bytes(line).substr(static_cast<std::size_t>(first - 1),
-                            static_cast<std::size_t>(last - first + 1));
-}
+using testing::Bytes;
+using testing::Columns;
 
 // A box girder of one main-girder section "BOX-1" and one nose section.
 struct BoxTest : ::testing::Test {

@@ -23,3 +23,14 @@ TEST(ErrorTable, DetailReplacesTheGenericDescription) {
   EXPECT_EQ((FileError{ErrorCode::DiskFull, ""}.description()),
             "ディスクの空き容量が不足しています。");
 }
+
+TEST(ErrorTable, FileErrorsUnderTheSaveAsText) {
+  EXPECT_STREQ(SaveAsErrorText, "名前を付けて保存：エラー番号");
+  EXPECT_EQ(errorText(SaveAsErrorText, FileError{ErrorCode::DiskFull, ""}),
+            "名前を付けて保存：エラー番号61,ディスクの空き容量が不足しています。");
+  EXPECT_EQ(
+      errorText(SaveAsErrorText, FileError{ErrorCode::PermissionDenied, "読み取り専用です。"}),
+      "名前を付けて保存：エラー番号70,読み取り専用です。");
+  EXPECT_EQ(errorText("開く：エラー番号", FileError{ErrorCode::CannotOpen, ""}),
+            "開く：エラー番号75,パス名が無効です。");
+}
