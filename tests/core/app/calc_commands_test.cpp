@@ -116,6 +116,15 @@ class CalcCommands : public ::testing::Test {
     EXPECT_EQ(box.icon, Icon::Question);
   }
 
+  // A command that ran to its end: the child windows closed, the tree and
+  // menus refreshed, its first result window shown, its completion text the
+  // one status text, and the hourglass gone.
+  void ExpectCompleted(const std::string& window, const std::string& doneText) const {
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "refresh", "show:" + window}));
+    EXPECT_EQ(Statuses(), std::vector<std::string>{doneText});
+    EXPECT_FALSE(ui.busyNow());
+  }
+
   bool BusyShown() const {
     for (const UiEvent& e : ui.events)
       if (e.kind == Kind::Busy) return true;
@@ -162,9 +171,7 @@ TEST_F(CalcCommands, StepsGenerateAndShowTheStepFigure) {
   EXPECT_EQ(ds.TreeGroupFlag[1], 1);
   EXPECT_EQ(app.StepFigPage, 1);
   EXPECT_EQ(app.OutputFormOpen[1], 1);
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "refresh", "show:frmOutFigStep"}));
-  EXPECT_EQ(Statuses(), std::vector<std::string>{"ステップ計算完了"});
-  EXPECT_FALSE(ui.busyNow());
+  ExpectCompleted("frmOutFigStep", "ステップ計算完了");
   // The refresh enabled the next command and the new results.
   EXPECT_TRUE(shell.commands.key("FORCE"));
   EXPECT_FALSE(shell.commands.key("SECT0"));
@@ -439,9 +446,7 @@ TEST_F(CalcCommands, ForcesMakeEveryLaunchingResultAvailable) {
   EXPECT_EQ(ds.TreeGroupFlag[1], 1);
   EXPECT_EQ(ds.MaxForceSect.rows(), static_cast<std::size_t>(ds.SectionCount) + 1);
   EXPECT_EQ(app.OutputFormOpen[2], 1);
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "refresh", "show:frmOutFigForce"}));
-  EXPECT_EQ(Statuses(), std::vector<std::string>{"断面力計算完了"});
-  EXPECT_FALSE(ui.busyNow());
+  ExpectCompleted("frmOutFigForce", "断面力計算完了");
   EXPECT_TRUE(shell.commands.key("SECT0"));
   EXPECT_TRUE(shell.commands.menu("mnuOutTabMaxSect"));
 }
@@ -572,9 +577,7 @@ TEST_F(CalcCommands, SectionCheckBeforeReinforcement) {
   EXPECT_EQ(app.SectViewState, 0);
   EXPECT_EQ(ds.WebDataReady[0], 0);  // the web panels must take the new stresses
   EXPECT_EQ(app.SectOutputFormOpen[0], 1);
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "refresh", "show:frmOutTabSectResist"}));
-  EXPECT_EQ(Statuses(), std::vector<std::string>{"断面照査完了"});
-  EXPECT_FALSE(ui.busyNow());
+  ExpectCompleted("frmOutTabSectResist", "断面照査完了");
   EXPECT_TRUE(shell.commands.key("SECT1"));
   EXPECT_TRUE(shell.commands.menu("mnuOutTabSectCheck"));
 }
@@ -747,9 +750,7 @@ TEST_F(WebCheckCommand, BuildsThePanelTableFirstWhenItDoesNotFit) {
   EXPECT_EQ(ds.SectStructStatus, 1);  // the stiffener layout can be opened now
   EXPECT_EQ(ds.TreeGroupFlag[5], 1);
   EXPECT_EQ(app.WebViewState, 0);
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "refresh", "show:frmOutTabWebLook"}));
-  EXPECT_EQ(ui.lastStatus(), "腹板座屈照査完了");
-  EXPECT_FALSE(ui.busyNow());
+  ExpectCompleted("frmOutTabWebLook", "腹板座屈照査完了");
 }
 
 TEST_F(WebCheckCommand, UnconfirmedBasicConditionsStopAfterTheQuestion) {
