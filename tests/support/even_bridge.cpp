@@ -2,11 +2,7 @@
 
 #include <string>
 
-#include "model/derive_blocks.h"
-#include "model/derive_girder.h"
-#include "model/derive_sections.h"
-#include "model/derive_stage.h"
-#include "model/derive_supports.h"
+#include "sample_bridges.h"
 
 namespace girvane::testing {
 
@@ -68,14 +64,7 @@ DataSet EvenBridge(const EvenBridgeSpec& spec) {
   ds.StepInCount = 1;
   ds.StepInData.assign(2, StepInRecord{});
 
-  SizeMemberArrays(ds);
-  SetMemberPositions(ds);
-  SetMainGirderRange(ds);
-  SumFrameLength(ds);
-  SetSupportPositions(ds);
-  MakeStageProfile(ds);
-  SetSectionPositions(ds);
-  SetBlockPositions(ds);
+  DeriveInput(ds);
   for (Long i = 0; i < ds.MainGirderLast - ds.MainGirderFirst + 1; ++i) {
     ds.StiffPanels[i].PanelCount = static_cast<Long>(spec.PanelWidths.size());
     for (std::size_t k = 0; k < spec.PanelWidths.size(); ++k)
