@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "../large_bridge.h"
+#include "chapter_bench.h"
 #include "model/init.h"
-#include "platform/page_output.h"
 #include "platform/qt_text_metrics.h"
 #include "report/sect_input_chapter.h"
 #include "report/sect_result_chapters.h"
@@ -25,23 +25,7 @@ DataSet NodeChapters(PrtItemIndex chapter) {
 
 void BuildAndWrite(benchmark::State& state, PrtItemIndex chapter,
                    void (*print)(ReportContext&, Byte&)) {
-  const DataSet ds = NodeChapters(chapter);
-  gui::QtTextMetrics metrics;
-  AppState app;
-  double pages = 0;
-  for (auto _ : state) {
-    PageDocument doc(metrics);
-    ReportContext ctx(ds, app, doc);
-    Byte start = 0;
-    print(ctx, start);
-    doc.endDoc();
-    std::string pdf = gui::PdfBytes(doc);
-    benchmark::DoNotOptimize(pdf.data());
-    pages = doc.pageCount();
-    state.counters["pages"] = pages;
-  }
-  state.counters["pages_per_s"] = benchmark::Counter(
-      pages * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  bench::RunChapter(state, NodeChapters(chapter), true, print);
 }
 
 void BM_ResistMomentsByNodeToPdf(benchmark::State& state) {

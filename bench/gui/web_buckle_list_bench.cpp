@@ -4,12 +4,8 @@
 // at 100 pages a second or faster.
 #include <benchmark/benchmark.h>
 
-#include <string>
-
 #include "../web_result_bridge.h"
-#include "document_checksum.h"
-#include "platform/page_output.h"
-#include "platform/qt_text_metrics.h"
+#include "chapter_bench.h"
 #include "report/web_buckle_chapter.h"
 
 namespace {
@@ -22,26 +18,7 @@ void BM_WebBuckleList(benchmark::State& state) {
   ds.PrtItems[ItemWebBuckle].PrintFlag = 1;
   ds.PrtItems[ItemWebBuckleBefore].PrintFlag = 1;
   ds.PrtItems[ItemWebBuckleAfter].PrintFlag = 1;
-  const bool write = state.range(0) != 0;
-  AppState app;
-  gui::QtTextMetrics metrics;
-  double pages = 0;
-  for (auto _ : state) {
-    PageDocument doc(metrics);
-    ReportContext ctx(ds, app, doc);
-    Byte start = 0;
-    PrtTabWebBuckle(ctx, start);
-    doc.endDoc();
-    if (write) {
-      std::string pdf = gui::PdfBytes(doc);
-      benchmark::DoNotOptimize(pdf.data());
-    }
-    pages = doc.pageCount();
-    state.SetLabel("fnv1a " + bench::DocumentChecksum(doc));
-  }
-  state.counters["pages"] = pages;
-  state.counters["pages_per_s"] = benchmark::Counter(
-      pages * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  bench::RunChapter(state, ds, state.range(0) != 0, PrtTabWebBuckle);
 }
 BENCHMARK(BM_WebBuckleList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 

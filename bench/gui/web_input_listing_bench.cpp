@@ -6,12 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include <stdexcept>
-#include <string>
 
 #include "../web_bench_bridge.h"
-#include "document_checksum.h"
-#include "platform/page_output.h"
-#include "platform/qt_text_metrics.h"
+#include "chapter_bench.h"
 #include "quiet_ui.h"
 #include "report/web_input_chapter.h"
 #include "web/web_panel_table.h"
@@ -35,27 +32,7 @@ DataSet ListedBridge(bool apart) {
 }
 
 void Listing(benchmark::State& state, bool apart) {
-  const DataSet ds = ListedBridge(apart);
-  const bool write = state.range(0) != 0;
-  AppState app;
-  gui::QtTextMetrics metrics;
-  double pages = 0;
-  for (auto _ : state) {
-    PageDocument doc(metrics);
-    ReportContext ctx(ds, app, doc);
-    Byte start = 0;
-    PrtInWeb(ctx, start);
-    doc.endDoc();
-    if (write) {
-      std::string pdf = gui::PdfBytes(doc);
-      benchmark::DoNotOptimize(pdf.data());
-    }
-    pages = doc.pageCount();
-    state.SetLabel("fnv1a " + bench::DocumentChecksum(doc));
-  }
-  state.counters["pages"] = pages;
-  state.counters["pages_per_s"] = benchmark::Counter(
-      pages * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  bench::RunChapter(state, ListedBridge(apart), state.range(0) != 0, PrtInWeb);
 }
 
 // Argument 0: built only; 1: built and written as PDF.

@@ -223,6 +223,72 @@ TEST_F(CalcEditCommandsTest, ViewKeysDoNothing) {
   EXPECT_TRUE(ui.events.empty());
 }
 
+// What one command left behind in a window of its own: the boxes, file
+// dialogs and status texts, what the focused grid was asked, the dialogs
+// run and whether the print dialog came up.
+std::vector<std::string> TraceOfCommand(const char* key, const char* item, bool fromToolbar) {
+  DataSet ds;
+  AppState app;
+  FakeProjectFiles files;
+  ScriptedUi ui;
+  MainWindow window(ds, app, files, &ui);
+  window.start();
+  std::vector<std::string> trace;
+  window.registerDialog("frmCalcWebMsg", [&trace](ShellContext&, QWidget*) -> QDialog* {
+    trace.push_back("dialog:frmCalcWebMsg");
+    return nullptr;
+  });
+  auto* grid = new RecordingControl(EditControlKind::Grid);
+  window.registerWindow("frmInCond", [grid](ShellContext&) { return grid; });
+  window.show();
+  window.showWindow("frmInCond");
+  QApplication::setActiveWindow(&window);
+  grid->setFocus();
+  QApplication::processEvents();
+  auto calls = grid->calls;
+  ui.events.clear();
+
+  // Which commands are enabled is not the point here: both ways are made
+  // available.
+  QAction* action = fromToolbar ? window.toolAction(key) : window.menuAction(item);
+  if (action == nullptr) return {"no action"};
+  action->setEnabled(true);
+  action->trigger();
+
+  for (const testing::UiEvent& e : ui.events)
+    trace.push_back(std::to_string(static_cast<int>(e.kind)) + ":" + e.text + ":" + e.title);
+  for (const std::string& call : *calls) trace.push_back("grid:" + call);
+  if (window.ownWindow("frmPrint") != nullptr) trace.push_back("own:frmPrint");
+  return trace;
+}
+
+TEST_F(CalcEditCommandsTest, EveryToolbarKeyRunsTheCommandOfItsMenuItem) {
+  // HELP starts the manual's viewer, a program outside this one.
+  const std::pair<const char*, const char*> keys[] = {{"NEW", "mnuFileNew"},
+                                                      {"OPEN", "mnuFileOpen"},
+                                                      {"SAVE", "mnuFileSave"},
+                                                      {"PRINT", "mnuFilePrint"},
+                                                      {"CUT", "mnuEditCut"},
+                                                      {"COPY", "mnuEditCopy"},
+                                                      {"PASTE", "mnuEditPaste"},
+                                                      {"STEP", "mnuCalcStep"},
+                                                      {"FORCE", "mnuCalcForce"},
+                                                      {"SECT0", "mnuCalcSectCheck"},
+                                                      {"SECT1", "mnuCalcSectReinForce"},
+                                                      {"WEB0", "mnuCalcWebCheck"},
+                                                      {"WEB1", "mnuCalcWebReinForce"}};
+  std::vector<std::vector<std::string>> seen;
+  for (const auto& [key, item] : keys) {
+    const std::vector<std::string> fromMenu = TraceOfCommand(key, item, false);
+    EXPECT_FALSE(fromMenu.empty()) << item;
+    EXPECT_EQ(TraceOfCommand(key, item, true), fromMenu) << key;
+    // No two commands leave the same trace, so a key run by another item
+    // would show.
+    for (const auto& other : seen) EXPECT_NE(other, fromMenu) << key;
+    seen.push_back(fromMenu);
+  }
+}
+
 TEST_F(CalcEditCommandsTest, HiddenTestMenuShowsTheDeveloperWindow) {
   EXPECT_FALSE(window->menuAction("mnuTest")->isVisible());
   window->menuAction("mnuTest")->trigger();

@@ -15,8 +15,7 @@
 #include "app/project_commands.h"
 #include "app/window_bookkeeping.h"
 #include "section/sect_check.h"
-#include "web/web_check.h"
-#include "web/web_panel_table.h"
+#include "ui/busy_pointer.h"
 
 namespace girvane {
 
@@ -25,24 +24,6 @@ namespace {
 constexpr const char* CalcErrorTitle = "計算エラー";
 constexpr const char* ConfirmTitle = "確認";
 constexpr const char* NewLine = "\r\n";
-
-// The hourglass from construction until release, also when a calculation
-// throws.
-class BusyPointer {
- public:
-  explicit BusyPointer(Ui& ui) : ui_(ui) { ui_.busy(true); }
-  ~BusyPointer() { release(); }
-  BusyPointer(const BusyPointer&) = delete;
-  BusyPointer& operator=(const BusyPointer&) = delete;
-  void release() {
-    if (on_) ui_.busy(false);
-    on_ = false;
-  }
-
- private:
-  Ui& ui_;
-  bool on_ = true;
-};
 
 void ShowError(Ui& ui, std::string_view text, std::string_view title) {
   ui.message(text, title, Icon::Error);
@@ -160,35 +141,6 @@ std::string SectDimensionText(const DataSet& ds) {
 }
 
 }  // namespace
-
-WebCheckRoutines ProgramWebCheckRoutines() {
-  WebCheckRoutines web;
-  web.makeWebPanelData = MakeWebPanelData;
-  web.calcWebCheck = CalcWebCheck;
-  web.refusal = [](const DataSet& ds, bool generate) {
-    // Before the table is built only the conditions of the check can be
-    // judged; the table the generation makes fits them.
-    if (generate) {
-      if (std::string_view text = WebPanelDataRefusal(ds); !text.empty()) return std::string(text);
-      return std::string(WebCheckConditionRefusal(ds, 0));
-    }
-    return std::string(WebCheckRefusal(ds, 0));
-  };
-  return web;
-}
-
-bool CalcCommandBuilt(CalcCommand command) {
-  switch (command) {
-    case CalcCommand::Step:
-    case CalcCommand::Force:
-    case CalcCommand::SectCheck:
-    case CalcCommand::SectReinforce: return true;
-    case CalcCommand::WebCheck: return ProgramWebCheckRoutines().built();
-    // The check after reinforcement runs from its own dialog.
-    case CalcCommand::WebReinforce: return true;
-  }
-  return false;
-}
 
 void CalcStepCommand(ShellContext& ctx) {
   DataSet& ds = ctx.ds;

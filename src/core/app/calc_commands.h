@@ -6,40 +6,10 @@
 // records the outcome in the status table and CalcDone, refreshes the tree
 // and the menus, opens the first result window and writes a completion text
 // into the status bar.
-#include <functional>
-#include <string>
-
+#include "app/calc_routines.h"
 #include "app/shell_context.h"
 
 namespace girvane {
-
-enum class CalcCommand { Step, Force, SectCheck, SectReinforce, WebCheck, WebReinforce };
-
-// Completion texts of the status bar.
-inline constexpr const char* StepDoneText = "ステップ計算完了";
-inline constexpr const char* ForceDoneText = "断面力計算完了";
-inline constexpr const char* SectCheckDoneText = "断面照査完了";
-inline constexpr const char* SectReinforceDoneText = "断面照査（補強後）完了";
-inline constexpr const char* WebCheckDoneText = "腹板座屈照査完了";
-
-// The web buckling check as the web-check command calls it: building the
-// web panel table and the check of a state (0 before, 1 after
-// reinforcement), each true when it ran; and, when given, why they would
-// refuse to run, asked before anything is built or cleared ("" when they
-// would run; `generate`: the table is built first).
-struct WebCheckRoutines {
-  std::function<bool(DataSet&, Ui&)> makeWebPanelData;
-  std::function<bool(DataSet&, Ui&, Byte)> calcWebCheck;
-  std::function<std::string(const DataSet&, bool generate)> refusal;
-  bool built() const { return makeWebPanelData && calcWebCheck; }
-};
-
-// The web-check routines of this program.
-WebCheckRoutines ProgramWebCheckRoutines();
-
-// False while the calculation a command runs is not part of this program:
-// such a command stays disabled and does nothing when it is run.
-bool CalcCommandBuilt(CalcCommand command);
 
 // Step generation: length check, unconfirmed inputs, the offer to save,
 // CalcStepMain and the overturning check of the steps.

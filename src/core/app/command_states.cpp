@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "app/calc_commands.h"
+#include "app/calc_routines.h"
 
 namespace girvane {
 

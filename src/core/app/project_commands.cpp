@@ -12,22 +12,11 @@
 #include "files/file_failure.h"
 #include "files/sub_file_name.h"
 #include "model/init.h"
+#include "ui/busy_pointer.h"
 
 namespace girvane {
 
 namespace {
-
-// The hourglass for as long as the guard lives, also when a reader throws.
-class BusyPointer {
- public:
-  explicit BusyPointer(Ui& ui) : ui_(ui) { ui_.busy(true); }
-  ~BusyPointer() { ui_.busy(false); }
-  BusyPointer(const BusyPointer&) = delete;
-  BusyPointer& operator=(const BusyPointer&) = delete;
-
- private:
-  Ui& ui_;
-};
 
 void ReportError(Ui& ui, const char* commandText, const FileError& error) {
   ui.status(errorText(commandText, error.number(), error.description()));

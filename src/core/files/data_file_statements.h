@@ -160,12 +160,19 @@ void freshArray(Io& io, Array& array, Long count, std::int64_t extraSlots, std::
   }
 }
 
+// A count on a line of its own, then its array made anew as freshArray does.
+template <typename Io, typename Count, typename Array>
+void countLine(Io& io, Count& count, Array& array, std::int64_t valuesPerElement,
+               std::int64_t extraSlots = 1, std::int64_t extraHeld = 0) {
+  io.item(count);
+  io.endLine();
+  freshArray(io, array, count, extraSlots, extraHeld, valuesPerElement);
+}
+
 template <typename Io, typename D>
 void memberCountRow(Io& io, D& ds, std::int64_t valuesPerMember) {
-  io.item(ds.MemberCount);  // 20
-  io.endLine();
-  // Members 0 To MemberCount + 1: the file holds the end node's line too.
-  freshArray(io, ds.Members, ds.MemberCount, 2, 1, valuesPerMember);
+  // 20. Members 0 To MemberCount + 1: the file holds the end node's line too.
+  countLine(io, ds.MemberCount, ds.Members, valuesPerMember, 2, 1);
 }
 
 template <typename Io, typename D>
@@ -225,26 +232,20 @@ void members(Io& io, D& ds) {
 
 template <typename Io, typename D>
 void supportCountRows(Io& io, D& ds, std::int64_t valuesPerSupport) {
-  io.item(ds.SupportCount);  // 27
-  io.endLine();
-  freshArray(io, ds.FixedSupports, ds.SupportCount, 1, 0, valuesPerSupport);
-  io.item(ds.FirstSupportPos, {"FirstSupportPos"});  // 28
+  countLine(io, ds.SupportCount, ds.FixedSupports, valuesPerSupport);  // 27
+  io.item(ds.FirstSupportPos, {"FirstSupportPos"});                    // 28
   io.endLine();
 }
 
 template <typename Io, typename D>
 void stageCountRow(Io& io, D& ds, std::int64_t valuesPerSegment) {
-  io.item(ds.StageCount);  // 30
-  io.endLine();
-  freshArray(io, ds.StageData, ds.StageCount, 1, 0, valuesPerSegment);
+  countLine(io, ds.StageCount, ds.StageData, valuesPerSegment);  // 30
 }
 
 template <typename Io, typename D>
 void sectionCountRows(Io& io, D& ds, std::int64_t valuesPerSection) {
-  io.item(ds.SectionCount);  // 32
-  io.endLine();
-  freshArray(io, ds.Sections, ds.SectionCount, 1, 0, valuesPerSection);
-  io.item(ds.SectionTotalLength, {"SectionTotalLength"});  // 33
+  countLine(io, ds.SectionCount, ds.Sections, valuesPerSection);  // 32
+  io.item(ds.SectionTotalLength, {"SectionTotalLength"});         // 33
   io.endLine();
 }
 
@@ -303,10 +304,8 @@ void supportsStageSections(Io& io, D& ds) {
 
 template <typename Io, typename D>
 void blockCountRows(Io& io, D& ds, std::int64_t valuesPerBlock) {
-  io.item(ds.BlockCount);  // 35
-  io.endLine();
-  freshArray(io, ds.Blocks, ds.BlockCount, 1, 0, valuesPerBlock);
-  io.item(ds.GroupCount);  // 36
+  countLine(io, ds.BlockCount, ds.Blocks, valuesPerBlock);  // 35
+  io.item(ds.GroupCount);                                   // 36
   io.endLine();
   io.item(ds.BlockTotalLength, {"BlockTotalLength"});  // 37
   io.endLine();
@@ -393,16 +392,12 @@ void blocksAndStiffeners(Io& io, D& ds) {
 
 template <typename Io, typename D>
 void carriageCountRow(Io& io, D& ds, std::int64_t valuesPerCarriage) {
-  io.item(ds.CarriageCount);  // 44
-  io.endLine();
-  freshArray(io, ds.Carriages, ds.CarriageCount, 1, 0, valuesPerCarriage);
+  countLine(io, ds.CarriageCount, ds.Carriages, valuesPerCarriage);  // 44
 }
 
 template <typename Io, typename D>
 void weightCountRow(Io& io, D& ds, std::int64_t valuesPerWeight) {
-  io.item(ds.WeightCount);  // 46
-  io.endLine();
-  freshArray(io, ds.CounterWeights, ds.WeightCount, 1, 0, valuesPerWeight);
+  countLine(io, ds.WeightCount, ds.CounterWeights, valuesPerWeight);  // 46
 }
 
 template <typename Io, typename D>
@@ -457,10 +452,8 @@ void steps(Io& io, D& ds) {
   io.item(ds.BlockAddDistB, {"BlockAddDistB"});
   io.item(ds.MoveRemoveDist, {"MoveRemoveDist"});
   io.endLine();
-  io.item(ds.StepInCount);  // 51
-  io.endLine();
-  freshArray(io, ds.StepInData, ds.StepInCount, 1, 0, 9);
-  for (long i = 0; i < ds.StepInCount; ++i) {  // 52
+  countLine(io, ds.StepInCount, ds.StepInData, 9);  // 51
+  for (long i = 0; i < ds.StepInCount; ++i) {       // 52
     auto& s = io.at(ds.StepInData, i);
     io.item(s.BeforeChange);
     io.item(s.Feed, {"StepInData", i, -1, "Feed"});

@@ -20,6 +20,15 @@ PrtItemRecord Part(String title) {
   return PrtItemRecord{.ChapTitle = std::move(title)};
 }
 
+// The four parts of a chapter listed by check family, from the item of its
+// sections on.
+void FamilyParts(std::array<PrtItemRecord, PrtItemCount>& items, int sections) {
+  constexpr std::array<const char*, 4> families = {"（断面）", "（ブロック）", "（格点）",
+                                                   "（パネル）"};
+  for (std::size_t k = 0; k < families.size(); ++k)
+    items.at(static_cast<std::size_t>(sections) + k) = Part(families[k]);
+}
+
 }  // namespace
 
 std::array<PrtItemRecord, PrtItemCount> DefaultPrtItems() {
@@ -37,10 +46,7 @@ std::array<PrtItemRecord, PrtItemCount> DefaultPrtItems() {
   items[ItemTabReact] = Chapter(PaperA4, kPortrait, "１．６", "反力", "反力");
   items[ItemTabDisp] = Chapter(PaperA4, kPortrait, "１．８", "先端高さ", "先端高さ");
   items[ItemTabForceMax] = Chapter(PaperA4, kPortrait, "１．９", "最大・最小断面力", "");
-  items[ItemForceMaxSect] = Part("（断面）");
-  items[ItemForceMaxBlock] = Part("（ブロック）");
-  items[ItemForceMaxNode] = Part("（格点）");
-  items[ItemForceMaxPanel] = Part("（パネル）");
+  FamilyParts(items, ItemForceMaxSect);
   items[ItemTabTurn] = Chapter(PaperA4, kPortrait, "１．１０", "転倒安定照査", "");
   items[ItemTurnStep] = Part("　（桁先端(手延機)が到達した支点で転倒安定照査を行う）");
   items[ItemTurnForce] =
@@ -53,27 +59,18 @@ std::array<PrtItemRecord, PrtItemCount> DefaultPrtItems() {
       Chapter(PaperA4, kPortrait, "２．２．１", "補強無し", "表　　抵抗モーメント");
   items[ItemResistMAfter] = Chapter(PaperA4, kPortrait, "２．２．２", "抵抗モーメント－補強後",
                                     "表　　抵抗モーメント－補強後");
-  items[ItemResistMSect] = Part("（断面）");
-  items[ItemResistMBlock] = Part("（ブロック）");
-  items[ItemResistMNode] = Part("（格点）");
-  items[ItemResistMPanel] = Part("（パネル）");
+  FamilyParts(items, ItemResistMSect);
   items[ItemStress] =
       Chapter(PaperA4, kPortrait, "２．３", "応力度（一覧）", "表　　応力度（一覧）");
   items[ItemStressBefore] = Chapter(PaperA4, kPortrait, "２．３．１", "補強無し", "");
   items[ItemStressAfter] = Chapter(PaperA4, kPortrait, "２．３．２", "応力度（一覧）－補強後", "");
-  items[ItemStressSect] = Part("（断面）");
-  items[ItemStressBlock] = Part("（ブロック）");
-  items[ItemStressNode] = Part("（格点）");
-  items[ItemStressPanel] = Part("（パネル）");
+  FamilyParts(items, ItemStressSect);
   items[ItemStressDetail] = Chapter(PaperA4, kPortrait, "２．４", "応力度（詳細）", "");
   items[ItemStressDetailBefore] =
       Chapter(PaperA4, kPortrait, "２．４．１", "補強無し", "表　　応力度（詳細）");
   items[ItemStressDetailAfter] = Chapter(PaperA4, kPortrait, "２．４．２", "応力度（詳細）－補強後",
                                          "表　　応力度（詳細）－補強後");
-  items[ItemStressDetailSect] = Part("（断面）");
-  items[ItemStressDetailBlock] = Part("（ブロック）");
-  items[ItemStressDetailNode] = Part("（格点）");
-  items[ItemStressDetailPanel] = Part("（パネル）");
+  FamilyParts(items, ItemStressDetailSect);
   items[ItemInWeb] = Chapter(PaperA4, kPortrait, "３．１", "腹板照査入力データ", "");
   items[ItemWebBuckle] =
       Chapter(PaperA4, kPortrait, "３．２", "腹板座屈照査（一覧）", "表　　腹板座屈照査（一覧）");

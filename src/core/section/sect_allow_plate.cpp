@@ -116,17 +116,15 @@ void AllowBoxGirderCase(SectCaseResult& r, bool atSection, Double factor, Lookup
 String CalcSectAllowIG(DataSet& ds, Byte state) {
   const Double factor = ds.AllowIncFactor;
   Lookups lookups;
-  ForEachCheckCase(ds, state, [&](CheckCase& one) {
-    if (one.Result.Present == 1) AllowPlateGirderCase(one.Result, factor, lookups);
-  });
+  ForEachPresentCase(ds, state,
+                     [&](CheckCase& one) { AllowPlateGirderCase(one.Result, factor, lookups); });
   return lookups.Texts();
 }
 
 String CalcSectAllowBG(DataSet& ds, Byte state) {
   const Double factor = ds.AllowIncFactor;
   Lookups lookups;
-  ForEachCheckCase(ds, state, [&](CheckCase& one) {
-    if (one.Result.Present != 1) return;
+  ForEachPresentCase(ds, state, [&](CheckCase& one) {
     AllowBoxGirderCase(one.Result, one.At.Family == CheckFamily::Section, factor, lookups);
   });
   return lookups.Texts();

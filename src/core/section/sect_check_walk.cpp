@@ -16,6 +16,12 @@ void ForEachCheckCase(DataSet& ds, Byte state, const std::function<void(CheckCas
   });
 }
 
+void ForEachPresentCase(DataSet& ds, Byte state, const std::function<void(CheckCase&)>& visit) {
+  ForEachCheckCase(ds, state, [&visit](CheckCase& one) {
+    if (one.Result.Present == 1) visit(one);
+  });
+}
+
 ResistRecord& ResistAt(DataSet& ds, Byte state, const CheckPosition& at) {
   switch (at.Family) {
     case CheckFamily::Section: return ds.ResistSect(state, at.Location, at.Position);

@@ -19,6 +19,9 @@ struct CheckCase {
 };
 
 void ForEachCheckCase(DataSet& ds, Byte state, const std::function<void(CheckCase&)>& visit);
+// The same walk over the cases the envelope holds (Present 1) only: the
+// others have no section to work on.
+void ForEachPresentCase(DataSet& ds, Byte state, const std::function<void(CheckCase&)>& visit);
 
 ResistRecord& ResistAt(DataSet& ds, Byte state, const CheckPosition& at);
 

@@ -7,6 +7,7 @@
 #include "section/box_section.h"
 #include "section/check_locations.h"
 #include "section/plate_data_walk.h"
+#include "section/sect_check_walk.h"
 
 namespace girvane {
 
@@ -84,20 +85,6 @@ void CopyBox(SectCaseResult& to, const SectCaseResult& from) {
   to.RibThickLower = from.RibThickLower;
 }
 
-// Calls work(case, force case of the envelope, position) for every present
-// case, in the order of the check.
-template <typename Work>
-void ForEachPresentCase(DataSet& ds, Byte state, Work&& work) {
-  ForEachCheckPosition(ds, [&](const CheckPosition& at) {
-    SectResultRecord& result = ResultAt(ds, state, at);
-    const MaxForceRecord& envelope = EnvelopeAt(ds, at);
-    for (std::size_t c = 0; c < kForceCaseCount; ++c) {
-      if (result.Cases[c].Present != 1) continue;
-      work(result.Cases[c], envelope.Cases[c], at);
-    }
-  });
-}
-
 BoxSectionInput InputOf(const DataSet& ds, const SectCaseResult& from) {
   BoxSectionInput in;
   in.ThickEscapeLower = ds.ThickEscapeLower;
@@ -166,30 +153,31 @@ String SetSectConstBG(DataSet& ds, Byte state) {
   rules.PresentByStep = true;
   WalkPlateData(ds, state, rules);
 
-  ForEachPresentCase(
-      ds, state, [&](SectCaseResult& to, const MaxForceCase& force, const CheckPosition& at) {
-        Long upper = 0, lower = 0;
-        GetRibIntervalBG(ds, state, force.X, CaseSide(ds, at, force.X), upper, lower);
-        to.RibCountUpper = upper;
-        to.RibCountUpper2 = upper;
-        to.RibCountLower = lower;
-        to.RibCountLower2 = lower;
-      });
+  ForEachPresentCase(ds, state, [&](CheckCase& one) {
+    SectCaseResult& to = one.Result;
+    const Double x = one.Envelope.X;
+    Long upper = 0, lower = 0;
+    GetRibIntervalBG(ds, state, x, CaseSide(ds, one.At, x), upper, lower);
+    to.RibCountUpper = upper;
+    to.RibCountUpper2 = upper;
+    to.RibCountLower = lower;
+    to.RibCountLower2 = lower;
+  });
 
-  ForEachPresentCase(ds, state, [](SectCaseResult& to, const MaxForceCase&, const CheckPosition&) {
+  ForEachPresentCase(ds, state, [](CheckCase& one) {
+    SectCaseResult& to = one.Result;
     if (to.EffWidthUpper == 0) to.EffWidthUpper = to.WidthUpper / 2;
     if (to.EffWidthLower == 0) to.EffWidthLower = to.WidthLower / 2;
   });
 
   String codes;
-  ForEachPresentCase(ds, state,
-                     [&](SectCaseResult& to, const MaxForceCase&, const CheckPosition& at) {
-                       const auto box = CalcSectConstBG(InputOf(ds, to));
-                       if (box)
-                         StoreConstants(to, *box);
-                       else
-                         codes += CheckPositionCode(at);
-                     });
+  ForEachPresentCase(ds, state, [&](CheckCase& one) {
+    const auto box = CalcSectConstBG(InputOf(ds, one.Result));
+    if (box)
+      StoreConstants(one.Result, *box);
+    else
+      codes += CheckPositionCode(one.At);
+  });
   return codes.empty() ? String{} : "Err" + codes;
 }
 

@@ -4,6 +4,7 @@
 
 #include "section/check_locations.h"
 #include "section/plate_data_walk.h"
+#include "section/sect_check_walk.h"
 #include "section/sect_prop_ig.h"
 #include "section/unbraced_length.h"
 
@@ -46,18 +47,13 @@ void CopyPlateGirder(SectCaseResult& to, const SectCaseResult& from) {
 }
 
 void SetFixedDistances(DataSet& ds, Byte state) {
-  ForEachCheckPosition(ds, [&](const CheckPosition& at) {
-    SectResultRecord& result = ResultAt(ds, state, at);
-    const MaxForceRecord& envelope = EnvelopeAt(ds, at);
-    for (std::size_t c = 0; c < kForceCaseCount; ++c) {
-      SectCaseResult& to = result.Cases[c];
-      if (to.Present != 1) continue;
-      const MaxForceCase& force = envelope.Cases[c];
-      Double upper = 0, lower = 0;
-      GetUnbracedLength(ds, force.Step, force.X, CaseSide(ds, at, force.X), upper, lower);
-      if (to.UnbracedUpper == 0) to.UnbracedUpper = upper;
-      if (to.UnbracedLower == 0) to.UnbracedLower = lower;
-    }
+  ForEachPresentCase(ds, state, [&](CheckCase& one) {
+    SectCaseResult& to = one.Result;
+    const MaxForceCase& force = one.Envelope;
+    Double upper = 0, lower = 0;
+    GetUnbracedLength(ds, force.Step, force.X, CaseSide(ds, one.At, force.X), upper, lower);
+    if (to.UnbracedUpper == 0) to.UnbracedUpper = upper;
+    if (to.UnbracedLower == 0) to.UnbracedLower = lower;
   });
 }
 
@@ -89,18 +85,14 @@ void StoreConstants(SectCaseResult& to, const SectPropIG& prop) {
 
 String SetConstants(DataSet& ds, Byte state) {
   String codes;
-  ForEachCheckPosition(ds, [&](const CheckPosition& at) {
-    SectResultRecord& result = ResultAt(ds, state, at);
-    for (std::size_t c = 0; c < kForceCaseCount; ++c) {
-      SectCaseResult& to = result.Cases[c];
-      if (to.Present != 1) continue;
-      SectPropIG prop;
-      if (CalcSectPropIG(to.WidthUpper, to.ThickUpper, to.WebHeight, to.WebThick, to.WidthLower,
-                         to.ThickLower, prop))
-        StoreConstants(to, prop);
-      else
-        codes += CheckPositionCode(at);
-    }
+  ForEachPresentCase(ds, state, [&](CheckCase& one) {
+    SectCaseResult& to = one.Result;
+    SectPropIG prop;
+    if (CalcSectPropIG(to.WidthUpper, to.ThickUpper, to.WebHeight, to.WebThick, to.WidthLower,
+                       to.ThickLower, prop))
+      StoreConstants(to, prop);
+    else
+      codes += CheckPositionCode(one.At);
   });
   return codes;
 }

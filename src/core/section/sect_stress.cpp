@@ -14,9 +14,8 @@ String CalcSectStress(DataSet& ds, Byte state, std::size_t points, ShearRule rul
   const Double factorM = ds.UnevenFactorM;
   const Double factorS = ds.UnevenFactorS;
   String errors;
-  ForEachCheckCase(ds, state, [&](CheckCase& one) {
+  ForEachPresentCase(ds, state, [&](CheckCase& one) {
     SectCaseResult& r = one.Result;
-    if (r.Present != 1) return;
     const Double inertia = r.Inertia;
     if (inertia == 0.0) {
       errors += " " + CheckPositionCode(one.At) + "_" + std::to_string(one.Case);

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "app/calc_commands.h"
@@ -216,7 +217,11 @@ void MainWindow::buildTree() {
 }
 
 void MainWindow::connectCommands() {
-  auto bind = [this](const char* name, std::function<void()> command) {
+  // Each command is kept under its menu item, so that a toolbar key runs
+  // exactly the command of its item.
+  QHash<QString, std::function<void()>> commands;
+  auto bind = [this, &commands](const char* name, std::function<void()> command) {
+    commands.insert(QString::fromUtf8(name), command);
     connect(menuAction(name), &QAction::triggered, this, [command] { command(); });
   };
   bind("mnuFileNew", [this] { FileNew(ctx_); });
@@ -255,14 +260,13 @@ void MainWindow::connectCommands() {
   bind("mnuEditStepManu", [this] { EditStepAssist(ctx_.app); });
   bind("mnuTest", [this] { showDeveloperTest(); });
 
-  ToolbarWindowCommands window;
-  window.edit = [this](EditAction action) { RunEditCommand(action, focusedEditControl()); };
-  window.help = [this] { OpenManual(Q(ctx_.app.AppPath)); };
   for (const ToolButtonDef& def : ToolButtons()) {
-    if (*def.key == '\0') continue;
-    std::string key = def.key;
-    connect(toolAction(def.number), &QAction::triggered, this,
-            [this, key, window] { ToolbarButtonClick(ctx_, key, window); });
+    const std::string_view item = ToolbarMenuItem(def.key);
+    if (item.empty()) continue;
+    const std::function<void()> command =
+        commands.value(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
+    if (command)
+      connect(toolAction(def.number), &QAction::triggered, this, [command] { command(); });
   }
 }
 

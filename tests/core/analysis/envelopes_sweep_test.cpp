@@ -9,12 +9,8 @@
 #include "analysis/envelopes.h"
 #include "analysis/step_forces.h"
 #include "analysis/step_main.h"
+#include "even_bridge.h"
 #include "model/dataset.h"
-#include "model/derive_blocks.h"
-#include "model/derive_girder.h"
-#include "model/derive_sections.h"
-#include "model/derive_stage.h"
-#include "model/derive_supports.h"
 #include "scripted_ui.h"
 
 namespace girvane {
@@ -28,73 +24,20 @@ using testing::ScriptedUi;
 // carriage under the rear end carrying a counterweight; launched over 120 m
 // in steps of 1.3 m stopping over every pier: nearly a hundred steps.
 DataSet LaunchedBridge() {
-  constexpr int kMembers = 240;
-  constexpr double kLength = 120;
-  DataSet ds;
-  ds.MemberCount = kMembers;
-  ds.Members.assign(kMembers + 2, MemberRecord{});
-  for (int j = 0; j < kMembers; ++j) {
-    MemberRecord& m = ds.Members[j];
-    m.Kind = 2;
-    m.Length = kLength / kMembers;
-    m.Stiffness = 0.3 + 0.1 * (j % 3);
-    m.Weight = 15 + j % 4;
-    m.Crossbeam = j % 10 == 0 ? 1 : 0;
-    m.NodeName = std::to_string(j + 1);
-  }
-  ds.Members[kMembers].NodeName = std::to_string(kMembers + 1);
-  ds.WeightPerMember = 1;
-  ds.StiffPanels.assign(kMembers + 1, StiffPanelRecord{});
-  ds.HorizStiffs.resize(10, kMembers + 1);
-  ds.StiffReserved.resize(9, kMembers + 1);
-  ds.SectionCount = 24;
-  ds.Sections.assign(25, SectionRecord{});
-  for (int i = 0; i < 24; ++i) {
-    ds.Sections[i].Kind = 2;
-    ds.Sections[i].Length = 5;
-  }
-  ds.BlockCount = 12;
-  ds.Blocks.assign(13, BlockRecord{});
-  for (int i = 0; i < 12; ++i) {
-    ds.Blocks[i].Kind = 2;
-    ds.Blocks[i].Group = 1;
-    ds.Blocks[i].Length = 10;
-  }
-  const int piers = 17;
-  ds.SupportCount = piers;
-  ds.FixedSupports.assign(piers + 1, FixedSupportRecord{});
-  ds.FirstSupportPos = -kLength;
-  for (int i = 0; i + 1 < piers; ++i) ds.FixedSupports[i].Span = 15;
-  ds.CarriageCount = 1;
-  ds.Carriages.assign(2, CarriageRecord{});
-  ds.Carriages[0].NodeNo = 1;
-  ds.WeightCount = 1;
-  ds.CounterWeights.assign(2, CounterWeightRecord{});
-  ds.CounterWeights[0].NodeNo = 1;
-  ds.CounterWeights[0].Weight = 300;
-  ds.StepAutoMode = 1;
-  ds.StepStart = 0;
-  ds.StepTotal = kLength;
-  ds.StepPitch = 1.3;
-  ds.StepPierOn = 1;
-  ds.StepPierBeforeDist = 0.5;
-  ds.StepPierAfterDist = 0.5;
-  ds.StepInCount = 1;
-  ds.StepInData.assign(2, StepInRecord{});
-  SizeMemberArrays(ds);
-  SetMemberPositions(ds);
-  SetMainGirderRange(ds);
-  SumFrameLength(ds);
-  SetSupportPositions(ds);
-  MakeStageProfile(ds);
-  SetSectionPositions(ds);
-  SetBlockPositions(ds);
-  for (Long i = 0; i < ds.MainGirderLast - ds.MainGirderFirst + 1; ++i) {
-    ds.StiffPanels[i].PanelCount = 2;
-    ds.StiffPanels[i].Widths[0] = 0.2;
-    ds.StiffPanels[i].Widths[1] = 0.3;
-  }
-  return ds;
+  testing::EvenBridgeSpec spec;
+  spec.Members = 240;
+  spec.Length = 120;
+  spec.Stiffness = [](int j) { return 0.3 + 0.1 * (j % 3); };
+  spec.Weight = [](int j) { return 15.0 + j % 4; };
+  spec.CrossbeamEvery = 10;
+  spec.Sections = 24;
+  spec.Blocks = 12;
+  spec.PierSpacing = 15;
+  spec.CounterWeight = 300;
+  spec.Pitch = 1.3;
+  spec.PierDistance = 0.5;
+  spec.PanelWidths = {0.2, 0.3};
+  return testing::EvenBridge(spec);
 }
 
 // A force case of a position against the search of its own: equal, unless

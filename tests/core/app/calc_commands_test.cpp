@@ -101,12 +101,18 @@ class CalcCommands : public ::testing::Test {
 
   // Exactly one box: an error message with this text and title.
   void ExpectOneError(const std::string& text, const std::string& title) const {
+    ExpectErrorLast(1, text, title);
+  }
+
+  // Exactly `count` boxes, the last an error message with this text and
+  // title: what a command shows when it stops after its question.
+  void ExpectErrorLast(std::size_t count, const std::string& text, const std::string& title) const {
     const auto boxes = ui.boxes();
-    ASSERT_EQ(boxes.size(), 1u) << Boxes();
-    EXPECT_EQ(boxes[0].kind, Kind::Message);
-    EXPECT_EQ(boxes[0].text, text);
-    EXPECT_EQ(boxes[0].title, title);
-    EXPECT_EQ(boxes[0].icon, Icon::Error);
+    ASSERT_EQ(boxes.size(), count) << Boxes();
+    EXPECT_EQ(boxes.back().kind, Kind::Message);
+    EXPECT_EQ(boxes.back().text, text);
+    EXPECT_EQ(boxes.back().title, title);
+    EXPECT_EQ(boxes.back().icon, Icon::Error);
   }
 
   void ExpectQuestion(const UiEvent& box, const std::string& text) const {
@@ -114,6 +120,23 @@ class CalcCommands : public ::testing::Test {
     EXPECT_EQ(box.text, text);
     EXPECT_EQ(box.title, "確認");
     EXPECT_EQ(box.icon, Icon::Question);
+  }
+
+  // A command that ran to its end: the child windows closed, the tree and
+  // menus refreshed, its first result window shown, its completion text the
+  // one status text, and the hourglass gone; the refresh enabled the next
+  // command's key and the new results' menu item, when named.
+  void ExpectCompleted(const std::string& window, const std::string& doneText,
+                       const std::string& nextKey = "", const std::string& resultItem = "") const {
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "refresh", "show:" + window}));
+    EXPECT_EQ(Statuses(), std::vector<std::string>{doneText});
+    EXPECT_FALSE(ui.busyNow());
+    if (!nextKey.empty()) {
+      EXPECT_TRUE(shell.commands.key(nextKey)) << nextKey;
+    }
+    if (!resultItem.empty()) {
+      EXPECT_TRUE(shell.commands.menu(resultItem)) << resultItem;
+    }
   }
 
   bool BusyShown() const {
@@ -162,13 +185,8 @@ TEST_F(CalcCommands, StepsGenerateAndShowTheStepFigure) {
   EXPECT_EQ(ds.TreeGroupFlag[1], 1);
   EXPECT_EQ(app.StepFigPage, 1);
   EXPECT_EQ(app.OutputFormOpen[1], 1);
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "refresh", "show:frmOutFigStep"}));
-  EXPECT_EQ(Statuses(), std::vector<std::string>{"ステップ計算完了"});
-  EXPECT_FALSE(ui.busyNow());
-  // The refresh enabled the next command and the new results.
-  EXPECT_TRUE(shell.commands.key("FORCE"));
+  ExpectCompleted("frmOutFigStep", "ステップ計算完了", "FORCE", "mnuOutFigStep");
   EXPECT_FALSE(shell.commands.key("SECT0"));
-  EXPECT_TRUE(shell.commands.menu("mnuOutFigStep"));
   EXPECT_TRUE(shell.commands.menu("mnuOutTabTurn"));
   EXPECT_FALSE(shell.commands.menu("mnuOutFigSectForce"));
 }
@@ -337,9 +355,7 @@ TEST_F(CalcCommands, AFailedGenerationReportsAfterTheCauseAndKeepsTheInvalidatio
   ASSERT_EQ(boxes.size(), 4u) << Boxes();
   EXPECT_EQ(boxes[1].text, "ステップ間隔に０以下が設定されています！");
   EXPECT_EQ(boxes[2].text, "ステップの作成が失敗しました");
-  EXPECT_EQ(boxes[3].text, "ステップの計算が失敗しました！");
-  EXPECT_EQ(boxes[3].title, "ステップ計算エラー");
-  EXPECT_EQ(boxes[3].icon, Icon::Error);
+  ExpectErrorLast(4u, "ステップの計算が失敗しました！", "ステップ計算エラー");
   // The pointer is normal again before the command's own message.
   EXPECT_EQ(ui.events.back().kind, Kind::Message);
   EXPECT_FALSE(ui.busyNow());
@@ -439,11 +455,7 @@ TEST_F(CalcCommands, ForcesMakeEveryLaunchingResultAvailable) {
   EXPECT_EQ(ds.TreeGroupFlag[1], 1);
   EXPECT_EQ(ds.MaxForceSect.rows(), static_cast<std::size_t>(ds.SectionCount) + 1);
   EXPECT_EQ(app.OutputFormOpen[2], 1);
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "refresh", "show:frmOutFigForce"}));
-  EXPECT_EQ(Statuses(), std::vector<std::string>{"断面力計算完了"});
-  EXPECT_FALSE(ui.busyNow());
-  EXPECT_TRUE(shell.commands.key("SECT0"));
-  EXPECT_TRUE(shell.commands.menu("mnuOutTabMaxSect"));
+  ExpectCompleted("frmOutFigForce", "断面力計算完了", "SECT0", "mnuOutTabMaxSect");
 }
 
 TEST_F(CalcCommands, AnUnsolvableStepFailsTheForcesAndSetsNoResult) {
@@ -456,11 +468,7 @@ TEST_F(CalcCommands, AnUnsolvableStepFailsTheForcesAndSetsNoResult) {
   ui.answers.push_back(Answer::Yes);
   CalcForceCommand(ctx);
 
-  const auto boxes = ui.boxes();
-  ASSERT_EQ(boxes.size(), 2u) << Boxes();
-  EXPECT_EQ(boxes[1].text, "断面力の計算が失敗しました！（STEP-2）");
-  EXPECT_EQ(boxes[1].title, "断面力計算エラー");
-  EXPECT_EQ(boxes[1].icon, Icon::Error);
+  ExpectErrorLast(2u, "断面力の計算が失敗しました！（STEP-2）", "断面力計算エラー");
   EXPECT_FALSE(ui.busyNow());
   EXPECT_EQ(ds.CalcDone, (std::array<Byte, 7>{1, 0, 0, 0, 0, 0, 0}));
   for (std::size_t i : {2u, 3u, 4u, 5u, 6u, 7u, 9u}) EXPECT_EQ(ds.OutputStatus[i], 5) << i;
@@ -479,11 +487,7 @@ TEST_F(CalcCommands, FailedEnvelopesKeepThePartsThatRan) {
   ui.answers.push_back(Answer::Yes);
   CalcForceCommand(ctx);
 
-  const auto boxes = ui.boxes();
-  ASSERT_EQ(boxes.size(), 2u) << Boxes();
-  EXPECT_EQ(boxes[1].text, "最大断面力の集計計算が失敗しました！");
-  EXPECT_EQ(boxes[1].title, "断面力計算エラー");
-  EXPECT_EQ(boxes[1].icon, Icon::Error);
+  ExpectErrorLast(2u, "最大断面力の集計計算が失敗しました！", "断面力計算エラー");
   for (std::size_t i : {2u, 3u, 4u, 5u, 6u}) EXPECT_EQ(ds.OutputStatus[i], 1) << i;
   EXPECT_EQ(ds.OutputStatus[7], 5);
   EXPECT_EQ(ds.OutputStatus[9], 5);
@@ -494,20 +498,36 @@ TEST_F(CalcCommands, FailedEnvelopesKeepThePartsThatRan) {
   EXPECT_FALSE(shell.commands.menu("mnuOutFigSectForce"));
 }
 
-TEST_F(CalcCommands, ForcesOnStepsOfOtherCountsAreRefused) {
-  RunSteps();
-  RunForces();
-  Forget();
-  ds.CarriageCount -= 1;
-  const StatusTable before = ds;
-  ui.answers.push_back(Answer::Yes);
-  CalcForceCommand(ctx);
-  const auto boxes = ui.boxes();
-  ASSERT_EQ(boxes.size(), 2u) << Boxes();
-  EXPECT_EQ(boxes[1].text, kStale);
-  EXPECT_EQ(boxes[1].title, "計算エラー");
-  EXPECT_EQ(Status(), before);
-  EXPECT_FALSE(BusyShown());
+// A calculation whose earlier results were made for other counts than the
+// input holds now is refused after its question, and changes nothing.
+TEST_F(CalcCommands, CalculationsOnResultsOfOtherCountsAreRefused) {
+  struct Case {
+    const char* what;
+    void (*edit)(DataSet&);
+    void (*run)(ShellContext&);
+  };
+  const Case cases[] = {
+      {"forces on steps made with one carriage more", [](DataSet& d) { d.CarriageCount -= 1; },
+       [](ShellContext& c) { CalcForceCommand(c); }},
+      {"section check on envelopes made with one section more",
+       [](DataSet& d) { d.SectionCount -= 1; },
+       [](ShellContext& c) { CalcSectCheckCommand(c, 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ds = SampleBridge();
+    RunSteps();
+    RunForces();
+    Forget();
+    c.edit(ds);
+    const StatusTable before = ds;
+    ui.answers.push_back(Answer::Yes);
+    c.run(ctx);
+    ExpectErrorLast(2, kStale, "計算エラー");
+    EXPECT_EQ(ui.boxes()[0].kind, Kind::Ask);
+    EXPECT_EQ(Status(), before);
+    EXPECT_FALSE(BusyShown());
+  }
 }
 
 // ---- Section check -------------------------------------------------------------
@@ -551,54 +571,51 @@ TEST_F(CalcCommands, SectionChecksNeedConfirmedConditionsAndDimensions) {
   }
 }
 
-TEST_F(CalcCommands, SectionCheckBeforeReinforcement) {
-  RunSteps();
-  RunForces();
-  Forget();
-  ds.WebDataReady[0] = 1;
-  ds.WebStressState = 0;
-  ui.answers.push_back(Answer::Yes);
-  CalcSectCheckCommand(ctx, 0);
+TEST_F(CalcCommands, SectionCheckBeforeAndAfterReinforcement) {
+  struct Case {
+    Byte state;
+    const char* question;
+    std::array<Byte, 7> calcDone;
+    const char* doneText;
+    Byte webDataReady;  // the check before reinforcement renews the web panels' stresses
+    const char* nextKey;
+  };
+  const Case cases[] = {
+      {0, "断面照査を行いますか？", {1, 1, 1, 0, 0, 0, 0}, "断面照査完了", 0, "SECT1"},
+      {1,
+       "断面照査（補強後）を行いますか？",
+       {1, 1, 1, 1, 0, 0, 0},
+       "断面照査（補強後）完了",
+       1,
+       "WEB0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.question);
+    ds = SampleBridge();
+    RunSteps();
+    RunForces();
+    if (c.state == 1) RunSectCheck(0);
+    Forget();
+    ds.WebDataReady[0] = 1;
+    ds.WebStressState = 0;
+    ui.answers.push_back(Answer::Yes);
+    CalcSectCheckCommand(ctx, c.state);
 
-  const auto boxes = ui.boxes();
-  ASSERT_EQ(boxes.size(), 1u) << Boxes();
-  ExpectQuestion(boxes[0], "断面照査を行いますか？");
-  EXPECT_EQ(ds.CalcDone, (std::array<Byte, 7>{1, 1, 1, 0, 0, 0, 0}));
-  EXPECT_EQ(ds.SectOutputStatus[0], 1);
-  EXPECT_EQ(ds.SectOutputStatus[1], 1);
-  EXPECT_EQ(ds.FigForceShowResist, 1);
-  EXPECT_EQ(ds.TreeGroupFlag[3], 1);
-  EXPECT_EQ(app.SectState, 0);
-  EXPECT_EQ(app.SectViewState, 0);
-  EXPECT_EQ(ds.WebDataReady[0], 0);  // the web panels must take the new stresses
-  EXPECT_EQ(app.SectOutputFormOpen[0], 1);
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "refresh", "show:frmOutTabSectResist"}));
-  EXPECT_EQ(Statuses(), std::vector<std::string>{"断面照査完了"});
-  EXPECT_FALSE(ui.busyNow());
-  EXPECT_TRUE(shell.commands.key("SECT1"));
-  EXPECT_TRUE(shell.commands.menu("mnuOutTabSectCheck"));
-}
-
-TEST_F(CalcCommands, SectionCheckAfterReinforcement) {
-  RunSteps();
-  RunForces();
-  RunSectCheck(0);
-  Forget();
-  ds.WebDataReady[0] = 1;
-  ds.WebStressState = 0;
-  ui.answers.push_back(Answer::Yes);
-  CalcSectCheckCommand(ctx, 1);
-
-  const auto boxes = ui.boxes();
-  ASSERT_EQ(boxes.size(), 1u) << Boxes();
-  ExpectQuestion(boxes[0], "断面照査（補強後）を行いますか？");
-  EXPECT_EQ(ds.CalcDone, (std::array<Byte, 7>{1, 1, 1, 1, 0, 0, 0}));
-  EXPECT_EQ(ds.FigForceShowResist, 1);
-  EXPECT_EQ(ds.FigForceShowResistReinf, 1);
-  EXPECT_EQ(app.SectState, 1);
-  EXPECT_EQ(app.SectViewState, 1);
-  EXPECT_EQ(ds.WebDataReady[0], 1);  // the web check reads the stresses before
-  EXPECT_EQ(Statuses(), std::vector<std::string>{"断面照査（補強後）完了"});
+    const auto boxes = ui.boxes();
+    ASSERT_EQ(boxes.size(), 1u) << Boxes();
+    ExpectQuestion(boxes[0], c.question);
+    EXPECT_EQ(ds.CalcDone, c.calcDone);
+    EXPECT_EQ(ds.SectOutputStatus[0], 1);
+    EXPECT_EQ(ds.SectOutputStatus[1], 1);
+    EXPECT_EQ(ds.FigForceShowResist, 1);
+    EXPECT_EQ(ds.FigForceShowResistReinf, c.state);
+    EXPECT_EQ(ds.TreeGroupFlag[3], 1);
+    EXPECT_EQ(app.SectState, c.state);
+    EXPECT_EQ(app.SectViewState, c.state);
+    EXPECT_EQ(ds.WebDataReady[0], c.webDataReady);
+    EXPECT_EQ(app.SectOutputFormOpen[0], 1);
+    ExpectCompleted("frmOutTabSectResist", c.doneText, c.nextKey, "mnuOutTabSectCheck");
+  }
 
   // With the web check on the reinforced stresses, its panel table is renewed.
   ds.WebStressState = 1;
@@ -649,22 +666,6 @@ TEST_F(CalcCommands, AFailedCheckAfterReinforcementLeavesTheResultsBefore) {
   EXPECT_EQ(ds.WebOutputStatus[0], 5);
   EXPECT_EQ(ds.FigForceShowResist, 1);
   EXPECT_EQ(ds.FigForceShowResistReinf, 0);
-}
-
-TEST_F(CalcCommands, ASectionCheckOnEnvelopesOfOtherCountsIsRefused) {
-  RunSteps();
-  RunForces();
-  Forget();
-  ds.SectionCount -= 1;
-  const StatusTable before = ds;
-  ui.answers.push_back(Answer::Yes);
-  CalcSectCheckCommand(ctx, 0);
-  const auto boxes = ui.boxes();
-  ASSERT_EQ(boxes.size(), 2u) << Boxes();
-  EXPECT_EQ(boxes[1].text, kStale);
-  EXPECT_EQ(boxes[1].title, "計算エラー");
-  EXPECT_EQ(Status(), before);
-  EXPECT_FALSE(BusyShown());
 }
 
 TEST_F(CalcCommands, DecliningTheSectionCheckChangesNothing) {
@@ -747,20 +748,15 @@ TEST_F(WebCheckCommand, BuildsThePanelTableFirstWhenItDoesNotFit) {
   EXPECT_EQ(ds.SectStructStatus, 1);  // the stiffener layout can be opened now
   EXPECT_EQ(ds.TreeGroupFlag[5], 1);
   EXPECT_EQ(app.WebViewState, 0);
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "refresh", "show:frmOutTabWebLook"}));
-  EXPECT_EQ(ui.lastStatus(), "腹板座屈照査完了");
-  EXPECT_FALSE(ui.busyNow());
+  ExpectCompleted("frmOutTabWebLook", "腹板座屈照査完了");
 }
 
 TEST_F(WebCheckCommand, UnconfirmedBasicConditionsStopAfterTheQuestion) {
   ds.WebInputStatus[0] = 2;
   ui.answers.push_back(Answer::Yes);
   CalcWebCheckCommand(ctx, web.routines());
-  const auto boxes = ui.boxes();
-  ASSERT_EQ(boxes.size(), 2u);
-  EXPECT_EQ(boxes[1].text, "一度も腹板基本条件が確認させていません。確認後計算を行って下さい！");
-  EXPECT_EQ(boxes[1].title, "要確認");
-  EXPECT_EQ(boxes[1].icon, Icon::Error);
+  ExpectErrorLast(2u, "一度も腹板基本条件が確認させていません。確認後計算を行って下さい！",
+                  "要確認");
   EXPECT_TRUE(web.calls.empty());
   EXPECT_EQ(ds.WebDataReady[0], 0);
 }
@@ -1000,9 +996,7 @@ TEST_F(WebTableCheckCommand, ARefusalAfterTheQuestionChangesNothing) {
   const auto boxes = ui.boxes();
   ASSERT_EQ(boxes.size(), 2u) << Boxes();
   ExpectQuestion(boxes[0], "腹板座屈照査を行いますか？");
-  EXPECT_EQ(boxes[1].text, web.refused);
-  EXPECT_EQ(boxes[1].title, "計算エラー");
-  EXPECT_EQ(boxes[1].icon, Icon::Error);
+  ExpectErrorLast(2u, web.refused, "計算エラー");
   EXPECT_EQ(web.calls, std::vector<std::string>{"refusal"});
   EXPECT_TRUE(ds == before);
   EXPECT_EQ(host.calls, std::vector<std::string>{"close"});

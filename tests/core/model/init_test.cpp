@@ -404,6 +404,27 @@ TEST(InitGlobal, PrtItemsTexts) {
                                                   .Caption = "図　　断面構成図"}));
 }
 
+TEST(InitGlobal, PrtItemsFamilyPartsFollowTheirListings) {
+  const DataSet ds;
+  const auto& it = ds.PrtItems;
+  struct Listing {
+    int lastChapter;  // the item just before the parts
+    int sections;     // the first part
+  };
+  const Listing listings[] = {{ItemTabForceMax, ItemForceMaxSect},
+                              {ItemResistMAfter, ItemResistMSect},
+                              {ItemStressAfter, ItemStressSect},
+                              {ItemStressDetailAfter, ItemStressDetailSect}};
+  const char* families[] = {"（断面）", "（ブロック）", "（格点）", "（パネル）"};
+  for (const Listing& listing : listings) {
+    EXPECT_EQ(listing.sections, listing.lastChapter + 1);
+    for (int k = 0; k < 4; ++k)
+      EXPECT_EQ(it[listing.sections + k], (PrtItemRecord{.ChapTitle = families[k]}))
+          << it[listing.lastChapter].ChapNo << " part " << k;
+    EXPECT_NE(it[listing.sections + 4].ChapNo, "") << it[listing.lastChapter].ChapNo;
+  }
+}
+
 struct NewFileStatus {
   const char* name;
   std::function<std::vector<int>(const DataSet&)> get;

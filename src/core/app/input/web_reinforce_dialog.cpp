@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "app/calc_commands.h"
+#include "app/calc_routines.h"
+#include "ui/busy_pointer.h"
 #include "ui/ui.h"
 #include "web/web_check.h"
 #include "web/web_check_texts.h"
@@ -44,10 +45,10 @@ bool CalcWebMsgCalculate(DataSet& ds, AppState& app, const WebMsgControls& c, Ui
     ui.message(text, kWebCheckErrorTitle, Icon::Error);
     return false;
   }
-  ui.busy(true);
+  BusyPointer busy(ui);
   ds.CalcDone[5] = 0;
   if (!check(ds, ui, 1)) {
-    ui.busy(false);
+    busy.release();
     ui.message("腹板座屈照査の計算が失敗しました！", "腹板座屈照査エラー", Icon::Error);
     return false;
   }
@@ -58,7 +59,6 @@ bool CalcWebMsgCalculate(DataSet& ds, AppState& app, const WebMsgControls& c, Ui
   ds.TreeGroupFlag[5] = 1;
   app.WebViewState = 1;
   ui.status(WebCheckDoneText);
-  ui.busy(false);
   return true;
 }
 
