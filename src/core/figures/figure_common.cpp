@@ -26,6 +26,13 @@ void ThinBlackPen(Canvas& draw) {
   draw.setPenColor(Black);
 }
 
+void DrawBox(Canvas& draw, double left, double bottom, double right, double top) {
+  draw.drawLine(left, bottom, right, bottom);
+  draw.drawLine(right, bottom, right, top);
+  draw.drawLine(right, top, left, top);
+  draw.drawLine(left, top, left, bottom);
+}
+
 void DrawJointWave(Canvas& draw, double x, double reach, const std::function<double(double)>& yAt,
                    double swing) {
   static constexpr std::array<double, 9> Wave{0, 0.7, 1, 0.7, 0, -0.7, -1, -0.7, 0};

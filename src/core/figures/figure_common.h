@@ -1,8 +1,8 @@
 #pragma once
 // Small pieces every figure draws with: bounded loop counts, numbers in a
-// figure's format, a text at a point, the thin black pen, the wave that
-// marks a joint of two girder blocks of one kind, and the notice of results
-// that no longer fit the input.
+// figure's format, a text at a point, the thin black pen, a girder piece's
+// outline, the wave that marks a joint of two girder blocks of one kind, and
+// the notice of results that no longer fit the input.
 #include <algorithm>
 #include <cstddef>
 #include <functional>
@@ -29,6 +29,11 @@ void WriteAt(Canvas& draw, double x, double y, std::string_view text);
 
 // The thinnest solid black pen.
 void ThinBlackPen(Canvas& draw);
+
+// The outline of a piece of girder with the current pen, as four lines:
+// along the bottom from left to right, up the right side, back along the
+// top and down the left side.
+void DrawBox(Canvas& draw, double left, double bottom, double right, double top);
 
 // The joint wave: eight strokes with the current pen from x at yAt(0) to x
 // at yAt(1), t going by eighths, reaching x + swing·reach at t = 1/4 and

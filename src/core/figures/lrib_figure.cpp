@@ -185,10 +185,7 @@ void DrawSectBGLRibNode(Canvas& draw, const DataSet& ds, int sectionSwitch, int 
     if (m.Kind != MainGirderKind) continue;
     const double xa = X(p), xb = X(p + m.Length);
     SolidPen(draw, outline);
-    draw.drawLine(xa, y0, xb, y0);
-    draw.drawLine(xb, y0, xb, y1);
-    draw.drawLine(xb, y1, xa, y1);
-    draw.drawLine(xa, y1, xa, y0);
+    DrawBox(draw, xa, y0, xb, y1);
     // A count beyond the widths a member holds comes only from a damaged
     // file: its divisions are drawn as for the most a member can hold.
     const Long panels = std::min(PanelCountOf(ds, static_cast<Long>(i)), MaxPanelWidths);

@@ -95,10 +95,7 @@ void DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, double y0, doub
     double xa = x0 + sx * before;
     double xb = xa + sx * m.Length;
     double top = y0 + factor * h;
-    draw.drawLine(xa, y0, xb, y0);
-    draw.drawLine(xb, y0, xb, top);
-    draw.drawLine(xb, top, xa, top);
-    draw.drawLine(xa, top, xa, y0);
+    DrawBox(draw, xa, y0, xb, top);
     before += m.Length;
   }
 

@@ -199,10 +199,7 @@ void DrawSectStructPanel(Canvas& draw, const DataSet& ds, double x0, double y0, 
     draw.setPenColor(Black);
     draw.setPenWidth(thickPen);
     draw.setPenStyle(PenSolid);
-    draw.drawLine(xs, y0, xe, y0);
-    draw.drawLine(xe, y0, xe, sc.yT);
-    draw.drawLine(xe, sc.yT, xs, sc.yT);
-    draw.drawLine(xs, sc.yT, xs, y0);
+    DrawBox(draw, xs, y0, xe, sc.yT);
     draw.setPenWidth(0.0);
 
     const Long n = PanelCountOf(ds, i);

@@ -118,10 +118,7 @@ void DrawStepGirder(Canvas& draw, const StepFigureScope& scope, double x1, doubl
       const double xe = x(end);
       const double bottom = yM + dy;
       const double top = yM + (1 + KindFactor(ds.Blocks[b].Kind)) * dy;
-      draw.drawLine(xs, bottom, xe, bottom);
-      draw.drawLine(xe, bottom, xe, top);
-      draw.drawLine(xe, top, xs, top);
-      draw.drawLine(xs, top, xs, bottom);
+      DrawBox(draw, xs, bottom, xe, top);
     }
     start = end;
   }

@@ -75,6 +75,25 @@ TEST(ThinBlackPen, ReplacesAnyPen) {
   EXPECT_EQ(c.lines()[0].pen.color, Black);
 }
 
+TEST(DrawBox, BottomRightTopLeftWithTheCurrentPen) {
+  FixedTextMetrics metrics;
+  Canvas c(metrics);
+  c.beginDrawing();
+  c.setPenWidth(12);
+  DrawBox(c, 10, 20, 50, 80);
+  struct Side {
+    double x1, y1, x2, y2;
+  } sides[] = {{10, 20, 50, 20}, {50, 20, 50, 80}, {50, 80, 10, 80}, {10, 80, 10, 20}};
+  ASSERT_EQ(c.lines().size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) {
+    const CanvasLine& l = c.lines()[i];
+    EXPECT_EQ((std::vector<double>{l.x1, l.y1, l.x2, l.y2}),
+              (std::vector<double>{sides[i].x1, sides[i].y1, sides[i].x2, sides[i].y2}))
+        << i;
+    EXPECT_EQ(l.pen.width, 12);
+  }
+}
+
 // The nine points of a wave at x = 100 reaching 10, from y = 20 to 100.
 TEST(DrawJointWave, NinePointsByEighthsSwingingRightThenLeft) {
   struct Case {
