@@ -1,8 +1,9 @@
 #pragma once
-// Small pieces every figure draws with: bounded loop counts, numbers in a
-// figure's format, a text at a point, the thin black pen, a girder piece's
-// outline, the wave that marks a joint of two girder blocks of one kind, and
-// the notice of results that no longer fit the input.
+// Small pieces every figure draws with: bounded loop counts, the main
+// girder's length, numbers in a figure's format, a text at a point, the thin
+// black pen, a girder piece's outline, the wave that marks a joint of two
+// girder blocks of one kind, and the notice of results that no longer fit
+// the input.
 #include <algorithm>
 #include <cstddef>
 #include <functional>
@@ -10,6 +11,7 @@
 #include <string_view>
 
 #include "draw/canvas.h"
+#include "model/dataset.h"
 #include "model/types.h"
 
 namespace girvane {
@@ -19,6 +21,10 @@ namespace girvane {
 inline std::size_t BoundedCount(Long count, std::size_t size) {
   return count <= 0 ? 0 : std::min(static_cast<std::size_t>(count), size);
 }
+
+// The main girder's length: the lengths of the members of the main girder
+// (kind 2) among the counted ones, added in their order.
+double MainGirderLength(const DataSet& ds);
 
 // value in the display format, or written plainly where the format cannot
 // be read.

@@ -168,9 +168,7 @@ void DrawSectBGLRibNode(Canvas& draw, const DataSet& ds, int sectionSwitch, int 
   const double W = std::abs(draw.windowWidth());
   const double H = std::abs(draw.windowHeight());
   const std::size_t memberCount = BoundedCount(ds.MemberCount, ds.Members.size());
-  double girder = 0.0;
-  for (std::size_t i = 0; i < memberCount; ++i)
-    if (ds.Members[i].Kind == MainGirderKind) girder += ds.Members[i].Length;
+  const double girder = MainGirderLength(ds);
   if (!(girder > 0)) return;
   const double sx = (x1 - x0) / girder;
   const double h = y1 - y0;

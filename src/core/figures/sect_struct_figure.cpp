@@ -162,9 +162,7 @@ void DrawSectStructPanel(Canvas& draw, const DataSet& ds, double x0, double y0, 
   const double W = std::abs(draw.windowWidth());
   const double H = std::abs(draw.windowHeight());
   const std::size_t members = BoundedCount(ds.MemberCount, ds.Members.size());
-  double lm = 0;
-  for (std::size_t i = 0; i < members; ++i)
-    if (ds.Members[i].Kind == 2) lm += ds.Members[i].Length;
+  const double lm = MainGirderLength(ds);
   if (!(lm > 0)) return;
   state = state == 0 ? 0 : 1;
   const std::size_t webRow = std::min<std::size_t>(web, ds.WebPanels.rows() - 1);

@@ -30,6 +30,26 @@ TEST(BoundedCount, CountWithinTheArrayNoneBelowOne) {
     EXPECT_EQ(BoundedCount(c.count, c.size), c.visited) << c.count << " of " << c.size;
 }
 
+TEST(MainGirderLength, CountedMainGirderMembersOnly) {
+  DataSet ds;
+  // Nose 3 m, connection 1.5 m, main girder 10 + 12.25 m, then a member
+  // past the count.
+  const std::pair<Byte, double> members[] = {{0, 3}, {1, 1.5}, {2, 10}, {2, 12.25}, {2, 100}};
+  ds.Members.clear();
+  for (const auto& [kind, length] : members) {
+    MemberRecord m;
+    m.Kind = kind;
+    m.Length = length;
+    ds.Members.push_back(m);
+  }
+  ds.MemberCount = 4;
+  EXPECT_EQ(MainGirderLength(ds), 22.25);
+  ds.MemberCount = 9;  // a count past the members read
+  EXPECT_EQ(MainGirderLength(ds), 122.25);
+  ds.MemberCount = -1;
+  EXPECT_EQ(MainGirderLength(ds), 0);
+}
+
 TEST(FigureNumber, FormattedOrPlainWhereTheFormatIsRefused) {
   struct Case {
     double value;
