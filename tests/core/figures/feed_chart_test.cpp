@@ -90,6 +90,8 @@ TEST(BeginFeedChart, StaleForcesGiveTheNoticeAloneAndNoChart) {
   ASSERT_EQ(c.items().size(), 1u);
   EXPECT_EQ(c.texts()[0].text, "入力データが変更されています。前の計算からやり直して下さい！");
   EXPECT_NEAR(c.texts()[0].x, 40000.0 / 3, 1e-9);  // the middle of the ratio's width
+  EXPECT_DOUBLE_EQ(c.texts()[0].fontSize, 300);
+  EXPECT_DOUBLE_EQ(c.texts()[0].y, 5000 + 150);  // raised half its height above the middle
   EXPECT_DOUBLE_EQ(c.pageWidth(), 23040);
 }
 
