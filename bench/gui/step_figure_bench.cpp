@@ -10,10 +10,10 @@
 #include <QTemporaryDir>
 
 #include "../large_bridge.h"
-#include "app/step_figure_paging.h"
 #include "draw/canvas.h"
 #include "figures/figure_page.h"
 #include "figures/step_figure.h"
+#include "figures/step_figure_pages.h"
 #include "model/report_settings.h"
 #include "platform/canvas_painter.h"
 #include "platform/qt_text_metrics.h"

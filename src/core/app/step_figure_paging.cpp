@@ -1,21 +1,9 @@
 #include "app/step_figure_paging.h"
 
-#include <algorithm>
-
 #include "figures/step_figure.h"
 #include "files/result_availability.h"
 
 namespace girvane {
-
-Long StepFigPerPage(const DataSet& ds) {
-  return std::max<Long>(ds.FigStepPerPage, 0);
-}
-
-StepPageRange StepFigPageRange(const DataSet& ds, Long page) {
-  const Long n = StepFigPerPage(ds);
-  if (n == 0) return {1, ds.StepCount};
-  return {n * (page - 1) + 1, std::min(n * page, ds.StepCount)};
-}
 
 void SetStepFigRange(AppState& app, const DataSet& ds) {
   const StepPageRange range = StepFigPageRange(ds, app.StepFigPage);
@@ -42,16 +30,6 @@ void TurnStepFigPage(DataSet& ds, AppState& app, Canvas& canvas, FigureDrawnFlag
   SetStepFigRange(app, ds);
   flag.drawn = 0;
   LoadStepFigure(ds, app, canvas, flag);
-}
-
-std::vector<StepPageRange> StepFigBatchRanges(const DataSet& ds) {
-  std::vector<StepPageRange> ranges;
-  if (StepFigPerPage(ds) == 0) return ranges;
-  for (Long page = 1;; ++page) {
-    ranges.push_back(StepFigPageRange(ds, page));
-    if (ranges.back().last >= ds.StepCount) break;
-  }
-  return ranges;
 }
 
 void ReturnToFirstStepPage(DataSet& ds, AppState& app, Canvas& canvas, FigureDrawnFlag& flag) {

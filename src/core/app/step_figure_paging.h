@@ -1,29 +1,14 @@
 #pragma once
-// The paging of the step figure window without its widgets: which steps a
-// page shows, which page buttons apply, the window's load routine and the
-// pages of the batch print.
-#include <vector>
-
+// The paging of the step figure window without its widgets: the page shown,
+// which page buttons apply and the window's load routine. Which steps a page
+// holds is the figure's own (figures/step_figure_pages.h).
 #include "app/figure_windows.h"
 #include "draw/canvas.h"
+#include "figures/step_figure_pages.h"
 #include "model/app_state.h"
 #include "model/dataset.h"
 
 namespace girvane {
-
-// Steps per page as the paging counts them: 0 (all steps on one page) for
-// 0 and for a negative value a file may hold.
-Long StepFigPerPage(const DataSet& ds);
-
-struct StepPageRange {
-  Long first = 0;
-  Long last = 0;
-  bool operator==(const StepPageRange&) const = default;
-};
-
-// The steps of page `page`: all of them when every step is on one page,
-// else n × (page − 1) + 1 to n × page, the last lowered to the step count.
-StepPageRange StepFigPageRange(const DataSet& ds, Long page);
 
 // StepFigFirst and StepFigLast := the range of StepFigPage.
 void SetStepFigRange(AppState& app, const DataSet& ds);
@@ -46,11 +31,6 @@ bool LoadStepFigure(DataSet& ds, AppState& app, Canvas& canvas, FigureDrawnFlag&
 
 // "戻る" (-1) and "次へ" (+1): the page moves and is drawn again.
 void TurnStepFigPage(DataSet& ds, AppState& app, Canvas& canvas, FigureDrawnFlag& flag, int by);
-
-// The ranges the batch print puts on its sheets, in order: pages 1, 2, ...
-// until one reaches the last step. Empty when every step is on one page
-// (the sheet then takes the drawing as shown).
-std::vector<StepPageRange> StepFigBatchRanges(const DataSet& ds);
 
 // After the batch print the window shows page 1 again, drawn.
 void ReturnToFirstStepPage(DataSet& ds, AppState& app, Canvas& canvas, FigureDrawnFlag& flag);

@@ -1,13 +1,10 @@
 #include "figures/chart_frame.h"
 
 #include <cmath>
-#include <optional>
 #include <string>
 
-#include "analysis/step_forces.h"
 #include "figures/arrows.h"
 #include "figures/text_fit.h"
-#include "model/number_format.h"
 
 namespace girvane {
 
@@ -22,23 +19,6 @@ void CountedRun(double end, double step, Visit visit) {
     visit(v);
     if (++drawn >= MaxGridLines) return;
   }
-}
-
-std::string Formatted(double value, std::string_view format) {
-  std::optional<std::string> text = formatNumber(value, format);
-  return text ? *text : formatPlain(value);
-}
-
-void WriteAt(Canvas& draw, double x, double y, std::string_view text) {
-  draw.setCurrentX(x);
-  draw.setCurrentY(y);
-  draw.drawText(text);
-}
-
-void ThinBlackPen(Canvas& draw) {
-  draw.setPenWidth(0.0);
-  draw.setPenStyle(PenSolid);
-  draw.setPenColor(Black);
 }
 
 void TextSettings(Canvas& draw, int align, int angle, double size) {
@@ -67,6 +47,13 @@ double ChartTextHeight(const Canvas& draw) {
 double ControlTwipsToX(const Canvas& draw, double twips) {
   double control = draw.controlWidth();
   return control > 0 ? std::abs(draw.windowWidth()) / control * twips : 0.0;
+}
+
+std::optional<PlotMapping> MapPlot(const ChartRect& plot, double xMax, double xMin, double yMax,
+                                   double yMin) {
+  if (std::abs(xMax - xMin) <= 1e-6 || std::abs(yMax - yMin) <= 1e-6) return std::nullopt;
+  return PlotMapping{plot, xMin, yMin, (plot.right - plot.left) / (xMax - xMin),
+                     (plot.top - plot.bottom) / (yMax - yMin)};
 }
 
 bool AxesDrawable(const AxisRange& x, const AxisRange& y) {
@@ -101,7 +88,7 @@ void DrawGraphAxis(Canvas& draw, const ChartRect& plot, const AxisRange& x, std:
     return [&, withNumbers](double v) {
       const double at = L + (v - x.min) * sx;
       draw.drawLine(at, B, at, T);
-      if (withNumbers == 1) WriteAt(draw, at, B - 0.2 * h, Formatted(v, xFormat));
+      if (withNumbers == 1) WriteAt(draw, at, B - 0.2 * h, FigureNumber(v, xFormat));
     };
   };
   CountedRun(x.max, x.step, vertical(numbers));
@@ -112,7 +99,7 @@ void DrawGraphAxis(Canvas& draw, const ChartRect& plot, const AxisRange& x, std:
   auto horizontal = [&](double v) {
     const double at = direction == AxisDownward ? T - (v - y.min) * sy : B + (v - y.min) * sy;
     draw.drawLine(L, at, R, at);
-    if (numbers == 1) WriteAt(draw, L - 0.25 * h, at + h / 2, Formatted(v, yFormat) + " ");
+    if (numbers == 1) WriteAt(draw, L - 0.25 * h, at + h / 2, FigureNumber(v, yFormat) + " ");
   };
   CountedRun(y.max, y.step, horizontal);
   CountedRun(y.min, -y.step, horizontal);
@@ -153,7 +140,7 @@ void DrawGraphSect(Canvas& draw, const DataSet& ds, const ChartRect& band, doubl
     DrawArrow(draw, x1, yA, x2, yA, head, 1.0, ArrowOpen, ArrowOpen);
     const std::string name = section.Name.empty() ? "S" + std::to_string(i + 1) : section.Name;
     WriteAt(draw, (x1 + x2) / 2, yA + h, name);
-    WriteAt(draw, (x1 + x2) / 2, yA - 0.1 * h, Formatted(section.Length, format));
+    WriteAt(draw, (x1 + x2) / 2, yA - 0.1 * h, FigureNumber(section.Length, format));
   }
 }
 
@@ -223,11 +210,8 @@ void DrawGraphGirder(Canvas& draw, const DataSet& ds, const ChartRect& band, dou
     joint += ds.Blocks[i].Length;
     const Byte kind = ds.Blocks[i].Kind;
     if (kind != ds.Blocks[i + 1].Kind || kind > 2) continue;
-    const double x0 = at(joint);
     const double g = KindHeight(kind) * sy;
-    const double dx[] = {0, 0.7, 1, 0.7, 0, -0.7, -1, -0.7, 0};
-    for (int k = 0; k < 8; ++k)
-      draw.drawLine(x0 + dx[k] * a, B + k * g / 8, x0 + dx[k + 1] * a, B + (k + 1) * g / 8);
+    DrawJointWave(draw, at(joint), a, [&](double t) { return B + t * g; });
   }
 }
 
@@ -238,13 +222,6 @@ Rgb GetGraphColor(long n) {
                                       {128, 128, 0}};
   const long r = n % 13;
   return r < 0 ? Black : Palette[r];
-}
-
-void DrawStaleChartNotice(Canvas& draw) {
-  const double size = 0.03 * std::abs(draw.windowHeight());
-  TextSettings(draw, AlignCentre, 0, size);
-  WriteAt(draw, draw.windowLeft() + draw.windowWidth() / 2,
-          draw.windowTop() + draw.windowHeight() / 2 + size / 2, kStaleResultsText);
 }
 
 }  // namespace girvane

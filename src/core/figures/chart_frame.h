@@ -11,10 +11,12 @@
 // y = T - (v - YMin)(T - B)/(YMax - YMin), YMin on the top edge.
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "draw/canvas.h"
 #include "figures/axis_in_use.h"
+#include "figures/figure_common.h"
 #include "model/dataset.h"
 
 namespace girvane {
@@ -23,6 +25,22 @@ struct ChartRect {
   double left = 0, bottom = 0, right = 0, top = 0;
 };
 
+// Axis values onto a plot, as above: x across, up on an upward axis, down on
+// a downward one.
+struct PlotMapping {
+  ChartRect plot;
+  double xMin = 0, yMin = 0;
+  double sx = 0, sy = 0;  // plot units per axis unit
+  double x(double v) const { return plot.left + (v - xMin) * sx; }
+  double up(double v) const { return plot.bottom + (v - yMin) * sy; }
+  double down(double v) const { return plot.top - (v - yMin) * sy; }
+};
+
+// The mapping of the ranges xMin..xMax and yMin..yMax onto plot; none when
+// either range is 1e-6 wide or less, where a chart draws no curve.
+std::optional<PlotMapping> MapPlot(const ChartRect& plot, double xMax, double xMin, double yMax,
+                                   double yMin);
+
 // Axis direction of a chart's vertical axis.
 inline constexpr Byte AxisUpward = 0;
 inline constexpr Byte AxisDownward = 1;
@@ -30,12 +48,6 @@ inline constexpr Byte AxisDownward = 1;
 // A grid run draws at most this many lines: a step far too small for its
 // range would otherwise take hours.
 inline constexpr int MaxGridLines = 10000;
-
-// How many entries of an array a loop may visit: the count, bounded by the
-// array's own size.
-inline std::size_t BoundedCount(Long count, std::size_t size) {
-  return count <= 0 ? 0 : std::min(static_cast<std::size_t>(count), size);
-}
 
 // Text height of a chart's numbers, titles, legends and labels: 0.016 of
 // the absolute logical height.
@@ -80,9 +92,5 @@ void DrawGraphGirder(Canvas& draw, const DataSet& ds, const ChartRect& band, dou
 // Colour of data series number n: the classic 16-colour palette without its
 // greys and white, repeating every 13 series; a negative number is black.
 Rgb GetGraphColor(long n);
-
-// The drawing of a chart whose results no longer fit the input: only the
-// stale-results message, centred on the page.
-void DrawStaleChartNotice(Canvas& draw);
 
 }  // namespace girvane

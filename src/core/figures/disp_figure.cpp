@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "analysis/step_forces.h"
+#include "figures/feed_chart.h"
+#include "figures/figure_common.h"
 #include "figures/step_triangle.h"
 #include "figures/text_fit.h"
-#include "files/result_availability.h"
 #include "model/number_format.h"
 
 namespace girvane {
@@ -22,16 +22,9 @@ constexpr const char* NoteSample = "先端変位：000000";
 
 // A height in m as whole mm, fitted into the notes' field.
 std::string NoteValue(double metres, const char* field) {
-  std::optional<std::string> mm = formatNumber(metres * 1000, "0");
-  std::string text = mm ? *mm : formatPlain(metres * 1000);
+  std::string text = FigureNumber(metres * 1000, "0");
   std::optional<std::string> fitted = formatText(text, field);
   return fitted ? *fitted : text;
-}
-
-void WriteAt(Canvas& draw, double x, double y, const std::string& text) {
-  draw.setCurrentX(x);
-  draw.setCurrentY(y);
-  draw.drawText(text);
 }
 
 }  // namespace
@@ -51,35 +44,21 @@ bool DrawGraphDisp(Canvas& draw, DataSet& ds) {
   if (ds.TabDispFmtHeight.empty()) ds.TabDispFmtHeight = "0.0";
   if (!(ds.FigDispRatioSpare > 0)) ds.FigDispRatioSpare = 1.0;
   if (!(ds.FigDispRatioH > 0)) ds.FigDispRatioH = 1.0;
-  const double ratio = ds.FigDispRatioH;
-  draw.setLogicalWindow(0, 40000.0 / 3 * ratio, 10000, -10000);
-  draw.setPageSize(11520 * ratio, 8640);
-  draw.setViewMode(ViewWholePage);
-  const double W = std::abs(draw.windowWidth());
-  const double H = std::abs(draw.windowHeight());
-  draw.beginDrawing();
-  if (!ForcesShown(ds)) {
-    DrawStaleChartNotice(draw);
-    draw.endDrawing();
-    return false;
-  }
-  const ChartRect plot{0.12 * W, 0.08 * H, 0.97 * W, 0.9 * H};
-  const AxisRange x = ScaleInUse(ds.FigDispScaleX);
-  const AxisRange y = ScaleInUse(ds.FigDispScaleY);
-  if (AxesDrawable(x, y))
-    DrawGraphAxis(draw, plot, x, "送り量[m]", 1, 0, y, "高さ[mm]", 1, AxisUpward);
-  if (ds.FigDispShowNote == 1) DrawDispInfo(draw, ds, plot, x.max, x.min, y.max, y.min);
-  DrawDispLine(draw, ds, plot, x.max, x.min, y.max, y.min);
+  const std::optional<FeedChart> chart = BeginFeedChart(
+      draw, ds, ds.FigDispRatioH, 0.97, ds.FigDispScaleX, ds.FigDispScaleY, "高さ[mm]");
+  if (!chart) return false;
+  const AxisRange& x = chart->x;
+  const AxisRange& y = chart->y;
+  if (ds.FigDispShowNote == 1) DrawDispInfo(draw, ds, chart->plot, x.max, x.min, y.max, y.min);
+  DrawDispLine(draw, ds, chart->plot, x.max, x.min, y.max, y.min);
   draw.endDrawing();
   return true;
 }
 
 void DrawDispLine(Canvas& draw, const DataSet& ds, const ChartRect& plot, double xMax, double xMin,
                   double yMax, double yMin) {
-  if (std::abs(xMax - xMin) <= 1e-6 || std::abs(yMax - yMin) <= 1e-6) return;
-  const double L = plot.left, B = plot.bottom;
-  const double sx = (plot.right - L) / (xMax - xMin);
-  const double sy = (plot.top - B) / (yMax - yMin);
+  const std::optional<PlotMapping> map = MapPlot(plot, xMax, xMin, yMax, yMin);
+  if (!map) return;
   draw.setPenWidth(10.0);
   draw.setPenStyle(PenSolid);
   draw.setPenColor(MakeRgb(255, 0, 0));
@@ -87,8 +66,7 @@ void DrawDispLine(Canvas& draw, const DataSet& ds, const ChartRect& plot, double
   const std::size_t steps =
       BoundedCount(ds.StepCount, std::min(ds.StepData.size(), ds.TipHeightData.rows()));
   auto point = [&](std::size_t i) {
-    return CanvasPoint{L + (ds.StepData[i].Feed - xMin) * sx,
-                       B + (1000 * ds.TipHeightData(i, 0) - yMin) * sy};
+    return CanvasPoint{map->x(ds.StepData[i].Feed), map->up(1000 * ds.TipHeightData(i, 0))};
   };
   for (std::size_t i = 0; i + 1 < steps; ++i) {
     const CanvasPoint a = point(i), b = point(i + 1);
@@ -98,11 +76,10 @@ void DrawDispLine(Canvas& draw, const DataSet& ds, const ChartRect& plot, double
 
 void DrawDispInfo(Canvas& draw, const DataSet& ds, const ChartRect& plot, double xMax, double xMin,
                   double yMax, double yMin) {
-  if (std::abs(xMax - xMin) <= 1e-6 || std::abs(yMax - yMin) <= 1e-6) return;
+  const std::optional<PlotMapping> map = MapPlot(plot, xMax, xMin, yMax, yMin);
+  if (!map) return;
   const char* field = DispNoteField(yMax - yMin);
-  const double L = plot.left, B = plot.bottom, R = plot.right, T = plot.top;
-  const double sx = (R - L) / (xMax - xMin);
-  const double sy = (T - B) / (yMax - yMin);
+  const double B = plot.bottom, R = plot.right, T = plot.top;
   // One point of the control's height in logical units.
   const double p = std::abs(draw.windowHeight()) / (draw.controlHeight() / 20);
   const std::size_t piers = BoundedCount(
@@ -111,8 +88,8 @@ void DrawDispInfo(Canvas& draw, const DataSet& ds, const ChartRect& plot, double
   for (std::size_t i = 0; i < piers; ++i) {
     const double a = ds.FixSupportNames[i].X - ds.StepStart;
     if (a <= xMin) continue;
-    const double px = L + (a - xMin) * sx;
-    const double py = B + (1000 * ds.FixedSupports[i].Height - yMin) * sy;
+    const double px = map->x(a);
+    const double py = map->up(1000 * ds.FixedSupports[i].Height);
     DrawTriangle(draw, px, py, 14 * p, 14 * p / 0.866, 0, Black);
 
     draw.setPenWidth(0.0);

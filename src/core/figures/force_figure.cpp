@@ -8,7 +8,6 @@
 
 #include "analysis/step_forces.h"
 #include "files/result_availability.h"
-#include "model/number_format.h"
 #include "section/sect_check_alloc.h"
 
 namespace girvane {
@@ -48,8 +47,7 @@ bool ResistCurrent(const DataSet& ds, Byte state) {
 std::string StepLabel(const DataSet& ds, std::size_t step) {
   const std::string& format = ds.FigStepFmtLength.empty() ? "0.000" : ds.FigStepFmtLength;
   const StepRecord& record = ds.StepData[step];
-  std::optional<std::string> feed = formatNumber(record.Feed, format);
-  return record.Name + "(" + (feed ? *feed : formatPlain(record.Feed)) + "m)";
+  return record.Name + "(" + FigureNumber(record.Feed, format) + "m)";
 }
 
 }  // namespace
@@ -198,12 +196,10 @@ void DrawGraphForceStep(Canvas& draw, const DataSet& ds, const ChartRect& plot, 
 
 void DrawForceLine(Canvas& draw, const DataSet& ds, const ChartRect& plot, double xMax, double xMin,
                    double yMax, double yMin, Byte forceKind, Byte state) {
-  if (std::abs(xMax - xMin) <= 1e-6 || std::abs(yMax - yMin) <= 1e-6) return;
+  const std::optional<PlotMapping> map = MapPlot(plot, xMax, xMin, yMax, yMin);
+  if (!map) return;
   const auto lists = ResistLists(ds, forceKind, state);
   if (!lists) return;
-  const double L = plot.left, T = plot.top;
-  const double sx = (plot.right - L) / (xMax - xMin);
-  const double sy = (T - plot.bottom) / (yMax - yMin);
   const Rgb failing = state == 0 ? MakeRgb(255, 0, 0) : MakeRgb(255, 0, 128);
   draw.setPenStyle(PenSolid);
   for (const ResistList& list : {lists->first, lists->second}) {
@@ -215,8 +211,7 @@ void DrawForceLine(Canvas& draw, const DataSet& ds, const ChartRect& plot, doubl
       const bool passing = a.Flag != 0 && b.Flag != 0;
       draw.setPenWidth(passing ? 20.0 : 40.0);
       draw.setPenColor(passing ? MakeRgb(0, 0, 255) : failing);
-      draw.drawLine(L + (a.X - xMin) * sx, T - (a.Value - yMin) * sy, L + (b.X - xMin) * sx,
-                    T - (b.Value - yMin) * sy);
+      draw.drawLine(map->x(a.X), map->down(a.Value), map->x(b.X), map->down(b.Value));
     }
   }
 }

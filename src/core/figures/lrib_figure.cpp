@@ -7,10 +7,10 @@
 
 #include "figures/arrows.h"
 #include "figures/dimension.h"
+#include "figures/figure_common.h"
 #include "figures/model_figure.h"
 #include "figures/text_fit.h"
 #include "model/derive_girder.h"
-#include "model/number_format.h"
 
 namespace girvane {
 
@@ -20,19 +20,10 @@ constexpr Byte MainGirderKind = 2;
 // A member holds at most this many panel widths.
 constexpr Long MaxPanelWidths = 10;
 
-std::size_t Used(Long count, std::size_t size) {
-  return std::min(static_cast<std::size_t>(std::max<Long>(count, 0)), size);
-}
-
-std::string Formatted(double value, const std::string& format) {
-  std::optional<std::string> text = formatNumber(value, format);
-  return text ? *text : formatPlain(value);
-}
-
 // Positions of the nodes from the start of the first member: node n (from 1)
 // at element n - 1.
 std::vector<Double> NodePositions(const DataSet& ds) {
-  const std::size_t members = Used(ds.MemberCount, ds.Members.size());
+  const std::size_t members = BoundedCount(ds.MemberCount, ds.Members.size());
   std::vector<Double> at(members + 1, 0.0);
   for (std::size_t i = 0; i < members; ++i) at[i + 1] = at[i] + ds.Members[i].Length;
   return at;
@@ -78,13 +69,7 @@ std::string SectionLabel(const DataSet& ds, std::size_t s) {
 }
 
 std::string RibSize(Double height, Double thickness) {
-  return Formatted(height * 1000.0, "0") + " x " + Formatted(thickness * 1000.0, "0");
-}
-
-void Text(Canvas& draw, double x, double y, const std::string& text) {
-  draw.setCurrentX(x);
-  draw.setCurrentY(y);
-  draw.drawText(text);
+  return FigureNumber(height * 1000.0, "0") + " x " + FigureNumber(thickness * 1000.0, "0");
 }
 
 void SolidPen(Canvas& draw, double width = 0.0) {
@@ -99,8 +84,8 @@ void RowCaption(Canvas& draw, double x, double y, double size, const char* label
   SolidPen(draw);
   draw.setFontSize(size);
   draw.setTextAlign(AlignEnd);
-  Text(draw, x, y, label);
-  if (total != nullptr) Text(draw, x, y - TextRowStep(draw, 1.2 * size), "  (" + *total + ")");
+  WriteAt(draw, x, y, label);
+  if (total != nullptr) WriteAt(draw, x, y - TextRowStep(draw, 1.2 * size), "  (" + *total + ")");
 }
 
 }  // namespace
@@ -116,7 +101,7 @@ std::vector<Double> LRibFigureRunLengths(const DataSet& ds, int flange, int stat
   if (state < 0 || static_cast<std::size_t>(state) >= std::min(runs.rows(), counts.size()))
     return lengths;
   const auto st = static_cast<std::size_t>(state);
-  const std::size_t count = Used(counts[st], runs.cols());
+  const std::size_t count = BoundedCount(counts[st], runs.cols());
   const std::vector<Double> at = NodePositions(ds);
   Double start = NodeAt(at, std::int64_t{ds.MainGirderFirst} + 1);
   lengths.reserve(count);
@@ -182,10 +167,8 @@ void DrawSectBGLRibNode(Canvas& draw, const DataSet& ds, int sectionSwitch, int 
                         double jointFactor, double controlWidthTwips) {
   const double W = std::abs(draw.windowWidth());
   const double H = std::abs(draw.windowHeight());
-  const std::size_t memberCount = Used(ds.MemberCount, ds.Members.size());
-  double girder = 0.0;
-  for (std::size_t i = 0; i < memberCount; ++i)
-    if (ds.Members[i].Kind == MainGirderKind) girder += ds.Members[i].Length;
+  const std::size_t memberCount = BoundedCount(ds.MemberCount, ds.Members.size());
+  const double girder = MainGirderLength(ds);
   if (!(girder > 0)) return;
   const double sx = (x1 - x0) / girder;
   const double h = y1 - y0;
@@ -200,10 +183,7 @@ void DrawSectBGLRibNode(Canvas& draw, const DataSet& ds, int sectionSwitch, int 
     if (m.Kind != MainGirderKind) continue;
     const double xa = X(p), xb = X(p + m.Length);
     SolidPen(draw, outline);
-    draw.drawLine(xa, y0, xb, y0);
-    draw.drawLine(xb, y0, xb, y1);
-    draw.drawLine(xb, y1, xa, y1);
-    draw.drawLine(xa, y1, xa, y0);
+    DrawBox(draw, xa, y0, xb, y1);
     // A count beyond the widths a member holds comes only from a damaged
     // file: its divisions are drawn as for the most a member can hold.
     const Long panels = std::min(PanelCountOf(ds, static_cast<Long>(i)), MaxPanelWidths);
@@ -220,7 +200,7 @@ void DrawSectBGLRibNode(Canvas& draw, const DataSet& ds, int sectionSwitch, int 
 
   auto boundaries = [&](auto const& list, Long count) {
     double at = 0.0;
-    for (std::size_t k = 0; k < Used(count, list.size()); ++k) {
+    for (std::size_t k = 0; k < BoundedCount(count, list.size()); ++k) {
       if (list[k].Kind != MainGirderKind) continue;
       draw.drawLine(X(at), y0, X(at), y1);
       at += list[k].Length;
@@ -231,26 +211,14 @@ void DrawSectBGLRibNode(Canvas& draw, const DataSet& ds, int sectionSwitch, int 
   if (blockSwitch == 1) {
     boundaries(ds.Blocks, ds.BlockCount);
     // Joint marks between two main-girder blocks.
-    constexpr std::array<std::array<double, 2>, 9> kJoint = {{{0, 0},
-                                                              {0.7, 0.125},
-                                                              {1, 0.25},
-                                                              {0.7, 0.375},
-                                                              {0, 0.5},
-                                                              {-0.7, 0.625},
-                                                              {-1, 0.75},
-                                                              {-0.7, 0.875},
-                                                              {0, 1}}};
     const double d = (x1 - x0) / 250.0 * jointFactor;
-    const std::size_t blocks = Used(ds.BlockCount, ds.Blocks.size());
+    const std::size_t blocks = BoundedCount(ds.BlockCount, ds.Blocks.size());
     double at = 0.0;
     for (std::size_t k = 0; k + 1 < blocks; ++k) {
       if (ds.Blocks[k].Kind != MainGirderKind) continue;
       at += ds.Blocks[k].Length;
       if (ds.Blocks[k + 1].Kind != MainGirderKind) continue;
-      const double xj = X(at);
-      for (std::size_t q = 0; q + 1 < kJoint.size(); ++q)
-        draw.drawLine(xj + kJoint[q][0] * d, y0 + kJoint[q][1] * h, xj + kJoint[q + 1][0] * d,
-                      y0 + kJoint[q + 1][1] * h);
+      DrawJointWave(draw, X(at), d, [&](double t) { return y0 + t * h; });
     }
   }
 
@@ -261,9 +229,9 @@ void DrawSectBGLRibNode(Canvas& draw, const DataSet& ds, int sectionSwitch, int 
   draw.setFontSize(0.015 * H);
   const double a = TextRowStep(draw, draw.textWidth("A"));
   draw.setTextAlign(AlignEnd);
-  Text(draw, 0.16 * W, yT, "格点番号");
-  if (names) Text(draw, 0.16 * W, yT - (1 + t) * a, "格点名称");
-  Text(draw, 0.16 * W, yT - 2 * (1 + t) * a, "垂直補剛材割");
+  WriteAt(draw, 0.16 * W, yT, "格点番号");
+  if (names) WriteAt(draw, 0.16 * W, yT - (1 + t) * a, "格点名称");
+  WriteAt(draw, 0.16 * W, yT - 2 * (1 + t) * a, "垂直補剛材割");
   draw.setTextAlign(AlignCentre);
   auto nodeName = [&](std::size_t i) {
     return i < ds.Members.size() ? ds.Members[i].NodeName : std::string();
@@ -304,19 +272,19 @@ bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
 
   draw.setFontSize(0.022 * H);
   draw.setTextAlign(AlignCentre);
-  Text(draw, 0.5 * W, 0.15 * H, "縦リブの配置");
+  WriteAt(draw, 0.5 * W, 0.15 * H, "縦リブの配置");
 
   DrawSectBGLRibNode(draw, ds, 1, 1, 1, nodeTwoRows == 1 ? 1 : 0, 0.18 * W, 0.45 * H, 0.98 * W,
                      0.47 * H, 1.0 / ratio, draw.controlWidth());
 
   // The main-girder members and sections, in stored order.
   std::vector<double> memberLengths;
-  for (std::size_t i = 0; i < Used(ds.MemberCount, ds.Members.size()); ++i)
+  for (std::size_t i = 0; i < BoundedCount(ds.MemberCount, ds.Members.size()); ++i)
     if (ds.Members[i].Kind == MainGirderKind) memberLengths.push_back(ds.Members[i].Length);
   std::vector<double> sectionLengths;
   std::vector<std::string> sectionLabels, upperSizes, lowerSizes;
   const auto st = static_cast<std::size_t>(std::clamp(state, 0, 2));
-  for (std::size_t s = 0; s < Used(ds.SectionCount, ds.Sections.size()); ++s) {
+  for (std::size_t s = 0; s < BoundedCount(ds.SectionCount, ds.Sections.size()); ++s) {
     if (ds.Sections[s].Kind != MainGirderKind) continue;
     sectionLengths.push_back(ds.Sections[s].Length);
     sectionLabels.push_back(SectionLabel(ds, s));
@@ -332,12 +300,12 @@ bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
   const double labelX = 0.16 * W;
   const double x0 = 0.18 * W, x1 = 0.98 * W;
   if (!memberLengths.empty()) {
-    const std::string total = Formatted(ds.MemberTotalLength, ds.FigModelFmtDim);
+    const std::string total = FigureNumber(ds.MemberTotalLength, ds.FigModelFmtDim);
     RowCaption(draw, labelX, 0.65 * H, 0.016 * H, "格点間長[m]", &total);
     DrawDimension(draw, ds, x0, x1, 0.64 * H, 0.60 * H, 0.65 * H, {}, memberLengths, 0, 1);
   }
   if (!sectionLengths.empty()) {
-    const std::string total = Formatted(ds.SectionTotalLength, ds.FigModelFmtDim);
+    const std::string total = FigureNumber(ds.SectionTotalLength, ds.FigModelFmtDim);
     RowCaption(draw, labelX, 0.73 * H, 0.016 * H, "断面長[m]", &total);
     DrawDimension(draw, ds, x0, x1, 0.72 * H, 0.68 * H, 0.73 * H, sectionLabels, sectionLengths, 1,
                   1);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "figures/figure_common.h"
 #include "figures/text_fit.h"
 
 namespace girvane {
@@ -36,7 +37,7 @@ namespace {
 template <typename Record>
 void Boundaries(Canvas& draw, const std::vector<Record>& records, Long count, double x0, double sx,
                 double y0, double h, double& factor) {
-  std::size_t n = std::min(static_cast<std::size_t>(std::max<Long>(count, 0)), records.size());
+  std::size_t n = BoundedCount(count, records.size());
   double before = 0.0;
   for (std::size_t i = 0; i < n; ++i) {
     factor = KindHeightFactor(records[i].Kind, factor);
@@ -46,15 +47,6 @@ void Boundaries(Canvas& draw, const std::vector<Record>& records, Long count, do
     draw.drawLine(xb, y0, xb, top);
     draw.drawLine(xa, top, xa, y0);
     before += records[i].Length;
-  }
-}
-
-void JointWave(Canvas& draw, double xj, double y0, double height, double d) {
-  static constexpr double c[] = {0, 0.7, 1, 0.7, 0, -0.7, -1, -0.7, 0};
-  for (int k = 0; k < 8; ++k) {
-    double t1 = 0.125 * k;
-    double t2 = 0.125 * (k + 1);
-    draw.drawLine(xj + c[k] * d, y0 + t1 * height, xj + c[k + 1] * d, y0 + t2 * height);
   }
 }
 
@@ -95,8 +87,7 @@ void DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, double y0, doub
   draw.setPenColor(Black);
   draw.setPenWidth(std::abs(draw.windowWidth()) * 10.0 / draw.controlWidth());
   draw.setFillStyle(FillNone);
-  std::size_t members =
-      std::min(static_cast<std::size_t>(std::max<Long>(ds.MemberCount, 0)), ds.Members.size());
+  std::size_t members = BoundedCount(ds.MemberCount, ds.Members.size());
   double before = 0.0;
   for (std::size_t i = 0; i < members; ++i) {
     const MemberRecord& m = ds.Members[i];
@@ -104,10 +95,7 @@ void DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, double y0, doub
     double xa = x0 + sx * before;
     double xb = xa + sx * m.Length;
     double top = y0 + factor * h;
-    draw.drawLine(xa, y0, xb, y0);
-    draw.drawLine(xb, y0, xb, top);
-    draw.drawLine(xb, top, xa, top);
-    draw.drawLine(xa, top, xa, y0);
+    DrawBox(draw, xa, y0, xb, top);
     before += m.Length;
   }
 
@@ -117,14 +105,14 @@ void DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, double y0, doub
   Boundaries(draw, ds.Blocks, ds.BlockCount, x0, sx, y0, h, factor);
 
   // Waves at the joints of neighbouring blocks of one kind.
-  std::size_t blocks =
-      std::min(static_cast<std::size_t>(std::max<Long>(ds.BlockCount, 0)), ds.Blocks.size());
+  std::size_t blocks = BoundedCount(ds.BlockCount, ds.Blocks.size());
   double end = 0.0;
   for (std::size_t i = 0; i + 1 < blocks; ++i) {
     end += ds.Blocks[i].Length;
     Byte kind = ds.Blocks[i].Kind;
     if (kind != ds.Blocks[i + 1].Kind || kind > 2) continue;
-    JointWave(draw, x0 + sx * end, y0, KindHeightFactor(kind, 0.0) * h, d);
+    const double depth = KindHeightFactor(kind, 0.0) * h;
+    DrawJointWave(draw, x0 + sx * end, d, [&](double t) { return y0 + t * depth; });
   }
 
   // Node numbers, and their names below them. Rows are a line of the font
@@ -161,8 +149,7 @@ void DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, double y0, doub
   draw.setFillStyle(FillSolid);
   draw.setFontSize(0.015 * height);
   draw.setTextAlign(AlignCentre);
-  std::size_t carriages =
-      std::min(static_cast<std::size_t>(std::max<Long>(ds.CarriageCount, 0)), ds.Carriages.size());
+  std::size_t carriages = BoundedCount(ds.CarriageCount, ds.Carriages.size());
   std::vector<RowLabel> names;
   for (std::size_t i = 0; i < carriages; ++i) {
     // A carriage on no node of the girder has no place to be drawn.

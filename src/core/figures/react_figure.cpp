@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
-#include "analysis/step_forces.h"
-#include "files/result_availability.h"
+#include "figures/feed_chart.h"
 
 namespace girvane {
 
@@ -40,25 +40,13 @@ bool DrawGraphReact(Canvas& draw, DataSet& ds) {
   if (ds.TabReactFmtAmount.empty()) ds.TabReactFmtAmount = "0.0000";
   if (ds.TabReactFmtReact.empty()) ds.TabReactFmtReact = "0.0";
   if (!(ds.FigReactRatioH > 0)) ds.FigReactRatioH = 1.0;
-  const double ratio = ds.FigReactRatioH;
-  draw.setLogicalWindow(0, 40000.0 / 3 * ratio, 10000, -10000);
-  draw.setPageSize(ratio * 11520, 8640);
-  draw.setViewMode(ViewWholePage);
+  const std::optional<FeedChart> chart = BeginFeedChart(
+      draw, ds, ds.FigReactRatioH, 0.9, ds.FigReactScaleX, ds.FigReactScaleY, "反力[kN]");
+  if (!chart) return false;
   const double W = std::abs(draw.windowWidth());
   const double H = std::abs(draw.windowHeight());
-  draw.beginDrawing();
-  if (!ForcesShown(ds)) {
-    DrawStaleChartNotice(draw);
-    draw.endDrawing();
-    return false;
-  }
-  const ChartRect plot{0.12 * W, 0.08 * H, 0.9 * W, 0.9 * H};
-  const AxisRange x = ScaleInUse(ds.FigReactScaleX);
-  const AxisRange y = ScaleInUse(ds.FigReactScaleY);
-  if (AxesDrawable(x, y))
-    DrawGraphAxis(draw, plot, x, "送り量[m]", 1, 0, y, "反力[kN]", 1, AxisUpward);
   DrawReactLegend(draw, ds, {0.91 * W, 0.08 * H, 0.97 * W, 0.9 * H});
-  DrawReactLine(draw, ds, plot, x.max, x.min, y.max, y.min);
+  DrawReactLine(draw, ds, chart->plot, chart->x.max, chart->x.min, chart->y.max, chart->y.min);
   draw.endDrawing();
   return true;
 }
@@ -97,10 +85,8 @@ void DrawReactLegend(Canvas& draw, const DataSet& ds, const ChartRect& band) {
 
 void DrawReactLine(Canvas& draw, const DataSet& ds, const ChartRect& plot, double xMax, double xMin,
                    double yMax, double yMin) {
-  if (std::abs(xMax - xMin) <= 1e-6 || std::abs(yMax - yMin) <= 1e-6) return;
-  const double L = plot.left, B = plot.bottom;
-  const double sx = (plot.right - L) / (xMax - xMin);
-  const double sy = (plot.top - B) / (yMax - yMin);
+  const std::optional<PlotMapping> map = MapPlot(plot, xMax, xMin, yMax, yMin);
+  if (!map) return;
   draw.setPenWidth(15.0);
   draw.setPenStyle(PenSolid);
   const std::size_t steps =
@@ -114,8 +100,8 @@ void DrawReactLine(Canvas& draw, const DataSet& ds, const ChartRect& plot, doubl
       const SupportReactRecord& a = ds.StepReactData(j, g);
       const SupportReactRecord& b = ds.StepReactData(j + 1, g);
       if (a.Acting != 1 || b.Acting != 1) continue;
-      draw.drawLine(L + (ds.StepData[j].Feed - xMin) * sx, B + (a.Reaction - yMin) * sy,
-                    L + (ds.StepData[j + 1].Feed - xMin) * sx, B + (b.Reaction - yMin) * sy);
+      draw.drawLine(map->x(ds.StepData[j].Feed), map->up(a.Reaction),
+                    map->x(ds.StepData[j + 1].Feed), map->up(b.Reaction));
     }
   }
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "figures/figure_common.h"
 #include "figures/text_fit.h"
 
 namespace girvane {
@@ -15,10 +16,6 @@ namespace {
 
 constexpr Rgb Blue = MakeRgb(0, 0, 255);
 constexpr Rgb Red = MakeRgb(255, 0, 0);
-
-std::size_t Used(Long count, std::size_t size) {
-  return std::min(static_cast<std::size_t>(std::max<Long>(count, 0)), size);
-}
 
 std::uint64_t Key(Long member, Long panel) {
   return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(member)) << 32) |
@@ -36,12 +33,6 @@ Long PanelCountOf(const DataSet& ds, std::size_t member) {
   const std::int64_t k = RunPlace(ds, member);
   if (k < 0 || static_cast<std::uint64_t>(k) >= ds.StiffPanels.size()) return 0;
   return ds.StiffPanels[static_cast<std::size_t>(k)].PanelCount;
-}
-
-void Label(Canvas& draw, double x, double y, const std::string& text) {
-  draw.setCurrentX(x);
-  draw.setCurrentY(y);
-  draw.drawText(text);
 }
 
 std::string CountText(int count) {
@@ -103,15 +94,15 @@ void DrawPanelStiffeners(Canvas& draw, const WebPanelPartRecord& part, const Sca
   draw.setTextAlign(AlignCentre);
   draw.setTextColor(Black);
   const double xm = (xa + xb) / 2;
-  Label(draw, xm, sc.yT + 1.5 * tw, CountText(u));
-  Label(draw, xm, countY, CountText(l));
-  if (state == 1 && v != 0) Label(draw, xm, countY - 1.5 * tw, std::to_string(v));
+  WriteAt(draw, xm, sc.yT + 1.5 * tw, CountText(u));
+  WriteAt(draw, xm, countY, CountText(l));
+  if (state == 1 && v != 0) WriteAt(draw, xm, countY - 1.5 * tw, std::to_string(v));
 }
 
 }  // namespace
 
 Long FindWebPanel(const DataSet& ds, Long member, Long panel) {
-  const std::size_t count = Used(ds.WebPanelCount, ds.WebPanels.cols());
+  const std::size_t count = BoundedCount(ds.WebPanelCount, ds.WebPanels.cols());
   if (ds.WebPanels.rows() == 0) return -1;
   for (std::size_t k = 0; k < count; ++k) {
     const WebPanelPartRecord& part = ds.WebPanels(0, k).Lower;
@@ -122,7 +113,7 @@ Long FindWebPanel(const DataSet& ds, Long member, Long panel) {
 
 WebPanelIndex::WebPanelIndex(const DataSet& ds) {
   const std::size_t count =
-      ds.WebPanels.rows() == 0 ? 0 : Used(ds.WebPanelCount, ds.WebPanels.cols());
+      ds.WebPanels.rows() == 0 ? 0 : BoundedCount(ds.WebPanelCount, ds.WebPanels.cols());
   first_.reserve(count / 3 + 1);
   for (std::size_t k = 0; k < count; ++k) {
     const WebPanelPartRecord& part = ds.WebPanels(0, k).Lower;
@@ -157,7 +148,7 @@ bool DrawSectStruct(Canvas& draw, DataSet& ds, Byte state, Byte web, Byte nodeTw
   draw.setFontSize(0.022 * H);
   std::string title = "腹板の水平補剛材・垂直補剛材の配置";
   if (ds.WebHeightMode == 1 && ds.BridgeType == 2) title += web == 0 ? "(左腹板)" : "(右腹板)";
-  Label(draw, 0.5 * W, 0.15 * H, title);
+  WriteAt(draw, 0.5 * W, 0.15 * H, title);
 
   DrawSectStructPanel(draw, ds, 0.18 * W, 0.45 * H, 0.98 * W, 0.47 * H, 1.0 / r, heightRatio,
                       nodeTwoRows, state, web);
@@ -170,10 +161,8 @@ void DrawSectStructPanel(Canvas& draw, const DataSet& ds, double x0, double y0, 
                          Byte state, Byte web) {
   const double W = std::abs(draw.windowWidth());
   const double H = std::abs(draw.windowHeight());
-  const std::size_t members = Used(ds.MemberCount, ds.Members.size());
-  double lm = 0;
-  for (std::size_t i = 0; i < members; ++i)
-    if (ds.Members[i].Kind == 2) lm += ds.Members[i].Length;
+  const std::size_t members = BoundedCount(ds.MemberCount, ds.Members.size());
+  const double lm = MainGirderLength(ds);
   if (!(lm > 0)) return;
   state = state == 0 ? 0 : 1;
   const std::size_t webRow = std::min<std::size_t>(web, ds.WebPanels.rows() - 1);
@@ -192,9 +181,9 @@ void DrawSectStructPanel(Canvas& draw, const DataSet& ds, double x0, double y0, 
   draw.setFontSize(0.012 * H);
   const double tw = TextRowStep(draw, draw.textWidth("A"));
   const double countY = y0 - 0.1 * sc.sy - 0.5 * tw;
-  Label(draw, 0.16 * W, sc.yT + 1.5 * tw, "上側水平補剛材段数");
-  Label(draw, 0.16 * W, countY, "下側水平補剛材段数");
-  Label(draw, 0.16 * W, countY - 1.5 * tw, "追加垂直補剛材数");
+  WriteAt(draw, 0.16 * W, sc.yT + 1.5 * tw, "上側水平補剛材段数");
+  WriteAt(draw, 0.16 * W, countY, "下側水平補剛材段数");
+  WriteAt(draw, 0.16 * W, countY - 1.5 * tw, "追加垂直補剛材数");
 
   // The members with their panels.
   const WebPanelIndex index(ds);
@@ -208,10 +197,7 @@ void DrawSectStructPanel(Canvas& draw, const DataSet& ds, double x0, double y0, 
     draw.setPenColor(Black);
     draw.setPenWidth(thickPen);
     draw.setPenStyle(PenSolid);
-    draw.drawLine(xs, y0, xe, y0);
-    draw.drawLine(xe, y0, xe, sc.yT);
-    draw.drawLine(xe, sc.yT, xs, sc.yT);
-    draw.drawLine(xs, sc.yT, xs, y0);
+    DrawBox(draw, xs, y0, xe, sc.yT);
     draw.setPenWidth(0.0);
 
     const Long n = PanelCountOf(ds, i);
@@ -236,10 +222,8 @@ void DrawSectStructPanel(Canvas& draw, const DataSet& ds, double x0, double y0, 
   draw.setPenColor(Black);
   draw.setPenWidth(0.0);
   draw.setPenStyle(PenSolid);
-  constexpr double f = 0.7 * 0.7;
-  constexpr std::array<double, 9> wave{0, f, 0.7, f, 0, -f, -0.7, -f, 0};
   const double amplitude = ((x1 - x0) / 250) * inverseRatio;
-  const std::size_t blocks = Used(ds.BlockCount, ds.Blocks.size());
+  const std::size_t blocks = BoundedCount(ds.BlockCount, ds.Blocks.size());
   double c = 0;
   for (std::size_t i = 0; i + 1 < blocks; ++i) {
     if (ds.Blocks[i].Kind != 2) continue;
@@ -249,10 +233,9 @@ void DrawSectStructPanel(Canvas& draw, const DataSet& ds, double x0, double y0, 
     draw.setPenStyle(PenDot);
     draw.drawLine(xj, y0, xj, sc.yT);
     draw.setPenStyle(PenSolid);
-    for (std::size_t k = 0; k + 1 < wave.size(); ++k) {
-      draw.drawLine(xj + wave[k] * amplitude, y0 + sc.hB * static_cast<double>(k) / 8,
-                    xj + wave[k + 1] * amplitude, y0 + sc.hB * static_cast<double>(k + 1) / 8);
-    }
+    // A flatter wave than the other figures', 0.7 of their swing.
+    DrawJointWave(
+        draw, xj, amplitude, [&](double t) { return y0 + t * sc.hB; }, 0.7);
   }
 
   // Node rows: numbers, names and the panel counts of the members, a line
@@ -265,9 +248,9 @@ void DrawSectStructPanel(Canvas& draw, const DataSet& ds, double x0, double y0, 
   const double rowStep = TextRowStep(draw, draw.textWidth("A"));
   const double yN = y0 - 3 * sc.sy;
   auto row = [&](int q) { return yN - q * rowStep; };
-  Label(draw, 0.16 * W, row(0), "格点番号");
-  if (names) Label(draw, 0.16 * W, row(rows), "格点名称");
-  Label(draw, 0.16 * W, row(2 * rows), "垂直補剛材割");
+  WriteAt(draw, 0.16 * W, row(0), "格点番号");
+  if (names) WriteAt(draw, 0.16 * W, row(rows), "格点名称");
+  WriteAt(draw, 0.16 * W, row(2 * rows), "垂直補剛材割");
   draw.setTextAlign(AlignCentre);
   std::vector<RowLabel> labels;
   auto node = [&](std::size_t number, double x) {

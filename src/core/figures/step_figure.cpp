@@ -8,24 +8,15 @@
 #include "analysis/step_beam_model.h"
 #include "analysis/step_forces.h"
 #include "figures/arrows.h"
+#include "figures/figure_common.h"
 #include "figures/step_band.h"
 #include "figures/text_fit.h"
 #include "files/result_availability.h"
 #include "model/maths.h"
-#include "model/number_format.h"
 
 namespace girvane {
 
 namespace {
-
-std::size_t Used(Long count, std::size_t size) {
-  return std::min(static_cast<std::size_t>(std::max<Long>(count, 0)), size);
-}
-
-std::string Formatted(double value, const std::string& format) {
-  std::optional<std::string> text = formatNumber(value, format);
-  return text ? *text : formatPlain(value);
-}
 
 void RepairSettings(DataSet& ds) {
   if (ds.FigStepFmtLength.empty()) ds.FigStepFmtLength = "0.000";
@@ -36,27 +27,16 @@ void RepairSettings(DataSet& ds) {
   if (!(ds.FigStepRatioSpare2 > 0)) ds.FigStepRatioSpare2 = 1.0;
 }
 
-void DrawStaleNotice(Canvas& draw, double W, double H) {
-  const double size = 0.03 * H;
-  draw.setFontSize(size);
-  draw.setTextColor(Black);
-  draw.setTextAngle(0);
-  draw.setTextAlign(AlignCentre);
-  draw.setCurrentX(W / 2);
-  draw.setCurrentY(H / 2 + size / 2);
-  draw.drawText(kStaleResultsText);
-}
-
 }  // namespace
 
 StepXRange StepFigureXRange(const DataSet& ds) {
   if (ds.FigStepXMax > ds.FigStepXMin) return {ds.FigStepXMin, ds.FigStepXMax};
   StepFigureRange range;
   const std::size_t steps =
-      Used(ds.StepCount, std::min(ds.StepData.size(), ds.StepElemCounts.size()));
+      BoundedCount(ds.StepCount, std::min(ds.StepData.size(), ds.StepElemCounts.size()));
   for (std::size_t s = 0; s < steps; ++s) {
     if (s >= ds.StepElems.rows()) break;
-    const std::size_t n = Used(ds.StepElemCounts[s], ds.StepElems.cols());
+    const std::size_t n = BoundedCount(ds.StepElemCounts[s], ds.StepElems.cols());
     if (n == 0) continue;
     const double origin = ds.StepData[s].Origin;
     range.XMin = std::min(range.XMin, origin + ds.StepElems(s, 0).XStart);
@@ -82,7 +62,7 @@ bool DrawStepFigure(Canvas& draw, DataSet& ds, Long first, Long last) {
   const double W = std::abs(draw.windowWidth());
   const double H = std::abs(draw.windowHeight());
   if (!StepModelsCurrent(ds)) {
-    DrawStaleNotice(draw, W, H);
+    DrawStaleChartNotice(draw);
     draw.endDrawing();
     return false;
   }
@@ -98,7 +78,7 @@ bool DrawStepFigure(Canvas& draw, DataSet& ds, Long first, Long last) {
   DrawStepPierLines(draw, scope, xL, 0, xR, 0.95 * H, pierText, n > 4 ? lo : HUGE_VAL);
 
   const double hi = 0.9 * H;
-  const Long steps = static_cast<Long>(Used(ds.StepCount, ds.StepData.size()));
+  const Long steps = static_cast<Long>(BoundedCount(ds.StepCount, ds.StepData.size()));
   const Long lastDrawn = std::min(last, steps);
   Long k = 1;
   for (Long s = std::max<Long>(first, 1); s <= lastDrawn; ++s, ++k) {
@@ -145,7 +125,7 @@ void DrawStepPierLines(Canvas& draw, const StepFigureScope& scope, double x1, do
   // nearly one height: they share one row, in which a text shrinks where its
   // neighbours leave it too little room.
   std::vector<RowLabel> lower, upper;
-  const std::size_t supports = Used(ds.SupportCount, ds.FixSupportNames.size());
+  const std::size_t supports = BoundedCount(ds.SupportCount, ds.FixSupportNames.size());
   for (std::size_t j = 0; j < supports; ++j) {
     const double xs = x(ds.FixSupportNames[j].X);
     draw.drawLine(xs, ya, xs, yb);
@@ -163,7 +143,7 @@ void DrawStepPierLines(Canvas& draw, const StepFigureScope& scope, double x1, do
       const double xb = x(ds.FixSupportNames[j + 1].X);
       DrawArrow(draw, xa, ya, xb, ya, head, 1.0, ArrowOpen, ArrowOpen);
       lower.push_back(
-          {(xa + xb) / 2, ya, Formatted(ds.FixedSupports[j].Span, ds.FigStepFmtLength), ya});
+          {(xa + xb) / 2, ya, FigureNumber(ds.FixedSupports[j].Span, ds.FigStepFmtLength), ya});
     }
   }
   DrawLabelRow(draw, lower, left, right);
@@ -175,7 +155,7 @@ void DrawStepPierLines(Canvas& draw, const StepFigureScope& scope, double x1, do
     draw.setTextAlign(AlignStart);
     draw.setCurrentX(x(0) + draw.textHeight("A") / 2);
     draw.setCurrentY(std::min(y + draw.textWidth("A") / 2, bandsBottom));
-    draw.drawText(Formatted(std::abs(ds.FixSupportNames[0].X), ds.FigStepFmtLength));
+    draw.drawText(FigureNumber(std::abs(ds.FixSupportNames[0].X), ds.FigStepFmtLength));
   }
 }
 

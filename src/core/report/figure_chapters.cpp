@@ -6,13 +6,13 @@
 
 #include <algorithm>
 
-#include "app/step_figure_paging.h"
 #include "figures/disp_figure.h"
 #include "figures/figure_page.h"
 #include "figures/force_figure.h"
 #include "figures/model_figure.h"
 #include "figures/react_figure.h"
 #include "figures/step_figure.h"
+#include "figures/step_figure_pages.h"
 #include "files/result_availability.h"
 #include "report/chapter_frame.h"
 
@@ -46,6 +46,21 @@ bool English(const ReportContext& ctx) {
 
 std::shared_ptr<Canvas> FreshCanvas(const ReportContext& ctx) {
   return std::make_shared<Canvas>(ctx.metrics);
+}
+
+// A chapter of one figure over the launch amount: the page, the drawing with
+// its caption, the heading ("title") and the outline entry ("title図").
+void PrintChartChapter(ReportContext& ctx, Byte start, PrtItemIndex item,
+                       bool (*drawChart)(Canvas&, DataSet&), const std::string& title) {
+  const std::string treeName = title + "図";
+  const PlacedRect box = BeginFigureChapter(ctx, item, start, treeName);
+  FigureData ds(ctx);
+  auto draw = FreshCanvas(ctx);
+  drawChart(*draw, *ds);
+  WriteFigureCaption(ctx, *draw, item, "", 2);
+  PrintFigureHeading(ctx, item, title);
+  AddOutlineTag(ctx, 1, treeName);
+  PlaceFigure(ctx, std::move(draw), box, item);
 }
 
 }  // namespace
@@ -97,8 +112,9 @@ void PrintFigureHeading(ReportContext& ctx, PrtItemIndex item, std::string_view 
 }
 
 void PlaceFigure(ReportContext& ctx, std::shared_ptr<const Canvas> draw, const PlacedRect& box,
-                 int placement) {
-  ctx.doc.drawPicture(std::move(draw), box.left, box.top, box.width, box.height, placement);
+                 PrtItemIndex item) {
+  ctx.doc.drawPicture(std::move(draw), box.left, box.top, box.width, box.height,
+                      FigurePlacementMode(item));
 }
 
 void PrtFigModel(ReportContext& ctx, Byte& start) {
@@ -111,7 +127,7 @@ void PrtFigModel(ReportContext& ctx, Byte& start) {
   WriteFigureCaption(ctx, *draw, ItemFigModel, "", 2);
   PrintFigureHeading(ctx, ItemFigModel, english ? "Model" : "モデル");
   AddOutlineTag(ctx, 1, english ? "Model" : "モデル図");
-  PlaceFigure(ctx, std::move(draw), box, PictureFitCentred);
+  PlaceFigure(ctx, std::move(draw), box, ItemFigModel);
 }
 
 void PrtFigStep(ReportContext& ctx, Byte& start) {
@@ -136,7 +152,7 @@ void PrtFigStep(ReportContext& ctx, Byte& start) {
     auto draw = drawSteps(StepFigPageRange(ds, 1));
     WriteFigureCaption(ctx, *draw, ItemFigStep, "", 1);
     firstPageFrame();
-    PlaceFigure(ctx, std::move(draw), box, PictureStretch);
+    PlaceFigure(ctx, std::move(draw), box, ItemFigStep);
     return;
   }
   for (std::size_t q = 1; q <= pages.size(); ++q) {
@@ -144,7 +160,7 @@ void PrtFigStep(ReportContext& ctx, Byte& start) {
     auto draw = drawSteps(pages[q - 1]);
     WriteFigureCaption(ctx, *draw, ItemFigStep, "（" + std::to_string(q) + "）", 1);
     if (q == 1) firstPageFrame();
-    PlaceFigure(ctx, std::move(draw), box, PictureStretch);
+    PlaceFigure(ctx, std::move(draw), box, ItemFigStep);
   }
 }
 
@@ -178,35 +194,21 @@ void PrtFigForce(ReportContext& ctx, Byte& start) {
   PrintFigureHeading(ctx, ItemFigForce, english ? "Section force" : "断面力");
   AddOutlineTag(ctx, 1, english ? "Section force" : "断面力図");
   AddOutlineTag(ctx, 2, english ? "Bend Moment" : "曲げモーメント");
-  PlaceFigure(ctx, std::move(moment), box, PictureFitCentred);
+  PlaceFigure(ctx, std::move(moment), box, ItemFigForce);
 
   ctx.doc.newPage();
   WriteFigureCaption(ctx, *shear, ItemFigForce, english ? "（Shear force）" : "（せん断力）", 2,
                      false);
   AddOutlineTag(ctx, 2, english ? "Shear force" : "せん断力");
-  PlaceFigure(ctx, std::move(shear), box, PictureFitCentred);
+  PlaceFigure(ctx, std::move(shear), box, ItemFigForce);
 }
 
 void PrtFigReact(ReportContext& ctx, Byte& start) {
-  const PlacedRect box = BeginFigureChapter(ctx, ItemFigReact, start, "反力図");
-  FigureData ds(ctx);
-  auto draw = FreshCanvas(ctx);
-  DrawGraphReact(*draw, *ds);
-  WriteFigureCaption(ctx, *draw, ItemFigReact, "", 2);
-  PrintFigureHeading(ctx, ItemFigReact, "反力");
-  AddOutlineTag(ctx, 1, "反力図");
-  PlaceFigure(ctx, std::move(draw), box, PictureStretch);
+  PrintChartChapter(ctx, start, ItemFigReact, DrawGraphReact, "反力");
 }
 
 void PrtFigDisp(ReportContext& ctx, Byte& start) {
-  const PlacedRect box = BeginFigureChapter(ctx, ItemFigDisp, start, "先端高さ図");
-  FigureData ds(ctx);
-  auto draw = FreshCanvas(ctx);
-  DrawGraphDisp(*draw, *ds);
-  WriteFigureCaption(ctx, *draw, ItemFigDisp, "", 2);
-  PrintFigureHeading(ctx, ItemFigDisp, "先端高さ");
-  AddOutlineTag(ctx, 1, "先端高さ図");
-  PlaceFigure(ctx, std::move(draw), box, PictureStretch);
+  PrintChartChapter(ctx, start, ItemFigDisp, DrawGraphDisp, "先端高さ");
 }
 
 }  // namespace girvane

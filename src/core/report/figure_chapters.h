@@ -42,8 +42,9 @@ void WriteFigureCaption(const ReportContext& ctx, Canvas& draw, PrtItemIndex ite
 // headings are printed, the text angle back to 0 in any case.
 void PrintFigureHeading(ReportContext& ctx, PrtItemIndex item, std::string_view title);
 
-// The finished drawing in the box with the placement (10 or 11).
+// The finished drawing in the box, placed as the figure of item is placed
+// wherever it is printed (FigurePlacementMode).
 void PlaceFigure(ReportContext& ctx, std::shared_ptr<const Canvas> draw, const PlacedRect& box,
-                 int placement);
+                 PrtItemIndex item);
 
 }  // namespace girvane

@@ -9,6 +9,7 @@
 #include "app/step_figure_paging.h"
 #include "figures/figure_page.h"
 #include "figures/step_figure.h"
+#include "figures/step_figure_pages.h"
 #include "platform/canvas_view.h"
 #include "platform/printer_paper.h"
 #include "platform/twips.h"

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "app/step_figure_paging.h"
 #include "figures/disp_figure.h"
 #include "figures/force_figure.h"
 #include "figures/lrib_figure.h"
@@ -20,6 +19,7 @@
 #include "figures/react_figure.h"
 #include "figures/sect_struct_figure.h"
 #include "figures/step_figure.h"
+#include "figures/step_figure_pages.h"
 #include "gui/print/page_picture.h"
 #include "gui/print/text_boxes.h"
 #include "gui/save_picture.h"

@@ -1,0 +1,30 @@
+#include "figures/feed_chart.h"
+
+#include <cmath>
+
+#include "files/result_availability.h"
+
+namespace girvane {
+
+std::optional<FeedChart> BeginFeedChart(Canvas& draw, const DataSet& ds, double ratio,
+                                        double plotRight, const AxisScaleRecord& scaleX,
+                                        const AxisScaleRecord& scaleY, std::string_view yTitle) {
+  draw.setLogicalWindow(0, 40000.0 / 3 * ratio, 10000, -10000);
+  draw.setPageSize(ratio * 11520, 8640);
+  draw.setViewMode(ViewWholePage);
+  const double W = std::abs(draw.windowWidth());
+  const double H = std::abs(draw.windowHeight());
+  draw.beginDrawing();
+  if (!ForcesShown(ds)) {
+    DrawStaleChartNotice(draw);
+    draw.endDrawing();
+    return std::nullopt;
+  }
+  const FeedChart chart{
+      {0.12 * W, 0.08 * H, plotRight * W, 0.9 * H}, ScaleInUse(scaleX), ScaleInUse(scaleY)};
+  if (AxesDrawable(chart.x, chart.y))
+    DrawGraphAxis(draw, chart.plot, chart.x, "送り量[m]", 1, 0, chart.y, yTitle, 1, AxisUpward);
+  return chart;
+}
+
+}  // namespace girvane

@@ -1,0 +1,31 @@
+#pragma once
+// The frame the reaction and tip-height figures share: both plot a value
+// over the launch amount on a landscape page whose width follows the
+// figure's ratio.
+#include <optional>
+#include <string_view>
+
+#include "draw/canvas.h"
+#include "figures/chart_frame.h"
+#include "model/dataset.h"
+
+namespace girvane {
+
+struct FeedChart {
+  ChartRect plot;
+  AxisRange x;
+  AxisRange y;
+};
+
+// Sets the page up and begins the drawing: a logical window 40000/3 × ratio
+// wide and 10000 high with y upwards, on a page of 11520 × ratio by 8640
+// twips. While the section forces do not belong to the input the drawing
+// holds only the stale-results message and is ended, and there is no chart.
+// Else the plot from 0.12 to plotRight of the width and 0.08 to 0.9 of the
+// height, with the scales in use, its axes drawn when they may be ("送り量[m]"
+// across, yTitle upwards); the drawing stays open for the curves.
+std::optional<FeedChart> BeginFeedChart(Canvas& draw, const DataSet& ds, double ratio,
+                                        double plotRight, const AxisScaleRecord& scaleX,
+                                        const AxisScaleRecord& scaleY, std::string_view yTitle);
+
+}  // namespace girvane
