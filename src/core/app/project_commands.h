@@ -10,7 +10,6 @@
 namespace girvane {
 
 // Texts the commands put before an error number in the status bar.
-inline constexpr const char* OpenErrorText = "開く：エラー番号";
 inline constexpr const char* SaveErrorText = "上書き保存：エラー番号";
 
 // What a save's status text adds after its success text when part of the

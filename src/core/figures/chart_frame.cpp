@@ -88,7 +88,7 @@ void DrawGraphAxis(Canvas& draw, const ChartRect& plot, const AxisRange& x, std:
     return [&, withNumbers](double v) {
       const double at = L + (v - x.min) * sx;
       draw.drawLine(at, B, at, T);
-      if (withNumbers == 1) WriteAt(draw, at, B - 0.2 * h, FigureNumber(v, xFormat));
+      if (withNumbers == 1) WriteAt(draw, at, B - 0.2 * h, formatNumberOrPlain(v, xFormat));
     };
   };
   CountedRun(x.max, x.step, vertical(numbers));
@@ -99,7 +99,8 @@ void DrawGraphAxis(Canvas& draw, const ChartRect& plot, const AxisRange& x, std:
   auto horizontal = [&](double v) {
     const double at = direction == AxisDownward ? T - (v - y.min) * sy : B + (v - y.min) * sy;
     draw.drawLine(L, at, R, at);
-    if (numbers == 1) WriteAt(draw, L - 0.25 * h, at + h / 2, FigureNumber(v, yFormat) + " ");
+    if (numbers == 1)
+      WriteAt(draw, L - 0.25 * h, at + h / 2, formatNumberOrPlain(v, yFormat) + " ");
   };
   CountedRun(y.max, y.step, horizontal);
   CountedRun(y.min, -y.step, horizontal);
@@ -127,7 +128,7 @@ void DrawGraphSect(Canvas& draw, const DataSet& ds, const ChartRect& band, doubl
   const std::string format = ds.FigStepFmtLength.empty() ? "0.000" : ds.FigStepFmtLength;
   ThinBlackPen(draw);
   TextSettings(draw, AlignCentre, 0, h);
-  const std::size_t n = BoundedCount(ds.SectionCount, ds.Sections.size());
+  const std::size_t n = UsedRows(ds.SectionCount, ds.Sections.size());
   for (std::size_t i = 0; i < n; ++i) {
     const SectionRecord& section = ds.Sections[i];
     if (section.Kind != 2) continue;
@@ -140,7 +141,7 @@ void DrawGraphSect(Canvas& draw, const DataSet& ds, const ChartRect& band, doubl
     DrawArrow(draw, x1, yA, x2, yA, head, 1.0, ArrowOpen, ArrowOpen);
     const std::string name = section.Name.empty() ? "S" + std::to_string(i + 1) : section.Name;
     WriteAt(draw, (x1 + x2) / 2, yA + h, name);
-    WriteAt(draw, (x1 + x2) / 2, yA - 0.1 * h, FigureNumber(section.Length, format));
+    WriteAt(draw, (x1 + x2) / 2, yA - 0.1 * h, formatNumberOrPlain(section.Length, format));
   }
 }
 
@@ -153,7 +154,7 @@ void DrawGraphNode(Canvas& draw, const DataSet& ds, const ChartRect& plot, doubl
   const double y0 = T + yMin * sy;
   const double d = 0.01 * (T - B);
   ThinBlackPen(draw);
-  const std::size_t n = BoundedCount(ds.MemberCount, ds.Members.size());
+  const std::size_t n = UsedRows(ds.MemberCount, ds.Members.size());
   for (std::size_t i = 0; i < n; ++i) {
     const MemberRecord& member = ds.Members[i];
     if (member.Kind > 2) continue;
@@ -174,7 +175,7 @@ void DrawGraphGirder(Canvas& draw, const DataSet& ds, const ChartRect& band, dou
   ThinBlackPen(draw);
   auto at = [&](double v) { return L + (v - xMin) * sx; };
 
-  const std::size_t sections = BoundedCount(ds.SectionCount, ds.Sections.size());
+  const std::size_t sections = UsedRows(ds.SectionCount, ds.Sections.size());
   double x = 0;
   for (std::size_t i = 0; i < sections; ++i) {
     const SectionRecord& section = ds.Sections[i];
@@ -192,7 +193,7 @@ void DrawGraphGirder(Canvas& draw, const DataSet& ds, const ChartRect& band, dou
   }
 
   draw.setPenWidth(0.0);
-  const std::size_t blocks = BoundedCount(ds.BlockCount, ds.Blocks.size());
+  const std::size_t blocks = UsedRows(ds.BlockCount, ds.Blocks.size());
   x = 0;
   for (std::size_t i = 0; i < blocks; ++i) {
     const BlockRecord& block = ds.Blocks[i];

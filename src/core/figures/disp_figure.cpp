@@ -22,7 +22,7 @@ constexpr const char* NoteSample = "先端変位：000000";
 
 // A height in m as whole mm, fitted into the notes' field.
 std::string NoteValue(double metres, const char* field) {
-  std::string text = FigureNumber(metres * 1000, "0");
+  std::string text = formatNumberOrPlain(metres * 1000, "0");
   std::optional<std::string> fitted = formatText(text, field);
   return fitted ? *fitted : text;
 }
@@ -64,7 +64,7 @@ void DrawDispLine(Canvas& draw, const DataSet& ds, const ChartRect& plot, double
   draw.setPenColor(MakeRgb(255, 0, 0));
   if (ds.TipHeightData.cols() == 0) return;
   const std::size_t steps =
-      BoundedCount(ds.StepCount, std::min(ds.StepData.size(), ds.TipHeightData.rows()));
+      UsedRows(ds.StepCount, std::min(ds.StepData.size(), ds.TipHeightData.rows()));
   auto point = [&](std::size_t i) {
     return CanvasPoint{map->x(ds.StepData[i].Feed), map->up(1000 * ds.TipHeightData(i, 0))};
   };
@@ -82,7 +82,7 @@ void DrawDispInfo(Canvas& draw, const DataSet& ds, const ChartRect& plot, double
   const double B = plot.bottom, R = plot.right, T = plot.top;
   // One point of the control's height in logical units.
   const double p = std::abs(draw.windowHeight()) / (draw.controlHeight() / 20);
-  const std::size_t piers = BoundedCount(
+  const std::size_t piers = UsedRows(
       ds.SupportCount,
       std::min({ds.FixSupportNames.size(), ds.TipReachData.size(), ds.FixedSupports.size()}));
   for (std::size_t i = 0; i < piers; ++i) {

@@ -11,14 +11,9 @@ namespace girvane {
 
 double MainGirderLength(const DataSet& ds) {
   double length = 0.0;
-  for (std::size_t i = 0; i < BoundedCount(ds.MemberCount, ds.Members.size()); ++i)
+  for (std::size_t i = 0; i < UsedRows(ds.MemberCount, ds.Members.size()); ++i)
     if (ds.Members[i].Kind == 2) length += ds.Members[i].Length;
   return length;
-}
-
-std::string FigureNumber(double value, std::string_view format) {
-  std::optional<std::string> text = formatNumber(value, format);
-  return text ? *text : formatPlain(value);
 }
 
 void WriteAt(Canvas& draw, double x, double y, std::string_view text) {

@@ -12,23 +12,15 @@
 
 #include "draw/canvas.h"
 #include "model/dataset.h"
+#include "model/number_format.h"
 #include "model/types.h"
+#include "model/used_rows.h"
 
 namespace girvane {
-
-// How many entries of an array a loop may visit: the count, bounded by the
-// array's own size; none for a count of 0 or less.
-inline std::size_t BoundedCount(Long count, std::size_t size) {
-  return count <= 0 ? 0 : std::min(static_cast<std::size_t>(count), size);
-}
 
 // The main girder's length: the lengths of the members of the main girder
 // (kind 2) among the counted ones, added in their order.
 double MainGirderLength(const DataSet& ds);
-
-// value in the display format, or written plainly where the format cannot
-// be read.
-std::string FigureNumber(double value, std::string_view format);
 
 // text with the current settings, its current point at (x, y).
 void WriteAt(Canvas& draw, double x, double y, std::string_view text);

@@ -47,7 +47,7 @@ bool ResistCurrent(const DataSet& ds, Byte state) {
 std::string StepLabel(const DataSet& ds, std::size_t step) {
   const std::string& format = ds.FigStepFmtLength.empty() ? "0.000" : ds.FigStepFmtLength;
   const StepRecord& record = ds.StepData[step];
-  return record.Name + "(" + FigureNumber(record.Feed, format) + "m)";
+  return record.Name + "(" + formatNumberOrPlain(record.Feed, format) + "m)";
 }
 
 }  // namespace
@@ -80,7 +80,7 @@ bool DrawGraphForce(Canvas& draw, DataSet& ds, Byte forceKind, Byte oneStep, Lon
 
   if (x.max > x.min && y.max > y.min) {
     if (oneStep != 0 && stepNo != 0) {
-      const std::size_t steps = BoundedCount(ds.StepCount, ds.StepData.size());
+      const std::size_t steps = UsedRows(ds.StepCount, ds.StepData.size());
       if (stepNo > 0 && static_cast<std::size_t>(stepNo) <= steps) {
         const double s = 11 * k;
         draw.setPenWidth(0.0);
@@ -119,7 +119,7 @@ void DrawGraphForceStep(Canvas& draw, const DataSet& ds, const ChartRect& plot, 
   if (std::abs(xMax - xMin) <= 1e-6 || std::abs(yMax - yMin) <= 1e-6) return;
   if (forceKind != ForceMoment && forceKind != ForceShear) return;
   const std::size_t steps =
-      BoundedCount(ds.StepCount, std::min(ds.StepElemCounts.size(), ds.StepElemForces.rows()));
+      UsedRows(ds.StepCount, std::min(ds.StepElemCounts.size(), ds.StepElemForces.rows()));
   std::size_t first = 0, last = steps;
   if (stepNo != 0) {
     if (stepNo < 0 || static_cast<std::size_t>(stepNo) > steps) return;
@@ -164,7 +164,7 @@ void DrawGraphForceStep(Canvas& draw, const DataSet& ds, const ChartRect& plot, 
     const std::size_t runSize = std::min(StepsPerRun, last - runFirst);
     std::size_t widest = 0;
     for (std::size_t k = 0; k < runSize; ++k) {
-      elements[k] = BoundedCount(ds.StepElemCounts[runFirst + k], ds.StepElemForces.cols());
+      elements[k] = UsedRows(ds.StepElemCounts[runFirst + k], ds.StepElemForces.cols());
       widest = std::max(widest, elements[k]);
       runLines[k].points.clear();
       runLines[k].starts.clear();
@@ -203,7 +203,7 @@ void DrawForceLine(Canvas& draw, const DataSet& ds, const ChartRect& plot, doubl
   const Rgb failing = state == 0 ? MakeRgb(255, 0, 0) : MakeRgb(255, 0, 128);
   draw.setPenStyle(PenSolid);
   for (const ResistList& list : {lists->first, lists->second}) {
-    const std::size_t n = BoundedCount(list.count, list.points->size());
+    const std::size_t n = UsedRows(list.count, list.points->size());
     for (std::size_t i = 0; i + 1 < n; ++i) {
       const ResistFigPoint& a = (*list.points)[i];
       const ResistFigPoint& b = (*list.points)[i + 1];

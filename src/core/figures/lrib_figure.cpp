@@ -23,7 +23,7 @@ constexpr Long MaxPanelWidths = 10;
 // Positions of the nodes from the start of the first member: node n (from 1)
 // at element n - 1.
 std::vector<Double> NodePositions(const DataSet& ds) {
-  const std::size_t members = BoundedCount(ds.MemberCount, ds.Members.size());
+  const std::size_t members = UsedRows(ds.MemberCount, ds.Members.size());
   std::vector<Double> at(members + 1, 0.0);
   for (std::size_t i = 0; i < members; ++i) at[i + 1] = at[i] + ds.Members[i].Length;
   return at;
@@ -69,7 +69,8 @@ std::string SectionLabel(const DataSet& ds, std::size_t s) {
 }
 
 std::string RibSize(Double height, Double thickness) {
-  return FigureNumber(height * 1000.0, "0") + " x " + FigureNumber(thickness * 1000.0, "0");
+  return formatNumberOrPlain(height * 1000.0, "0") + " x " +
+         formatNumberOrPlain(thickness * 1000.0, "0");
 }
 
 void SolidPen(Canvas& draw, double width = 0.0) {
@@ -101,7 +102,7 @@ std::vector<Double> LRibFigureRunLengths(const DataSet& ds, int flange, int stat
   if (state < 0 || static_cast<std::size_t>(state) >= std::min(runs.rows(), counts.size()))
     return lengths;
   const auto st = static_cast<std::size_t>(state);
-  const std::size_t count = BoundedCount(counts[st], runs.cols());
+  const std::size_t count = UsedRows(counts[st], runs.cols());
   const std::vector<Double> at = NodePositions(ds);
   Double start = NodeAt(at, std::int64_t{ds.MainGirderFirst} + 1);
   lengths.reserve(count);
@@ -167,7 +168,7 @@ void DrawSectBGLRibNode(Canvas& draw, const DataSet& ds, int sectionSwitch, int 
                         double jointFactor, double controlWidthTwips) {
   const double W = std::abs(draw.windowWidth());
   const double H = std::abs(draw.windowHeight());
-  const std::size_t memberCount = BoundedCount(ds.MemberCount, ds.Members.size());
+  const std::size_t memberCount = UsedRows(ds.MemberCount, ds.Members.size());
   const double girder = MainGirderLength(ds);
   if (!(girder > 0)) return;
   const double sx = (x1 - x0) / girder;
@@ -200,7 +201,7 @@ void DrawSectBGLRibNode(Canvas& draw, const DataSet& ds, int sectionSwitch, int 
 
   auto boundaries = [&](auto const& list, Long count) {
     double at = 0.0;
-    for (std::size_t k = 0; k < BoundedCount(count, list.size()); ++k) {
+    for (std::size_t k = 0; k < UsedRows(count, list.size()); ++k) {
       if (list[k].Kind != MainGirderKind) continue;
       draw.drawLine(X(at), y0, X(at), y1);
       at += list[k].Length;
@@ -212,7 +213,7 @@ void DrawSectBGLRibNode(Canvas& draw, const DataSet& ds, int sectionSwitch, int 
     boundaries(ds.Blocks, ds.BlockCount);
     // Joint marks between two main-girder blocks.
     const double d = (x1 - x0) / 250.0 * jointFactor;
-    const std::size_t blocks = BoundedCount(ds.BlockCount, ds.Blocks.size());
+    const std::size_t blocks = UsedRows(ds.BlockCount, ds.Blocks.size());
     double at = 0.0;
     for (std::size_t k = 0; k + 1 < blocks; ++k) {
       if (ds.Blocks[k].Kind != MainGirderKind) continue;
@@ -279,12 +280,12 @@ bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
 
   // The main-girder members and sections, in stored order.
   std::vector<double> memberLengths;
-  for (std::size_t i = 0; i < BoundedCount(ds.MemberCount, ds.Members.size()); ++i)
+  for (std::size_t i = 0; i < UsedRows(ds.MemberCount, ds.Members.size()); ++i)
     if (ds.Members[i].Kind == MainGirderKind) memberLengths.push_back(ds.Members[i].Length);
   std::vector<double> sectionLengths;
   std::vector<std::string> sectionLabels, upperSizes, lowerSizes;
   const auto st = static_cast<std::size_t>(std::clamp(state, 0, 2));
-  for (std::size_t s = 0; s < BoundedCount(ds.SectionCount, ds.Sections.size()); ++s) {
+  for (std::size_t s = 0; s < UsedRows(ds.SectionCount, ds.Sections.size()); ++s) {
     if (ds.Sections[s].Kind != MainGirderKind) continue;
     sectionLengths.push_back(ds.Sections[s].Length);
     sectionLabels.push_back(SectionLabel(ds, s));
@@ -300,12 +301,12 @@ bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
   const double labelX = 0.16 * W;
   const double x0 = 0.18 * W, x1 = 0.98 * W;
   if (!memberLengths.empty()) {
-    const std::string total = FigureNumber(ds.MemberTotalLength, ds.FigModelFmtDim);
+    const std::string total = formatNumberOrPlain(ds.MemberTotalLength, ds.FigModelFmtDim);
     RowCaption(draw, labelX, 0.65 * H, 0.016 * H, "格点間長[m]", &total);
     DrawDimension(draw, ds, x0, x1, 0.64 * H, 0.60 * H, 0.65 * H, {}, memberLengths, 0, 1);
   }
   if (!sectionLengths.empty()) {
-    const std::string total = FigureNumber(ds.SectionTotalLength, ds.FigModelFmtDim);
+    const std::string total = formatNumberOrPlain(ds.SectionTotalLength, ds.FigModelFmtDim);
     RowCaption(draw, labelX, 0.73 * H, 0.016 * H, "断面長[m]", &total);
     DrawDimension(draw, ds, x0, x1, 0.72 * H, 0.68 * H, 0.73 * H, sectionLabels, sectionLengths, 1,
                   1);

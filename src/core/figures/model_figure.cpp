@@ -18,7 +18,7 @@ namespace {
 double MemberWeightMax(const DataSet& ds) {
   double largest = 0.0;
   if (ds.WeightPerMember != 1) return largest;
-  for (std::size_t i = 0; i < BoundedCount(ds.MemberCount, ds.Members.size()); ++i)
+  for (std::size_t i = 0; i < UsedRows(ds.MemberCount, ds.Members.size()); ++i)
     largest = std::max(largest, ds.Members[i].Weight);
   return largest;
 }
@@ -26,7 +26,7 @@ double MemberWeightMax(const DataSet& ds) {
 double BlockWeightMax(const DataSet& ds) {
   double largest = 0.0;
   if (ds.WeightPerBlock != 1) return largest;
-  for (std::size_t i = 0; i < BoundedCount(ds.BlockCount, ds.Blocks.size()); ++i)
+  for (std::size_t i = 0; i < UsedRows(ds.BlockCount, ds.Blocks.size()); ++i)
     largest = std::max(largest, ds.Blocks[i].WeightPerLength);
   return largest;
 }
@@ -105,18 +105,18 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows) {
     int showLabels;
   };
   Chain nodes{"格点間長[m]", "Node to node Length[m]", 0.73, ds.MemberTotalLength, {}, {}, 0};
-  for (std::size_t i = 0; i < BoundedCount(ds.MemberCount, ds.Members.size()); ++i) {
+  for (std::size_t i = 0; i < UsedRows(ds.MemberCount, ds.Members.size()); ++i) {
     nodes.labels.push_back(std::to_string(i + 1));
     nodes.lengths.push_back(ds.Members[i].Length);
   }
   Chain sections{"断面長[m]", "Section Length[m]", 0.81, ds.SectionTotalLength, {}, {}, 1};
-  for (std::size_t i = 0; i < BoundedCount(ds.SectionCount, ds.Sections.size()); ++i) {
+  for (std::size_t i = 0; i < UsedRows(ds.SectionCount, ds.Sections.size()); ++i) {
     const std::string& name = ds.Sections[i].Name;
     sections.labels.push_back(name.empty() ? "S" + std::to_string(i + 1) : name);
     sections.lengths.push_back(ds.Sections[i].Length);
   }
   Chain blocks{"ブロック長[m]", "Block Length[m]", 0.89, ds.BlockTotalLength, {}, {}, 1};
-  for (std::size_t i = 0; i < BoundedCount(ds.BlockCount, ds.Blocks.size()); ++i) {
+  for (std::size_t i = 0; i < UsedRows(ds.BlockCount, ds.Blocks.size()); ++i) {
     const std::string& name = ds.Blocks[i].Name;
     blocks.labels.push_back(name.empty() ? "B" + std::to_string(i + 1) : name);
     blocks.lengths.push_back(ds.Blocks[i].Length);
@@ -125,7 +125,7 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows) {
     draw.setPenColor(Black);
     draw.setPenWidth(0.0);
     Caption(draw, 0.13 * W, chain->y * H, 0.016 * H, english ? chain->english : chain->japanese,
-            "  (" + FigureNumber(chain->total, ds.FigModelFmtDim) + ")");
+            "  (" + formatNumberOrPlain(chain->total, ds.FigModelFmtDim) + ")");
     if (chain->lengths.empty()) continue;
     double yLine = (chain->y - 0.01) * H;
     double yFoot = (chain->y - 0.05) * H;
@@ -146,7 +146,7 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows) {
     draw.setPenColor(Black);
     draw.setPenWidth(0.0);
     Caption(draw, 0.14 * W, y * H, 0.016 * H, caption,
-            "  (計:" + FigureNumber(total, ds.FigModelFmtWeight) + "kN)");
+            "  (計:" + formatNumberOrPlain(total, ds.FigModelFmtWeight) + "kN)");
     DrawWeightRow(draw, ds, 0.15 * W, base * H, 0.95 * W, top * H, rowMax / scaleMax, lengths,
                   values, 1, 1.0 / ratio);
   };
@@ -156,7 +156,7 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows) {
   }
   if (double rowMax = MemberWeightMax(ds); rowMax > 0) {
     std::vector<double> lengths, values;
-    for (std::size_t i = 0; i < BoundedCount(ds.MemberCount, ds.Members.size()); ++i) {
+    for (std::size_t i = 0; i < UsedRows(ds.MemberCount, ds.Members.size()); ++i) {
       lengths.push_back(ds.Members[i].Length);
       values.push_back(ds.Members[i].Weight);
     }
@@ -165,7 +165,7 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows) {
   }
   if (double rowMax = BlockWeightMax(ds); rowMax > 0) {
     std::vector<double> lengths, values;
-    for (std::size_t i = 0; i < BoundedCount(ds.BlockCount, ds.Blocks.size()); ++i) {
+    for (std::size_t i = 0; i < UsedRows(ds.BlockCount, ds.Blocks.size()); ++i) {
       lengths.push_back(ds.Blocks[i].Length);
       values.push_back(ds.Blocks[i].WeightPerLength);
     }
@@ -176,7 +176,7 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows) {
     std::vector<Long> nodesOf;
     std::vector<std::string> names;
     std::vector<double> weights;
-    for (std::size_t i = 0; i < BoundedCount(ds.WeightCount, ds.CounterWeights.size()); ++i) {
+    for (std::size_t i = 0; i < UsedRows(ds.WeightCount, ds.CounterWeights.size()); ++i) {
       nodesOf.push_back(ds.CounterWeights[i].NodeNo);
       names.push_back(ds.CounterWeights[i].Name);
       weights.push_back(ds.CounterWeights[i].Weight);

@@ -37,7 +37,7 @@ namespace {
 template <typename Record>
 void Boundaries(Canvas& draw, const std::vector<Record>& records, Long count, double x0, double sx,
                 double y0, double h, double& factor) {
-  std::size_t n = BoundedCount(count, records.size());
+  std::size_t n = UsedRows(count, records.size());
   double before = 0.0;
   for (std::size_t i = 0; i < n; ++i) {
     factor = KindHeightFactor(records[i].Kind, factor);
@@ -87,7 +87,7 @@ void DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, double y0, doub
   draw.setPenColor(Black);
   draw.setPenWidth(std::abs(draw.windowWidth()) * 10.0 / draw.controlWidth());
   draw.setFillStyle(FillNone);
-  std::size_t members = BoundedCount(ds.MemberCount, ds.Members.size());
+  std::size_t members = UsedRows(ds.MemberCount, ds.Members.size());
   double before = 0.0;
   for (std::size_t i = 0; i < members; ++i) {
     const MemberRecord& m = ds.Members[i];
@@ -105,7 +105,7 @@ void DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, double y0, doub
   Boundaries(draw, ds.Blocks, ds.BlockCount, x0, sx, y0, h, factor);
 
   // Waves at the joints of neighbouring blocks of one kind.
-  std::size_t blocks = BoundedCount(ds.BlockCount, ds.Blocks.size());
+  std::size_t blocks = UsedRows(ds.BlockCount, ds.Blocks.size());
   double end = 0.0;
   for (std::size_t i = 0; i + 1 < blocks; ++i) {
     end += ds.Blocks[i].Length;
@@ -149,7 +149,7 @@ void DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, double y0, doub
   draw.setFillStyle(FillSolid);
   draw.setFontSize(0.015 * height);
   draw.setTextAlign(AlignCentre);
-  std::size_t carriages = BoundedCount(ds.CarriageCount, ds.Carriages.size());
+  std::size_t carriages = UsedRows(ds.CarriageCount, ds.Carriages.size());
   std::vector<RowLabel> names;
   for (std::size_t i = 0; i < carriages; ++i) {
     // A carriage on no node of the girder has no place to be drawn.

@@ -61,7 +61,7 @@ void DrawWeightRow(Canvas& draw, const DisplaySettings& settings, double x0, dou
     double xb = xa + sx * lengths[i];
     labels.push_back({(xa + xb) / 2.0,
                       y0 + (y1 - y0) * scale + step * (static_cast<double>(i % 2) + 1.2),
-                      FigureNumber(values[i], settings.FigModelFmtWeight)});
+                      formatNumberOrPlain(values[i], settings.FigModelFmtWeight)});
     before += lengths[i];
   }
   const double left = draw.windowLeft();
@@ -90,7 +90,8 @@ void DrawCounterWeights(Canvas& draw, const DataSet& ds, double x0, double y0, d
     double x = x0 + sx * *position;
     DrawArrow(draw, x, y1, x, y0, headLength, angleFactor, ArrowNone, ArrowOpen);
     if (showValues != 1) continue;
-    labels.push_back({x, y1 + 1.1 * ta, FigureNumber(weights[i], ds.FigModelFmtWeight) + "kN"});
+    labels.push_back(
+        {x, y1 + 1.1 * ta, formatNumberOrPlain(weights[i], ds.FigModelFmtWeight) + "kN"});
     if (ds.FigModelShowName == 1) labels.push_back({x, y1 + 2.2 * ta, names[i] + "="});
   }
   const double left = draw.windowLeft();

@@ -90,7 +90,7 @@ void DrawReactLine(Canvas& draw, const DataSet& ds, const ChartRect& plot, doubl
   draw.setPenWidth(15.0);
   draw.setPenStyle(PenSolid);
   const std::size_t steps =
-      BoundedCount(ds.StepCount, std::min(ds.StepData.size(), ds.StepReactData.rows()));
+      UsedRows(ds.StepCount, std::min(ds.StepData.size(), ds.StepReactData.rows()));
   if (steps == 0) return;
   const std::size_t supports = std::min(SupportNumbers(ds), ds.StepReactData.cols());
   for (std::size_t g = 0; g < supports; ++g) {

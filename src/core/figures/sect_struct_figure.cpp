@@ -102,7 +102,7 @@ void DrawPanelStiffeners(Canvas& draw, const WebPanelPartRecord& part, const Sca
 }  // namespace
 
 Long FindWebPanel(const DataSet& ds, Long member, Long panel) {
-  const std::size_t count = BoundedCount(ds.WebPanelCount, ds.WebPanels.cols());
+  const std::size_t count = UsedRows(ds.WebPanelCount, ds.WebPanels.cols());
   if (ds.WebPanels.rows() == 0) return -1;
   for (std::size_t k = 0; k < count; ++k) {
     const WebPanelPartRecord& part = ds.WebPanels(0, k).Lower;
@@ -113,7 +113,7 @@ Long FindWebPanel(const DataSet& ds, Long member, Long panel) {
 
 WebPanelIndex::WebPanelIndex(const DataSet& ds) {
   const std::size_t count =
-      ds.WebPanels.rows() == 0 ? 0 : BoundedCount(ds.WebPanelCount, ds.WebPanels.cols());
+      ds.WebPanels.rows() == 0 ? 0 : UsedRows(ds.WebPanelCount, ds.WebPanels.cols());
   first_.reserve(count / 3 + 1);
   for (std::size_t k = 0; k < count; ++k) {
     const WebPanelPartRecord& part = ds.WebPanels(0, k).Lower;
@@ -161,7 +161,7 @@ void DrawSectStructPanel(Canvas& draw, const DataSet& ds, double x0, double y0, 
                          Byte state, Byte web) {
   const double W = std::abs(draw.windowWidth());
   const double H = std::abs(draw.windowHeight());
-  const std::size_t members = BoundedCount(ds.MemberCount, ds.Members.size());
+  const std::size_t members = UsedRows(ds.MemberCount, ds.Members.size());
   const double lm = MainGirderLength(ds);
   if (!(lm > 0)) return;
   state = state == 0 ? 0 : 1;
@@ -223,7 +223,7 @@ void DrawSectStructPanel(Canvas& draw, const DataSet& ds, double x0, double y0, 
   draw.setPenWidth(0.0);
   draw.setPenStyle(PenSolid);
   const double amplitude = ((x1 - x0) / 250) * inverseRatio;
-  const std::size_t blocks = BoundedCount(ds.BlockCount, ds.Blocks.size());
+  const std::size_t blocks = UsedRows(ds.BlockCount, ds.Blocks.size());
   double c = 0;
   for (std::size_t i = 0; i + 1 < blocks; ++i) {
     if (ds.Blocks[i].Kind != 2) continue;

@@ -69,7 +69,7 @@ void DrawStepStage(Canvas& draw, const StepFigureScope& scope, double x1, double
   const double yL = yM - 0.05 * bh;
   const double perMetre = (x2 - x1) / (scope.range.max - scope.range.min);
   double xa = scope.x(0, x1, x2);
-  for (std::size_t i = 0; i < BoundedCount(ds.StageCount, ds.StageData.size()); ++i) {
+  for (std::size_t i = 0; i < UsedRows(ds.StageCount, ds.StageData.size()); ++i) {
     const double step = ds.StageData[i].Interval * perMetre;
     const double next = ds.LaunchDirection == 0 ? xa - step : xa + step;
     const std::array<CanvasPoint, 4> corners{CanvasPoint{xa, yM}, CanvasPoint{next, yM},
@@ -85,7 +85,7 @@ void DrawStepFixSupports(Canvas& draw, const StepFigureScope& scope, double x1, 
   const double bh = yT - yB;
   const double yM = (yB + yT) / 2;
   const double t = 0.065 * bh;
-  for (std::size_t j = 0; j < BoundedCount(ds.SupportCount, ds.FixSupportNames.size()); ++j) {
+  for (std::size_t j = 0; j < UsedRows(ds.SupportCount, ds.FixSupportNames.size()); ++j) {
     const bool on = At(ds.StepFixOn, s - 1, j) == 1;
     DrawTriangle(draw, scope.x(ds.FixSupportNames[j].X, x1, x2), yM + t, t, t / 0.866, on ? 1 : 0,
                  on ? SupportBlue : Black);
@@ -107,7 +107,7 @@ void DrawStepGirder(Canvas& draw, const StepFigureScope& scope, double x1, doubl
   draw.setPenStyle(PenSolid);
   draw.setPenColor(Black);
   draw.setFillStyle(FillNone);
-  const std::size_t blocks = BoundedCount(ds.BlockCount, ds.Blocks.size());
+  const std::size_t blocks = UsedRows(ds.BlockCount, ds.Blocks.size());
   std::vector<double> ends(blocks);
   double start = 0;
   for (std::size_t b = 0; b < blocks; ++b) {
@@ -148,7 +148,7 @@ void DrawStepCarriages(Canvas& draw, const StepFigureScope& scope, double x1, do
   draw.setFillColor(Black);
   draw.setFillStyle(FillSolid);
   BlackText(draw, tc, AlignCentre);
-  for (std::size_t j = 0; j < BoundedCount(ds.CarriageCount, ds.MoveSupportNames.size()); ++j) {
+  for (std::size_t j = 0; j < UsedRows(ds.CarriageCount, ds.MoveSupportNames.size()); ++j) {
     if (At(ds.StepMoveOn, s - 1, j) != 1) continue;
     const double xc = scope.x(ds.MoveSupportNames[j].X + step->Origin, x1, x2);
     draw.drawCircle(xc, yM + r, r);
@@ -185,17 +185,18 @@ void DrawStepDimensions(Canvas& draw, const StepFigureScope& scope, double x1, d
       draw.drawLine(xt, yM + 0.06 * bh, xt, yB + 0.7 * bh);
     }
     if (tip.GapLow != 0)
-      Dimension(draw, xt, x(tip.TipX - tip.GapLow), yD, head, td, FigureNumber(tip.GapLow, format));
+      Dimension(draw, xt, x(tip.TipX - tip.GapLow), yD, head, td,
+                formatNumberOrPlain(tip.GapLow, format));
     if (tip.GapHigh != 0)
       Dimension(draw, xt, x(tip.TipX + tip.GapHigh), yD, head, td,
-                FigureNumber(tip.GapHigh, format));
+                formatNumberOrPlain(tip.GapHigh, format));
   }
 
   // The carriages in use, by their place on the girder, then from the
   // foremost one to the tip or to the first fixed support.
   if (ds.CarriageCount <= 0) return;
   std::vector<double> places;
-  for (std::size_t j = 0; j < BoundedCount(ds.CarriageCount, ds.MoveSupportNames.size()); ++j)
+  for (std::size_t j = 0; j < UsedRows(ds.CarriageCount, ds.MoveSupportNames.size()); ++j)
     if (At(ds.StepMoveOn, s - 1, j) == 1) places.push_back(ds.MoveSupportNames[j].X);
   if (places.empty()) return;
   for (std::size_t i = 0; i < places.size(); ++i)
@@ -203,11 +204,11 @@ void DrawStepDimensions(Canvas& draw, const StepFigureScope& scope, double x1, d
       if (places[j] < places[i]) std::swap(places[i], places[j]);
   for (std::size_t i = 0; i + 1 < places.size(); ++i) {
     Dimension(draw, x(places[i] + step->Origin), x(places[i + 1] + step->Origin), yD, head, td,
-              FigureNumber(places[i + 1] - places[i], format));
+              formatNumberOrPlain(places[i + 1] - places[i], format));
   }
   const double foremost = places.back() + step->Origin;
   const double end = ds.FirstSupportPos > tip.TipX ? tip.TipX : ds.FirstSupportPos;
-  Dimension(draw, x(foremost), x(end), yD, head, td, FigureNumber(end - foremost, format));
+  Dimension(draw, x(foremost), x(end), yD, head, td, formatNumberOrPlain(end - foremost, format));
 }
 
 void DrawStepReactions(Canvas& draw, const StepFigureScope& scope, double x1, double yB, double x2,
@@ -222,7 +223,7 @@ void DrawStepReactions(Canvas& draw, const StepFigureScope& scope, double x1, do
   const double tr = std::min(0.0144 * H, bh / 5);
   ThinBlackPen(draw);
   const std::string& format = ds.FigStepFmtReact;
-  const std::size_t supports = BoundedCount(ds.SupportCount, ds.FixSupportNames.size());
+  const std::size_t supports = UsedRows(ds.SupportCount, ds.FixSupportNames.size());
 
   BlackText(draw, tr, AlignStart);
   draw.setCurrentY(yM - 0.7 * tr);
@@ -230,7 +231,7 @@ void DrawStepReactions(Canvas& draw, const StepFigureScope& scope, double x1, do
     const SupportReactRecord react = At(ds.StepReactData, s - 1, j);
     if (react.Acting != 1) continue;
     draw.setCurrentX(scope.x(ds.FixSupportNames[j].X, x1, x2));
-    draw.drawText(" R=" + FigureNumber(react.Reaction, format) + "kN");
+    draw.drawText(" R=" + formatNumberOrPlain(react.Reaction, format) + "kN");
   }
 
   // The carriages' reactions go below their names, lower than the band's
@@ -244,11 +245,11 @@ void DrawStepReactions(Canvas& draw, const StepFigureScope& scope, double x1, do
   BlackText(draw, tr, AlignCentre);
   draw.setCurrentY(yCarriage);
   const std::size_t first = static_cast<std::size_t>(std::max<Long>(ds.SupportCount, 0));
-  for (std::size_t j = 0; j < BoundedCount(ds.CarriageCount, ds.MoveSupportNames.size()); ++j) {
+  for (std::size_t j = 0; j < UsedRows(ds.CarriageCount, ds.MoveSupportNames.size()); ++j) {
     const SupportReactRecord react = At(ds.StepReactData, s - 1, first + j);
     if (react.Acting != 1) continue;
     draw.setCurrentX(scope.x(ds.MoveSupportNames[j].X + step->Origin, x1, x2));
-    draw.drawText("R=" + FigureNumber(react.Reaction, format) + "kN");
+    draw.drawText("R=" + formatNumberOrPlain(react.Reaction, format) + "kN");
   }
 }
 
@@ -274,8 +275,8 @@ void DrawStepLabels(Canvas& draw, const StepFigureScope& scope, double x1, doubl
   if (ds.FigStepShowAmount == 1) {
     const std::string label = ds.PrtEnglish == 0 ? "  送り量" : "Launching";
     DrawTextWithin(draw,
-                   label + FigureNumber(step->Feed, ds.FigStepFmtLength) + "m(" +
-                       FigureNumber(step->Advance, ds.FigStepFmtLength) + "m)",
+                   label + formatNumberOrPlain(step->Feed, ds.FigStepFmtLength) + "m(" +
+                       formatNumberOrPlain(step->Advance, ds.FigStepFmtLength) + "m)",
                    room);
   }
   if (ds.FigStepShowState == 1) {

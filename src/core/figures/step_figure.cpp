@@ -33,10 +33,10 @@ StepXRange StepFigureXRange(const DataSet& ds) {
   if (ds.FigStepXMax > ds.FigStepXMin) return {ds.FigStepXMin, ds.FigStepXMax};
   StepFigureRange range;
   const std::size_t steps =
-      BoundedCount(ds.StepCount, std::min(ds.StepData.size(), ds.StepElemCounts.size()));
+      UsedRows(ds.StepCount, std::min(ds.StepData.size(), ds.StepElemCounts.size()));
   for (std::size_t s = 0; s < steps; ++s) {
     if (s >= ds.StepElems.rows()) break;
-    const std::size_t n = BoundedCount(ds.StepElemCounts[s], ds.StepElems.cols());
+    const std::size_t n = UsedRows(ds.StepElemCounts[s], ds.StepElems.cols());
     if (n == 0) continue;
     const double origin = ds.StepData[s].Origin;
     range.XMin = std::min(range.XMin, origin + ds.StepElems(s, 0).XStart);
@@ -78,7 +78,7 @@ bool DrawStepFigure(Canvas& draw, DataSet& ds, Long first, Long last) {
   DrawStepPierLines(draw, scope, xL, 0, xR, 0.95 * H, pierText, n > 4 ? lo : HUGE_VAL);
 
   const double hi = 0.9 * H;
-  const Long steps = static_cast<Long>(BoundedCount(ds.StepCount, ds.StepData.size()));
+  const Long steps = static_cast<Long>(UsedRows(ds.StepCount, ds.StepData.size()));
   const Long lastDrawn = std::min(last, steps);
   Long k = 1;
   for (Long s = std::max<Long>(first, 1); s <= lastDrawn; ++s, ++k) {
@@ -125,7 +125,7 @@ void DrawStepPierLines(Canvas& draw, const StepFigureScope& scope, double x1, do
   // nearly one height: they share one row, in which a text shrinks where its
   // neighbours leave it too little room.
   std::vector<RowLabel> lower, upper;
-  const std::size_t supports = BoundedCount(ds.SupportCount, ds.FixSupportNames.size());
+  const std::size_t supports = UsedRows(ds.SupportCount, ds.FixSupportNames.size());
   for (std::size_t j = 0; j < supports; ++j) {
     const double xs = x(ds.FixSupportNames[j].X);
     draw.drawLine(xs, ya, xs, yb);
@@ -142,8 +142,8 @@ void DrawStepPierLines(Canvas& draw, const StepFigureScope& scope, double x1, do
       const double xa = x(ds.FixSupportNames[j].X);
       const double xb = x(ds.FixSupportNames[j + 1].X);
       DrawArrow(draw, xa, ya, xb, ya, head, 1.0, ArrowOpen, ArrowOpen);
-      lower.push_back(
-          {(xa + xb) / 2, ya, FigureNumber(ds.FixedSupports[j].Span, ds.FigStepFmtLength), ya});
+      lower.push_back({(xa + xb) / 2, ya,
+                       formatNumberOrPlain(ds.FixedSupports[j].Span, ds.FigStepFmtLength), ya});
     }
   }
   DrawLabelRow(draw, lower, left, right);
@@ -155,7 +155,7 @@ void DrawStepPierLines(Canvas& draw, const StepFigureScope& scope, double x1, do
     draw.setTextAlign(AlignStart);
     draw.setCurrentX(x(0) + draw.textHeight("A") / 2);
     draw.setCurrentY(std::min(y + draw.textWidth("A") / 2, bandsBottom));
-    draw.drawText(FigureNumber(std::abs(ds.FixSupportNames[0].X), ds.FigStepFmtLength));
+    draw.drawText(formatNumberOrPlain(std::abs(ds.FixSupportNames[0].X), ds.FigStepFmtLength));
   }
 }
 

@@ -17,8 +17,6 @@
 namespace girvane {
 namespace {
 
-constexpr std::string_view kOpenError = "開く：エラー番号";
-
 std::string fileContent(const std::string& path) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
@@ -69,7 +67,7 @@ bool OpenProjectFile(DataSet& ds, const std::string& path, Ui& ui) {
     content = fileContent(path);
   } catch (const FileFailure& failure) {
     const FileError& error = failure.error();
-    ui.status(errorText(kOpenError, error.number(), error.description()));
+    ui.status(errorText(OpenErrorText, error));
     return false;
   }
   return OpenProjectBytes(ds, content, ui);
@@ -95,15 +93,15 @@ bool OpenProjectBytes(DataSet& ds, std::string_view content, Ui& ui) {
     }
   } catch (const FileFailure& failure) {
     const FileError& error = failure.error();
-    ui.status(errorText(kOpenError, error.number(), error.description()));
+    ui.status(errorText(OpenErrorText, error));
     return false;
   } catch (const std::bad_alloc&) {
     // A file whose counts ask for more memory than there is: refused like
     // any other unreadable file, with the open project left as it was.
-    ui.status(errorText(kOpenError, ErrorCode::OutOfMemory));
+    ui.status(errorText(OpenErrorText, ErrorCode::OutOfMemory));
     return false;
   } catch (const std::length_error&) {
-    ui.status(errorText(kOpenError, ErrorCode::OutOfMemory));
+    ui.status(errorText(OpenErrorText, ErrorCode::OutOfMemory));
     return false;
   }
   fresh->DataFileVersion = CurrentDataFileVersion;

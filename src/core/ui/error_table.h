@@ -32,6 +32,9 @@ ErrorInfo errorInfo(ErrorCode code);
 // The text Save As puts before an error number, and with it every command
 // that writes a file the user named: the report's PDF and RTF files.
 inline constexpr const char* SaveAsErrorText = "名前を付けて保存：エラー番号";
+// The text Open puts before an error number, for the data file and the
+// results file alike.
+inline constexpr const char* OpenErrorText = "開く：エラー番号";
 
 // "開く：エラー番号" + number + "," + description, and likewise for the other commands.
 std::string errorText(std::string_view commandText, ErrorCode code);

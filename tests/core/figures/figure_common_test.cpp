@@ -11,7 +11,7 @@
 namespace girvane {
 namespace {
 
-TEST(BoundedCount, CountWithinTheArrayNoneBelowOne) {
+TEST(UsedRows, FigureLoopsVisitTheCountWithinTheArrayNoneBelowOne) {
   struct Case {
     Long count;
     std::size_t size;
@@ -27,7 +27,7 @@ TEST(BoundedCount, CountWithinTheArrayNoneBelowOne) {
       {3, 0, 0},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(BoundedCount(c.count, c.size), c.visited) << c.count << " of " << c.size;
+    EXPECT_EQ(UsedRows(c.count, c.size), c.visited) << c.count << " of " << c.size;
 }
 
 TEST(MainGirderLength, CountedMainGirderMembersOnly) {
@@ -50,7 +50,7 @@ TEST(MainGirderLength, CountedMainGirderMembersOnly) {
   EXPECT_EQ(MainGirderLength(ds), 0);
 }
 
-TEST(FigureNumber, FormattedOrPlainWhereTheFormatIsRefused) {
+TEST(FormatNumberOrPlain, FigureFormatsOrThePlainNumberWhereTheFormatIsRefused) {
   struct Case {
     double value;
     const char* format;
@@ -62,7 +62,7 @@ TEST(FigureNumber, FormattedOrPlainWhereTheFormatIsRefused) {
       {2.5, "0.0.0", "2.5"},  // two points: not a format, the plain number
       {1.0 / 3, "0.#0", "0.333333333333333"},
   };
-  for (const Case& c : cases) EXPECT_EQ(FigureNumber(c.value, c.format), c.text) << c.format;
+  for (const Case& c : cases) EXPECT_EQ(formatNumberOrPlain(c.value, c.format), c.text) << c.format;
 }
 
 TEST(WriteAt, TextAtThePointWithTheCurrentSettings) {
