@@ -12,26 +12,9 @@
 #include <QVBoxLayout>
 
 #include "input/launch_pictures.h"
+#include "input/named_controls.h"
 
 namespace girvane::gui {
-
-namespace {
-
-QString Q(const char* text) {
-  return QString::fromUtf8(text);
-}
-
-QString Q(const std::string& text) {
-  return QString::fromStdString(text);
-}
-
-// A box's entry: what the window put in while the user has not edited it,
-// otherwise the text.
-void Collect(NumberEntry& e, const QLineEdit& box) {
-  if (box.isModified()) e = NumberEntry{box.text().toStdString(), std::nullopt};
-}
-
-}  // namespace
 
 BasicConditionsWindow::BasicConditionsWindow(ShellContext& ctx, QWidget* parent)
     : InputWindow(ctx, "frmInCond", parent) {
@@ -261,28 +244,15 @@ BasicConditionsWindow::BasicConditionsWindow(ShellContext& ctx, QWidget* parent)
 
 QButtonGroup* BasicConditionsWindow::addGroup(const char* name,
                                               std::initializer_list<const char*> captions) {
-  auto* g = new QButtonGroup(this);
-  g->setObjectName(Q(name));
-  int id = 0;
-  for (const char* caption : captions) {
-    auto* b = new QRadioButton(Q(caption), this);
-    b->setObjectName(QStringLiteral("%1_%2").arg(Q(name)).arg(id));
-    g->addButton(b, id++);
-  }
-  groups_[name] = g;
-  return g;
+  return named_.addGroup(name, captions);
 }
 
 QLineEdit* BasicConditionsWindow::addBox(const char* name) {
-  auto* b = new QLineEdit(this);
-  b->setObjectName(Q(name));
-  boxes_[name] = b;
-  return b;
+  return named_.addBox(name);
 }
 
 QButtonGroup* BasicConditionsWindow::group(const char* name) const {
-  auto it = groups_.find(name);
-  return it == groups_.end() ? nullptr : it->second;
+  return named_.group(name);
 }
 
 QCheckBox* BasicConditionsWindow::weightBox(int index) const {
@@ -290,8 +260,7 @@ QCheckBox* BasicConditionsWindow::weightBox(int index) const {
 }
 
 QLineEdit* BasicConditionsWindow::box(const char* name) const {
-  auto it = boxes_.find(name);
-  return it == boxes_.end() ? nullptr : it->second;
+  return named_.box(name);
 }
 
 void BasicConditionsWindow::read() {
@@ -346,11 +315,11 @@ void BasicConditionsWindow::collect(CondControls& c) const {
   c.steelRegion = region_->currentIndex();
   c.steelNameMode = group("Option13")->checkedId();
   c.noseElevMode = group("Option16")->checkedId();
-  Collect(c.constantWeight, *box("Text7"));
-  Collect(c.youngModulus, *box("Text14"));
-  Collect(c.turnSafetyFactor, *box("Text15"));
-  Collect(c.noseElevation, *box("Text2"));
-  Collect(c.noseElevNode, *box("Text3"));
+  TakeEntry(c.constantWeight, *box("Text7"));
+  TakeEntry(c.youngModulus, *box("Text14"));
+  TakeEntry(c.turnSafetyFactor, *box("Text15"));
+  TakeEntry(c.noseElevation, *box("Text2"));
+  TakeEntry(c.noseElevNode, *box("Text3"));
 }
 
 void BasicConditionsWindow::enableNoseControls() {

@@ -8,23 +8,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "input/named_controls.h"
+
 namespace girvane::gui {
-
-namespace {
-
-QString Q(const char* text) {
-  return QString::fromUtf8(text);
-}
-
-QString Q(const std::string& text) {
-  return QString::fromStdString(text);
-}
-
-void Collect(NumberEntry& e, const QLineEdit& box) {
-  e.take(box.text().toStdString());
-}
-
-}  // namespace
 
 SectionConditionsWindow::SectionConditionsWindow(ShellContext& ctx, QWidget* parent)
     : InputWindow(ctx, "frmInSectCond", parent) {
@@ -196,36 +182,24 @@ SectionConditionsWindow::SectionConditionsWindow(ShellContext& ctx, QWidget* par
 
 QButtonGroup* SectionConditionsWindow::addGroup(const char* name,
                                                 std::initializer_list<const char*> captions) {
-  auto* g = new QButtonGroup(this);
-  g->setObjectName(Q(name));
-  int id = 0;
-  for (const char* caption : captions) {
-    auto* b = new QRadioButton(Q(caption), this);
-    b->setObjectName(QStringLiteral("%1_%2").arg(Q(name)).arg(id));
-    g->addButton(b, id++);
-  }
+  QButtonGroup* g = named_.addGroup(name, captions);
   g->button(0)->setChecked(true);
-  groups_[name] = g;
   return g;
 }
 
 QLineEdit* SectionConditionsWindow::addBox(const std::string& name, int width) {
-  auto* b = new QLineEdit(this);
-  b->setObjectName(Q(name));
+  QLineEdit* b = named_.addBox(name);
   b->setAlignment(Qt::AlignRight);
   b->setMaximumWidth(width);
-  boxes_[name] = b;
   return b;
 }
 
 QButtonGroup* SectionConditionsWindow::group(const char* name) const {
-  auto it = groups_.find(name);
-  return it == groups_.end() ? nullptr : it->second;
+  return named_.group(name);
 }
 
 QLineEdit* SectionConditionsWindow::box(const std::string& name) const {
-  auto it = boxes_.find(name);
-  return it == boxes_.end() ? nullptr : it->second;
+  return named_.box(name);
 }
 
 void SectionConditionsWindow::read() {
@@ -296,15 +270,15 @@ void SectionConditionsWindow::collect(SectCondControls& c) const {
   c.escapeUpper = group("Option51")->checkedId();
   c.escapeLower = group("Option52")->checkedId();
   c.reinforceMode = group("Option6")->checkedId();
-  Collect(c.allowIncFactor, *box("Text2"));
+  TakeEntry(c.allowIncFactor, *box("Text2"));
   for (std::size_t i = 0; i < 2; ++i)
-    Collect(c.unevenFactors[i], *box("Text3_" + std::to_string(i)));
+    TakeEntry(c.unevenFactors[i], *box("Text3_" + std::to_string(i)));
   for (std::size_t i = 0; i < 3; ++i) {
-    Collect(c.girderHeights[i], *box("Text4_" + std::to_string(i)));
-    Collect(c.ribCountSteps[i], *box("Text62_" + std::to_string(i)));
+    TakeEntry(c.girderHeights[i], *box("Text4_" + std::to_string(i)));
+    TakeEntry(c.ribCountSteps[i], *box("Text62_" + std::to_string(i)));
   }
-  Collect(c.maxThickIG, *box("Text61"));
-  Collect(c.maxThickBG, *box("Text63"));
+  TakeEntry(c.maxThickIG, *box("Text61"));
+  TakeEntry(c.maxThickBG, *box("Text63"));
 }
 
 bool SectionConditionsWindow::store() {
