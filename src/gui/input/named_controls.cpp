@@ -1,6 +1,8 @@
 #include "input/named_controls.h"
 
 #include <QButtonGroup>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -46,6 +48,26 @@ QButtonGroup* NamedControls::group(std::string_view name) const {
 QLineEdit* NamedControls::box(std::string_view name) const {
   auto it = boxes_.find(name);
   return it == boxes_.end() ? nullptr : it->second;
+}
+
+ItemRows::ItemRows(QWidget* owner, int verticalSpacing) : owner_(owner), grid_(new QGridLayout) {
+  grid_->setHorizontalSpacing(8);
+  grid_->setVerticalSpacing(verticalSpacing);
+  grid_->setColumnStretch(1, 1);
+}
+
+QLabel* ItemRows::caption(const char* text) {
+  auto* l = new QLabel(Q(text), owner_);
+  grid_->addWidget(l, row_, 0, Qt::AlignLeft | Qt::AlignTop);
+  return l;
+}
+
+void ItemRows::line(QLayout* content) {
+  grid_->addLayout(content, row_++, 1);
+}
+
+void ItemRows::wholeLine(QLayout* content) {
+  grid_->addLayout(content, row_++, 0, 1, 2);
 }
 
 }  // namespace girvane::gui

@@ -12,6 +12,9 @@
 #include "app/input/edited_values.h"
 
 class QButtonGroup;
+class QGridLayout;
+class QLabel;
+class QLayout;
 class QLineEdit;
 class QWidget;
 
@@ -47,6 +50,26 @@ class NamedControls {
   QWidget* owner_;
   std::map<std::string, QButtonGroup*, std::less<>> groups_;
   std::map<std::string, QLineEdit*, std::less<>> boxes_;
+};
+
+// A window's numbered items one a row: the caption at the top left, the
+// item's controls in the second column, which takes the spare width.
+class ItemRows {
+ public:
+  ItemRows(QWidget* owner, int verticalSpacing);
+
+  QGridLayout* layout() const { return grid_; }
+  // The caption of the item in the row being filled.
+  QLabel* caption(const char* text);
+  // The item's controls; the next item goes below.
+  void line(QLayout* content);
+  // Controls across both columns, in a row of their own.
+  void wholeLine(QLayout* content);
+
+ private:
+  QWidget* owner_;
+  QGridLayout* grid_;
+  int row_ = 0;
 };
 
 }  // namespace girvane::gui
