@@ -74,13 +74,13 @@ TEST_F(SharedInputRulesTest, ABoxKeepsItsStoredValueUnlessItsTextChanged) {
       if (detour) TypeInto(box, "9");
       TypeInto(box, shown.c_str());
       ASSERT_TRUE(CloseChild(k.id));
-      EXPECT_EQ(Bits(ds->*k.field), Bits(kOdd)) << "retyped " << shown << ", detour " << detour;
+      EXPECT_EQ(Bits((*ds).*k.field), Bits(kOdd)) << "retyped " << shown << ", detour " << detour;
     }
 
     ASSERT_NE(OpenChild<QWidget>(k.menu, k.id), nullptr);
     TypeInto(Find<QLineEdit>(k.id, k.box), "1.5");
     ASSERT_TRUE(CloseChild(k.id));
-    EXPECT_EQ(ds->*k.field, 1.5);
+    EXPECT_EQ((*ds).*k.field, 1.5);
   }
 }
 
@@ -148,7 +148,7 @@ TEST_F(SharedInputRulesTest, ACountOfZeroStoresNothingAndKeepsTheRecords) {
     ASSERT_TRUE(CloseChild(k.id));
     EXPECT_TRUE(ui.boxes().empty()) << ui.boxes().front().text;
 
-    EXPECT_EQ(ds->*k.count, 0);
+    EXPECT_EQ((*ds).*k.count, 0);
     EXPECT_EQ(k.records(*ds), k.sizedToTheCount ? 1u : records);
     EXPECT_EQ(k.firstName(*ds), first);
     EXPECT_EQ(ds->InputStatus[static_cast<std::size_t>(k.statusItem)] != 2, k.confirmed);
