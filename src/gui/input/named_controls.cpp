@@ -12,7 +12,7 @@ void TakeEntry(NumberEntry& entry, const QLineEdit& box) {
   entry.take(box.text().toStdString());
 }
 
-void SelectOption(QButtonGroup* group, int id) {
+void CheckOption(QButtonGroup* group, int id) {
   const bool exclusive = group->exclusive();
   group->setExclusive(false);
   for (QAbstractButton* b : group->buttons()) b->setChecked(group->id(b) == id);

@@ -32,7 +32,7 @@ inline QString Q(const std::string& text) {
 void TakeEntry(NumberEntry& entry, const QLineEdit& box);
 
 // Checks the button with `id`; a code outside the group checks none.
-void SelectOption(QButtonGroup* group, int id);
+void CheckOption(QButtonGroup* group, int id);
 
 // Option groups and boxes made on `owner`, kept by their names.
 class NamedControls {

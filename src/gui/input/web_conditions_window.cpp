@@ -347,9 +347,9 @@ void WebConditionsWindow::read() {
 }
 
 void WebConditionsWindow::show(const WebCondControls& c) {
-  SelectOption(group("Option9"), c.stressState);
-  SelectOption(group("Option1"), c.upperForce);
-  SelectOption(group("Option2"), c.lowerForce);
+  CheckOption(group("Option9"), c.stressState);
+  CheckOption(group("Option1"), c.upperForce);
+  CheckOption(group("Option2"), c.lowerForce);
   box("Text1")->setText(Q(c.bearingWidth.text));
   box("Text2")->setText(Q(c.allowIncFactor.text));
   dast_->setChecked(c.dastAllowInc);
@@ -358,14 +358,14 @@ void WebConditionsWindow::show(const WebCondControls& c) {
     box(("Text3_" + std::to_string(i)).c_str())->setText(Q(c.unevenFactors[i].text));
     box(("Text5_" + std::to_string(i)).c_str())->setText(Q(c.stiffenerHeights[i].text));
   }
-  SelectOption(group("Option5"), c.lowerMethod);
-  SelectOption(group("Option4"), c.loadCase);
-  SelectOption(group("Option3"), c.tensionCheck);
-  SelectOption(group("Option10"), c.flangeInReaction);
-  SelectOption(group("Option8"), c.sameStiffening);
-  SelectOption(group("Option6"), c.reinforceMode);
-  SelectOption(group("Option71"), c.upperAutoLevels);
-  SelectOption(group("Option72"), c.lowerAutoSequence);
+  CheckOption(group("Option5"), c.lowerMethod);
+  CheckOption(group("Option4"), c.loadCase);
+  CheckOption(group("Option3"), c.tensionCheck);
+  CheckOption(group("Option10"), c.flangeInReaction);
+  CheckOption(group("Option8"), c.sameStiffening);
+  CheckOption(group("Option6"), c.reinforceMode);
+  CheckOption(group("Option71"), c.upperAutoLevels);
+  CheckOption(group("Option72"), c.lowerAutoSequence);
 }
 
 void WebConditionsWindow::collect(WebCondControls& c) const {
@@ -479,10 +479,10 @@ WebReinforceDialog::WebReinforceDialog(ShellContext& ctx, QWidget* parent)
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   ReadCalcWebMsg(ctx_.ds, controls_);
-  SelectOption(group("Option6"), controls_.reinforceMode);
-  SelectOption(group("Option71"), controls_.upperAutoLevels);
-  SelectOption(group("Option72"), controls_.lowerAutoSequence);
-  SelectOption(group("Option1"), controls_.stressState);
+  CheckOption(group("Option6"), controls_.reinforceMode);
+  CheckOption(group("Option71"), controls_.upperAutoLevels);
+  CheckOption(group("Option72"), controls_.lowerAutoSequence);
+  CheckOption(group("Option1"), controls_.stressState);
 }
 
 QButtonGroup* WebReinforceDialog::addGroup(const char* name,
