@@ -142,6 +142,7 @@ TEST_F(SharedInputRulesTest, ACountOfZeroStoresNothingAndKeepsTheRecords) {
     OpenProject(std::move(project));
 
     ASSERT_NE(OpenChild<QWidget>(k.menu, k.id), nullptr);
+    ui.events.clear();  // what opening asked (the blocks window offers the sections)
     auto* count = window->childWindow(k.id)->widget()->findChild<CountBox*>();
     ASSERT_NE(count, nullptr);
     TypeCount(count, "0");
