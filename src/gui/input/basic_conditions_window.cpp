@@ -12,42 +12,13 @@
 #include <QVBoxLayout>
 
 #include "input/launch_pictures.h"
+#include "input/named_controls.h"
 
 namespace girvane::gui {
 
-namespace {
-
-QString Q(const char* text) {
-  return QString::fromUtf8(text);
-}
-
-QString Q(const std::string& text) {
-  return QString::fromStdString(text);
-}
-
-// A box's entry: what the window put in while the user has not edited it,
-// otherwise the text.
-void Collect(NumberEntry& e, const QLineEdit& box) {
-  if (box.isModified()) e = NumberEntry{box.text().toStdString(), std::nullopt};
-}
-
-}  // namespace
-
 BasicConditionsWindow::BasicConditionsWindow(ShellContext& ctx, QWidget* parent)
     : InputWindow(ctx, "frmInCond", parent) {
-  auto* rows = new QGridLayout;
-  rows->setHorizontalSpacing(8);
-  rows->setVerticalSpacing(3);
-  int row = 0;
-  auto label = [&](const char* text) {
-    auto* l = new QLabel(Q(text), this);
-    rows->addWidget(l, row, 0, Qt::AlignLeft | Qt::AlignTop);
-    return l;
-  };
-  auto line = [&](QLayout* content) {
-    rows->addLayout(content, row, 1);
-    ++row;
-  };
+  ItemRows items(this, 3);
   auto radios = [&](QButtonGroup* g, int perLine) {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(14);
@@ -59,15 +30,15 @@ BasicConditionsWindow::BasicConditionsWindow(ShellContext& ctx, QWidget* parent)
     return grid;
   };
 
-  label("①表題：");
+  items.caption("①表題：");
   {
     auto* title = addBox("Text1");
     title->setMinimumWidth(420);
     auto* l = new QHBoxLayout;
     l->addWidget(title, 1);
-    line(l);
+    items.line(l);
   }
-  label("②橋梁形式：");
+  items.caption("②橋梁形式：");
   {
     QButtonGroup* g =
         addGroup("Option2", {"汎用（断面力計算または断面定数を入力し腹板座屈計算）", "鈑桁", "箱桁",
@@ -79,25 +50,25 @@ BasicConditionsWindow::BasicConditionsWindow(ShellContext& ctx, QWidget* parent)
     grid->addWidget(g->button(0), 0, 0, 1, 4, Qt::AlignLeft);
     for (int i = 1; i <= 6; ++i) grid->addWidget(g->button(i), 1 + (i - 1) / 3, (i - 1) % 3);
     grid->setColumnStretch(3, 1);
-    line(grid);
+    items.line(grid);
   }
-  label("③送出し方向：");
+  items.caption("③送出し方向：");
   {
     QButtonGroup* g = addGroup("Option3", {"左から右へ(→)", "右から左へ(←)"});
     g->button(1)->setEnabled(false);
-    line(radios(g, 2));
+    items.line(radios(g, 2));
   }
-  label("④高さを考慮：");
-  line(radios(addGroup("Option4", {"しない", "する"}), 2));
-  label("⑤剛度の入力：");
+  items.caption("④高さを考慮：");
+  items.line(radios(addGroup("Option4", {"しない", "する"}), 2));
+  items.caption("⑤剛度の入力：");
   {
     QButtonGroup* g = addGroup("Option5", {"部材毎", "断面毎"});
     g->button(1)->setEnabled(false);
-    line(radios(g, 2));
+    items.line(radios(g, 2));
   }
-  label("⑥ジョイント位置：");
-  line(radios(addGroup("Option6", {"断面とブロックの区切りは同じ", "別々"}), 2));
-  label("⑦分布重量の入力：");
+  items.caption("⑥ジョイント位置：");
+  items.line(radios(addGroup("Option6", {"断面とブロックの区切りは同じ", "別々"}), 2));
+  items.caption("⑦分布重量の入力：");
   {
     auto* l = new QHBoxLayout;
     const char* captions[] = {"部材毎", "断面毎", "ブロック毎", "全長一定："};
@@ -113,9 +84,9 @@ BasicConditionsWindow::BasicConditionsWindow(ShellContext& ctx, QWidget* parent)
     l->addWidget(new QLabel(Q("[kN/m]"), this));
     l->addWidget(new QLabel(Q("（同時に載荷可能）"), this));
     l->addStretch();
-    line(l);
+    items.line(l);
   }
-  label("⑧集中荷重の入力：");
+  items.caption("⑧集中荷重の入力：");
   {
     QButtonGroup* g = addGroup("Option8", {"なし", "あり"});
     auto* l = new QHBoxLayout;
@@ -127,9 +98,9 @@ BasicConditionsWindow::BasicConditionsWindow(ShellContext& ctx, QWidget* parent)
     note->setEnabled(false);
     l->addWidget(note);
     l->addStretch();
-    line(l);
+    items.line(l);
   }
-  label("⑨集中荷重の取扱い：");
+  items.caption("⑨集中荷重の取扱い：");
   {
     QButtonGroup* g = addGroup("Option9", {"どちらか一方のブロックがあれば載荷する",
                                            "載荷する位置の左右両方のブロックがないと載荷しない"});
@@ -145,18 +116,19 @@ BasicConditionsWindow::BasicConditionsWindow(ShellContext& ctx, QWidget* parent)
     l->addWidget(explain, 0, 1);
     l->addWidget(new QLabel(Q("（集中荷重はｶｳﾝﾀｰｳｪｲﾄで入力して下さい）"), this), 1, 1);
     l->setColumnStretch(2, 1);
-    line(l);
+    items.line(l);
   }
-  label("⑩使用鋼材：");
-  line(radios(addGroup("Option10", {"JIS規格材", "-H仕様（板厚による降伏点の変化なし）"}), 2));
-  label("⑪耐候性材の使用：");
+  items.caption("⑩使用鋼材：");
+  items.line(
+      radios(addGroup("Option10", {"JIS規格材", "-H仕様（板厚による降伏点の変化なし）"}), 2));
+  items.caption("⑪耐候性材の使用：");
   {
     QButtonGroup* g = addGroup("Option11", {"しない", "する"});
     for (QAbstractButton* b : g->buttons()) b->setEnabled(false);
-    line(radios(g, 2));
+    items.line(radios(g, 2));
   }
   {
-    QLabel* l = label("⑫鋼種の選定：");
+    QLabel* l = items.caption("⑫鋼種の選定：");
     l->setEnabled(false);
     region_ = new QComboBox(this);
     region_->setObjectName("Combo12");
@@ -164,15 +136,15 @@ BasicConditionsWindow::BasicConditionsWindow(ShellContext& ctx, QWidget* parent)
     auto* h = new QHBoxLayout;
     h->addWidget(region_);
     h->addStretch();
-    line(h);
+    items.line(h);
   }
-  label("⑬鋼種名：");
+  items.caption("⑬鋼種名：");
   {
     QButtonGroup* g = addGroup("Option13", {"番号", "名称"});
     g->button(1)->setEnabled(false);
-    line(radios(g, 2));
+    items.line(radios(g, 2));
   }
-  label("⑭縦弾性係数：");
+  items.caption("⑭縦弾性係数：");
   {
     auto* h = new QHBoxLayout;
     QLineEdit* modulus = addBox("Text14");
@@ -180,18 +152,18 @@ BasicConditionsWindow::BasicConditionsWindow(ShellContext& ctx, QWidget* parent)
     h->addWidget(modulus);
     h->addWidget(new QLabel(Q("[kN/m2]"), this));
     h->addStretch();
-    line(h);
+    items.line(h);
   }
-  label("⑮転倒許容安全率：");
+  items.caption("⑮転倒許容安全率：");
   {
     auto* h = new QHBoxLayout;
     QLineEdit* factor = addBox("Text15");
     factor->setMaximumWidth(110);
     h->addWidget(factor);
     h->addStretch();
-    line(h);
+    items.line(h);
   }
-  noseControls_ << label("⑯手延機の仰角：");
+  noseControls_ << items.caption("⑯手延機の仰角：");
   {
     QButtonGroup* g = addGroup("Option16", {"勾配で入力", "高さで入力"});
     auto* h = new QHBoxLayout;
@@ -206,7 +178,7 @@ BasicConditionsWindow::BasicConditionsWindow(ShellContext& ctx, QWidget* parent)
     h->addWidget(unit);
     h->addStretch();
     noseControls_ << elevation << unit;
-    line(h);
+    items.line(h);
   }
   {
     auto* h = new QHBoxLayout;
@@ -220,9 +192,8 @@ BasicConditionsWindow::BasicConditionsWindow(ShellContext& ctx, QWidget* parent)
     h->addWidget(note);
     h->addStretch();
     noseControls_ << caption << node << note;
-    rows->addLayout(h, row++, 0, 1, 2);
+    items.wholeLine(h);
   }
-  rows->setColumnStretch(1, 1);
 
   auto* picture = new NoseElevationPicture(this);
   picture->setObjectName("Picture1");
@@ -232,7 +203,7 @@ BasicConditionsWindow::BasicConditionsWindow(ShellContext& ctx, QWidget* parent)
   pictureRow->addStretch();
 
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(rows);
+  layout->addLayout(items.layout());
   layout->addLayout(pictureRow);
   layout->addStretch();
 
@@ -261,28 +232,15 @@ BasicConditionsWindow::BasicConditionsWindow(ShellContext& ctx, QWidget* parent)
 
 QButtonGroup* BasicConditionsWindow::addGroup(const char* name,
                                               std::initializer_list<const char*> captions) {
-  auto* g = new QButtonGroup(this);
-  g->setObjectName(Q(name));
-  int id = 0;
-  for (const char* caption : captions) {
-    auto* b = new QRadioButton(Q(caption), this);
-    b->setObjectName(QStringLiteral("%1_%2").arg(Q(name)).arg(id));
-    g->addButton(b, id++);
-  }
-  groups_[name] = g;
-  return g;
+  return named_.addGroup(name, captions);
 }
 
 QLineEdit* BasicConditionsWindow::addBox(const char* name) {
-  auto* b = new QLineEdit(this);
-  b->setObjectName(Q(name));
-  boxes_[name] = b;
-  return b;
+  return named_.addBox(name);
 }
 
 QButtonGroup* BasicConditionsWindow::group(const char* name) const {
-  auto it = groups_.find(name);
-  return it == groups_.end() ? nullptr : it->second;
+  return named_.group(name);
 }
 
 QCheckBox* BasicConditionsWindow::weightBox(int index) const {
@@ -290,8 +248,7 @@ QCheckBox* BasicConditionsWindow::weightBox(int index) const {
 }
 
 QLineEdit* BasicConditionsWindow::box(const char* name) const {
-  auto it = boxes_.find(name);
-  return it == boxes_.end() ? nullptr : it->second;
+  return named_.box(name);
 }
 
 void BasicConditionsWindow::read() {
@@ -346,11 +303,11 @@ void BasicConditionsWindow::collect(CondControls& c) const {
   c.steelRegion = region_->currentIndex();
   c.steelNameMode = group("Option13")->checkedId();
   c.noseElevMode = group("Option16")->checkedId();
-  Collect(c.constantWeight, *box("Text7"));
-  Collect(c.youngModulus, *box("Text14"));
-  Collect(c.turnSafetyFactor, *box("Text15"));
-  Collect(c.noseElevation, *box("Text2"));
-  Collect(c.noseElevNode, *box("Text3"));
+  TakeEntry(c.constantWeight, *box("Text7"));
+  TakeEntry(c.youngModulus, *box("Text14"));
+  TakeEntry(c.turnSafetyFactor, *box("Text15"));
+  TakeEntry(c.noseElevation, *box("Text2"));
+  TakeEntry(c.noseElevNode, *box("Text3"));
 }
 
 void BasicConditionsWindow::enableNoseControls() {

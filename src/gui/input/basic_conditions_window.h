@@ -3,10 +3,10 @@
 // controls stand in the window's order; the rules live in the core on a
 // record of their values.
 #include <QWidget>
-#include <map>
 
 #include "app/input/basic_conditions_input.h"
 #include "input/input_window.h"
+#include "input/named_controls.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -40,8 +40,7 @@ class BasicConditionsWindow : public InputWindow {
   void enableNoseControls();
 
   CondControls controls_;
-  std::map<std::string, QButtonGroup*> groups_;
-  std::map<std::string, QLineEdit*> boxes_;
+  NamedControls named_{this};
   QCheckBox* weights_[4] = {};
   QComboBox* region_ = nullptr;
   QList<QWidget*> noseControls_;

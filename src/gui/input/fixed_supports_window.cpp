@@ -7,6 +7,7 @@
 
 #include "app/input/fixed_supports_input.h"
 #include "input/launch_pictures.h"
+#include "input/named_controls.h"
 #include "platform/count_box.h"
 #include "platform/sheet_widget.h"
 
@@ -98,7 +99,7 @@ void FixedSupportsWindow::read() {
 }
 
 bool FixedSupportsWindow::store() {
-  if (first_->isModified()) firstEntry_ = NumberEntry{first_->text().toStdString(), std::nullopt};
+  TakeEntry(firstEntry_, *first_);
   WriteInFix(context().ds, grid_->sheet(), firstEntry_);
   return true;
 }

@@ -8,37 +8,13 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "input/named_controls.h"
+
 namespace girvane::gui {
-
-namespace {
-
-QString Q(const char* text) {
-  return QString::fromUtf8(text);
-}
-
-QString Q(const std::string& text) {
-  return QString::fromStdString(text);
-}
-
-void Collect(NumberEntry& e, const QLineEdit& box) {
-  e.take(box.text().toStdString());
-}
-
-}  // namespace
 
 SectionConditionsWindow::SectionConditionsWindow(ShellContext& ctx, QWidget* parent)
     : InputWindow(ctx, "frmInSectCond", parent) {
-  auto* rows = new QGridLayout;
-  rows->setHorizontalSpacing(8);
-  rows->setVerticalSpacing(4);
-  int row = 0;
-  auto label = [&](const char* text) {
-    rows->addWidget(new QLabel(Q(text), this), row, 0, Qt::AlignLeft | Qt::AlignTop);
-  };
-  auto line = [&](QLayout* content) {
-    rows->addLayout(content, row, 1);
-    ++row;
-  };
+  ItemRows items(this, 4);
   auto text = [this](const char* t) { return new QLabel(Q(t), this); };
   auto column = [](QButtonGroup* g) {
     auto* v = new QVBoxLayout;
@@ -47,7 +23,7 @@ SectionConditionsWindow::SectionConditionsWindow(ShellContext& ctx, QWidget* par
     return v;
   };
 
-  label("①断面形式：");
+  items.caption("①断面形式：");
   {
     QButtonGroup* g = addGroup("Option1", {"汎用（断面定数を入力）", "鈑桁", "箱桁", "鋼床版鈑桁",
                                            "鋼床版箱桁", "開箱断面", "簡易版"});
@@ -57,7 +33,7 @@ SectionConditionsWindow::SectionConditionsWindow(ShellContext& ctx, QWidget* par
     grid->addWidget(g->button(0), 0, 0, 1, 4);
     for (int i = 1; i <= 6; ++i) grid->addWidget(g->button(i), 1 + (i - 1) / 3, (i - 1) % 3);
     grid->setColumnStretch(3, 1);
-    line(grid);
+    items.line(grid);
   }
   const struct {
     const char* caption;
@@ -73,18 +49,18 @@ SectionConditionsWindow::SectionConditionsWindow(ShellContext& ctx, QWidget* par
        "上フランジは補剛板として許容応力度を算定"},
   };
   for (const auto& pair : pairs) {
-    label(pair.caption);
-    line(column(addGroup(pair.name, {pair.first, pair.second})));
+    items.caption(pair.caption);
+    items.line(column(addGroup(pair.name, {pair.first, pair.second})));
   }
-  label("②許容応力度割増係数：");
+  items.caption("②許容応力度割増係数：");
   {
     auto* h = new QHBoxLayout;
     h->addWidget(addBox("Text2", 70));
     h->addWidget(text("（＞0）"));
     h->addStretch();
-    line(h);
+    items.line(h);
   }
-  label("③不均等係数（腹板座屈照査と同じ）");
+  items.caption("③不均等係数（腹板座屈照査と同じ）");
   {
     auto* h = new QHBoxLayout;
     h->addWidget(text("曲げモーメント："));
@@ -95,9 +71,9 @@ SectionConditionsWindow::SectionConditionsWindow(ShellContext& ctx, QWidget* par
     h->addWidget(addBox("Text3_1", 60));
     h->addWidget(text("（≧0）"));
     h->addStretch();
-    line(h);
+    items.line(h);
   }
-  label("④桁高：");
+  items.caption("④桁高：");
   {
     QButtonGroup* g = addGroup("Option4", {"桁高一定→", "変断面"});
     g->button(1)->setEnabled(false);
@@ -113,9 +89,9 @@ SectionConditionsWindow::SectionConditionsWindow(ShellContext& ctx, QWidget* par
     grid->addWidget(text("[mm]"), 1, 4);
     grid->addWidget(text("（ただし断面形状で入力した腹板高を優先）"), 2, 1, 1, 4);
     grid->setColumnStretch(5, 1);
-    line(grid);
+    items.line(grid);
   }
-  label("⑤板厚逃げ方向：");
+  items.caption("⑤板厚逃げ方向：");
   {
     auto* h = new QHBoxLayout;
     h->addWidget(text("上側："));
@@ -126,9 +102,9 @@ SectionConditionsWindow::SectionConditionsWindow(ShellContext& ctx, QWidget* par
     for (QAbstractButton* b : addGroup("Option52", {"外逃げ", "内逃げ"})->buttons())
       h->addWidget(b);
     h->addStretch();
-    line(h);
+    items.line(h);
   }
-  label("⑥補強手順：");
+  items.caption("⑥補強手順：");
   {
     QButtonGroup* g = addGroup("Option6", {"手動", "自動→"});
     g->button(1)->setEnabled(false);
@@ -162,11 +138,10 @@ SectionConditionsWindow::SectionConditionsWindow(ShellContext& ctx, QWidget* par
     box->addStretch();
     grid->addLayout(box, 1, 1);
     grid->setColumnStretch(2, 1);
-    line(grid);
+    items.line(grid);
   }
-  rows->setColumnStretch(1, 1);
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(rows);
+  layout->addLayout(items.layout());
   layout->addStretch();
 
   connect(group("Option1"), &QButtonGroup::idToggled, this, [this](int id, bool on) {
@@ -196,36 +171,24 @@ SectionConditionsWindow::SectionConditionsWindow(ShellContext& ctx, QWidget* par
 
 QButtonGroup* SectionConditionsWindow::addGroup(const char* name,
                                                 std::initializer_list<const char*> captions) {
-  auto* g = new QButtonGroup(this);
-  g->setObjectName(Q(name));
-  int id = 0;
-  for (const char* caption : captions) {
-    auto* b = new QRadioButton(Q(caption), this);
-    b->setObjectName(QStringLiteral("%1_%2").arg(Q(name)).arg(id));
-    g->addButton(b, id++);
-  }
+  QButtonGroup* g = named_.addGroup(name, captions);
   g->button(0)->setChecked(true);
-  groups_[name] = g;
   return g;
 }
 
 QLineEdit* SectionConditionsWindow::addBox(const std::string& name, int width) {
-  auto* b = new QLineEdit(this);
-  b->setObjectName(Q(name));
+  QLineEdit* b = named_.addBox(name);
   b->setAlignment(Qt::AlignRight);
   b->setMaximumWidth(width);
-  boxes_[name] = b;
   return b;
 }
 
 QButtonGroup* SectionConditionsWindow::group(const char* name) const {
-  auto it = groups_.find(name);
-  return it == groups_.end() ? nullptr : it->second;
+  return named_.group(name);
 }
 
 QLineEdit* SectionConditionsWindow::box(const std::string& name) const {
-  auto it = boxes_.find(name);
-  return it == boxes_.end() ? nullptr : it->second;
+  return named_.box(name);
 }
 
 void SectionConditionsWindow::read() {
@@ -296,15 +259,15 @@ void SectionConditionsWindow::collect(SectCondControls& c) const {
   c.escapeUpper = group("Option51")->checkedId();
   c.escapeLower = group("Option52")->checkedId();
   c.reinforceMode = group("Option6")->checkedId();
-  Collect(c.allowIncFactor, *box("Text2"));
+  TakeEntry(c.allowIncFactor, *box("Text2"));
   for (std::size_t i = 0; i < 2; ++i)
-    Collect(c.unevenFactors[i], *box("Text3_" + std::to_string(i)));
+    TakeEntry(c.unevenFactors[i], *box("Text3_" + std::to_string(i)));
   for (std::size_t i = 0; i < 3; ++i) {
-    Collect(c.girderHeights[i], *box("Text4_" + std::to_string(i)));
-    Collect(c.ribCountSteps[i], *box("Text62_" + std::to_string(i)));
+    TakeEntry(c.girderHeights[i], *box("Text4_" + std::to_string(i)));
+    TakeEntry(c.ribCountSteps[i], *box("Text62_" + std::to_string(i)));
   }
-  Collect(c.maxThickIG, *box("Text61"));
-  Collect(c.maxThickBG, *box("Text63"));
+  TakeEntry(c.maxThickIG, *box("Text61"));
+  TakeEntry(c.maxThickBG, *box("Text63"));
 }
 
 bool SectionConditionsWindow::store() {

@@ -1,11 +1,11 @@
 #pragma once
 // "断面照査－断面条件": the girder type and the section-check conditions,
 // without a grid. The rules live in the core on a record of the controls.
-#include <map>
 #include <string>
 
 #include "app/input/section_conditions_input.h"
 #include "input/input_window.h"
+#include "input/named_controls.h"
 
 class QButtonGroup;
 class QLineEdit;
@@ -35,8 +35,7 @@ class SectionConditionsWindow : public InputWindow {
   void collect(SectCondControls& c) const;
 
   SectCondControls controls_;
-  std::map<std::string, QButtonGroup*> groups_;
-  std::map<std::string, QLineEdit*> boxes_;
+  NamedControls named_{this};
   bool showing_ = false;
 };
 

@@ -12,53 +12,13 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "input/named_controls.h"
 #include "input/web_pictures.h"
 #include "web/web_check.h"
 
 namespace girvane::gui {
 
 namespace {
-
-QString Q(const char* text) {
-  return QString::fromUtf8(text);
-}
-
-QString Q(const std::string& text) {
-  return QString::fromStdString(text);
-}
-
-// A box's entry: what the window put in while the user has not edited it,
-// otherwise the text.
-void Collect(NumberEntry& e, const QLineEdit& box) {
-  if (box.isModified()) e = NumberEntry{box.text().toStdString(), std::nullopt};
-}
-
-void Select(QButtonGroup* g, int id) {
-  // No selection for a code outside the group.
-  const bool exclusive = g->exclusive();
-  g->setExclusive(false);
-  for (QAbstractButton* b : g->buttons()) b->setChecked(g->id(b) == id);
-  g->setExclusive(exclusive);
-}
-
-QButtonGroup* MakeGroup(QWidget* owner, std::map<std::string, QButtonGroup*>& groups,
-                        const char* name, std::initializer_list<const char*> captions) {
-  auto* g = new QButtonGroup(owner);
-  g->setObjectName(Q(name));
-  int id = 0;
-  for (const char* caption : captions) {
-    auto* b = new QRadioButton(Q(caption), owner);
-    b->setObjectName(QStringLiteral("%1_%2").arg(Q(name)).arg(id));
-    g->addButton(b, id++);
-  }
-  groups[name] = g;
-  return g;
-}
-
-QButtonGroup* FindGroup(const std::map<std::string, QButtonGroup*>& groups, const char* name) {
-  auto it = groups.find(name);
-  return it == groups.end() ? nullptr : it->second;
-}
 
 QHBoxLayout* Row(std::initializer_list<QWidget*> widgets, bool stretch = true) {
   auto* row = new QHBoxLayout;
@@ -361,25 +321,22 @@ WebConditionsWindow::WebConditionsWindow(ShellContext& ctx, QWidget* parent)
 
 QButtonGroup* WebConditionsWindow::addGroup(const char* name,
                                             std::initializer_list<const char*> captions) {
-  return MakeGroup(this, groups_, name, captions);
+  return named_.addGroup(name, captions);
 }
 
 QLineEdit* WebConditionsWindow::addBox(const std::string& name, int width) {
-  auto* b = new QLineEdit(this);
-  b->setObjectName(Q(name));
+  QLineEdit* b = named_.addBox(name);
   b->setMaximumWidth(width);
   b->setAlignment(Qt::AlignRight);
-  boxes_[name] = b;
   return b;
 }
 
 QButtonGroup* WebConditionsWindow::group(const char* name) const {
-  return FindGroup(groups_, name);
+  return named_.group(name);
 }
 
 QLineEdit* WebConditionsWindow::box(const char* name) const {
-  auto it = boxes_.find(name);
-  return it == boxes_.end() ? nullptr : it->second;
+  return named_.box(name);
 }
 
 void WebConditionsWindow::read() {
@@ -390,9 +347,9 @@ void WebConditionsWindow::read() {
 }
 
 void WebConditionsWindow::show(const WebCondControls& c) {
-  Select(group("Option9"), c.stressState);
-  Select(group("Option1"), c.upperForce);
-  Select(group("Option2"), c.lowerForce);
+  CheckOption(group("Option9"), c.stressState);
+  CheckOption(group("Option1"), c.upperForce);
+  CheckOption(group("Option2"), c.lowerForce);
   box("Text1")->setText(Q(c.bearingWidth.text));
   box("Text2")->setText(Q(c.allowIncFactor.text));
   dast_->setChecked(c.dastAllowInc);
@@ -401,27 +358,27 @@ void WebConditionsWindow::show(const WebCondControls& c) {
     box(("Text3_" + std::to_string(i)).c_str())->setText(Q(c.unevenFactors[i].text));
     box(("Text5_" + std::to_string(i)).c_str())->setText(Q(c.stiffenerHeights[i].text));
   }
-  Select(group("Option5"), c.lowerMethod);
-  Select(group("Option4"), c.loadCase);
-  Select(group("Option3"), c.tensionCheck);
-  Select(group("Option10"), c.flangeInReaction);
-  Select(group("Option8"), c.sameStiffening);
-  Select(group("Option6"), c.reinforceMode);
-  Select(group("Option71"), c.upperAutoLevels);
-  Select(group("Option72"), c.lowerAutoSequence);
+  CheckOption(group("Option5"), c.lowerMethod);
+  CheckOption(group("Option4"), c.loadCase);
+  CheckOption(group("Option3"), c.tensionCheck);
+  CheckOption(group("Option10"), c.flangeInReaction);
+  CheckOption(group("Option8"), c.sameStiffening);
+  CheckOption(group("Option6"), c.reinforceMode);
+  CheckOption(group("Option71"), c.upperAutoLevels);
+  CheckOption(group("Option72"), c.lowerAutoSequence);
 }
 
 void WebConditionsWindow::collect(WebCondControls& c) const {
   c.stressState = group("Option9")->checkedId();
   c.upperForce = group("Option1")->checkedId();
   c.lowerForce = group("Option2")->checkedId();
-  Collect(c.bearingWidth, *box("Text1"));
-  Collect(c.allowIncFactor, *box("Text2"));
+  TakeEntry(c.bearingWidth, *box("Text1"));
+  TakeEntry(c.allowIncFactor, *box("Text2"));
   c.dastAllowInc = dast_->isChecked();
-  Collect(c.guideSafetyFactor, *box("Text4"));
+  TakeEntry(c.guideSafetyFactor, *box("Text4"));
   for (int i = 0; i < 3; ++i) {
-    Collect(c.unevenFactors[i], *box(("Text3_" + std::to_string(i)).c_str()));
-    Collect(c.stiffenerHeights[i], *box(("Text5_" + std::to_string(i)).c_str()));
+    TakeEntry(c.unevenFactors[i], *box(("Text3_" + std::to_string(i)).c_str()));
+    TakeEntry(c.stiffenerHeights[i], *box(("Text5_" + std::to_string(i)).c_str()));
   }
   c.lowerMethod = group("Option5")->checkedId();
   c.loadCase = group("Option4")->checkedId();
@@ -522,19 +479,19 @@ WebReinforceDialog::WebReinforceDialog(ShellContext& ctx, QWidget* parent)
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   ReadCalcWebMsg(ctx_.ds, controls_);
-  Select(group("Option6"), controls_.reinforceMode);
-  Select(group("Option71"), controls_.upperAutoLevels);
-  Select(group("Option72"), controls_.lowerAutoSequence);
-  Select(group("Option1"), controls_.stressState);
+  CheckOption(group("Option6"), controls_.reinforceMode);
+  CheckOption(group("Option71"), controls_.upperAutoLevels);
+  CheckOption(group("Option72"), controls_.lowerAutoSequence);
+  CheckOption(group("Option1"), controls_.stressState);
 }
 
 QButtonGroup* WebReinforceDialog::addGroup(const char* name,
                                            std::initializer_list<const char*> captions) {
-  return MakeGroup(this, groups_, name, captions);
+  return named_.addGroup(name, captions);
 }
 
 QButtonGroup* WebReinforceDialog::group(const char* name) const {
-  return FindGroup(groups_, name);
+  return named_.group(name);
 }
 
 void WebReinforceDialog::collect() {

@@ -9,6 +9,7 @@
 #include "app/input/web_conditions_input.h"
 #include "app/input/web_reinforce_dialog.h"
 #include "input/input_window.h"
+#include "input/named_controls.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -40,8 +41,7 @@ class WebConditionsWindow : public InputWindow {
   void enable();
 
   WebCondControls controls_;
-  std::map<std::string, QButtonGroup*> groups_;
-  std::map<std::string, QLineEdit*> boxes_;
+  NamedControls named_{this};
   QCheckBox* dast_ = nullptr;
   QList<QWidget*> afterStateControls_, sameStiffeningControls_, guideControls_, dastControls_,
       sequenceControls_;
@@ -69,7 +69,7 @@ class WebReinforceDialog : public QDialog {
   ShellContext& ctx_;
   WebMsgControls controls_;
   WebStateCheck check_;
-  std::map<std::string, QButtonGroup*> groups_;
+  NamedControls named_{this};
 };
 
 }  // namespace girvane::gui

@@ -70,8 +70,7 @@ class BoxGirderWindowTest : public gui::testing::MainWindowTest {
   }
   static void TypeCount(CountBox* box, const char* count) {
     box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, count);
+    MainWindowTest::TypeCount(box, count);
   }
   bool Close() { return window->childWindow("frmInSectBG")->close(); }
 };

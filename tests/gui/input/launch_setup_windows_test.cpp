@@ -54,35 +54,12 @@ class LaunchSetupWindowsTest : public gui::testing::MainWindowTest {
  protected:
   void SetUp() override { StartWindow(QSize(1100, 820), true); }
 
-  void OpenProject(DataSet project) {
-    files.dataFiles["/p/a.gsv"] = std::move(project);
-    ui.files.push_back("/p/a.gsv");
-    window->menuAction("mnuFileOpen")->trigger();
-    ui.events.clear();
-  }
-
-  template <typename W>
-  W* Open(const char* menu, const char* id) {
-    window->menuAction(menu)->trigger();
-    QMdiSubWindow* child = window->childWindow(id);
-    if (child == nullptr) return nullptr;
-    QApplication::processEvents();
-    return qobject_cast<W*>(child->widget());
-  }
   BasicConditionsWindow* OpenCond() {
-    return Open<BasicConditionsWindow>("mnuInCond", "frmInCond");
+    return OpenChild<BasicConditionsWindow>("mnuInCond", "frmInCond");
   }
-  FixedSupportsWindow* OpenFix() { return Open<FixedSupportsWindow>("mnuInFix", "frmInFix"); }
-  StageWindow* OpenStage() { return Open<StageWindow>("mnuInStage", "frmInStage"); }
+  FixedSupportsWindow* OpenFix() { return OpenChild<FixedSupportsWindow>("mnuInFix", "frmInFix"); }
+  StageWindow* OpenStage() { return OpenChild<StageWindow>("mnuInStage", "frmInStage"); }
 
-  bool Close(const char* id) { return window->childWindow(id)->close(); }
-
-  static void TypeInto(QLineEdit* box, const char* text) {
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, QString::fromUtf8(text));
-  }
   static void Click(QButtonGroup* group, int id) {
     QTest::mouseClick(group->button(id), Qt::LeftButton);
   }
@@ -106,7 +83,7 @@ TEST_F(LaunchSetupWindowsTest, ModulusThatIsNoNumberKeepsTheWindowOpen) {
   EXPECT_EQ(w->box("Text15")->text(), "1.20");
   TypeInto(w->box("Text1"), "Bridge A-1");
   TypeInto(w->box("Text14"), "abc");
-  EXPECT_FALSE(Close("frmInCond"));
+  EXPECT_FALSE(CloseChild("frmInCond"));
   ASSERT_EQ(ui.boxes().size(), 1u);
   EXPECT_EQ(ui.boxes()[0].text, "⑭縦弾性係数に間違った値が入力されました。");
   EXPECT_EQ(ui.boxes()[0].title, "入力エラー");
@@ -118,7 +95,7 @@ TEST_F(LaunchSetupWindowsTest, ModulusThatIsNoNumberKeepsTheWindowOpen) {
 
   TypeInto(w->box("Text14"), "-5");
   TypeInto(w->box("Text15"), "1.234");
-  ASSERT_TRUE(Close("frmInCond"));
+  ASSERT_TRUE(CloseChild("frmInCond"));
   EXPECT_EQ(ds->YoungModulus, 2.0E+08);
   EXPECT_EQ(ds->TurnSafetyFactor, 1.23);
   EXPECT_EQ(ds->InputStatus[0], 1);
@@ -127,7 +104,7 @@ TEST_F(LaunchSetupWindowsTest, ModulusThatIsNoNumberKeepsTheWindowOpen) {
   w = OpenCond();
   EXPECT_EQ(w->box("Text14")->text(), "2.00E+08");
   TypeInto(w->box("Text15"), "0");
-  ASSERT_TRUE(Close("frmInCond"));
+  ASSERT_TRUE(CloseChild("frmInCond"));
   EXPECT_EQ(ds->TurnSafetyFactor, 1.20);
 }
 
@@ -144,7 +121,7 @@ TEST_F(LaunchSetupWindowsTest, HeightsClickMarksAtOnceAndTheNoseIsStored) {
   EXPECT_TRUE(w->box("Text2")->isEnabled());
   TypeInto(w->box("Text2"), "2.5");
   TypeInto(w->box("Text3"), "-3");
-  ASSERT_TRUE(Close("frmInCond"));
+  ASSERT_TRUE(CloseChild("frmInCond"));
   EXPECT_EQ(ds->ConsiderHeight, 1);
   EXPECT_EQ(ds->NoseElevation, 0.025);
   EXPECT_EQ(ds->NoseElevNode, 0);
@@ -154,14 +131,14 @@ TEST_F(LaunchSetupWindowsTest, HeightsClickMarksAtOnceAndTheNoseIsStored) {
   EXPECT_EQ(w->box("Text2")->text(), "2.5000");
   Click(w->group("Option16"), 1);
   TypeInto(w->box("Text2"), "350");
-  ASSERT_TRUE(Close("frmInCond"));
+  ASSERT_TRUE(CloseChild("frmInCond"));
   EXPECT_EQ(ds->NoseElevation, 0.35);
   w = OpenCond();
   EXPECT_EQ(w->box("Text2")->text(), "350.00");
 
   Click(w->group("Option4"), 0);
   EXPECT_EQ(ds->InputStatus[3], 5);
-  ASSERT_TRUE(Close("frmInCond"));
+  ASSERT_TRUE(CloseChild("frmInCond"));
   EXPECT_EQ(ds->NoseElevation, 0.0);
   EXPECT_EQ(ds->NoseElevNode, 0);
   EXPECT_EQ(window->tree()->pictureOf(kStageNode), 5);
@@ -188,7 +165,7 @@ TEST_F(LaunchSetupWindowsTest, WeightsGirderTypeAndRegion) {
   EXPECT_EQ(ds->SectInputStatus[3], 2);
   EXPECT_EQ(ds->SectInputStatus[2], 5);
   EXPECT_EQ(window->tree()->pictureOf(kBoxDimensionsNode), 2);
-  ASSERT_TRUE(Close("frmInCond"));
+  ASSERT_TRUE(CloseChild("frmInCond"));
   EXPECT_EQ(ds->SteelRegion, 0);
   EXPECT_EQ(ds->BridgeType, 2);
   EXPECT_EQ(ds->InputStatus[1], 2);
@@ -200,11 +177,11 @@ TEST_F(LaunchSetupWindowsTest, WeightsGirderTypeAndRegion) {
 
   w = OpenCond();
   TypeInto(w->box("Text7"), "");
-  ASSERT_TRUE(Close("frmInCond"));
+  ASSERT_TRUE(CloseChild("frmInCond"));
   EXPECT_EQ(ds->ConstantWeight, 6.0);  // an empty box keeps the weight
   w = OpenCond();
   QTest::mouseClick(w->weightBox(3), Qt::LeftButton);
-  ASSERT_TRUE(Close("frmInCond"));
+  ASSERT_TRUE(CloseChild("frmInCond"));
   EXPECT_EQ(ds->ConstantWeight, 0.0);
 }
 
@@ -225,7 +202,7 @@ TEST_F(LaunchSetupWindowsTest, FixedSupportsTypedGivePositionsAndConfirm) {
   TypeCell(w->grid(), FixColSpan, 3, "30");
   TypeCell(w->grid(), FixColSpan, 4, "40");
   TypeCell(w->grid(), FixColHeight, 4, "1500");
-  ASSERT_TRUE(Close("frmInFix"));
+  ASSERT_TRUE(CloseChild("frmInFix"));
   const double positions[] = {5, 35, 75};
   for (int i = 0; i < 3; ++i) EXPECT_EQ(ds->FixedSupports[i].Position, positions[i]);
   EXPECT_EQ(ds->FixedSupports[1].Height, 1.5);
@@ -239,7 +216,7 @@ TEST_F(LaunchSetupWindowsTest, FixedSupportsTypedGivePositionsAndConfirm) {
   EXPECT_TRUE(w->sketch(1, 0)->isVisibleTo(w));
   EXPECT_FALSE(w->note(1)->isVisibleTo(w));
   EXPECT_TRUE(w->grid()->sheet().columnHidden(FixColHeight));
-  ASSERT_TRUE(Close("frmInFix"));
+  ASSERT_TRUE(CloseChild("frmInFix"));
   EXPECT_EQ(ds->FixedSupports[1].Height, 0.0);
 }
 
@@ -256,7 +233,7 @@ TEST_F(LaunchSetupWindowsTest, StageProfileAndRefusedInterval) {
   TypeCell(w->grid(), StageColInterval, 3, "10");
   TypeCell(w->grid(), StageColGradient, 3, "2");
   TypeCell(w->grid(), StageColInterval, 4, "0");
-  EXPECT_FALSE(Close("frmInStage"));
+  EXPECT_FALSE(CloseChild("frmInStage"));
   ASSERT_EQ(BoxTexts(), std::vector<std::string>{"NO=2に間隔０が入力されています！"});
   EXPECT_EQ(ui.boxes()[0].title, "入力エラー");
   EXPECT_EQ(ds->StageData[0].Interval, 10.0);
@@ -265,7 +242,7 @@ TEST_F(LaunchSetupWindowsTest, StageProfileAndRefusedInterval) {
 
   TypeCell(w->grid(), StageColInterval, 4, "5");
   TypeCell(w->grid(), StageColGradient, 4, "-1");
-  ASSERT_TRUE(Close("frmInStage"));
+  ASSERT_TRUE(CloseChild("frmInStage"));
   EXPECT_EQ(ds->StageData[1].XEnd, -15.0);
   EXPECT_DOUBLE_EQ(ds->StageData[1].HeightEnd, -0.15);
   EXPECT_EQ(ds->InputStatus[3], 3);
@@ -279,11 +256,11 @@ TEST_F(LaunchSetupWindowsTest, SampleProjectSurvivesUnchangedWindows) {
   ASSERT_NE(cond, nullptr);
   cond->window()->resize(1000, 800);
   girvane::gui::testing::SavePicture(*cond, "frmInCond");
-  ASSERT_TRUE(Close("frmInCond"));
+  ASSERT_TRUE(CloseChild("frmInCond"));
   FixedSupportsWindow* fix = OpenFix();
   ASSERT_NE(fix, nullptr);
   girvane::gui::testing::SavePicture(*fix, "frmInFix");
-  ASSERT_TRUE(Close("frmInFix"));
+  ASSERT_TRUE(CloseChild("frmInFix"));
   EXPECT_TRUE(*ds == sample);
   EXPECT_TRUE(ui.boxes().empty());
 
@@ -299,7 +276,7 @@ TEST_F(LaunchSetupWindowsTest, SampleProjectSurvivesUnchangedWindows) {
   StageWindow* stage = OpenStage();
   ASSERT_NE(stage, nullptr);
   girvane::gui::testing::SavePicture(*stage, "frmInStage");
-  ASSERT_TRUE(Close("frmInStage"));
+  ASSERT_TRUE(CloseChild("frmInStage"));
 }
 
 }  // namespace

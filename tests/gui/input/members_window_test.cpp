@@ -49,13 +49,6 @@ class MembersWindowTest : public gui::testing::MainWindowTest {
  protected:
   void SetUp() override { StartWindow(QSize(1100, 760), true); }
 
-  void OpenProject(DataSet project) {
-    files.dataFiles["/p/a.gsv"] = std::move(project);
-    ui.files.push_back("/p/a.gsv");
-    window->menuAction("mnuFileOpen")->trigger();
-    ui.events.clear();
-  }
-
   MembersWindow* OpenWindow() {
     window->menuAction("mnuInFrame")->trigger();
     QMdiSubWindow* child = window->childWindow("frmInFrame");
@@ -68,9 +61,8 @@ class MembersWindowTest : public gui::testing::MainWindowTest {
 
   bool CloseBox() { return window->childWindow("frmInFrame")->close(); }
 
-  void TypeCount(MembersWindow& w, const char* count) {
-    w.countBox()->selectAll();
-    QTest::keyClicks(w.countBox(), count);
+  static void TypeCount(MembersWindow& w, const char* count) {
+    MainWindowTest::TypeCount(w.countBox(), count);
   }
 
   void Type(MembersWindow& w, int col, int row, const QString& text) {

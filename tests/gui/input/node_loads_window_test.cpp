@@ -46,13 +46,6 @@ class NodeLoadsWindowTest : public gui::testing::MainWindowTest {
  protected:
   void SetUp() override { StartWindow(QSize(1100, 760), true); }
 
-  void OpenProject(DataSet project) {
-    files.dataFiles["/p/a.gsv"] = std::move(project);
-    ui.files.push_back("/p/a.gsv");
-    window->menuAction("mnuFileOpen")->trigger();
-    ui.events.clear();
-  }
-
   NodeLoadsWindow* Open(bool carriages) {
     window->menuAction(carriages ? "mnuInMove" : "mnuInWeight")->trigger();
     QMdiSubWindow* child = window->childWindow(carriages ? "frmInMove" : "frmInWeight");
@@ -65,8 +58,7 @@ class NodeLoadsWindowTest : public gui::testing::MainWindowTest {
   }
 
   static void TypeCount(NodeLoadsWindow& w, const char* count) {
-    w.countBox()->selectAll();
-    QTest::keyClicks(w.countBox(), count);
+    MainWindowTest::TypeCount(w.countBox(), count);
   }
   static void Type(NodeLoadsWindow& w, int col, int row, const QString& text) {
     gui::testing::TypeIntoCell(w.grid(), col, row, text);

@@ -63,18 +63,6 @@ class SectionWindowsTest : public gui::testing::MainWindowTest {
  protected:
   void SetUp() override { StartWindow(QSize(1200, 860), true); }
 
-  void OpenProject(DataSet project) {
-    files.dataFiles["/p/a.gsv"] = std::move(project);
-    ui.files.push_back("/p/a.gsv");
-    window->menuAction("mnuFileOpen")->trigger();
-    ui.events.clear();
-  }
-
-  template <typename W>
-  W* Open(const char* menu, const char* id) {
-    window->menuAction(menu)->trigger();
-    return Child<W>(id);
-  }
   template <typename W>
   W* Child(const char* id) {
     QMdiSubWindow* child = window->childWindow(id);
@@ -89,14 +77,7 @@ class SectionWindowsTest : public gui::testing::MainWindowTest {
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
     QApplication::processEvents();
   }
-  bool Close(const char* id) { return window->childWindow(id)->close(); }
 
-  static void TypeInto(QLineEdit* box, const char* text) {
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, QString::fromUtf8(text));
-  }
   void Type(SheetWidget* grid, int col, int row, const QString& text) {
     gui::testing::TypeIntoCell(grid, col, row, text);
   }
@@ -111,7 +92,7 @@ TEST_F(SectionWindowsTest, ConditionsWindowStoresConfirmsAndFollowsTheGirderType
   project.CalcDone[2] = 1;  // the section check done
   OpenProject(std::move(project));
   ASSERT_TRUE(window->menuAction("mnuCalcSectReinForce")->isEnabled());
-  auto* w = Open<SectionConditionsWindow>("mnuInSectCond", "frmInSectCond");
+  auto* w = OpenChild<SectionConditionsWindow>("mnuInSectCond", "frmInSectCond");
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(window->childWindow("frmInSectCond")->windowTitle(), "断面照査－断面条件");
   EXPECT_EQ(app.SectInputFormOpen[0], 1);
@@ -142,7 +123,7 @@ TEST_F(SectionWindowsTest, ConditionsWindowStoresConfirmsAndFollowsTheGirderType
   TypeInto(w->box("Text3_1"), "0");
   EXPECT_TRUE(
       girvane::gui::testing::SavePicture(*window->childWindow("frmInSectCond"), "frmInSectCond"));
-  ASSERT_TRUE(Close("frmInSectCond"));
+  ASSERT_TRUE(CloseChild("frmInSectCond"));
   EXPECT_EQ(ds->AllowIncFactor, 1.23);
   EXPECT_EQ(ds->UnevenFactorS, 0.0);
   EXPECT_EQ(ds->GirderHeightBGL, 1.5);
@@ -152,14 +133,14 @@ TEST_F(SectionWindowsTest, ConditionsWindowStoresConfirmsAndFollowsTheGirderType
   EXPECT_EQ(window->tree()->pictureOf(kSectCondNode), 1);
   EXPECT_TRUE(ui.boxes().empty());
 
-  w = Open<SectionConditionsWindow>("mnuInSectCond", "frmInSectCond");
+  w = OpenChild<SectionConditionsWindow>("mnuInSectCond", "frmInSectCond");
   EXPECT_EQ(w->box("Text2")->text(), "1.230");
   EXPECT_EQ(w->box("Text3_1")->text(), "0.000");
 }
 
 TEST_F(SectionWindowsTest, AnInvalidFactorKeepsTheConditionsWindowOpenAndStopsACalculation) {
   OpenProject(Sample());
-  auto* w = Open<SectionConditionsWindow>("mnuInSectCond", "frmInSectCond");
+  auto* w = OpenChild<SectionConditionsWindow>("mnuInSectCond", "frmInSectCond");
   ASSERT_NE(w, nullptr);
   ASSERT_TRUE(window->menuAction("mnuCalcStep")->isEnabled());
   TypeInto(w->box("Text3_0"), "-1");
@@ -175,7 +156,7 @@ TEST_F(SectionWindowsTest, AnInvalidFactorKeepsTheConditionsWindowOpenAndStopsAC
   EXPECT_EQ(ds->UnevenFactorM, 0.0);
   EXPECT_EQ(ds->CalcDone[0], calcDone);
   EXPECT_EQ(app.SectInputFormOpen[0], 1);
-  ASSERT_TRUE(Close("frmInSectCond"));
+  ASSERT_TRUE(CloseChild("frmInSectCond"));
 }
 
 TEST_F(SectionWindowsTest, GeneralWindowTypedAndPastedConstantsGoIntoBothStates) {
@@ -184,7 +165,7 @@ TEST_F(SectionWindowsTest, GeneralWindowTypedAndPastedConstantsGoIntoBothStates)
   project.SectInputStatus[1] = 2;
   app.SectState = 1;
   OpenProject(std::move(project));
-  auto* w = Open<GeneralSectionWindow>("mnuInSectOG", "frmInSectOG");
+  auto* w = OpenChild<GeneralSectionWindow>("mnuInSectOG", "frmInSectOG");
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(app.SectState, 0);
   const int first = SectRowL(0);
@@ -195,7 +176,7 @@ TEST_F(SectionWindowsTest, GeneralWindowTypedAndPastedConstantsGoIntoBothStates)
   Paste(w->grid(), OGColAs, first, "150\t75\t-\t\t30\r\n");
   EXPECT_TRUE(
       girvane::gui::testing::SavePicture(*window->childWindow("frmInSectOG"), "frmInSectOG"));
-  ASSERT_TRUE(Close("frmInSectOG"));
+  ASSERT_TRUE(CloseChild("frmInSectOG"));
   const SectCheckRecord& r = ds->SectCheckData(0, 0);
   EXPECT_DOUBLE_EQ(r.I, 0.12345678);
   EXPECT_DOUBLE_EQ(r.As, 0.015);
@@ -212,7 +193,7 @@ TEST_F(SectionWindowsTest, PlateGirderWindowStatesFetchAndFocusLossClose) {
   OpenProject(Sample(1.0));
   ds->SectInputStatus[2] = 2;
   const DataSet before = *ds;
-  auto* w = Open<PlateGirderWindow>("mnuInSectIG", "frmInSectIG");
+  auto* w = OpenChild<PlateGirderWindow>("mnuInSectIG", "frmInSectIG");
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->shownState(), 0);
   EXPECT_FALSE(w->fetchButton()->isEnabled());
@@ -263,7 +244,7 @@ TEST_F(SectionWindowsTest, PlateGirderWindowOpenedAndClosedLeavesTheSampleUnchan
       OpenProject(Sample(mode));
       const DataSet before = *ds;
       app.SectState = state;
-      auto* w = Open<PlateGirderWindow>("mnuInSectIG", "frmInSectIG");
+      auto* w = OpenChild<PlateGirderWindow>("mnuInSectIG", "frmInSectIG");
       ASSERT_NE(w, nullptr);
       EXPECT_EQ(w->shownState(), state);
       if (mode == 0.0 && state == 0) {
@@ -271,7 +252,7 @@ TEST_F(SectionWindowsTest, PlateGirderWindowOpenedAndClosedLeavesTheSampleUnchan
         EXPECT_TRUE(girvane::gui::testing::SavePicture(*window->childWindow("frmInSectIG"),
                                                        "frmInSectIG_constant_state0"));
       }
-      ASSERT_TRUE(Close("frmInSectIG"));
+      ASSERT_TRUE(CloseChild("frmInSectIG"));
       EXPECT_TRUE(ds->SectCheckData == before.SectCheckData);
     }
   }
@@ -279,7 +260,7 @@ TEST_F(SectionWindowsTest, PlateGirderWindowOpenedAndClosedLeavesTheSampleUnchan
 
 TEST_F(SectionWindowsTest, HelpDialogAndRightClickEditMenu) {
   OpenProject(Sample());
-  auto* w = Open<PlateGirderWindow>("mnuInSectIG", "frmInSectIG");
+  auto* w = OpenChild<PlateGirderWindow>("mnuInSectIG", "frmInSectIG");
   ASSERT_NE(w, nullptr);
   QTimer::singleShot(0, [] {
     for (QWidget* top : QApplication::topLevelWidgets())
@@ -295,7 +276,7 @@ TEST_F(SectionWindowsTest, HelpDialogAndRightClickEditMenu) {
   auto notes = w->findChildren<QLabel*>(QStringLiteral("Label2_2"));
   ASSERT_EQ(notes.size(), 1);
   EXPECT_FALSE(notes.front()->isVisible());
-  ASSERT_TRUE(Close("frmInSectIG"));
+  ASSERT_TRUE(CloseChild("frmInSectIG"));
 }
 
 TEST_F(SectionWindowsTest, PlaceholderWindowsFromTheTree) {
@@ -307,7 +288,7 @@ TEST_F(SectionWindowsTest, PlaceholderWindowsFromTheTree) {
   ASSERT_NE(window->childWindow("frmInSectDIG"), nullptr);
   EXPECT_EQ(window->childWindow("frmInSectDIG")->windowTitle(), "断面照査－鋼床版鈑桁断面の入力");
   EXPECT_EQ(app.SectInputFormOpen[4], 1);
-  ASSERT_TRUE(Close("frmInSectDIG"));
+  ASSERT_TRUE(CloseChild("frmInSectDIG"));
   EXPECT_EQ(ds->SectInputStatus[4], 1);
   EXPECT_EQ(app.SectInputFormOpen[4], 0);
   EXPECT_EQ(window->tree()->pictureOf(kDeckPlateNode), 1);
@@ -330,7 +311,7 @@ TEST_F(SectionWindowsTest, PlaceholderWindowsFromTheTree) {
   EXPECT_TRUE(
       girvane::gui::testing::SavePicture(*window->childWindow("frmInSectALLG"), "frmInSectALLG"));
   const DataSet before = *ds;
-  ASSERT_TRUE(Close("frmInSectALLG"));
+  ASSERT_TRUE(CloseChild("frmInSectALLG"));
   EXPECT_EQ(ds->SectInputStatus[7], 4);
   EXPECT_EQ(app.SectInputFormOpen[7], 0);
   EXPECT_TRUE(*ds == before);

@@ -45,13 +45,6 @@ class SectionsBlocksWindowTest : public gui::testing::MainWindowTest {
  protected:
   void SetUp() override { StartWindow(QSize(1100, 760), true); }
 
-  void OpenProject(DataSet project) {
-    files.dataFiles["/p/a.gsv"] = std::move(project);
-    ui.files.push_back("/p/a.gsv");
-    window->menuAction("mnuFileOpen")->trigger();
-    ui.events.clear();
-  }
-
   template <typename W>
   W* Open(const char* menu, const char* id) {
     window->menuAction(menu)->trigger();
@@ -64,12 +57,6 @@ class SectionsBlocksWindowTest : public gui::testing::MainWindowTest {
   }
   SectionsWindow* OpenSections() { return Open<SectionsWindow>("mnuInSect", "frmInSect"); }
   BlocksWindow* OpenBlocks() { return Open<BlocksWindow>("mnuInBlock", "frmInBlock"); }
-  bool Close(const char* id) { return window->childWindow(id)->close(); }
-
-  void TypeCount(CountBox* box, const char* count) {
-    box->selectAll();
-    QTest::keyClicks(box, count);
-  }
 
   void Type(SheetWidget* grid, int col, int row, const QString& text) {
     gui::testing::TypeIntoCell(grid, col, row, text);
@@ -104,7 +91,7 @@ TEST_F(SectionsBlocksWindowTest, SectionsTypedAndPastedGivePositionsAndConfirmTh
     if (!paste) {
       EXPECT_TRUE(testing::SavePicture(*window->childWindow("frmInSect"), "sections_window"));
     }
-    ASSERT_TRUE(Close("frmInSect"));
+    ASSERT_TRUE(CloseChild("frmInSect"));
     EXPECT_EQ(ds->Sections[1].XStart, 10.0);
     EXPECT_EQ(ds->Sections[2].XEnd, 35.0);
     EXPECT_EQ(ds->SectionTotalLength, 35.0);
@@ -119,20 +106,20 @@ TEST_F(SectionsBlocksWindowTest, SectionCountZeroClosesQuietlyAndARefusalKeepsTh
   OpenProject(NewProject());
   const Byte status = ds->InputStatus[4];
   OpenSections();
-  ASSERT_TRUE(Close("frmInSect"));
+  ASSERT_TRUE(CloseChild("frmInSect"));
   EXPECT_TRUE(ui.boxes().empty());
   EXPECT_EQ(ds->InputStatus[4], status);
 
   SectionsWindow* w = OpenSections();
   TypeCount(w->countBox(), "2");
   Type(w->grid(), SectColLength, 3, "10");
-  EXPECT_FALSE(Close("frmInSect"));
+  EXPECT_FALSE(CloseChild("frmInSect"));
   ASSERT_EQ(ui.boxes().size(), 1u);
   EXPECT_EQ(ui.boxes()[0].text, "断面長に０以下が入力されています。");
   ASSERT_NE(window->childWindow("frmInSect"), nullptr);
   EXPECT_EQ(ds->InputStatus[4], status);
   Type(w->grid(), SectColLength, 4, "2");
-  ASSERT_TRUE(Close("frmInSect"));
+  ASSERT_TRUE(CloseChild("frmInSect"));
   EXPECT_EQ(ds->SectionTotalLength, 12.0);
   EXPECT_EQ(ds->InputStatus[4], 1);
 }
@@ -167,7 +154,7 @@ TEST_F(SectionsBlocksWindowTest, OpeningAnUnconfirmedBlockTableOffersTheSections
   EXPECT_EQ(ui.boxes()[0].title, "確認メッセージ");
   EXPECT_EQ(w->countBox()->text(), "6");
   EXPECT_EQ(w->grid()->sheet().text(BlockColLength, 3), "3.0000");
-  ASSERT_TRUE(Close("frmInBlock"));
+  ASSERT_TRUE(CloseChild("frmInBlock"));
   EXPECT_EQ(ds->BlockCount, 6);
   EXPECT_EQ(ds->Blocks[0].Length, 3.0);
   EXPECT_EQ(ds->InputStatus[5], 1);
@@ -184,7 +171,7 @@ TEST_F(SectionsBlocksWindowTest, OpeningAnUnconfirmedBlockTableOffersTheSections
   EXPECT_EQ(w->grid()->sheet().rowCount(), 8);
   EXPECT_EQ(w->totalBox(2)->text(), "80.0000");
   EXPECT_TRUE(testing::SavePicture(*window->childWindow("frmInBlock"), "blocks_window"));
-  ASSERT_TRUE(Close("frmInBlock"));
+  ASSERT_TRUE(CloseChild("frmInBlock"));
   EXPECT_EQ(ds->BlockCount, 4);
   EXPECT_EQ(ds->Blocks[3].XEnd, 80.0);
   EXPECT_EQ(ds->Blocks[1].Name, "B2");
@@ -198,7 +185,7 @@ TEST_F(SectionsBlocksWindowTest, OpeningAnUnconfirmedBlockTableOffersTheSections
   ui.answers.push_back(Answer::No);
   w->takeOverButton()->click();
   EXPECT_EQ(ui.boxes().size(), 1u);
-  ASSERT_TRUE(Close("frmInBlock"));
+  ASSERT_TRUE(CloseChild("frmInBlock"));
 }
 
 TEST_F(SectionsBlocksWindowTest, BlocksTypedGiveGroupsAndTheRunningTotal) {
@@ -219,7 +206,7 @@ TEST_F(SectionsBlocksWindowTest, BlocksTypedGiveGroupsAndTheRunningTotal) {
   EXPECT_EQ(TotalColour(*w->totalBox(2)), RgbTotalMismatch);
   Type(w->grid(), BlockColGroup, 3, "1");
   Type(w->grid(), BlockColGroup, 5, "3");
-  ASSERT_TRUE(Close("frmInBlock"));
+  ASSERT_TRUE(CloseChild("frmInBlock"));
   EXPECT_EQ(ds->Blocks[0].Group, 1);
   EXPECT_EQ(ds->Blocks[1].Group, 1);
   EXPECT_EQ(ds->Blocks[2].Group, 3);
@@ -233,10 +220,10 @@ TEST_F(SectionsBlocksWindowTest, TheSampleProjectOpenedAndClosedUnchanged) {
   OpenProject(girvane::testing::MakeSampleProject());
   const DataSet opened = *ds;
   ASSERT_NE(OpenSections(), nullptr);
-  ASSERT_TRUE(Close("frmInSect"));
+  ASSERT_TRUE(CloseChild("frmInSect"));
   EXPECT_TRUE(*ds == opened);
   ASSERT_NE(OpenBlocks(), nullptr);
-  ASSERT_TRUE(Close("frmInBlock"));
+  ASSERT_TRUE(CloseChild("frmInBlock"));
   EXPECT_TRUE(*ds == opened);
   EXPECT_TRUE(ui.boxes().empty());
 }

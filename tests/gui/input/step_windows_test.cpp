@@ -21,6 +21,7 @@
 #include "app/input/step_table_input.h"
 #include "core/app/fake_project_files.h"
 #include "gui/input/grid_keys.h"
+#include "gui/main_window_fixture.h"
 #include "gui/save_picture.h"
 #include "input/step_control_window.h"
 #include "input/step_table_window.h"
@@ -36,7 +37,6 @@
 namespace girvane::gui {
 namespace {
 
-using girvane::testing::FakeProjectFiles;
 using girvane::testing::ScriptedUi;
 
 constexpr int kStepNode = 20;
@@ -66,23 +66,9 @@ DataSet LaunchProject() {
   return ds;
 }
 
-class StepWindowsTest : public ::testing::Test {
+class StepWindowsTest : public gui::testing::MainWindowTest {
  protected:
-  void SetUp() override {
-    app.AppPath = programFolder.path().toStdString();
-    window = std::make_unique<MainWindow>(*ds, app, files, &ui);
-    window->start();
-    window->resize(1200, 860);
-    window->show();
-    QApplication::setActiveWindow(window.get());
-  }
-
-  void OpenProject(DataSet project) {
-    files.dataFiles["/p/a.gsv"] = std::move(project);
-    ui.files.push_back("/p/a.gsv");
-    window->menuAction("mnuFileOpen")->trigger();
-    ui.events.clear();
-  }
+  void SetUp() override { StartWindow(QSize(1200, 860), true); }
 
   // Opens the window from the menu; modal dialogs go to the test's handlers.
   StepControlWindow* Open() {
@@ -142,12 +128,6 @@ class StepWindowsTest : public ::testing::Test {
 
   int StepPicture() const { return window->tree()->pictureOf(kStepNode); }
 
-  QTemporaryDir programFolder;
-  std::unique_ptr<DataSet> ds = std::make_unique<DataSet>();
-  AppState app;
-  FakeProjectFiles files;
-  ScriptedUi ui;
-  std::unique_ptr<MainWindow> window;
   QStringList dialogs;
   std::function<void(StepTableWindow&, QDialog&)> onTable;
   std::function<void(StepAssistWindow&, QDialog&)> onAssist;

@@ -55,13 +55,6 @@ class StiffenersWindowTest : public gui::testing::MainWindowTest {
  protected:
   void SetUp() override { StartWindow(QSize(1100, 760), true); }
 
-  void OpenProject(DataSet project) {
-    files.dataFiles["/p/a.gsv"] = std::move(project);
-    ui.files.push_back("/p/a.gsv");
-    window->menuAction("mnuFileOpen")->trigger();
-    ui.events.clear();
-  }
-
   StiffenersWindow* Open() {
     window->menuAction("mnuInStiff")->trigger();
     QApplication::processEvents();

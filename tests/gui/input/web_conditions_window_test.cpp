@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "core/app/fake_project_files.h"
+#include "gui/main_window_fixture.h"
 #include "gui/save_picture.h"
 #include "input/web_conditions_window.h"
 #include "input/web_pictures.h"
@@ -32,32 +33,15 @@
 namespace girvane::gui {
 namespace {
 
-using girvane::testing::FakeProjectFiles;
-using girvane::testing::ScriptedUi;
-
 DataSet NewProject() {
   DataSet ds;
   InitNewFile(ds);
   return ds;
 }
 
-class WebConditionsWindowTest : public ::testing::Test {
+class WebConditionsWindowTest : public gui::testing::MainWindowTest {
  protected:
-  void SetUp() override {
-    app.AppPath = programFolder.path().toStdString();
-    window = std::make_unique<MainWindow>(*ds, app, files, &ui);
-    window->start();
-    window->resize(1200, 980);
-    window->show();
-    QApplication::setActiveWindow(window.get());
-  }
-
-  void OpenProject(DataSet project) {
-    files.dataFiles["/p/a.gsv"] = std::move(project);
-    ui.files.push_back("/p/a.gsv");
-    window->menuAction("mnuFileOpen")->trigger();
-    ui.events.clear();
-  }
+  void SetUp() override { StartWindow(QSize(1200, 980), true); }
 
   WebConditionsWindow* Open() {
     window->menuAction("mnuInWebCond1")->trigger();
@@ -69,12 +53,6 @@ class WebConditionsWindowTest : public ::testing::Test {
 
   bool Close() { return window->childWindow("frmInWebCond")->close(); }
 
-  static void TypeInto(QLineEdit* box, const char* text) {
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, QString::fromUtf8(text));
-  }
   // On the button's circle: a button wider than its caption takes no click
   // at its centre.
   static void Click(QAbstractButton* button) {
@@ -96,13 +74,6 @@ class WebConditionsWindowTest : public ::testing::Test {
     for (const auto& box : ui.boxes()) texts.push_back(box.text);
     return texts;
   }
-
-  QTemporaryDir programFolder;
-  std::unique_ptr<DataSet> ds = std::make_unique<DataSet>();
-  AppState app;
-  FakeProjectFiles files;
-  ScriptedUi ui;
-  std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(WebConditionsWindowTest, ShowsThePlateGirderDefaultsAndStoresThemOnClosing) {

@@ -71,13 +71,6 @@ class WebPanelsWindowTest : public gui::testing::MainWindowTest {
  protected:
   void SetUp() override { StartWindow(QSize(1300, 900), true); }
 
-  void OpenProject(DataSet project) {
-    files.dataFiles["/p/a.gsv"] = std::move(project);
-    ui.files.push_back("/p/a.gsv");
-    window->menuAction("mnuFileOpen")->trigger();
-    ui.events.clear();
-  }
-
   WebPanelsWindow* Open() {
     window->menuAction("mnuInWebCons2")->trigger();
     QMdiSubWindow* child = window->childWindow("frmInWebCond2");

@@ -58,21 +58,6 @@ std::optional<double> EnteredNumber(const NumberEntry& e, const char* format) {
   return RoundedAsShown(*v, format);
 }
 
-void NumberEntry::put(double value, std::string text_) {
-  shown = value;
-  text = std::move(text_);
-}
-
-void NumberEntry::take(std::string text_) {
-  if (text_ != text) shown.reset();
-  text = std::move(text_);
-}
-
-std::optional<double> NumberEntry::number() const {
-  if (shown) return shown;
-  return parseNumber(text);
-}
-
 const std::vector<std::string>& SteelRegionEntries() {
   static const std::vector<std::string> entries = {
       "一般地域",

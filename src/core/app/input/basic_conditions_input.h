@@ -7,26 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "app/input/edited_values.h"
 #include "model/dataset.h"
 
 namespace girvane {
 
 struct Ui;
 struct WindowHost;
-
-// A box that holds a number. While its text is as the window put it, it
-// gives the value put in exactly (the display rounds); once the user has
-// changed the text, it gives the text's number.
-struct NumberEntry {
-  std::string text;
-  std::optional<double> shown;  // the value put in, while the text is untouched
-
-  void put(double value, std::string text_);
-  // The user's text: the value put in is forgotten when the text differs.
-  void take(std::string text_);
-  bool untouched() const { return shown.has_value(); }
-  std::optional<double> number() const;
-};
 
 // Option groups hold the selected index; check boxes 0 or 1. A fresh record
 // is the window as designed, before the reading.

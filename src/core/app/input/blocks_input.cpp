@@ -5,6 +5,7 @@
 
 #include "app/input/girder_kinds.h"
 #include "app/input/grid_headings.h"
+#include "app/input/record_counts.h"
 #include "app/input/sections_input.h"
 #include "model/derive_blocks.h"
 #include "ui/ui.h"
@@ -27,8 +28,7 @@ int BlockRow(int block) {
 }
 
 int StoredBlocks(const DataSet& ds) {
-  const long records = static_cast<long>(ds.Blocks.size());
-  return static_cast<int>(std::clamp<long>(ds.BlockCount, 0, records));
+  return RecordsInUse(ds.BlockCount, ds.Blocks.size());
 }
 
 }  // namespace
@@ -73,12 +73,12 @@ void ReadInBlock(const DataSet& ds, Sheet& sheet) {
 }
 
 void SetBlockCount(DataSet& ds, int count) {
-  ds.BlockCount = std::max(0, count);
+  ds.BlockCount = CountFromBox(count);
 }
 
 bool WriteInBlock(DataSet& ds, const Sheet& sheet, Ui& ui) {
   const int count = std::max(0, ds.BlockCount);
-  if (count > 0) ds.Blocks.resize(static_cast<std::size_t>(count) + 1);
+  SizeForCount(ds.Blocks, count);
   for (int i = 0; i < count; ++i) {
     BlockRecord& b = ds.Blocks[static_cast<std::size_t>(i)];
     const int row = BlockRow(i);

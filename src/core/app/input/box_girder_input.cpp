@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "app/input/girder_kinds.h"
+#include "app/input/grid_headings.h"
+#include "app/input/record_counts.h"
 #include "app/input/section_grid.h"
 #include "model/count_text.h"
 #include "model/derive_sections.h"
@@ -80,18 +82,10 @@ void PutRunNumber(Sheet& sheet, int row, int number) {
   sheet.setText(1, row, std::to_string(number));
 }
 
-void HeadingCells(Sheet& sheet, int columns, int rows) {
-  const Block heading(1, 1, columns, rows);
-  sheet.setFormat(heading, StaticCell());
-  sheet.setBackground(heading, RibLightGrey);
-  sheet.setAlignment(heading, HAlign::Center);
-  sheet.setFrozenRows(rows);
-}
-
 void PrepareLRibGrid(Sheet& sheet) {
   sheet.setColumnCount(LRibColumnCount);
   sheet.setRowCount(2);
-  HeadingCells(sheet, LRibColumnCount, 1);
+  SetHeadingCells(sheet, LRibColumnCount, 1, RibLightGrey);
   const char* headings[] = {"No", "終格点", "終パネル", "リブ数"};
   for (int col = 1; col <= LRibColumnCount; ++col) sheet.setText(col, 1, headings[col - 1]);
   sheet.setColumnWidth(1, 4);
@@ -101,7 +95,7 @@ void PrepareLRibGrid(Sheet& sheet) {
 void PrepareTRibGrid(Sheet& sheet) {
   sheet.setColumnCount(TRibColumnCount);
   sheet.setRowCount(3);
-  HeadingCells(sheet, TRibColumnCount, 2);
+  SetHeadingCells(sheet, TRibColumnCount, 2, RibLightGrey);
   const char* row1[] = {"No",      "終",   "割数", "ｳｪﾌﾞ高",    "ｳｪﾌﾞ厚",   "ﾌﾗﾝｼﾞ幅",
                         "ﾌﾗﾝｼﾞ厚", "間隔", "[m]",  "(未入力時", "は等間隔)"};
   const char* row2[] = {"", "部材", "", "Hw[mm]", "Tw[mm]", "Bf[mm]", "Tf[mm]"};
@@ -157,7 +151,7 @@ Long CountOf(const std::array<Long, 3>& counts, int state) {
 
 // The runs of a state the array holds: the count, at most the array's extent.
 std::size_t Stored(Long count, std::size_t cols) {
-  return count <= 0 ? 0 : std::min(static_cast<std::size_t>(count), cols);
+  return static_cast<std::size_t>(RecordsInUse(count, cols));
 }
 
 void ReadMainGrid(DataSet& ds, Sheet& sheet, std::size_t s) {
@@ -169,8 +163,7 @@ void ReadMainGrid(DataSet& ds, Sheet& sheet, std::size_t s) {
     const SectCheckRecord& left = ds.SectCheckData(s, 2 * static_cast<std::size_t>(i));
     const SectCheckRecord& right = ds.SectCheckData(s, 2 * static_cast<std::size_t>(i) + 1);
     if (sect.Kind == KindMainGirder) {
-      for (std::size_t g = 0; g < kGrades.size(); ++g)
-        PutOrClear(sheet, kGradeCols[g], l, left.*kGrades[g] != 0, left.*kGrades[g]);
+      ShowSectGrades(sheet, kGradeCols, l, left);
       for (const Plate& p : kPlates) {
         PutOrClear(sheet, p.col, l, left.*p.field > 0, ToGrid(left.*p.field, Millimetres));
         PutOrClear(sheet, p.col, r, right.*p.field > 0, ToGrid(right.*p.field, Millimetres));
@@ -236,14 +229,9 @@ void WriteMainGrid(DataSet& ds, const Sheet& sheet, std::size_t s) {
   const bool equalWebs = ds.WebHeightMode == 0;
   const bool constant = ds.GirderHeightMode == 0.0;
   for (int i = 0; i < SectGridSections(ds); ++i) {
-    const Byte kind = ds.Sections[static_cast<std::size_t>(i)].Kind;
-    const int l = SectRowL(i), r = SectRowR(i);
-    SectCheckRecord& left = ds.SectCheckData(s, 2 * static_cast<std::size_t>(i));
-    SectCheckRecord& right = ds.SectCheckData(s, 2 * static_cast<std::size_t>(i) + 1);
+    const auto [kind, l, r, left, right] = SectEndsOf(ds, s, i);
     if (kind == KindMainGirder) {
-      for (std::size_t g = 0; g < kGrades.size(); ++g)
-        if (std::optional<double> v = CellNumber(sheet, kGradeCols[g], l))
-          left.*kGrades[g] = StoredGrade(*v);
+      StoreSectGrades(sheet, kGradeCols, l, left);
       for (const Plate& p : kPlates) {
         Double& field = left.*p.field;
         const std::optional<double> v = CellNumber(sheet, p.col, l);

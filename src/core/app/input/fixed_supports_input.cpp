@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "app/input/edited_values.h"
+#include "app/input/grid_headings.h"
+#include "app/input/record_counts.h"
 #include "model/derive_supports.h"
 #include "model/number_format.h"
 
@@ -11,13 +14,7 @@ namespace {
 
 constexpr const char* kHeightRefs = "基準からの絶対高さ\tｽﾃｰｼﾞからの相対高さ";
 
-struct Heading {
-  const char* top;
-  const char* bottom;
-  double width;  // characters
-};
-
-constexpr Heading kHeadings[FixColumnCount] = {
+constexpr GridHeading kHeadings[FixColumnCount] = {
     {"No", "", 4},         {"支点名", "", 12}, {"支間長", "L[m]", 11},
     {"高さ", "H[mm]", 10}, {"基準", "", 20},
 };
@@ -28,8 +25,7 @@ int SupportRow(int support) {
 
 // The supports the array holds records for, at most SupportCount.
 int StoredSupports(const DataSet& ds) {
-  const long records = static_cast<long>(ds.FixedSupports.size());
-  return static_cast<int>(std::clamp<long>(ds.SupportCount, 0, records));
+  return RecordsInUse(ds.SupportCount, ds.FixedSupports.size());
 }
 
 void ReadSupport(const FixedSupportRecord& s, Sheet& sheet, int row, bool withSpan) {
@@ -45,10 +41,8 @@ void WriteSupport(const DataSet& ds, const Sheet& sheet, FixedSupportRecord& s, 
   if (withSpan) {
     if (std::optional<double> span = sheet.number(FixColSpan, row)) s.Span = *span;
   }
-  if (std::optional<double> mm = sheet.number(FixColHeight, row)) {
-    // The grid shows the height in mm; a value not edited keeps its bits.
-    if (*mm != s.Height * 1000) s.Height = *mm / 1000;
-  }
+  if (std::optional<double> mm = sheet.number(FixColHeight, row))
+    s.Height = FromGrid(*mm, s.Height, Millimetres);
   if (ds.ConsiderHeight != 1) s.Height = 0;
   const int ref = sheet.listIndex(FixColHeightRef, row);
   s.HeightRef = static_cast<Byte>(ref < 0 ? 0 : ref);
@@ -62,18 +56,7 @@ void SetSpreadInFix(const DataSet& ds, Sheet& sheet) {
   const int rows = count + FixHeadingRows;
   if (sheet.rowCount() < rows) sheet.setRowCount(rows);
   if (sheet.rowCount() < FixHeadingRows) sheet.setRowCount(FixHeadingRows);
-  sheet.setFrozenRows(FixHeadingRows);
-
-  const Block headings(1, 1, FixColumnCount, FixHeadingRows);
-  sheet.setFormat(headings, StaticCell());
-  sheet.setBackground(headings, RgbGrey);
-  sheet.setAlignment(headings, HAlign::Center);
-  for (int c = 1; c <= FixColumnCount; ++c) {
-    const Heading& h = kHeadings[c - 1];
-    sheet.setText(c, 1, h.top);
-    sheet.setText(c, 2, h.bottom);
-    sheet.setColumnWidth(c, h.width);
-  }
+  LayOutHeadings(sheet, kHeadings);
 
   const bool heights = ds.ConsiderHeight == 1;
   sheet.setColumnHidden(FixColHeight, !heights);
@@ -118,10 +101,12 @@ void ReadInFix(const DataSet& ds, Sheet& sheet, NumberEntry& firstSupportPos) {
 }
 
 void SetFixCount(DataSet& ds, int count) {
-  ds.SupportCount = std::max(0, count);
+  ds.SupportCount = CountFromBox(count);
 }
 
 void WriteInFix(DataSet& ds, const Sheet& sheet, const NumberEntry& firstSupportPos) {
+  // Unlike the other lists, the supports are sized to the count whatever it
+  // is: a count of 0 leaves one spare record and no support.
   ds.SupportCount = std::max(0, ds.SupportCount);
   ds.FixedSupports.resize(static_cast<std::size_t>(ds.SupportCount) + 1);
   if (std::optional<double> first = firstSupportPos.number()) ds.FirstSupportPos = *first;

@@ -2,21 +2,31 @@
 
 namespace girvane {
 
-namespace {
-constexpr int kHeadingRows = 2;
+void SetHeadingCells(Sheet& sheet, int columns, int rows, Rgb background) {
+  sheet.setFrozenRows(rows);
+  const Block block(1, 1, columns, rows);
+  sheet.setFormat(block, StaticCell());
+  sheet.setBackground(block, background);
+  sheet.setAlignment(block, HAlign::Center);
 }
 
 void LayOutHeadings(Sheet& sheet, std::span<const GridHeading> headings) {
-  sheet.setFrozenRows(kHeadingRows);
-  const Block block(1, 1, static_cast<int>(headings.size()), kHeadingRows);
-  sheet.setFormat(block, StaticCell());
-  sheet.setBackground(block, RgbGrey);
-  sheet.setAlignment(block, HAlign::Center);
+  SetHeadingCells(sheet, static_cast<int>(headings.size()), 2);
   int col = 1;
   for (const GridHeading& h : headings) {
     sheet.setText(col, 1, h.top);
     sheet.setText(col, 2, h.bottom);
-    sheet.setColumnWidth(col, h.width);
+    if (h.width > 0) sheet.setColumnWidth(col, h.width);
+    ++col;
+  }
+}
+
+void LayOutHeadings(Sheet& sheet, std::span<const GridHeading3> headings) {
+  SetHeadingCells(sheet, static_cast<int>(headings.size()), 3);
+  int col = 1;
+  for (const GridHeading3& h : headings) {
+    for (int row = 1; row <= 3; ++row) sheet.setText(col, row, h.lines[row - 1]);
+    if (h.width > 0) sheet.setColumnWidth(col, h.width);
     ++col;
   }
 }

@@ -1,21 +1,35 @@
 #pragma once
-// What the grids of the input windows share: two grey heading rows over
-// their columns, a grey number column, and the running total of a column.
+// What the grids of the input windows share: grey heading rows over their
+// columns, a grey number column, and the running total of a column.
 #include <span>
 
+#include "draw/rgb.h"
 #include "draw/sheet.h"
 
 namespace girvane {
 
+// A column's heading in two rows; a width of 0 leaves the column's width.
 struct GridHeading {
   const char* top;
   const char* bottom;
   double width;  // characters
 };
 
-// Rows 1 and 2: static, grey and centred, with the headings' texts; they
-// stay in place while the rows below scroll. The sheet needs two rows.
+// A column's heading in three rows, top first.
+struct GridHeading3 {
+  const char* lines[3];
+  double width;  // characters; 0 leaves the column's width
+};
+
+// Rows 1 to `rows` over columns 1 to `columns`: static, in `background`,
+// centred; they stay in place while the rows below scroll. The sheet needs
+// the rows already.
+void SetHeadingCells(Sheet& sheet, int columns, int rows, Rgb background = RgbGrey);
+
+// The heading cells with the headings' texts and widths, one column each:
+// two heading rows, or three.
 void LayOutHeadings(Sheet& sheet, std::span<const GridHeading> headings);
+void LayOutHeadings(Sheet& sheet, std::span<const GridHeading3> headings);
 
 // A row's number in a static, grey, centred cell.
 void SetRowNumberCell(Sheet& sheet, int col, int row, int number);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "app/input/edited_values.h"
 #include "app/input/girder_kinds.h"
 #include "app/input/grid_headings.h"
+#include "app/input/record_counts.h"
 #include "model/derive_girder.h"
 #include "model/number_format.h"
 #include "ui/ui.h"
@@ -24,8 +26,8 @@ int MemberRow(int member) {
 
 // The members the arrays hold records for, at most MemberCount.
 int StoredMembers(const DataSet& ds) {
-  const long records = static_cast<long>(ds.Members.size());
-  return static_cast<int>(std::clamp<long>(ds.MemberCount, 0, std::max(0L, records - 1)));
+  // The record after the last member holds the end node.
+  return RecordsInUse(ds.MemberCount, ds.Members.empty() ? 0 : ds.Members.size() - 1);
 }
 
 void ReadNode(DataSet& ds, Sheet& sheet, MemberRecord& m, int row) {
@@ -38,10 +40,8 @@ void ReadNode(DataSet& ds, Sheet& sheet, MemberRecord& m, int row) {
 
 void WriteNode(const DataSet& ds, const Sheet& sheet, MemberRecord& m, int row) {
   m.NodeName = sheet.text(FrameColName, row);
-  if (std::optional<double> mm = sheet.number(FrameColCamber, row)) {
-    // The grid shows the camber in mm; a value not edited keeps its bits.
-    if (*mm != m.Camber * 1000) m.Camber = *mm / 1000;
-  }
+  if (std::optional<double> mm = sheet.number(FrameColCamber, row))
+    m.Camber = FromGrid(*mm, m.Camber, Millimetres);
   if (ds.ConsiderHeight == 0) m.Camber = 0;
   if (std::optional<double> load = sheet.number(FrameColConcLoad, row)) m.ConcLoad = *load;
   m.Crossbeam = sheet.checked(FrameColNotCrossbeam, row) ? 0 : 1;
@@ -121,7 +121,7 @@ void ReadInFrame(DataSet& ds, Sheet& sheet) {
 }
 
 void SetFrameCount(DataSet& ds, int count) {
-  ds.MemberCount = std::max(0, count);
+  ds.MemberCount = CountFromBox(count);
   // Records beyond a smaller count stay until the window stores: a count
   // typed digit by digit passes through smaller ones on its way.
   const auto records = static_cast<std::size_t>(ds.MemberCount) + 2;

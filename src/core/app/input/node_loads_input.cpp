@@ -4,18 +4,17 @@
 #include <cmath>
 #include <limits>
 
+#include "app/input/edited_values.h"
+#include "app/input/grid_headings.h"
+#include "app/input/record_counts.h"
+
 namespace girvane {
 
 namespace {
 
 constexpr const char* kRefKinds = "格点\tブロック";
 
-struct Heading {
-  const char* rows[NodeLoadHeadingRows];
-  double width;  // characters
-};
-
-constexpr Heading kMoveHeadings[MoveColumnCount] = {
+constexpr GridHeading3 kMoveHeadings[MoveColumnCount] = {
     {{"No", "", ""}, 4},
     {{"名称", "", ""}, 14},
     {{"ステージ", "からの高さ", "Ｈ[mm]"}, 11},
@@ -25,7 +24,7 @@ constexpr Heading kMoveHeadings[MoveColumnCount] = {
     {{"腹板座屈", "照査に", "使用しない"}, 10},
 };
 
-constexpr Heading kWeightHeadings[WeightColumnCount] = {
+constexpr GridHeading3 kWeightHeadings[WeightColumnCount] = {
     {{"No", "", ""}, 4},   {{"名称", "", ""}, 14},  {{"ウェイト", "重量", "W[kN]"}, 12},
     {{"選択", "", ""}, 9}, {{"格点No", "", ""}, 7}, {{"位置", "Ｌ[m]", ""}, 10},
 };
@@ -35,21 +34,13 @@ int RecordRow(int record) {
 }
 
 template <std::size_t N>
-void LayOut(Sheet& sheet, long count, const Heading (&headings)[N]) {
+void LayOut(Sheet& sheet, long count, const GridHeading3 (&headings)[N]) {
   constexpr int columns = static_cast<int>(N);
   sheet.setColumnCount(columns);
   const int rows = static_cast<int>(std::max(0L, count)) + NodeLoadHeadingRows;
   if (sheet.rowCount() < rows) sheet.setRowCount(rows);
-  sheet.setFrozenRows(NodeLoadHeadingRows);
-
-  const Block heads(1, 1, columns, NodeLoadHeadingRows);
-  sheet.setFormat(heads, StaticCell());
-  sheet.setBackground(heads, RgbGrey);
-  sheet.setAlignment(heads, HAlign::Center);
-  for (int c = 1; c <= columns; ++c) {
-    for (int r = 1; r <= NodeLoadHeadingRows; ++r) sheet.setText(c, r, headings[c - 1].rows[r - 1]);
-    sheet.setColumnWidth(c, headings[c - 1].width);
-  }
+  static_assert(NodeLoadHeadingRows == 3);
+  LayOutHeadings(sheet, headings);
   sheet.setColumnHidden(NodeLoadColRefKind, true);
   sheet.setColumnHidden(NodeLoadColPosition, true);
 
@@ -77,10 +68,6 @@ void LayOut(Sheet& sheet, long count, const Heading (&headings)[N]) {
 }
 
 // The records a count reaches that the array holds.
-template <typename R>
-int Stored(long count, const std::vector<R>& records) {
-  return static_cast<int>(std::clamp<long>(count, 0, static_cast<long>(records.size())));
-}
 
 template <typename R>
 void ReadPlace(const R& r, Sheet& sheet, int row) {
@@ -108,11 +95,6 @@ void WritePlace(R& r, const Sheet& sheet, int row) {
     r.Position = *position;
 }
 
-template <typename R>
-void Resize(std::vector<R>& records, long count) {
-  if (count > 0) records.resize(static_cast<std::size_t>(count) + 1);
-}
-
 }  // namespace
 
 void SetSpreadInMove(const DataSet& ds, Sheet& sheet) {
@@ -137,7 +119,7 @@ void SetSpreadInWeight(const DataSet& ds, Sheet& sheet) {
 }
 
 void ReadInMove(const DataSet& ds, Sheet& sheet) {
-  const int count = Stored(ds.CarriageCount, ds.Carriages);
+  const int count = RecordsInUse(ds.CarriageCount, ds.Carriages.size());
   for (int i = 0; i < count; ++i) {
     const int row = RecordRow(i);
     if (!sheet.contains(MoveColumnCount, row)) break;
@@ -150,7 +132,7 @@ void ReadInMove(const DataSet& ds, Sheet& sheet) {
 }
 
 void ReadInWeight(const DataSet& ds, Sheet& sheet) {
-  const int count = Stored(ds.WeightCount, ds.CounterWeights);
+  const int count = RecordsInUse(ds.WeightCount, ds.CounterWeights.size());
   for (int i = 0; i < count; ++i) {
     const int row = RecordRow(i);
     if (!sheet.contains(WeightColumnCount, row)) break;
@@ -162,25 +144,23 @@ void ReadInWeight(const DataSet& ds, Sheet& sheet) {
 }
 
 void SetMoveCount(DataSet& ds, int count) {
-  ds.CarriageCount = std::max(0, count);
+  ds.CarriageCount = CountFromBox(count);
 }
 
 void SetWeightCount(DataSet& ds, int count) {
-  ds.WeightCount = std::max(0, count);
+  ds.WeightCount = CountFromBox(count);
 }
 
 void WriteInMove(DataSet& ds, const Sheet& sheet) {
-  Resize(ds.Carriages, ds.CarriageCount);
-  const int count = Stored(ds.CarriageCount, ds.Carriages);
+  SizeForCount(ds.Carriages, ds.CarriageCount);
+  const int count = RecordsInUse(ds.CarriageCount, ds.Carriages.size());
   for (int i = 0; i < count; ++i) {
     const int row = RecordRow(i);
     if (!sheet.contains(MoveColumnCount, row)) break;
     CarriageRecord& r = ds.Carriages[static_cast<std::size_t>(i)];
     r.Name = sheet.text(NodeLoadColName, row);
-    if (std::optional<double> mm = sheet.number(NodeLoadColValue, row)) {
-      // The grid shows the height in mm; a value not edited keeps its bits.
-      if (*mm != r.Height * 1000) r.Height = *mm / 1000;
-    }
+    if (std::optional<double> mm = sheet.number(NodeLoadColValue, row))
+      r.Height = FromGrid(*mm, r.Height, Millimetres);
     if (ds.ConsiderHeight == 0) r.Height = 0;
     WritePlace(r, sheet, row);
     r.NoWebCheck = sheet.checked(NodeLoadColNoWebCheck, row) ? 1 : 0;
@@ -188,8 +168,8 @@ void WriteInMove(DataSet& ds, const Sheet& sheet) {
 }
 
 void WriteInWeight(DataSet& ds, const Sheet& sheet) {
-  Resize(ds.CounterWeights, ds.WeightCount);
-  const int count = Stored(ds.WeightCount, ds.CounterWeights);
+  SizeForCount(ds.CounterWeights, ds.WeightCount);
+  const int count = RecordsInUse(ds.WeightCount, ds.CounterWeights.size());
   for (int i = 0; i < count; ++i) {
     const int row = RecordRow(i);
     if (!sheet.contains(WeightColumnCount, row)) break;

@@ -134,8 +134,7 @@ void ReadInSectIG(DataSet& ds, Sheet& sheet, int state) {
         ReadResists(right, &left, sheet, r);
       }
     } else if (sect.Kind == KindMainGirder) {
-      for (std::size_t g = 0; g < kGrades.size(); ++g)
-        PutOrClear(sheet, kGradeCols[g], l, left.*kGrades[g] != 0, left.*kGrades[g]);
+      ShowSectGrades(sheet, kGradeCols, l, left);
       for (const Plate& p : kPlates) {
         PutOrClear(sheet, p.col, l, left.*p.field > 0, ToGrid(left.*p.field, Millimetres));
         PutOrClear(sheet, p.col, r, right.*p.field != left.*p.field,
@@ -153,14 +152,9 @@ bool WriteInSectIG(DataSet& ds, const Sheet& sheet, int state) {
   const auto s = static_cast<std::size_t>(state);
   const bool constant = ds.GirderHeightMode == 0.0;
   for (int i = 0; i < SectGridSections(ds); ++i) {
-    const Byte kind = ds.Sections[static_cast<std::size_t>(i)].Kind;
-    const int l = SectRowL(i), r = SectRowR(i);
-    SectCheckRecord& left = ds.SectCheckData(s, 2 * static_cast<std::size_t>(i));
-    SectCheckRecord& right = ds.SectCheckData(s, 2 * static_cast<std::size_t>(i) + 1);
+    const auto [kind, l, r, left, right] = SectEndsOf(ds, s, i);
     if (kind == KindMainGirder) {
-      for (std::size_t g = 0; g < kGrades.size(); ++g)
-        if (std::optional<double> v = CellNumber(sheet, kGradeCols[g], l))
-          left.*kGrades[g] = StoredGrade(*v);
+      StoreSectGrades(sheet, kGradeCols, l, left);
       for (const Plate& p : kPlates) {
         const std::optional<double> v = CellNumber(sheet, p.col, l);
         Double& field = left.*p.field;

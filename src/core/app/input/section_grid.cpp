@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "app/input/girder_kinds.h"
+#include "app/input/grid_headings.h"
+#include "app/input/record_counts.h"
 #include "draw/rgb.h"
 #include "ui/ui.h"
 
@@ -13,27 +15,22 @@ void LayOutSectGrid(const DataSet& ds, Sheet& sheet, std::span<const SectGridHea
   const int columns = static_cast<int>(headings.size());
   sheet.setColumnCount(columns);
   sheet.setRowCount(2 * std::max(0, ds.SectionCount) + SectGridHeadingRows);
-  sheet.setFrozenRows(SectGridHeadingRows);
   sheet.setFrozenColumns(1);
-  const Block block(1, 1, columns, SectGridHeadingRows);
-  sheet.setFormat(block, StaticCell());
-  sheet.setBackground(block, RgbGrey);
-  sheet.setAlignment(block, HAlign::Center);
+  static_assert(SectGridHeadingRows == 3);
+  std::vector<GridHeading3> texts;
+  texts.reserve(headings.size());
+  for (const SectGridHeading& h : headings) texts.push_back({{h.row1, h.row2, h.row3}, h.width});
+  LayOutHeadings(sheet, texts);
   int col = 1;
   for (const SectGridHeading& h : headings) {
-    sheet.setText(col, 1, h.row1);
-    sheet.setText(col, 2, h.row2);
-    sheet.setText(col, 3, h.row3);
     sheet.setAlignment(Block(col, 1), h.align1);
     sheet.setAlignment(Block(col, 2), h.align2);
-    if (h.width > 0) sheet.setColumnWidth(col, h.width);
     ++col;
   }
 }
 
 int SectGridSections(const DataSet& ds) {
-  const long records = static_cast<long>(ds.Sections.size());
-  return static_cast<int>(std::clamp<long>(ds.SectionCount, 0, records));
+  return RecordsInUse(ds.SectionCount, ds.Sections.size());
 }
 
 const char* SectKindText(Byte kind) {
@@ -95,9 +92,23 @@ void ClearSectColumns(Sheet& sheet, int row, int col, int col2) {
   for (int c = col; c <= col2; ++c) sheet.clearCell(c, row);
 }
 
-double FromGrid(double cell, double stored, GridUnit u) {
-  if (cell == ToGrid(stored, u)) return stored;
-  return cell * u.div / u.mul;
+SectGridEnds SectEndsOf(DataSet& ds, std::size_t state, int section) {
+  const auto i = static_cast<std::size_t>(section);
+  return {ds.Sections[i].Kind, SectRowL(section), SectRowR(section), ds.SectCheckData(state, 2 * i),
+          ds.SectCheckData(state, 2 * i + 1)};
+}
+
+void ShowSectGrades(Sheet& sheet, std::span<const int> cols, int l, const SectCheckRecord& left) {
+  for (std::size_t g = 0; g < SectGradeFields.size(); ++g) {
+    const Byte grade = left.*SectGradeFields[g];
+    PutOrClear(sheet, cols[g], l, grade != 0, grade);
+  }
+}
+
+void StoreSectGrades(const Sheet& sheet, std::span<const int> cols, int l, SectCheckRecord& left) {
+  for (std::size_t g = 0; g < SectGradeFields.size(); ++g)
+    if (std::optional<double> v = CellNumber(sheet, cols[g], l))
+      left.*SectGradeFields[g] = StoredGrade(*v);
 }
 
 std::optional<double> CellNumber(const Sheet& sheet, int col, int row) {

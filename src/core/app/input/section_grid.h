@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 
+#include "app/input/edited_values.h"
 #include "draw/sheet.h"
 #include "model/dataset.h"
 
@@ -105,23 +106,25 @@ void SetSectGradeCells(const DataSet& ds, Sheet& sheet, std::span<const int> col
 // The rows of launching-nose and connection-structure sections hidden.
 void HideSectOtherKindRows(const DataSet& ds, Sheet& sheet);
 
+// Section i's two ends in the records of one state: its kind, its L and R
+// rows, and the L and R records (SectCheckData(state, 2i) and (state, 2i + 1)).
+struct SectGridEnds {
+  Byte kind;
+  int l;
+  int r;
+  SectCheckRecord& left;
+  SectCheckRecord& right;
+};
+SectGridEnds SectEndsOf(DataSet& ds, std::size_t state, int section);
+
+// The grades of the upper flange, lower flange and web (cells `cols` of the
+// L row) shown, an empty cell for a grade of 0; and stored, a cell without a
+// number keeping the stored grade.
+void ShowSectGrades(Sheet& sheet, std::span<const int> cols, int l, const SectCheckRecord& left);
+void StoreSectGrades(const Sheet& sheet, std::span<const int> cols, int l, SectCheckRecord& left);
+
 // Cells col to col2 of a row emptied.
 void ClearSectColumns(Sheet& sheet, int row, int col, int col2);
-
-// How a field is shown: grid = stored × mul ÷ div (mm of m: mul 1000).
-struct GridUnit {
-  double mul = 1;
-  double div = 1;
-};
-inline constexpr GridUnit Millimetres{1000, 1};
-inline constexpr GridUnit AsStored{1, 1};
-
-inline double ToGrid(double stored, GridUnit u) {
-  return stored * u.mul / u.div;
-}
-// The cell's number in the stored unit. A cell that still shows exactly what
-// the stored value gave keeps the stored value bit for bit.
-double FromGrid(double cell, double stored, GridUnit u);
 
 // The number of a cell of the sheet; nullopt for a cell without a number or
 // outside the sheet.

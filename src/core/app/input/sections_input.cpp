@@ -5,6 +5,7 @@
 
 #include "app/input/girder_kinds.h"
 #include "app/input/grid_headings.h"
+#include "app/input/record_counts.h"
 #include "model/derive_sections.h"
 #include "ui/ui.h"
 
@@ -23,8 +24,7 @@ int SectRow(int section) {
 
 // The sections the array holds records for, at most SectionCount.
 int StoredSections(const DataSet& ds) {
-  const long records = static_cast<long>(ds.Sections.size());
-  return static_cast<int>(std::clamp<long>(ds.SectionCount, 0, records));
+  return RecordsInUse(ds.SectionCount, ds.Sections.size());
 }
 
 }  // namespace
@@ -68,15 +68,13 @@ void ReadInSect(const DataSet& ds, Sheet& sheet) {
 }
 
 void SetSectCount(DataSet& ds, int count) {
-  ds.SectionCount = std::max(0, count);
+  ds.SectionCount = CountFromBox(count);
 }
 
 bool WriteInSect(DataSet& ds, const Sheet& sheet, Ui& ui) {
   const int count = std::max(0, ds.SectionCount);
-  if (count > 0) {
-    ds.Sections.resize(static_cast<std::size_t>(count) + 1);
-    if (SizeSectCheckData(ds)) MarkSectDimensionsUnentered(ds);
-  }
+  SizeForCount(ds.Sections, count);
+  if (count > 0 && SizeSectCheckData(ds)) MarkSectDimensionsUnentered(ds);
   for (int i = 0; i < count; ++i) {
     SectionRecord& s = ds.Sections[static_cast<std::size_t>(i)];
     const int row = SectRow(i);

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "app/input/edited_values.h"
+#include "app/input/grid_headings.h"
+#include "app/input/record_counts.h"
 #include "model/derive_stage.h"
 #include "ui/ui.h"
 
@@ -12,13 +15,7 @@ namespace {
 
 constexpr double kShortestInterval = 1e-6;  // m
 
-struct Heading {
-  const char* top;
-  const char* bottom;
-  double width;  // characters
-};
-
-constexpr Heading kHeadings[StageColumnCount] = {
+constexpr GridHeading kHeadings[StageColumnCount] = {
     {"No", "", 5},
     {"間隔", "L[m]", 12},
     {"勾配", "S[%]", 14},
@@ -36,18 +33,7 @@ void SetSpreadInStage(const DataSet& ds, Sheet& sheet) {
   const int rows = count + StageHeadingRows;
   if (sheet.rowCount() < rows) sheet.setRowCount(rows);
   if (sheet.rowCount() < StageHeadingRows) sheet.setRowCount(StageHeadingRows);
-  sheet.setFrozenRows(StageHeadingRows);
-
-  const Block headings(1, 1, StageColumnCount, StageHeadingRows);
-  sheet.setFormat(headings, StaticCell());
-  sheet.setBackground(headings, RgbGrey);
-  sheet.setAlignment(headings, HAlign::Center);
-  for (int c = 1; c <= StageColumnCount; ++c) {
-    const Heading& h = kHeadings[c - 1];
-    sheet.setText(c, 1, h.top);
-    sheet.setText(c, 2, h.bottom);
-    sheet.setColumnWidth(c, h.width);
-  }
+  LayOutHeadings(sheet, kHeadings);
 
   const CellFormat interval = NumberCell(4);
   const CellFormat gradient = NumberCell(6);
@@ -76,12 +62,12 @@ void ReadInStage(const DataSet& ds, Sheet& sheet) {
 }
 
 void SetStageCount(DataSet& ds, int count) {
-  ds.StageCount = std::max(0, count);
+  ds.StageCount = CountFromBox(count);
 }
 
 bool WriteInStage(DataSet& ds, const Sheet& sheet, Ui& ui) {
   const int count = std::max(0, ds.StageCount);
-  if (count > 0) ds.StageData.resize(static_cast<std::size_t>(count) + 1);
+  SizeForCount(ds.StageData, count);
   for (int i = 0; i < count; ++i) {
     const int row = SegmentRow(i);
     StageRecord& s = ds.StageData[static_cast<std::size_t>(i)];
@@ -96,10 +82,8 @@ bool WriteInStage(DataSet& ds, const Sheet& sheet, Ui& ui) {
       return false;
     }
     if (inGrid) {
-      if (std::optional<double> percent = sheet.number(StageColGradient, row)) {
-        // The grid shows the gradient in %; a value not edited keeps its bits.
-        if (*percent != s.Gradient * 100) s.Gradient = *percent / 100;
-      }
+      if (std::optional<double> percent = sheet.number(StageColGradient, row))
+        s.Gradient = FromGrid(*percent, s.Gradient, Percent);
     }
   }
   return true;

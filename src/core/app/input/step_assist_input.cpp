@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analysis/step_lists.h"
+#include "app/input/grid_headings.h"
 #include "ui/ui.h"
 
 namespace girvane {
@@ -68,13 +69,9 @@ std::string SetSpreadAssist(const DataSet& ds, Byte kind, Sheet& sheet) {
   const int items = StepAssistItemCount(ds, kind);
   sheet.setRowCount(rows + StepAssistHeadingRows);
   sheet.setColumnCount(items + StepAssistFirstItemColumn - 1);
-  sheet.setFrozenRows(StepAssistHeadingRows);
   sheet.setColumnWidth(1, 5.37);
   // Headings and row numbers are shown, never read back.
-  const Block heads(1, 1, sheet.columnCount(), StepAssistHeadingRows);
-  sheet.setFormat(heads, StaticCell());
-  sheet.setBackground(heads, RgbGrey);
-  sheet.setAlignment(heads, HAlign::Center);
+  SetHeadingCells(sheet, sheet.columnCount(), StepAssistHeadingRows);
   if (rows > 0) {
     const Block numbers(1, GridRow(0), 1, GridRow(rows - 1));
     sheet.setFormat(numbers, StaticCell());

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "app/input/grid_headings.h"
+#include "app/input/record_counts.h"
 #include "model/number_format.h"
 #include "ui/ui.h"
 
@@ -93,12 +94,12 @@ void ReadInStepManual(const DataSet& ds, Sheet& sheet) {
 }
 
 void SetStepTableCount(DataSet& ds, int count) {
-  ds.StepInCount = std::max(count, 0);
+  ds.StepInCount = CountFromBox(count);
 }
 
 bool WriteInStepManual(DataSet& ds, Sheet& sheet, Ui& ui) {
   const int count = CountOf(ds);
-  if (count > 0) ds.StepInData.resize(static_cast<std::size_t>(count) + 1);
+  SizeForCount(ds.StepInData, count);
   for (int i = 0; i < count && i < static_cast<int>(ds.StepInData.size()); ++i) {
     const int row = TableRow(i);
     if (!sheet.contains(StepColRemark, row)) break;

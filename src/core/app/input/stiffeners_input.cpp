@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/input/grid_headings.h"
 #include "model/derive_girder.h"
 #include "model/number_format.h"
 #include "model/number_parse.h"
@@ -90,13 +91,9 @@ void PaintPanels(Sheet& widths, Sheet& rows, int k, int used) {
 
 template <int Columns>
 void Headings(Sheet& sheet, const char* const (&texts)[2][Columns]) {
-  const Block heads(1, 1, Columns, StiffHeadingRows);
-  sheet.setFormat(heads, StaticCell());
-  sheet.setBackground(heads, RgbGrey);
-  sheet.setAlignment(heads, HAlign::Center);
+  SetHeadingCells(sheet, Columns, StiffHeadingRows);
   for (int r = 0; r < 2; ++r)
     for (int c = 0; c < Columns; ++c) sheet.setText(c + 1, r + 1, texts[r][c]);
-  sheet.setFrozenRows(StiffHeadingRows);
   sheet.setFont("ＭＳ Ｐゴシック", sheet.fontSize());
 }
 

@@ -4,6 +4,8 @@
 #include <limits>
 #include <vector>
 
+#include "app/input/edited_values.h"
+#include "app/input/grid_headings.h"
 #include "draw/sheet.h"
 #include "model/count_text.h"
 #include "section/steel_grade.h"
@@ -319,29 +321,18 @@ void TakeField(const Sheet& s, int col, int row, const Column& c, WebPanelPartRe
       const std::optional<double> v = s.number(col, row);
       if (!v) return;
       Double& field = *DoubleField(p, c.field, c.state);
-      // A cell still showing the stored value keeps its bits: the unit
-      // conversion there and back would not.
-      const double scale = ScaleOf(c.field);
-      if (*v != field * scale) field = *v / scale;
+      field = FromGrid(*v, field, GridUnit{ScaleOf(c.field), 1});
       return;
     }
   }
 }
 
 void LayOutHeadings3(Sheet& s, const std::vector<Column>& columns) {
-  const int n = static_cast<int>(columns.size());
-  const Block headings(1, 1, n, WebPanelHeadingRows);
-  s.setFormat(headings, StaticCell());
-  s.setBackground(headings, RgbGrey);
-  s.setAlignment(headings, HAlign::Center);
-  for (int col = 1; col <= n; ++col) {
-    const Column& c = columns[static_cast<std::size_t>(col - 1)];
-    s.setText(col, 1, c.h1);
-    s.setText(col, 2, c.h2);
-    s.setText(col, 3, c.h3);
-    if (c.width > 0) s.setColumnWidth(col, c.width);
-  }
-  s.setFrozenRows(WebPanelHeadingRows);
+  static_assert(WebPanelHeadingRows == 3);
+  std::vector<GridHeading3> headings;
+  headings.reserve(columns.size());
+  for (const Column& c : columns) headings.push_back({{c.h1, c.h2, c.h3}, c.width});
+  LayOutHeadings(s, headings);
   s.setFrozenColumns(2);
 }
 

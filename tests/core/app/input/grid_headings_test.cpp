@@ -1,0 +1,175 @@
+#include "app/input/grid_headings.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "app/input/blocks_input.h"
+#include "app/input/box_girder_input.h"
+#include "app/input/fixed_supports_input.h"
+#include "app/input/general_section_input.h"
+#include "app/input/members_input.h"
+#include "app/input/node_loads_input.h"
+#include "app/input/plate_girder_input.h"
+#include "app/input/section_placeholders_input.h"
+#include "app/input/sections_input.h"
+#include "app/input/stage_input.h"
+#include "app/input/step_assist_input.h"
+#include "app/input/step_table_input.h"
+#include "app/input/stiffeners_input.h"
+#include "app/input/web_panels_input.h"
+#include "sample_project.h"
+#include "scripted_ui.h"
+
+namespace girvane {
+namespace {
+
+void ExpectHeadingCell(const Sheet& s, int col, int row, const char* text, Rgb background) {
+  SCOPED_TRACE(::testing::Message() << "column " << col << ", row " << row);
+  EXPECT_EQ(s.text(col, row), text);
+  EXPECT_EQ(s.type(col, row), CellType::Static);
+  EXPECT_EQ(s.background(col, row), background);
+  EXPECT_EQ(s.hAlign(col, row), HAlign::Center);
+}
+
+TEST(GridHeadings, TwoRowsOfTextsOverTheirColumnsStayInPlace) {
+  Sheet s;
+  s.setColumnCount(3);
+  s.setRowCount(6);
+  s.setColumnWidth(3, 7.5);
+  const GridHeading headings[] = {{"No", "", 4}, {"間隔", "L[m]", 12}, {"勾配", "S[%]", 0}};
+  LayOutHeadings(s, headings);
+  EXPECT_EQ(s.frozenRows(), 2);
+  ExpectHeadingCell(s, 1, 1, "No", RgbGrey);
+  ExpectHeadingCell(s, 1, 2, "", RgbGrey);
+  ExpectHeadingCell(s, 2, 1, "間隔", RgbGrey);
+  ExpectHeadingCell(s, 2, 2, "L[m]", RgbGrey);
+  ExpectHeadingCell(s, 3, 2, "S[%]", RgbGrey);
+  EXPECT_EQ(s.columnWidth(1), 4);
+  EXPECT_EQ(s.columnWidth(2), 12);
+  EXPECT_EQ(s.columnWidth(3), 7.5);  // a width of 0 leaves the column's own
+  // The rows below are not headings.
+  EXPECT_NE(s.type(1, 3), CellType::Static);
+  EXPECT_NE(s.background(2, 3), RgbGrey);
+}
+
+TEST(GridHeadings, ThreeRowsOfTexts) {
+  Sheet s;
+  s.setColumnCount(2);
+  s.setRowCount(4);
+  const GridHeading3 headings[] = {{{"No", "", ""}, 4}, {{"ステージ", "からの高さ", "Ｈ[mm]"}, 11}};
+  LayOutHeadings(s, headings);
+  EXPECT_EQ(s.frozenRows(), 3);
+  ExpectHeadingCell(s, 2, 1, "ステージ", RgbGrey);
+  ExpectHeadingCell(s, 2, 2, "からの高さ", RgbGrey);
+  ExpectHeadingCell(s, 2, 3, "Ｈ[mm]", RgbGrey);
+  ExpectHeadingCell(s, 1, 3, "", RgbGrey);
+  EXPECT_EQ(s.columnWidth(2), 11);
+  EXPECT_NE(s.type(1, 4), CellType::Static);
+}
+
+TEST(GridHeadings, HeadingCellsInAnotherColour) {
+  Sheet s;
+  s.setColumnCount(3);
+  s.setRowCount(3);
+  const Rgb light{224, 224, 224};
+  SetHeadingCells(s, 2, 1, light);
+  s.setText(2, 1, "終格点");
+  EXPECT_EQ(s.frozenRows(), 1);
+  ExpectHeadingCell(s, 2, 1, "終格点", light);
+  EXPECT_NE(s.type(3, 1), CellType::Static);
+  EXPECT_NE(s.type(1, 2), CellType::Static);
+}
+
+// Every input grid of the sample: its heading rows over all its columns are
+// static and stay in place, grey, and centred where the grid does not split a
+// heading over two cells; most columns have a heading text.
+TEST(GridHeadings, EveryInputGridHasItsHeadingRows) {
+  struct Case {
+    std::string grid;
+    std::function<void(DataSet&, Sheet&)> layOut;
+    int rows;
+    bool centred;
+  };
+  testing::ScriptedUi ui;
+  std::vector<Case> cases = {
+      {"members", [](DataSet& ds, Sheet& s) { SetSpreadInFrame(ds, s); }, 2, true},
+      {"sections", [](DataSet& ds, Sheet& s) { SetSpreadInSect(ds, s); }, 2, true},
+      {"blocks", [](DataSet& ds, Sheet& s) { SetSpreadInBlock(ds, s); }, 2, true},
+      {"fixed supports", [](DataSet& ds, Sheet& s) { SetSpreadInFix(ds, s); }, 2, true},
+      {"stage", [](DataSet& ds, Sheet& s) { SetSpreadInStage(ds, s); }, 2, true},
+      {"carriages", [](DataSet& ds, Sheet& s) { SetSpreadInMove(ds, s); }, 3, true},
+      {"counterweights", [](DataSet& ds, Sheet& s) { SetSpreadInWeight(ds, s); }, 3, true},
+      {"step table", [](DataSet& ds, Sheet& s) { SetSpreadInStepManual(ds, s); }, 2, true},
+      {"step assist", [](DataSet& ds, Sheet& s) { SetSpreadAssistFix(ds, s); }, 2, true},
+      {"stiffener widths",
+       [](DataSet& ds, Sheet& s) {
+         Sheet rows;
+         PrepareStiffArrays(ds);
+         SetSpreadInStiff(ds, s, rows);
+       },
+       2, true},
+      {"stiffener rows",
+       [](DataSet& ds, Sheet& s) {
+         Sheet widths;
+         PrepareStiffArrays(ds);
+         SetSpreadInStiff(ds, widths, s);
+       },
+       2, true},
+      {"plate girder", [](DataSet& ds, Sheet& s) { SetSpreadInSectIG(ds, s); }, 3, false},
+      {"box girder", [](DataSet& ds, Sheet& s) { SetSpreadInSectBG(ds, s); }, 3, false},
+      {"general section", [](DataSet& ds, Sheet& s) { SetSpreadInSectOG(ds, s); }, 3, false},
+      {"simplified section", [](DataSet& ds, Sheet& s) { SetSpreadInSectALLG(ds, s); }, 3, false},
+  };
+  for (int tab = 0; tab < WebPanelTabs; ++tab)
+    cases.push_back({"web panels tab " + std::to_string(tab),
+                     [tab](DataSet& ds, Sheet& s) {
+                       std::array<Sheet, WebPanelTabs> others;
+                       WebPanelSheets grids;
+                       for (int i = 0; i < WebPanelTabs; ++i) grids[i] = i == tab ? &s : &others[i];
+                       DesignWebPanelSheets(grids);
+                       SetSpreadInWebCond2(ds, grids);
+                     },
+                     3, true});
+  for (int rib = 0; rib < 2; ++rib)
+    cases.push_back({rib == 0 ? "longitudinal ribs" : "transverse ribs",
+                     [rib](DataSet& ds, Sheet& s) {
+                       std::array<Sheet, 4> others;
+                       BoxGirderGrids grids{&others[0],
+                                            {rib == 0 ? &s : &others[1], &others[1]},
+                                            {rib == 1 ? &s : &others[2], &others[3]}};
+                       ResetSpreadInSectBGRib(ds, grids, 0);
+                     },
+                     rib == 0 ? 1 : 2, true});
+
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.grid);
+    DataSet ds = testing::MakeSampleProject();
+    ds.ConsiderHeight = 1;
+    ds.StageCount = 1;
+    ds.StageData.assign(2, StageRecord{});
+    Sheet s;
+    k.layOut(ds, s);
+    ASSERT_GT(s.columnCount(), 1);
+    ASSERT_GE(s.rowCount(), k.rows);
+    EXPECT_EQ(s.frozenRows(), k.rows);
+    int named = 0;
+    for (int col = 1; col <= s.columnCount(); ++col) {
+      bool hasText = false;
+      for (int row = 1; row <= k.rows; ++row) {
+        hasText = hasText || !s.text(col, row).empty();
+        SCOPED_TRACE(::testing::Message() << "column " << col << ", row " << row);
+        EXPECT_EQ(s.type(col, row), CellType::Static);
+        EXPECT_EQ(s.background(col, row), RgbGrey);
+        if (k.centred) EXPECT_EQ(s.hAlign(col, row), HAlign::Center);
+      }
+      if (hasText) ++named;
+    }
+    EXPECT_GT(named, s.columnCount() / 2);
+  }
+}
+
+}  // namespace
+}  // namespace girvane
