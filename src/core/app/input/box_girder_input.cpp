@@ -151,7 +151,7 @@ Long CountOf(const std::array<Long, 3>& counts, int state) {
 
 // The runs of a state the array holds: the count, at most the array's extent.
 std::size_t Stored(Long count, std::size_t cols) {
-  return static_cast<std::size_t>(RecordsInUse(count, cols));
+  return UsedRows(count, cols);
 }
 
 void ReadMainGrid(DataSet& ds, Sheet& sheet, std::size_t s) {

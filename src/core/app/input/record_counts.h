@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "model/used_rows.h"
+
 namespace girvane {
 
 // The count a count box gives: a negative one is 0.
@@ -15,10 +17,10 @@ inline int CountFromBox(int count) {
   return std::max(0, count);
 }
 
-// The records a count reaches that the array holds: the count, at most
-// `records`, and 0 for a count of 0 or less.
-inline int RecordsInUse(long count, std::size_t records) {
-  return static_cast<int>(std::clamp<long>(count, 0, static_cast<long>(records)));
+// The records a count reaches that the array holds, as the windows count
+// their rows.
+inline int RecordsInUse(Long count, std::size_t records) {
+  return static_cast<int>(UsedRows(count, records));
 }
 
 // The records 0 to count (one spare), their contents kept, before the window

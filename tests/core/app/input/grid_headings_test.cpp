@@ -163,7 +163,9 @@ TEST(GridHeadings, EveryInputGridHasItsHeadingRows) {
         SCOPED_TRACE(::testing::Message() << "column " << col << ", row " << row);
         EXPECT_EQ(s.type(col, row), CellType::Static);
         EXPECT_EQ(s.background(col, row), RgbGrey);
-        if (k.centred) EXPECT_EQ(s.hAlign(col, row), HAlign::Center);
+        if (k.centred) {
+          EXPECT_EQ(s.hAlign(col, row), HAlign::Center);
+        }
       }
       if (hasText) ++named;
     }
