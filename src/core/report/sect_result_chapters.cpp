@@ -196,6 +196,21 @@ bool SectResultsPrintable(const DataSet& ds, Byte state) {
   return SectTablesCurrent(ds, state);
 }
 
+namespace {
+
+// A location group's case lines begin with its name on the first and blanks
+// under it on the others.
+JoinedLine CaseLineStart(std::string_view label, std::size_t caseIndex) {
+  JoinedLine line;
+  if (caseIndex == 0)
+    line.name(10, label);
+  else
+    line.text("          ");
+  return line;
+}
+
+}  // namespace
+
 std::vector<std::string> ResistCaseLines(const DataSet& ds, Byte state, LocationKind kind,
                                          const TableLocation& at, std::size_t group) {
   static const char* const kCases[] = {"  M+ ", "  M- ", "  S+ ", "  S- "};
@@ -207,11 +222,7 @@ std::vector<std::string> ResistCaseLines(const DataSet& ds, Byte state, Location
   std::vector<std::string> lines;
   for (std::size_t c = 0; c < 4; ++c) {
     const ResistCase& r = resist.Cases[c];
-    JoinedLine line;
-    if (c == 0)
-      line.name(10, at.groups[group].label);
-    else
-      line.text("          ");
+    JoinedLine line = CaseLineStart(at.groups[group].label, c);
     line.text(kCases[c])
         .number(12, envelope.Cases[c].X, ds.TabSectResistFmtPos)
         .number(15, r.Design, ds.TabSectResistFmtForce)
@@ -234,11 +245,7 @@ std::vector<std::string> StressCaseLines(const DataSet& ds, Byte state, Location
   std::vector<std::string> lines;
   for (std::size_t c = 0; c < 5; ++c) {
     const SectCaseResult& r = result.Cases[c];
-    JoinedLine line;
-    if (c == 0)
-      line.name(10, at.groups[group].label);
-    else
-      line.text("          ");
+    JoinedLine line = CaseLineStart(at.groups[group].label, c);
     line.text(kCases[c])
         .number(12, envelope.Cases[c].X, ds.TabSectStressFmtPos)
         .number(9, r.SigmaUpper / 1000, stress)

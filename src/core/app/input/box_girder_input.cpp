@@ -320,13 +320,9 @@ void WriteTRibs(DataSet& ds, const Sheet& sheet, const std::string& countText, i
 }  // namespace
 
 void SetSpreadInSectBG(const DataSet& ds, Sheet& sheet) {
-  LayOutSectGrid(ds, sheet, kHeadings);
-  const int sections = SectGridSections(ds);
-  if (sections == 0) return;
-  SetSectNameCells(ds, sheet);
-  for (int i = 0; i < sections; ++i) {
-    const Byte kind = ds.Sections[static_cast<std::size_t>(i)].Kind;
-    const int l = SectRowL(i), r = SectRowR(i);
+  const int sections = LayOutSectRows(ds, sheet, kHeadings, [&](const SectGridRows& rows) {
+    const Byte kind = rows.kind;
+    const int l = rows.l, r = rows.r;
     sheet.setAlignment(Block(SectColName, l, SectColPosition, r), HAlign::Left);
     for (int col = BGColGradeUpper; col <= BGColRrMax; ++col) {
       Rgb colour;
@@ -347,7 +343,8 @@ void SetSpreadInSectBG(const DataSet& ds, Sheet& sheet) {
     sheet.setFormat(Block(BGColMrMax, l, BGColRrMax - 1, r), NumberCell(0, -9999999, 999999));
     sheet.setFormat(Block(BGColRrMax, l, BGColRrMax, r), NumberCell(0, 0, 999999));
     sheet.setAlignment(Block(BGColMrMax, l, BGColRrMax, r), HAlign::Right);
-  }
+  });
+  if (sections == 0) return;
   SetSectPositions(ds, sheet);
   sheet.setColumnHidden(BGColHwr, ds.WebHeightMode == 0);
   HideSectOtherKindRows(ds, sheet);

@@ -92,13 +92,9 @@ void WriteResists(const Sheet& sheet, int row, SectCheckRecord& r) {
 }  // namespace
 
 void SetSpreadInSectIG(const DataSet& ds, Sheet& sheet) {
-  LayOutSectGrid(ds, sheet, kHeadings);
-  const int sections = SectGridSections(ds);
-  if (sections == 0) return;
-  SetSectNameCells(ds, sheet);
-  for (int i = 0; i < sections; ++i) {
-    const Byte kind = ds.Sections[static_cast<std::size_t>(i)].Kind;
-    const int l = SectRowL(i), r = SectRowR(i);
+  const int sections = LayOutSectRows(ds, sheet, kHeadings, [&](const SectGridRows& rows) {
+    const Byte kind = rows.kind;
+    const int l = rows.l, r = rows.r;
     if (kind <= KindMainGirder)
       for (int col = IGColGradeUpper; col <= IGColRrMax; ++col)
         sheet.setBackground(Block(col, l, col, r), ColourOf(col, kind));
@@ -109,7 +105,8 @@ void SetSpreadInSectIG(const DataSet& ds, Sheet& sheet) {
     sheet.setFormat(Block(IGColMrMax, l, IGColRrMax, r), NumberCell(0, -9999999, 999999));
     for (const Plate& p : kPlates) sheet.setAlignment(Block(p.col, l, p.col, r), HAlign::Right);
     sheet.setAlignment(Block(IGColMrMax, l, IGColRrMax, r), HAlign::Right);
-  }
+  });
+  if (sections == 0) return;
   SetSectPositions(ds, sheet);
   HideSectOtherKindRows(ds, sheet);
   for (int col = IGColMrMax; col <= IGColRrMax; ++col) sheet.setColumnHidden(col, true);

@@ -54,6 +54,17 @@ void SetSectPositions(const DataSet& ds, Sheet& sheet) {
   }
 }
 
+int LayOutSectRows(const DataSet& ds, Sheet& sheet, std::span<const SectGridHeading> headings,
+                   const std::function<void(const SectGridRows&)>& setRows) {
+  LayOutSectGrid(ds, sheet, headings);
+  const int sections = SectGridSections(ds);
+  if (sections == 0) return 0;
+  SetSectNameCells(ds, sheet);
+  for (int i = 0; i < sections; ++i)
+    setRows({ds.Sections[static_cast<std::size_t>(i)].Kind, SectRowL(i), SectRowR(i)});
+  return sections;
+}
+
 void SetSectNameCells(const DataSet& ds, Sheet& sheet) {
   const int columns = sheet.columnCount();
   for (int i = 0; i < SectGridSections(ds); ++i) {

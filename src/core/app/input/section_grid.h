@@ -6,6 +6,7 @@
 // stored value into the grid's unit and back that keeps untouched cells exact.
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -95,6 +96,19 @@ void SetSectPositions(const DataSet& ds, Sheet& sheet);
 // The name and kind cells of the grid's sections, static text (column 1 left,
 // column 2 centred) and the line under every R row.
 void SetSectNameCells(const DataSet& ds, Sheet& sheet);
+
+// One section of the grid: its kind and its L and R rows.
+struct SectGridRows {
+  Byte kind = 0;
+  int l = 0, r = 0;
+};
+
+// The grid laid out under its headings with the sections' name and kind
+// cells, then each section's rows handed to setRows for the cells of its
+// girder type. The count of sections shown; 0 when there are none, and the
+// grid then holds its headings only.
+int LayOutSectRows(const DataSet& ds, Sheet& sheet, std::span<const SectGridHeading> headings,
+                   const std::function<void(const SectGridRows&)>& setRows);
 
 // The name and kind texts of a section into its L row.
 void PutSectNameAndKind(Sheet& sheet, int row, const SectionRecord& sect);
