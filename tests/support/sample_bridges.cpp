@@ -374,4 +374,22 @@ SectCheckRecord PlateGirderRow() {
   return row;
 }
 
+void MakeBoxPlates(DataSet& ds, Byte grade) {
+  ds.BridgeType = 2;
+  ds.SectInputStatus[3] = 1;
+  ds.GirderHeightBGL = 1.2;
+  ds.GirderHeightBGR = 1.2;
+  for (SectCheckRecord& side : ds.SectCheckData.storage()) {
+    side.GradeUpper = side.GradeLower = side.GradeWeb = grade;
+    side.Bful = side.Bfur = 0.1;
+    side.Bfu = 1.0;
+    side.Tfu = 0.02;
+    side.Bfll = side.Bflr = 0.05;
+    side.Bfl = 1.0;
+    side.Tfl = 0.02;
+    side.Hwl = side.Hwr = 1.2;
+    side.Tw = 0.012;
+  }
+}
+
 }  // namespace girvane::testing

@@ -94,4 +94,9 @@ DataSet RandomBridge(std::mt19937& rng);
 // braced every 5 m.
 SectCheckRecord PlateGirderRow();
 
+// Every section end of ds made a box of two 1.2 m high webs in the steel
+// grade given (upper flange 1000 x 20 with 100 mm outstands, lower flange
+// 1000 x 20 with 50 mm, webs 12 mm), its dimensions confirmed; no ribs.
+void MakeBoxPlates(DataSet& ds, Byte grade);
+
 }  // namespace girvane::testing

@@ -42,21 +42,7 @@ void LongestNames(DataSet& ds) {
 // Every section a box of two webs with longitudinal ribs, and transverse
 // ribs of the most divisions the window takes, spacings filling their columns.
 void MakeBox(DataSet& ds) {
-  ds.BridgeType = 2;
-  ds.SectInputStatus[3] = 1;
-  ds.GirderHeightBGL = 1.2;
-  ds.GirderHeightBGR = 1.2;
-  for (SectCheckRecord& side : ds.SectCheckData.storage()) {
-    side.GradeUpper = side.GradeLower = side.GradeWeb = 8;
-    side.Bful = side.Bfur = 0.1;
-    side.Bfu = 1.0;
-    side.Tfu = 0.02;
-    side.Bfll = side.Bflr = 0.05;
-    side.Bfl = 1.0;
-    side.Tfl = 0.02;
-    side.Hwl = side.Hwr = 1.2;
-    side.Tw = 0.012;
-  }
+  girvane::testing::MakeBoxPlates(ds, 8);
   ds.LRibsUpper.resize(3, 2);
   ds.LRibsLower.resize(3, 2);
   ds.LRibCountUpper[0] = ds.LRibCountLower[0] = 1;

@@ -13,6 +13,7 @@
 #include "gui/save_picture.h"
 #include "platform/page_preview_widget.h"
 #include "print/print_preview_window.h"
+#include "sample_bridges.h"
 #include "sample_project.h"
 #include "scripted_ui.h"
 
@@ -25,21 +26,7 @@ using girvane::testing::ScriptedUi;
 // Turns every section of the sample into a box of two 1.2 m high webs with
 // one lower rib run and one upper transverse-rib registration.
 void MakeBox(DataSet& ds) {
-  ds.BridgeType = 2;
-  ds.SectInputStatus[3] = 1;  // the box dimensions confirmed
-  ds.GirderHeightBGL = 1.2;
-  ds.GirderHeightBGR = 1.2;
-  for (SectCheckRecord& side : ds.SectCheckData.storage()) {
-    side.GradeUpper = side.GradeLower = side.GradeWeb = 2;
-    side.Bful = side.Bfur = 0.1;
-    side.Bfu = 1.0;
-    side.Tfu = 0.02;
-    side.Bfll = side.Bflr = 0.05;
-    side.Bfl = 1.0;
-    side.Tfl = 0.02;
-    side.Hwl = side.Hwr = 1.2;
-    side.Tw = 0.012;
-  }
+  girvane::testing::MakeBoxPlates(ds, 2);
   ds.LRibsLower.resize(3, 2);
   ds.LRibCountLower[0] = 1;
   ds.LRibsLower(0, 0) = LRibRecord{.StartNode = 1, .EndNode = 3, .RibCount = 2};
