@@ -14,6 +14,7 @@
 #include "report/web_buckle_chapter.h"
 #include "report/web_detail_chapter.h"
 #include "report/web_input_chapter.h"
+#include "ui/busy_pointer.h"
 #include "ui/error_table.h"
 
 namespace girvane {
@@ -137,9 +138,10 @@ void MakePrintDoc(ReportContext& ctx, const ReportChapters& chapters) {
 
 void BuildReport(ReportContext& ctx, const ReportChapters& chapters, Ui& ui) {
   ctx.Flag = 0;
-  ui.busy(true);
-  MakePrintDoc(ctx, chapters);
-  ui.busy(false);
+  {
+    BusyPointer busy(ui);
+    MakePrintDoc(ctx, chapters);
+  }
   if (ctx.app.PrtRtfFlag != 0) {
     if (auto failure = WriteRtf(ctx.doc, ctx.app.PrtRtfFile))
       ui.status(errorText(SaveAsErrorText, *failure));
