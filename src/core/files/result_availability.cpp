@@ -84,7 +84,6 @@ bool AnyForceResultMarked(const DataSet& ds) {
 ResultAvailability ResultsAvailable(const DataSet& ds) {
   ResultAvailability a;
   auto& shown = a.shown;
-  auto& saved = a.saved;
   auto at = [](ResultRun run) { return static_cast<std::size_t>(run); };
 
   // Shown: by the done flags and the counts the results were made for.
@@ -103,21 +102,19 @@ ResultAvailability ResultsAvailable(const DataSet& ds) {
   for (Byte state = 0; state < 2; ++state)
     shown[at(WebRun(state))] = Done(ds, 4 + state) && sections && WebCountsCurrent(ds, state);
 
-  // Saved: block by block, each while the one before is written, its runs
-  // are shown and done, and its arrays have the shapes the reader will give
-  // them.
+  // The blocks the next save writes: each while the one before is written,
+  // its runs are shown and done, and its arrays have the shapes the reader
+  // will give them.
   const ResultCounts c = ResultCountsOf(ds, ds.StepCount);
   const bool modelCounts = ds.MemberCount != 0 || ds.SectionCount != 0 || ds.BlockCount != 0;
   if (!shown[at(ResultRun::Steps)] || ds.StepCount <= 0 || !modelCounts ||
       !ShapesFit(ds, [&c](auto& v) { VisitStepModelBlock(v, c); }))
     return a;
-  saved[at(ResultRun::Steps)] = true;
   a.blocks = 1;
 
   if (!shown[at(ResultRun::Forces)] || !Done(ds, 1) ||
       !ShapesFit(ds, [&c](auto& v) { VisitForceBlock(v, c); }))
     return a;
-  saved[at(ResultRun::Forces)] = true;
   a.blocks = 2;
 
   auto blockShown = [&](ResultRun before, ResultRun after, int firstDone) {
@@ -128,8 +125,6 @@ ResultAvailability ResultsAvailable(const DataSet& ds) {
   if (!blockShown(ResultRun::SectBefore, ResultRun::SectAfter, 2) ||
       !ShapesFit(ds, [&c](auto& v) { VisitSectionBlock(v, c, true); }))
     return a;
-  saved[at(ResultRun::SectBefore)] = Done(ds, 2);
-  saved[at(ResultRun::SectAfter)] = Done(ds, 3);
   a.blocks = 3;
 
   if (!blockShown(ResultRun::WebBefore, ResultRun::WebAfter, 4) || !ShapesFit(ds, [&](auto& v) {
@@ -137,8 +132,6 @@ ResultAvailability ResultsAvailable(const DataSet& ds) {
         if (ds.WebGuideOn == 1) VisitWebGuide(v, c);
       }))
     return a;
-  saved[at(ResultRun::WebBefore)] = Done(ds, 4);
-  saved[at(ResultRun::WebAfter)] = Done(ds, 5);
   a.blocks = 4;
   return a;
 }

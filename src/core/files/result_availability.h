@@ -32,12 +32,10 @@ struct ResultAvailability {
   // its results available as it finishes, and a later part that fails leaves
   // them.
   std::array<bool, ResultRunCount> shown{};
-  // Written by the next save, block after block: a run that is shown and
-  // done, whose arrays have the shapes a reader will give them, behind the
-  // blocks before it. After a complete calculation or an Open these are the
-  // runs shown.
-  std::array<bool, ResultRunCount> saved{};
-  int blocks = 0;  // the blocks of the results file: 0 to 4
+  // The blocks of the results file the next save writes, 0 to 4, block
+  // after block: its runs shown and done, its arrays shaped as a reader will
+  // give them, behind the blocks before it.
+  int blocks = 0;
 
   bool operator[](ResultRun run) const { return shown[static_cast<std::size_t>(run)]; }
 };

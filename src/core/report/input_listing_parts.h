@@ -29,7 +29,7 @@ struct Listing {
   // A label and a free text of any length: what does not fit the line
   // continues on the next ones under the text's first column.
   void wrapped(std::string_view label, std::string_view text) const {
-    PrintWrapped(ctx.doc, label, TextPieces(text));
+    for (const std::string& row : WrapFreeText(ctx.doc, label, text)) line(row);
   }
   // A table row whose name prints whole however long it is: when the row is
   // wider than the line, what follows the name continues on the next line

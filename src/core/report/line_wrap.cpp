@@ -75,7 +75,9 @@ std::vector<std::string> CutToColumns(std::string_view text, Long columns) {
         if (piece == " ") return;
         while (lines.back().ends_with(' ')) lines.back().pop_back();
       }
-      lines.emplace_back();
+      // A line of blanks only (the blanks before a run too long for it)
+      // takes the run itself.
+      if (lines.empty() || !lines.back().empty()) lines.emplace_back();
     }
     lines.back() += piece;
   };
@@ -91,6 +93,32 @@ std::vector<std::string> CutToColumns(std::string_view text, Long columns) {
       put(piece.substr(at, size));
       at += size;
     }
+  }
+  return lines;
+}
+
+std::vector<std::string> WrapFreeText(const PageDocument& doc, std::string_view label,
+                                      std::string_view text) {
+  // A run wider than the room beside the label (a rule of dashes, a long
+  // code) is cut between its characters, so that none of it runs off the
+  // paper; such runs are of single-byte characters only.
+  const double room = PrintableWidth(doc) -
+                      doc.textWidth(std::string(static_cast<std::size_t>(LenByte(label)), ' '));
+  std::vector<std::string> pieces;
+  for (std::string& piece : TextPieces(text)) {
+    if (piece.size() == 1 || doc.textWidth(piece) <= room) {
+      pieces.push_back(std::move(piece));
+      continue;
+    }
+    for (char c : piece) pieces.emplace_back(1, c);
+  }
+  std::vector<std::string> lines = WrapTrailingFields(doc, label, pieces);
+  // The blanks at a break stand for it: a continuation starts at the text's
+  // column, not after them.
+  const std::size_t column = static_cast<std::size_t>(LenByte(label));
+  for (std::size_t n = 1; n < lines.size(); ++n) {
+    const std::size_t text = lines[n].find_first_not_of(' ', column);
+    if (text != std::string::npos) lines[n].erase(column, text - column);
   }
   return lines;
 }

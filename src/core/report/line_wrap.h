@@ -34,6 +34,13 @@ std::vector<std::string> WrapTrailingFields(const PageDocument& doc, std::string
 // stays whole, so that no number or list item ("A12", "-3.5") is split.
 std::vector<std::string> TextPieces(std::string_view text);
 
+// A label and a free text of any length, the text cut into TextPieces and
+// wrapped under its first column; a run wider than the room beside the label
+// is cut between its characters, and a continuation line starts with the
+// text, not with the blanks of the break.
+std::vector<std::string> WrapFreeText(const PageDocument& doc, std::string_view label,
+                                      std::string_view text);
+
 // A text cut into lines of at most columns bytes (code page 932, as fixed
 // columns count them): as many pieces of TextPieces on a line as fit, a piece
 // wider than the line cut between its characters; the blanks at a break are

@@ -81,8 +81,7 @@ const std::string& SupportName(const DataSet& ds, std::size_t k, std::size_t fix
 
 int ReactColumnsPerGroup(const ReportContext& ctx) {
   const PageDocument& doc = ctx.doc;
-  double width = doc.pageWidth() - doc.marginLeft() - doc.marginRight();
-  int characters = static_cast<int>(std::trunc(width / doc.textWidth("A")));
+  int characters = static_cast<int>(std::trunc(PrintableWidth(doc) / doc.textWidth("A")));
   // A page narrower than one support column still advances a column a group.
   return std::max((characters - 21) / 10, 1);
 }

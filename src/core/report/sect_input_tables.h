@@ -63,7 +63,8 @@ void SetBoxTablePage(ReportContext& ctx);
 // pages; nothing, and no page, for a state without ribs.
 void PrintRibTables(ReportContext& ctx, Byte state);
 
-// One line of each rib table, for the tests and the English chapter.
+// One line of each rib table, whole: a transverse-rib line as it stands
+// before TransverseRibLines fits it to the page.
 std::string LongitudinalRibLine(const LRibRecord& run, Long number);
 std::string TransverseRibLine(const TRibRecord& rib, Long number);
 // The transverse-rib line as printed: the spacings that do not fit the

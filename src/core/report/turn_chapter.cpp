@@ -1,6 +1,7 @@
 #include "report/turn_chapter.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,10 @@ void PrintTurn(ReportContext& ctx, Byte& start, bool english) {
   const bool stepTable = ItemPrints(ds, ItemTurnStep);
   const bool forceTable = ItemPrints(ds, ItemTurnForce);
   if (!stepTable && !forceTable) {
-    PrintResultsOutdated(ctx, english);
+    // Neither table selected is a choice of the user's, not results out of
+    // date: only then does the chapter say to calculate again.
+    const std::array<bool, PrtItemCount> printable = PrintableItems(ds);
+    if (!printable[ItemTurnStep] && !printable[ItemTurnForce]) PrintResultsOutdated(ctx, english);
     return;
   }
   if (stepTable) {

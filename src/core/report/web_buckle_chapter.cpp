@@ -86,7 +86,8 @@ std::string SubPanelBlock(const WebSumRecord& sum, std::size_t s, bool lower, By
 // Whether the list of a state may be printed: its results belong to the panel
 // table as it is now. A table of no positions checked as such lists nothing.
 bool ListCurrent(const DataSet& ds, Byte state) {
-  return RunAvailable(ds, WebRun(state));
+  // With positions to list, the result arrays must also be shaped for them.
+  return ds.WebPanelCount == 0 ? RunAvailable(ds, WebRun(state)) : WebResultsCurrent(ds, state);
 }
 
 // The positions the loops may visit, bounded by the arrays as well.

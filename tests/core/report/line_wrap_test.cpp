@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "draw/page_document.h"
+#include "draw/text_metrics.h"
 #include "model/text_bytes.h"
 
 namespace girvane {
@@ -29,11 +31,54 @@ TEST(CutToColumns, LinesOfAtMostTheColumnsKeepEveryCharacter) {
       {"ABCDEFGH IJ", 9, {"ABCDEFGH", "IJ"}},
       // A line narrower than a character still takes one.
       {"橋脚", 1, {"橋", "脚"}},
+      // Blanks before a run that needs a line of its own leave no empty line.
+      {"  ABCDEFGHI", 9, {"ABCDEFGHI"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text + " in " + std::to_string(c.columns));
     const std::vector<std::string> lines = CutToColumns(c.text, c.columns);
     EXPECT_EQ(lines, c.lines);
+  }
+}
+
+TEST(WrapFreeText, EveryCharacterOnThePageEveryContinuationAtTheTextsColumn) {
+  FixedTextMetrics metrics;
+  PageDocument doc(metrics);
+  doc.startDoc();
+  const double width = PrintableWidth(doc);
+  const std::string label = "  Note: ";
+  struct Case {
+    std::string text;
+    std::string printed;  // the text as the lines hold it, breaks' blanks left out
+  };
+  std::string words;
+  for (int i = 0; i < 60; ++i) words += "span ";
+  std::string wordsPrinted;
+  for (int i = 0; i < 60; ++i) wordsPrinted += "span";
+  const Case cases[] = {
+      // A rule of dashes longer than the page is cut, not run off the paper.
+      {std::string(250, '-'), std::string(250, '-')},
+      {"A" + std::string(200, '7') + "B", "A" + std::string(200, '7') + "B"},
+      // Words continue under the text's first column, not after the blank.
+      {words, wordsPrinted},
+      {"short", "short"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::vector<std::string> lines = WrapFreeText(doc, label, c.text);
+    ASSERT_FALSE(lines.empty());
+    ASSERT_TRUE(lines[0].starts_with(label));
+    std::string printed = lines[0].substr(label.size());
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+      EXPECT_LE(doc.textWidth(lines[n]), width + 0.01) << lines[n];
+      if (n == 0) continue;
+      ASSERT_TRUE(lines[n].starts_with(std::string(label.size(), ' ')));
+      EXPECT_NE(lines[n][label.size()], ' ') << lines[n];
+      printed += lines[n].substr(label.size());
+    }
+    std::erase(printed, ' ');
+    EXPECT_EQ(printed, c.printed);
+    EXPECT_EQ(lines.size() > 1, doc.textWidth(label + c.text) > width + 0.01);
   }
 }
 

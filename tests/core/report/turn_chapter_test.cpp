@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
+#include "analysis/step_forces.h"
 #include "core/tables/launched_fixture.h"
 #include "model/text_bytes.h"
 
@@ -75,6 +77,26 @@ TEST_F(TurnChapterTest, BothTablesTheSecondOnANewPage) {
   EXPECT_EQ(second[2], "  　（桁先端(手延機)の変形を考慮し、受けている支点で転倒安定照査を行う）");
   EXPECT_EQ(second[3], "");
   EXPECT_EQ(second[4], " STEP      送り量   転倒モーメント  抵抗モーメント     安全率  判定");
+}
+
+// With neither table selected the chapter is the user's choice of nothing
+// under its heading; only results that cannot be printed ask for a new
+// calculation.
+TEST_F(TurnChapterTest, NoTableSelectedAsksForNoCalculationUnlessTheResultsAreGone) {
+  struct Case {
+    bool resultsCurrent;
+    bool outdatedLine;
+  };
+  for (const Case c : {Case{true, false}, Case{false, true}}) {
+    SCOPED_TRACE(c.resultsCurrent);
+    tables(0, 0);
+    if (!c.resultsCurrent) ds.CalcDone.fill(0);
+    build();
+    const std::vector<std::string> lines = page(1);
+    const bool outdated =
+        std::find(lines.begin(), lines.end(), std::string(kStaleResultsText)) != lines.end();
+    EXPECT_EQ(outdated, c.outdatedLine);
+  }
 }
 
 TEST_F(TurnChapterTest, OnlyTheForceTableFollowsTheHeadingInEnglish) {
