@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/web/web_fixture.h"
+#include "sample_project.h"
 #include "scripted_ui.h"
 #include "web/stiffener_steps.h"
 #include "web/web_check.h"
@@ -578,6 +579,30 @@ TEST(CalcWebAutoReinforce, SplitGroupsEndWithEveryHalfCheckedWithItsRowsCounts) 
                                                     std::to_string(sequence));
       }
     }
+  }
+}
+
+// The sample as a user tried it: webs 0.6 times as thick and four times the
+// upper stresses, so that both sides need stiffeners, the upper rows entered
+// as 0, up to two upper levels and sequence [1] below, every upper half in
+// one group and every lower half in the other.
+TEST(CalcWebAutoReinforce, TheSampleWithItsHalvesInTwoGroups) {
+  for (const bool upperFirst : {true, false}) {
+    DataSet ds = testing::WebCheckedSample();
+    ds.UpperAutoLevels = 2;
+    ds.LowerAutoSequence = 0;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(ds.WebPanelCount); ++i) {
+      WebPanelRecord& row = ds.WebPanels(0, i);
+      for (WebPanelPartRecord* h : {&row.Upper, &row.Lower}) {
+        h->WebThick *= 0.6;
+        h->SigmaU *= 4;
+        h->HRowsUpper[0] = 0;
+      }
+      row.Upper.Group = upperFirst ? 1 : 2;
+      row.Lower.Group = upperFirst ? 2 : 1;
+    }
+    ASSERT_EQ(CalcWebAutoReinforce(ds, 1), "");
+    ExpectEveryHalfCheckedWithItsRowsCounts(ds, 1, "upper first " + std::to_string(upperFirst));
   }
 }
 
