@@ -33,11 +33,11 @@ TEST(SampleReport, WholeReportIsUnchanged) {
                 japanese.rtf.c_str(), english.pages, english.document.c_str(), english.rtf.c_str());
   }
   EXPECT_EQ(japanese.pages, 841);
-  EXPECT_EQ(japanese.document, "0105723de40741d4");
-  EXPECT_EQ(japanese.rtf, "5364f3f49f54ce84");
+  EXPECT_EQ(japanese.document, "a5078d5b87ce6e49");
+  EXPECT_EQ(japanese.rtf, "53857ae6d5c0901d");
   EXPECT_EQ(english.pages, 841);
-  EXPECT_EQ(english.document, "0b42bfec7a1a3284");
-  EXPECT_EQ(english.rtf, "5b80bc72b00147aa");
+  EXPECT_EQ(english.document, "33b64b7df8673cad");
+  EXPECT_EQ(english.rtf, "f9cbee63b881144f");
 }
 
 }  // namespace
