@@ -416,6 +416,50 @@ SideRecords RecordsOf(const DataSet& ds, Byte web, Long row, Byte side) {
   return r;
 }
 
+// A random table of one to five rows, on one web or two, with random loads,
+// entered counts, lower method, upper levels and lower sequence. Each row's
+// halves share a group of 1 to 3 or, unless every row is to share, half the
+// time belong to groups of their own; `split` counts the rows that do.
+struct RandomTable {
+  DataSet ds;
+  bool box = false;
+  int split = 0;
+};
+
+RandomTable MakeRandomTable(std::mt19937& rng, bool everyRowShares) {
+  auto pick = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+  const double thicknesses[] = {0.003, 0.006, 0.009, 0.012};
+  const Long rows = 1 + pick(5);
+  RandomTable t{HandTable(PlainHalf(), rows, static_cast<Byte>(pick(4)))};
+  DataSet& ds = t.ds;
+  ds.UpperAutoLevels = static_cast<Byte>(pick(3));
+  ds.LowerAutoSequence = static_cast<Byte>(pick(8));
+  t.box = pick(2) == 1;
+  ds.BridgeType = t.box ? 2 : 1;
+  ds.WebHeightMode = t.box ? 1 : 0;
+  for (Long i = 0; i < rows; ++i) {
+    for (std::size_t web = 0; web < 2; ++web) {
+      WebPanelRecord& row = ds.WebPanels(web, static_cast<std::size_t>(i));
+      const Long shared = 1 + pick(3);
+      const bool apart = !everyRowShares && pick(2) == 1;
+      t.split += apart ? 1 : 0;
+      for (WebPanelPartRecord* h : {&row.Upper, &row.Lower}) {
+        SetPositions(*h);
+        h->WebThick = thicknesses[pick(4)];
+        h->SigmaU = 1000.0 * (pick(601) - 300);
+        h->SigmaL = 1000.0 * (pick(601) - 300);
+        h->Tau = 1000.0 * pick(150);
+        h->Reaction = pick(3) == 0 ? 0 : 10.0 * pick(300);
+        h->HRowsUpper[0] = static_cast<Byte>(pick(3));
+        h->HRowsLower[0] = static_cast<Byte>(pick(3));
+        h->VStiffCount[0] = static_cast<Byte>(pick(5));
+        h->Group = apart ? 1 + pick(3) : shared;
+      }
+    }
+  }
+  return t;
+}
+
 // On random tables whose rows' halves share a group or belong to different
 // ones, on one or two webs: checking each half again with the counts it was
 // left with gives exactly the results and the log text of its last check, a
@@ -423,37 +467,13 @@ SideRecords RecordsOf(const DataSet& ds, Byte web, Long row, Byte side) {
 // no half is checked more often than its group can step.
 TEST(CalcWebAutoReinforce, StoredCountsAreThoseOfTheLastCheck) {
   std::mt19937 rng(6502);
-  auto pick = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
-  const double thicknesses[] = {0.003, 0.006, 0.009, 0.012};
   int split = 0;
   for (int trial = 0; trial < 300; ++trial) {
-    const Long rows = 1 + pick(5);
-    DataSet ds = HandTable(PlainHalf(), rows, static_cast<Byte>(pick(4)));
-    ds.UpperAutoLevels = static_cast<Byte>(pick(3));
-    ds.LowerAutoSequence = static_cast<Byte>(pick(8));
-    const bool box = pick(2) == 1;
-    ds.BridgeType = box ? 2 : 1;
-    ds.WebHeightMode = box ? 1 : 0;
-    for (Long i = 0; i < rows; ++i) {
-      for (std::size_t web = 0; web < 2; ++web) {
-        WebPanelRecord& row = ds.WebPanels(web, static_cast<std::size_t>(i));
-        const Long shared = 1 + pick(3);
-        const bool apart = pick(2) == 1;
-        split += apart ? 1 : 0;
-        for (WebPanelPartRecord* h : {&row.Upper, &row.Lower}) {
-          SetPositions(*h);
-          h->WebThick = thicknesses[pick(4)];
-          h->SigmaU = 1000.0 * (pick(601) - 300);
-          h->SigmaL = 1000.0 * (pick(601) - 300);
-          h->Tau = 1000.0 * pick(150);
-          h->Reaction = pick(3) == 0 ? 0 : 10.0 * pick(300);
-          h->HRowsUpper[0] = static_cast<Byte>(pick(3));
-          h->HRowsLower[0] = static_cast<Byte>(pick(3));
-          h->VStiffCount[0] = static_cast<Byte>(pick(5));
-          h->Group = apart ? 1 + pick(3) : shared;
-        }
-      }
-    }
+    RandomTable table = MakeRandomTable(rng, false);
+    DataSet& ds = table.ds;
+    const bool box = table.box;
+    const Long rows = ds.WebPanelCount;
+    split += table.split;
     ASSERT_EQ(CalcWebAutoReinforce(ds, 1), "");
     DataSet again = ds;
     for (Long i = 0; i < rows; ++i) {
@@ -694,34 +714,8 @@ DataSet PlainSharedReinforcement(DataSet ds) {
 // results and log, and no half is checked again.
 TEST(CalcWebAutoReinforce, SharedGroupsRunAsThePlainRule) {
   std::mt19937 rng(1984);
-  auto pick = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
-  const double thicknesses[] = {0.003, 0.006, 0.009, 0.012};
   for (int trial = 0; trial < 200; ++trial) {
-    const Long rows = 1 + pick(5);
-    DataSet ds = HandTable(PlainHalf(), rows, static_cast<Byte>(pick(4)));
-    ds.UpperAutoLevels = static_cast<Byte>(pick(3));
-    ds.LowerAutoSequence = static_cast<Byte>(pick(8));
-    const bool box = pick(2) == 1;
-    ds.BridgeType = box ? 2 : 1;
-    ds.WebHeightMode = box ? 1 : 0;
-    for (Long i = 0; i < rows; ++i) {
-      for (std::size_t web = 0; web < 2; ++web) {
-        WebPanelRecord& row = ds.WebPanels(web, static_cast<std::size_t>(i));
-        const Long group = pick(3);
-        for (WebPanelPartRecord* h : {&row.Upper, &row.Lower}) {
-          SetPositions(*h);
-          h->WebThick = thicknesses[pick(4)];
-          h->SigmaU = 1000.0 * (pick(601) - 300);
-          h->SigmaL = 1000.0 * (pick(601) - 300);
-          h->Tau = 1000.0 * pick(150);
-          h->Reaction = pick(3) == 0 ? 0 : 10.0 * pick(300);
-          h->HRowsUpper[0] = static_cast<Byte>(pick(3));
-          h->HRowsLower[0] = static_cast<Byte>(pick(3));
-          h->VStiffCount[0] = static_cast<Byte>(pick(5));
-          h->Group = group;
-        }
-      }
-    }
+    DataSet ds = MakeRandomTable(rng, true).ds;
     const DataSet plain = PlainSharedReinforcement(ds);
     ASSERT_EQ(CalcWebAutoReinforce(ds, 1), "");
     EXPECT_TRUE(ds.WebPanels == plain.WebPanels) << trial;
