@@ -36,8 +36,9 @@ TEST(SampleReport, WholeReportIsUnchanged) {
   EXPECT_EQ(japanese.document, "0105723de40741d4");
   EXPECT_EQ(japanese.rtf, "5364f3f49f54ce84");
   EXPECT_EQ(english.pages, 841);
-  EXPECT_EQ(english.document, "0b42bfec7a1a3284");
-  EXPECT_EQ(english.rtf, "5b80bc72b00147aa");
+  // The detail pages' R row label is Japanese in the English report too.
+  EXPECT_EQ(english.document, "4093bb1215908b43");
+  EXPECT_EQ(english.rtf, "546d9cdbb6d670e2");
 }
 
 }  // namespace
