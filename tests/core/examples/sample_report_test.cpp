@@ -36,8 +36,9 @@ TEST(SampleReport, WholeReportIsUnchanged) {
   EXPECT_EQ(japanese.document, "a5078d5b87ce6e49");
   EXPECT_EQ(japanese.rtf, "53857ae6d5c0901d");
   EXPECT_EQ(english.pages, 841);
-  EXPECT_EQ(english.document, "33b64b7df8673cad");
-  EXPECT_EQ(english.rtf, "f9cbee63b881144f");
+  // The detail pages' R row label is Japanese in the English report too.
+  EXPECT_EQ(english.document, "28a175b1d1c14bb8");
+  EXPECT_EQ(english.rtf, "ac5a8420533ade2f");
 }
 
 }  // namespace
