@@ -22,6 +22,7 @@ struct EntryCase {
   std::optional<double> number;  // what it holds afterwards
 };
 
+// Typed or pasted alike.
 TEST(SheetEntry, EachTypeTakesWhatItCanHold) {
   const EntryCase cases[] = {
       {"decimals", NumberCell(4), "1.23456", "1.2346", 1.2346},
@@ -46,16 +47,32 @@ TEST(SheetEntry, EachTypeTakesWhatItCanHold) {
       {"box unticked", CheckCell(), "0", "0", 0.0},
       {"list entry", ListCell("手延機\t連結構\t主桁"), "連結構", "連結構", 1.0},
       {"list emptied", ListCell("手延機\t連結構\t主桁"), "", "", std::nullopt},
+      // What the Japanese input method types: full-width digits, period and
+      // signs are their half-width number; text cells keep them as typed.
+      {"full-width decimals", NumberCell(2), "１２．５", "12.50", 12.5},
+      {"full-width minus", NumberCell(1), "－３．２５", "-3.3", -3.3},
+      {"minus sign", NumberCell(1), "−２", "-2.0", -2.0},
+      {"full-width plus, no leading digit", NumberCell(1), "＋．５", "0.5", 0.5},
+      {"mixed widths", NumberCell(0), "1２", "12", 12.0},
+      {"full-width whole number", IntegerCell(), "３", "3", 3.0},
+      {"full-width whole number clamped", IntegerCell(0, 2), "３", "2", 2.0},
+      {"edit cell keeps the full-width text", EditCell(), "３", "３", 3.0},
+      {"text cell keeps the full-width text", TextCell(8), "－１２", "－１２", -12.0},
   };
   for (const EntryCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    Sheet sheet(2, 2);
-    sheet.setFormat(Block(2, 2), c.format);
-    ScriptedUi ui;
-    sheet.enter(2, 2, c.typed, ui);
-    EXPECT_EQ(sheet.text(2, 2), c.shown);
-    EXPECT_EQ(sheet.number(2, 2), c.number);
-    EXPECT_TRUE(ui.boxes().empty());
+    for (bool pasted : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (pasted ? ", pasted" : ", typed"));
+      Sheet sheet(2, 2);
+      sheet.setFormat(Block(2, 2), c.format);
+      ScriptedUi ui;
+      if (pasted)
+        sheet.paste(Block(2, 2), std::string(c.typed) + "\r\n", ui);
+      else
+        sheet.enter(2, 2, c.typed, ui);
+      EXPECT_EQ(sheet.text(2, 2), c.shown);
+      EXPECT_EQ(sheet.number(2, 2), c.number);
+      EXPECT_TRUE(ui.boxes().empty());
+    }
   }
 }
 
@@ -273,42 +290,6 @@ TEST(SheetClipboard, APastedTextThatIsNoNumberStandsInTheNumberCell) {
   sheet.paste(Block(1, 1), "   ", ui);  // blanks only: emptied
   EXPECT_EQ(sheet.text(1, 1), "");
   EXPECT_TRUE(ui.boxes().empty());
-}
-
-TEST(SheetEntry, FullWidthDigitsPeriodAndSignsAreTheirHalfWidthNumbers) {
-  struct Case {
-    const char* name;
-    CellFormat format;
-    const char* entered;
-    std::string shown;
-    std::optional<double> number;
-  };
-  const Case cases[] = {
-      {"decimals", NumberCell(2), "１２．５", "12.50", 12.5},
-      {"minus", NumberCell(1), "－３．２５", "-3.3", -3.3},
-      {"minus sign", NumberCell(1), "−２", "-2.0", -2.0},
-      {"plus and no leading digit", NumberCell(1), "＋．５", "0.5", 0.5},
-      {"mixed widths", NumberCell(0), "1２", "12", 12.0},
-      {"whole number", IntegerCell(), "３", "3", 3.0},
-      {"whole number clamped", IntegerCell(0, 2), "３", "2", 2.0},
-      {"edit cell keeps the text", EditCell(), "３", "３", 3.0},
-      {"text cell keeps the text", TextCell(8), "－１２", "－１２", -12.0},
-  };
-  for (const Case& c : cases) {
-    for (bool pasted : {false, true}) {
-      SCOPED_TRACE(std::string(c.name) + (pasted ? ", pasted" : ", typed"));
-      Sheet sheet(1, 1);
-      sheet.setFormat(Block(1, 1), c.format);
-      ScriptedUi ui;
-      if (pasted)
-        sheet.paste(Block(1, 1), std::string(c.entered) + "\r\n", ui);
-      else
-        sheet.enter(1, 1, c.entered, ui);
-      EXPECT_EQ(sheet.text(1, 1), c.shown);
-      EXPECT_EQ(sheet.number(1, 1), c.number);
-      EXPECT_TRUE(ui.boxes().empty());
-    }
-  }
 }
 
 // Fields as spreadsheets put them on the clipboard: a quoted field may hold
