@@ -127,7 +127,7 @@ void WriteTableSettings(const TableSettingsDialog& dialog, DataSet& ds,
       }
       case K::Number:
         if (typed == NumberText(ds.*line.number)) break;
-        if (auto value = parseNumber(typed))
+        if (auto value = parseEnteredNumber(typed))
           ds.*line.number = *value <= 0 && line.fallback > 0 ? line.fallback : *value;
         break;
     }

@@ -19,7 +19,7 @@ void NumberBox::setValue(double value, std::string_view format) {
 
 std::optional<double> NumberBox::value() const {
   if (exact_ && text() == shown_) return exact_;
-  return parseNumber(text().toStdString());
+  return parseEnteredNumber(text().toStdString());
 }
 
 }  // namespace girvane::gui

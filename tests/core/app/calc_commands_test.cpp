@@ -1144,8 +1144,8 @@ TEST(CalcCommandsOnDisk, ResultsComeBackAfterSaveCloseAndOpen) {
   ds = SampleBridge();
   // A carriage under the rear end and a counterweight on it, so that every
   // step array has something to hold.
-  testing::AddCarriage(ds, 0);
-  testing::AddCounterWeight(ds, 0, 50);
+  testing::AddCarriage(ds, 1);
+  testing::AddCounterWeight(ds, 1, 50);
   testing::DeriveInput(ds);
 
   ui.answers.push_back(Answer::No);
