@@ -45,10 +45,14 @@ bool DrawStepFigure(Canvas& draw, DataSet& ds, Long first, Long last);
 
 // The frame in x1 .. x2 by y1 .. y2: a dash-dot centre line per fixed
 // support named at both ends and one at the datum, and, while dimensions are
-// shown, the entered spans and the distance of the first support from the
-// datum. Pier names are textHeight high. The datum distance's value keeps
-// below bandsBottom, where the step bands begin.
+// shown, the entered spans and the dimension of the first support's
+// distance from the datum. Pier names are textHeight high.
 void DrawStepPierLines(Canvas& draw, const StepFigureScope& scope, double x1, double y1, double x2,
-                       double y2, double textHeight, double bandsBottom = HUGE_VAL);
+                       double y2, double textHeight);
+
+// The value of that distance, written once the bands are drawn, so that it
+// keeps clear of them where they reach its line.
+void DrawStepDatumValue(Canvas& draw, const StepFigureScope& scope, double x1, double y1, double x2,
+                        double y2, double textHeight);
 
 }  // namespace girvane
