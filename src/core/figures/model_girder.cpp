@@ -137,24 +137,24 @@ void DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, double y0, doub
     if (yC > yN && taken.bottom < yN) yN = yC - taken.rows * ta;
   }
 
+  // Each name 1 + k rows below its own number, or lower where that row is
+  // taken.
   const int k = nodeRows == 1 ? 1 : 0;
-  std::vector<RowText> numbers, names;
+  std::vector<RowText> numbers;
   double position = 0.0;
   for (Long n = 1; n <= ds.MemberCount + 1; ++n) {
     if (n >= 2) {
       std::size_t previous = static_cast<std::size_t>(n - 2);
       if (previous < ds.Members.size()) position += ds.Members[previous].Length;
     }
-    double x = x0 + sx * position;
-    int r = static_cast<int>((n - 1) % (1 + k));
-    numbers.push_back({x, std::to_string(n), r});
-    std::size_t record = static_cast<std::size_t>(n - 1);
-    if (ds.FigModelShowName == 1 && record < ds.Members.size())
-      names.push_back({x, ds.Members[record].NodeName, r});
+    numbers.push_back({x0 + sx * position, std::to_string(n), static_cast<int>((n - 1) % (1 + k))});
   }
   const RowsTaken numbered = PlaceRows(draw, room, numbers, yN, ta, ExtraRows, 1, false);
-  const int numberRows = std::max(1 + k, numbered.rows);
-  PlaceRows(draw, room, names, yN - numberRows * ta, ta, ExtraRows, MostLines, true);
+  if (ds.FigModelShowName != 1) return;
+  std::vector<RowText> names;
+  for (std::size_t i = 0; i < numbers.size() && i < ds.Members.size(); ++i)
+    names.push_back({numbers[i].x, ds.Members[i].NodeName, numbered.rowOf[i] + 1 + k});
+  PlaceRows(draw, room, names, yN, ta, ExtraRows, MostLines, true);
 }
 
 }  // namespace girvane

@@ -362,13 +362,17 @@ std::vector<TextSpot> RowSpots(double x, double y, int align, double step, int c
   return spots;
 }
 
-RowsTaken PlaceRows(Canvas& draw, const FreeRoom& room, std::vector<RowText> labels, double base,
-                    double step, int extraRows, int maxLines, bool names) {
-  std::stable_sort(labels.begin(), labels.end(),
-                   [](const RowText& a, const RowText& b) { return a.x < b.x; });
-  RowsTaken taken{0, base};
+RowsTaken PlaceRows(Canvas& draw, const FreeRoom& room, const std::vector<RowText>& labels,
+                    double base, double step, int extraRows, int maxLines, bool names) {
+  std::vector<std::size_t> order(labels.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return labels[a].x < labels[b].x; });
+  RowsTaken taken{0, base, std::vector<int>(labels.size())};
   const double gap = TextGap(draw);
-  for (const RowText& label : labels) {
+  for (std::size_t i : order) {
+    const RowText& label = labels[i];
+    taken.rowOf[i] = label.firstRow;
     if (label.text.empty()) {
       // Drawn all the same, as the figure draws an empty name.
       DrawPlaced(draw, {{label.text}, {label.x, base - label.firstRow * step}, step});
@@ -379,7 +383,8 @@ RowsTaken PlaceRows(Canvas& draw, const FreeRoom& room, std::vector<RowText> lab
     const PlacedText placed = names ? PlaceName(draw, room, label.text, spots, step, maxLines, gap)
                                     : PlaceText(draw, room, label.text, spots, step, maxLines, gap);
     const int lines = static_cast<int>(placed.lines.size());
-    taken.rows = std::max(taken.rows, label.firstRow + placed.spot.rank + lines);
+    taken.rowOf[i] = label.firstRow + placed.spot.rank;
+    taken.rows = std::max(taken.rows, taken.rowOf[i] + lines);
     for (const PageBox& box : PlacedBoxes(draw, placed))
       taken.bottom = std::min(taken.bottom, box.bottom);
   }

@@ -127,11 +127,13 @@ struct RowText {
   int firstRow = 0;
 };
 
-// What a stack of labels took: rows from its base, and the lowest y its
-// lines reach (the base without labels).
+// What a stack of labels took: rows from its base, the lowest y its lines
+// reach (the base without labels), and the row each label's first line
+// took, in the order the labels were given.
 struct RowsTaken {
   int rows = 0;
   double bottom = 0;
+  std::vector<int> rowOf;
 };
 
 // Draws the labels in order of x centred on their x, in rows step apart
@@ -139,8 +141,8 @@ struct RowsTaken {
 // from its own where it is clear, no more than extraRows below it, whole or
 // broken into at most maxLines lines; where none is clear, in its own row,
 // a name (names true) cut as PlaceName cuts it.
-RowsTaken PlaceRows(Canvas& draw, const FreeRoom& room, std::vector<RowText> labels, double base,
-                    double step, int extraRows, int maxLines, bool names);
+RowsTaken PlaceRows(Canvas& draw, const FreeRoom& room, const std::vector<RowText>& labels,
+                    double base, double step, int extraRows, int maxLines, bool names);
 
 // The gap the figures keep between two texts in a row: a quarter of the
 // current font's size, along x.

@@ -33,10 +33,10 @@ TEST(SampleReport, WholeReportIsUnchanged) {
                 japanese.rtf.c_str(), english.pages, english.document.c_str(), english.rtf.c_str());
   }
   EXPECT_EQ(japanese.pages, 841);
-  EXPECT_EQ(japanese.document, "0105723de40741d4");
+  EXPECT_EQ(japanese.document, "99fe05b32750730f");
   EXPECT_EQ(japanese.rtf, "5364f3f49f54ce84");
   EXPECT_EQ(english.pages, 841);
-  EXPECT_EQ(english.document, "0b42bfec7a1a3284");
+  EXPECT_EQ(english.document, "71464b58b5d69f99");
   EXPECT_EQ(english.rtf, "5b80bc72b00147aa");
 }
 
