@@ -5,6 +5,7 @@
 #include <numbers>
 #include <utility>
 
+#include "draw/plane_geometry.h"
 #include "model/utf8_characters.h"
 
 namespace girvane {
@@ -39,6 +40,13 @@ std::pair<std::string_view, std::string_view> Inked(std::string_view text) {
   return {text.substr(begin, end - begin), text.substr(0, begin)};
 }
 
+// text less its trailing blanks, unless it is nothing but blanks.
+std::string WithoutTrailingBlanks(const std::string& text) {
+  const auto [inked, lead] = Inked(text);
+  if (inked.empty()) return text;
+  return text.substr(0, lead.size() + inked.size());
+}
+
 // The box of text whose whole width is width and whose lead of blanks is
 // lead wide, drawn at x with an alignment, its top at y and height high.
 PageBox AlignedBox(double x, double y, int align, double width, double lead, double inked,
@@ -49,36 +57,6 @@ PageBox AlignedBox(double x, double y, int align, double width, double lead, dou
 
 bool Overlap(double a1, double a2, double b1, double b2, double by) {
   return std::min(a2, b2) - std::max(a1, b1) > by;
-}
-
-// The length of the part of the segment inside the box.
-double InsideLength(double x1, double y1, double x2, double y2, const PageBox& box) {
-  double t0 = 0, t1 = 1;
-  const double dx = x2 - x1, dy = y2 - y1;
-  const double edges[4][2] = {
-      {-dx, x1 - box.left}, {dx, box.right - x1}, {-dy, y1 - box.bottom}, {dy, box.top - y1}};
-  for (const auto& [d, room] : edges) {
-    if (d == 0) {
-      if (room < 0) return 0.0;
-      continue;
-    }
-    const double t = room / d;
-    if (d < 0)
-      t0 = std::max(t0, t);
-    else
-      t1 = std::min(t1, t);
-  }
-  return t1 > t0 ? (t1 - t0) * std::hypot(dx, dy) : 0.0;
-}
-
-bool Inside(const std::vector<CanvasPoint>& polygon, double x, double y) {
-  bool in = false;
-  for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-    const CanvasPoint& a = polygon[i];
-    const CanvasPoint& b = polygon[j];
-    if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) in = !in;
-  }
-  return in;
 }
 
 }  // namespace
@@ -98,12 +76,13 @@ std::vector<std::string> WrapText(const Canvas& draw, std::string_view text, dou
   for (std::string_view ch : Utf8Characters(text)) {
     std::string longer = line + std::string(ch);
     if (!line.empty() && draw.textWidth(longer) > width) {
+      // The blanks at a break are left out.
       if (lastBlank != std::string::npos && lastBlank < line.size()) {
-        lines.push_back(line.substr(0, lastBlank));
+        lines.push_back(WithoutTrailingBlanks(line.substr(0, lastBlank)));
         line = line.substr(lastBlank) + std::string(ch);
       } else {
-        lines.push_back(line);
-        line = std::string(ch);
+        lines.push_back(WithoutTrailingBlanks(line));
+        line = IsBlank(ch) ? std::string() : std::string(ch);
       }
       lastBlank = std::string::npos;
     } else {
@@ -218,7 +197,8 @@ bool FreeRoom::crossed(const PageBox& box) const {
     if (std::max(s.x1, s.x2) < ink.left || std::min(s.x1, s.x2) > ink.right ||
         std::max(s.y1, s.y2) < ink.bottom || std::min(s.y1, s.y2) > ink.top)
       continue;
-    if (InsideLength(s.x1, s.y1, s.x2, s.y2, ink) > 0) return true;
+    if (SegmentLengthInBox(s.x1, s.y1, s.x2, s.y2, ink.left, ink.bottom, ink.right, ink.top) > 0)
+      return true;
   }
   // Circles are round on the page, their radius in y units.
   const double ky = draw_->twipsPerUnitX() / draw_->twipsPerUnitY();
@@ -229,7 +209,7 @@ bool FreeRoom::crossed(const PageBox& box) const {
   }
   const double mx = (ink.left + ink.right) / 2, my = (ink.bottom + ink.top) / 2;
   for (const std::vector<CanvasPoint>& area : areas_)
-    if (area.size() > 2 && Inside(area, mx, my)) return true;
+    if (area.size() > 2 && PointInPolygon(area, mx, my)) return true;
   return false;
 }
 

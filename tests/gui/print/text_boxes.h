@@ -15,6 +15,7 @@
 #include "draw/canvas.h"
 #include "draw/page_document.h"
 #include "draw/picture_placement.h"
+#include "draw/plane_geometry.h"
 #include "draw/text_metrics.h"
 
 namespace girvane::gui::testing {
@@ -282,24 +283,7 @@ inline std::vector<std::string> MarkFaults(const std::vector<TextBox>& boxes,
     };
     // The length of the part of a stroke that lies inside the ink.
     auto inside = [&](std::pair<double, double> p, std::pair<double, double> q) {
-      double t0 = 0, t1 = 1;
-      const double dx = q.first - p.first, dy = q.second - p.second;
-      const double edges[4][2] = {{-dx, p.first - left},
-                                  {dx, right - p.first},
-                                  {-dy, p.second - top},
-                                  {dy, bottom - p.second}};
-      for (const auto& [d, room] : edges) {
-        if (d == 0) {
-          if (room < 0) return 0.0;
-          continue;
-        }
-        const double t = room / d;
-        if (d < 0)
-          t0 = std::max(t0, t);
-        else
-          t1 = std::min(t1, t);
-      }
-      return t1 > t0 ? (t1 - t0) * std::hypot(dx, dy) : 0.0;
+      return SegmentLengthInBox(p.first, p.second, q.first, q.second, left, top, right, bottom);
     };
     for (const Mark& m : marks) {
       if (m.kind == Mark::Stroke) {
@@ -318,13 +302,9 @@ inline std::vector<std::string> MarkFaults(const std::vector<TextBox>& boxes,
           break;
         }
       } else {
-        const double mx = (left + right) / 2, my = (top + bottom) / 2;
-        bool in = false;
-        for (std::size_t i = 0, j = m.points.size() - 1; i < m.points.size(); j = i++) {
-          const auto [xi, yi] = m.points[i];
-          const auto [xj, yj] = m.points[j];
-          if ((yi > my) != (yj > my) && mx < (xj - xi) * (my - yi) / (yj - yi) + xi) in = !in;
-        }
+        std::vector<CanvasPoint> corners;
+        for (const auto& [x, y] : m.points) corners.push_back({x, y});
+        const bool in = PointInPolygon(corners, (left + right) / 2, (top + bottom) / 2);
         if (in) {
           faults.push_back(describe("on a filled area"));
           break;
