@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,8 +54,9 @@ double KindFactor(Byte kind) {
 // right of the drawing strip. Above, the bands drawn before have all their
 // texts and lines on the page; below, the next band's lines stay under its
 // top fifth, and its texts keep clear of this band's.
-FreeRoom BandRoom(const Canvas& draw, double x2, double yB, double yT) {
-  FreeRoom room(draw);
+FreeRoom& BandRoom(const StepFigureScope& scope, const Canvas& draw, double x2, double yB,
+                   double yT, std::optional<FreeRoom>& own) {
+  FreeRoom& room = scope.room != nullptr ? *scope.room : own.emplace(draw);
   const double top = std::max(draw.windowTop(), draw.windowTop() + draw.windowHeight());
   room.setBounds({draw.windowLeft(), yB - 0.1 * (yT - yB), x2, top});
   return room;
@@ -206,17 +208,18 @@ void DrawStepCarriages(Canvas& draw, const StepFigureScope& scope, double x1, do
   const double H = std::abs(draw.windowHeight());
   const double tr = std::min(0.0144 * H, p);
   const double small = std::min(tc, tr);
-  const FreeRoom room = BandRoom(draw, x2, yB, yT);
+  std::optional<FreeRoom> own;
+  const FreeRoom& room = BandRoom(scope, draw, x2, yB, yT, own);
   std::sort(names.begin(), names.end());
   draw.setFontSize(tc);
-  std::vector<PageBox> own;
+  std::vector<PageBox> boxes;
   for (const auto& [xc, j] : names)
-    own.push_back(TextBoxAt(draw, xc, yM - 0.5 * tc, AlignCentre, ds.MoveSupportNames[j].Name));
-  bool fits = room.clear(own, TextGap(draw));
-  for (std::size_t i = 0; fits && i < own.size(); ++i)
-    for (std::size_t k = i + 1; fits && k < own.size(); ++k)
-      fits =
-          own[i].right + TextGap(draw) < own[k].left || own[k].right + TextGap(draw) < own[i].left;
+    boxes.push_back(TextBoxAt(draw, xc, yM - 0.5 * tc, AlignCentre, ds.MoveSupportNames[j].Name));
+  bool fits = room.clear(boxes, TextGap(draw));
+  for (std::size_t i = 0; fits && i < boxes.size(); ++i)
+    for (std::size_t k = i + 1; fits && k < boxes.size(); ++k)
+      fits = boxes[i].right + TextGap(draw) < boxes[k].left ||
+             boxes[k].right + TextGap(draw) < boxes[i].left;
   for (const auto& [xc, j] : names) {
     const std::string& name = ds.MoveSupportNames[j].Name;
     const std::string react = CarriageReaction(scope, s, j);
@@ -298,7 +301,8 @@ void DrawStepDimensions(Canvas& draw, const StepFigureScope& scope, double x1, d
   // or a row higher.
   for (const Dimension& d : dimensions)
     DrawArrow(draw, d.xa, yD, d.xb, yD, head, 1.0, ArrowOpen, ArrowOpen);
-  const FreeRoom room = BandRoom(draw, x2, yB, yT);
+  std::optional<FreeRoom> own;
+  const FreeRoom& room = BandRoom(scope, draw, x2, yB, yT, own);
   const double gap = TextGap(draw);
   const double line = TextRowStep(draw, 0);
   for (const Dimension& d : dimensions) {
@@ -333,7 +337,8 @@ void DrawStepReactions(Canvas& draw, const StepFigureScope& scope, double x1, do
   // would lie on another text or a line takes the other side or a row
   // below.
   BlackText(draw, tr, AlignStart);
-  const FreeRoom room = BandRoom(draw, x2, yB, yT);
+  std::optional<FreeRoom> own;
+  const FreeRoom& room = BandRoom(scope, draw, x2, yB, yT, own);
   const double gap = TextGap(draw);
   const double line = TextRowStep(draw, 0);
   for (std::size_t j = 0; j < supports; ++j) {

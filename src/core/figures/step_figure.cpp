@@ -68,7 +68,8 @@ bool DrawStepFigure(Canvas& draw, DataSet& ds, Long first, Long last) {
     return false;
   }
 
-  const StepFigureScope scope{ds, StepFigureXRange(ds), ForcesShown(ds)};
+  FreeRoom room(draw);
+  const StepFigureScope scope{ds, StepFigureXRange(ds), ForcesShown(ds), &room};
   const double xL = 0.04 * W;
   const double xR = 0.84 * W;
   const Long n = StepFigureSlots(ds);
@@ -146,7 +147,9 @@ void DrawStepPierLines(Canvas& draw, const StepFigureScope& scope, double x1, do
   // them and again above the upper ends. A text its neighbours leave no
   // room takes a row further out, or breaks into lines there; a name with
   // no room at all is cut at its front.
-  const FreeRoom room(draw);
+  FreeRoom own(draw);
+  FreeRoom& room = scope.room != nullptr ? *scope.room : own;
+  room.clearBounds();
   const double gap = TextGap(draw);
   const double step = TextRowStep(draw, 0);
   for (std::size_t j = 0; j + 1 < spans; ++j) {
@@ -183,9 +186,11 @@ void DrawStepDatumValue(Canvas& draw, const StepFigureScope& scope, double x1, d
   // left of the line.
   std::vector<TextSpot> spots = RowSpots(xd, yd, AlignStart, step, 4);
   spots.push_back({x0 - draw.textHeight("A") / 2, yd, AlignEnd, 1});
-  PlaceText(draw, FreeRoom(draw),
-            formatNumberOrPlain(std::abs(ds.FixSupportNames[0].X), ds.FigStepFmtLength), spots,
-            step, 1, TextGap(draw));
+  FreeRoom own(draw);
+  FreeRoom& room = scope.room != nullptr ? *scope.room : own;
+  room.clearBounds();
+  PlaceText(draw, room, formatNumberOrPlain(std::abs(ds.FixSupportNames[0].X), ds.FigStepFmtLength),
+            spots, step, 1, TextGap(draw));
 }
 
 }  // namespace girvane

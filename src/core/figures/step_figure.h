@@ -9,6 +9,8 @@
 
 namespace girvane {
 
+class FreeRoom;
+
 // The ground positions shown across the drawing strip, in m.
 struct StepXRange {
   double min = 0.0;
@@ -21,12 +23,15 @@ struct StepXRange {
 StepXRange StepFigureXRange(const DataSet& ds);
 
 // What the band routines and the frame share: the data set, whether its
-// section forces belong to the step models (checked once per page), and the
-// mapping of a ground position onto x between the strip's ends x1 and x2.
+// section forces belong to the step models (checked once per page), the
+// mapping of a ground position onto x between the strip's ends x1 and x2,
+// and what the texts keep clear of.
 struct StepFigureScope {
   const DataSet& ds;
   StepXRange range;
   bool forcesCurrent = false;
+  // What the page's texts keep clear of, shared by the frame and the bands.
+  FreeRoom* room = nullptr;
   double x(double ground, double x1, double x2) const {
     return x1 + (ground - range.min) * (x2 - x1) / (range.max - range.min);
   }

@@ -106,11 +106,99 @@ std::vector<std::string> WrapIntoLines(const Canvas& draw, std::string_view text
   return wrapped;
 }
 
+namespace {
+
+// Cells of the grid along each side of the page.
+constexpr int GridCells = 64;
+
+PageBox BoxOf(const std::vector<CanvasPoint>& points) {
+  PageBox box{1e300, 1e300, -1e300, -1e300};
+  for (const CanvasPoint& p : points) {
+    box.left = std::min(box.left, p.x);
+    box.right = std::max(box.right, p.x);
+    box.bottom = std::min(box.bottom, p.y);
+    box.top = std::max(box.top, p.y);
+  }
+  return box;
+}
+
+bool Meet(const PageBox& a, const PageBox& b) {
+  return a.left <= b.right && b.left <= a.right && a.bottom <= b.top && b.bottom <= a.top;
+}
+
+}  // namespace
+
 FreeRoom::FreeRoom(const Canvas& draw, std::size_t firstMark)
-    : draw_(&draw), firstMark_(firstMark) {}
+    : draw_(&draw), firstMark_(firstMark), cells_(GridCells * GridCells) {
+  const double x0 = draw.windowLeft(), x1 = x0 + draw.windowWidth();
+  const double y0 = draw.windowTop(), y1 = y0 + draw.windowHeight();
+  page_ = {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
+}
+
+// Lines added here are the marks numbered from AddedMarks on.
+constexpr std::uint32_t AddedMarks = 0x80000000u;
 
 void FreeRoom::addLine(double x1, double y1, double x2, double y2) {
-  segments_.push_back({x1, y1, x2, y2});
+  added_.push_back({x1, y1, x2, y2});
+  index(false, AddedMarks + static_cast<std::uint32_t>(added_.size() - 1),
+        {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
+}
+
+namespace {
+
+// The cells a stretch from a to b of a side runs through, of cells size
+// long from origin.
+std::pair<int, int> CellRange(double a, double b, double origin, double size) {
+  auto cell = [&](double at) {
+    return static_cast<int>(std::clamp(std::floor((at - origin) / size), 0.0, GridCells - 1.0));
+  };
+  return {cell(a), cell(b)};
+}
+
+}  // namespace
+
+void FreeRoom::index(bool text, std::uint32_t number, const PageBox& box) const {
+  const double w = (page_.right - page_.left) / GridCells;
+  const double h = (page_.top - page_.bottom) / GridCells;
+  if (!(w > 0) || !(h > 0) || !std::isfinite(box.left + box.right + box.bottom + box.top)) return;
+  const auto [i0, i1] = CellRange(box.left, box.right, page_.left, w);
+  const auto [j0, j1] = CellRange(box.bottom, box.top, page_.bottom, h);
+  for (int i = i0; i <= i1; ++i)
+    for (int j = j0; j <= j1; ++j) {
+      Cell& c = cells_[static_cast<std::size_t>(i * GridCells + j)];
+      (text ? c.texts : c.marks).push_back(number);
+    }
+}
+
+const std::vector<std::uint32_t>& FreeRoom::near(bool texts, const PageBox& box) const {
+  found_.clear();
+  const double w = (page_.right - page_.left) / GridCells;
+  const double h = (page_.top - page_.bottom) / GridCells;
+  if (!(w > 0) || !(h > 0)) return found_;
+  if (++visit_ == 0) {
+    for (std::vector<std::uint32_t>* seen : {&seenTexts_, &seenMarks_, &seenAdded_})
+      std::fill(seen->begin(), seen->end(), 0);
+    visit_ = 1;
+  }
+  seenTexts_.resize(texts_.size(), 0);
+  seenMarks_.resize(itemsSeen_, 0);
+  seenAdded_.resize(added_.size(), 0);
+  const auto [i0, i1] = CellRange(box.left, box.right, page_.left, w);
+  const auto [j0, j1] = CellRange(box.bottom, box.top, page_.bottom, h);
+  for (int i = i0; i <= i1; ++i) {
+    for (int j = j0; j <= j1; ++j) {
+      const Cell& c = cells_[static_cast<std::size_t>(i * GridCells + j)];
+      for (std::uint32_t n : texts ? c.texts : c.marks) {
+        std::uint32_t& seen = texts             ? seenTexts_[n]
+                              : n >= AddedMarks ? seenAdded_[n - AddedMarks]
+                                                : seenMarks_[n];
+        if (seen == visit_) continue;
+        seen = visit_;
+        found_.push_back(n);
+      }
+    }
+  }
+  return found_;
 }
 
 void FreeRoom::catchUp() const {
@@ -134,91 +222,105 @@ void FreeRoom::catchUp() const {
       const double radians = t.angle / 10.0 * std::numbers::pi / 180.0;
       const double kx = draw.twipsPerUnitX(), ky = draw.twipsPerUnitY();
       const double c = std::cos(radians), s = std::sin(radians);
-      const double xs[2] = {(box.left - t.x) * kx, (box.right - t.x) * kx};
-      const double ys[2] = {(box.bottom - t.y) * ky, (box.top - t.y) * ky};
-      PageBox turned{1e300, 1e300, -1e300, -1e300};
-      for (double dx : xs) {
-        for (double dy : ys) {
-          const double px = t.x + (dx * c - dy * s) / kx;
-          const double py = t.y + (dx * s + dy * c) / ky;
-          turned.left = std::min(turned.left, px);
-          turned.right = std::max(turned.right, px);
-          turned.bottom = std::min(turned.bottom, py);
-          turned.top = std::max(turned.top, py);
-        }
-      }
-      box = turned;
+      std::vector<CanvasPoint> corners;
+      for (double dx : {(box.left - t.x) * kx, (box.right - t.x) * kx})
+        for (double dy : {(box.bottom - t.y) * ky, (box.top - t.y) * ky})
+          corners.push_back({t.x + (dx * c - dy * s) / kx, t.y + (dx * s + dy * c) / ky});
+      box = BoxOf(corners);
     }
     texts_.push_back(box);
+    index(true, static_cast<std::uint32_t>(texts_.size() - 1), box);
   }
   const std::vector<CanvasItem>& items = draw.items();
   if (itemsSeen_ < firstMark_) itemsSeen_ = std::min(firstMark_, items.size());
   for (; itemsSeen_ < items.size(); ++itemsSeen_) {
     const CanvasItem& item = items[itemsSeen_];
+    PageBox box;
     switch (item.kind) {
       case CanvasItemKind::Line: {
         const CanvasLine& l = draw.lines()[item.index];
-        segments_.push_back({l.x1, l.y1, l.x2, l.y2});
+        box = {std::min(l.x1, l.x2), std::min(l.y1, l.y2), std::max(l.x1, l.x2),
+               std::max(l.y1, l.y2)};
+        break;
+      }
+      case CanvasItemKind::Polyline: box = BoxOf(draw.polylines()[item.index].points); break;
+      case CanvasItemKind::Polygon: box = BoxOf(draw.polygons()[item.index].points); break;
+      case CanvasItemKind::Circle: {
+        // Round on the page: its radius is in y units.
+        const CanvasCircle& c = draw.circles()[item.index];
+        const double ry = std::abs(c.radius);
+        const double rx = ry * draw.twipsPerUnitY() / draw.twipsPerUnitX();
+        box = {c.x - rx, c.y - ry, c.x + rx, c.y + ry};
+        break;
+      }
+      case CanvasItemKind::Text: continue;
+    }
+    index(false, static_cast<std::uint32_t>(itemsSeen_), box);
+  }
+}
+
+bool FreeRoom::crossed(const PageBox& box) const {
+  const Canvas& draw = *draw_;
+  const double height = box.top - box.bottom;
+  const double side = InkSide * height * draw.twipsPerUnitY() / draw.twipsPerUnitX();
+  const PageBox ink{box.left + side, box.bottom + InkBottom * height, box.right - side,
+                    box.top - InkTop * height};
+  if (!(ink.right > ink.left) || !(ink.top > ink.bottom)) return false;
+  auto through = [&](double x1, double y1, double x2, double y2) {
+    if (std::max(x1, x2) < ink.left || std::min(x1, x2) > ink.right ||
+        std::max(y1, y2) < ink.bottom || std::min(y1, y2) > ink.top)
+      return false;
+    return SegmentLengthInBox(x1, y1, x2, y2, ink.left, ink.bottom, ink.right, ink.top) > 0;
+  };
+  const double mx = (ink.left + ink.right) / 2, my = (ink.bottom + ink.top) / 2;
+  // Circles are round on the page, their radius in y units.
+  const double ky = draw.twipsPerUnitX() / draw.twipsPerUnitY();
+  for (std::uint32_t n : near(false, ink)) {
+    if (n >= AddedMarks) {
+      const Segment& s = added_[n - AddedMarks];
+      if (through(s.x1, s.y1, s.x2, s.y2)) return true;
+      continue;
+    }
+    const CanvasItem& item = draw.items()[n];
+    switch (item.kind) {
+      case CanvasItemKind::Line: {
+        const CanvasLine& l = draw.lines()[item.index];
+        if (through(l.x1, l.y1, l.x2, l.y2)) return true;
         break;
       }
       case CanvasItemKind::Polyline: {
-        const CanvasPolyline& p = draw.polylines()[item.index];
-        for (std::size_t i = 0; i + 1 < p.points.size(); ++i)
-          segments_.push_back({p.points[i].x, p.points[i].y, p.points[i + 1].x, p.points[i + 1].y});
+        const std::vector<CanvasPoint>& p = draw.polylines()[item.index].points;
+        for (std::size_t i = 0; i + 1 < p.size(); ++i)
+          if (through(p[i].x, p[i].y, p[i + 1].x, p[i + 1].y)) return true;
         break;
       }
       case CanvasItemKind::Polygon: {
-        const CanvasPolygon& p = draw.polygons()[item.index];
-        for (std::size_t i = 0; i < p.points.size(); ++i) {
-          const CanvasPoint& a = p.points[i];
-          const CanvasPoint& b = p.points[(i + 1) % p.points.size()];
-          segments_.push_back({a.x, a.y, b.x, b.y});
+        const CanvasPolygon& polygon = draw.polygons()[item.index];
+        const std::vector<CanvasPoint>& p = polygon.points;
+        for (std::size_t i = 0; i < p.size(); ++i) {
+          const CanvasPoint& b = p[(i + 1) % p.size()];
+          if (through(p[i].x, p[i].y, b.x, b.y)) return true;
         }
-        if (p.fill.style == FillSolid || p.fill.style == FillHatch) areas_.push_back(p.points);
+        const bool filled = polygon.fill.style == FillSolid || polygon.fill.style == FillHatch;
+        if (filled && p.size() > 2 && PointInPolygon(p, mx, my)) return true;
         break;
       }
       case CanvasItemKind::Circle: {
-        const CanvasCircle& c = draw.circles()[item.index];
-        discs_.push_back({c.x, c.y, c.radius});
+        const CanvasCircle& d = draw.circles()[item.index];
+        const double nx = std::clamp(d.x, ink.left, ink.right);
+        const double ny = std::clamp(d.y, ink.bottom, ink.top);
+        if (std::hypot((d.x - nx) * ky, d.y - ny) < std::abs(d.radius)) return true;
         break;
       }
       case CanvasItemKind::Text: break;
     }
   }
-}
-
-bool FreeRoom::crossed(const PageBox& box) const {
-  const double height = box.top - box.bottom;
-  const double side = InkSide * height * draw_->twipsPerUnitY() / draw_->twipsPerUnitX();
-  const PageBox ink{box.left + side, box.bottom + InkBottom * height, box.right - side,
-                    box.top - InkTop * height};
-  if (!(ink.right > ink.left) || !(ink.top > ink.bottom)) return false;
-  for (const Segment& s : segments_) {
-    if (std::max(s.x1, s.x2) < ink.left || std::min(s.x1, s.x2) > ink.right ||
-        std::max(s.y1, s.y2) < ink.bottom || std::min(s.y1, s.y2) > ink.top)
-      continue;
-    if (SegmentLengthInBox(s.x1, s.y1, s.x2, s.y2, ink.left, ink.bottom, ink.right, ink.top) > 0)
-      return true;
-  }
-  // Circles are round on the page, their radius in y units.
-  const double ky = draw_->twipsPerUnitX() / draw_->twipsPerUnitY();
-  for (const Disc& d : discs_) {
-    const double nx = std::clamp(d.x, ink.left, ink.right);
-    const double ny = std::clamp(d.y, ink.bottom, ink.top);
-    if (std::hypot((d.x - nx) * ky, d.y - ny) < std::abs(d.radius)) return true;
-  }
-  const double mx = (ink.left + ink.right) / 2, my = (ink.bottom + ink.top) / 2;
-  for (const std::vector<CanvasPoint>& area : areas_)
-    if (area.size() > 2 && PointInPolygon(area, mx, my)) return true;
   return false;
 }
 
 bool FreeRoom::clear(std::span<const PageBox> boxes, double gap) const {
   catchUp();
-  const Canvas& draw = *draw_;
-  const double x0 = draw.windowLeft(), x1 = x0 + draw.windowWidth();
-  const double y0 = draw.windowTop(), y1 = y0 + draw.windowHeight();
-  PageBox page{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
+  PageBox page = page_;
   if (bounds_) {
     page.left = std::max(page.left, bounds_->left);
     page.right = std::min(page.right, bounds_->right);
@@ -230,7 +332,10 @@ bool FreeRoom::clear(std::span<const PageBox> boxes, double gap) const {
         box.top > page.top)
       return false;
     const double height = box.top - box.bottom;
-    for (const PageBox& other : texts_) {
+    const PageBox reach{box.left - gap, box.bottom, box.right + gap, box.top};
+    for (std::uint32_t n : near(true, reach)) {
+      const PageBox& other = texts_[n];
+      if (!Meet(reach, other)) continue;
       const double lower = std::min(height, other.top - other.bottom);
       if (Overlap(box.bottom, box.top, other.bottom, other.top, RowOverlap * lower) &&
           Overlap(box.left - gap, box.right + gap, other.left, other.right, 0.0))
@@ -313,6 +418,8 @@ PlacedText PlaceName(Canvas& draw, const FreeRoom& room, std::string_view name,
       return text;
     };
     std::size_t low = 1, high = chars.size() > 1 ? chars.size() - 1 : 0;
+    // Where not even the shortest end fits, no longer one does.
+    if (high >= 1 && !FindPlace(draw, room, cut(1), spots, step, 1, gap, below)) high = 0;
     while (low <= high) {
       const std::size_t keep = (low + high) / 2;
       if (auto fits = FindPlace(draw, room, cut(keep), spots, step, 1, gap, below)) {

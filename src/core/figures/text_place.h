@@ -5,6 +5,7 @@
 // would lie on another text or be crossed by a line takes the next place
 // that is clear, or breaks into lines there, always at its own size.
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -45,6 +46,7 @@ class FreeRoom {
   void addLine(double x1, double y1, double x2, double y2);
   // Texts stay inside these bounds as well as inside the page.
   void setBounds(const PageBox& bounds) { bounds_ = bounds; }
+  void clearBounds() { bounds_.reset(); }
 
   // Whether texts in these boxes lie on no text, line or mark and inside
   // the bounds, each at least gap (logical x units) from the texts beside
@@ -56,21 +58,32 @@ class FreeRoom {
   struct Segment {
     double x1, y1, x2, y2;
   };
-  struct Disc {
-    double x, y, radius;
+  // What lies in one cell of a grid over the page: the texts and the marks
+  // (the canvas's items, and the lines added here after them) whose boxes
+  // reach into it, by their numbers. A query looks only at the cells its
+  // box reaches.
+  struct Cell {
+    std::vector<std::uint32_t> texts, marks;
   };
   void catchUp() const;
+  void index(bool text, std::uint32_t number, const PageBox& box) const;
+  // The numbers of the texts or marks in the cells that box reaches, each
+  // once.
+  const std::vector<std::uint32_t>& near(bool texts, const PageBox& box) const;
   bool crossed(const PageBox& ink) const;
 
   const Canvas* draw_;
   std::size_t firstMark_;
   std::optional<PageBox> bounds_;
+  PageBox page_;
+  std::vector<Segment> added_;
   mutable std::size_t itemsSeen_ = 0;
   mutable std::size_t textsSeen_ = 0;
   mutable std::vector<PageBox> texts_;
-  mutable std::vector<Segment> segments_;
-  mutable std::vector<Disc> discs_;
-  mutable std::vector<std::vector<CanvasPoint>> areas_;
+  mutable std::vector<Cell> cells_;
+  mutable std::vector<std::uint32_t> seenTexts_, seenMarks_, seenAdded_;
+  mutable std::uint32_t visit_ = 0;
+  mutable std::vector<std::uint32_t> found_;
 };
 
 // One place a text may take: its point, its alignment, and how many rows
