@@ -102,7 +102,7 @@ TEST(DrawGraphReact, LegendRowsAndAHiddenSupport) {
 // page's edge, then left into the plot's place, which gives way to it, and
 // a name wider still breaks into lines in it; every line inside the box and
 // the box on the page. (A full-width character is 160 wide here, and the
-// room in the legend the Part gives is 480.)
+// room in the legend as the figure lays it out is 480.)
 TEST(DrawGraphReact, TheLegendGrowsForLongNames) {
   const double W = 40000.0 / 3;
   const double edge = W - 0.005 * W;
