@@ -11,6 +11,7 @@
 #include "model/cp932.h"
 #include "model/number_format.h"
 #include "model/number_parse.h"
+#include "model/utf8_characters.h"
 #include "ui/ui.h"
 
 namespace girvane {
@@ -37,33 +38,13 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
-// Length in bytes of the UTF-8 sequence that starts with lead.
-std::size_t SequenceLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if ((lead & 0xE0) == 0xC0) return 2;
-  if ((lead & 0xF0) == 0xE0) return 3;
-  if ((lead & 0xF8) == 0xF0) return 4;
-  return 1;
-}
-
-// The characters of UTF-8 text, each as its own text.
-std::vector<std::string_view> Characters(std::string_view text) {
-  std::vector<std::string_view> chars;
-  for (std::size_t i = 0; i < text.size();) {
-    std::size_t n = std::min(SequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
-    chars.push_back(text.substr(i, n));
-    i += n;
-  }
-  return chars;
-}
-
 bool RefusedAscii(unsigned char c) {
   return c == '"' || c < 0x20 || c == 0x7F;
 }
 
 // The first character of text that cannot go into the data set, or "".
 std::string FirstRefusedCharacter(std::string_view text) {
-  for (std::string_view ch : Characters(text)) {
+  for (std::string_view ch : Utf8Characters(text)) {
     unsigned char lead = static_cast<unsigned char>(ch.front());
     if (ch.size() == 1 && lead < 0x80) {
       if (RefusedAscii(lead)) return std::string(ch);
@@ -98,7 +79,7 @@ std::string CutToCharacters(std::string text, int maxLength) {
   if (maxLength <= 0) return text;
   std::size_t i = 0;
   for (int n = 0; n < maxLength && i < text.size(); ++n)
-    i += SequenceLength(static_cast<unsigned char>(text[i]));
+    i += Utf8SequenceLength(static_cast<unsigned char>(text[i]));
   if (i < text.size()) text.resize(i);
   return text;
 }
