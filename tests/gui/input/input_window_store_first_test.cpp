@@ -258,13 +258,14 @@ TEST_F(InputWindowStoreFirstTest, AnEntryShownAgainByItsWindowIsCommittedByItsOw
        },
        "mnuInWebCons2", "frmInWebCond2",
        [](QWidget& w) {
-         gui::testing::TypeIntoCell(static_cast<WebPanelsWindow&>(w).grid(0), WebColUpperCounts + 2,
-                                    WebPanelHeadingRows + 1, "1");
+         SheetWidget* upper = static_cast<WebPanelsWindow&>(w).grid(0);
+         ASSERT_EQ(upper->sheet().text(WebColUpperCounts + 2, WebPanelHeadingRows + 1), "1");
+         gui::testing::TypeIntoCell(upper, WebColUpperCounts + 2, WebPanelHeadingRows + 1, "2");
        },
        [](QWidget& w) {
          const auto& panels = static_cast<WebPanelsWindow&>(w);
          EXPECT_EQ(panels.grid(3)->sheet().text(WebColLowerCounts + 2, WebPanelHeadingRows + 1),
-                   "1");
+                   "2");
        }},
       {"box girder, mirrored outstand",
        [] {
@@ -305,7 +306,7 @@ TEST_F(InputWindowStoreFirstTest, AnEntryShownAgainByItsWindowIsCommittedByItsOw
     ASSERT_TRUE(CloseChild(k.id));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
-    EXPECT_EQ(messages.containing(testing::ForeignEditor), QStringList());
+    EXPECT_EQ(messages.containing(testing::ForeignEditor).join('\n').toStdString(), "");
   }
 }
 

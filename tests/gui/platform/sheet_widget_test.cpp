@@ -217,7 +217,7 @@ TEST_F(SheetWidgetTest, ShowingTheSheetAgainFromAChangeKeepsTheEditorWithItsView
     EXPECT_EQ(sheet.text(7, 6), "4.00");
     grid.reset();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(messages.containing(testing::ForeignEditor), QStringList());
+    EXPECT_EQ(messages.containing(testing::ForeignEditor).join('\n').toStdString(), "");
   }
   EXPECT_EQ(Changes(), (std::vector<CellPos>{{3, 4}, {2, 5}, {3, 6}}));
 }
