@@ -132,10 +132,7 @@ RightWebShown Shown(const DataSet& ds, Byte state) {
 DataSet SavedAndOpened(const DataSet& ds) {
   const ResultFileContent content = ResultFileBytes(ds);
   EXPECT_FALSE(content.error.has_value());
-  DataSet read = ds;
-  static_cast<LaunchResults&>(read) = LaunchResults{};
-  static_cast<SectionResults&>(read) = SectionResults{};
-  static_cast<WebResults&>(read) = WebResults{};
+  DataSet read = testing::InputOnly(ds);
   EXPECT_EQ(ReadResultBytes(read, content.bytes), 4);
   return read;
 }
