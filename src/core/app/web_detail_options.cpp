@@ -1,7 +1,21 @@
 #include "app/web_detail_options.h"
 #include "files/result_availability.h"
+#include "model/webs_apart.h"
 
 namespace girvane {
+namespace {
+
+// The web options open where the state chosen checked its webs apart, else
+// the left web: a right web that run never computed is not offered. Returns
+// true when the right web had to give way.
+bool FollowCheckedWebs(const DataSet& ds, WebDetailOptions& o) {
+  o.webEnabled = WebsCheckedApart(ds, o.state);
+  if (o.webEnabled || o.web == 0) return false;
+  o.web = 0;
+  return true;
+}
+
+}  // namespace
 
 bool LoadWebDetailOptions(const DataSet& ds, AppState& app, WebDetailWindowState& window) {
   WebDetailShown& shown = window.shown;
@@ -16,7 +30,7 @@ bool LoadWebDetailOptions(const DataSet& ds, AppState& app, WebDetailWindowState
   // Selecting an option that is not selected yet acts as a click on it.
   auto pickState = [&](Byte state) {
     if (o.state == state) return;
-    ClickWebDetailState(app, window, state);
+    ClickWebDetailState(ds, app, window, state);
     clicked = true;
   };
   const ResultAvailability available = ResultsAvailable(ds);
@@ -28,11 +42,7 @@ bool LoadWebDetailOptions(const DataSet& ds, AppState& app, WebDetailWindowState
   else if (before)
     pickState(0);
 
-  o.webEnabled = ds.WebHeightMode == 1 && ds.BridgeType == 2;
-  if (!o.webEnabled && o.web != 0) {
-    o.web = 0;
-    clicked = true;
-  }
+  if (FollowCheckedWebs(ds, o)) clicked = true;
   window.prepared = true;
   return clicked;
 }
@@ -42,9 +52,11 @@ bool WebDetailShownCurrent(const WebDetailWindowState& window) {
   return window.shown == WebDetailShown{o.upper, o.lower, o.state, o.web, o.filter};
 }
 
-void ClickWebDetailState(AppState& app, WebDetailWindowState& window, Byte state) {
+void ClickWebDetailState(const DataSet& ds, AppState& app, WebDetailWindowState& window,
+                         Byte state) {
   window.options.state = state == 0 ? 0 : 1;
   app.WebViewState = window.options.state;
+  FollowCheckedWebs(ds, window.options);
 }
 
 void ClickWebDetailFilter(AppState& app, WebDetailWindowState& window, Byte filter) {

@@ -43,18 +43,20 @@ struct WebDetailWindowState {
 // the focus): the options shown go back to upper, lower, before, left (the
 // filter is kept); unless the window is prepared, the state options follow
 // the checks done (the state the web-result views show once the check after
-// reinforcement is done) and the web options are open only for a box girder
-// whose webs are checked apart, else the left web. Returns true when an
-// option was selected here, which counts as a click on it: the refresh
-// button is then set again.
+// reinforcement is done) and the web options are open only where the chosen
+// state's check took the webs of a box girder apart, else the left web.
+// Returns true when an option was selected here, which counts as a click on
+// it: the refresh button is then set again.
 bool LoadWebDetailOptions(const DataSet& ds, AppState& app, WebDetailWindowState& window);
 
 // Whether the options held are those the pages were built with: the refresh
 // button then says "表示済", otherwise "要更新".
 bool WebDetailShownCurrent(const WebDetailWindowState& window);
 
-// A click on a state option: the state the web-result views show follows it.
-void ClickWebDetailState(AppState& app, WebDetailWindowState& window, Byte state);
+// A click on a state option: the state the web-result views show follows it,
+// and the web options follow the webs that state's check took.
+void ClickWebDetailState(const DataSet& ds, AppState& app, WebDetailWindowState& window,
+                         Byte state);
 // A click on a filter option: the report's detail chapter follows the filter
 // while the window is open.
 void ClickWebDetailFilter(AppState& app, WebDetailWindowState& window, Byte filter);

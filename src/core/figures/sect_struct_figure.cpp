@@ -9,6 +9,7 @@
 
 #include "figures/figure_common.h"
 #include "figures/text_fit.h"
+#include "model/webs_apart.h"
 
 namespace girvane {
 
@@ -147,7 +148,7 @@ bool DrawSectStruct(Canvas& draw, DataSet& ds, Byte state, Byte web, Byte nodeTw
   draw.setTextAngle(0);
   draw.setFontSize(0.022 * H);
   std::string title = "腹板の水平補剛材・垂直補剛材の配置";
-  if (ds.WebHeightMode == 1 && ds.BridgeType == 2) title += web == 0 ? "(左腹板)" : "(右腹板)";
+  if (WebsApart(ds)) title += web == 0 ? "(左腹板)" : "(右腹板)";
   WriteAt(draw, 0.5 * W, 0.15 * H, title);
 
   DrawSectStructPanel(draw, ds, 0.18 * W, 0.45 * H, 0.98 * W, 0.47 * H, 1.0 / r, heightRatio,

@@ -12,6 +12,7 @@
 #include "files/result_file_legacy.h"
 #include "files/result_file_reading.h"
 #include "files/result_file_writer.h"
+#include "files/web_check_apart.h"
 #include "files/web_check_factors.h"
 
 namespace girvane {
@@ -206,6 +207,8 @@ void MarkBlocksRead(DataSet& ds, int blocks, Byte version, const ResultStage& st
     if (ds.CalcDone[5] == 1) ds.WebCheckMethod[1] = WebCheckMethodOfRecords(ds, 1);
     ds.WebCheckConditions[0] = WebCheckConditionsOfRecords(ds, 0);
     if (ds.CalcDone[5] == 1) ds.WebCheckConditions[1] = WebCheckConditionsOfRecords(ds, 1);
+    ds.WebCheckApart[0] = WebCheckApartOfRecords(ds, 0);
+    if (ds.CalcDone[5] == 1) ds.WebCheckApart[1] = WebCheckApartOfRecords(ds, 1);
   }
 }
 

@@ -246,6 +246,11 @@ struct WebResults {
   // with; the conditions may be edited after the check, the results not.
   std::array<Byte, 2> WebCheckMethod{};
   std::array<WebCheckApplied, 2> WebCheckConditions{};
+  // 1 where the state's check took the right web (web 1) apart from the
+  // left: the results then hold both webs. The section conditions that decide
+  // it may be edited after the check; the result views show the webs the
+  // check computed.
+  std::array<Byte, 2> WebCheckApart{};
 
   bool operator==(const WebResults&) const = default;
 };

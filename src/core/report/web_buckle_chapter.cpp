@@ -105,14 +105,15 @@ void PrintStateRows(ReportContext& ctx, Byte state, int rowsPerPage, bool englis
     return;
   }
   const std::size_t webs = std::min<std::size_t>(
-      {WebsApart(ds) ? 2u : 1u, ds.WebPanels.rows(), ds.WebResultSum.extent(1)});
+      {WebsCheckedApart(ds, state) ? 2u : 1u, ds.WebPanels.rows(), ds.WebResultSum.extent(1)});
   const std::size_t positions = ListedPositions(ds);
   for (std::size_t web = 0; web < webs; ++web) {
     // Each web's list opens with its own column headers, which name its web
     // on every page, and counts its rows from zero, on the page the list
     // before it ended on.
-    RowPager pager(ctx, rowsPerPage, 3,
-                   WebBuckleHeaders(english, state, ApartWebName(ds, static_cast<Byte>(web))));
+    RowPager pager(
+        ctx, rowsPerPage, 3,
+        WebBuckleHeaders(english, state, CheckedWebName(ds, state, static_cast<Byte>(web))));
     for (std::size_t k = 0; k < positions; ++k) {
       const std::array<std::string, 3> lines =
           WebBuckleRow(ds, state, static_cast<Byte>(web), static_cast<Long>(k));

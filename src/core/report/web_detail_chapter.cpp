@@ -7,15 +7,15 @@ namespace girvane {
 std::vector<WebDetailCall> WebDetailChapterCalls(const DataSet& ds, const AppState& app,
                                                  Byte start) {
   std::vector<WebDetailCall> calls;
-  const bool apart = WebsApart(ds);
   const bool failingOnly = app.WebDetailFailingOnly == 1;
   Byte flagNew = start;
   auto part = [&](Byte state, Byte flagChap) {
     WebDetailSelection left{true, true, state, 0, failingOnly};
     calls.push_back({left, flagNew, flagChap});
     flagNew = 1;
-    // The right web follows on a page of its own, within the same part.
-    if (apart) {
+    // The right web, where the state's check took it apart, follows on a
+    // page of its own, within the same part.
+    if (WebsCheckedApart(ds, state)) {
       WebDetailSelection right = left;
       right.web = 1;
       calls.push_back({right, 1, 0});

@@ -42,6 +42,18 @@ std::size_t At(Long row) {
   return static_cast<std::size_t>(row);
 }
 
+// Whether the state's run checked the web: a right web it never computed has
+// no pages, rather than pages that call it needing no check.
+bool WebOfRun(const DataSet& ds, Byte state, Byte web) {
+  return web == 0 || (web == 1 && WebsCheckedApart(ds, state));
+}
+
+// Whether a row of a web has results of the state to show.
+bool RowShown(const DataSet& ds, Byte state, Byte web, Long row) {
+  return state <= 1 && WebOfRun(ds, state, web) && row >= 0 && WebResultsCurrent(ds, state) &&
+         row < ds.WebPanelCount;
+}
+
 // Computed and verdict of sub-panel k of a web part in a state, by the kind
 // of table: 1 passes, 0 fails, other values print nothing.
 struct SubVerdict {
@@ -137,7 +149,7 @@ void PrintTablePage(PageDocument& doc, const DataSet& ds, WebDetailTable table, 
   if (flagNp == 1) doc.newPage();
   const WebPanelRecord& panel = ds.WebPanels(web, At(row));
   doc.printLine(std::string(upper ? "腹板パネル座屈（上側" : "腹板パネル座屈（下側") +
-                ApartWebName(ds, web) + "－パネル：" +
+                CheckedWebName(ds, state, web) + "－パネル：" +
                 (upper ? panel.Upper.Label : panel.Lower.Label) + "）");
   if (!content.note.empty()) doc.printLine(content.note);
   const double w = doc.pageWidth();
@@ -293,8 +305,7 @@ TableContent GuideContent(const DataSet& ds, Byte state, Byte web, Long row) {
 
 void PrintTable(PageDocument& doc, const DataSet& ds, WebDetailTable table, Byte flagNp, Byte state,
                 Byte web, Long row) {
-  if (state > 1 || web > 1 || row < 0 || !WebResultsCurrent(ds, state) || row >= ds.WebPanelCount)
-    return;
+  if (!RowShown(ds, state, web, row)) return;
   switch (table) {
     case WebDetailTable::Upper:
     case WebDetailTable::LowerSpec:
@@ -328,8 +339,7 @@ void PrintChapterHead(const DataSet& ds, PageDocument& doc, Byte flagChap) {
 }  // namespace
 
 bool WebPartFails(const DataSet& ds, Byte state, Byte web, Long row, bool upper) {
-  if (state > 1 || web > 1 || row < 0 || !WebResultsCurrent(ds, state) || row >= ds.WebPanelCount)
-    return false;
+  if (!RowShown(ds, state, web, row)) return false;
   const WebDetailTable table = upper ? WebDetailTable::Upper : LowerTableOf(ds, state, web, row);
   return Fails(ds, table, state, web, row);
 }
@@ -338,7 +348,7 @@ std::vector<WebDetailPage> WebDetailPages(const DataSet& ds, const WebDetailSele
   std::vector<WebDetailPage> pages;
   const Byte state = sel.state == 0 ? 0 : 1;
   const Byte web = sel.web == 0 ? 0 : 1;
-  if (!WebResultsCurrent(ds, state)) return pages;
+  if (!WebResultsCurrent(ds, state) || !WebOfRun(ds, state, web)) return pages;
   // The filter looks at the state before reinforcement, whichever is shown.
   const bool filter = sel.failingOnly;
   if (filter && !WebResultsCurrent(ds, 0)) return pages;

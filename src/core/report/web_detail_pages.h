@@ -34,7 +34,8 @@ struct WebDetailPage {
 
 // The pages in order (row by row, the upper part before the lower), so that
 // entry n is page n of the detail window's document. None while the state's
-// results are not current.
+// results are not current, nor for a right web the state's check did not
+// take apart.
 std::vector<WebDetailPage> WebDetailPages(const DataSet& ds, const WebDetailSelection& selection);
 
 // Whether a web part has a checked sub-panel 0 to 2 that fails in a state, by

@@ -6,6 +6,7 @@
 #include "model/number_format.h"
 #include "model/report_settings.h"
 #include "model/used_rows.h"
+#include "model/webs_apart.h"
 
 namespace girvane {
 
@@ -119,7 +120,8 @@ void PrtWebOrderLog(const DataSet& ds, PageDocument& doc) {
   doc.printLine("");
   doc.printLine(kWebOrderLogHeader);
 
-  const bool separateWebs = ds.WebHeightMode == 1 && ds.BridgeType == 2;
+  // Only the check after reinforcement writes a log: its run tells the webs.
+  const bool separateWebs = WebsCheckedApart(ds, 1);
   const std::size_t count = UsedRows(ds.WebOrderCount, ds.WebOrderLog.size());
   int counter = 0;
   auto newPageWithHeader = [&] {

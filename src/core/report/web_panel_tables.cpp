@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/used_rows.h"
+#include "model/webs_apart.h"
 #include "report/chapter_frame.h"
 #include "section/steel_grade.h"
 
@@ -185,7 +186,7 @@ void PrintWebPanelTables(ReportContext& ctx, bool english) {
   const DataSet& ds = ctx.ds;
   PageDocument& doc = ctx.doc;
   const int rowsPerPage = WebPanelRowsPerPage(ctx);
-  const bool apart = ds.WebHeightMode == 1 && ds.BridgeType == 2;
+  const bool apart = WebsApart(ds);
   const std::size_t webs = std::min<std::size_t>(apart ? 2 : 1, ds.WebPanels.rows());
   const std::size_t count = UsedRows(ds.WebPanelCount, ds.WebPanels.cols());
 

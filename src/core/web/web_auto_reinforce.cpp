@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/webs_apart.h"
 #include "web/stiffener_steps.h"
 #include "web/web_panel_checks.h"
 #include "web/web_result_records.h"
@@ -77,15 +78,11 @@ LoggedSide SideResults(const DataSet& ds, Byte state, Byte web, Byte side, Long 
   return out;
 }
 
-bool RightWebChecked(const DataSet& ds) {
-  return ds.WebHeightMode == 1 && ds.BridgeType == 2;
-}
-
 // Every half of every checked row in the order of the rows (web 0 upper, web
 // 0 lower, web 1 upper, web 1 lower), then stably by group.
 std::vector<GroupMember> MembersByGroup(const DataSet& ds) {
   std::vector<GroupMember> members;
-  const Byte webs = RightWebChecked(ds) ? 2 : 1;
+  const Byte webs = WebsApart(ds) ? 2 : 1;
   members.reserve(At(ds.WebPanelCount) * 2 * webs);
   for (Long i = 0; i < ds.WebPanelCount; ++i) {
     for (Byte web = 0; web < webs; ++web) {

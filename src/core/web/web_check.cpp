@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "analysis/step_forces.h"
+#include "files/web_check_apart.h"
 #include "model/webs_apart.h"
 #include "section/sect_check_alloc.h"
 #include "web/web_auto_reinforce.h"
@@ -100,6 +101,7 @@ bool CalcWebCheck(DataSet& ds, Ui& ui, Byte state) {
     } else {
       AllocateWebResults(ds);
     }
+    ds.WebCheckApart[1] = 0;
   }
 
   if (state == 1 && ds.WebReinforceMode == 1.0) {
@@ -109,6 +111,10 @@ bool CalcWebCheck(DataSet& ds, Ui& ui, Byte state) {
   }
   ds.WebCheckCounts[state] = WebCheckCountsOf(ds);
   ds.WebCheckMethod[state] = ds.LowerCheckMethod;
+  // Taken from the records the run wrote, as reading the results file takes
+  // it: a right web of which no row could be computed is shown neither now
+  // nor after the project is opened again.
+  ds.WebCheckApart[state] = WebCheckApartOfRecords(ds, state);
   ds.WebCheckConditions[state] = {ds.UnevenFactorM, ds.UnevenFactorS, ds.UnevenFactorR,
                                   ds.LowerFlangeInReaction};
   // The guideline records are saved only while this flag is 1.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "analysis/step_forces.h"
+#include "model/webs_apart.h"
 #include "section/check_locations.h"
 #include "section/sect_check.h"
 #include "section/sect_check_alloc.h"
@@ -222,7 +223,7 @@ bool MakeWebPanelData(DataSet& ds, Ui& ui) {
   g.FactorM = ds.SectCheckFactors[g.State].UnevenFactorM;
   g.FactorS = ds.SectCheckFactors[g.State].UnevenFactorS;
   g.Box = ds.BridgeType == 2;
-  const bool rightWeb = g.Box && ds.WebHeightMode == 1;
+  const bool rightWeb = WebsApart(ds);
 
   const Long rows = 3 * StiffenerPanelCount(ds);
   ds.WebPanelCount = rows;

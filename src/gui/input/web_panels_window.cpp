@@ -16,6 +16,7 @@
 #include "app/input/web_panels_commands.h"
 #include "input/web_pictures.h"
 #include "model/count_text.h"
+#include "model/webs_apart.h"
 #include "platform/sheet_widget.h"
 #include "ui/ui.h"
 #include "web/web_panel_table.h"
@@ -127,7 +128,8 @@ void WebPanelsWindow::refreshGrids() {
 void WebPanelsWindow::prepare() {
   DataSet& ds = context().ds;
   flagWebLR_ = 0;
-  const bool choice = WebChoiceEnabled(ds);
+  // The right web can be chosen where the table holds one.
+  const bool choice = WebsApart(ds);
   web_->button(0)->setChecked(true);
   for (QAbstractButton* b : web_->buttons()) b->setEnabled(choice);
   build_->setEnabled(ds.WebDataReady[0] == 1);

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "figures/sect_struct_figure.h"
+#include "model/webs_apart.h"
 #include "platform/canvas_view.h"
 #include "platform/printer_paper.h"
 #include "platform/text_fit.h"
@@ -105,7 +106,7 @@ void SectStructWindow::loadRoutine() {
     state_ = context().app.WebViewState == 1 ? 1 : 0;
     web_ = 0;
     stateOption(state_)->setChecked(true);
-    const bool twoWebs = ds.BridgeType == 2 && ds.WebHeightMode == 1;
+    const bool twoWebs = WebsApart(ds);
     if (!twoWebs)
       webOption(0)->setChecked(true);
     else

@@ -114,7 +114,8 @@ WebDetailWindow::WebDetailWindow(MainWindow& main) : main_(main) {
     });
   }
   connect(stateGroup, &QButtonGroup::idClicked, this, [this](int id) {
-    ClickWebDetailState(context().app, state_, static_cast<Byte>(id));
+    ClickWebDetailState(context().ds, context().app, state_, static_cast<Byte>(id));
+    showOptions();
     checkShownOptions();
   });
   connect(webGroup, &QButtonGroup::idClicked, this, [this](int id) {

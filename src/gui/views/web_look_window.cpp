@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "files/result_availability.h"
+#include "model/webs_apart.h"
 #include "platform/sheet_widget.h"
 #include "platform/twips.h"
 #include "shell/main_window.h"
@@ -69,6 +70,7 @@ WebLookWindow::WebLookWindow(MainWindow& main)
   webs_[0]->setChecked(true);
   connect(stateGroup, &QButtonGroup::idClicked, this, [this](int index) {
     context().app.WebViewState = static_cast<Byte>(index);
+    followCheckedWebs();
     rebuild();
   });
   connect(webGroup, &QButtonGroup::idClicked, this, [this](int) { rebuild(); });
@@ -116,12 +118,17 @@ void WebLookWindow::setOptions() {
   if (before) pick(after ? (viewState == 1 ? 1 : 0) : 0);
   states_[1]->setEnabled(after);
   if (after) pick(viewState == 1 ? 1 : 0);
-  const bool twoWebs = d.WebHeightMode == 1 && d.BridgeType == 2;
+  followCheckedWebs();
+  orderButton_->setEnabled(d.WebReinforceMode == 1.0);
+}
+
+void WebLookWindow::followCheckedWebs() {
+  // The right web only where the state shown checked it apart from the left.
+  const bool twoWebs = WebsCheckedApart(ds(), state());
   if (!twoWebs) webs_[0]->setChecked(true);
   webFrame_->setEnabled(twoWebs);
   webs_[0]->setEnabled(twoWebs);
   webs_[1]->setEnabled(twoWebs);
-  orderButton_->setEnabled(d.WebReinforceMode == 1.0);
 }
 
 void WebLookWindow::buildTable() {

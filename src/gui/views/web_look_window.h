@@ -36,6 +36,7 @@ class WebLookWindow : public TableWindow {
   void fitGrid() override;
 
  private:
+  void followCheckedWebs();
   void setNgButton();
   void placePictures();
 

@@ -22,7 +22,7 @@ std::size_t At(Long i) {
   return static_cast<std::size_t>(i);
 }
 
-// n rows on both webs, checked in both states, every part with one checked
+// n rows on both webs, checked apart in both states, every part with one checked
 // sub-panel that passes. Row i's labels: "U<i>" and "L<i>" on the left web,
 // "RU<i>" and "RL<i>" on the right one.
 DataSet ListSet(Long n) {
@@ -44,6 +44,7 @@ DataSet ListSet(Long n) {
       }
     }
   testing::MarkRunsCurrent(ds, 5);
+  ds.WebCheckApart = {1, 1};
   return ds;
 }
 
@@ -52,38 +53,44 @@ void Fail(DataSet& ds, Byte state, std::size_t web, Long row, bool upper) {
   (upper ? d.UpperSub[0].OK : d.LowerSub[0].OK) = 0;
 }
 
-TEST(LoadWebDetailOptions, StateAndWebOptionsFollowTheChecksAndTheGirder) {
+// The web options follow what the chosen state's check took, not the section
+// conditions: every case sets the conditions to the opposite of that check.
+TEST(LoadWebDetailOptions, StateAndWebOptionsFollowTheChecksAndTheirWebs) {
   struct Case {
-    Byte before, after, viewState, bridgeType, heightMode;
+    Byte before, after, viewState, apart0, apart1;
     Byte startState, startWeb;
-    // expected
     bool stateEnabled0, stateEnabled1, webEnabled;
     Byte state, web, viewStateAfter;
     bool clicked;
   };
   const Case cases[] = {
       // Only the check before: "補強なし", "補強後" greyed out.
-      {1, 0, 1, 1, 0, 1, 0, true, false, false, 0, 0, 0, true},
-      {1, 0, 0, 1, 0, 0, 0, true, false, false, 0, 0, 0, false},
+      {1, 0, 1, 0, 0, 1, 0, true, false, false, 0, 0, 0, true},
+      {1, 0, 0, 0, 0, 0, 0, true, false, false, 0, 0, 0, false},
       // Both checks: the state the web-result views show.
-      {1, 1, 1, 1, 0, 0, 0, true, true, false, 1, 0, 1, true},
-      {1, 1, 0, 1, 0, 1, 0, true, true, false, 0, 0, 0, true},
-      {1, 1, 1, 1, 0, 1, 0, true, true, false, 1, 0, 1, false},
-      // A box girder with webs of different heights: the webs open.
-      {1, 1, 0, 2, 1, 0, 1, true, true, true, 0, 1, 0, false},
-      // Equal webs, or unequal webs of a plate girder: the left web, greyed out.
-      {1, 1, 0, 2, 0, 0, 1, true, true, false, 0, 0, 0, true},
-      {1, 1, 0, 1, 1, 0, 1, true, true, false, 0, 0, 0, true},
+      {1, 1, 1, 0, 0, 0, 0, true, true, false, 1, 0, 1, true},
+      {1, 1, 0, 0, 0, 1, 0, true, true, false, 0, 0, 0, true},
+      {1, 1, 1, 0, 0, 1, 0, true, true, false, 1, 0, 1, false},
+      // Both checks took the webs of a box apart: the webs open.
+      {1, 1, 0, 1, 1, 0, 1, true, true, true, 0, 1, 0, false},
+      // Checked as one web: the left web, greyed out.
+      {1, 1, 0, 0, 0, 0, 1, true, true, false, 0, 0, 0, true},
+      // Only the check after reinforcement took them apart: open there alone.
+      {1, 1, 0, 0, 1, 0, 1, true, true, false, 0, 0, 0, true},
+      {1, 1, 1, 0, 1, 1, 1, true, true, true, 1, 1, 1, false},
+      {1, 1, 1, 1, 0, 1, 1, true, true, false, 1, 0, 1, true},
       // No check done: nothing is selected.
-      {0, 0, 1, 1, 0, 1, 0, false, false, false, 1, 0, 1, false},
+      {0, 0, 1, 0, 0, 1, 0, false, false, false, 1, 0, 1, false},
   };
   for (const Case& c : cases) {
     DataSet ds;
     ds.CalcDone[0] = ds.CalcDone[1] = ds.CalcDone[2] = 1;  // the web check stands on these
     ds.CalcDone[4] = c.before;
     ds.CalcDone[5] = c.after;
-    ds.BridgeType = c.bridgeType;
-    ds.WebHeightMode = c.heightMode;
+    ds.WebCheckApart = {c.apart0, c.apart1};
+    const bool apartShown = (c.state == 1 ? c.apart1 : c.apart0) == 1;
+    ds.BridgeType = 2;
+    ds.WebHeightMode = apartShown ? 0 : 1;
     AppState app;
     app.WebViewState = c.viewState;
     WebDetailWindowState w;
@@ -104,8 +111,6 @@ TEST(LoadWebDetailOptions, StateAndWebOptionsFollowTheChecksAndTheGirder) {
 
 TEST(LoadWebDetailOptions, ShownOptionsGoBackButTheFilterStays) {
   DataSet ds = ListSet(1);
-  ds.BridgeType = 2;
-  ds.WebHeightMode = 1;
   AppState app;
   WebDetailWindowState w;
   LoadWebDetailOptions(ds, app, w);
@@ -113,7 +118,7 @@ TEST(LoadWebDetailOptions, ShownOptionsGoBackButTheFilterStays) {
   // Pages built for the lower part of the right web after reinforcement,
   // failing parts only.
   w.options.upper = false;
-  ClickWebDetailState(app, w, 1);
+  ClickWebDetailState(ds, app, w, 1);
   w.options.web = 1;
   ClickWebDetailFilter(app, w, 1);
   EXPECT_FALSE(WebDetailShownCurrent(w));
@@ -135,18 +140,19 @@ TEST(LoadWebDetailOptions, ShownOptionsGoBackButTheFilterStays) {
   EXPECT_FALSE(WebDetailShownCurrent(w));
   // Prepared: the options stay, only the record goes back.
   w.shown.state = 1;
-  ClickWebDetailState(app, w, 0);
+  ClickWebDetailState(ds, app, w, 0);
   EXPECT_FALSE(LoadWebDetailOptions(ds, app, w));
   EXPECT_EQ(w.options.state, 0);
   EXPECT_EQ(w.shown.state, 0);
 }
 
 TEST(WebDetailOptions, ClicksCarryTheStateAndTheFilterToTheOtherViews) {
+  const DataSet ds;
   AppState app;
   WebDetailWindowState w;
-  ClickWebDetailState(app, w, 1);
+  ClickWebDetailState(ds, app, w, 1);
   EXPECT_EQ(app.WebViewState, 1);
-  ClickWebDetailState(app, w, 0);
+  ClickWebDetailState(ds, app, w, 0);
   EXPECT_EQ(app.WebViewState, 0);
   ClickWebDetailFilter(app, w, 1);
   EXPECT_EQ(app.WebDetailFailingOnly, 1);

@@ -194,6 +194,8 @@ inline void FillAllResults(DataSet& ds) {
   const WebCheckApplied webApplied{ds.UnevenFactorM, ds.UnevenFactorS, ds.UnevenFactorR,
                                    ds.LowerFlangeInReaction};
   ds.WebCheckConditions = {webApplied, webApplied};
+  // Every record filled, the right web's too: both states checked apart.
+  ds.WebCheckApart = {1, 1};
 }
 
 // The project: counts, input left at a new project's values, all results.

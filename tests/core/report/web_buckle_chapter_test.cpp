@@ -262,13 +262,18 @@ TEST(WebBuckleChapter, APageTooShortPutsEachRowOnItsOwnPage) {
   }
 }
 
-TEST(WebBuckleChapter, TheRightWebOnlyForABoxGirderWithWebsApart) {
+// The right web's list follows where the check took it apart, whatever the
+// section conditions say since: a box edited to equal webs or a plate girder
+// keeps both lists, a check of one web never gains a second.
+TEST(WebBuckleChapter, TheRightWebOnlyWhereTheCheckTookItApart) {
   struct Case {
-    Byte bridgeType, heightMode;
+    Byte apart, bridgeType, heightMode;
     bool right;
-  } cases[] = {{2, 1, true}, {2, 0, false}, {1, 1, false}, {0, 1, false}};
+  } cases[] = {{1, 2, 1, true},  {1, 2, 0, true},  {1, 1, 1, true}, {0, 2, 1, false},
+               {0, 2, 0, false}, {0, 1, 1, false}, {0, 0, 1, false}};
   for (const Case& c : cases) {
     DataSet ds = BuckleSet(3);
+    ds.WebCheckApart = {c.apart, c.apart};
     ds.BridgeType = c.bridgeType;
     ds.WebHeightMode = c.heightMode;
     Report r;
@@ -281,24 +286,24 @@ TEST(WebBuckleChapter, TheRightWebOnlyForABoxGirderWithWebsApart) {
       headers += line.starts_with(kHeader1) ? 1 : 0;
       right = right || line.starts_with("   1 U10");
     }
-    EXPECT_EQ(headers, c.right ? 2 : 1) << int(c.bridgeType) << int(c.heightMode);
-    EXPECT_EQ(right, c.right);
+    const std::string at = std::to_string(&c - cases);
+    EXPECT_EQ(headers, c.right ? 2 : 1) << at;
+    EXPECT_EQ(right, c.right) << at;
     // The right web follows directly, counted from zero again; each list
     // names its web, a single web's list names none.
     if (c.right) {
-      ASSERT_EQ(lines.size(), 3u + 2 * (3u + 9u));
-      EXPECT_EQ(lines[3], kHeader1Left);
-      EXPECT_EQ(lines[15], kHeader1Right);
+      ASSERT_EQ(lines.size(), 3u + 2 * (3u + 9u)) << at;
+      EXPECT_EQ(lines[3], kHeader1Left) << at;
+      EXPECT_EQ(lines[15], kHeader1Right) << at;
     } else {
-      EXPECT_EQ(lines[3], kHeader1);
+      EXPECT_EQ(lines[3], kHeader1) << at;
     }
   }
 }
 
 TEST(WebBuckleChapter, TheRightWebFollowsWithoutABreak) {
   DataSet ds = BuckleSet(15);
-  ds.BridgeType = 2;
-  ds.WebHeightMode = 1;
+  ds.WebCheckApart = {1, 1};
   Report r(EmFor(66));  // 19 rows a page
   r.run(ds);
   // The left web's 15 rows, then at once the right web's headers and its 15

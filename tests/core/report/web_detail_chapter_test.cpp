@@ -59,35 +59,37 @@ WebDetailCall Call(Byte state, Byte web, Byte flagNew, Byte flagChap, bool faili
 
 using Calls = std::vector<WebDetailCall>;
 
+// The right web's calls follow each state's own check, whatever the section
+// conditions say since (a box with unequal webs in every case here).
 TEST(WebDetailChapter, CallsForOneAndTwoWebs) {
   struct Case {
-    Byte before, after, bridgeType, heightMode, start, failingOnly;
+    Byte before, after, apart0, apart1, start, failingOnly;
     Calls calls;
   } cases[] = {
-      {1, 1, 1, 0, 1, 0, {Call(0, 0, 1, 1), Call(1, 0, 1, 2)}},
-      {1, 1, 2, 1, 1, 0, {Call(0, 0, 1, 1), Call(0, 1, 1, 0), Call(1, 0, 1, 2), Call(1, 1, 1, 0)}},
-      // Webs apart only for a box girder.
-      {1, 1, 2, 0, 1, 0, {Call(0, 0, 1, 1), Call(1, 0, 1, 2)}},
-      {1, 1, 1, 1, 1, 0, {Call(0, 0, 1, 1), Call(1, 0, 1, 2)}},
+      {1, 1, 0, 0, 1, 0, {Call(0, 0, 1, 1), Call(1, 0, 1, 2)}},
+      {1, 1, 1, 1, 1, 0, {Call(0, 0, 1, 1), Call(0, 1, 1, 0), Call(1, 0, 1, 2), Call(1, 1, 1, 0)}},
+      // Each state by the webs its own check took.
+      {1, 1, 1, 0, 1, 0, {Call(0, 0, 1, 1), Call(0, 1, 1, 0), Call(1, 0, 1, 2)}},
+      {1, 1, 0, 1, 1, 0, {Call(0, 0, 1, 1), Call(1, 0, 1, 2), Call(1, 1, 1, 0)}},
       // The first part called starts the document when nothing came before.
-      {1, 1, 1, 0, 0, 0, {Call(0, 0, 0, 1), Call(1, 0, 1, 2)}},
-      {0, 1, 1, 0, 0, 0, {Call(1, 0, 0, 2)}},
-      {0, 1, 2, 1, 0, 0, {Call(1, 0, 0, 2), Call(1, 1, 1, 0)}},
-      {1, 0, 2, 1, 0, 0, {Call(0, 0, 0, 1), Call(0, 1, 1, 0)}},
-      {0, 0, 2, 1, 0, 0, {}},
+      {1, 1, 0, 0, 0, 0, {Call(0, 0, 0, 1), Call(1, 0, 1, 2)}},
+      {0, 1, 0, 0, 0, 0, {Call(1, 0, 0, 2)}},
+      {0, 1, 1, 1, 0, 0, {Call(1, 0, 0, 2), Call(1, 1, 1, 0)}},
+      {1, 0, 1, 1, 0, 0, {Call(0, 0, 0, 1), Call(0, 1, 1, 0)}},
+      {0, 0, 1, 1, 0, 0, {}},
       // A detail window open at its failing-only choice narrows every call.
-      {1, 1, 1, 0, 1, 1, {Call(0, 0, 1, 1, true), Call(1, 0, 1, 2, true)}},
+      {1, 1, 0, 0, 1, 1, {Call(0, 0, 1, 1, true), Call(1, 0, 1, 2, true)}},
   };
   for (const Case& c : cases) {
     DataSet ds = DetailSet(2);
     ds.PrtItems[ItemWebDetailBefore].PrintFlag = c.before;
     ds.PrtItems[ItemWebDetailAfter].PrintFlag = c.after;
-    ds.BridgeType = c.bridgeType;
-    ds.WebHeightMode = c.heightMode;
+    ds.BridgeType = 2;
+    ds.WebHeightMode = 1;
+    ds.WebCheckApart = {c.apart0, c.apart1};
     AppState app;
     app.WebDetailFailingOnly = c.failingOnly;
-    EXPECT_EQ(WebDetailChapterCalls(ds, app, c.start), c.calls)
-        << int(c.before) << int(c.after) << int(c.bridgeType) << int(c.heightMode) << int(c.start);
+    EXPECT_EQ(WebDetailChapterCalls(ds, app, c.start), c.calls) << (&c - cases);
   }
 }
 
@@ -136,8 +138,7 @@ TEST(WebDetailChapter, BothPartsInJapaneseAlsoInAnEnglishReport) {
 
 TEST(WebDetailChapter, TheRightWebFollowsOnANewPageWithoutEntries) {
   DataSet ds = DetailSet(2);
-  ds.BridgeType = 2;
-  ds.WebHeightMode = 1;
+  ds.WebCheckApart = {1, 1};
   ds.PrtItems[ItemWebDetailAfter].PrintFlag = 0;
   Built b(ds);
   // Four pages of the left web, four of the right, one tree entry and tag.

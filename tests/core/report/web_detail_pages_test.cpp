@@ -142,34 +142,48 @@ TEST(WebDetailPages, PageSetUpAndTheFirstTableOnTheCurrentPage) {
     }
 }
 
-// For a box whose webs are checked apart every page names its web in its
+// For a box whose webs were checked apart every page names its web in its
 // title, in either report language, so that a loose page of the right web is
-// not taken for the left's; a single web's titles stay as they were.
+// not taken for the left's; a single web's titles stay as they were. The
+// check decides, not the section conditions as they stand since; a right web
+// the check did not take has no pages at all.
 TEST(WebDetailPages, TitlesNameTheWebOfABoxCheckedApart) {
   struct Case {
-    Byte type, mode, web;
+    Byte apart, type, mode, web;
     const char* upper;
     const char* lower;
   };
   const Case cases[] = {
-      {2, 1, 0, "腹板パネル座屈（上側（腹板左）－パネル：U0）",
+      {1, 2, 1, 0, "腹板パネル座屈（上側（腹板左）－パネル：U0）",
        "腹板パネル座屈（下側（腹板左）－パネル：L0）"},
-      {2, 1, 1, "腹板パネル座屈（上側（腹板右）－パネル：U0）",
+      {1, 2, 1, 1, "腹板パネル座屈（上側（腹板右）－パネル：U0）",
        "腹板パネル座屈（下側（腹板右）－パネル：L0）"},
-      {2, 0, 0, "腹板パネル座屈（上側－パネル：U0）", "腹板パネル座屈（下側－パネル：L0）"},
-      {1, 1, 0, "腹板パネル座屈（上側－パネル：U0）", "腹板パネル座屈（下側－パネル：L0）"},
+      {1, 2, 0, 1, "腹板パネル座屈（上側（腹板右）－パネル：U0）",
+       "腹板パネル座屈（下側（腹板右）－パネル：L0）"},
+      {1, 1, 1, 0, "腹板パネル座屈（上側（腹板左）－パネル：U0）",
+       "腹板パネル座屈（下側（腹板左）－パネル：L0）"},
+      {0, 2, 0, 0, "腹板パネル座屈（上側－パネル：U0）", "腹板パネル座屈（下側－パネル：L0）"},
+      {0, 2, 1, 0, "腹板パネル座屈（上側－パネル：U0）", "腹板パネル座屈（下側－パネル：L0）"},
+      {0, 2, 1, 1, nullptr, nullptr},
   };
   for (const Case& c : cases) {
     for (const Byte english : {Byte{0}, Byte{1}}) {
       DataSet ds = DetailSet(1);
+      ds.WebCheckApart = {c.apart, c.apart};
       ds.BridgeType = c.type;
       ds.WebHeightMode = c.mode;
       ds.PrtEnglish = english;
+      const WebDetailSelection sel{true, true, 0, c.web, false};
+      const std::string at = std::to_string(&c - cases) + " " + std::to_string(english);
+      if (!c.upper) {
+        EXPECT_TRUE(WebDetailPages(ds, sel).empty()) << at;
+        continue;
+      }
       Doc d;
-      ReadPrintWebDetail(ds, {true, true, 0, c.web, false}, d.doc, 0, 0);
-      ASSERT_EQ(d.doc.pageCount(), 2);
-      EXPECT_EQ(d.lines(1).front(), c.upper) << int(english);
-      EXPECT_EQ(d.lines(2).front(), c.lower) << int(english);
+      ReadPrintWebDetail(ds, sel, d.doc, 0, 0);
+      ASSERT_EQ(d.doc.pageCount(), 2) << at;
+      EXPECT_EQ(d.lines(1).front(), c.upper) << at;
+      EXPECT_EQ(d.lines(2).front(), c.lower) << at;
     }
   }
 }

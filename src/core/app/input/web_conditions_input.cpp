@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/number_format.h"
+#include "model/webs_apart.h"
 #include "ui/ui.h"
 
 namespace girvane {
@@ -95,7 +96,7 @@ void ReadInWebCond(DataSet& ds, WebCondControls& c) {
 WebCondEnabling WebCondEnabled(const DataSet& ds, const WebCondControls& c) {
   WebCondEnabling e;
   e.afterState = ds.CalcDone[3] == 1;
-  e.sameStiffening = ds.BridgeType == 2 && ds.WebHeightMode == 1;
+  e.sameStiffening = WebsApart(ds);
   e.guideFactor = c.lowerMethod == 1 || c.lowerMethod == 2;
   e.dastControls = c.lowerMethod == 0;
   e.sequences = c.reinforceMode == 1;

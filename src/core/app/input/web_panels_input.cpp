@@ -523,8 +523,4 @@ void WebGradeChosen(const WebPanelSheets& grids, int row) {
   stresses.setNumber(WebColYield, row, GetYieldPoint(static_cast<Byte>(grade), thickness));
 }
 
-bool WebChoiceEnabled(const DataSet& ds) {
-  return ds.BridgeType == 2 && ds.WebHeightMode == 1;
-}
-
 }  // namespace girvane

@@ -79,7 +79,4 @@ bool CopyCountToGroup(const DataSet& ds, const WebPanelSheets& grids, int tab, i
 // the grade's yield point for the web thickness of tab 3's row.
 void WebGradeChosen(const WebPanelSheets& grids, int row);
 
-// Whether the right web can be chosen: a box girder with unequal webs.
-bool WebChoiceEnabled(const DataSet& ds);
-
 }  // namespace girvane

@@ -4,6 +4,7 @@
 
 #include "core/web/web_fixture.h"
 #include "draw/sheet.h"
+#include "model/webs_apart.h"
 #include "scripted_ui.h"
 
 namespace girvane {
@@ -307,7 +308,7 @@ TEST(WebPanelsInput, TheRightWebIsOnlyForABoxWithUnequalWebs) {
   for (auto [type, mode, on] : {std::tuple{2, 1, true}, {2, 0, false}, {1, 1, false}}) {
     ds.BridgeType = static_cast<Byte>(type);
     ds.WebHeightMode = static_cast<Byte>(mode);
-    EXPECT_EQ(WebChoiceEnabled(ds), on);
+    EXPECT_EQ(WebsApart(ds), on);
   }
 }
 
