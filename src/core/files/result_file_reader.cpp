@@ -48,16 +48,11 @@ void ResultReadSession::checkStepModel() {
 
 int ResultReadSession::commitTo(DataSet& ds) {
   if (!cut_ && !in_.atEnd()) leftOver_ = true;
-  if (leftOver_ || !stepCountRead_) return 0;
-  int blocks = 0;
-  while (blocks < ResultBlockCount && whole_[blocks]) ++blocks;
-  // A file that ends inside its first block is damaged: its StepCount has
-  // no step model to go with it.
-  if (cut_ && blocks == 0) return 0;
+  if (mismatched() || !stepCountRead_) return 0;
   ds.StepCount = stage_.StepCount;
-  for (int b = 0; b < blocks; ++b)
+  for (int b = 0; b < blocksRead_; ++b)
     for (ResultCommit& commit : commits_[b]) commit(ds, stage_);
-  return blocks;
+  return blocksRead_;
 }
 
 namespace {
@@ -97,7 +92,7 @@ void ReadResultVer3To6(ResultReadSession& s, Byte version) {
     return;
   }
   stage.WebGuideOn = 1;
-  s.extendBlock(3, [&c](auto& v) { VisitWebGuide(v, c); });
+  s.readBlock(3, [&c](auto& v) { VisitWebGuide(v, c); });
 }
 
 // The file keeps no record of the lower-side method a state was checked
@@ -256,9 +251,10 @@ void ResetResultStatus(DataSet& ds) {
   SetAll(&ds.WebDataReady[1], &ds.WebDataReady[9], 0);
 }
 
-int ReadResultBytes(DataSet& ds, std::string_view bytes) {
+ResultsRead ReadResults(DataSet& ds, std::string_view bytes) {
   ResetResultStatus(ds);
-  int blocks = 0;
+  ResultsRead read;
+  int& blocks = read.blocks;
   if (!bytes.empty()) {
     const auto version = static_cast<Byte>(bytes[0]);
     ResultReadSession session(ds, bytes.substr(1));
@@ -274,6 +270,7 @@ int ReadResultBytes(DataSet& ds, std::string_view bytes) {
     }
     if (known) {
       blocks = session.commitTo(ds);
+      read.mismatched = session.mismatched();
       MarkBlocksRead(ds, blocks, version, session.stage());
       // Blocks the project could not save again as they are (an older file
       // without what the current format keeps with them) are not offered:
@@ -286,17 +283,23 @@ int ReadResultBytes(DataSet& ds, std::string_view bytes) {
     }
   }
   ds.ResultFileVersion = CurrentResultFileVersion;
-  return blocks;
+  return read;
 }
 
-std::optional<FileError> ReadResultFile(DataSet& ds, const std::string& path) {
+int ReadResultBytes(DataSet& ds, std::string_view bytes) {
+  return ReadResults(ds, bytes).blocks;
+}
+
+ResultsRead ReadResultFile(DataSet& ds, const std::string& path) {
   ResetResultStatus(ds);
   ds.ResultFileVersion = CurrentResultFileVersion;
-  if (path.empty()) return std::nullopt;
+  if (path.empty()) return {};
   std::optional<FileError> error;
   std::optional<std::string> content = FileContent(path, error);
-  if (content) ReadResultBytes(ds, *content);
-  return error;
+  ResultsRead read;
+  if (content) read = ReadResults(ds, *content);
+  read.error = error;
+  return read;
 }
 
 }  // namespace girvane

@@ -269,7 +269,7 @@ TEST(ResultFileWrite, FileOnDiskRoundTripsAndReplacesTheOldOne) {
   EXPECT_EQ(testing::readAll(path), ResultFileBytes(written).bytes);
 
   DataSet read = InputOnly(written);
-  ASSERT_FALSE(ReadResultFile(read, path));
+  ASSERT_FALSE(ReadResultFile(read, path).error);
   EXPECT_EQ(read.CalcDone, written.CalcDone);
   EXPECT_TRUE(static_cast<const SectionResults&>(read) ==
               static_cast<const SectionResults&>(written));
