@@ -12,7 +12,7 @@ namespace girvane::testing {
 // are; their result statuses 1.
 inline void MarkRunsCurrent(DataSet& ds, int lastDone) {
   for (int k = 0; k <= lastDone; ++k) ds.CalcDone[static_cast<std::size_t>(k)] = 1;
-  ds.StepModelCounts = ds.ForceCounts = StepModelCountsOf(ds);
+  ds.StepModelCounts = ds.ForceCounts = ModelCountsOf(ds);
   for (std::size_t s = 0; s < 2; ++s) {
     ds.SectCheckCounts[s] = SectCheckCountsOf(ds);
     ds.WebCheckCounts[s] = SectCheckCountsOf(ds);

@@ -243,6 +243,14 @@ const DataSet& WebCheckedSample() {
   return sample;
 }
 
+const DataSet& SixCommandsSample() {
+  static const DataSet sample = [] {
+    QuietUi quiet;
+    return SampleAfterSixCommands(quiet, 0);
+  }();
+  return sample;
+}
+
 bool CalculateSampleProject(DataSet& ds, Ui& ui) {
   RunSampleCommands(ds, ui, {CalcCommand::Step});
   if (ds.CalcDone[0] != 1) return false;

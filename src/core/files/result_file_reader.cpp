@@ -166,12 +166,12 @@ void MarkBlocksRead(DataSet& ds, int blocks, Byte version, const ResultStage& st
     ds.OutputStatus[1] = 1;
     if (version >= 3) ds.OutputStatus[8] = 1;  // older files hold the overturning in block 2
     ds.CalcDone[0] = 1;
-    ds.StepModelCounts = StepModelCountsOf(ds);
+    ds.StepModelCounts = ModelCountsOf(ds);
   }
   if (blocks >= 2) {
     ds.CalcDone[1] = 1;
     SetAll(&ds.OutputStatus[2], &ds.OutputStatus[8], 1);
-    ds.ForceCounts = StepModelCountsOf(ds);
+    ds.ForceCounts = ModelCountsOf(ds);
   }
   if (blocks >= 3) {
     ds.CalcDone[2] = 1;
@@ -181,8 +181,8 @@ void MarkBlocksRead(DataSet& ds, int blocks, Byte version, const ResultStage& st
     if (reinforced) ds.CalcDone[3] = 1;
     ds.SectOutputStatus[0] = 1;
     ds.SectOutputStatus[1] = 1;
-    ds.SectCheckCounts[0] = CurrentModelCounts(ds);
-    if (reinforced) ds.SectCheckCounts[1] = CurrentModelCounts(ds);
+    ds.SectCheckCounts[0] = ModelCountsOf(ds);
+    if (reinforced) ds.SectCheckCounts[1] = ModelCountsOf(ds);
     // The file does not keep the conditions of the check: take the current ones.
     const SectCheckApplied applied{ds.BridgeType, ds.UnevenFactorM, ds.UnevenFactorS};
     ds.SectCheckFactors[0] = applied;
@@ -194,8 +194,8 @@ void MarkBlocksRead(DataSet& ds, int blocks, Byte version, const ResultStage& st
     ds.WebOutputStatus[0] = 1;
     ds.WebOutputStatus[1] = 1;
     ds.SectStructStatus = 1;
-    ds.WebCheckCounts[0] = CurrentModelCounts(ds);
-    if (ds.CalcDone[5] == 1) ds.WebCheckCounts[1] = CurrentModelCounts(ds);
+    ds.WebCheckCounts[0] = ModelCountsOf(ds);
+    if (ds.CalcDone[5] == 1) ds.WebCheckCounts[1] = ModelCountsOf(ds);
     ds.WebCheckMethod[0] = WebCheckMethodOfRecords(ds, 0);
     if (ds.CalcDone[5] == 1) ds.WebCheckMethod[1] = WebCheckMethodOfRecords(ds, 1);
     ds.WebCheckConditions[0] = WebCheckConditionsOfRecords(ds, 0);

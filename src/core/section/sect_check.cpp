@@ -153,6 +153,12 @@ bool PanelEnvelopesCurrent(const DataSet& ds) {
   return true;
 }
 
+std::string_view SectCheckFactorRefusal(const DataSet& ds) {
+  if (!(ds.UnevenFactorM > 0.0)) return kUnevenFactorMText;
+  if (!(ds.UnevenFactorS > 0.0)) return kUnevenFactorSText;
+  return "";
+}
+
 bool CalcSectCheck(DataSet& ds, Ui& ui, Byte state) {
   if (state > 1) return false;
   if (state == 1 && ds.CalcDone[2] == 0) {
@@ -168,14 +174,8 @@ bool CalcSectCheck(DataSet& ds, Ui& ui, Byte state) {
     ui.message(kStaleResultsText, kStaleResultsTitle, Icon::Error);
     return false;
   }
-  // A factor of 0 or less would zero every stress, pass every point and then
-  // divide the resisting values by it.
-  if (!(ds.UnevenFactorM > 0.0)) {
-    ui.message(kUnevenFactorMText, kSectCheckErrorTitle, Icon::Error);
-    return false;
-  }
-  if (!(ds.UnevenFactorS > 0.0)) {
-    ui.message(kUnevenFactorSText, kSectCheckErrorTitle, Icon::Error);
+  if (std::string_view text = SectCheckFactorRefusal(ds); !text.empty()) {
+    ui.message(text, kSectCheckErrorTitle, Icon::Error);
     return false;
   }
   if (allocate) {

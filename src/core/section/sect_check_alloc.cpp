@@ -7,18 +7,7 @@
 namespace girvane {
 
 ModelCounts SectCheckCountsOf(const DataSet& ds) {
-  ModelCounts counts;
-  counts.MemberCount = ds.MemberCount;
-  counts.SectionCount = ds.SectionCount;
-  counts.BlockCount = ds.BlockCount;
-  counts.SupportCount = ds.SupportCount;
-  counts.CarriageCount = ds.CarriageCount;
-  counts.WeightCount = ds.WeightCount;
-  const Long mains = MainGirderMemberCount(ds);
-  for (Long k = 0; k < mains && static_cast<std::size_t>(k) < ds.StiffPanels.size(); ++k)
-    counts.PanelCount += ds.StiffPanels[static_cast<std::size_t>(k)].PanelCount;
-  counts.StepCount = ds.StepCount;
-  return counts;
+  return ModelCountsOf(ds);
 }
 
 bool AllocSectCheck(DataSet& ds) {

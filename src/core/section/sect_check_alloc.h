@@ -5,8 +5,7 @@
 namespace girvane {
 
 // The model counts the section-check tables and their inputs belong to:
-// members, sections, blocks, supports, carriages, counterweights, stiffener
-// panels of the main girder and steps.
+// every count of the project as it is now (ModelCountsOf).
 ModelCounts SectCheckCountsOf(const DataSet& ds);
 
 // Allocates the eight section-check tables afresh, all zero, for the current

@@ -30,21 +30,9 @@
 namespace girvane {
 namespace {
 
-using testing::ScriptedUi;
-
 const char* const kOpened = "のﾌｧｲﾙを開きました。";
 const char* const kMismatch =
     "計算結果ﾌｧｲﾙがデータﾌｧｲﾙと合わないため、計算結果は読み込みませんでした。";
-
-const DataSet& SampleAfterSixCommands() {
-  static const DataSet calculated = [] {
-    ScriptedUi ui;
-    DataSet ds = testing::SampleAfterSixCommands(ui, 0);
-    EXPECT_EQ(ds.CalcDone[5], 1);
-    return ds;
-  }();
-  return calculated;
-}
 
 struct Pairing {
   const char* name;
@@ -55,7 +43,7 @@ struct Pairing {
 // The sample's results beside its data file saved after an edit of a count
 // (or of the main-girder run) that shapes them.
 TEST(ResultsBesideData, OpenTakesOnlyAResultsFileThatFitsItsDataFile) {
-  const DataSet& calculated = SampleAfterSixCommands();
+  const DataSet& calculated = testing::SixCommandsSample();
   const std::string results = ResultFileBytes(calculated).bytes;
   const std::vector<Pairing> pairings = {
       {"its own data file", [](DataSet&) {}, true},

@@ -342,7 +342,8 @@ TEST(DrawGraphForce, DegenerateForceRangeKeepsGirderAndStrip) {
   ds.Sections[0] = {.Name = "G1", .Kind = 2, .Length = 20, .XStart = 0, .XEnd = 20};
   ds.FigForceShowGirder = ds.FigForceShowSectDim = ds.FigForceShowNode = 1;
   ds.FigForceShowResist = 1;
-  ds.SectCheckCounts[0] = SectCheckCountsOf(ds);
+  // The forces and the check made for this one section.
+  ds.ForceCounts = ds.SectCheckCounts[0] = SectCheckCountsOf(ds);
   SetList(ds.ResistFigMmax, ds.ResistFigMmaxCount, {{0, 8000, 1}, {5, 8000, 1}});
   // All moments zero: the calculated scale failed, manual with Max = Min.
   ds.FigForceScaleM = {.Auto = 0, .Min = 0, .Max = 0, .Step = 0};
