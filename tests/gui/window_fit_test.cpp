@@ -34,6 +34,7 @@
 #include "platform/twips.h"
 #include "quiet_ui.h"
 #include "sample_project.h"
+#include "views/figure_window.h"
 #include "views/table_window.h"
 #include "views/web_detail_window.h"
 
@@ -171,6 +172,11 @@ class FitCheck {
         }
       }
     }
+    // Every column within reach: in the grid's width, or behind a scroll
+    // bar the user sees.
+    if (grid.horizontalScrollBar()->maximum() > 0 && !grid.horizontalScrollBar()->isVisible())
+      fail(grid, QStringLiteral("columns past its width (%1) and no scroll bar to reach them")
+                     .arg(grid.viewport()->width()));
     // A result grid scrolls sideways only when the window has no more room.
     if (auto* table = qobject_cast<TableWindow*>(&window_);
         table != nullptr && table->grid() == &grid && grid.horizontalScrollBar()->maximum() > 0) {
@@ -269,6 +275,8 @@ TEST_P(WindowFitTest, EveryWindowShowsItsTextsWholeAtItsDefaultSize) {
       settings = [table] { table->openSettings(); };
     else if (auto* detail = qobject_cast<WebDetailWindow*>(content))
       settings = [detail] { detail->openSettings(); };
+    else if (auto* figure = qobject_cast<FigureWindow*>(content))
+      settings = [figure] { figure->openSettings(); };
     if (settings) {
       std::vector<std::string> misfits{"no dialog"};
       QTimer::singleShot(0, [&misfits] {

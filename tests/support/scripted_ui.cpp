@@ -65,9 +65,20 @@ bool ScriptedHost::closeChildWindows() {
   return !refuseClose;
 }
 
-void ScriptedHost::showWindow(const WindowId& id) { calls.push_back("show:" + id); }
+bool ScriptedHost::storeInputBefore(const WindowId& id) {
+  calls.push_back("store:" + id);
+  if (refuseStore) return false;
+  if (onStore) onStore();
+  return true;
+}
 
-void ScriptedHost::closeWindow(const WindowId& id) { calls.push_back("closeWindow:" + id); }
+void ScriptedHost::showWindow(const WindowId& id) {
+  calls.push_back("show:" + id);
+}
+
+void ScriptedHost::closeWindow(const WindowId& id) {
+  calls.push_back("closeWindow:" + id);
+}
 
 DialogResult ScriptedHost::runDialog(const DialogId& id) {
   calls.push_back("dialog:" + id);
@@ -77,6 +88,8 @@ DialogResult ScriptedHost::runDialog(const DialogId& id) {
   return r;
 }
 
-void ScriptedHost::refreshTreeAndMenus() { calls.push_back("refresh"); }
+void ScriptedHost::refreshTreeAndMenus() {
+  calls.push_back("refresh");
+}
 
 }  // namespace girvane::testing

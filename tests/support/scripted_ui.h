@@ -2,6 +2,7 @@
 // Test doubles for Ui and WindowHost: answers come from queues, and every
 // call is recorded so a test can assert the exact texts, titles and order.
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,8 +23,8 @@ struct UiEvent {
 
 class ScriptedUi : public Ui {
  public:
-  std::deque<Answer> answers;                     // for ask(); empty: the default answer
-  std::deque<std::optional<std::string>> files;   // for openFile/saveFile; empty: cancelled
+  std::deque<Answer> answers;                    // for ask(); empty: the default answer
+  std::deque<std::optional<std::string>> files;  // for openFile/saveFile; empty: cancelled
   std::vector<UiEvent> events;
 
   void message(std::string_view text, std::string_view title, Icon icon) override;
@@ -49,10 +50,14 @@ class ScriptedUi : public Ui {
 class ScriptedHost : public WindowHost {
  public:
   bool refuseClose = false;
+  bool refuseStore = false;
+  std::function<void()> onStore;           // what the input window's store does, if anything
   std::deque<DialogResult> dialogAnswers;  // empty: Cancel
-  std::vector<std::string> calls;          // "close", "show:<id>", "dialog:<id>", "refresh"
+  // "close", "store:<id>", "show:<id>", "dialog:<id>", "refresh"
+  std::vector<std::string> calls;
 
   bool closeChildWindows() override;
+  bool storeInputBefore(const WindowId& id) override;  // records "store:<id>"
   void showWindow(const WindowId& id) override;
   void closeWindow(const WindowId& id) override;  // records "closeWindow:<id>" in calls
   DialogResult runDialog(const DialogId& id) override;

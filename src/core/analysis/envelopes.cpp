@@ -36,17 +36,42 @@ std::pair<Double, Double> ForcesAt(const ElemForceRecord& e, Double x) {
   return {e.M1 + (e.M2 - e.M1) * t, e.S1 + (e.S2 - e.S1) * t};
 }
 
-// Values that differ by less than this part of the largest magnitude of their
-// quantity at the position count as equal: the same configuration seen from
-// two steps or from the two sides of a node gives values that agree only to
-// the rounding of the beam solutions, some 1e-13 of the forces. Far below any
-// difference the printed forces can show.
+// Values that differ by less than this part of their quantity's scale count
+// as equal. The beam solutions round every force by some 1e-16 of the forces
+// of the whole model, so the same configuration seen from two steps or from
+// the two sides of a node gives values that agree only to some 1e-13 of
+// those; where a quantity is zero in every step, as the moment at the
+// girder's free ends, its candidates are that rounding alone. The scale is
+// therefore the largest magnitude of the quantity over the whole run (and
+// never less than the largest at the position). Far below any difference the
+// printed forces can show.
 constexpr Double kTieTolerance = 1e-9;
+
+// The largest magnitude of the moment and of the shear at any element end of
+// any step.
+struct ForceScale {
+  Double M = 0;
+  Double S = 0;
+};
+
+ForceScale RunForceScale(const DataSet& ds) {
+  ForceScale scale;
+  for (std::size_t s = 0; s < Size(ds.StepCount); ++s) {
+    for (std::size_t k = 0; k < Size(ds.StepElemCounts[s]); ++k) {
+      const ElemForceRecord& e = ds.StepElemForces(s, k);
+      scale.M = std::max({scale.M, std::abs(e.M1), std::abs(e.M2)});
+      scale.S = std::max({scale.S, std::abs(e.S1), std::abs(e.S2)});
+    }
+  }
+  return scale;
+}
 
 // The extremes of the moment and the shear at a position, found over all
 // candidates in a first pass: slots 0 to 3, Mmax, Mmin, Smax, Smin.
 class ForceExtremes {
  public:
+  explicit ForceExtremes(const ForceScale& run) : run_(run) {}
+
   void offer(Double, Double m, Double s, std::size_t) {
     best_[0] = std::max(best_[0], m);
     best_[1] = std::min(best_[1], m);
@@ -64,12 +89,14 @@ class ForceExtremes {
     }
   }
 
-  // The largest magnitude of the moment (slot 0 or 1) or the shear (2 or 3)
-  // among the candidates; 0 when there was none.
-  Double largest(std::size_t slot) const {
+  // The scale of the moment (slot 0 or 1) or the shear (2 or 3): the largest
+  // magnitude over the run, or among the position's candidates where that
+  // is larger.
+  Double scale(std::size_t slot) const {
     const std::size_t first = slot < 2 ? 0 : 2;
-    if (best_[first] < best_[first + 1]) return 0;
-    return std::max(std::abs(best_[first]), std::abs(best_[first + 1]));
+    const Double run = slot < 2 ? run_.M : run_.S;
+    if (best_[first] < best_[first + 1]) return run;
+    return std::max({run, std::abs(best_[first]), std::abs(best_[first + 1])});
   }
 
   // The value a candidate of a slot must reach to count as equal to the
@@ -77,11 +104,12 @@ class ForceExtremes {
   Double threshold(std::size_t slot) const {
     const std::size_t first = slot < 2 ? 0 : 2;
     if (best_[first] < best_[first + 1]) return slot % 2 == 0 ? 1e300 : -1e300;
-    const Double tolerance = kTieTolerance * largest(slot);
+    const Double tolerance = kTieTolerance * scale(slot);
     return slot % 2 == 0 ? best_[slot] - tolerance : best_[slot] + tolerance;
   }
 
  private:
+  ForceScale run_;
   std::array<Double, 4> best_{-1e100, 1e100, -1e100, 1e100};
 };
 
@@ -409,8 +437,8 @@ void FillPosition(const DataSet& ds, const RollerReactIndex& index, const ForceC
   auto& c = record.Cases;
   const MaxForceCase reaction = c[4];
   if (reaction.Step <= 0) return;
-  const Double tolM = kTieTolerance * std::max(extremes.largest(0), std::abs(reaction.M));
-  const Double tolS = kTieTolerance * std::max(extremes.largest(2), std::abs(reaction.S));
+  const Double tolM = kTieTolerance * std::max(extremes.scale(0), std::abs(reaction.M));
+  const Double tolS = kTieTolerance * std::max(extremes.scale(2), std::abs(reaction.S));
   if (reaction.M > c[0].M + tolM) c[0] = reaction;
   if (reaction.M < c[1].M - tolM) c[1] = reaction;
   if (reaction.S > c[2].S + tolS) c[2] = reaction;
@@ -522,7 +550,7 @@ StepValueAt SumMaxForceAt(const DataSet& ds, std::string_view side, std::string_
       SearchStretch(ds, xLeft, xRight, cases);
     }
   };
-  ForceExtremes extremes;
+  ForceExtremes extremes(RunForceScale(ds));
   search(extremes);
   ForceCases cases(extremes);
   search(cases);
@@ -566,8 +594,8 @@ bool SumMaxForce(DataSet& ds, Ui& ui) {
   // Two sweeps: the extremes of each position first, then the first
   // candidate of each case that reaches its extreme within the tolerance.
   const ForceSweep sweep(shared.Queries);
-  const std::vector<ForceExtremes> extremes =
-      sweep.run(ds, std::vector<ForceExtremes>(shared.Queries.size()));
+  const std::vector<ForceExtremes> extremes = sweep.run(
+      ds, std::vector<ForceExtremes>(shared.Queries.size(), ForceExtremes(RunForceScale(ds))));
   const std::vector<ForceCases> forces =
       sweep.run(ds, std::vector<ForceCases>(extremes.begin(), extremes.end()));
   const RollerReactIndex index(ds);

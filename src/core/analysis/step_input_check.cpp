@@ -47,11 +47,17 @@ std::string CountFault(const DataSet& ds) {
   return GroupFault(ds);
 }
 
+// A carriage or counterweight stands at one of the girder's nodes, 1 to
+// MemberCount + 1; a number outside (0 from a row left empty, a negative one
+// pasted) would put it at the girder's start without a word.
+bool NodeOnGirder(const DataSet& ds, Long node) {
+  return node >= 1 && node <= ds.MemberCount + 1;
+}
+
 std::string CarriageNodeFault(const DataSet& ds) {
-  const Long lastNode = ds.MemberCount + 1;
   for (Long c = 0; c < ds.CarriageCount; ++c) {
     const Long node = ds.Carriages[c].NodeNo;
-    if (node > lastNode)
+    if (!NodeOnGirder(ds, node))
       return "移動支点の格点番号が間違っています！（支点No=" + std::to_string(c + 1) +
              ",格点No=" + std::to_string(node) + "）";
   }
@@ -84,10 +90,9 @@ std::string FindStepInputFault(const DataSet& ds) {
            std::to_string(std::int64_t{ds.MainGirderLast} + 1) +
            ",部材数=" + std::to_string(ds.MemberCount) + "）";
   if (std::string fault = CarriageNodeFault(ds); !fault.empty()) return fault;
-  const Long lastNode = ds.MemberCount + 1;
   for (Long w = 0; w < ds.WeightCount; ++w) {
     const Long node = ds.CounterWeights[w].NodeNo;
-    if (node > lastNode)
+    if (!NodeOnGirder(ds, node))
       return "カウンターウェイトの格点番号が間違っています！（ｳｪｲﾄNo=" + std::to_string(w + 1) +
              ",格点No=" + std::to_string(node) + "）";
   }

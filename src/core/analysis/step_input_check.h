@@ -1,7 +1,7 @@
 #pragma once
 // The input faults that would keep the launching steps from being generated:
 // values the walk over the girder cannot work with (a step pitch of 0, a
-// member or block without length, a node number beyond the girder, counts
+// member or block without length, a node number off the girder, counts
 // that the tables do not hold). Each fault is named in a message, so the
 // user knows what to correct.
 #include <string>

@@ -42,7 +42,7 @@ constexpr Byte kGrade = 1;
 
 std::optional<DeveloperTextAndNumber> ReadTextAndNumber(std::string_view text1,
                                                         std::string_view text2) {
-  const std::optional<double> value = parseNumber(text2);
+  const std::optional<double> value = parseEnteredNumber(text2);
   if (!value || *value != std::floor(*value) ||
       *value < static_cast<double>(std::numeric_limits<Long>::min()) ||
       *value > static_cast<double>(std::numeric_limits<Long>::max()))

@@ -42,7 +42,7 @@ bool ScaleRowValid(const AxisScaleRecord& scale) {
 }
 
 std::optional<double> BoxNumber(const std::string& text) {
-  return parseNumber(text);
+  return parseEnteredNumber(text);
 }
 
 std::string NumberText(double value) {

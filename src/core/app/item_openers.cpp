@@ -9,6 +9,9 @@
 namespace girvane {
 
 void OpenItem(ShellContext& ctx, ItemRef item) {
+  // Storing may change the status this item is opened by (the basic
+  // conditions mark other items), so it comes first.
+  if (!ctx.host.storeInputBefore(ItemWindowOf(item).windowId)) return;
   if (!CheckOutShow(ShownItemStatus(ctx.ds, item), ctx.ui)) return;
   // An open result window is only brought to the front; an input window is
   // shown again whatever its flag says.

@@ -150,7 +150,7 @@ bool WritePrintTitle(DataSet& ds, const TitleForm& form, Ui& ui) {
     if (row != TitleDateRow) line.Text = r.text;
     line.FontName = r.fontName;
     // A size that is no number (never shown by the dialog) keeps the stored one.
-    if (std::optional<double> size = parseNumber(r.size);
+    if (std::optional<double> size = parseEnteredNumber(r.size);
         size && std::isfinite(*size) && std::fabs(*size) < 1e9)
       line.Size = RoundHalfEven(*size);
   }

@@ -282,6 +282,8 @@ bool FileSaveAs(ShellContext& ctx) {
 }
 
 void FilePrint(ShellContext& ctx) {
+  // The print dialog offers, and the report prints, what the data set holds.
+  if (!ctx.host.storeInputBefore(PrintDialogWindowId)) return;
   ctx.host.showWindow(PrintDialogWindowId);
 }
 

@@ -92,6 +92,16 @@ double Canvas::textHeight(std::string_view text) const {
   return metrics_->textHeight(text, fontName_, emTwips) / twipsPerUnitY();
 }
 
+double Canvas::drawnWidth(const CanvasText& text) const {
+  double emTwips = std::abs(text.fontSize) * twipsPerUnitY();
+  return metrics_->textWidth(text.text, text.fontName, emTwips) / twipsPerUnitX();
+}
+
+double Canvas::drawnHeight(const CanvasText& text) const {
+  double emTwips = std::abs(text.fontSize) * twipsPerUnitY();
+  return metrics_->textHeight(text.text, text.fontName, emTwips) / twipsPerUnitY();
+}
+
 void Canvas::drawLine(double x1, double y1, double x2, double y2) {
   lines_.push_back({x1, y1, x2, y2, pen_});
   add(CanvasItemKind::Line, lines_.size() - 1);

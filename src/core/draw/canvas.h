@@ -161,6 +161,9 @@ class Canvas {
   // along y in logical y units.
   double textWidth(std::string_view text) const;
   double textHeight(std::string_view text) const;
+  // The same of a text already drawn, in the font and size it was drawn in.
+  double drawnWidth(const CanvasText& text) const;
+  double drawnHeight(const CanvasText& text) const;
 
   void drawLine(double x1, double y1, double x2, double y2);
   // The lines from each point to the next in the current pen, kept as one

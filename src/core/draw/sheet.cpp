@@ -11,6 +11,7 @@
 #include "model/cp932.h"
 #include "model/number_format.h"
 #include "model/number_parse.h"
+#include "model/utf8_characters.h"
 #include "ui/ui.h"
 
 namespace girvane {
@@ -37,33 +38,13 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
-// Length in bytes of the UTF-8 sequence that starts with lead.
-std::size_t SequenceLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if ((lead & 0xE0) == 0xC0) return 2;
-  if ((lead & 0xF0) == 0xE0) return 3;
-  if ((lead & 0xF8) == 0xF0) return 4;
-  return 1;
-}
-
-// The characters of UTF-8 text, each as its own text.
-std::vector<std::string_view> Characters(std::string_view text) {
-  std::vector<std::string_view> chars;
-  for (std::size_t i = 0; i < text.size();) {
-    std::size_t n = std::min(SequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
-    chars.push_back(text.substr(i, n));
-    i += n;
-  }
-  return chars;
-}
-
 bool RefusedAscii(unsigned char c) {
   return c == '"' || c < 0x20 || c == 0x7F;
 }
 
 // The first character of text that cannot go into the data set, or "".
 std::string FirstRefusedCharacter(std::string_view text) {
-  for (std::string_view ch : Characters(text)) {
+  for (std::string_view ch : Utf8Characters(text)) {
     unsigned char lead = static_cast<unsigned char>(ch.front());
     if (ch.size() == 1 && lead < 0x80) {
       if (RefusedAscii(lead)) return std::string(ch);
@@ -98,7 +79,7 @@ std::string CutToCharacters(std::string text, int maxLength) {
   if (maxLength <= 0) return text;
   std::size_t i = 0;
   for (int n = 0; n < maxLength && i < text.size(); ++n)
-    i += SequenceLength(static_cast<unsigned char>(text[i]));
+    i += Utf8SequenceLength(static_cast<unsigned char>(text[i]));
   if (i < text.size()) text.resize(i);
   return text;
 }
@@ -618,10 +599,11 @@ std::string Sheet::shownText(const Cell& c) const {
   const CellFormat& f = lookOf(c).format;
   switch (f.type) {
     case CellType::Number:
-      return c.state == kHoldsValue ? formatNumber(c.value, DecimalsFormat(f.decimals)).value_or("")
-                                    : std::string();
     case CellType::Integer:
-      return c.state == kHoldsValue ? formatNumber(c.value, "0").value_or("") : std::string();
+      if (c.state == kHoldsText) return std::string(rawText(c));
+      if (c.state != kHoldsValue) return std::string();
+      return formatNumber(c.value, f.type == CellType::Number ? DecimalsFormat(f.decimals) : "0")
+          .value_or("");
     case CellType::Check: return c.state == 1 ? "1" : "0";
     case CellType::List:
       return c.state >= 0 && c.state < EntryCount(f)
@@ -654,14 +636,14 @@ void Sheet::putText(Cell& c, std::string_view text) {
     case CellType::Number:
     case CellType::Integer:
       empty(c);
-      if (std::optional<double> v = parseNumber(text)) {
+      if (std::optional<double> v = parseEnteredNumber(text)) {
         c.value = *v;
         c.state = kHoldsValue;
       }
       return;
     case CellType::Check: {
       empty(c);
-      std::optional<double> v = parseNumber(text);
+      std::optional<double> v = parseEnteredNumber(text);
       c.state = v && *v != 0 ? 1 : 0;
       return;
     }
@@ -752,7 +734,7 @@ std::optional<double> Sheet::number(int col, int row) const {
                                                      : std::nullopt;
     case CellType::Edit:
     case CellType::Static:
-    case CellType::Text: return parseNumber(rawText(c));
+    case CellType::Text: return parseEnteredNumber(rawText(c));
   }
   return std::nullopt;
 }
@@ -771,7 +753,7 @@ bool Sheet::checked(int col, int row) const {
 
 // ---- entries
 
-Sheet::Outcome Sheet::enterInto(Cell& c, std::string_view text, std::string& refused) {
+Sheet::Outcome Sheet::enterInto(Cell& c, std::string_view text, Entry entry, std::string& refused) {
   if (readOnly_ || lookOf(c).locked) return Outcome::Refused;
   const CellFormat& f = lookOf(c).format;
   const std::string beforeText(rawText(c));
@@ -785,8 +767,16 @@ Sheet::Outcome Sheet::enterInto(Cell& c, std::string_view text, std::string& ref
         empty(c);
         break;
       }
-      std::optional<double> v = parseNumber(text);
-      if (!v) return Outcome::Refused;
+      std::optional<double> v = parseEnteredNumber(text);
+      if (!v) {
+        if (entry == Entry::Typed) return Outcome::Refused;
+        // Pasted: the text stands in the cell for the user to see; the cell
+        // holds no number, so a window storing it keeps what it had.
+        storeText(c, text);
+        c.value = 0;
+        c.state = kHoldsText;
+        break;
+      }
       double value = *v;
       if (f.type == CellType::Integer) {
         value = std::nearbyint(value);  // halves to the even neighbour
@@ -797,6 +787,7 @@ Sheet::Outcome Sheet::enterInto(Cell& c, std::string_view text, std::string& ref
       }
       value = std::clamp(value, f.min, f.max);
       if (value == 0) value = 0;  // no negative zero
+      storeText(c, {});
       c.value = value;
       c.state = kHoldsValue;
       break;
@@ -858,7 +849,7 @@ std::optional<std::string> AcceptTypedText(std::string_view text, Ui& ui) {
 
 bool Sheet::enter(int col, int row, std::string_view text, Ui& ui) {
   std::string refused;
-  Outcome outcome = enterInto(cell(col, row), text, refused);
+  Outcome outcome = enterInto(cell(col, row), text, Entry::Typed, refused);
   if (outcome == Outcome::RefusedCharacter) ShowRefusedCharacter(ui, refused);
   return outcome == Outcome::Changed;
 }
@@ -907,27 +898,54 @@ Sheet::CutResult Sheet::cut(const Block& block) {
 
 namespace {
 
-std::vector<std::vector<std::string_view>> SplitClipboard(std::string_view text) {
-  std::vector<std::vector<std::string_view>> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find_first_of("\r\n", start);
-    std::string_view line =
-        text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-    std::vector<std::string_view> fields;
-    std::size_t f = 0;
-    while (true) {
-      std::size_t tab = line.find('\t', f);
-      fields.push_back(
-          line.substr(f, tab == std::string_view::npos ? std::string_view::npos : tab - f));
-      if (tab == std::string_view::npos) break;
-      f = tab + 1;
+// The clipboard's text as spreadsheets write it: fields separated by tabs,
+// rows by CRLF or LF, the last line break optional. A field that begins with
+// a double quote and has its closing quote just before a tab, a line break or
+// the end is quoted: it may hold tabs and line breaks, and "" stands for one
+// quote. Any other field is taken as it stands up to the next tab or line
+// break, quotes and all, so a stray quote never moves the rows after it.
+std::vector<std::vector<std::string>> SplitClipboard(std::string_view text) {
+  std::vector<std::vector<std::string>> rows;
+  if (text.empty()) return rows;
+  const auto endsField = [&](std::size_t at) {
+    return at >= text.size() || text[at] == '\t' || text[at] == '\r' || text[at] == '\n';
+  };
+  std::vector<std::string> fields;
+  std::size_t pos = 0;
+  while (true) {
+    std::size_t next = std::string_view::npos;
+    if (pos < text.size() && text[pos] == '"') {
+      std::string quoted;
+      for (std::size_t q = pos + 1; q < text.size(); ++q) {
+        if (text[q] != '"') {
+          quoted += text[q];
+        } else if (q + 1 < text.size() && text[q + 1] == '"') {
+          quoted += '"';
+          ++q;
+        } else {
+          if (endsField(q + 1)) {
+            next = q + 1;
+            fields.push_back(std::move(quoted));
+          }
+          break;
+        }
+      }
     }
-    lines.push_back(std::move(fields));
-    if (end == std::string_view::npos) break;
-    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    if (next == std::string_view::npos) {
+      next = std::min(text.find_first_of("\t\r\n", pos), text.size());
+      fields.emplace_back(text.substr(pos, next - pos));
+    }
+    if (next < text.size() && text[next] == '\t') {
+      pos = next + 1;
+      continue;
+    }
+    rows.push_back(std::move(fields));
+    fields.clear();
+    if (next < text.size()) next += text.compare(next, 2, "\r\n") == 0 ? 2 : 1;
+    if (next >= text.size()) break;
+    pos = next;
   }
-  return lines;
+  return rows;
 }
 
 }  // namespace
@@ -939,16 +957,17 @@ ChangedCells Sheet::paste(const Block& at, std::string_view text, Ui& ui) {
   Block b = at.normalised();
   std::string refused;
   int row = b.row;
-  for (const auto& fields : SplitClipboard(text)) {
+  for (const std::vector<std::string>& fields : SplitClipboard(text)) {
     while (row <= rows_ && hiddenRows_[static_cast<std::size_t>(row - 1)]) ++row;
     if (row > rows_) break;
     int col = b.col;
-    for (std::string_view field : fields) {
+    for (const std::string& field : fields) {
       while (col <= columns_ && hiddenColumns_[static_cast<std::size_t>(col - 1)]) ++col;
       if (col > columns_) break;
       Cell& c = cell(col, row);
       std::string bad;
-      if (enterInto(c, field, bad) == Outcome::Changed) changed.push_back({col, row});
+      if (enterInto(c, field, Entry::Pasted, bad) == Outcome::Changed)
+        changed.push_back({col, row});
       if (!bad.empty() && refused.empty()) refused = bad;
       ++col;
     }

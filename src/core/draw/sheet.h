@@ -13,14 +13,17 @@
 //   is kept as given: a number keeps its full precision and is not clamped;
 //   only the display rounds it to the cell's decimals.
 // - What the user types or pastes goes through enter() (and paste()): the
-//   cell's type decides what it takes. A number is rounded to the cell's
+//   cell's type decides what it takes. A number (full-width digits, period
+//   and signs read as their half-width forms) is rounded to the cell's
 //   decimals by the one formatter and clamped to its limits; a whole number
 //   rounds halves to the even neighbour; text is refused when it holds `"` or
 //   a character code page 932 cannot hold (the user is told through Ui),
 //   otherwise normalised to its code page 932 read-back form and cut to the
-//   cell's maximum length. Anything else the type cannot take (no number, no
-//   such list entry, a box's text other than "1"/"0") leaves the cell as it
-//   was.
+//   cell's maximum length. A pasted text that is no number stands in a
+//   number cell as it was pasted, so the user sees what the cell could not
+//   read; the cell holds no number. Anything else the type cannot take (a
+//   typed text that is no number, no such list entry, a box's text other
+//   than "1"/"0") leaves the cell as it was.
 // - Static cells never take an entry. Copy, cut, paste and clear skip them
 //   and skip hidden rows and columns; in a read-only sheet (result tables)
 //   nothing takes an entry and copy gives every shown cell, static ones too.
@@ -209,12 +212,13 @@ class Sheet {
   // Empties the cell as clear does; static cells too.
   void clearCell(int col, int row);
 
-  // What the cell shows: a number with the cell's decimals, "1"/"0" for a
-  // box, the selected entry's text for a list ("" without a selection).
+  // What the cell shows: a number with the cell's decimals (or the text
+  // pasted into it), "1"/"0" for a box, the selected entry's text for a list
+  // ("" without a selection).
   std::string text(int col, int row) const;
   // The cell's number: number cells their value; a box 0 or 1; a list the
-  // selected index; any other cell its text read by the one number parser.
-  // nullopt when the cell holds no number.
+  // selected index; any other cell its text read as the user's entry
+  // (parseEnteredNumber). nullopt when the cell holds no number.
   std::optional<double> number(int col, int row) const;
   bool holdsNumber(int col, int row) const { return number(col, row).has_value(); }
   int listIndex(int col, int row) const;  // -1: no selection (or not a list)
@@ -234,11 +238,13 @@ class Sheet {
     ChangedCells changed;
   };
   CutResult cut(const Block& block);
-  // Pastes tab-separated text (lines ended by CRLF or LF; a last line break
-  // is optional) with its first field at the block's top-left cell, as far as
-  // the sheet reaches (the sheet never grows). Hidden rows and columns take
-  // no field; a static cell or a cell that refuses its field keeps what it
-  // has. At most one message is shown for refused characters.
+  // Pastes tab-separated text as spreadsheets write it (lines ended by CRLF
+  // or LF, a last line break optional; a field in double quotes may hold
+  // tabs, line breaks and doubled quotes) with its first field at the block's
+  // top-left cell, as far as the sheet reaches (the sheet never grows).
+  // Hidden rows and columns take no field; a static or locked cell, or a cell
+  // that refuses its field, keeps what it has. At most one message is shown
+  // for refused characters.
   ChangedCells paste(const Block& at, std::string_view text, Ui& ui);
   // Empties the block: numbers and texts become empty, boxes unticked, lists
   // unselected; static and locked cells, hidden rows and hidden columns are
@@ -262,14 +268,17 @@ class Sheet {
   struct Cell {
     std::uint32_t look = 0;  // index in looks_; 0 is a fresh cell's look
     // List: selected index (-1 none); Check: 0 or 1; Number and Integer:
-    // kHoldsValue when the cell holds `value`.
+    // kHoldsValue when the cell holds `value`, kHoldsText for pasted text.
     std::int32_t state = -1;
-    std::uint32_t textStart = 0;  // Edit, Static, Text
+    std::uint32_t textStart = 0;  // Edit, Static, Text; pasted text of a number cell
     std::uint32_t textSize = 0;
     double value = 0;
   };
   static constexpr std::int32_t kHoldsValue = 1;
+  // Number and Integer: the cell holds pasted text that is no number.
+  static constexpr std::int32_t kHoldsText = 2;
   enum class Outcome { Changed, Unchanged, Refused, RefusedCharacter };
+  enum class Entry { Typed, Pasted };
   class LookCache;
 
   std::size_t index(int col, int row) const;
@@ -297,7 +306,7 @@ class Sheet {
   void appendShownText(std::string& out, const Cell& c) const;
   void putText(Cell& c, std::string_view text);
   void empty(Cell& c);
-  Outcome enterInto(Cell& c, std::string_view text, std::string& refusedCharacter);
+  Outcome enterInto(Cell& c, std::string_view text, Entry entry, std::string& refusedCharacter);
   std::vector<int> visibleColumns(const Block& b) const;
   std::vector<int> visibleRows(const Block& b) const;
 

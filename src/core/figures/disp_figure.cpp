@@ -4,11 +4,13 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "figures/feed_chart.h"
 #include "figures/figure_common.h"
 #include "figures/step_triangle.h"
 #include "figures/text_fit.h"
+#include "figures/text_place.h"
 #include "model/number_format.h"
 
 namespace girvane {
@@ -85,35 +87,81 @@ void DrawDispInfo(Canvas& draw, const DataSet& ds, const ChartRect& plot, double
   const std::size_t piers = UsedRows(
       ds.SupportCount,
       std::min({ds.FixSupportNames.size(), ds.TipReachData.size(), ds.FixedSupports.size()}));
+  // Every pier's triangle and line first, so that the names and notes keep
+  // clear of all of them, and of the plot's frame; the grid lines drawn
+  // before them and the curve drawn after may pass the texts.
+  FreeRoom room(draw, draw.items().size());
+  room.addLine(plot.left, B, R, B);
+  room.addLine(R, B, R, T);
+  room.addLine(R, T, plot.left, T);
+  room.addLine(plot.left, T, plot.left, B);
+  struct Pier {
+    std::size_t i;
+    double px, py;
+  };
+  std::vector<Pier> drawn;
   for (std::size_t i = 0; i < piers; ++i) {
     const double a = ds.FixSupportNames[i].X - ds.StepStart;
     if (a <= xMin) continue;
     const double px = map->x(a);
     const double py = map->up(1000 * ds.FixedSupports[i].Height);
     DrawTriangle(draw, px, py, 14 * p, 14 * p / 0.866, 0, Black);
-
     draw.setPenWidth(0.0);
     draw.setPenColor(Black);
     draw.setPenStyle(PenDot);
     draw.drawLine(px, B, px, T);
+    drawn.push_back({i, px, py});
+  }
 
-    draw.setTextColor(Black);
-    draw.setTextAlign(AlignStart);
-    draw.setTextAngle(0);
-    draw.setFontSize(NoteSize);
-    draw.setFontName(CanvasInitialFont);
-    WriteAt(draw, px + 14 * p / 0.866, py - 0.3 * NoteSize, ds.FixSupportNames[i].Name);
-
-    draw.setFontName(NoteFont);
-    draw.setTextAlign(px + draw.textWidth(NoteSample) < R ? AlignStart : AlignEnd);
-    const TipReachRecord& reach = ds.TipReachData[i];
+  draw.setTextColor(Black);
+  draw.setTextAngle(0);
+  draw.setFontSize(NoteSize);
+  // The notes at the top of the plot, on the side of the line the sample
+  // note leaves room on; where they would meet another pier's, on the other
+  // side or lower down.
+  draw.setFontName(NoteFont);
+  const double line = TextRowStep(draw, NoteSize);
+  const double gap = TextGap(draw);
+  for (const Pier& pier : drawn) {
+    const TipReachRecord& reach = ds.TipReachData[pier.i];
+    const std::string notes[] = {"先端高さ：" + NoteValue(reach.TipHeight, field) + "mm",
+                                 "橋脚高さ：" + NoteValue(reach.SupportHeight, field) + "mm",
+                                 "　 差 　：" + NoteValue(reach.Diff, field) + "mm"};
+    const int own = pier.px + draw.textWidth(NoteSample) < R ? AlignStart : AlignEnd;
+    const int other = own == AlignStart ? AlignEnd : AlignStart;
     const double top = T - 0.3 * NoteSize;
-    // A line of the note's font apart at least.
-    const double line = TextRowStep(draw, NoteSize);
-    WriteAt(draw, px, top, "先端高さ：" + NoteValue(reach.TipHeight, field) + "mm");
-    WriteAt(draw, px, top - line, "橋脚高さ：" + NoteValue(reach.SupportHeight, field) + "mm");
-    WriteAt(draw, px, top - 2 * line, "　 差 　：" + NoteValue(reach.Diff, field) + "mm");
-    draw.setFontName(CanvasInitialFont);
+    std::vector<TextSpot> spots;
+    for (int row = 0; row < 6; ++row) {
+      spots.push_back({pier.px, top - row * line, own, row});
+      spots.push_back({pier.px, top - row * line, other, row + 1});
+    }
+    TextSpot chosen = spots.front();
+    for (const TextSpot& spot : spots) {
+      std::vector<PageBox> boxes;
+      for (int k = 0; k < 3; ++k)
+        boxes.push_back(TextBoxAt(draw, spot.x, spot.y - k * line, spot.align, notes[k]));
+      if (room.clear(boxes, gap)) {
+        chosen = spot;
+        break;
+      }
+    }
+    draw.setTextAlign(chosen.align);
+    for (int k = 0; k < 3; ++k) WriteAt(draw, chosen.x, chosen.y - k * line, notes[k]);
+  }
+
+  // Each name right of its triangle, broken into lines where the next pier
+  // leaves it too little room, or left of the triangle, or lower down.
+  draw.setFontName(CanvasInitialFont);
+  const double name = TextRowStep(draw, 0);
+  for (const Pier& pier : drawn) {
+    const double side = 14 * p / 0.866;
+    const double y = pier.py - 0.3 * NoteSize;
+    std::vector<TextSpot> spots;
+    for (int row = 0; row < 8; ++row) {
+      spots.push_back({pier.px + side, y - row * name, AlignStart, row});
+      spots.push_back({pier.px - side, y - row * name, AlignEnd, row + 1});
+    }
+    PlaceName(draw, room, ds.FixSupportNames[pier.i].Name, spots, name, 8, TextGap(draw));
   }
 }
 

@@ -9,6 +9,16 @@ namespace girvane {
 std::optional<FeedChart> BeginFeedChart(Canvas& draw, const DataSet& ds, double ratio,
                                         double plotRight, const AxisScaleRecord& scaleX,
                                         const AxisScaleRecord& scaleY, std::string_view yTitle) {
+  return BeginFeedChart(
+      draw, ds, ratio,
+      [plotRight](Canvas& page) { return plotRight * std::abs(page.windowWidth()); }, scaleX,
+      scaleY, yTitle);
+}
+
+std::optional<FeedChart> BeginFeedChart(Canvas& draw, const DataSet& ds, double ratio,
+                                        const std::function<double(Canvas&)>& plotRight,
+                                        const AxisScaleRecord& scaleX,
+                                        const AxisScaleRecord& scaleY, std::string_view yTitle) {
   draw.setLogicalWindow(0, 40000.0 / 3 * ratio, 10000, -10000);
   draw.setPageSize(ratio * 11520, 8640);
   draw.setViewMode(ViewWholePage);
@@ -21,7 +31,7 @@ std::optional<FeedChart> BeginFeedChart(Canvas& draw, const DataSet& ds, double 
     return std::nullopt;
   }
   const FeedChart chart{
-      {0.12 * W, 0.08 * H, plotRight * W, 0.9 * H}, ScaleInUse(scaleX), ScaleInUse(scaleY)};
+      {0.12 * W, 0.08 * H, plotRight(draw), 0.9 * H}, ScaleInUse(scaleX), ScaleInUse(scaleY)};
   if (AxesDrawable(chart.x, chart.y))
     DrawGraphAxis(draw, chart.plot, chart.x, "送り量[m]", 1, 0, chart.y, yTitle, 1, AxisUpward);
   return chart;

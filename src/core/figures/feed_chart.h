@@ -2,6 +2,7 @@
 // The frame the reaction and tip-height figures share: both plot a value
 // over the launch amount on a landscape page whose width follows the
 // figure's ratio.
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -26,6 +27,13 @@ struct FeedChart {
 // across, yTitle upwards); the drawing stays open for the curves.
 std::optional<FeedChart> BeginFeedChart(Canvas& draw, const DataSet& ds, double ratio,
                                         double plotRight, const AxisScaleRecord& scaleX,
+                                        const AxisScaleRecord& scaleY, std::string_view yTitle);
+
+// The same with the plot's right edge (logical x) decided on the page once
+// it is set up, before the axes are drawn.
+std::optional<FeedChart> BeginFeedChart(Canvas& draw, const DataSet& ds, double ratio,
+                                        const std::function<double(Canvas&)>& plotRight,
+                                        const AxisScaleRecord& scaleX,
                                         const AxisScaleRecord& scaleY, std::string_view yTitle);
 
 }  // namespace girvane

@@ -10,10 +10,16 @@
 #include "figures/model_girder.h"
 #include "figures/model_loads.h"
 #include "figures/text_fit.h"
+#include "figures/text_place.h"
 
 namespace girvane {
 
 namespace {
+
+// The size of the figure's smallest texts, the dimensions' values.
+double SmallestText(const Canvas& draw) {
+  return 0.014 * std::abs(draw.windowHeight());
+}
 
 double MemberWeightMax(const DataSet& ds) {
   double largest = 0.0;
@@ -33,25 +39,40 @@ double BlockWeightMax(const DataSet& ds) {
 
 // A row caption ending at x, its second line 1.2 text heights below (a
 // line of the font at least). A caption longer than the room left of x
-// shrinks to keep off the page's edge.
+// shrinks, though never below the figure's smallest texts; one still too
+// long breaks into lines there, and the second line follows the last.
 void Caption(Canvas& draw, double x, double y, double size, const std::string& first,
              const std::string& second) {
   draw.setFontSize(size);
   draw.setTextAlign(AlignEnd);
   draw.setCurrentX(x);
-  draw.setCurrentY(y);
   const double room = x - draw.windowLeft() - 0.005 * std::abs(draw.windowWidth());
-  DrawTextWithin(draw, first, room);
-  draw.setCurrentY(y - TextRowStep(draw, 1.2 * size));
+  const double step = TextRowStep(draw, 1.2 * size);
+  const double width = draw.textWidth(first);
+  if (width > room) draw.setFontSize(std::max(size * room / width, SmallestText(draw)));
+  for (const std::string& line : WrapText(draw, first, room)) {
+    draw.setCurrentY(y);
+    draw.drawText(line);
+    y -= step;
+  }
+  draw.setFontSize(size);
+  draw.setCurrentY(y);
   DrawTextWithin(draw, second, room);
 }
 
+// A panel's title at its place, or, where the strip's labels reach it,
+// beside its place in the same row, or lower down.
 void Title(Canvas& draw, double x, double y, double size, const char* text) {
   draw.setFontSize(size);
-  draw.setTextAlign(AlignCentre);
-  draw.setCurrentX(x);
-  draw.setCurrentY(y);
-  draw.drawText(text);
+  const double W = std::abs(draw.windowWidth());
+  const double step = TextRowStep(draw, 0);
+  std::vector<TextSpot> spots = {{x, y, AlignCentre, 0}};
+  for (int k = 1; k <= 3; ++k) {
+    spots.push_back({x - 0.1 * k * W, y, AlignCentre, k});
+    spots.push_back({x + 0.1 * k * W, y, AlignCentre, k});
+  }
+  for (int k = 1; k <= 8; ++k) spots.push_back({x, y - 0.5 * k * step, AlignCentre, 3 + k});
+  PlaceText(draw, FreeRoom(draw), text, spots, step, 1, TextGap(draw));
 }
 
 }  // namespace
@@ -85,15 +106,12 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows) {
   draw.setPenWidth(0.0);
   const int nodeRows = nodeTwoRows == 1 ? 1 : 0;
 
-  // Upper panel: the strip with its three dimension chains. The title moves
-  // down from its place where the node labels reach it.
+  // Upper panel: the strip with its three dimension chains, the title below
+  // the strip's labels.
   const int carriages = ds.FigModelShowCarriage != 0 ? 1 : 0;
-  const double labelsBottom =
-      ModelGirderLabelsBottom(draw, ds, 0.65 * H, 0.67 * H, carriages, nodeRows);
-  Title(draw, 0.5 * W, std::min(0.55 * H, labelsBottom - 0.005 * H), 0.022 * H,
-        english ? "Size" : "寸法");
   DrawModelGirder(draw, ds, 0.15 * W, 0.65 * H, 0.95 * W, 0.67 * H, 1.0 / ratio, carriages,
                   nodeRows);
+  Title(draw, 0.5 * W, 0.55 * H, 0.022 * H, english ? "Size" : "寸法");
 
   struct Chain {
     const char* japanese;
@@ -136,9 +154,9 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows) {
   // Lower panel: the strip, the load rows and the counterweights.
   draw.setPenColor(Black);
   draw.setPenWidth(0.0);
-  Title(draw, 0.5 * W, 0.08 * H, 0.024 * H, english ? "Load" : "荷重");
   const double scaleMax = WeightScaleMax(ds);
   DrawModelGirder(draw, ds, 0.15 * W, 0.15 * H, 0.95 * W, 0.17 * H, 1.0 / ratio, 0, nodeRows);
+  Title(draw, 0.5 * W, 0.08 * H, 0.024 * H, english ? "Load" : "荷重");
 
   auto loadRow = [&](const char* caption, double y, double total, double base, double top,
                      const std::vector<double>& lengths, const std::vector<double>& values,

@@ -8,6 +8,7 @@
 
 #include "figures/figure_common.h"
 #include "figures/text_fit.h"
+#include "figures/text_place.h"
 
 namespace girvane {
 
@@ -55,25 +56,12 @@ double NodeRowStep(const Canvas& draw) {
   return TextRowStep(draw, draw.textWidth("A"));
 }
 
-// The line of the node numbers below a strip of height h.
-double NodeBaseLine(double y0, double h, double step, int showCarriages) {
-  return y0 - 0.1 * h - (showCarriages == 1 ? 2.0 * step : 0.0);
-}
+// How many rows below its own a label may move, and into how many lines it
+// may break, before it stays where the figure puts it.
+constexpr int ExtraRows = 6;
+constexpr int MostLines = 8;
 
 }  // namespace
-
-double ModelGirderLabelsBottom(Canvas& draw, const DataSet& ds, double y0, double y1,
-                               int showCarriages, int nodeRows) {
-  const double size = draw.fontSize();
-  draw.setFontSize(0.015 * std::abs(draw.windowHeight()));
-  const double step = NodeRowStep(draw);
-  const int k = nodeRows == 1 ? 1 : 0;
-  const int lowest = ds.FigModelShowName == 1 ? 1 + 2 * k : k;
-  const double bottom =
-      NodeBaseLine(y0, y1 - y0, step, showCarriages) - lowest * step - draw.textHeight("A");
-  draw.setFontSize(size);
-  return bottom;
-}
 
 void DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, double y0, double x1, double y1,
                      double invRatio, int showCarriages, int nodeRows) {
@@ -115,51 +103,58 @@ void DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, double y0, doub
     DrawJointWave(draw, x0 + sx * end, d, [&](double t) { return y0 + t * depth; });
   }
 
-  // Node numbers, and their names below them. Rows are a line of the font
-  // apart at least, and a label shrinks where its neighbours leave it too
-  // little room.
-  double height = std::abs(draw.windowHeight());
+  // The carriages, with their names below them; then the node numbers,
+  // two rows below the strip's bottom where there are carriages, and the
+  // node names below the numbers. Rows are a line of the font apart at
+  // least; a label its neighbours leave no room takes a row further down,
+  // and the rows after it move down with it.
+  const double height = std::abs(draw.windowHeight());
   draw.setFontSize(0.015 * height);
   draw.setTextAlign(AlignCentre);
-  double ta = NodeRowStep(draw);
-  int k = nodeRows == 1 ? 1 : 0;
-  double yN = NodeBaseLine(y0, h, ta, showCarriages);
+  const double ta = NodeRowStep(draw);
+  const FreeRoom room(draw);
+  double yN = y0 - 0.1 * h;
+  if (showCarriages == 1) {
+    draw.setPenWidth(0.0);
+    draw.setPenColor(Black);
+    draw.setPenStyle(PenSolid);
+    draw.setFillColor(MakeRgb(255, 0, 0));
+    draw.setFillStyle(FillSolid);
+    std::vector<RowText> names;
+    for (std::size_t i = 0; i < UsedRows(ds.CarriageCount, ds.Carriages.size()); ++i) {
+      // A carriage on no node of the girder has no place to be drawn.
+      std::optional<double> at = NodePosition(ds, ds.Carriages[i].NodeNo);
+      if (!at) continue;
+      double x = x0 + sx * *at;
+      draw.drawCircle(x, y0 - h / 4.0, h / 4.0);
+      if (ds.FigModelShowName == 1) names.push_back({x, ds.Carriages[i].Name});
+    }
+    const double yC = y0 - 3.0 * h / 4.0;
+    const RowsTaken taken = PlaceRows(draw, room, names, yC, ta, ExtraRows, MostLines, true);
+    yN -= 2.0 * ta;
+    // Where the names stand above the numbers and take more rows than the
+    // figure leaves them, the numbers move down below their lowest row.
+    if (yC > yN && taken.bottom < yN) yN = yC - taken.rows * ta;
+  }
+
+  // Each name 1 + k rows below its own number, or lower where that row is
+  // taken.
+  const int k = nodeRows == 1 ? 1 : 0;
+  std::vector<RowText> numbers;
   double position = 0.0;
-  std::vector<RowLabel> labels;
   for (Long n = 1; n <= ds.MemberCount + 1; ++n) {
     if (n >= 2) {
       std::size_t previous = static_cast<std::size_t>(n - 2);
       if (previous < ds.Members.size()) position += ds.Members[previous].Length;
     }
-    double x = x0 + sx * position;
-    int r = static_cast<int>((n - 1) % (1 + k));
-    labels.push_back({x, yN - r * ta, std::to_string(n)});
-    std::size_t record = static_cast<std::size_t>(n - 1);
-    if (ds.FigModelShowName == 1 && record < ds.Members.size())
-      labels.push_back({x, yN - (r + 1 + k) * ta, ds.Members[record].NodeName});
+    numbers.push_back({x0 + sx * position, std::to_string(n), static_cast<int>((n - 1) % (1 + k))});
   }
-  const double left = draw.windowLeft();
-  DrawLabelRow(draw, labels, left, left + std::abs(draw.windowWidth()));
-
-  if (showCarriages != 1) return;
-  draw.setPenWidth(0.0);
-  draw.setPenColor(Black);
-  draw.setPenStyle(PenSolid);
-  draw.setFillColor(MakeRgb(255, 0, 0));
-  draw.setFillStyle(FillSolid);
-  draw.setFontSize(0.015 * height);
-  draw.setTextAlign(AlignCentre);
-  std::size_t carriages = UsedRows(ds.CarriageCount, ds.Carriages.size());
-  std::vector<RowLabel> names;
-  for (std::size_t i = 0; i < carriages; ++i) {
-    // A carriage on no node of the girder has no place to be drawn.
-    std::optional<double> at = NodePosition(ds, ds.Carriages[i].NodeNo);
-    if (!at) continue;
-    double x = x0 + sx * *at;
-    draw.drawCircle(x, y0 - h / 4.0, h / 4.0);
-    if (ds.FigModelShowName == 1) names.push_back({x, y0 - 3.0 * h / 4.0, ds.Carriages[i].Name});
-  }
-  DrawLabelRow(draw, names, left, left + std::abs(draw.windowWidth()));
+  const RowsTaken numbered = PlaceRows(draw, room, numbers, yN, ta, ExtraRows, 1, false);
+  if (ds.FigModelShowName != 1) return;
+  std::vector<RowText> names;
+  for (std::size_t i = 0; i < numbers.size() && i < ds.Members.size(); ++i)
+    names.push_back({numbers[i].x, ds.Members[i].NodeName, numbered.rowOf[i] + 1 + k});
+  PlaceRows(draw, room, names, yN, ta, ExtraRows, MostLines, true);
 }
 
 }  // namespace girvane

@@ -18,13 +18,10 @@ std::optional<double> NodePosition(const DataSet& ds, Long node);
 // The strip in the box (x0, y0)-(x1, y1): y0 the bottom of every member, y1
 // the top of a main-girder member. invRatio is 1 / the figure's horizontal
 // ratio; nodeRows 1 puts the node labels in two rows. Draws nothing while
-// the members have no length.
+// the members have no length. A label that its neighbours or the marks
+// leave no room in its row takes the next row below, or breaks into lines,
+// and the rows after it move down.
 void DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, double y0, double x1, double y1,
                      double invRatio, int showCarriages, int nodeRows);
-
-// The lowest y the node labels of that strip reach, in the font they are
-// drawn in (the current font size is kept).
-double ModelGirderLabelsBottom(Canvas& draw, const DataSet& ds, double y0, double y1,
-                               int showCarriages, int nodeRows);
 
 }  // namespace girvane

@@ -9,6 +9,7 @@
 #include "figures/figure_common.h"
 #include "figures/model_girder.h"
 #include "figures/text_fit.h"
+#include "figures/text_place.h"
 
 namespace girvane {
 
@@ -54,18 +55,25 @@ void DrawWeightRow(Canvas& draw, const DisplaySettings& settings, double x0, dou
   draw.setTextAlign(AlignCentre);
   if (showValues != 1) return;
   const double step = TextRowStep(draw, ty * 10.0);
-  std::vector<RowLabel> labels;
+  // By turns on the lower and the upper line above the row's top, taking
+  // the other line or one higher where their own is taken.
+  const FreeRoom room(draw);
+  const double gap = TextGap(draw);
+  const double level = y0 + (y1 - y0) * scale;
   before = 0.0;
   for (std::size_t i = 0; i < count; ++i) {
     double xa = x0 + sx * before;
     double xb = xa + sx * lengths[i];
-    labels.push_back({(xa + xb) / 2.0,
-                      y0 + (y1 - y0) * scale + step * (static_cast<double>(i % 2) + 1.2),
-                      formatNumberOrPlain(values[i], settings.FigModelFmtWeight)});
+    const double x = (xa + xb) / 2.0;
+    const double own = static_cast<double>(i % 2) + 1.2;
+    const double other = static_cast<double>((i + 1) % 2) + 1.2;
+    const std::vector<TextSpot> spots = {{x, level + step * own, AlignCentre, 0},
+                                         {x, level + step * other, AlignCentre, 1},
+                                         {x, level + step * 3.2, AlignCentre, 2}};
+    PlaceText(draw, room, formatNumberOrPlain(values[i], settings.FigModelFmtWeight), spots, step,
+              1, gap);
     before += lengths[i];
   }
-  const double left = draw.windowLeft();
-  DrawLabelRow(draw, labels, left, left + width);
 }
 
 void DrawCounterWeights(Canvas& draw, const DataSet& ds, double x0, double y0, double x1, double y1,
@@ -82,20 +90,38 @@ void DrawCounterWeights(Canvas& draw, const DataSet& ds, double x0, double y0, d
   double angleFactor = ds.FigModelRatioH > 0 ? 1.0 / ds.FigModelRatioH : 1.0;
   double ta = TextRowStep(draw, draw.textWidth("A"));
 
+  // The weights on their line above the arrows, then the names on theirs
+  // above the weights; a text its neighbours leave no room there takes a
+  // line higher up, or breaks into lines.
   std::size_t count = std::min({nodes.size(), names.size(), weights.size()});
-  std::vector<RowLabel> labels;
+  struct Label {
+    double x;
+    std::size_t i;
+  };
+  std::vector<Label> labels;
   for (std::size_t i = 0; i < count; ++i) {
     std::optional<double> position = NodePosition(ds, nodes[i]);
     if (!position) continue;
     double x = x0 + sx * *position;
     DrawArrow(draw, x, y1, x, y0, headLength, angleFactor, ArrowNone, ArrowOpen);
-    if (showValues != 1) continue;
-    labels.push_back(
-        {x, y1 + 1.1 * ta, formatNumberOrPlain(weights[i], ds.FigModelFmtWeight) + "kN"});
-    if (ds.FigModelShowName == 1) labels.push_back({x, y1 + 2.2 * ta, names[i] + "="});
+    labels.push_back({x, i});
   }
-  const double left = draw.windowLeft();
-  DrawLabelRow(draw, labels, left, left + std::abs(draw.windowWidth()));
+  if (showValues != 1) return;
+  std::stable_sort(labels.begin(), labels.end(),
+                   [](const Label& a, const Label& b) { return a.x < b.x; });
+  const FreeRoom room(draw);
+  const double gap = TextGap(draw);
+  double highest = y1 + 1.1 * ta;
+  for (const Label& label : labels) {
+    const PlacedText placed =
+        PlaceText(draw, room, formatNumberOrPlain(weights[label.i], ds.FigModelFmtWeight) + "kN",
+                  RowSpots(label.x, y1 + 1.1 * ta, AlignCentre, -ta, 4), ta, 1, gap);
+    highest = std::max(highest, placed.spot.y);
+  }
+  if (ds.FigModelShowName != 1) return;
+  for (const Label& label : labels)
+    PlaceName(draw, room, names[label.i] + "=",
+              RowSpots(label.x, highest + 1.1 * ta, AlignCentre, -ta, 10), ta, 8, gap);
 }
 
 }  // namespace girvane

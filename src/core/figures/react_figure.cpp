@@ -6,6 +6,8 @@
 #include <string>
 
 #include "figures/feed_chart.h"
+#include "figures/text_fit.h"
+#include "figures/text_place.h"
 
 namespace girvane {
 
@@ -40,18 +42,81 @@ bool DrawGraphReact(Canvas& draw, DataSet& ds) {
   if (ds.TabReactFmtAmount.empty()) ds.TabReactFmtAmount = "0.0000";
   if (ds.TabReactFmtReact.empty()) ds.TabReactFmtReact = "0.0";
   if (!(ds.FigReactRatioH > 0)) ds.FigReactRatioH = 1.0;
+  const double legendLeft = 0.91, legendRight = 0.97, top = 0.9;
+  ReactLegendLayout legend;
   const std::optional<FeedChart> chart = BeginFeedChart(
-      draw, ds, ds.FigReactRatioH, 0.9, ds.FigReactScaleX, ds.FigReactScaleY, "反力[kN]");
+      draw, ds, ds.FigReactRatioH,
+      [&](Canvas& page) {
+        const double W = std::abs(page.windowWidth());
+        const double H = std::abs(page.windowHeight());
+        legend = LayOutReactLegend(page, ds, {legendLeft * W, 0.08 * H, legendRight * W, top * H},
+                                   0.9 * W);
+        return legend.plotRight;
+      },
+      ds.FigReactScaleX, ds.FigReactScaleY, "反力[kN]");
   if (!chart) return false;
-  const double W = std::abs(draw.windowWidth());
   const double H = std::abs(draw.windowHeight());
-  DrawReactLegend(draw, ds, {0.91 * W, 0.08 * H, 0.97 * W, 0.9 * H});
+  DrawReactLegend(draw, ds, {legend.left, 0.08 * H, legend.right, top * H}, legend);
   DrawReactLine(draw, ds, chart->plot, chart->x.max, chart->x.min, chart->y.max, chart->y.min);
   draw.endDrawing();
   return true;
 }
 
-void DrawReactLegend(Canvas& draw, const DataSet& ds, const ChartRect& band) {
+namespace {
+
+// The legend's rows as tall as its names' lines: the first line on the
+// row's pitch of 1.4 text heights, each further line a line of the font.
+double LegendHeight(const DataSet& ds, const std::vector<std::vector<std::string>>& names, double h,
+                    double line) {
+  double height = h * (1.4 * static_cast<double>(SupportNumbers(ds)) + 0.4);
+  for (const std::vector<std::string>& lines : names)
+    if (lines.size() > 1) height += line * static_cast<double>(lines.size() - 1);
+  return height;
+}
+
+}  // namespace
+
+ReactLegendLayout LayOutReactLegend(Canvas& draw, const DataSet& ds, const ChartRect& band,
+                                    double plotRight) {
+  const double size = draw.fontSize();
+  const double h = ChartTextHeight(draw);
+  draw.setFontSize(h);
+  const double W = std::abs(draw.windowWidth());
+  const double H = std::abs(draw.windowHeight());
+  const double line = TextRowStep(draw, 0);
+  // Room for a name: from 2 text heights into the box to a fifth of one
+  // before its right side.
+  const double lead = 2.2 * h;
+  const std::size_t n = std::min(SupportNumbers(ds), ds.ReactShowFlags.size());
+  double widest = 0;
+  for (std::size_t g = 0; g < n; ++g)
+    if (Shown(ds, g)) widest = std::max(widest, draw.textWidth(SupportName(ds, g)));
+  ReactLegendLayout layout{band.left, band.right, plotRight, {}};
+  const double edge = draw.windowLeft() + W - 0.005 * W;
+  layout.right = std::max(band.right, std::min(edge, band.left + lead + widest));
+  // Wider than the page's edge allows: the box takes room from the plot, as
+  // little as lets its rows stay on the page.
+  const double bottom = draw.windowTop() + draw.windowHeight() + 0.01 * H;
+  const double widestBox = 0.6 * W;
+  for (double width = layout.right - band.left;; width += h) {
+    const double box = std::min(width, widestBox);
+    layout.left = layout.right - box;
+    layout.names.assign(SupportNumbers(ds), {});
+    // A name as wide as the room fits it, whatever the last digits of the
+    // sums say.
+    const double room = box - lead + 1e-9 * W;
+    for (std::size_t g = 0; g < n; ++g)
+      if (Shown(ds, g)) layout.names[g] = WrapText(draw, SupportName(ds, g), room);
+    if (width >= widestBox || band.top - LegendHeight(ds, layout.names, h, line) >= bottom) break;
+  }
+  const double air = band.left - plotRight;
+  layout.plotRight = std::min(plotRight, layout.left - air);
+  draw.setFontSize(size);
+  return layout;
+}
+
+void DrawReactLegend(Canvas& draw, const DataSet& ds, const ChartRect& band,
+                     const ReactLegendLayout& layout) {
   const double h = ChartTextHeight(draw);
   const double L = band.left, R = band.right, T = band.top;
   draw.setPenWidth(0.0);
@@ -61,15 +126,15 @@ void DrawReactLegend(Canvas& draw, const DataSet& ds, const ChartRect& band) {
   draw.setTextAlign(AlignStart);
   draw.setTextAngle(0);
   draw.setFontSize(h);
-  const std::size_t n = SupportNumbers(ds);
-  const double yb = T - h * (1.4 * static_cast<double>(n) + 0.4);
+  const double line = TextRowStep(draw, 0);
+  const double yb = T - LegendHeight(ds, layout.names, h, line);
   draw.drawLine(L, T, R, T);
   draw.drawLine(R, T, R, yb);
   draw.drawLine(R, yb, L, yb);
   draw.drawLine(L, yb, L, T);
   double y = T - 0.9 * h;
   // Rows past the show flags stay empty.
-  const std::size_t rows = std::min(n, ds.ReactShowFlags.size());
+  const std::size_t rows = std::min(SupportNumbers(ds), ds.ReactShowFlags.size());
   for (std::size_t g = 0; g < rows; ++g, y -= 1.4 * h) {
     if (!Shown(ds, g)) continue;
     const Rgb colour = GetGraphColor(static_cast<long>(g));
@@ -78,8 +143,14 @@ void DrawReactLegend(Canvas& draw, const DataSet& ds, const ChartRect& band) {
     draw.drawLine(L + 0.2 * h, y, L + 1.8 * h, y);
     draw.setTextColor(colour);
     draw.setCurrentX(L + 2 * h);
-    draw.setCurrentY(y + 0.5 * h);
-    draw.drawText(SupportName(ds, g));
+    const std::vector<std::string> whole{SupportName(ds, g)};
+    const std::vector<std::string>& lines =
+        g < layout.names.size() && !layout.names[g].empty() ? layout.names[g] : whole;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      if (k > 0) y -= line;
+      draw.setCurrentY(y + 0.5 * h);
+      draw.drawText(lines[k]);
+    }
   }
 }
 

@@ -4,6 +4,9 @@
 // coloured curve, with a legend of the support names at the right. Supports
 // are numbered fixed ones first, then the carriages; the number gives the
 // colour, the show flag and the reaction column.
+#include <string>
+#include <vector>
+
 #include "draw/canvas.h"
 #include "figures/chart_frame.h"
 #include "model/dataset.h"
@@ -17,9 +20,28 @@ namespace girvane {
 // repaired in the data set.
 bool DrawGraphReact(Canvas& draw, DataSet& ds);
 
-// The legend box hanging from the top of the band left..right: a row of 1.4
-// text heights for every support, a hidden one leaving its row empty.
-void DrawReactLegend(Canvas& draw, const DataSet& ds, const ChartRect& band);
+// Where the legend goes: its box's sides, each support's name as lines, and
+// the plot's right edge beside it.
+struct ReactLegendLayout {
+  double left = 0, right = 0;
+  double plotRight = 0;
+  std::vector<std::vector<std::string>> names;
+};
+
+// The legend of the band left..right hanging from top, on a page set up: as
+// the band is where the shown names fit it; where they are wider, the box
+// reaches further right, up to the page's edge, then left, the plot giving
+// way to it, and names that are wider still break into lines; the box
+// grows only as wide as it must to stay on the page. plotRight is the
+// plot's own right edge.
+ReactLegendLayout LayOutReactLegend(Canvas& draw, const DataSet& ds, const ChartRect& band,
+                                    double plotRight);
+
+// The legend box hanging from the top of the band: a row of 1.4 text
+// heights for every support, and a line more for every line more of its
+// name; a hidden one leaves its row empty.
+void DrawReactLegend(Canvas& draw, const DataSet& ds, const ChartRect& band,
+                     const ReactLegendLayout& layout);
 
 // Each shown support's reaction from step to step, wherever it carries the
 // girder in both steps.

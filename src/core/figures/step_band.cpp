@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "figures/figure_common.h"
 #include "figures/step_triangle.h"
 #include "figures/text_fit.h"
+#include "figures/text_place.h"
 #include "model/maths.h"
 
 namespace girvane {
@@ -48,12 +50,55 @@ double KindFactor(Byte kind) {
   }
 }
 
-void Dimension(Canvas& draw, double xa, double xb, double y, double head, double textSize,
-               const std::string& label) {
-  DrawArrow(draw, xa, y, xb, y, head, 1.0, ArrowOpen, ArrowOpen);
-  draw.setCurrentX((xa + xb) / 2);
-  draw.setCurrentY(y + textSize);
-  draw.drawText(label);
+// What a band's texts keep clear of: everything drawn, and the text column
+// right of the drawing strip. Above, the bands drawn before have all their
+// texts and lines on the page; below, the next band's lines stay under its
+// top fifth, and its texts keep clear of this band's.
+FreeRoom& BandRoom(const StepFigureScope& scope, const Canvas& draw, double x2, double yB,
+                   double yT, std::optional<FreeRoom>& own) {
+  FreeRoom& room = scope.room != nullptr ? *scope.room : own.emplace(draw);
+  const double top = std::max(draw.windowTop(), draw.windowTop() + draw.windowHeight());
+  room.setBounds({draw.windowLeft(), yB - 0.1 * (yT - yB), x2, top});
+  return room;
+}
+
+// The reaction of carriage j in step s as the band writes it, or nothing
+// where the band shows none: reactions off or not calculated for the step
+// models, or the carriage not carrying.
+std::string CarriageReaction(const StepFigureScope& scope, Long s, std::size_t j) {
+  const DataSet& ds = scope.ds;
+  if (ds.FigStepShowReact != 1 || ds.CalcDone[1] != 1 || !scope.forcesCurrent) return {};
+  const std::size_t first = static_cast<std::size_t>(std::max<Long>(ds.SupportCount, 0));
+  const SupportReactRecord react = At(ds.StepReactData, s - 1, first + j);
+  if (react.Acting != 1) return {};
+  return "R=" + formatNumberOrPlain(react.Reaction, ds.FigStepFmtReact) + "kN";
+}
+
+// Places for a text at x whose own place is centred at y: there, then
+// beginning or ending at x, each also in the rows below, step apart.
+std::vector<TextSpot> BesideOrBelow(double x, double y, double step, int rows, int own) {
+  std::vector<TextSpot> spots;
+  const int aligns[] = {own, own == AlignCentre ? AlignStart : AlignEnd,
+                        own == AlignCentre ? AlignEnd : AlignCentre};
+  for (int row = 0; row < rows; ++row)
+    for (int k = 0; k < 3; ++k) spots.push_back({x, y - row * step, aligns[k], row + (k > 0)});
+  return spots;
+}
+
+// A carriage's reaction, tr high, centred below its name tc high (0: no
+// name) hanging from half its height below the middle line yM: 1.4
+// reaction heights below the middle line, or lower where a line of the
+// name's font is taller than that leaves it; else beside or below.
+void DrawCarriageReaction(Canvas& draw, const FreeRoom& room, const std::string& react, double xc,
+                          double yM, double tc, double tr) {
+  double y = yM - 1.4 * tr;
+  if (tc > 0) {
+    BlackText(draw, tc, AlignCentre);
+    y = std::min(y, yM - 0.5 * tc - TextRowStep(draw, 0));
+  }
+  BlackText(draw, tr, AlignCentre);
+  const double line = TextRowStep(draw, 0);
+  PlaceText(draw, room, react, BesideOrBelow(xc, y, line, 6, AlignCentre), line, 1, TextGap(draw));
 }
 
 }  // namespace
@@ -148,14 +193,50 @@ void DrawStepCarriages(Canvas& draw, const StepFigureScope& scope, double x1, do
   draw.setFillColor(Black);
   draw.setFillStyle(FillSolid);
   BlackText(draw, tc, AlignCentre);
+  std::vector<std::pair<double, std::size_t>> names;
   for (std::size_t j = 0; j < UsedRows(ds.CarriageCount, ds.MoveSupportNames.size()); ++j) {
     if (At(ds.StepMoveOn, s - 1, j) != 1) continue;
     const double xc = scope.x(ds.MoveSupportNames[j].X + step->Origin, x1, x2);
     draw.drawCircle(xc, yM + r, r);
-    draw.setCurrentX(xc);
-    draw.setCurrentY(yM - 0.5 * tc);
-    draw.drawText(ds.MoveSupportNames[j].Name);
+    names.push_back({xc, j});
   }
+  // Each name under its wheel, its reaction below it. Where a name and its
+  // neighbours or the marks leave each other no room there, the band's
+  // names are set at the size of its other texts, each beside or below its
+  // place or broken into lines, with its reaction under its last line; a
+  // name with no room at all is cut at its front.
+  const double H = std::abs(draw.windowHeight());
+  const double tr = std::min(0.0144 * H, p);
+  const double small = std::min(tc, tr);
+  std::optional<FreeRoom> own;
+  const FreeRoom& room = BandRoom(scope, draw, x2, yB, yT, own);
+  std::sort(names.begin(), names.end());
+  draw.setFontSize(tc);
+  std::vector<PageBox> boxes;
+  for (const auto& [xc, j] : names)
+    boxes.push_back(TextBoxAt(draw, xc, yM - 0.5 * tc, AlignCentre, ds.MoveSupportNames[j].Name));
+  bool fits = room.clear(boxes, TextGap(draw));
+  for (std::size_t i = 0; fits && i < boxes.size(); ++i)
+    for (std::size_t k = i + 1; fits && k < boxes.size(); ++k)
+      fits = boxes[i].right + TextGap(draw) < boxes[k].left ||
+             boxes[k].right + TextGap(draw) < boxes[i].left;
+  for (const auto& [xc, j] : names) {
+    const std::string& name = ds.MoveSupportNames[j].Name;
+    const std::string react = CarriageReaction(scope, s, j);
+    if (fits) {
+      draw.setFontSize(tc);
+      WriteAt(draw, xc, yM - 0.5 * tc, name);
+      if (!react.empty()) DrawCarriageReaction(draw, room, react, xc, yM, tc, tr);
+      continue;
+    }
+    draw.setFontSize(small);
+    const double line = TextRowStep(draw, 0);
+    const bool together = small == tr;
+    PlaceName(draw, room, name, BesideOrBelow(xc, yM - 0.5 * tc, line, 6, AlignCentre), line, 6,
+              TextGap(draw), together ? react : std::string());
+    if (!together && !react.empty()) DrawCarriageReaction(draw, room, react, xc, yM, tc, tr);
+  }
+  draw.setFontSize(tc);
 }
 
 void DrawStepDimensions(Canvas& draw, const StepFigureScope& scope, double x1, double yB, double x2,
@@ -178,6 +259,11 @@ void DrawStepDimensions(Canvas& draw, const StepFigureScope& scope, double x1, d
   const TipGapRecord tip = static_cast<std::size_t>(s - 1) < ds.StepTipGaps.size()
                                ? ds.StepTipGaps[static_cast<std::size_t>(s - 1)]
                                : TipGapRecord{};
+  struct Dimension {
+    double xa, xb;
+    std::string label;
+  };
+  std::vector<Dimension> dimensions;
   if (ds.FigStepShowDim == 1) {
     const double xt = x(tip.TipX);
     if (tip.GapLow != 0 || tip.GapHigh != 0) {
@@ -185,30 +271,52 @@ void DrawStepDimensions(Canvas& draw, const StepFigureScope& scope, double x1, d
       draw.drawLine(xt, yM + 0.06 * bh, xt, yB + 0.7 * bh);
     }
     if (tip.GapLow != 0)
-      Dimension(draw, xt, x(tip.TipX - tip.GapLow), yD, head, td,
-                formatNumberOrPlain(tip.GapLow, format));
+      dimensions.push_back({xt, x(tip.TipX - tip.GapLow), formatNumberOrPlain(tip.GapLow, format)});
     if (tip.GapHigh != 0)
-      Dimension(draw, xt, x(tip.TipX + tip.GapHigh), yD, head, td,
-                formatNumberOrPlain(tip.GapHigh, format));
+      dimensions.push_back(
+          {xt, x(tip.TipX + tip.GapHigh), formatNumberOrPlain(tip.GapHigh, format)});
   }
 
   // The carriages in use, by their place on the girder, then from the
   // foremost one to the tip or to the first fixed support.
-  if (ds.CarriageCount <= 0) return;
   std::vector<double> places;
-  for (std::size_t j = 0; j < UsedRows(ds.CarriageCount, ds.MoveSupportNames.size()); ++j)
-    if (At(ds.StepMoveOn, s - 1, j) == 1) places.push_back(ds.MoveSupportNames[j].X);
-  if (places.empty()) return;
-  for (std::size_t i = 0; i < places.size(); ++i)
-    for (std::size_t j = i + 1; j < places.size(); ++j)
-      if (places[j] < places[i]) std::swap(places[i], places[j]);
-  for (std::size_t i = 0; i + 1 < places.size(); ++i) {
-    Dimension(draw, x(places[i] + step->Origin), x(places[i + 1] + step->Origin), yD, head, td,
-              formatNumberOrPlain(places[i + 1] - places[i], format));
+  if (ds.CarriageCount > 0)
+    for (std::size_t j = 0; j < UsedRows(ds.CarriageCount, ds.MoveSupportNames.size()); ++j)
+      if (At(ds.StepMoveOn, s - 1, j) == 1) places.push_back(ds.MoveSupportNames[j].X);
+  if (!places.empty()) {
+    for (std::size_t i = 0; i < places.size(); ++i)
+      for (std::size_t j = i + 1; j < places.size(); ++j)
+        if (places[j] < places[i]) std::swap(places[i], places[j]);
+    for (std::size_t i = 0; i + 1 < places.size(); ++i) {
+      dimensions.push_back({x(places[i] + step->Origin), x(places[i + 1] + step->Origin),
+                            formatNumberOrPlain(places[i + 1] - places[i], format)});
+    }
+    const double foremost = places.back() + step->Origin;
+    const double end = ds.FirstSupportPos > tip.TipX ? tip.TipX : ds.FirstSupportPos;
+    dimensions.push_back({x(foremost), x(end), formatNumberOrPlain(end - foremost, format)});
   }
-  const double foremost = places.back() + step->Origin;
-  const double end = ds.FirstSupportPos > tip.TipX ? tip.TipX : ds.FirstSupportPos;
-  Dimension(draw, x(foremost), x(end), yD, head, td, formatNumberOrPlain(end - foremost, format));
+
+  // The lines first; then each value on its line at the middle, or, where
+  // the dimension is too short for it or it meets another, beside its ends
+  // or a row higher.
+  for (const Dimension& d : dimensions)
+    DrawArrow(draw, d.xa, yD, d.xb, yD, head, 1.0, ArrowOpen, ArrowOpen);
+  std::optional<FreeRoom> own;
+  const FreeRoom& room = BandRoom(scope, draw, x2, yB, yT, own);
+  const double gap = TextGap(draw);
+  const double line = TextRowStep(draw, 0);
+  for (const Dimension& d : dimensions) {
+    const double middle = (d.xa + d.xb) / 2;
+    const double low = std::min(d.xa, d.xb) - gap, high = std::max(d.xa, d.xb) + gap;
+    std::vector<TextSpot> spots;
+    for (int row = 0; row < 3; ++row) {
+      const double y = yD + td + row * line;
+      spots.push_back({middle, y, AlignCentre, row});
+      spots.push_back({high, y, AlignStart, row + 1});
+      spots.push_back({low, y, AlignEnd, row + 1});
+    }
+    PlaceText(draw, room, d.label, spots, line, 1, gap);
+  }
 }
 
 void DrawStepReactions(Canvas& draw, const StepFigureScope& scope, double x1, double yB, double x2,
@@ -225,31 +333,34 @@ void DrawStepReactions(Canvas& draw, const StepFigureScope& scope, double x1, do
   const std::string& format = ds.FigStepFmtReact;
   const std::size_t supports = UsedRows(ds.SupportCount, ds.FixSupportNames.size());
 
+  // Each beside its support's centre line, or its carriage's name; one that
+  // would lie on another text or a line takes the other side or a row
+  // below.
   BlackText(draw, tr, AlignStart);
-  draw.setCurrentY(yM - 0.7 * tr);
+  std::optional<FreeRoom> own;
+  const FreeRoom& room = BandRoom(scope, draw, x2, yB, yT, own);
+  const double gap = TextGap(draw);
+  const double line = TextRowStep(draw, 0);
   for (std::size_t j = 0; j < supports; ++j) {
     const SupportReactRecord react = At(ds.StepReactData, s - 1, j);
     if (react.Acting != 1) continue;
-    draw.setCurrentX(scope.x(ds.FixSupportNames[j].X, x1, x2));
-    draw.drawText(" R=" + formatNumberOrPlain(react.Reaction, format) + "kN");
+    const double xs = scope.x(ds.FixSupportNames[j].X, x1, x2);
+    std::vector<TextSpot> spots;
+    for (int row = 0; row < 4; ++row) {
+      spots.push_back({xs, yM - 0.7 * tr - row * line, AlignStart, row});
+      spots.push_back({xs - gap, yM - 0.7 * tr - row * line, AlignEnd, row + 1});
+    }
+    PlaceText(draw, room, " R=" + formatNumberOrPlain(react.Reaction, format) + "kN", spots, line,
+              1, gap);
   }
 
-  // The carriages' reactions go below their names, lower than the band's
-  // own measure where a line of the names' font is taller than it allows.
-  double yCarriage = yM - 1.4 * tr;
-  if (ds.FigStepShowGirder == 1) {
-    const double tc = std::min(9 * 20 * H / draw.controlHeight(), bh / 5);
-    BlackText(draw, tc, AlignCentre);
-    yCarriage = std::min(yCarriage, yM - 0.5 * tc - TextRowStep(draw, 0));
-  }
-  BlackText(draw, tr, AlignCentre);
-  draw.setCurrentY(yCarriage);
-  const std::size_t first = static_cast<std::size_t>(std::max<Long>(ds.SupportCount, 0));
+  // With the girder the carriages' reactions go with their names.
+  if (ds.FigStepShowGirder == 1) return;
   for (std::size_t j = 0; j < UsedRows(ds.CarriageCount, ds.MoveSupportNames.size()); ++j) {
-    const SupportReactRecord react = At(ds.StepReactData, s - 1, first + j);
-    if (react.Acting != 1) continue;
-    draw.setCurrentX(scope.x(ds.MoveSupportNames[j].X + step->Origin, x1, x2));
-    draw.drawText("R=" + formatNumberOrPlain(react.Reaction, format) + "kN");
+    const std::string react = CarriageReaction(scope, s, j);
+    if (react.empty()) continue;
+    const double xc = scope.x(ds.MoveSupportNames[j].X + step->Origin, x1, x2);
+    DrawCarriageReaction(draw, room, react, xc, yM, 0, tr);
   }
 }
 
@@ -262,8 +373,6 @@ void DrawStepLabels(Canvas& draw, const StepFigureScope& scope, double x1, doubl
   const double p = (yT - yB) / 5;
   const double size = std::min(0.016 * H, p);
   BlackText(draw, size, AlignStart);
-  // The lines are p apart: a font whose line is taller is set smaller.
-  if (const double line = TextRowStep(draw, 0); line > p) draw.setFontSize(size * p / line);
   draw.setCurrentX(x1);
   // The column ends at the page's edge; a longer text shrinks to it.
   const double room = draw.windowLeft() + std::abs(draw.windowWidth()) - x1;

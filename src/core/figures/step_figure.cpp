@@ -11,6 +11,7 @@
 #include "figures/figure_common.h"
 #include "figures/step_band.h"
 #include "figures/text_fit.h"
+#include "figures/text_place.h"
 #include "files/result_availability.h"
 #include "model/maths.h"
 
@@ -67,15 +68,15 @@ bool DrawStepFigure(Canvas& draw, DataSet& ds, Long first, Long last) {
     return false;
   }
 
-  const StepFigureScope scope{ds, StepFigureXRange(ds), ForcesShown(ds)};
+  FreeRoom room(draw);
+  const StepFigureScope scope{ds, StepFigureXRange(ds), ForcesShown(ds), &room};
   const double xL = 0.04 * W;
   const double xR = 0.84 * W;
   const Long n = StepFigureSlots(ds);
   const double pierText =
       Min2(0.95 * H / static_cast<double>(std::max<Long>(n, 5)) / 5, 0.0144 * H);
   const double lo = 0.06 * H;
-  // Bands that fill the band area reach down to its bottom.
-  DrawStepPierLines(draw, scope, xL, 0, xR, 0.95 * H, pierText, n > 4 ? lo : HUGE_VAL);
+  DrawStepPierLines(draw, scope, xL, 0, xR, 0.95 * H, pierText);
 
   const double hi = 0.9 * H;
   const Long steps = static_cast<Long>(UsedRows(ds.StepCount, ds.StepData.size()));
@@ -101,12 +102,15 @@ bool DrawStepFigure(Canvas& draw, DataSet& ds, Long first, Long last) {
     DrawStepReactions(draw, scope, xL, yB, xR, yT, s);
     DrawStepLabels(draw, scope, 0.84 * W, yB, W, yT, s);
   }
+  // The datum's distance last, clear of what the bands hold about its
+  // line.
+  DrawStepDatumValue(draw, scope, xL, 0, xR, 0.95 * H, pierText);
   draw.endDrawing();
   return true;
 }
 
 void DrawStepPierLines(Canvas& draw, const StepFigureScope& scope, double x1, double y1, double x2,
-                       double y2, double textHeight, double bandsBottom) {
+                       double y2, double textHeight) {
   const DataSet& ds = scope.ds;
   const double H = std::abs(draw.windowHeight());
   auto x = [&](double ground) { return scope.x(ground, x1, x2); };
@@ -121,42 +125,72 @@ void DrawStepPierLines(Canvas& draw, const StepFigureScope& scope, double x1, do
   const double ya = y1 + 0.05 * (y2 - y1);
   const double yb = y1 + 0.95 * (y2 - y1);
 
-  // The names at the lower ends and the span values beside them hang at
-  // nearly one height: they share one row, in which a text shrinks where its
-  // neighbours leave it too little room.
-  std::vector<RowLabel> lower, upper;
+  // The lines first, so that every text keeps clear of all of them.
   const std::size_t supports = UsedRows(ds.SupportCount, ds.FixSupportNames.size());
   for (std::size_t j = 0; j < supports; ++j) {
     const double xs = x(ds.FixSupportNames[j].X);
     draw.drawLine(xs, ya, xs, yb);
-    lower.push_back({xs, ya - 0.2 * textHeight, ds.FixSupportNames[j].Name, ya});
-    upper.push_back({xs, yb + textHeight, ds.FixSupportNames[j].Name});
   }
   draw.drawLine(x(0), ya, x(0), yb);
+  const bool dims = ds.FigStepShowDim == 1;
+  const std::size_t spans = dims ? std::min(supports, ds.FixedSupports.size()) : 0;
+  for (std::size_t j = 0; j + 1 < spans; ++j)
+    DrawArrow(draw, x(ds.FixSupportNames[j].X), ya, x(ds.FixSupportNames[j + 1].X), ya, head, 1.0,
+              ArrowOpen, ArrowOpen);
+  const bool datum = dims && supports > 0 && ds.FixSupportNames[0].X != 0;
+  const double yDatum = y1 + 0.065 * (y2 - y1);
+  if (datum)
+    DrawArrow(draw, x(ds.FixSupportNames[0].X), yDatum, x(0), yDatum, head, 1.0, ArrowOpen,
+              ArrowOpen);
 
-  const double left = draw.windowLeft();
-  const double right = left + std::abs(draw.windowWidth());
-  if (ds.FigStepShowDim == 1) {
-    const std::size_t spans = std::min(supports, ds.FixedSupports.size());
-    for (std::size_t j = 0; j + 1 < spans; ++j) {
-      const double xa = x(ds.FixSupportNames[j].X);
-      const double xb = x(ds.FixSupportNames[j + 1].X);
-      DrawArrow(draw, xa, ya, xb, ya, head, 1.0, ArrowOpen, ArrowOpen);
-      lower.push_back({(xa + xb) / 2, ya,
-                       formatNumberOrPlain(ds.FixedSupports[j].Span, ds.FigStepFmtLength), ya});
-    }
+  // The spans below the lines, the names below the lines' lower ends beside
+  // them and again above the upper ends. A text its neighbours leave no
+  // room takes a row further out, or breaks into lines there; a name with
+  // no room at all is cut at its front.
+  FreeRoom own(draw);
+  FreeRoom& room = scope.room != nullptr ? *scope.room : own;
+  room.clearBounds();
+  const double gap = TextGap(draw);
+  const double step = TextRowStep(draw, 0);
+  for (std::size_t j = 0; j + 1 < spans; ++j) {
+    const double middle = (x(ds.FixSupportNames[j].X) + x(ds.FixSupportNames[j + 1].X)) / 2;
+    std::vector<TextSpot> spots = RowSpots(middle, ya, AlignCentre, step, 3);
+    // Standing on its line rather than hanging from it.
+    spots.insert(spots.begin() + 1, {middle, ya + step, AlignCentre, 1});
+    PlaceText(draw, room, formatNumberOrPlain(ds.FixedSupports[j].Span, ds.FigStepFmtLength), spots,
+              step, 1, gap);
   }
-  DrawLabelRow(draw, lower, left, right);
-  DrawLabelRow(draw, upper, left, right);
-  if (ds.FigStepShowDim != 1) return;
-  if (supports > 0 && ds.FixSupportNames[0].X != 0) {
-    const double y = y1 + 0.065 * (y2 - y1);
-    DrawArrow(draw, x(ds.FixSupportNames[0].X), y, x(0), y, head, 1.0, ArrowOpen, ArrowOpen);
-    draw.setTextAlign(AlignStart);
-    draw.setCurrentX(x(0) + draw.textHeight("A") / 2);
-    draw.setCurrentY(std::min(y + draw.textWidth("A") / 2, bandsBottom));
-    draw.drawText(formatNumberOrPlain(std::abs(ds.FixSupportNames[0].X), ds.FigStepFmtLength));
-  }
+  for (std::size_t j = 0; j < supports; ++j)
+    PlaceName(draw, room, ds.FixSupportNames[j].Name,
+              RowSpots(x(ds.FixSupportNames[j].X), ya - 0.2 * textHeight, AlignCentre, step, 3),
+              step, 3, gap);
+  for (std::size_t j = 0; j < supports; ++j)
+    PlaceName(draw, room, ds.FixSupportNames[j].Name,
+              RowSpots(x(ds.FixSupportNames[j].X), yb + textHeight, AlignCentre, -step, 6), step, 3,
+              gap);
+}
+
+void DrawStepDatumValue(Canvas& draw, const StepFigureScope& scope, double x1, double y1, double x2,
+                        double y2, double textHeight) {
+  const DataSet& ds = scope.ds;
+  const std::size_t supports = UsedRows(ds.SupportCount, ds.FixSupportNames.size());
+  if (ds.FigStepShowDim != 1 || supports == 0 || ds.FixSupportNames[0].X == 0) return;
+  draw.setFontSize(textHeight);
+  draw.setTextAngle(0);
+  draw.setTextColor(Black);
+  const double x0 = scope.x(0, x1, x2);
+  const double xd = x0 + draw.textHeight("A") / 2;
+  const double yd = y1 + 0.065 * (y2 - y1) + draw.textWidth("A") / 2;
+  const double step = TextRowStep(draw, 0);
+  // Right of the datum's line, where the dimension ends, or rows lower, or
+  // left of the line.
+  std::vector<TextSpot> spots = RowSpots(xd, yd, AlignStart, step, 4);
+  spots.push_back({x0 - draw.textHeight("A") / 2, yd, AlignEnd, 1});
+  FreeRoom own(draw);
+  FreeRoom& room = scope.room != nullptr ? *scope.room : own;
+  room.clearBounds();
+  PlaceText(draw, room, formatNumberOrPlain(std::abs(ds.FixSupportNames[0].X), ds.FigStepFmtLength),
+            spots, step, 1, TextGap(draw));
 }
 
 }  // namespace girvane

@@ -9,6 +9,8 @@
 
 namespace girvane {
 
+class FreeRoom;
+
 // The ground positions shown across the drawing strip, in m.
 struct StepXRange {
   double min = 0.0;
@@ -21,12 +23,15 @@ struct StepXRange {
 StepXRange StepFigureXRange(const DataSet& ds);
 
 // What the band routines and the frame share: the data set, whether its
-// section forces belong to the step models (checked once per page), and the
-// mapping of a ground position onto x between the strip's ends x1 and x2.
+// section forces belong to the step models (checked once per page), the
+// mapping of a ground position onto x between the strip's ends x1 and x2,
+// and what the texts keep clear of.
 struct StepFigureScope {
   const DataSet& ds;
   StepXRange range;
   bool forcesCurrent = false;
+  // What the page's texts keep clear of, shared by the frame and the bands.
+  FreeRoom* room = nullptr;
   double x(double ground, double x1, double x2) const {
     return x1 + (ground - range.min) * (x2 - x1) / (range.max - range.min);
   }
@@ -45,10 +50,14 @@ bool DrawStepFigure(Canvas& draw, DataSet& ds, Long first, Long last);
 
 // The frame in x1 .. x2 by y1 .. y2: a dash-dot centre line per fixed
 // support named at both ends and one at the datum, and, while dimensions are
-// shown, the entered spans and the distance of the first support from the
-// datum. Pier names are textHeight high. The datum distance's value keeps
-// below bandsBottom, where the step bands begin.
+// shown, the entered spans and the dimension of the first support's
+// distance from the datum. Pier names are textHeight high.
 void DrawStepPierLines(Canvas& draw, const StepFigureScope& scope, double x1, double y1, double x2,
-                       double y2, double textHeight, double bandsBottom = HUGE_VAL);
+                       double y2, double textHeight);
+
+// The value of that distance, written once the bands are drawn, so that it
+// keeps clear of them where they reach its line.
+void DrawStepDatumValue(Canvas& draw, const StepFigureScope& scope, double x1, double y1, double x2,
+                        double y2, double textHeight);
 
 }  // namespace girvane

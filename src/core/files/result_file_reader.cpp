@@ -12,6 +12,7 @@
 #include "files/result_file_legacy.h"
 #include "files/result_file_reading.h"
 #include "files/result_file_writer.h"
+#include "files/web_check_factors.h"
 
 namespace girvane {
 
@@ -125,11 +126,11 @@ Byte WebCheckMethodOfRecords(const DataSet& ds, Byte state) {
 }
 
 // Nor does it keep the conditions a state was checked with: the data file's,
-// except where the guideline records tell whether the bearing width took in
-// the lower flange (the width they used against the panel table's).
+// except the factors the records show (web_check_factors.h) and where the
+// guideline records tell whether the bearing width took in the lower flange
+// (the width they used against the panel table's).
 WebCheckApplied WebCheckConditionsOfRecords(const DataSet& ds, Byte state) {
-  WebCheckApplied applied{ds.UnevenFactorM, ds.UnevenFactorS, ds.UnevenFactorR,
-                          ds.LowerFlangeInReaction};
+  WebCheckApplied applied = WebFactorsOfRecords(ds, state);
   if (ds.WebGuideOn != 1 || ds.WebResultGuide.extent(0) <= state) return applied;
   const std::size_t webs =
       std::min<std::size_t>({ds.WebResultGuide.extent(1), ds.WebPanels.rows(), std::size_t{2}});

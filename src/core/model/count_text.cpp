@@ -7,7 +7,7 @@
 namespace girvane {
 
 std::optional<int> ParseCount(std::string_view text) {
-  std::optional<double> number = parseNumber(text);
+  std::optional<double> number = parseEnteredNumber(text);
   if (!number) return std::nullopt;
   double count = std::nearbyint(*number);  // halves to the even neighbour
   if (count < 0) return 0;
@@ -16,7 +16,7 @@ std::optional<int> ParseCount(std::string_view text) {
 }
 
 bool CountBeyondLimit(std::string_view text) {
-  std::optional<double> number = parseNumber(text);
+  std::optional<double> number = parseEnteredNumber(text);
   return number && std::nearbyint(*number) > MaxBoxCount;
 }
 

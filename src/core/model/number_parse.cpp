@@ -109,4 +109,47 @@ bool isNumber(std::string_view text) {
   return parseNumber(text).has_value();
 }
 
+namespace {
+
+// The text with the full-width digits, period and signs in their half-width
+// forms and every other character as it was.
+std::string HalfWidthNumberText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
+    if (i + 2 < text.size() && byte(0) == 0xEF && byte(1) == 0xBC) {
+      // U+FF0B "＋", U+FF0D "－", U+FF0E "．", U+FF10 to U+FF19 "０" to "９".
+      const unsigned char third = byte(2);
+      char half = 0;
+      if (third == 0x8B) half = '+';
+      if (third == 0x8D) half = '-';
+      if (third == 0x8E) half = '.';
+      if (third >= 0x90 && third <= 0x99) half = static_cast<char>('0' + (third - 0x90));
+      if (half != 0) {
+        out.push_back(half);
+        i += 2;
+        continue;
+      }
+    }
+    // U+2212 "−", the minus sign, which code page 932 reads back as "－".
+    if (i + 2 < text.size() && byte(0) == 0xE2 && byte(1) == 0x88 && byte(2) == 0x92) {
+      out.push_back('-');
+      i += 2;
+      continue;
+    }
+    out.push_back(text[i]);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::optional<double> parseEnteredNumber(std::string_view text) {
+  // Most entries are plain ASCII and need no second look.
+  if (std::none_of(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; }))
+    return parseNumber(text);
+  return parseNumber(HalfWidthNumberText(text));
+}
+
 }  // namespace girvane

@@ -1,6 +1,7 @@
 #pragma once
-// The one test of whether a text holds a number, used for every cell, box and
-// field the user types into.
+// The one test of whether a text holds a number: parseNumber for the
+// program's own texts and the project files, parseEnteredNumber for every
+// cell, box and field the user types or pastes into.
 #include <optional>
 #include <string_view>
 
@@ -15,5 +16,11 @@ namespace girvane {
 std::optional<double> parseNumber(std::string_view text);
 
 bool isNumber(std::string_view text);
+
+// A number as the user types or pastes it. A Japanese input method gives
+// full-width digits, period and signs ("１２．５", "－５", "＋２", and "−" for
+// the minus); they mean their half-width forms. Otherwise as parseNumber, so
+// "１，０００" or "３ｍ" is no number.
+std::optional<double> parseEnteredNumber(std::string_view text);
 
 }  // namespace girvane

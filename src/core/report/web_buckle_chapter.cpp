@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "files/result_availability.h"
+#include "model/text_bytes.h"
 #include "model/used_rows.h"
+#include "model/webs_apart.h"
 #include "report/chapter_frame.h"
 #include "web/web_results_current.h"
 
@@ -29,6 +31,7 @@ constexpr const char* kHeaderEn3 =
     "                          Val ＞ Req     (>1:OK)                          Val ＞ Req     "
     "(>1:OK)";
 
+constexpr int kLineBytes = 99;  // a row line and the full header lines
 constexpr int kBlockBytes = 33;
 constexpr int kFactorBytes = 8;
 // Existing factors of the list after reinforcement are shown up to this.
@@ -101,14 +104,15 @@ void PrintStateRows(ReportContext& ctx, Byte state, int rowsPerPage, bool englis
     PrintResultsOutdated(ctx, english);
     return;
   }
-  const bool apart = ds.WebHeightMode == 1 && ds.BridgeType == 2;
-  const std::size_t webs =
-      std::min<std::size_t>({apart ? 2u : 1u, ds.WebPanels.rows(), ds.WebResultSum.extent(1)});
+  const std::size_t webs = std::min<std::size_t>(
+      {WebsApart(ds) ? 2u : 1u, ds.WebPanels.rows(), ds.WebResultSum.extent(1)});
   const std::size_t positions = ListedPositions(ds);
   for (std::size_t web = 0; web < webs; ++web) {
-    // Each web's list opens with its own column headers and counts its rows
-    // from zero, on the page the list before it ended on.
-    RowPager pager(ctx, rowsPerPage, 3, WebBuckleHeaders(english, state));
+    // Each web's list opens with its own column headers, which name its web
+    // on every page, and counts its rows from zero, on the page the list
+    // before it ended on.
+    RowPager pager(ctx, rowsPerPage, 3,
+                   WebBuckleHeaders(english, state, ApartWebName(ds, static_cast<Byte>(web))));
     for (std::size_t k = 0; k < positions; ++k) {
       const std::array<std::string, 3> lines =
           WebBuckleRow(ds, state, static_cast<Byte>(web), static_cast<Long>(k));
@@ -174,9 +178,15 @@ std::array<std::string, 3> WebBuckleRow(const DataSet& ds, Byte state, Byte web,
   return {first.str(), second.str(), third.str()};
 }
 
-std::vector<std::string> WebBuckleHeaders(bool english, Byte state) {
-  if (english) return {kHeaderEn1, kHeaderEn2[state == 0 ? 0 : 1], kHeaderEn3};
-  return {kHeaderJa[0], kHeaderJa[1], kHeaderJa[2]};
+std::vector<std::string> WebBuckleHeaders(bool english, Byte state, std::string_view webName) {
+  std::vector<std::string> lines;
+  if (english)
+    lines = {kHeaderEn1, kHeaderEn2[state == 0 ? 0 : 1], kHeaderEn3};
+  else
+    lines = {kHeaderJa[0], kHeaderJa[1], kHeaderJa[2]};
+  if (!webName.empty())
+    lines[0] = FitByte(lines[0], kLineBytes - LenByte(webName)) + std::string(webName);
+  return lines;
 }
 
 int WebBuckleRowsPerPage(const ReportContext& ctx) {

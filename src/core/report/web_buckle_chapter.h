@@ -6,6 +6,7 @@
 // checked apart, for the right web too.
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "report/report_context.h"
@@ -18,8 +19,9 @@ void PrtTabWebBuckle(ReportContext& ctx, Byte& start);
 // reinforcement) and web; three empty lines when nothing of it was computed.
 std::array<std::string, 3> WebBuckleRow(const DataSet& ds, Byte state, Byte web, Long position);
 
-// The three column-header lines of a state's list.
-std::vector<std::string> WebBuckleHeaders(bool english, Byte state);
+// The three column-header lines of a state's list; a web's name, when given,
+// ends the first line at the right end of the row.
+std::vector<std::string> WebBuckleHeaders(bool english, Byte state, std::string_view webName = "");
 
 // Rows per page on the current page set-up and font: three lines a row, eight
 // lines kept for the headings and the column headers.

@@ -1,12 +1,13 @@
 #include "report/web_detail_chapter.h"
 #include "files/result_availability.h"
+#include "model/webs_apart.h"
 
 namespace girvane {
 
 std::vector<WebDetailCall> WebDetailChapterCalls(const DataSet& ds, const AppState& app,
                                                  Byte start) {
   std::vector<WebDetailCall> calls;
-  const bool apart = ds.WebHeightMode == 1 && ds.BridgeType == 2;
+  const bool apart = WebsApart(ds);
   const bool failingOnly = app.WebDetailFailingOnly == 1;
   Byte flagNew = start;
   auto part = [&](Byte state, Byte flagChap) {

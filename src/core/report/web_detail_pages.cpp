@@ -8,6 +8,7 @@
 
 #include "model/number_format.h"
 #include "model/report_settings.h"
+#include "model/webs_apart.h"
 #include "report/web_detail_rows.h"
 #include "report/web_panel_sketch.h"
 #include "web/web_results_current.h"
@@ -135,9 +136,9 @@ void PrintTablePage(PageDocument& doc, const DataSet& ds, WebDetailTable table, 
   const bool upper = table == WebDetailTable::Upper;
   if (flagNp == 1) doc.newPage();
   const WebPanelRecord& panel = ds.WebPanels(web, At(row));
-  doc.printLine(
-      std::string(upper ? "腹板パネル座屈（上側－パネル：" : "腹板パネル座屈（下側－パネル：") +
-      (upper ? panel.Upper.Label : panel.Lower.Label) + "）");
+  doc.printLine(std::string(upper ? "腹板パネル座屈（上側" : "腹板パネル座屈（下側") +
+                ApartWebName(ds, web) + "－パネル：" +
+                (upper ? panel.Upper.Label : panel.Lower.Label) + "）");
   if (!content.note.empty()) doc.printLine(content.note);
   const double w = doc.pageWidth();
   const double h = doc.pageHeight();
@@ -219,14 +220,14 @@ std::vector<std::string> SpecValues(const DataSet& ds, const Record& r, double a
 
 // The R row's label by the rules of the values it shows.
 template <typename Record>
-std::string ParamRRowLabel(const DataSet& ds, const Record& subs, bool upper, int last) {
+std::string ParamRRowLabel(const Record& subs, bool upper, int last) {
   bool used[3] = {false, false, false};
   for (int k = 0; k <= last; ++k) {
     const auto& r = subs[static_cast<std::size_t>(k)];
     if (r.Computed != 1 || (!upper && r.Psi == 0 && r.Eta == 0)) continue;
     used[static_cast<int>(ParamRRuleOf(r.Psi, r.ParamR))] = true;
   }
-  return ParamRLabel(used[0], used[1], used[2], ds.PrtEnglish != 0);
+  return ParamRLabel(used[0], used[1], used[2]);
 }
 
 TableContent SpecContent(const DataSet& ds, bool upper, Byte state, Byte web, Long row) {
@@ -236,8 +237,8 @@ TableContent SpecContent(const DataSet& ds, bool upper, Byte state, Byte web, Lo
   const WebDetailRecord& d = ds.WebResultDetail(state, web, At(row));
   const int last =
       SubPanelLast(ds, upper ? WebDetailTable::Upper : WebDetailTable::LowerSpec, state, web, row);
-  c.labels[kParamRRow] = upper ? ParamRRowLabel(ds, d.UpperSub, true, last)
-                               : ParamRRowLabel(ds, d.LowerSub, false, last);
+  c.labels[kParamRRow] =
+      upper ? ParamRRowLabel(d.UpperSub, true, last) : ParamRRowLabel(d.LowerSub, false, last);
   c.values = [&ds, &d, upper](int k, bool computed) {
     const auto i = static_cast<std::size_t>(k);
     if (upper) {
@@ -263,7 +264,7 @@ TableContent DastContent(const DataSet& ds, Byte state, Byte web, Long row) {
     const WebLowerDetailRecord& r = d.LowerSub[static_cast<std::size_t>(k)];
     if (r.Computed == 1 && DastCheckedWithoutTension(r)) withoutTension.push_back(k);
   }
-  c.note = DastWithoutTensionLine(withoutTension, ds.PrtEnglish != 0);
+  c.note = DastWithoutTensionLine(withoutTension);
   c.values = [&ds, &d](int k, bool computed) {
     if (!computed) return std::vector<std::string>{};
     return DastColumn(d.LowerSub[static_cast<std::size_t>(k)], ds.TabWebLookFmtStress,

@@ -200,7 +200,7 @@ ParamRRule ParamRRuleOf(Double psi, Double paramR) {
   return ParamRRule::Formula;
 }
 
-String ParamRLabel(bool formula, bool held, bool shearOnly, bool english) {
+String ParamRLabel(bool formula, bool held, bool shearOnly) {
   String rules;
   auto add = [&rules](const char* rule) {
     if (!rules.empty()) rules += ",";
@@ -208,8 +208,7 @@ String ParamRLabel(bool formula, bool held, bool shearOnly, bool english) {
   };
   if (formula || (!held && !shearOnly)) add("=0.90-0.10ψ");
   if (held) add("ψ<-1:1.0");
-  if (shearOnly) add(english ? "shear only:1.0" : "せん断のみ:1.0");
-  if (english) return "Buckling parameter R(" + rules + ")";
+  if (shearOnly) add("せん断のみ:1.0");
   return "座屈パラメータ Ｒ(" + rules + ")";
 }
 
@@ -217,21 +216,14 @@ bool DastCheckedWithoutTension(const WebLowerDetailRecord& r) {
   return r.DastReserved1 == 1.0;
 }
 
-String DastWithoutTensionLine(const std::vector<int>& subPanels, bool english) {
+String DastWithoutTensionLine(const std::vector<int>& subPanels) {
   static constexpr const char* kHeads[] = {"パネル①", "パネル②", "パネル③"};
   String panels;
   for (const int k : subPanels) {
     if (k < 0 || k > 2) continue;
-    if (english) {
-      panels += (panels.empty() ? "Panel " : ", ") + std::to_string(k + 1);
-    } else {
-      panels += panels.empty() ? kHeads[k] : String("、") + kHeads[k];
-    }
+    panels += panels.empty() ? kHeads[k] : String("、") + kHeads[k];
   }
   if (panels.empty()) return "";
-  if (english)
-    return "  * " + panels +
-           ": no real value with the tensile stresses; checked for shear and reaction only";
   return "　※" + panels + "：引張応力度では照査式が実数値とならないため、せん断と支点反力で照査";
 }
 

@@ -44,16 +44,17 @@ enum class ParamRRule { Formula, Held, ShearOnly };
 ParamRRule ParamRRuleOf(Double psi, Double paramR);
 // The R row's label naming the rules of the values the row shows, in the
 // order formula, held, shear alone; the formula's own label when it shows
-// only formula values or none.
-String ParamRLabel(bool formula, bool held, bool shearOnly, bool english);
+// only formula values or none. Japanese in either report language, as every
+// text of the detail pages.
+String ParamRLabel(bool formula, bool held, bool shearOnly);
 
 // A sub-panel that the DASt table shows was checked for shear and the roller
 // reaction alone although the tensile stresses were to be checked: the stored
 // mark of its record.
 bool DastCheckedWithoutTension(const WebLowerDetailRecord& r);
-// The page's line saying so for the sub-panels marked (0 to 2); empty when
-// none is marked.
-String DastWithoutTensionLine(const std::vector<int>& subPanels, bool english);
+// The page's line saying so for the sub-panels marked (0 to 2), in
+// Japanese as the rest of the page; empty when none is marked.
+String DastWithoutTensionLine(const std::vector<int>& subPanels);
 
 std::vector<std::string> GuideColumn(const WebGuideSubRecord& r, std::string_view stressFormat,
                                      std::string_view factorFormat);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "figures/arrows.h"
 #include "model/number_format.h"
@@ -49,8 +50,9 @@ struct PanelFigures : PanelInMm {
   double reaction = 0;
 };
 
-// The geometry of the panel table; the stresses and the reaction with the
-// factors the state's check applied, as its table shows them.
+// The panel table's half with the factors the state's check applied: its
+// stresses, reaction, flange thicknesses and bearing width are those the
+// check read, which its records do not keep.
 PanelFigures FiguresOf(const DataSet& ds, const WebPanelPartRecord& half, Byte state) {
   const WebCheckApplied& applied = ds.WebCheckConditions[state];
   PanelFigures f{PanelInMmOf(half, state, applied.UnevenFactorM, applied.UnevenFactorS)};
@@ -66,39 +68,67 @@ bool RunRecordsHeld(const DataSet& ds, Byte state, Byte web, Long row) {
   return row >= 0 && held(ds.WebResultSum) && held(ds.WebResultDetail) && held(ds.WebResultGuide);
 }
 
-// The stiffeners of each side the run checked, in place of the table's: the
-// counts its records name and the sub-panel heights it checked, as positions
-// from the flange's inner face. A side the run did not reach keeps the table's.
-void TakeRunLayout(const DataSet& ds, Byte state, Byte web, Long row, PanelFigures& f) {
-  if (!RunRecordsHeld(ds, state, web, row)) return;
+// One side (upper or lower) of a row as the state's check divided and
+// checked it: its horizontal stiffener rows and the heights of its
+// sub-panels from its own flange (mm), the width of its first sub-panel and
+// the web thickness (mm) and the shear stress (N/mm2) it checked.
+struct RunSide {
+  int rows = 0;
+  std::array<double, 3> b{};
+  double a = 0, t = 0, tau = 0;
+};
+
+template <typename Record>
+RunSide SideOf(int rows, const std::array<Record, 5>& subs, double tauOfFirst) {
+  RunSide side;
+  side.rows = rows;
+  for (std::size_t k = 0; k <= static_cast<std::size_t>(rows); ++k) side.b[k] = subs[k].B * 1000;
+  side.a = subs[0].A * 1000;
+  side.t = subs[0].T * 1000;
+  side.tau = tauOfFirst / 1000;
+  return side;
+}
+
+// None when the check did not reach the side.
+std::optional<RunSide> RunSideOf(const DataSet& ds, Byte state, Byte web, Long row, bool upper) {
+  const std::optional<int> rows = StiffenerRowsOfRun(ds, state, web, row, upper);
+  if (!rows) return std::nullopt;
   const auto at = static_cast<std::size_t>(row);
-  const WebSumRecord& sum = ds.WebResultSum(state, web, at);
-  if (const std::optional<int> upper = StiffenerRowsOfRun(ds, state, web, row, true)) {
+  if (upper) {
     const auto& subs = ds.WebResultDetail(state, web, at).UpperSub;
-    f.NU = *upper;
-    f.PU1 = f.PU21 = subs[0].B * 1000;
-    f.PU22 = (subs[0].B + subs[1].B) * 1000;
-    f.EU = 0;
+    return SideOf(*rows, subs, subs[0].Tau);
   }
-  if (const std::optional<int> lower = StiffenerRowsOfRun(ds, state, web, row, false)) {
-    const bool guide = LowerKindOfRun(ds, state, web, row) == LowerKind::Guide;
-    auto height = [&](std::size_t k) {
-      return guide ? ds.WebResultGuide(state, web, at).GuideSub[k].B
-                   : ds.WebResultDetail(state, web, at).LowerSub[k].B;
-    };
-    f.NL = *lower;
-    f.PL1 = f.PL21 = height(0) * 1000;
-    f.PL22 = (height(0) + height(1)) * 1000;
-    f.EL = 0;
-    if (sum.VertStiffText.empty())
-      f.NV = 0;
-    else if (const std::optional<int> v = CountAfterLetter(sum.VertStiffText, 'V'))
-      f.NV = *v;
+  switch (LowerKindOfRun(ds, state, web, row)) {
+    case LowerKind::Guide: {
+      const auto& subs = ds.WebResultGuide(state, web, at).GuideSub;
+      return SideOf(*rows, subs, subs[0].Tau);
+    }
+    case LowerKind::Dast: {
+      const auto& subs = ds.WebResultDetail(state, web, at).LowerSub;
+      return SideOf(*rows, subs, subs[0].DastTau);
+    }
+    case LowerKind::Spec: break;
   }
+  const auto& subs = ds.WebResultDetail(state, web, at).LowerSub;
+  return SideOf(*rows, subs, subs[0].Tau);
+}
+
+// The fields of a side's stiffeners as the table's half places them, from
+// the side's flange, for a side the check did not reach: none for counts the
+// table cannot hold.
+std::vector<double> TableFields(const PanelFigures& f, bool upper) {
+  const int rows = upper ? f.NU : f.NL;
+  const double p1 = upper ? f.PU1 : f.PL1;
+  const double p21 = upper ? f.PU21 : f.PL21;
+  const double p22 = upper ? f.PU22 : f.PL22;
+  const double escape = upper ? f.EU : f.EL;
+  if (rows == 1) return {p1 - escape};
+  if (rows == 2) return {p21 - escape, p22 - p21};
+  return {};
 }
 
 // Sub-panel heights from the lower flange up, and the height of the lowest
-// upper stiffener above the lower edge. Counts outside 0 to 2 give none.
+// upper stiffener above the lower edge.
 struct Heights {
   std::array<double, 5> h{};
   int n = 0;
@@ -118,36 +148,55 @@ struct Heights {
   }
 };
 
-Heights HeightsOf(const PanelFigures& f) {
-  Heights r;
-  r.hLow = f.NU == 0   ? f.Hw
-           : f.NU == 1 ? f.Hw - (f.PU1 - f.EU)
-           : f.NU == 2 ? f.Hw - (f.PU22 - f.EU)
-                       : 0;
-  if (f.NU < 0 || f.NU > 2 || f.NL < 0 || f.NL > 2) return r;
-  std::array<double, 5> parts{};
-  int n = 0;
+// The panel as the state's check saw it, in place of the table's, which may
+// have been edited since: the part drawn divided as the check divided it, the
+// other part's stiffener fields as its own check divided it (as the table
+// places them when the check did not reach that part), their sum as the web
+// height, the panel width, web thickness and shear stress the check used.
+// False when the check never reached the part drawn: nothing of it is known.
+bool TakeRunPanel(const DataSet& ds, Byte state, Byte web, Long row, bool lower, PanelFigures& f,
+                  Heights& h) {
+  if (!RunRecordsHeld(ds, state, web, row)) return false;
+  const std::optional<RunSide> own = RunSideOf(ds, state, web, row, !lower);
+  if (!own) return false;
+  const std::optional<RunSide> other = RunSideOf(ds, state, web, row, lower);
+  std::vector<double> otherFields;
+  if (other) {
+    otherFields.assign(other->b.begin(), other->b.begin() + other->rows);
+  } else {
+    otherFields = TableFields(f, lower);
+  }
+  const auto otherRows = static_cast<int>(otherFields.size());
+  const std::vector<double> ownFields(own->b.begin(), own->b.begin() + own->rows);
+  const double rest = own->b[static_cast<std::size_t>(own->rows)];
+  const std::vector<double>& lowerFields = lower ? ownFields : otherFields;
+  const std::vector<double>& upperFields = lower ? otherFields : ownFields;
+
   // From the bottom: the lower stiffeners' fields, the rest, the upper ones'.
-  if (f.NL == 1) {
-    parts[n++] = f.PL1 - f.EL;
-  } else if (f.NL == 2) {
-    parts[n++] = f.PL21 - f.EL;
-    parts[n++] = f.PL22 - f.PL21;
+  h = Heights{};
+  for (double field : lowerFields) h.h[static_cast<std::size_t>(h.n++)] = field;
+  h.h[static_cast<std::size_t>(h.n++)] = rest;
+  h.hLow = h.below(h.n);
+  for (auto it = upperFields.rbegin(); it != upperFields.rend(); ++it)
+    h.h[static_cast<std::size_t>(h.n++)] = *it;
+
+  f.NU = lower ? otherRows : own->rows;
+  f.NL = lower ? own->rows : otherRows;
+  // The vertical stiffeners as the lower side's check counted them.
+  if (lower || other) {
+    const WebSumRecord& sum = ds.WebResultSum(state, web, static_cast<std::size_t>(row));
+    if (sum.VertStiffText.empty())
+      f.NV = 0;
+    else if (const std::optional<int> v = CountAfterLetter(sum.VertStiffText, 'V'))
+      f.NV = *v;
   }
-  const int rest = n++;
-  if (f.NU == 1) {
-    parts[n++] = f.PU1 - f.EU;
-  } else if (f.NU == 2) {
-    parts[n++] = f.PU22 - f.PU21;
-    parts[n++] = f.PU21 - f.EU;
-  }
-  double others = 0;
-  for (int j = 0; j < n; ++j)
-    if (j != rest) others += parts[static_cast<std::size_t>(j)];
-  parts[static_cast<std::size_t>(rest)] = f.Hw - others;
-  r.h = parts;
-  r.n = n;
-  return r;
+  f.Hw = h.below(h.n);
+  // Above an upper stiffener the first upper sub-panel spans the whole panel;
+  // every other sub-panel lies between the vertical stiffeners.
+  f.L = !lower && own->rows > 0 ? own->a : own->a * (f.NV + 1);
+  f.T = own->t;
+  f.Tau = own->tau;
+  return true;
 }
 
 // The verdict that shades lower sub-panel k.
@@ -410,19 +459,13 @@ void Sketch::draw(double xi, double yi, double xj, double yj) {
   if (web_ > 1 || row_ < 0 || ds_.WebPanels.rows() <= web_ ||
       ds_.WebPanels.cols() <= static_cast<std::size_t>(row_))
     return;
-  const auto at = static_cast<std::size_t>(row_);
-  const WebPanelRecord& panel = ds_.WebPanels(web_, at);
-  const Byte state = state_ > 1 ? 1 : state_;
-  f_ = FiguresOf(ds_, lower() ? panel.Lower : panel.Upper, state);
+  const WebPanelRecord& panel = ds_.WebPanels(web_, static_cast<std::size_t>(row_));
+  if (state_ > 1) return;
+  f_ = FiguresOf(ds_, lower() ? panel.Lower : panel.Upper, state_);
+  if (!TakeRunPanel(ds_, state_, web_, row_, lower(), f_, h_)) return;
   if (!(f_.Hw > 0)) return;
-  TakeRunLayout(ds_, state, web_, row_, f_);
-  const bool results = ds_.WebResultDetail.extent(0) > state_ &&
-                       ds_.WebResultDetail.extent(1) > web_ && ds_.WebResultDetail.extent(2) > at &&
-                       ds_.WebResultGuide.extent(0) > state_ &&
-                       ds_.WebResultGuide.extent(1) > web_ && ds_.WebResultGuide.extent(2) > at;
-  h_ = HeightsOf(f_);
   place(xi, yi, xj, yj);
-  if (results) shade();
+  shade();
   stiffeners();
   numbers();
   dimensions();

@@ -4,7 +4,7 @@
 // that fail shaded red and numbered, dimensions in mm, the plate thicknesses,
 // the bending stress over the web height and the shear arrows. Three
 // variants: the upper web part, the lower web part as the highway-bridge
-// highway-bridge code checks it, and the lower web part under a roller bearing.
+// code checks it, and the lower web part under a roller bearing.
 #include <optional>
 
 #include "draw/page_document.h"
@@ -32,9 +32,13 @@ enum class SketchVariant {
 };
 
 // Draws the sketch of a row's web part into the box (xi, yi)-(xj, yj) of the
-// page (twips, y downward; yj above yi), in the page's font. A web height of
-// 0 or less draws nothing. Leaves the pen black, width 0 and solid, the brush
-// black and solid, and the current position after the shear text.
+// page (twips, y downward; yj above yi), in the page's font: the panel as the
+// state's check saw it (its records' sub-panels, web height, panel width, web
+// thickness and shear; the stresses and the reaction of the table with the
+// factors that check applied), whatever the table holds since. A part the
+// check never reached, or a web height of 0 or less, draws nothing. Leaves
+// the pen black, width 0 and solid, the brush black and solid, and the
+// current position after the shear text.
 void DrawWebPanelSketch(PageDocument& doc, const DataSet& ds, SketchVariant variant, double xi,
                         double yi, double xj, double yj, Byte state, Byte web, Long row);
 

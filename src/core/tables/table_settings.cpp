@@ -4,6 +4,7 @@
 #include "model/cp932.h"
 #include "model/number_format.h"
 #include "model/number_parse.h"
+#include "model/utf8_characters.h"
 
 namespace girvane {
 
@@ -20,15 +21,6 @@ SettingLine Field(SettingKind kind, const char* label, String DataSet::*text) {
 
 std::string NumberText(double value) {
   return formatNumber(value, "0.00").value_or(formatPlain(value));
-}
-
-// The length of the UTF-8 sequence that starts with lead.
-std::size_t SequenceLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if ((lead & 0xE0) == 0xC0) return 2;
-  if ((lead & 0xF0) == 0xE0) return 3;
-  if ((lead & 0xF8) == 0xF0) return 4;
-  return 1;
 }
 
 }  // namespace
@@ -127,7 +119,7 @@ void WriteTableSettings(const TableSettingsDialog& dialog, DataSet& ds,
       }
       case K::Number:
         if (typed == NumberText(ds.*line.number)) break;
-        if (auto value = parseNumber(typed))
+        if (auto value = parseEnteredNumber(typed))
           ds.*line.number = *value <= 0 && line.fallback > 0 ? line.fallback : *value;
         break;
     }
@@ -137,7 +129,7 @@ void WriteTableSettings(const TableSettingsDialog& dialog, DataSet& ds,
 std::optional<std::string> UnstorableCharacter(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
     std::size_t length =
-        std::min(SequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
+        std::min(Utf8SequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
     std::string_view character = text.substr(i, length);
     if (character == "\"" || character == "\r" || character == "\n" ||
         !representableInCp932(character))

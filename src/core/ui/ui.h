@@ -37,6 +37,11 @@ struct WindowHost {
   virtual ~WindowHost() = default;
   // false: an input window refused to store its values; the command stops.
   virtual bool closeChildWindows() = 0;
+  // Before the window `id` opens or comes to the front: an open input window
+  // of another item stores what was typed and closes, as when it loses the
+  // focus, so that nothing is shown or checked from input not yet stored.
+  // false: it refused; it stays open and active, and the caller opens nothing.
+  virtual bool storeInputBefore(const WindowId& id) = 0;
   virtual void showWindow(const WindowId& id) = 0;  // open, or bring to the front
   // Closes a window of its own (the print dialog, the report preview) when it
   // is open; closing runs what its own close does.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,11 +21,13 @@ std::size_t At(Long i) {
 }
 
 // One half of one row: its web, its side (0 upper, 1 lower) and its row.
+// Shared: the row's other half belongs to the same group.
 struct GroupMember {
   Long Group = 0;
   Byte Web = 0;
   Byte Side = 0;
   Long Row = 0;
+  bool Shared = true;
 };
 
 // A sub-panel of a log entry: computed flag, existing and required safety
@@ -87,8 +90,9 @@ std::vector<GroupMember> MembersByGroup(const DataSet& ds) {
   for (Long i = 0; i < ds.WebPanelCount; ++i) {
     for (Byte web = 0; web < webs; ++web) {
       const WebPanelRecord& row = ds.WebPanels(web, At(i));
-      members.push_back({row.Upper.Group, web, 0, i});
-      members.push_back({row.Lower.Group, web, 1, i});
+      const bool shared = row.Upper.Group == row.Lower.Group;
+      members.push_back({row.Upper.Group, web, 0, i, shared});
+      members.push_back({row.Lower.Group, web, 1, i, shared});
     }
   }
   std::stable_sort(members.begin(), members.end(),
@@ -116,18 +120,56 @@ WebPanelPartRecord& HalfOf(DataSet& ds, const GroupMember& m) {
   return m.Side == 0 ? row.Upper : row.Lower;
 }
 
+// A group's counts as a member takes them. A row whose halves share the
+// group takes all three in both halves. A half whose row's other half
+// belongs to another group takes only its own side's counts (the upper
+// rows, or the lower rows and the vertical stiffeners): the other side's
+// are that other group's, and the half's check reads them as the row has
+// them.
+void WriteGroupCounts(WebPanelPartRecord& half, const GroupMember& m, Byte state,
+                      const StiffenerCounts& c) {
+  if (m.Shared) {
+    SetCounts(half, state, c);
+  } else if (m.Side == 0) {
+    half.HRowsUpper[state] = c.HUpper;
+  } else {
+    half.HRowsLower[state] = c.HLower;
+    half.VStiffCount[state] = c.V;
+  }
+}
+
+// Gives a half whose row's other half belongs to another group the other
+// side's counts as that half holds them; true when they were other than
+// the ones the half had.
+bool TakeRowCounts(DataSet& ds, const GroupMember& m, Byte state) {
+  WebPanelRecord& row = RowOf(ds, m);
+  if (m.Side == 0) {
+    WebPanelPartRecord& upper = row.Upper;
+    if (upper.HRowsLower[state] == row.Lower.HRowsLower[state] &&
+        upper.VStiffCount[state] == row.Lower.VStiffCount[state])
+      return false;
+    upper.HRowsLower[state] = row.Lower.HRowsLower[state];
+    upper.VStiffCount[state] = row.Lower.VStiffCount[state];
+    return true;
+  }
+  if (row.Lower.HRowsUpper[state] == row.Upper.HRowsUpper[state]) return false;
+  row.Lower.HRowsUpper[state] = row.Upper.HRowsUpper[state];
+  return true;
+}
+
 // One group's members and its current counts. The counts start from the
 // entered ones of the upper half of the group's first row (its reference
 // row). A group writes only the halves that are its members: where a row's
 // two halves belong to different groups, a later group must not change a
-// half that an earlier group has finished checking, nor undo its steps.
+// half that an earlier group has finished checking, nor undo its steps; the
+// half is checked again with its row's counts once every group has run.
 class Group {
  public:
   Group(DataSet& ds, const GroupMember* first, const GroupMember* last)
       : first_(first), last_(last), reference_(RowOf(ds, *first).Upper) {
     counts_ = CountsOf(reference_, 0);
     for (const GroupMember* m = first; m != last; ++m)
-      if (m->Side == 0 && m->Web == first->Web && m->Row == first->Row) referenceIsMember_ = true;
+      if (m->Side == 0 && m->Web == first->Web && m->Row == first->Row) referenceMember_ = m;
   }
 
   // Every member starts from the reference row's entered counts, the upper
@@ -150,15 +192,43 @@ class Group {
       if (!changed) return;
       if (state == 1) {
         for (const GroupMember* m = first_; m != last_; ++m)
-          SetCounts(HalfOf(ds, *m), state, counts_);
+          WriteGroupCounts(HalfOf(ds, *m), *m, state, counts_);
       }
     }
   }
 
+  // After every group has run, another group may have changed the counts of
+  // the rows this group shares with it: each such half of this group is
+  // checked again with its row's counts. Where one fails and its stiffening
+  // has a next step, the group runs its passes again from its counts. True
+  // when a half was checked again.
+  bool checkAgainWithRowCounts(DataSet& ds, Byte state) {
+    bool checked = false;
+    bool canStep = false;
+    for (const GroupMember* m = first_; m != last_; ++m) {
+      if (m->Shared || !TakeRowCounts(ds, *m, state)) continue;
+      checked = true;
+      const LoggedSide results = checkAndLog(ds, state, *m);
+      if (Fails(results) && nextFrom(ds, state, *m)) canStep = true;
+    }
+    if (canStep) reinforce(ds, state);
+    return checked;
+  }
+
  private:
-  // Checks one member and steps the group when one of its sub-panels fails;
-  // true when it made a step.
-  bool checkMember(DataSet& ds, Byte state, const GroupMember& m) {
+  static bool Fails(const LoggedSide& results) {
+    return std::any_of(results.Subs.begin(), results.Subs.end(),
+                       [](const LoggedSub& sub) { return sub.Computed == 1 && sub.OK == 0; });
+  }
+
+  // The stiffening after the member's own current counts.
+  static std::optional<StiffenerCounts> nextFrom(DataSet& ds, Byte state, const GroupMember& m) {
+    return NextStiffenerStep(m.Side, CountsOf(HalfOf(ds, m), state), ds.UpperAutoLevels,
+                             ds.LowerAutoSequence);
+  }
+
+  // Checks one member and writes its log entry.
+  static LoggedSide checkAndLog(DataSet& ds, Byte state, const GroupMember& m) {
     if (m.Side == 0) {
       CalcWebUpper(ds, state, m.Web, m.Row);
     } else {
@@ -166,15 +236,20 @@ class Group {
     }
     ds.WebOrderLog.push_back(WebOrderEntryOf(ds, state, m.Web, m.Side, m.Row, m.Group));
     ++ds.WebOrderCount;
+    return SideResults(ds, state, m.Web, m.Side, m.Row);
+  }
 
-    const LoggedSide results = SideResults(ds, state, m.Web, m.Side, m.Row);
+  // Checks one member and steps the group when one of its sub-panels fails;
+  // true when it made a step.
+  bool checkMember(DataSet& ds, Byte state, const GroupMember& m) {
+    const LoggedSide results = checkAndLog(ds, state, m);
     bool stepped = false;
     for (const LoggedSub& sub : results.Subs) {
       if (sub.Computed != 1 || sub.OK != 0) continue;
-      // The current counts come from the member itself; the next ones are
-      // the group's.
-      const auto next = NextStiffenerStep(m.Side, CountsOf(HalfOf(ds, m), state),
-                                          ds.UpperAutoLevels, ds.LowerAutoSequence);
+      // The current counts come from the member itself (so the reference
+      // row's upper half, which a step writes at once, may step again for
+      // its next failing sub-panel); the next ones are the group's.
+      const auto next = nextFrom(ds, state, m);
       if (!next) continue;
       if (m.Side == 0) {
         counts_.HUpper = next->HUpper;
@@ -184,7 +259,11 @@ class Group {
       }
       // The reference half holds the group's counts whenever it is the
       // group's own.
-      if (referenceIsMember_ || state != 1) SetCounts(reference_, state, counts_);
+      if (state != 1) {
+        SetCounts(reference_, state, counts_);
+      } else if (referenceMember_ != nullptr) {
+        WriteGroupCounts(reference_, *referenceMember_, state, counts_);
+      }
       stepped = true;
     }
     return stepped;
@@ -193,7 +272,7 @@ class Group {
   const GroupMember* first_;
   const GroupMember* last_;
   WebPanelPartRecord& reference_;
-  bool referenceIsMember_ = false;
+  const GroupMember* referenceMember_ = nullptr;
   StiffenerCounts counts_;
 };
 
@@ -255,6 +334,15 @@ String CalcWebAutoReinforce(DataSet& ds, Byte state) {
     for (const Group& g : groups) g.setStartingCounts(ds);
   }
   for (Group& g : groups) g.reinforce(ds, state);
+  // Until no half is checked again: each step changes the counts of one
+  // side along a sequence that ends, so this ends.
+  if (state == 1) {
+    for (bool again = true; again;) {
+      again = false;
+      for (Group& g : groups)
+        if (g.checkAgainWithRowCounts(ds, state)) again = true;
+    }
+  }
   if (ds.WebOrderLog.empty()) ds.WebOrderLog.assign(1, WebOrderRecord{});
   return "";
 }

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "analysis/step_forces.h"
+#include "model/webs_apart.h"
 #include "section/sect_check_alloc.h"
 #include "web/web_auto_reinforce.h"
 #include "web/web_check_texts.h"
@@ -13,15 +14,20 @@
 namespace girvane {
 namespace {
 
-bool RightWebChecked(const DataSet& ds) {
-  return ds.WebHeightMode == 1 && ds.BridgeType == 2;
-}
-
 void AllocateWebResults(DataSet& ds) {
   const auto rows = static_cast<std::size_t>(ds.WebPanelCount);
   ds.WebResultSum = Array3<WebSumRecord>(2, 2, rows);
   ds.WebResultDetail = Array3<WebDetailRecord>(2, 2, rows);
   ds.WebResultGuide = Array3<WebGuideRecord>(2, 2, rows);
+}
+
+// Whether the table holds a row of the web: a web whose rows are all as a
+// fresh table leaves them was never built, and checking it would compute
+// nothing.
+bool WebRowsHeld(const DataSet& ds, Byte web) {
+  for (Long i = 0; i < ds.WebPanelCount; ++i)
+    if (!(ds.WebPanels(web, static_cast<std::size_t>(i)) == WebPanelRecord{})) return true;
+  return false;
 }
 
 ModelCounts WebCheckCountsOf(const DataSet& ds) {
@@ -47,6 +53,8 @@ std::string_view WebCheckRefusal(const DataSet& ds, Byte state) {
   if (ds.WebPanelCount <= 0) return kWebNoPanelText;
   if (ds.WebPanels.rows() < 2 || ds.WebPanels.cols() <= static_cast<std::size_t>(ds.WebPanelCount))
     return kStaleResultsText;
+  if (!WebRowsHeld(ds, 0)) return kWebTableMissingText;
+  if (WebsApart(ds) && !WebRowsHeld(ds, 1)) return kWebRightTableMissingText;
   if (state == 1 &&
       (ds.WebCheckCounts[0].WebPanelCount != ds.WebPanelCount || !WebResultsShaped(ds)))
     return kStaleResultsText;
@@ -54,7 +62,7 @@ std::string_view WebCheckRefusal(const DataSet& ds, Byte state) {
 }
 
 std::vector<WebSideCheck> WebCheckOrder(const DataSet& ds) {
-  const Byte webs = RightWebChecked(ds) ? 2 : 1;
+  const Byte webs = WebsApart(ds) ? 2 : 1;
   std::vector<WebSideCheck> order;
   order.reserve(static_cast<std::size_t>(std::max<Long>(ds.WebPanelCount, 0)) * 2 * webs);
   for (Long i = 0; i < ds.WebPanelCount; ++i)

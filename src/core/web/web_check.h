@@ -18,8 +18,9 @@ std::string_view WebCheckConditionRefusal(const DataSet& ds, Byte state);
 
 // The refusal of a check of the state with the table as it stands, or "":
 // the conditions above, a table without rows, a table that does not fit its
-// array, and after reinforcement a table or result arrays that changed since
-// the check before reinforcement.
+// array, a web to check whose rows the table does not hold (the right web of
+// a box checked apart included), and after reinforcement a table or result
+// arrays that changed since the check before reinforcement.
 std::string_view WebCheckRefusal(const DataSet& ds, Byte state);
 
 // One side check: side 0 upper, 1 lower.

@@ -15,6 +15,12 @@ inline constexpr std::string_view kWebFactorRText =
     "不均等係数（反力）の値が０以下です。腹板基本条件を確認して下さい！";
 inline constexpr std::string_view kWebNoPanelText =
     "照査する腹板パネルがありません。補剛材の入力を確認して下さい！";
+// A web to check whose rows the panel table does not hold (never built for
+// it, as after the webs were made separate without building the table again).
+inline constexpr std::string_view kWebTableMissingText =
+    "腹板の詳細データが作成されていません。腹板詳細設定で作成して下さい！";
+inline constexpr std::string_view kWebRightTableMissingText =
+    "右腹板の詳細データが作成されていません。腹板詳細設定で作成して下さい！";
 inline constexpr std::string_view kWebLowerMethodText =
     "下側の照査方法の値が間違っています。腹板基本条件を確認して下さい！";
 inline constexpr std::string_view kWebReinforceModeText =

@@ -29,7 +29,9 @@ InputWindow::InputWindow(ShellContext& ctx, const char* windowId, QWidget* paren
     : QWidget(parent), ctx_(ctx), def_(DefOf(windowId)) {
   setObjectName(QString::fromUtf8(def_.windowId) + "Form");
   setWindowTitle(QString::fromUtf8(def_.caption));
-  if (!def_.modal) connect(qApp, &QApplication::focusChanged, this, &InputWindow::focusMoved);
+  if (!def_.modal)
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { focusMoved(now); });
 }
 
 InputWindow::~InputWindow() {
@@ -80,16 +82,39 @@ bool InputWindow::takesFocusFromUs(QWidget* now) const {
   return false;
 }
 
-void InputWindow::focusMoved(QWidget* old, QWidget* now) {
+bool InputWindow::isOpen() const {
+  const QWidget* frame = subWindow() != nullptr ? static_cast<QWidget*>(subWindow()) : this;
+  return !frame->isHidden();
+}
+
+void InputWindow::focusMoved(QWidget* now) {
   if (now == nullptr) return;  // another application
   if (now == this || isAncestorOf(now)) {
     refusedWhileAway_ = false;  // active again
     return;
   }
-  if (old == nullptr || !(old == this || isAncestorOf(old))) return;
-  if (refusedWhileAway_ || !takesFocusFromUs(now)) return;
+  // Where the focus came from does not matter: after a menu opened and
+  // closed by the keyboard it comes from the menu bar, and the window must
+  // store all the same before the tree or another window shows anything.
+  if (!isOpen() || !takesFocusFromUs(now)) return;
+  storeForAnother();
+}
+
+bool InputWindow::storeForAnother() {
+  if (!isOpen()) return true;
+  if (refusedWhileAway_) return false;
   QWidget* target = subWindow() != nullptr ? static_cast<QWidget*>(subWindow()) : this;
-  if (!target->close()) refusedWhileAway_ = true;
+  if (target->close()) return true;
+  refusedWhileAway_ = true;
+  return false;
+}
+
+void InputWindow::takeBackFocus() {
+  if (!isOpen()) return;
+  if (QMdiSubWindow* sub = subWindow(); sub != nullptr && sub->mdiArea() != nullptr)
+    sub->mdiArea()->setActiveSubWindow(sub);
+  QWidget* last = focusWidget();
+  (last != nullptr ? last : this)->setFocus();
 }
 
 void InputWindow::closeEvent(QCloseEvent* event) {

@@ -10,9 +10,12 @@
 //   SheetWidget::sheet()) keep their selected block for the Edit commands and
 //   pop the Edit menu up on a right click;
 // - it closes itself when the navigation tree or another child window takes
-//   the focus (never for message boxes, dialogs, pop-up menus or another
-//   application); a refused close is tried again only after the window has
-//   been active again;
+//   the focus, wherever the focus was in between (a menu opened and closed
+//   by the keyboard leaves it on the menu bar), but never for message boxes,
+//   dialogs, pop-up menus or another application; the main window also
+//   closes it (storeForAnother) before another window opens or comes to the
+//   front; a refused close is tried again only after the window has been
+//   active again;
 // - closing runs store: success confirms the item by the table (status, open
 //   flag, tree pictures, menus) and closes; refusal keeps the window open, so
 //   the main window's closeChildWindows returns false and the command stops.
@@ -45,6 +48,17 @@ class InputWindow : public QWidget {
   // Caption, preparation, layout and read; the maker calls it once.
   void load();
 
+  // Shown, not yet closed.
+  bool isOpen() const;
+  // Stores and closes the window because another window is about to open,
+  // come forward or draw. False when it stays open: the store was refused
+  // now, or was refused since the window was last active (the user has been
+  // told once).
+  bool storeForAnother();
+  // After a refusal: the window is the active one again, the focus where it
+  // was in it.
+  void takeBackFocus();
+
  protected:
   virtual void prepare() {}
   virtual void layOut() {}
@@ -67,7 +81,7 @@ class InputWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void focusMoved(QWidget* old, QWidget* now);
+  void focusMoved(QWidget* now);
   bool takesFocusFromUs(QWidget* now) const;
   QMdiSubWindow* subWindow() const;
 

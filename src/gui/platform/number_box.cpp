@@ -5,10 +5,7 @@
 
 namespace girvane::gui {
 
-NumberBox::NumberBox(QWidget* parent) : QLineEdit(parent) {
-  // Any edit by the user, even back to the same text, makes the text count.
-  connect(this, &QLineEdit::textEdited, this, [this] { exact_.reset(); });
-}
+NumberBox::NumberBox(QWidget* parent) : QLineEdit(parent) {}
 
 void NumberBox::setValue(double value, std::string_view format) {
   std::string text = formatNumber(value, format).value_or(formatPlain(value));
@@ -19,7 +16,7 @@ void NumberBox::setValue(double value, std::string_view format) {
 
 std::optional<double> NumberBox::value() const {
   if (exact_ && text() == shown_) return exact_;
-  return parseNumber(text().toStdString());
+  return parseEnteredNumber(text().toStdString());
 }
 
 }  // namespace girvane::gui

@@ -110,9 +110,11 @@ QWidget* SheetDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
     case CellType::Number:
     case CellType::Integer: {
       auto* edit = new QLineEdit(parent);
-      const QString pattern = format.type == CellType::Number
-                                  ? QStringLiteral("[+-]?[0-9]*\\.?[0-9]*")
-                                  : QStringLiteral("[+-]?[0-9]*");
+      // An input method types digits, period and signs full-width; the cell
+      // reads them as their half-width forms.
+      const QString pattern = QString::fromUtf8(format.type == CellType::Number
+                                                    ? "[+\\-＋－−]?[0-9０-９]*[.．]?[0-9０-９]*"
+                                                    : "[+\\-＋－−]?[0-9０-９]*");
       edit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), edit));
       edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       edit->setFrame(false);

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QScopedValueRollback>
 
 namespace girvane::gui {
 
@@ -30,7 +31,11 @@ Qt::Alignment ToAlignment(HAlign h, VAlign v) {
 }  // namespace
 
 SheetModel::SheetModel(Sheet& sheet, Ui& ui, QObject* parent)
-    : QAbstractTableModel(parent), sheet_(sheet), ui_(ui) {}
+    : QAbstractTableModel(parent),
+      sheet_(sheet),
+      ui_(ui),
+      shownRows_(sheet.rowCount()),
+      shownCols_(sheet.columnCount()) {}
 
 int SheetModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : sheet_.rowCount();
@@ -84,6 +89,7 @@ bool SheetModel::setData(const QModelIndex& index, const QVariant& value, int ro
   const int row = index.row() + 1;
   if (!sheet_.enter(col, row, value.toString().toStdString(), ui_)) return false;
   emit dataChanged(index, index);
+  const QScopedValueRollback<bool> committing(committing_, true);
   emit cellChanged(col, row);
   return true;
 }
@@ -99,7 +105,14 @@ void SheetModel::toggle(const QModelIndex& index) {
 }
 
 void SheetModel::reload() {
+  if (committing_ && sheet_.rowCount() == shownRows_ && sheet_.columnCount() == shownCols_) {
+    if (shownRows_ > 0 && shownCols_ > 0)
+      emit dataChanged(index(0, 0), index(shownRows_ - 1, shownCols_ - 1));
+    return;
+  }
   beginResetModel();
+  shownRows_ = sheet_.rowCount();
+  shownCols_ = sheet_.columnCount();
   endResetModel();
 }
 

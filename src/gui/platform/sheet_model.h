@@ -28,7 +28,11 @@ class SheetModel : public QAbstractTableModel {
 
   // The user ticks or unticks a box.
   void toggle(const QModelIndex& index);
-  // The sheet changed under the model: its size and every cell.
+  // The sheet changed under the model: its size and every cell. Asked for by
+  // a window's handler of a typed entry, while the entry's editor is still
+  // being committed, a sheet of the same size is repainted in place: a reset
+  // would take the editor from its view, which then closes an editor it no
+  // longer knows.
   void reload();
   // These cells changed (paste, cut, clear): repaint them and report each.
   void report(const ChangedCells& cells);
@@ -41,6 +45,9 @@ class SheetModel : public QAbstractTableModel {
  private:
   Sheet& sheet_;
   Ui& ui_;
+  int shownRows_ = 0;  // the size the views were last reset to
+  int shownCols_ = 0;
+  bool committing_ = false;  // inside setData's report of the change
 };
 
 }  // namespace girvane::gui

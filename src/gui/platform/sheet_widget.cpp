@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
+#include <QToolTip>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -366,6 +368,23 @@ void SheetWidget::keyPressEvent(QKeyEvent* event) {
     return;
   }
   event->accept();
+}
+
+bool SheetWidget::viewportEvent(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QTableView::viewportEvent(event);
+  const QPoint at = static_cast<QHelpEvent*>(event)->pos();
+  const QModelIndex index = indexAt(at);
+  const int col = index.column() + 1, row = index.row() + 1;
+  const QRect shown = visualRect(index).intersected(viewport()->rect());
+  if (index.isValid() && textPixels(col, row) > shown.width()) {
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                       QString::fromStdString(sheet().text(col, row)), viewport(),
+                       visualRect(index));
+  } else {
+    QToolTip::hideText();
+    event->ignore();
+  }
+  return true;
 }
 
 bool SheetWidget::eventFilter(QObject* watched, QEvent* event) {

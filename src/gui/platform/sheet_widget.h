@@ -78,6 +78,9 @@ class SheetWidget : public QTableView, public EditableControl {
   void resizeEvent(QResizeEvent* event) override;
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // A text that its cell shows only in part is shown whole as the cell's
+  // tooltip.
+  bool viewportEvent(QEvent* event) override;
   void updateGeometries() override;
   void paintEvent(QPaintEvent* event) override;
 

@@ -99,7 +99,7 @@ void PrintTitleDialog::chooseFont(int row) {
   const std::string name = fonts_[k]->text().toStdString();
   const QString ipa = IpaFontFamily(name);
   QFont preset(WindowsFontName(ipa.toStdString()) == name ? ipa : Q(name));
-  const std::optional<double> typedSize = parseNumber(sizes_[k]->text().toStdString());
+  const std::optional<double> typedSize = parseEnteredNumber(sizes_[k]->text().toStdString());
   const bool sized = typedSize.has_value();
   const double size = typedSize.value_or(0);
   if (sized && size > 0) preset.setPointSizeF(size);
@@ -120,7 +120,7 @@ void PrintTitleDialog::chooseFont(int row) {
   const QFont chosen = dialog.selectedFont();
   double points = chosen.pointSizeF();
   const std::optional<double> boxPoints =
-      sizeBox != nullptr ? parseNumber(sizeBox->text().toStdString()) : std::nullopt;
+      sizeBox != nullptr ? parseEnteredNumber(sizeBox->text().toStdString()) : std::nullopt;
   if (boxPoints && *boxPoints > 0) points = *boxPoints;
   fonts_[k]->setText(Q(WindowsFontName(chosen.family().toStdString())));
   sizes_[k]->setText(Q(FontSizeText(points)));

@@ -29,6 +29,7 @@
 #include "app/start_up.h"
 #include "app/toolbar_keys.h"
 #include "app/window_bookkeeping.h"
+#include "input/input_window.h"
 #include "input/input_windows.h"
 #include "platform/qt_ui.h"
 #include "platform/twips.h"
@@ -341,7 +342,24 @@ bool MainWindow::closeChildWindows() {
   return true;
 }
 
+InputWindow* MainWindow::openInputOtherThan(const WindowId& id) const {
+  for (auto it = children_.cbegin(); it != children_.cend(); ++it) {
+    if (it.key() == Q(id) || it.value().isNull()) continue;
+    auto* input = qobject_cast<InputWindow*>(it.value()->widget());
+    if (input != nullptr && input->isOpen()) return input;
+  }
+  return nullptr;
+}
+
+bool MainWindow::storeInputBefore(const WindowId& id) {
+  InputWindow* input = openInputOtherThan(id);
+  if (input == nullptr || input->storeForAnother()) return true;
+  input->takeBackFocus();
+  return false;
+}
+
 void MainWindow::showWindow(const WindowId& id) {
+  if (!storeInputBefore(id)) return;
   QWidget* own = ownWindow(id);
   if (own == nullptr) {
     auto maker = ownMakers_.constFind(Q(id));
@@ -381,6 +399,14 @@ void MainWindow::showWindow(const WindowId& id) {
   child->setAttribute(Qt::WA_DeleteOnClose);
   children_.insert(Q(id), child);
   connect(child, &QObject::destroyed, this, [this, id] { childClosed(id); });
+  // A window coming to the front by a click, the keyboard or a command may
+  // redraw from the data set as it does: the input window stores first.
+  // Its activation cannot be stopped any more; a refused input window takes
+  // the front back right after it.
+  connect(child, &QMdiSubWindow::aboutToActivate, this, [this, id] {
+    if (InputWindow* input = openInputOtherThan(id); input != nullptr && !input->storeForAnother())
+      QTimer::singleShot(0, input, &InputWindow::takeBackFocus);
+  });
   placeChild(child);
   child->show();
   mdi_->setActiveSubWindow(child);

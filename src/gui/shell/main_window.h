@@ -26,6 +26,7 @@ class QTimer;
 
 namespace girvane::gui {
 
+class InputWindow;
 class NavigationTreeWidget;
 
 class MainWindow : public QMainWindow, public WindowHost {
@@ -73,6 +74,10 @@ class MainWindow : public QMainWindow, public WindowHost {
 
   // WindowHost
   bool closeChildWindows() override;
+  // Also when a child window is about to become the active one, by any
+  // means, before it redraws.
+  bool storeInputBefore(const WindowId& id) override;
+  // Stores the open input window of another item first (storeInputBefore).
   void showWindow(const WindowId& id) override;
   void closeWindow(const WindowId& id) override;
   DialogResult runDialog(const DialogId& id) override;
@@ -109,6 +114,8 @@ class MainWindow : public QMainWindow, public WindowHost {
   void connectCommands();
   void applyCommandStates();
   void childClosed(const WindowId& id);
+  // The open child input window other than the one of id; null when none.
+  InputWindow* openInputOtherThan(const WindowId& id) const;
   void updateClock();
 
   std::unique_ptr<Ui> ownUi_;

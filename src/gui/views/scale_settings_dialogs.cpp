@@ -1,10 +1,14 @@
 #include "views/scale_settings_dialogs.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/figure_settings_sheets.h"
 #include "platform/sheet_widget.h"
@@ -13,7 +17,9 @@ namespace girvane::gui {
 
 namespace {
 
-// A grid sized to its content, without scroll bars.
+// A grid as large as its content, its columns as wide as their texts. It
+// grows up to the room a dialog has on the screen; beyond it the grid
+// scrolls sideways, so that every column's controls stay within reach.
 SheetWidget* FittedGrid(Sheet& sheet, Ui& ui, const char* name, QWidget* parent) {
   auto* grid = new SheetWidget(sheet, ui, parent);
   grid->setObjectName(name);
@@ -21,10 +27,19 @@ SheetWidget* FittedGrid(Sheet& sheet, Ui& ui, const char* name, QWidget* parent)
   grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid->refresh();
   int width = 2 * grid->frameWidth();
-  for (int col = 1; col <= sheet.columnCount(); ++col)
-    width += grid->columnPixels(sheet.columnWidth(col));
+  for (int col = 0; col < sheet.columnCount(); ++col)
+    if (!grid->isColumnHidden(col)) width += grid->columnWidth(col);
   int height = 2 * grid->frameWidth();
-  for (int row = 1; row <= sheet.rowCount(); ++row) height += grid->rowPixels(sheet.rowHeight(row));
+  for (int row = 0; row < sheet.rowCount(); ++row)
+    if (!grid->isRowHidden(row)) height += grid->rowHeight(row);
+  const QScreen* screen =
+      grid->screen() != nullptr ? grid->screen() : QGuiApplication::primaryScreen();
+  const int room = screen != nullptr ? screen->availableGeometry().width() * 9 / 10 - 48 : width;
+  if (width > room) {
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    height += grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid);
+    width = std::max(room, 2 * grid->frameWidth() + grid->columnWidth(0));
+  }
   grid->setFixedSize(width, height);
   return grid;
 }

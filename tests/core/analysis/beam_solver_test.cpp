@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <vector>
 
 using namespace girvane;
@@ -25,9 +26,17 @@ BeamSupport support(Long node, Double preset = 0, Byte code = 10, Byte liftOff =
   return {node, preset, code, liftOff};
 }
 
+// The solution of a model the solver must solve. A model it does not solve
+// fails the test that asked for it, and ends that test (the framework takes
+// the exception as the test's failure) before anything reads the empty
+// solution.
 BeamSolution solve(const BeamModel& model) {
   BeamSolution s;
-  EXPECT_EQ(SolveBeam(model, s), BeamSolveStatus::Solved);
+  const BeamSolveStatus status = SolveBeam(model, s);
+  if (status != BeamSolveStatus::Solved) {
+    ADD_FAILURE() << "SolveBeam returned status " << static_cast<int>(status);
+    throw std::runtime_error("the model was not solved");
+  }
   return s;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -412,6 +413,43 @@ TEST(SumMaxForceAt, TheToleranceScalesWithTheLargestMagnitudeAtThePosition) {
                                   {{0, 10, 0, 0, 5, 0}, {10, 30, -2000, 0, 9, 0}}},
                                  10, 20);
   ExpectKept(ds, "L", "M", "X", 0, 0, {1, 10, 1e-13, 5}, "near zero");
+}
+
+// At a free end the moment and the shear of every step are the rounding of
+// the beam solutions, 1e-13 to 1e-11, while the run's forces reach some 1e3
+// elsewhere: all the candidates tie, and each force case keeps the first step,
+// wherever the largest and the smallest of the rounding lie. Values that are
+// small but apart still decide.
+TEST(SumMaxForceAt, AtAFreeEndEveryCaseKeepsTheFirstStepWhateverTheRounding) {
+  struct Case {
+    const char* q;
+    const char* extreme;
+    int slot;
+  };
+  const Case cases[] = {{"M", "X", 0}, {"M", "N", 1}, {"S", "X", 2}, {"S", "N", 3}};
+  auto freeEnd = [](const std::array<Double, 4>& values) {
+    std::vector<std::vector<ElemForceRecord>> steps;
+    for (std::size_t s = 0; s < 4; ++s) {
+      const Double m = values[s];
+      const Double v = values[(s + 1) % 4];
+      const Double support = -850.0 - 40.0 * static_cast<Double>(s);
+      steps.push_back({{0, 10, m, support, v, -170}, {10, 30, support, 0, 120, -60}});
+    }
+    return HandSection(4, steps, 0, 20);
+  };
+  const std::array<Double, 4> noise{3e-12, -1e-13, 1e-11, -8e-12};
+  for (std::size_t first = 0; first < 4; ++first) {
+    std::array<Double, 4> values{};
+    for (std::size_t s = 0; s < 4; ++s) values[s] = noise[(first + s) % 4];
+    const DataSet ds = freeEnd(values);
+    for (const Case& c : cases) {
+      ExpectKept(ds, "L", c.q, c.extreme, c.slot, 0, {1, 0, values[0], values[1]},
+                 std::string(c.q) + c.extreme + " rotation " + std::to_string(first));
+    }
+  }
+  const DataSet apart = freeEnd({0.5, 0.7, 0.2, 0.6});
+  ExpectKept(apart, "L", "M", "X", 0, 0, {2, 0, 0.7, 0.2}, "apart, largest");
+  ExpectKept(apart, "L", "M", "N", 1, 0, {3, 0, 0.2, 0.6}, "apart, smallest");
 }
 
 }  // namespace

@@ -172,27 +172,24 @@ TEST(MakeStepAuto, ReplacesTheManualTable) {
   EXPECT_EQ(ds.StepInData.size(), 3u);  // the spare record
 }
 
-TEST(MakeStepAuto, CarriageBeyondTheLastNodeIsNamed) {
-  DataSet ds = OneGroupBridge({10}, 0, 10);
-  AddCarriage(ds, 4);  // two members: the last node is 3
-  ScriptedUi ui;
-  EXPECT_FALSE(MakeStepAuto(ds, ui));
-  ASSERT_EQ(ui.boxes().size(), 1u);
-  EXPECT_EQ(ui.boxes()[0].text, "移動支点の格点番号が間違っています！（支点No=1,格点No=4）");
-  EXPECT_EQ(ui.boxes()[0].title, "計算エラー");
-}
-
-TEST(MakeStepAuto, CarriageNodeBelowOneStandsAtTheGirderStart) {
-  DataSet ds = MakeGirder(MainGirderMembers({10, 10}));
-  SetFixedSupports(ds, {0, 40});
-  AddCarriage(ds, 0);
-  AddCarriage(ds, 3);
-  SetAutoSteps(ds, 15, 10);
-  ds.StepPierOn = 0;
-  ds.MoveRemoveDist = 0;
-  // Node 0 stands at x = 0 (ground -5); node 3 at the girder's end lies on no
-  // block and is never active.
-  ExpectTable(Generate(ds), {{0, "", "", "A1"}, {5}, {0, "台車撤去", "", "D1"}, {5}});
+// A carriage stands at one of the nodes 1 to 3 of two members; a number
+// beyond them, or below 1 as an empty or pasted cell leaves it, is named and
+// no table is made.
+TEST(MakeStepAuto, CarriageOffTheGirdersNodesIsNamed) {
+  for (Long node : {4, 0, -5}) {
+    SCOPED_TRACE(node);
+    DataSet ds = OneGroupBridge({10}, 0, 10);
+    AddCarriage(ds, 2);
+    AddCarriage(ds, node);
+    const DataSet before = ds;
+    ScriptedUi ui;
+    EXPECT_FALSE(MakeStepAuto(ds, ui));
+    ASSERT_EQ(ui.boxes().size(), 1u);
+    EXPECT_EQ(ui.boxes()[0].text, "移動支点の格点番号が間違っています！（支点No=2,格点No=" +
+                                      std::to_string(node) + "）");
+    EXPECT_EQ(ui.boxes()[0].title, "計算エラー");
+    EXPECT_TRUE(ds == before);
+  }
 }
 
 // Arrival at the last pier with StepTotal equal to its distance: however the

@@ -169,6 +169,26 @@ INSTANTIATE_TEST_SUITE_P(
                       ds.MainGirderLast = 2147483647;
                     },
                     "主桁の部材範囲が間違っています！（部材No=2147483601～2147483648,部材数=3）"},
+        FailureCase{"CarriageAtNodeZero", [](DataSet& ds) { testing::AddCarriage(ds, 0); },
+                    "移動支点の格点番号が間違っています！（支点No=1,格点No=0）"},
+        FailureCase{"CarriageAtANegativeNode",
+                    [](DataSet& ds) {
+                      testing::AddCarriage(ds, 2);
+                      testing::AddCarriage(ds, -5);
+                    },
+                    "移動支点の格点番号が間違っています！（支点No=2,格点No=-5）"},
+        FailureCase{"CarriageAtNodeZeroInAutomaticMode",
+                    [](DataSet& ds) {
+                      testing::AddCarriage(ds, 0);
+                      testing::SetAutoSteps(ds, 20, 10);
+                    },
+                    "移動支点の格点番号が間違っています！（支点No=1,格点No=0）"},
+        FailureCase{"CounterweightAtNodeZero",
+                    [](DataSet& ds) { testing::AddCounterWeight(ds, 0, 10); },
+                    "カウンターウェイトの格点番号が間違っています！（ｳｪｲﾄNo=1,格点No=0）"},
+        FailureCase{"CounterweightAtANegativeNode",
+                    [](DataSet& ds) { testing::AddCounterWeight(ds, -5, 10); },
+                    "カウンターウェイトの格点番号が間違っています！（ｳｪｲﾄNo=1,格点No=-5）"},
         FailureCase{"CounterweightBeyondTheGirder",
                     [](DataSet& ds) { testing::AddCounterWeight(ds, 5, 10); },
                     "カウンターウェイトの格点番号が間違っています！（ｳｪｲﾄNo=1,格点No=5）"},

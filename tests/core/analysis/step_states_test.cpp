@@ -240,7 +240,7 @@ TEST(StepStates, LabelsAndPositionsOfSupportsAndWeights) {
   DataSet ds = Bridge();
   ds.FixedSupports[1].Name = "A2橋台";
   ds.Carriages[0].Name = "台車";
-  ds.CounterWeights[1].NodeNo = 0;  // below 1: at the girder start
+  ds.CounterWeights[1].NodeNo = 1;  // node 1: the girder start
   testing::SetStepTable(ds, {Row(0)}, 5);
   ScriptedUi ui;
   ASSERT_TRUE(Make(ds, ui));

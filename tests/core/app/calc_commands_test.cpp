@@ -8,13 +8,17 @@
 
 #include "analysis/check_length.h"
 #include "app/disk_project_files.h"
+#include "app/input/section_conditions_input.h"
 #include "app/project_commands.h"
 #include "app/start_up.h"
 #include "core/app/fake_project_files.h"
 #include "core/files/temp_folder.h"
 #include "disk_shell.h"
+#include "draw/text_metrics.h"
 #include "files/result_file_reader.h"
 #include "files/result_file_writer.h"
+#include "page_lines.h"
+#include "report/web_detail_pages.h"
 #include "sample_bridges.h"
 #include "scripted_ui.h"
 #include "web/web_check.h"
@@ -91,6 +95,18 @@ class CalcCommands : public ::testing::Test {
     ui.answers.push_back(Answer::Yes);
     CalcSectCheckCommand(ctx, state);
     ASSERT_EQ(ds.CalcDone[2 + state], 1) << Boxes();
+  }
+  // Steps, forces, the section check and the web check before
+  // reinforcement, its panel table built by the command.
+  void RunUpToTheWebCheck() {
+    RunSteps();
+    RunForces();
+    RunSectCheck(0);
+    ds.UnevenFactorR = 1.0;
+    ds.WebInputStatus[0] = 1;
+    ui.answers.push_back(Answer::Yes);
+    RunCalcCommand(ctx, CalcCommand::WebCheck);
+    ASSERT_EQ(ds.CalcDone[4], 1) << Boxes();
   }
 
   std::string Boxes() const {
@@ -948,6 +964,65 @@ TEST_F(CalcCommands, WebCheckResultsAndLogRoundTripThroughTheResultsFile) {
   EXPECT_TRUE(withoutGuide.WebOrderLog == ds.WebOrderLog);
 }
 
+// A box checked with equal webs, then made one of separate webs in the
+// section conditions: the next web check builds the table again and checks
+// the right web too, never calling a web it did not compute a success; a
+// table kept without its right web (as the panel-table window stores it when
+// its offer is declined) is refused.
+TEST_F(CalcCommands, SeparateWebsAfterAWebCheckBuildAndCheckTheRightWeb) {
+  testing::MakeBoxPlates(ds, 1);
+  for (SectCheckRecord& side : ds.SectCheckData.storage()) side.Hwr = 1.4;
+  RunUpToTheWebCheck();
+  const Long rows = ds.WebPanelCount;
+  ASSERT_GT(rows, 0);
+  ASSERT_TRUE(ds.WebPanels(1, 0) == WebPanelRecord{});
+
+  // 断面条件: 「左右の腹板高は違う」.
+  SectCondControls c;
+  ReadInSectCond(ctx, c);
+  c.webHeights = 1;
+  ASSERT_TRUE(WriteInSectCond(ds, c, ui));
+  EXPECT_EQ(ds.WebDataReady[0], 0);
+  EXPECT_EQ(ds.WebInputStatus[1], 2);
+  EXPECT_EQ(ds.CalcDone[4], 1);  // the results stay shown until the next check
+
+  // Kept without its right web: refused, nothing changed.
+  DataSet kept = ds;
+  kept.WebDataReady[0] = 1;
+  {
+    ScriptedUi quiet;
+    const DataSet before = kept;
+    ShellContext keptCtx{kept, app, shell, quiet, host, files};
+    quiet.answers.push_back(Answer::Yes);
+    RunCalcCommand(keptCtx, CalcCommand::WebCheck);
+    const auto boxes = quiet.boxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].text,
+              "右腹板の詳細データが作成されていません。腹板詳細設定で作成して下さい！");
+    EXPECT_EQ(boxes[1].title, "計算エラー");
+    EXPECT_TRUE(kept == before);
+  }
+
+  Forget();
+  ui.answers.push_back(Answer::Yes);
+  RunCalcCommand(ctx, CalcCommand::WebCheck);
+  ASSERT_EQ(ds.CalcDone[4], 1) << Boxes();
+  ASSERT_EQ(ds.WebPanelCount, rows);
+  for (Long i = 0; i < rows; ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    EXPECT_EQ(ds.WebPanels(1, at).Upper.Label, ds.WebPanels(0, at).Upper.Label) << i;
+    EXPECT_GT(ds.WebPanels(1, at).Upper.WebHeight, 0) << i;
+    EXPECT_EQ(ds.WebResultSum(0, 1, at).AnyComputed, 1) << i;
+  }
+  // Its detail pages name it.
+  FixedTextMetrics metrics;
+  PageDocument doc(metrics);
+  ReadPrintWebDetail(ds, {true, false, 0, 1, false}, doc, 0, 0);
+  ASSERT_EQ(doc.pageCount(), rows);
+  EXPECT_EQ(testing::PrintedLines(doc.page(1)).front(),
+            "腹板パネル座屈（上側（腹板右）－パネル：" + ds.WebPanels(1, 0).Upper.Label + "）");
+}
+
 // ---- "計算" of the web panel table window -----------------------------------------
 
 class WebTableCheckCommand : public WebCheckCommand {
@@ -1051,14 +1126,7 @@ TEST_F(WebTableCheckCommand, ARefusalAfterTheQuestionChangesNothing) {
 // The program's own check, refused for a reaction factor of 0 entered after
 // it ran: the results of that run stay, and so do their statuses.
 TEST_F(CalcCommands, TheTableCheckRefusedKeepsTheEarlierResults) {
-  RunSteps();
-  RunForces();
-  RunSectCheck(0);
-  ds.UnevenFactorR = 1.0;
-  ds.WebInputStatus[0] = 1;
-  ui.answers.push_back(Answer::Yes);
-  RunCalcCommand(ctx, CalcCommand::WebCheck);
-  ASSERT_EQ(ds.CalcDone[4], 1) << Boxes();
+  RunUpToTheWebCheck();
   ASSERT_EQ(ds.WebDataReady[0], 1);
   ds.UnevenFactorR = 0;
   const DataSet before = ds;
@@ -1121,8 +1189,8 @@ TEST(CalcCommandsOnDisk, ResultsComeBackAfterSaveCloseAndOpen) {
   ds = SampleBridge();
   // A carriage under the rear end and a counterweight on it, so that every
   // step array has something to hold.
-  testing::AddCarriage(ds, 0);
-  testing::AddCounterWeight(ds, 0, 50);
+  testing::AddCarriage(ds, 1);
+  testing::AddCounterWeight(ds, 1, 50);
   testing::DeriveInput(ds);
 
   ui.answers.push_back(Answer::No);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/item_windows.h"
 #include "app/navigation_tree.h"
 #include "app/project_commands.h"
 #include "app/start_up.h"
@@ -47,7 +48,7 @@ TEST_F(ItemOpeners, WithoutAProjectEveryItemNodeIsRefused) {
     EXPECT_EQ(ui.boxes()[0].text, "この項目を表示することは出来ません！");
     EXPECT_EQ(ui.boxes()[0].title, "メッセージ");
   }
-  EXPECT_TRUE(host.calls.empty());
+  for (const std::string& call : host.calls) EXPECT_EQ(call.rfind("store:", 0), 0u) << call;
 }
 
 TEST_F(ItemOpeners, RootsAndGroupsOpenNothing) {
@@ -64,15 +65,53 @@ TEST_F(ItemOpeners, ANotAvailableItemIsRefused) {
   MakeProject();
   TreeNodeClicked(ctx, 14);  // stage, at 5 in a new project
   EXPECT_EQ(ui.boxes().size(), 1u);
-  EXPECT_TRUE(host.calls.empty());
+  EXPECT_EQ(host.calls, std::vector<std::string>{"store:frmInStage"});
   EXPECT_EQ(app.InputFormOpen[3], 0);
+}
+
+// The open input window stores before the item's status is looked at: the
+// basic conditions' store may make the stage available or take it away.
+TEST_F(ItemOpeners, TheOpenInputWindowStoresBeforeTheStatusDecides) {
+  MakeProject();
+  ASSERT_EQ(ds.InputStatus[3], 5);
+  host.onStore = [this] { ds.InputStatus[3] = 4; };
+  OpenItem(ctx, ItemRef{StatusGroup::Input, 3});
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"store:frmInStage", "show:frmInStage"}));
+  EXPECT_EQ(app.InputFormOpen[3], 1);
+  EXPECT_TRUE(ui.events.empty());
+
+  host.calls.clear();
+  app.InputFormOpen[3] = 0;
+  host.onStore = [this] { ds.InputStatus[3] = 5; };
+  OpenItem(ctx, ItemRef{StatusGroup::Input, 3});
+  EXPECT_EQ(host.calls, std::vector<std::string>{"store:frmInStage"});
+  EXPECT_EQ(ui.boxes().size(), 1u);
+  EXPECT_EQ(app.InputFormOpen[3], 0);
+}
+
+// A refused store opens nothing and tells nothing more: the input window
+// has told what it refused.
+TEST_F(ItemOpeners, ARefusedStoreOpensNothing) {
+  MakeProject();
+  host.refuseStore = true;
+  for (ItemRef item : {ItemRef{StatusGroup::Input, 7}, ItemRef{StatusGroup::Output, 0}}) {
+    host.calls.clear();
+    OpenItem(ctx, item);
+    ASSERT_EQ(host.calls.size(), 1u);
+    EXPECT_EQ(host.calls[0], std::string("store:") + ItemWindowOf(item).windowId);
+    EXPECT_EQ(ItemOpenFlag(app, item), 0);
+  }
+  TreeNodeClicked(ctx, 21);
+  EXPECT_EQ(app.OutputFormOpen[0], 0);
+  EXPECT_TRUE(ui.events.empty());
 }
 
 TEST_F(ItemOpeners, AnInputWindowIsShownEachTimeItIsAskedFor) {
   MakeProject();
   OpenItem(ctx, ItemRef{StatusGroup::Input, 7});  // optional, not confirmed: may open
   OpenItem(ctx, ItemRef{StatusGroup::Input, 7});
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"show:frmInMove", "show:frmInMove"}));
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"store:frmInMove", "show:frmInMove",
+                                                  "store:frmInMove", "show:frmInMove"}));
   EXPECT_EQ(app.InputFormOpen[7], 1);
   EXPECT_TRUE(ui.events.empty());
 }
@@ -82,26 +121,27 @@ TEST_F(ItemOpeners, ModelFigureTwiceOpensOnceThenComesToTheFront) {
   TreeNodeClicked(ctx, 21);
   EXPECT_EQ(app.OutputFormOpen[0], 1);
   TreeNodeClicked(ctx, 21);
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"show:frmOutFigModel", "show:frmOutFigModel"}));
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"store:frmOutFigModel", "show:frmOutFigModel",
+                                                  "store:frmOutFigModel", "show:frmOutFigModel"}));
   EXPECT_EQ(app.OutputFormOpen[0], 1);
 }
 
 TEST_F(ItemOpeners, TheTreeOpensTheDimensionsOfEverySectionType) {
   MakeProject();
   TreeNodeClicked(ctx, 35);
-  EXPECT_EQ(host.calls, std::vector<std::string>{"show:frmInSectDBG"});
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"store:frmInSectDBG", "show:frmInSectDBG"}));
   EXPECT_EQ(app.SectInputFormOpen[5], 1);
 }
 
 TEST_F(ItemOpeners, ThePrintNodePrintsOnlyWhenThereIsAProject) {
   TreeNodeClicked(ctx, PrintNode);
   EXPECT_EQ(ui.boxes().size(), 1u);
-  EXPECT_TRUE(host.calls.empty());
+  EXPECT_TRUE(host.calls.empty());  // no project, so no input window either
   MakeProject();
   // Whatever the statuses say, the print node runs Print.
   ds.PrintNodeImage = 0;
   TreeNodeClicked(ctx, PrintNode);
-  EXPECT_EQ(host.calls, std::vector<std::string>{"show:frmPrint"});
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"store:frmPrint", "show:frmPrint"}));
   EXPECT_TRUE(ui.events.empty());
 }
 

@@ -648,9 +648,14 @@ TEST_F(ProjectCommands, CloseCancelledOrRefusedKeepsTheProject) {
   EXPECT_EQ(shell.caption, "Girvane for Windows(/p/a.gsv)");
 }
 
-TEST_F(ProjectCommands, PrintShowsThePrintDialog) {
+TEST_F(ProjectCommands, PrintStoresTheInputWindowThenShowsThePrintDialog) {
   FilePrint(ctx);
-  EXPECT_EQ(host.calls, std::vector<std::string>{"show:frmPrint"});
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"store:frmPrint", "show:frmPrint"}));
+  // An input window that refuses its values keeps the dialog closed.
+  host.calls.clear();
+  host.refuseStore = true;
+  FilePrint(ctx);
+  EXPECT_EQ(host.calls, std::vector<std::string>{"store:frmPrint"});
 }
 
 TEST_F(ProjectCommands, QuittingAsksWithTheCaptionAndStoresTheFolderOnYes) {

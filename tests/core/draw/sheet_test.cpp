@@ -22,6 +22,7 @@ struct EntryCase {
   std::optional<double> number;  // what it holds afterwards
 };
 
+// Typed or pasted alike.
 TEST(SheetEntry, EachTypeTakesWhatItCanHold) {
   const EntryCase cases[] = {
       {"decimals", NumberCell(4), "1.23456", "1.2346", 1.2346},
@@ -46,16 +47,32 @@ TEST(SheetEntry, EachTypeTakesWhatItCanHold) {
       {"box unticked", CheckCell(), "0", "0", 0.0},
       {"list entry", ListCell("手延機\t連結構\t主桁"), "連結構", "連結構", 1.0},
       {"list emptied", ListCell("手延機\t連結構\t主桁"), "", "", std::nullopt},
+      // What the Japanese input method types: full-width digits, period and
+      // signs are their half-width number; text cells keep them as typed.
+      {"full-width decimals", NumberCell(2), "１２．５", "12.50", 12.5},
+      {"full-width minus", NumberCell(1), "－３．２５", "-3.3", -3.3},
+      {"minus sign", NumberCell(1), "−２", "-2.0", -2.0},
+      {"full-width plus, no leading digit", NumberCell(1), "＋．５", "0.5", 0.5},
+      {"mixed widths", NumberCell(0), "1２", "12", 12.0},
+      {"full-width whole number", IntegerCell(), "３", "3", 3.0},
+      {"full-width whole number clamped", IntegerCell(0, 2), "３", "2", 2.0},
+      {"edit cell keeps the full-width text", EditCell(), "３", "３", 3.0},
+      {"text cell keeps the full-width text", TextCell(8), "－１２", "－１２", -12.0},
   };
   for (const EntryCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    Sheet sheet(2, 2);
-    sheet.setFormat(Block(2, 2), c.format);
-    ScriptedUi ui;
-    sheet.enter(2, 2, c.typed, ui);
-    EXPECT_EQ(sheet.text(2, 2), c.shown);
-    EXPECT_EQ(sheet.number(2, 2), c.number);
-    EXPECT_TRUE(ui.boxes().empty());
+    for (bool pasted : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (pasted ? ", pasted" : ", typed"));
+      Sheet sheet(2, 2);
+      sheet.setFormat(Block(2, 2), c.format);
+      ScriptedUi ui;
+      if (pasted)
+        sheet.paste(Block(2, 2), std::string(c.typed) + "\r\n", ui);
+      else
+        sheet.enter(2, 2, c.typed, ui);
+      EXPECT_EQ(sheet.text(2, 2), c.shown);
+      EXPECT_EQ(sheet.number(2, 2), c.number);
+      EXPECT_TRUE(ui.boxes().empty());
+    }
   }
 }
 
@@ -226,16 +243,118 @@ TEST(SheetClipboard, PastedFieldsThatACellRefusesLeaveItAndOneMessageNamesTheFir
   ScriptedUi ui;
   ChangedCells changed = sheet.paste(Block(2, 1), "桁\tabc\tA\"\t2\n主桁\t3\t\xC3\xA9\t1\n", ui);
   EXPECT_EQ(sheet.listIndex(2, 1), -1);  // no such entry: kept unselected
-  EXPECT_EQ(sheet.number(4, 1), 1.0);    // "abc": kept
-  EXPECT_EQ(sheet.text(5, 1), "元");     // refused character: kept
-  EXPECT_FALSE(sheet.checked(6, 1));     // "2": kept
+  EXPECT_EQ(sheet.text(4, 1), "abc");    // no number: shown as pasted, holding none
+  EXPECT_EQ(sheet.number(4, 1), std::nullopt);
+  EXPECT_EQ(sheet.text(5, 1), "元");  // refused character: kept
+  EXPECT_FALSE(sheet.checked(6, 1));  // "2": kept
   EXPECT_EQ(sheet.text(2, 2), "主桁");
   EXPECT_EQ(sheet.number(4, 2), 3.0);
   EXPECT_TRUE(sheet.checked(6, 2));
   ASSERT_EQ(ui.boxes().size(), 1u);
   EXPECT_EQ(ui.boxes()[0].text, "入力できない文字（\"）が含まれています。");
-  const ChangedCells expected = {{2, 2}, {4, 2}, {6, 2}};
+  const ChangedCells expected = {{4, 1}, {2, 2}, {4, 2}, {6, 2}};
   EXPECT_EQ(changed, expected);
+}
+
+// The engineer sees what a number cell could not read until a number, an
+// emptying or the program replaces it; the cell holds no number meanwhile.
+TEST(SheetClipboard, APastedTextThatIsNoNumberStandsInTheNumberCell) {
+  Sheet sheet(2, 1);
+  sheet.setFormat(Block(1, 1), NumberCell(4));
+  sheet.setFormat(Block(2, 1), IntegerCell(0, 9));
+  sheet.setNumber(1, 1, 10);
+  sheet.setNumber(2, 1, 3);
+  ScriptedUi ui;
+  EXPECT_EQ(sheet.paste(Block(1, 1), "12,5\t2.5.1\n", ui), (ChangedCells{{1, 1}, {2, 1}}));
+  EXPECT_EQ(sheet.text(1, 1), "12,5");
+  EXPECT_EQ(sheet.text(2, 1), "2.5.1");
+  EXPECT_FALSE(sheet.holdsNumber(1, 1));
+  EXPECT_FALSE(sheet.holdsNumber(2, 1));
+  EXPECT_EQ(sheet.copy(Block(1, 1, 2, 1)), "12,5\t2.5.1\n");
+  EXPECT_TRUE(sheet.paste(Block(1, 1), "12,5", ui).empty());  // the same again: no change
+  // Typing keeps to numbers: a text is refused, a number replaces the text.
+  EXPECT_FALSE(sheet.enter(1, 1, "12,6", ui));
+  EXPECT_EQ(sheet.text(1, 1), "12,5");
+  EXPECT_TRUE(sheet.enter(1, 1, "12.5", ui));
+  EXPECT_EQ(sheet.text(1, 1), "12.5000");
+  EXPECT_EQ(sheet.number(1, 1), 12.5);
+  // A new layout of the same type keeps the text; clearing or the program's
+  // value replaces it.
+  sheet.setFormat(Block(2, 1), IntegerCell(0, 9));
+  EXPECT_EQ(sheet.text(2, 1), "2.5.1");
+  EXPECT_EQ(sheet.clear(Block(2, 1)), (ChangedCells{{2, 1}}));
+  EXPECT_EQ(sheet.text(2, 1), "");
+  sheet.paste(Block(2, 1), "x", ui);
+  sheet.setNumber(2, 1, 4);
+  EXPECT_EQ(sheet.text(2, 1), "4");
+  sheet.paste(Block(1, 1), "   ", ui);  // blanks only: emptied
+  EXPECT_EQ(sheet.text(1, 1), "");
+  EXPECT_TRUE(ui.boxes().empty());
+}
+
+// Fields as spreadsheets put them on the clipboard: a quoted field may hold
+// tabs, line breaks and doubled quotes, and the rows after it stay where
+// they belong. The number cells show every field that is no number as it
+// arrived.
+TEST(SheetClipboard, PasteSplitsTheTextAsSpreadsheetsWriteIt) {
+  struct Case {
+    const char* name;
+    const char* text;
+    std::vector<std::vector<std::string>> shown;  // 3 x 3
+  };
+  const Case cases[] = {
+      {"tab in quotes", "\"a\tb\"\tc\n1\t2\n", {{"a\tb", "c", ""}, {"1", "2", ""}, {"", "", ""}}},
+      {"line break in quotes",
+       "\"x\ny\"\t5\r\n6\t7\r\n8\r\n",
+       {{"x\ny", "5", ""}, {"6", "7", ""}, {"8", "", ""}}},
+      {"CRLF in quotes", "\"a\r\nb\"\r\n\"c\"", {{"a\r\nb", "", ""}, {"c", "", ""}, {"", "", ""}}},
+      {"doubled quotes",
+       "\"say \"\"hi\"\"\"\t1\n",
+       {{"say \"hi\"", "1", ""}, {"", "", ""}, {"", "", ""}}},
+      {"empty quoted field", "\"\"\t1\n2", {{"", "1", ""}, {"2", "", ""}, {"", "", ""}}},
+      {"quoted numbers", "\"1\"\t\"2\"\n", {{"1", "2", ""}, {"", "", ""}, {"", "", ""}}},
+      {"a quote inside a field stays",
+       "a\"b\tc\"\n2",
+       {{"a\"b", "c\"", ""}, {"2", "", ""}, {"", "", ""}}},
+      {"an open quote is a character",
+       "\"open\t1\n2\t3",
+       {{"\"open", "1", ""}, {"2", "3", ""}, {"", "", ""}}},
+      {"text after the closing quote",
+       "\"12\"3\t4\n5",
+       {{"\"12\"3", "4", ""}, {"5", "", ""}, {"", "", ""}}},
+      {"empty lines", "\n\n9", {{"", "", ""}, {"", "", ""}, {"9", "", ""}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sheet sheet(3, 3);
+    sheet.setFormat(Block(1, 1, 3, 3), NumberCell(0));
+    ScriptedUi ui;
+    sheet.paste(Block(1, 1), c.text, ui);
+    for (int r = 1; r <= 3; ++r)
+      for (int col = 1; col <= 3; ++col)
+        EXPECT_EQ(sheet.text(col, r),
+                  c.shown[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(col - 1)])
+            << "cell " << col << "," << r;
+    EXPECT_TRUE(ui.boxes().empty());
+  }
+}
+
+// A text cell refuses a field with a line end by its own rule; the next
+// row's fields still land in the next row.
+TEST(SheetClipboard, AQuotedFieldWithALineBreakMeetsTheTextCellsRule) {
+  Sheet sheet(2, 2);
+  sheet.setFormat(Block(1, 1, 1, 2), NumberCell(4));
+  sheet.setFormat(Block(2, 1, 2, 2), TextCell(20));
+  sheet.setText(2, 1, "元");
+  ScriptedUi ui;
+  sheet.paste(Block(1, 1), "5\t\"一行目\n二行目\"\r\n6\t備考\r\n", ui);
+  EXPECT_EQ(sheet.number(1, 1), 5.0);
+  EXPECT_EQ(sheet.text(2, 1), "元");
+  EXPECT_EQ(sheet.number(1, 2), 6.0);
+  EXPECT_EQ(sheet.text(2, 2), "備考");
+  ASSERT_EQ(ui.boxes().size(), 1u);
+  EXPECT_EQ(ui.boxes()[0].text, "入力できない文字（\n）が含まれています。");
+  EXPECT_EQ(ui.boxes()[0].title, "入力エラー");
 }
 
 TEST(SheetClipboard, ClearEmptiesEachTypeAndLeavesStaticAndHiddenCells) {

@@ -222,15 +222,23 @@ TEST(SampleProject, WebCheckRunsOnTheCalculatedSample) {
   ASSERT_EQ(ds.WebPanelCount, 156);
   EXPECT_EQ(ds.WebGroupMax, 52);
   EXPECT_EQ(ds.WebGuideOn, 1);
+  // The moment at the rear end of the girder is zero in every step: its
+  // largest moment is kept from the first step whose model reaches the end,
+  // where the end rests on a carriage, with that step's shear.
+  std::size_t reachesRearEnd = 0;
+  while (!(std::abs(ds.StepElemForces(reachesRearEnd, 0).X1) < 1e-6)) ++reachesRearEnd;
+  const MaxForceCase& rearEnd = ds.MaxForcePanel(0, 0, 0).Cases[0];
+  EXPECT_EQ(rearEnd.Step, static_cast<Long>(reachesRearEnd) + 1);
+  EXPECT_DOUBLE_EQ(rearEnd.S, ds.StepElemForces(reachesRearEnd, 0).S1);
+  EXPECT_GT(rearEnd.S, 100);
   for (std::size_t i = 0; i < 156; ++i) {
     const WebSumRecord& sum = ds.WebResultSum(0, 0, i);
     EXPECT_EQ(sum.UpperStiffText, "H1") << i;
     EXPECT_EQ(sum.LowerStiffText, "H0") << i;
-    // Every web panel carries bending or shear in some step, except at the
-    // free rear end of the girder; the rollers reach every position.
-    const Byte loaded = i == 0 ? 0 : 1;
-    EXPECT_EQ(sum.UpperComputed[0], loaded) << i;
-    EXPECT_EQ(sum.UpperComputed[1], loaded) << i;
+    // Every web panel carries bending or shear, the rear end that shear;
+    // the rollers reach every position.
+    EXPECT_EQ(sum.UpperComputed[0], 1) << i;
+    EXPECT_EQ(sum.UpperComputed[1], 1) << i;
     EXPECT_EQ(sum.LowerComputed[0], 1) << i;
   }
 

@@ -33,11 +33,12 @@ TEST(SampleReport, WholeReportIsUnchanged) {
                 japanese.rtf.c_str(), english.pages, english.document.c_str(), english.rtf.c_str());
   }
   EXPECT_EQ(japanese.pages, 841);
-  EXPECT_EQ(japanese.document, "0105723de40741d4");
-  EXPECT_EQ(japanese.rtf, "5364f3f49f54ce84");
+  EXPECT_EQ(japanese.document, "5828f2dfb7a462da");
+  EXPECT_EQ(japanese.rtf, "53857ae6d5c0901d");
   EXPECT_EQ(english.pages, 841);
-  EXPECT_EQ(english.document, "0b42bfec7a1a3284");
-  EXPECT_EQ(english.rtf, "5b80bc72b00147aa");
+  // The detail pages' R row label is Japanese in the English report too.
+  EXPECT_EQ(english.document, "05ede2c178a09d35");
+  EXPECT_EQ(english.rtf, "ac5a8420533ade2f");
 }
 
 }  // namespace

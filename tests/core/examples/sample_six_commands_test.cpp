@@ -61,10 +61,10 @@ TEST(SampleSixCommands, SavedFilesAreUnchanged) {
     std::printf("data %zu %s\nresults %zu %s\n", data.size(), Hex(Digest(data)).c_str(),
                 results.bytes.size(), Hex(Digest(results.bytes)).c_str());
   }
-  EXPECT_EQ(data.size(), 191381u);
-  EXPECT_EQ(Hex(Digest(data)), "0fb585d8e25d0060");
+  EXPECT_EQ(data.size(), 191373u);
+  EXPECT_EQ(Hex(Digest(data)), "4e4550622c0e31b4");
   EXPECT_EQ(results.bytes.size(), 22119174u);
-  EXPECT_EQ(Hex(Digest(results.bytes)), "99a2767c282022c2");
+  EXPECT_EQ(Hex(Digest(results.bytes)), "9bc75864c3e3498f");
 }
 
 }  // namespace

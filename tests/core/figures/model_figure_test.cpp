@@ -152,20 +152,22 @@ TEST(DrawModelGirder, CarriagesAtTheirNodesAndNoneOutsideTheGirder) {
                   {.Name = "M0", .NodeNo = 0},
                   {.Name = "M5", .NodeNo = 5},
                   {}};
+  // A strip 200 high, as flat against its labels as the figure's: discs of
+  // radius 50 under it, the names 150 below it, the numbers below those.
   Canvas c = Page(metrics);
-  DrawModelGirder(c, ds, 1000, 5000, 7000, 6000, 1.0, 1, 0);
+  DrawModelGirder(c, ds, 1000, 5000, 7000, 5200, 1.0, 1, 0);
   ASSERT_EQ(c.circles().size(), 2u);         // nodes 0 and MemberCount + 2 have no place
   EXPECT_DOUBLE_EQ(c.circles()[0].x, 1000);  // start of member 0
   EXPECT_DOUBLE_EQ(c.circles()[1].x, 5000);  // end of member 1
-  EXPECT_DOUBLE_EQ(c.circles()[0].y, 4750);
-  EXPECT_DOUBLE_EQ(c.circles()[0].radius, 250);
+  EXPECT_DOUBLE_EQ(c.circles()[0].y, 4950);
+  EXPECT_DOUBLE_EQ(c.circles()[0].radius, 50);
   EXPECT_EQ(c.circles()[0].fill, (CanvasFill{MakeRgb(255, 0, 0), FillSolid}));
-  EXPECT_DOUBLE_EQ(Text(c, "M3")->y, 4250);
+  EXPECT_DOUBLE_EQ(Text(c, "M3")->y, 4850);
   EXPECT_EQ(Text(c, "M0"), nullptr);
   double withCarriages = Text(c, "1")->y;
 
   Canvas plain = Page(metrics);
-  DrawModelGirder(plain, ds, 1000, 5000, 7000, 6000, 1.0, 0, 0);
+  DrawModelGirder(plain, ds, 1000, 5000, 7000, 5200, 1.0, 0, 0);
   EXPECT_TRUE(plain.circles().empty());
   EXPECT_NEAR(Text(plain, "1")->y - withCarriages, 2 * NodeTa, 1e-9);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "core/figures/chart_fixture.h"
@@ -95,6 +96,72 @@ TEST(DrawGraphReact, LegendRowsAndAHiddenSupport) {
     if (l.y1 == l.y2 && std::abs(l.y1 - (T - H * 4.6)) < 1e-6 && std::abs(l.x2 - LegendLeft) < 1e-6)
       bottom = true;
   EXPECT_TRUE(bottom);
+}
+
+// Names wider than the legend: the box reaches further right, up to the
+// page's edge, then left into the plot's place, which gives way to it, and
+// a name wider still breaks into lines in it; every line inside the box and
+// the box on the page. (A full-width character is 160 wide here, and the
+// room in the legend as the figure lays it out is 480.)
+TEST(DrawGraphReact, TheLegendGrowsForLongNames) {
+  const double W = 40000.0 / 3;
+  const double edge = W - 0.005 * W;
+  std::string forty;
+  for (int i = 0; i < 39; ++i) forty += "仮";
+  forty += "１";
+  struct Case {
+    std::string name;
+    double right;       // the box's right side; 0: the page's edge
+    double plotRight;   // the plot's; 0: left of the box by 0.01 W
+    std::size_t lines;  // of each name; 0: as many as it takes
+  } cases[] = {
+      {"P1", 0.97 * W, 0.9 * W, 1},
+      {"ベント２", 0.91 * W + 2.2 * H + 4 * H, 0.9 * W, 1},
+      {forty, 0, 0, 0},
+  };
+  FixedTextMetrics metrics;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DataSet ds = Reactions(3);
+    for (std::size_t g = 0; g < 2; ++g) ds.FixSupportNames[g].Name = c.name;
+    ds.MoveSupportNames[0].Name = c.name;
+    Canvas canvas(metrics);
+    ASSERT_TRUE(DrawGraphReact(canvas, ds));
+    // The box: its top side is the thin black line at the top of the band
+    // right of the plot.
+    double left = 0, right = 0, bottom = T;
+    for (const CanvasLine& l : canvas.lines()) {
+      if (l.pen.color != Black || l.pen.width != 0) continue;
+      if (l.y1 == T && l.y2 == T && l.x1 > 0.5 * W) left = l.x1, right = l.x2;
+      if (l.x1 == l.x2 && l.x1 > 0.5 * W && l.x1 == right) bottom = std::min(l.y1, l.y2);
+    }
+    EXPECT_NEAR(right, c.right > 0 ? c.right : edge, 1e-6);
+    const CanvasText* title = TextOf(canvas, "送り量[m]");
+    ASSERT_NE(title, nullptr);
+    const double plotRight = title->x + H;  // the title ends a text height left of it
+    EXPECT_NEAR(plotRight, c.plotRight > 0 ? c.plotRight : left - 0.01 * W, 1e-6);
+    EXPECT_GE(bottom - H, 0.0);  // the box with room for its last line on the page
+    // Each support's lines, in order, make its name; none passes the box.
+    std::vector<std::string> lines;
+    for (const CanvasText& t : canvas.texts()) {
+      if (t.x < left || t.x > right) continue;
+      lines.push_back(t.text);
+      EXPECT_LE(t.x + canvas.textWidth(t.text), right + 1e-6) << t.text;
+      EXPECT_GE(t.y - H, bottom - 1e-6) << t.text;
+    }
+    ASSERT_EQ(lines.size() % 3, 0u);
+    const std::size_t per = lines.size() / 3;
+    if (c.lines > 0) {
+      EXPECT_EQ(per, c.lines);
+    } else {
+      EXPECT_GT(per, 1u);
+    }
+    for (std::size_t g = 0; g < 3; ++g) {
+      std::string whole;
+      for (std::size_t k = 0; k < per; ++k) whole += lines[g * per + k];
+      EXPECT_EQ(whole, c.name);
+    }
+  }
 }
 
 TEST(DrawGraphReact, ASupportActingInStepsThreeToSevenHasFourSegments) {

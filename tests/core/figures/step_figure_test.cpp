@@ -194,7 +194,7 @@ TEST(DrawStepFigure, TwentyStepsMakeNarrowBandsAndSmallTexts) {
   EXPECT_NEAR(Texts(c, "P1").front()->fontSize, 95, 1e-9);  // 0.19 H / 20
   EXPECT_NEAR(Text(c, "STEP-7")->fontSize, 84, 1e-9);       // p
   EXPECT_NEAR(Text(c, " R=100kN")->fontSize, 84, 1e-9);
-  EXPECT_NEAR(Texts(c, "12.500").back()->fontSize, 84, 1e-9);  // a tip gap
+  EXPECT_NEAR(Texts(c, "12.500").front()->fontSize, 84, 1e-9);  // a tip gap
   EXPECT_LE(Text(c, "C1")->fontSize, 84);
   // Up to 13 slots the pier names are 144 high.
   ds = StepFixture(13);
@@ -229,15 +229,15 @@ TEST(DrawStepPierLines, CentreLinesNamesSpansAndTheDatum) {
   EXPECT_NEAR(span->x, 3000, 1e-9);
   EXPECT_NEAR(span->y, 475, 1e-9);
   EXPECT_EQ(Shafts(c, 475), (std::vector<std::pair<double, double>>{{1000, 5000}}));
-  // The datum distance runs from the support to the datum; its label starts
-  // half an "A" high right of the datum (144 / 2) and half an "A" wide above
-  // the line (54 / 2).
+  // The datum distance runs from the support to the datum; its label,
+  // written after the bands, starts half an "A" high right of the datum
+  // (144 / 2) and half an "A" wide above the line (54 / 2).
   EXPECT_EQ(Shafts(c, 617.5), (std::vector<std::pair<double, double>>{{1000, 2000}}));
   auto datum = Texts(c, "12.500");
   ASSERT_FALSE(datum.empty());
-  EXPECT_NEAR(datum.front()->x, 2072, 1e-9);
-  EXPECT_NEAR(datum.front()->y, 644.5, 1e-9);
-  EXPECT_EQ(datum.front()->align, AlignStart);
+  EXPECT_NEAR(datum.back()->x, 2072, 1e-9);
+  EXPECT_NEAR(datum.back()->y, 644.5, 1e-9);
+  EXPECT_EQ(datum.back()->align, AlignStart);
 }
 
 TEST(DrawStepPierLines, FirstSupportAtTheDatumHasNoDatumDimension) {

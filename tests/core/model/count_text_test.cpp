@@ -27,6 +27,11 @@ TEST(ParseCount, RoundsHalvesToEvenAndRefusesWhatIsNoCount) {
       {"-40000", 0},
       {"1e2", 100},
       {"0", 0},
+      {"３", 3},  // typed with the input method
+      {"１２", 12},
+      {"－３", 0},
+      {"４００００", std::nullopt, true},
+      {"３個", std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

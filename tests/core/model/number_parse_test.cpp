@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string_view>
 
 namespace girvane {
 namespace {
@@ -54,6 +55,37 @@ TEST(ParseNumber, AcceptsPlainDecimalNumbersOnly) {
   for (const ParseCase& c : cases) {
     EXPECT_EQ(parseNumber(c.text), c.expected) << "\"" << c.text << "\"";
     EXPECT_EQ(isNumber(c.text), c.expected.has_value()) << "\"" << c.text << "\"";
+  }
+}
+
+// What a Japanese input method types means the half-width number; anything
+// else stays no number, and the files' parser keeps to half-width.
+TEST(ParseEnteredNumber, ReadsFullWidthDigitsPeriodAndSignsAsHalfWidth) {
+  const ParseCase cases[] = {
+      {"３", 3.0},
+      {"１２．５", 12.5},
+      {"－５", -5.0},
+      {"＋２", 2.0},
+      {"−１", -1.0},  // U+2212, the minus sign
+      {"1２.５", 12.5},
+      {"．５", 0.5},
+      {" １０ ", 10.0},
+      {"1.5e２", 150.0},
+      {"12.5", 12.5},
+      {"１，０００", std::nullopt},  // no thousands separator, full-width or not
+      {"３ｍ", std::nullopt},
+      {"１２ｅ３", std::nullopt},  // a full-width exponent letter is no exponent
+      {"　３", std::nullopt},      // nor is the full-width blank a blank
+      {"ー５", std::nullopt},      // the long-vowel mark is no minus
+      {"－－５", std::nullopt},
+      {"\xEF\xBC", std::nullopt},  // a cut-off character
+      {"", std::nullopt},
+  };
+  for (const ParseCase& c : cases) {
+    EXPECT_EQ(parseEnteredNumber(c.text), c.expected) << "\"" << c.text << "\"";
+    if (c.expected && std::string_view(c.text) != "12.5") {
+      EXPECT_EQ(parseNumber(c.text), std::nullopt) << "\"" << c.text << "\"";
+    }
   }
 }
 

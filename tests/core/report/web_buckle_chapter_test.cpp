@@ -26,6 +26,10 @@ std::size_t At(Long i) {
 }
 
 const std::string kHeader1 = "     上側パネル                                      下側パネル";
+// With the webs checked apart the first header line names its web at the
+// right end of the 99-byte row.
+const std::string kHeader1Left = kHeader1 + std::string(26, ' ') + "（腹板左）";
+const std::string kHeader1Right = kHeader1 + std::string(26, ' ') + "（腹板右）";
 
 // n positions on both webs, checked in both states for n positions; position
 // i of web w is named "U<w><i>" / "L<w><i>" and has its upper sub-panel 0
@@ -188,6 +192,21 @@ TEST(WebBuckleHeaders, JapaneseLinesSpanTheRowAndEnglishDifferByList) {
             "   (>1:OK)");
 }
 
+// A web's name ends the first line at byte 99, in either language; the other
+// two lines stay as they are.
+TEST(WebBuckleHeaders, AWebsNameEndsTheFirstLine) {
+  for (const bool english : {false, true}) {
+    const auto plain = WebBuckleHeaders(english, 0);
+    const auto named = WebBuckleHeaders(english, 0, "（腹板右）");
+    EXPECT_EQ(LenByte(named[0]), 99) << english;
+    EXPECT_TRUE(named[0].starts_with(plain[0])) << english;
+    EXPECT_TRUE(named[0].ends_with(" （腹板右）")) << english;
+    EXPECT_EQ(named[1], plain[1]);
+    EXPECT_EQ(named[2], plain[2]);
+  }
+  EXPECT_EQ(WebBuckleHeaders(false, 1, "（腹板左）")[0], kHeader1Left);
+}
+
 // ---- Pages -----------------------------------------------------------------
 
 TEST(WebBuckleChapter, NineteenRowsOnAPageOfSixtySixLines) {
@@ -259,15 +278,19 @@ TEST(WebBuckleChapter, TheRightWebOnlyForABoxGirderWithWebsApart) {
     int headers = 0;
     bool right = false;
     for (const std::string& line : lines) {
-      headers += line == kHeader1 ? 1 : 0;
+      headers += line.starts_with(kHeader1) ? 1 : 0;
       right = right || line.starts_with("   1 U10");
     }
     EXPECT_EQ(headers, c.right ? 2 : 1) << int(c.bridgeType) << int(c.heightMode);
     EXPECT_EQ(right, c.right);
-    // The right web follows directly, counted from zero again.
+    // The right web follows directly, counted from zero again; each list
+    // names its web, a single web's list names none.
     if (c.right) {
       ASSERT_EQ(lines.size(), 3u + 2 * (3u + 9u));
-      EXPECT_EQ(lines[15], kHeader1);
+      EXPECT_EQ(lines[3], kHeader1Left);
+      EXPECT_EQ(lines[15], kHeader1Right);
+    } else {
+      EXPECT_EQ(lines[3], kHeader1);
     }
   }
 }
@@ -290,10 +313,11 @@ TEST(WebBuckleChapter, TheRightWebFollowsWithoutABreak) {
   ASSERT_GE(second.size(), 6u);
   EXPECT_EQ(second[0], "");
   EXPECT_EQ(second[2], "");
-  EXPECT_EQ(second[3], kHeader1);
+  // A page of the right web's list names its web at its head.
+  EXPECT_EQ(second[3], kHeader1Right);
   ASSERT_EQ(all.size(), 3u + 2 * (3u + 15u * 3u) + 6u);
   EXPECT_TRUE(all[3 + 3 + 14 * 3].starts_with("  15 U014"));
-  EXPECT_EQ(all[3 + 3 + 15 * 3], kHeader1);
+  EXPECT_EQ(all[3 + 3 + 15 * 3], kHeader1Right);
   EXPECT_TRUE(all[3 + 2 * 3 + 15 * 3].starts_with("   1 U10"));
 }
 

@@ -142,6 +142,38 @@ TEST(WebDetailPages, PageSetUpAndTheFirstTableOnTheCurrentPage) {
     }
 }
 
+// For a box whose webs are checked apart every page names its web in its
+// title, in either report language, so that a loose page of the right web is
+// not taken for the left's; a single web's titles stay as they were.
+TEST(WebDetailPages, TitlesNameTheWebOfABoxCheckedApart) {
+  struct Case {
+    Byte type, mode, web;
+    const char* upper;
+    const char* lower;
+  };
+  const Case cases[] = {
+      {2, 1, 0, "腹板パネル座屈（上側（腹板左）－パネル：U0）",
+       "腹板パネル座屈（下側（腹板左）－パネル：L0）"},
+      {2, 1, 1, "腹板パネル座屈（上側（腹板右）－パネル：U0）",
+       "腹板パネル座屈（下側（腹板右）－パネル：L0）"},
+      {2, 0, 0, "腹板パネル座屈（上側－パネル：U0）", "腹板パネル座屈（下側－パネル：L0）"},
+      {1, 1, 0, "腹板パネル座屈（上側－パネル：U0）", "腹板パネル座屈（下側－パネル：L0）"},
+  };
+  for (const Case& c : cases) {
+    for (const Byte english : {Byte{0}, Byte{1}}) {
+      DataSet ds = DetailSet(1);
+      ds.BridgeType = c.type;
+      ds.WebHeightMode = c.mode;
+      ds.PrtEnglish = english;
+      Doc d;
+      ReadPrintWebDetail(ds, {true, true, 0, c.web, false}, d.doc, 0, 0);
+      ASSERT_EQ(d.doc.pageCount(), 2);
+      EXPECT_EQ(d.lines(1).front(), c.upper) << int(english);
+      EXPECT_EQ(d.lines(2).front(), c.lower) << int(english);
+    }
+  }
+}
+
 // Each table draws its sketch in the box from 0.15 to 0.85 of the page's
 // width and from 0.33 up to 0.15 of its height. The panel, 1.5 m long and
 // 2.0 m high, takes 70 % of the box's height: its outline runs from 0.255 w
@@ -159,6 +191,11 @@ TEST(WebDetailPages, EachTableDrawsItsSketchInItsBox) {
     Check(LowerSub(ds, 0, 0, 0), 1);
     LowerSub(ds, 0, 0, 0).Method = c.method;
     LowerSub(ds, 0, 0, 0).DastOK = 1;
+    // Each side checked as one sub-panel of the whole panel.
+    WebSumRecord& sum = ds.WebResultSum(0, 0, 0);
+    sum.UpperStiffText = sum.LowerStiffText = "H0";
+    for (auto* r : {&UpperSub(ds, 0, 0, 0).A, &LowerSub(ds, 0, 0, 0).A}) *r = 1.5;
+    for (auto* r : {&UpperSub(ds, 0, 0, 0).B, &LowerSub(ds, 0, 0, 0).B}) *r = 2.0;
     Doc d;
     ReadPrintWebDetail(ds, {c.upper, !c.upper, 0, 0, false}, d.doc, 0, 0);
     const double w = d.doc.pageWidth();
@@ -291,7 +328,8 @@ TEST(WebDetailPages, DastAndGuidelinePagesKeepTheFrame) {
 
 // The R row's label names the rules of the values it shows: 0.90 - 0.10ψ,
 // held at 1.0 below ψ = -1, 1.0 for a check by shear alone; the lower table
-// shows no R for shear alone ("－") and so names no rule for it.
+// shows no R for shear alone ("－") and so names no rule for it. The label is
+// Japanese in either report language.
 TEST(WebDetailPages, TheRLabelNamesTheRulesOfItsValues) {
   struct Sub {
     double psi, eta, r;
@@ -301,34 +339,17 @@ TEST(WebDetailPages, TheRLabelNamesTheRulesOfItsValues) {
     std::vector<Sub> subs;
     const char* upper;
     const char* lower;
-    const char* upperEnglish;
   };
   const Case cases[] = {
-      {{formula},
-       "座屈パラメータ Ｒ(=0.90-0.10ψ)",
-       "座屈パラメータ Ｒ(=0.90-0.10ψ)",
-       "Buckling parameter R(=0.90-0.10ψ)"},
-      {{held},
-       "座屈パラメータ Ｒ(ψ<-1:1.0)",
-       "座屈パラメータ Ｒ(ψ<-1:1.0)",
-       "Buckling parameter R(ψ<-1:1.0)"},
-      {{shear},
-       "座屈パラメータ Ｒ(せん断のみ:1.0)",
-       "座屈パラメータ Ｒ(=0.90-0.10ψ)",
-       "Buckling parameter R(shear only:1.0)"},
+      {{formula}, "座屈パラメータ Ｒ(=0.90-0.10ψ)", "座屈パラメータ Ｒ(=0.90-0.10ψ)"},
+      {{held}, "座屈パラメータ Ｒ(ψ<-1:1.0)", "座屈パラメータ Ｒ(ψ<-1:1.0)"},
+      {{shear}, "座屈パラメータ Ｒ(せん断のみ:1.0)", "座屈パラメータ Ｒ(=0.90-0.10ψ)"},
       {{held, formula},
        "座屈パラメータ Ｒ(=0.90-0.10ψ,ψ<-1:1.0)",
-       "座屈パラメータ Ｒ(=0.90-0.10ψ,ψ<-1:1.0)",
-       "Buckling parameter R(=0.90-0.10ψ,ψ<-1:1.0)"},
-      {{shear, held},
-       "座屈パラメータ Ｒ(ψ<-1:1.0,せん断のみ:1.0)",
-       "座屈パラメータ Ｒ(ψ<-1:1.0)",
-       "Buckling parameter R(ψ<-1:1.0,shear only:1.0)"},
+       "座屈パラメータ Ｒ(=0.90-0.10ψ,ψ<-1:1.0)"},
+      {{shear, held}, "座屈パラメータ Ｒ(ψ<-1:1.0,せん断のみ:1.0)", "座屈パラメータ Ｒ(ψ<-1:1.0)"},
       // ψ = -1 exactly is the formula's own 1.0.
-      {{{-1.0, 0.0, 1.0}},
-       "座屈パラメータ Ｒ(=0.90-0.10ψ)",
-       "座屈パラメータ Ｒ(=0.90-0.10ψ)",
-       "Buckling parameter R(=0.90-0.10ψ)"},
+      {{{-1.0, 0.0, 1.0}}, "座屈パラメータ Ｒ(=0.90-0.10ψ)", "座屈パラメータ Ｒ(=0.90-0.10ψ)"},
   };
   for (const Case& c : cases) {
     for (const bool upper : {true, false}) {
@@ -362,10 +383,9 @@ TEST(WebDetailPages, TheRLabelNamesTheRulesOfItsValues) {
         ReadPrintWebDetail(ds, {upper, !upper, 0, 0, false}, d.doc, 0, 0);
         const auto cells = d.cells(1);
         ASSERT_EQ(cells.size(), 68u);
-        if (english && !upper) continue;  // the lower labels follow the same rule
-        EXPECT_EQ(Doc::at(cells, 14, 1).text,
-                  english ? c.upperEnglish : (upper ? c.upper : c.lower))
-            << c.upper << " upper " << upper;
+        // Japanese in an English report too, as every text of these pages.
+        EXPECT_EQ(Doc::at(cells, 14, 1).text, upper ? c.upper : c.lower)
+            << c.upper << " upper " << upper << " english " << english;
         // The value under the label is the stored one.
         if (upper) {
           EXPECT_EQ(Doc::at(cells, 14, 2).text, c.subs[0].r == 0.85 ? "0.850" : "1.000");

@@ -2,14 +2,21 @@
 // and its bearing width, whatever the table and the conditions say after it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "core/report/web_detail_fixture.h"
 #include "core/web/web_fixture.h"
+#include "draw/sheet.h"
+#include "files/result_file_reader.h"
+#include "files/result_file_writer.h"
+#include "model/number_format.h"
 #include "report/web_detail_pages.h"
+#include "sample_project.h"
 #include "scripted_ui.h"
+#include "tables/web_look_table.h"
 #include "web/web_check.h"
 
 namespace girvane {
@@ -192,6 +199,73 @@ TEST(WebDetailOfTheRun, SketchStressesAndBearingLabelAfterTheConditionsChange) {
     const auto lower = d.cells(2);
     EXPECT_EQ(Doc::at(lower, 8, 1).text, c.label);
     EXPECT_EQ(Doc::at(lower, 8, 2).text, c.width);
+  }
+}
+
+// Every item of every page as text: kind, place, text and points.
+std::vector<std::string> Described(const Doc& d) {
+  std::vector<std::string> out;
+  for (int n = 1; n <= d.doc.pageCount(); ++n) {
+    const Page& p = d.doc.page(n);
+    for (const PageItem& i : p.items) {
+      std::string line = std::to_string(n) + " " + std::to_string(int(i.kind)) + " " +
+                         std::to_string(i.x) + " " + std::to_string(i.y) + " " +
+                         std::to_string(i.w) + " " + std::to_string(i.h) + " " +
+                         std::string(p.textOf(i));
+      for (float v : p.pointsOf(i)) line += " " + std::to_string(v);
+      out.push_back(line);
+    }
+  }
+  return out;
+}
+
+// The sample's pages and list after Save and Open are those before: the
+// sketches draw the stresses, the shear and the reaction of the check, not
+// those of the factors edited after it (M x1.5, S x2, R x1.3), whichever
+// method checked the lower parts; the list shows the check's design reaction.
+TEST(WebDetailOfTheRun, PagesAndListAreTheSameAfterSaveAndOpen) {
+  for (const Byte method : {Byte{0}, Byte{2}, Byte{3}}) {
+    SCOPED_TRACE(int(method));
+    DataSet ds = testing::WebCheckedSample();
+    ds.LowerCheckMethod = method;
+    ds.UnevenFactorM = 1.1;
+    ds.UnevenFactorS = 1.2;
+    ds.UnevenFactorR = 1.3;
+    ScriptedUi ui;
+    ASSERT_TRUE(CalcWebCheck(ds, ui, 0));
+    ds.UnevenFactorM = 1.65;
+    ds.UnevenFactorS = 2.4;
+    ds.UnevenFactorR = 1.69;
+    ds.TabWebLookShowReaction = 1;
+
+    DataSet reopened = ds;
+    static_cast<LaunchResults&>(reopened) = LaunchResults{};
+    static_cast<SectionResults&>(reopened) = SectionResults{};
+    static_cast<WebResults&>(reopened) = WebResults{};
+    ASSERT_EQ(ReadResultBytes(reopened, ResultFileBytes(ds).bytes), 4);
+
+    Doc before, after;
+    ReadPrintWebDetail(ds, {true, true, 0, 0, false}, before.doc, 0, 0);
+    ReadPrintWebDetail(reopened, {true, true, 0, 0, false}, after.doc, 0, 0);
+    ASSERT_EQ(before.doc.pageCount(), 2 * ds.WebPanelCount);
+    EXPECT_EQ(Described(after), Described(before));
+    // The upper edge stress of the first sketch, by the check's 1.1.
+    const std::string su =
+        "σu=" + formatNumberOrPlain(ds.WebPanels(0, 0).Upper.SigmaU / 1000 * 1.1, "0.0") + " N/mm2";
+    EXPECT_TRUE(HasText(after, 1, su)) << su;
+
+    // The list's design reactions, in the third row of each entry.
+    auto reactions = [](const DataSet& d) {
+      Sheet sheet;
+      BuildWebLookTable(sheet, d, 0, 0);
+      std::vector<std::string> texts;
+      for (int row = 6; row <= sheet.rowCount(); row += 3) texts.push_back(sheet.text(10, row));
+      return texts;
+    };
+    const std::vector<std::string> shown = reactions(ds);
+    EXPECT_EQ(reactions(reopened), shown);
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
+                            [](const std::string& t) { return !t.empty() && t != "0.0"; }));
   }
 }
 

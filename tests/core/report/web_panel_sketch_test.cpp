@@ -1,9 +1,11 @@
 #include "report/web_panel_sketch.h"
 #include "runs_current.h"
+#include "web/web_panel_checks.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,15 +40,30 @@ WebPanelPartRecord Half() {
   return h;
 }
 
-DataSet SketchSet(const WebPanelPartRecord& half) {
+// The factors and the lower-side method a set is checked with.
+struct Run {
+  double m = 1, s = 1, r = 1;
+  Byte lowerMethod = 0;
+};
+
+// One row whose halves are both `half`, checked before reinforcement: the
+// sketch draws the panel as that check saw it.
+DataSet SketchSet(const WebPanelPartRecord& half, const Run& run = {}) {
   DataSet ds;
-  ds.UnevenFactorM = ds.UnevenFactorS = ds.UnevenFactorR = 1.0;
+  ds.UnevenFactorM = run.m;
+  ds.UnevenFactorS = run.s;
+  ds.UnevenFactorR = run.r;
+  ds.LowerCheckMethod = run.lowerMethod;
   ds.WebPanelCount = 1;
   ds.WebPanels = Array2<WebPanelRecord>(3, 2);
   ds.WebPanels(0, 0) = {half, half};
   ds.WebResultSum = Array3<WebSumRecord>(2, 2, 1);
   ds.WebResultDetail = Array3<WebDetailRecord>(2, 2, 1);
   ds.WebResultGuide = Array3<WebGuideRecord>(2, 2, 1);
+  CalcWebUpper(ds, 0, 0, 0);
+  CalcWebLower(ds, 0, 0, 0);
+  ds.WebCheckMethod[0] = run.lowerMethod;
+  ds.WebCheckConditions[0] = {run.m, run.s, run.r, 0};
   testing::MarkRunsCurrent(ds, 4);
   return ds;
 }
@@ -97,6 +114,25 @@ struct Drawn {
       if (pointing < 0 ? pts[3] > y && pts[5] > y : pts[3] < y && pts[5] < y) return true;
     }
     return false;
+  }
+  // Every item as text: kind, place, text, points and pen or brush.
+  std::vector<std::string> described() const {
+    std::vector<std::string> out;
+    if (doc.pageCount() == 0) return out;
+    for (const PageItem& i : page().items) {
+      char place[128];
+      std::snprintf(place, sizeof place, "%d %.3f %.3f %.3f %.3f ", int(i.kind), i.x, i.y, i.w,
+                    i.h);
+      std::string line = place + std::string(page().textOf(i));
+      for (float v : page().pointsOf(i)) line += " " + std::to_string(v);
+      if (!HoldsText(i.kind)) {
+        const ShapeStyle& style = doc.shapeStyle(page().styleOf(i));
+        line +=
+            " pen " + std::to_string(style.penWidth) + " " + std::to_string(style.brushColour.r);
+      }
+      out.push_back(line);
+    }
+    return out;
   }
   // Red rectangles as (top, bottom) pairs.
   std::vector<std::pair<double, double>> redBands() const {
@@ -308,10 +344,8 @@ TEST(WebPanelSketch, FactorsAndTheFigureFormatApply) {
   WebPanelPartRecord h = Half();
   h.SigmaU = 100000;
   h.Tau = 40000;
-  DataSet ds = SketchSet(h);
-  ds.WebCheckConditions[0].UnevenFactorM = 1.1;  // the factors of the check shown
-  ds.WebCheckConditions[0].UnevenFactorS = 1.5;
-  ds.UnevenFactorM = 2.0;  // edited since
+  DataSet ds = SketchSet(h, {.m = 1.1, .s = 1.5});  // the factors of the check shown
+  ds.UnevenFactorM = 2.0;                           // edited since
   ds.UnevenFactorS = 3.0;
   ds.TabWebLookFmtFigStress = "0.00";
   Drawn d;
@@ -391,14 +425,18 @@ TEST(WebPanelSketch, LowerNumbersAndBandFromTheBottomFlange) {
 
 TEST(WebPanelSketch, UncheckedSubPanelsAreNeverShaded) {
   DataSet ds = SketchSet(Half());
-  ds.WebResultDetail(0, 0, 0).UpperSub[0] = {};
-  ds.WebResultDetail(0, 0, 0).LowerSub[0].Computed = 2;  // skipped by DASt
-  ds.WebResultGuide(0, 0, 0).GuideSub[0].Computed = 0;
+  WebUpperDetailRecord& upper = ds.WebResultDetail(0, 0, 0).UpperSub[0];
+  upper.Computed = 0;
+  upper.OK = 0;
+  WebLowerDetailRecord& lower = ds.WebResultDetail(0, 0, 0).LowerSub[0];
+  lower.Computed = 2;  // skipped by DASt
+  lower.OK = lower.DastOK = 0;
   for (SketchVariant v :
        {SketchVariant::Upper, SketchVariant::LowerSpec, SketchVariant::LowerBearing}) {
     Drawn d;
     Draw(d, ds, v);
-    EXPECT_TRUE(d.redBands().empty());
+    EXPECT_EQ(d.segments(30).size(), 4u) << int(v);
+    EXPECT_TRUE(d.redBands().empty()) << int(v);
   }
 }
 
@@ -415,10 +453,10 @@ TEST(WebPanelSketch, BearingShadingFollowsTheCheckOfTheRun) {
   for (const Case& c :
        {Case{0, 1, 1, 0, 1, true}, Case{0, 1, 0, 1, 0, false}, Case{0, 0, 0, 1, 1, true},
         Case{2, 1, 1, 1, 0, true}, Case{3, 1, 0, 0, 1, false}, Case{1, 0, 0, 0, 0, true}}) {
-    DataSet ds = SketchSet(Half());
-    ds.WebCheckMethod[0] = c.runMethod;
+    WebPanelPartRecord h = Half();
+    h.Reaction = c.runMethod == 0 ? 0 : 500;
+    DataSet ds = SketchSet(h, {.lowerMethod = c.runMethod});
     ds.LowerCheckMethod = c.runMethod == 0 ? 2 : 0;  // edited since
-    ds.WebPanels(0, 0).Lower.Reaction = c.runMethod == 0 ? 0 : 500;
     WebLowerDetailRecord& l = ds.WebResultDetail(0, 0, 0).LowerSub[0];
     l.Computed = 1;
     l.Method = c.slotMethod;
@@ -442,13 +480,12 @@ TEST(WebPanelSketch, BearingPlateWidthAndReaction) {
     const char* text;
   };
   for (const Case& c :
-       {Case{0.5, 500, 1.2, "500.0", "R=600.0 kN"}, Case{2.0, 0, 1.0, "2000.0", "R=0.0 kN"},
-        Case{0, 100, 1.0, "0.0", "R=100.0 kN"}}) {
+       {Case{0.5, 500, 1.2, "500.0", "R=600.0 kN"}, Case{2.0, 0, 1.0, "2000.0", "R=0.0 kN"}}) {
     WebPanelPartRecord h = Half();
     h.BearingWidth = c.bearing;
     h.Reaction = c.reaction;
-    DataSet ds = SketchSet(h);
-    ds.WebCheckConditions[0].UnevenFactorR = c.factor;
+    DataSet ds = SketchSet(h, {.r = c.factor});
+    ds.UnevenFactorR = 2.0;  // edited since
     Drawn d;
     Draw(d, ds, SketchVariant::LowerBearing);
     const double xm = (XL + XR) / 2;
@@ -479,35 +516,129 @@ TEST(WebPanelSketch, BearingPlateWidthAndReaction) {
   }
 }
 
-TEST(WebPanelSketch, NothingOrNoSubPanelsForImpossibleInput) {
-  WebPanelPartRecord flatWeb = Half();
-  flatWeb.WebHeight = 0;
-  Drawn none;
-  Draw(none, SketchSet(flatWeb), SketchVariant::LowerBearing);
-  EXPECT_TRUE(none.page().items.empty());
-
-  for (Byte count : {3, 255}) {
-    WebPanelPartRecord h = Half();
-    h.HRowsUpper[0] = count;
-    h.HRowsLower[0] = count;
-    DataSet ds = SketchSet(h);
-    for (auto& s : ds.WebResultDetail(0, 0, 0).UpperSub) {
-      s.Computed = 1;
-      s.OK = 0;
+// Every dimension, stiffener and the shear come from the check's records:
+// edits of the table after the check change nothing of the sketch. Among
+// them a web made 2350 mm high after it was checked 2300 mm high with an upper
+// stiffener at 447.4 mm and a lower one at 450 mm: still 2300.0, of 447.4,
+// 1402.6 and 450.0.
+TEST(WebPanelSketch, ThePanelAsCheckedWhateverTheTableHoldsSince) {
+  struct Case {
+    const char* what;
+    void (*edit)(WebPanelPartRecord&);
+  };
+  const Case cases[] = {
+      {"web height", [](WebPanelPartRecord& h) { h.WebHeight = 2.35; }},
+      {"panel width", [](WebPanelPartRecord& h) { h.PanelWidth = 1.8; }},
+      {"web thickness", [](WebPanelPartRecord& h) { h.WebThick = 0.014; }},
+      {"shear", [](WebPanelPartRecord& h) { h.Tau = 90000; }},
+      {"stiffener positions",
+       [](WebPanelPartRecord& h) {
+         h.PosUpper1[0] = 0.5;
+         h.PosLower1[0] = 0.6;
+       }},
+      {"stiffener counts",
+       [](WebPanelPartRecord& h) {
+         h.HRowsUpper[0] = 2;
+         h.PosUpper21[0] = 0.2;
+         h.PosUpper22[0] = 0.6;
+         h.HRowsLower[0] = 0;
+         h.VStiffCount[0] = 1;
+       }},
+  };
+  WebPanelPartRecord checked = Half();
+  checked.WebHeight = 2.3;
+  checked.HRowsUpper[0] = 1;
+  checked.PosUpper1[0] = 0.4474;
+  checked.HRowsLower[0] = 1;
+  checked.PosLower1[0] = 0.45;
+  checked.VStiffCount[0] = 2;
+  checked.SigmaU = 80000;
+  checked.SigmaL = -60000;
+  checked.Tau = 30000;
+  checked.Reaction = 400;
+  for (const Case& c : cases) {
+    for (SketchVariant v :
+         {SketchVariant::Upper, SketchVariant::LowerSpec, SketchVariant::LowerBearing}) {
+      SCOPED_TRACE(std::string(c.what) + " " + std::to_string(int(v)));
+      const DataSet before = SketchSet(checked);
+      DataSet after = before;
+      c.edit(after.WebPanels(0, 0).Upper);
+      c.edit(after.WebPanels(0, 0).Lower);
+      Drawn was, now;
+      Draw(was, before, v);
+      Draw(now, after, v);
+      ASSERT_FALSE(was.page().items.empty());
+      EXPECT_EQ(now.described(), was.described());
+      if (v == SketchVariant::Upper) {
+        // hw at the right, and the two sub-panels between the flanges: the
+        // upper stiffener's field, the rest down to the lower stiffener at 450.
+        EXPECT_EQ(now.countTexts("2300.0"), 1);
+        EXPECT_TRUE(now.text("447.4"));
+        EXPECT_TRUE(now.text("1402.6"));
+        EXPECT_TRUE(now.text("450.0"));
+        EXPECT_TRUE(now.text("1500.0"));
+        EXPECT_TRUE(now.text("tw=12"));
+        EXPECT_TRUE(now.text("τ=30.0"));
+      }
     }
-    Drawn d;
-    Draw(d, ds, SketchVariant::Upper);
-    EXPECT_FALSE(d.text("①")) << int(count);
-    EXPECT_TRUE(d.redBands().empty());
-    EXPECT_EQ(d.countTexts("2000.0"), 1);  // the web height; no sub-panel
-    EXPECT_EQ(d.segments(30).size(), 4u);
   }
-  // A panel without length: the bearing has no width.
-  WebPanelPartRecord noLength = Half();
-  noLength.PanelWidth = 0;
+}
+
+// The part drawn as its check divided it, the other part's stiffeners as the
+// table places them when the check did not reach that part (no bearing width
+// below): the rest of the web height is the checked part's last sub-panel.
+TEST(WebPanelSketch, TheOtherPartAsTheTablePlacesItWhenItsCheckDidNotReachIt) {
+  WebPanelPartRecord h = Half();
+  h.BearingWidth = 0;
+  h.HRowsLower[0] = 1;
+  h.PosLower1[0] = 0.4;
+  h.VStiffCount[0] = 1;
+  DataSet ds = SketchSet(h);
+  ASSERT_TRUE(ds.WebResultSum(0, 0, 0).LowerStiffText.empty());
   Drawn d;
-  Draw(d, SketchSet(noLength), SketchVariant::LowerBearing);
-  EXPECT_TRUE(d.text("500.0"));
+  Draw(d, ds, SketchVariant::Upper);
+  EXPECT_TRUE(d.text("400.0"));
+  EXPECT_TRUE(d.text("1600.0"));
+  EXPECT_TRUE(d.text("2000.0"));
+  EXPECT_TRUE(d.hasSegment(XL, YOf(400), XR, YOf(400)));
+  // The vertical stiffener as the table counts it, over the whole height.
+  const double xm = (XL + XR) / 2;
+  EXPECT_TRUE(d.hasSegment(xm, YB, xm, YT));
+}
+
+// A part its check never reached (input it cannot take) has no panel to
+// draw, whatever the table holds after the check.
+TEST(WebPanelSketch, NothingForAPartTheCheckDidNotReach) {
+  struct Case {
+    const char* what;
+    void (*edit)(WebPanelPartRecord&);
+    bool upperReached;
+  };
+  const Case cases[] = {
+      {"no web height", [](WebPanelPartRecord& h) { h.WebHeight = 0; }, false},
+      {"no panel length", [](WebPanelPartRecord& h) { h.PanelWidth = 0; }, false},
+      {"three upper rows",
+       [](WebPanelPartRecord& h) {
+         h.HRowsUpper[0] = 3;
+         h.HRowsLower[0] = 3;
+       },
+       false},
+      {"255 lower rows", [](WebPanelPartRecord& h) { h.HRowsLower[0] = 255; }, false},
+      {"no bearing width", [](WebPanelPartRecord& h) { h.BearingWidth = 0; }, true},
+  };
+  for (const Case& c : cases) {
+    WebPanelPartRecord h = Half();
+    c.edit(h);
+    DataSet ds = SketchSet(h);
+    ds.WebPanels(0, 0) = {Half(), Half()};  // a usable table since
+    for (SketchVariant v :
+         {SketchVariant::Upper, SketchVariant::LowerSpec, SketchVariant::LowerBearing}) {
+      Drawn d;
+      Draw(d, ds, v);
+      const bool drawn = v == SketchVariant::Upper && c.upperReached;
+      EXPECT_EQ(d.page().items.empty(), !drawn) << c.what << " " << int(v);
+    }
+  }
 }
 
 TEST(WebPanelSketch, LowerKindOfTheRun) {

@@ -127,7 +127,8 @@ TEST(LowerTensionEdges, NoValueAnywhereIsNotANumber) {
 // stresses give the stress ratio no meaning (ψ above 1, or one edge at 0), and
 // even tension without shear leaves the comparison buckling stress without a
 // finite value. The sub-panel is checked exactly as with the check for shear
-// and the reaction, and marked; its page says so in one line under the title.
+// and the reaction, and marked; its page says so in one line under the title,
+// in Japanese in either report language.
 TEST(LowerTensionEdges, DastWithTensileStressesFallsBackWhereTheyGiveNoRealValue) {
   struct Case {
     Edges edges;
@@ -159,11 +160,10 @@ TEST(LowerTensionEdges, DastWithTensileStressesFallsBackWhereTheyGiveNoRealValue
       const std::vector<std::string> lines = d.lines(1);
       ASSERT_GE(lines.size(), 2u);
       EXPECT_EQ(lines[0], "腹板パネル座屈（下側－パネル：4(1)-L）");
-      EXPECT_EQ(lines[1], english ? "  * Panel 1: no real value with the tensile stresses; "
-                                    "checked for shear and reaction only"
-                                  : "　※パネル①：引張応力度では照査式が実数値とならないため、"
-                                    "せん断と支点反力で照査")
-          << name;
+      // In Japanese in an English report too, as the rest of the page.
+      EXPECT_EQ(lines[1],
+                "　※パネル①：引張応力度では照査式が実数値とならないため、せん断と支点反力で照査")
+          << name << " english " << english;
       EXPECT_EQ(lines.size(), 2u) << name;
     }
     // The page of the check for shear and the reaction as asked carries no

@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "core/web/web_fixture.h"
+#include "sample_project.h"
 #include "scripted_ui.h"
+#include "web/stiffener_steps.h"
 #include "web/web_check.h"
 #include "web/web_panel_checks.h"
+#include "web/web_result_records.h"
 
 namespace girvane {
 namespace {
@@ -301,9 +305,11 @@ TEST(CalcWebAutoReinforce, AnEmptyTableLeavesAnEmptyLog) {
 }
 
 // A row whose upper half belongs to one group and whose lower half to
-// another, in either order of the groups: the upper side steps to 1H and
-// keeps it, the lower side keeps what it was checked with.
-TEST(CalcWebAutoReinforce, SplitGroupsKeepTheCountsTheyWereCheckedWith) {
+// another, in either order of the groups: the upper side steps to 1H, the
+// lower side through [1] to 0H3V; once both groups have run, each half is
+// checked again with what the other group left (the upper half with 0H3V,
+// the lower with 1H), and both still fail with no step left.
+TEST(CalcWebAutoReinforce, SplitGroupsCheckEachHalfAgainWithTheOtherGroupsCounts) {
   for (const bool upperFirst : {true, false}) {
     DataSet ds = HandTable(FailingHalf(), 1, 2);
     ds.WebPanels(0, 0).Upper.Group = upperFirst ? 1 : 2;
@@ -311,14 +317,76 @@ TEST(CalcWebAutoReinforce, SplitGroupsKeepTheCountsTheyWereCheckedWith) {
     ds.UpperAutoLevels = 1;
     ds.LowerAutoSequence = 0;  // [1]: 0H0V, 0H1V, 0H2V, 0H3V
     ASSERT_EQ(CalcWebAutoReinforce(ds, 1), "");
-    EXPECT_EQ(Stiffeners(ds, 0), (std::vector<std::string>{"0H", "1H"})) << upperFirst;
-    EXPECT_EQ(Stiffeners(ds, 1), (std::vector<std::string>{"0H0V", "0H1V", "0H2V", "0H3V"}))
+    EXPECT_EQ(Stiffeners(ds, 0), (std::vector<std::string>{"0H", "1H", "1H"})) << upperFirst;
+    EXPECT_EQ(Stiffeners(ds, 1), (std::vector<std::string>{"0H0V", "0H1V", "0H2V", "0H3V", "0H3V"}))
         << upperFirst;
+    // The two checks again come last, in the order of the groups.
+    ASSERT_EQ(ds.WebOrderCount, 8);
+    EXPECT_EQ(ds.WebOrderLog[6].GroupNo, 1) << upperFirst;
+    EXPECT_EQ(ds.WebOrderLog[7].GroupNo, 2) << upperFirst;
     const WebPanelRecord& row = ds.WebPanels(0, 0);
-    EXPECT_EQ(row.Upper.HRowsUpper[1], 1) << upperFirst;
+    for (const WebPanelPartRecord* half : {&row.Upper, &row.Lower}) {
+      EXPECT_EQ(half->HRowsUpper[1], 1) << upperFirst;
+      EXPECT_EQ(half->HRowsLower[1], 0) << upperFirst;
+      EXPECT_EQ(half->VStiffCount[1], 3) << upperFirst;
+    }
     EXPECT_EQ(ds.WebResultSum(1, 0, 0).UpperStiffText, "H1") << upperFirst;
-    EXPECT_EQ(row.Lower.VStiffCount[1], 3) << upperFirst;
     EXPECT_EQ(ds.WebResultSum(1, 0, 0).VertStiffText, "V3") << upperFirst;
+  }
+}
+
+// The check again fails where the other group took stiffening away: the
+// upper half, entered with two lower rows, passes its first check with the
+// web below 1280 mm left to the lower side; the lower half, entered without
+// them and lightly loaded, passes as it is. Checked again with the row's
+// 0H0V, the upper half is the whole web 2000 × 6000 × 10 mm in shear of
+// 25 N/mm², σe = π²E/(12(1 − μ²))·(t/b)² = 180761·(10/2000)² = 4.52 N/mm²,
+// kτ = 5.34 + 4/3² = 5.78, ν = 4.52·5.78/25 = 1.05 < 1.25: its group runs
+// again and steps to 1H (below the row at 400 mm: b = 1600 mm, σe = 7.06,
+// kτ = 5.34 + 4/3.75² = 5.62, ν = 1.59); then the lower half is checked again
+// under that row.
+TEST(CalcWebAutoReinforce, AHalfThatFailsItsCheckAgainSendsItsGroupThroughItsPassesAgain) {
+  for (const bool upperFirst : {true, false}) {
+    WebPanelPartRecord h = PlainHalf();
+    h.PanelWidth = 6;
+    h.WebThick = 0.010;
+    SetPositions(h);
+    DataSet ds = HandTable(h, 1, 0);
+    WebPanelRecord& row = ds.WebPanels(0, 0);
+    row.Upper.Tau = 25000;
+    row.Upper.HRowsLower[0] = 2;
+    row.Lower.Tau = 10000;
+    row.Upper.Group = upperFirst ? 1 : 2;
+    row.Lower.Group = upperFirst ? 2 : 1;
+    ds.UpperAutoLevels = 1;
+    ds.LowerAutoSequence = 0;
+    ASSERT_EQ(CalcWebAutoReinforce(ds, 1), "");
+    // First check, check again, the group's two passes.
+    EXPECT_EQ(Stiffeners(ds, 0), (std::vector<std::string>{"0H", "0H", "0H", "1H"})) << upperFirst;
+    EXPECT_EQ(Stiffeners(ds, 1), (std::vector<std::string>{"0H0V", "0H0V"})) << upperFirst;
+    const Long upperGroup = upperFirst ? 1 : 2;
+    std::vector<const WebOrderRecord*> upper;
+    for (const WebOrderRecord& e : ds.WebOrderLog) {
+      if (e.Side == 0) upper.push_back(&e);
+    }
+    ASSERT_EQ(upper.size(), 4u);
+    const Byte passes[] = {1, 0, 0, 1};
+    for (std::size_t k = 0; k < 4; ++k) {
+      EXPECT_EQ(upper[k]->GroupNo, upperGroup);
+      EXPECT_EQ(upper[k]->SubOK[0], passes[k]) << upperFirst << " entry " << k;
+    }
+    EXPECT_NEAR(upper[1]->SubExisting[0], 1.05, 0.005);
+    EXPECT_NEAR(upper[1]->SubRequired[0], 1.25, 1e-9);
+    EXPECT_EQ(ds.WebOrderLog[1].Side, upperFirst ? 1 : 0);  // the lower half's group ran once
+    EXPECT_EQ(ds.WebOrderLog.back().Side, 1) << upperFirst;
+    const WebSumRecord& sum = ds.WebResultSum(1, 0, 0);
+    EXPECT_EQ(sum.UpperStiffText, "H1");
+    EXPECT_NEAR(sum.UpperNu[1], 1.59, 0.005);
+    EXPECT_EQ(sum.UpperOK[1], 1);
+    EXPECT_EQ(row.Upper.HRowsLower[1], 0);
+    EXPECT_EQ(row.Lower.HRowsUpper[1], 1);
+    // The lower side ends 400 mm below the top of the web.
+    EXPECT_DOUBLE_EQ(ds.WebResultDetail(1, 0, 0).LowerSub[0].B, 1.6);
   }
 }
 
@@ -348,43 +416,64 @@ SideRecords RecordsOf(const DataSet& ds, Byte web, Long row, Byte side) {
   return r;
 }
 
+// A random table of one to five rows, on one web or two, with random loads,
+// entered counts, lower method, upper levels and lower sequence. Each row's
+// halves share a group of 1 to 3 or, unless every row is to share, half the
+// time belong to groups of their own; `split` counts the rows that do.
+struct RandomTable {
+  DataSet ds;
+  bool box = false;
+  int split = 0;
+};
+
+RandomTable MakeRandomTable(std::mt19937& rng, bool everyRowShares) {
+  auto pick = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+  const double thicknesses[] = {0.003, 0.006, 0.009, 0.012};
+  const Long rows = 1 + pick(5);
+  RandomTable t{HandTable(PlainHalf(), rows, static_cast<Byte>(pick(4)))};
+  DataSet& ds = t.ds;
+  ds.UpperAutoLevels = static_cast<Byte>(pick(3));
+  ds.LowerAutoSequence = static_cast<Byte>(pick(8));
+  t.box = pick(2) == 1;
+  ds.BridgeType = t.box ? 2 : 1;
+  ds.WebHeightMode = t.box ? 1 : 0;
+  for (Long i = 0; i < rows; ++i) {
+    for (std::size_t web = 0; web < 2; ++web) {
+      WebPanelRecord& row = ds.WebPanels(web, static_cast<std::size_t>(i));
+      const Long shared = 1 + pick(3);
+      const bool apart = !everyRowShares && pick(2) == 1;
+      t.split += apart ? 1 : 0;
+      for (WebPanelPartRecord* h : {&row.Upper, &row.Lower}) {
+        SetPositions(*h);
+        h->WebThick = thicknesses[pick(4)];
+        h->SigmaU = 1000.0 * (pick(601) - 300);
+        h->SigmaL = 1000.0 * (pick(601) - 300);
+        h->Tau = 1000.0 * pick(150);
+        h->Reaction = pick(3) == 0 ? 0 : 10.0 * pick(300);
+        h->HRowsUpper[0] = static_cast<Byte>(pick(3));
+        h->HRowsLower[0] = static_cast<Byte>(pick(3));
+        h->VStiffCount[0] = static_cast<Byte>(pick(5));
+        h->Group = apart ? 1 + pick(3) : shared;
+      }
+    }
+  }
+  return t;
+}
+
 // On random tables whose rows' halves share a group or belong to different
 // ones, on one or two webs: checking each half again with the counts it was
-// left with gives exactly the results and the log text of its last check, and
+// left with gives exactly the results and the log text of its last check, a
+// half of a row split between two groups is left with the row's counts, and
 // no half is checked more often than its group can step.
 TEST(CalcWebAutoReinforce, StoredCountsAreThoseOfTheLastCheck) {
   std::mt19937 rng(6502);
-  auto pick = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
-  const double thicknesses[] = {0.003, 0.006, 0.009, 0.012};
   int split = 0;
   for (int trial = 0; trial < 300; ++trial) {
-    const Long rows = 1 + pick(5);
-    DataSet ds = HandTable(PlainHalf(), rows, static_cast<Byte>(pick(4)));
-    ds.UpperAutoLevels = static_cast<Byte>(pick(3));
-    ds.LowerAutoSequence = static_cast<Byte>(pick(8));
-    const bool box = pick(2) == 1;
-    ds.BridgeType = box ? 2 : 1;
-    ds.WebHeightMode = box ? 1 : 0;
-    for (Long i = 0; i < rows; ++i) {
-      for (std::size_t web = 0; web < 2; ++web) {
-        WebPanelRecord& row = ds.WebPanels(web, static_cast<std::size_t>(i));
-        const Long shared = 1 + pick(3);
-        const bool apart = pick(2) == 1;
-        split += apart ? 1 : 0;
-        for (WebPanelPartRecord* h : {&row.Upper, &row.Lower}) {
-          SetPositions(*h);
-          h->WebThick = thicknesses[pick(4)];
-          h->SigmaU = 1000.0 * (pick(601) - 300);
-          h->SigmaL = 1000.0 * (pick(601) - 300);
-          h->Tau = 1000.0 * pick(150);
-          h->Reaction = pick(3) == 0 ? 0 : 10.0 * pick(300);
-          h->HRowsUpper[0] = static_cast<Byte>(pick(3));
-          h->HRowsLower[0] = static_cast<Byte>(pick(3));
-          h->VStiffCount[0] = static_cast<Byte>(pick(5));
-          h->Group = apart ? 1 + pick(3) : shared;
-        }
-      }
-    }
+    RandomTable table = MakeRandomTable(rng, false);
+    DataSet& ds = table.ds;
+    const bool box = table.box;
+    const Long rows = ds.WebPanelCount;
+    split += table.split;
     ASSERT_EQ(CalcWebAutoReinforce(ds, 1), "");
     DataSet again = ds;
     for (Long i = 0; i < rows; ++i) {
@@ -404,6 +493,13 @@ TEST(CalcWebAutoReinforce, StoredCountsAreThoseOfTheLastCheck) {
                                                      std::to_string(half.VStiffCount[1]) + "V";
           EXPECT_EQ(entries.back()->Stiffener, stored)
               << trial << " row " << i << " side " << +side;
+          // A half whose row's other half belongs to another group holds
+          // that half's counts of the other side.
+          if (row.Upper.Group != row.Lower.Group) {
+            EXPECT_EQ(half.HRowsUpper[1], row.Upper.HRowsUpper[1]) << trial << " row " << i;
+            EXPECT_EQ(half.HRowsLower[1], row.Lower.HRowsLower[1]) << trial << " row " << i;
+            EXPECT_EQ(half.VStiffCount[1], row.Lower.VStiffCount[1]) << trial << " row " << i;
+          }
           if (side == 0) {
             CalcWebUpper(again, 1, web, i);
           } else {
@@ -416,6 +512,219 @@ TEST(CalcWebAutoReinforce, StoredCountsAreThoseOfTheLastCheck) {
     }
   }
   EXPECT_GT(split, 100);
+}
+
+// The counts of a row as its two halves' groups left them: the upper rows
+// of its upper half, the lower rows and vertical stiffeners of its lower
+// half.
+StiffenerCounts RowCounts(const WebPanelRecord& row) {
+  return {row.Upper.HRowsUpper[1], row.Lower.HRowsLower[1], row.Lower.VStiffCount[1]};
+}
+
+// Every half holds its row's final counts, its results are those of a check
+// with them, and its last log entry is that check's.
+void ExpectEveryHalfCheckedWithItsRowsCounts(const DataSet& ds, Byte webs,
+                                             const std::string& what) {
+  DataSet again = ds;
+  for (Long i = 0; i < ds.WebPanelCount; ++i) {
+    for (Byte web = 0; web < webs; ++web) {
+      const auto r = static_cast<std::size_t>(i);
+      const StiffenerCounts counts = RowCounts(ds.WebPanels(web, r));
+      WebPanelRecord& checked = again.WebPanels(web, r);
+      for (Byte side = 0; side < 2; ++side) {
+        const std::string where = what + " row " + std::to_string(i) + " web " +
+                                  std::to_string(web) + " side " + std::to_string(side);
+        const WebPanelPartRecord& half =
+            side == 0 ? ds.WebPanels(web, r).Upper : ds.WebPanels(web, r).Lower;
+        EXPECT_EQ(half.HRowsUpper[1], counts.HUpper) << where;
+        EXPECT_EQ(half.HRowsLower[1], counts.HLower) << where;
+        EXPECT_EQ(half.VStiffCount[1], counts.V) << where;
+        for (WebPanelPartRecord* h : {&checked.Upper, &checked.Lower}) {
+          h->HRowsUpper[1] = counts.HUpper;
+          h->HRowsLower[1] = counts.HLower;
+          h->VStiffCount[1] = counts.V;
+        }
+        if (side == 0) {
+          CalcWebUpper(again, 1, web, i);
+        } else {
+          CalcWebLower(again, 1, web, i);
+        }
+        EXPECT_TRUE(RecordsOf(again, web, i, side) == RecordsOf(ds, web, i, side)) << where;
+        const WebOrderRecord* last = nullptr;
+        for (const WebOrderRecord& e : ds.WebOrderLog)
+          if (e.RowNo == i + 1 && e.Web == web && e.Side == side) last = &e;
+        ASSERT_NE(last, nullptr) << where;
+        EXPECT_TRUE(*last == WebOrderEntryOf(again, 1, web, side, i, half.Group)) << where;
+      }
+    }
+  }
+}
+
+// Upper halves in one group and lower halves in another, in both orders of
+// the group numbers, on one web and on two, along every lower sequence: the
+// thin webs under heavy compression at the top need stiffeners on both
+// sides, and the halves were entered with other counts of the other side.
+TEST(CalcWebAutoReinforce, SplitGroupsEndWithEveryHalfCheckedWithItsRowsCounts) {
+  const double thicknesses[] = {0.0072, 0.0054, 0.009, 0.0066};
+  for (const bool upperFirst : {true, false}) {
+    for (const Byte webs : {Byte{1}, Byte{2}}) {
+      for (Byte sequence = 0; sequence < 8; ++sequence) {
+        DataSet ds = HandTable(PlainHalf(), 4, 0);
+        ds.BridgeType = webs == 2 ? 2 : 1;
+        ds.WebHeightMode = webs == 2 ? 1 : 0;
+        ds.UpperAutoLevels = 2;
+        ds.LowerAutoSequence = sequence;
+        for (std::size_t i = 0; i < 4; ++i) {
+          for (std::size_t web = 0; web < 2; ++web) {
+            WebPanelRecord& row = ds.WebPanels(web, i);
+            for (WebPanelPartRecord* h : {&row.Upper, &row.Lower}) {
+              SetPositions(*h);
+              h->WebThick = thicknesses[(i + web) % 4];
+              h->SigmaU = 4 * 40000.0 * (1 + static_cast<double>(i) / 4);
+              h->SigmaL = -60000;
+              h->Tau = 30000;
+              h->Reaction = i % 2 == 0 ? 400 : 0;
+            }
+            row.Upper.Group = upperFirst ? 1 : 2;
+            row.Lower.Group = upperFirst ? 2 : 1;
+            row.Upper.HRowsLower[0] = static_cast<Byte>(i % 3);
+            row.Upper.VStiffCount[0] = static_cast<Byte>(i);
+            row.Lower.HRowsUpper[0] = static_cast<Byte>((i + 1) % 3);
+          }
+        }
+        ASSERT_EQ(CalcWebAutoReinforce(ds, 1), "");
+        ExpectEveryHalfCheckedWithItsRowsCounts(ds, webs,
+                                                "upper first " + std::to_string(upperFirst) +
+                                                    " webs " + std::to_string(webs) + " sequence " +
+                                                    std::to_string(sequence));
+      }
+    }
+  }
+}
+
+// The sample as a user tried it: webs 0.6 times as thick and four times the
+// upper stresses, so that both sides need stiffeners, the upper rows entered
+// as 0, up to two upper levels and sequence [1] below, every upper half in
+// one group and every lower half in the other.
+TEST(CalcWebAutoReinforce, TheSampleWithItsHalvesInTwoGroups) {
+  for (const bool upperFirst : {true, false}) {
+    DataSet ds = testing::WebCheckedSample();
+    ds.UpperAutoLevels = 2;
+    ds.LowerAutoSequence = 0;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(ds.WebPanelCount); ++i) {
+      WebPanelRecord& row = ds.WebPanels(0, i);
+      for (WebPanelPartRecord* h : {&row.Upper, &row.Lower}) {
+        h->WebThick *= 0.6;
+        h->SigmaU *= 4;
+        h->HRowsUpper[0] = 0;
+      }
+      row.Upper.Group = upperFirst ? 1 : 2;
+      row.Lower.Group = upperFirst ? 2 : 1;
+    }
+    ASSERT_EQ(CalcWebAutoReinforce(ds, 1), "");
+    ExpectEveryHalfCheckedWithItsRowsCounts(ds, 1, "upper first " + std::to_string(upperFirst));
+  }
+}
+
+// The reinforcement of tables whose rows' halves share their group, written
+// out plainly as the rule reads: every member starts from the entered counts
+// of its group's first row (upper halves from its upper half, lower halves
+// from its lower half); the groups run in ascending number, the members in
+// row order, left web before right; a failing sub-panel steps from the
+// member's own counts into the first row's upper half; after a pass with a
+// step every member takes that half's counts.
+DataSet PlainSharedReinforcement(DataSet ds) {
+  struct Member {
+    Byte web, side;
+    Long row;
+  };
+  const Byte webs = ds.BridgeType == 2 && ds.WebHeightMode == 1 ? 2 : 1;
+  std::map<Long, std::vector<Member>> groups;
+  for (Long i = 0; i < ds.WebPanelCount; ++i) {
+    for (Byte web = 0; web < webs; ++web) {
+      const WebPanelRecord& row = ds.WebPanels(web, static_cast<std::size_t>(i));
+      groups[row.Upper.Group].push_back({web, 0, i});
+      groups[row.Lower.Group].push_back({web, 1, i});
+    }
+  }
+  auto rowOf = [&ds](const Member& m) -> WebPanelRecord& {
+    return ds.WebPanels(m.web, static_cast<std::size_t>(m.row));
+  };
+  auto halfOf = [&](const Member& m) -> WebPanelPartRecord& {
+    return m.side == 0 ? rowOf(m).Upper : rowOf(m).Lower;
+  };
+  for (const auto& [group, members] : groups) {
+    const WebPanelRecord& first = rowOf(members.front());
+    for (const Member& m : members) {
+      const WebPanelPartRecord& from = m.side == 0 ? first.Upper : first.Lower;
+      WebPanelPartRecord& h = halfOf(m);
+      h.HRowsUpper[1] = from.HRowsUpper[0];
+      h.HRowsLower[1] = from.HRowsLower[0];
+      h.VStiffCount[1] = from.VStiffCount[0];
+    }
+  }
+  ResetWebResultsOfState(ds, 1);
+  ds.WebOrderLog.clear();
+  ds.WebOrderCount = 0;
+  for (const auto& [group, members] : groups) {
+    WebPanelPartRecord& reference = rowOf(members.front()).Upper;
+    for (bool changed = true; changed;) {
+      changed = false;
+      for (const Member& m : members) {
+        if (m.side == 0) {
+          CalcWebUpper(ds, 1, m.web, m.row);
+        } else {
+          CalcWebLower(ds, 1, m.web, m.row);
+        }
+        const WebOrderRecord entry = WebOrderEntryOf(ds, 1, m.web, m.side, m.row, group);
+        ds.WebOrderLog.push_back(entry);
+        ++ds.WebOrderCount;
+        for (std::size_t l = 0; l < 3; ++l) {
+          if (entry.SubComputed[l] != 1 || entry.SubOK[l] != 0) continue;
+          const WebPanelPartRecord& own = halfOf(m);
+          const auto next =
+              NextStiffenerStep(m.side, {own.HRowsUpper[1], own.HRowsLower[1], own.VStiffCount[1]},
+                                ds.UpperAutoLevels, ds.LowerAutoSequence);
+          if (!next) continue;
+          if (m.side == 0) {
+            reference.HRowsUpper[1] = next->HUpper;
+          } else {
+            reference.HRowsLower[1] = next->HLower;
+            reference.VStiffCount[1] = next->V;
+          }
+          changed = true;
+        }
+      }
+      if (!changed) break;
+      for (const Member& m : members) {
+        for (WebPanelPartRecord* h : {&rowOf(m).Upper, &rowOf(m).Lower}) {
+          h->HRowsUpper[1] = reference.HRowsUpper[1];
+          h->HRowsLower[1] = reference.HRowsLower[1];
+          h->VStiffCount[1] = reference.VStiffCount[1];
+        }
+      }
+    }
+  }
+  if (ds.WebOrderLog.empty()) ds.WebOrderLog.assign(1, WebOrderRecord{});
+  return ds;
+}
+
+// Where every row's two halves share their group, as the table's generation
+// makes them, the run is the plain rule's step for step: the same counts,
+// results and log, and no half is checked again.
+TEST(CalcWebAutoReinforce, SharedGroupsRunAsThePlainRule) {
+  std::mt19937 rng(1984);
+  for (int trial = 0; trial < 200; ++trial) {
+    DataSet ds = MakeRandomTable(rng, true).ds;
+    const DataSet plain = PlainSharedReinforcement(ds);
+    ASSERT_EQ(CalcWebAutoReinforce(ds, 1), "");
+    EXPECT_TRUE(ds.WebPanels == plain.WebPanels) << trial;
+    EXPECT_TRUE(ds.WebResultSum == plain.WebResultSum) << trial;
+    EXPECT_TRUE(ds.WebResultDetail == plain.WebResultDetail) << trial;
+    EXPECT_TRUE(ds.WebResultGuide == plain.WebResultGuide) << trial;
+    EXPECT_EQ(ds.WebOrderCount, plain.WebOrderCount) << trial;
+    EXPECT_TRUE(ds.WebOrderLog == plain.WebOrderLog) << trial;
+  }
 }
 
 }  // namespace

@@ -63,6 +63,19 @@ TEST(CalcWebCheck, APlateGirderLeavesTheRightWebEmpty) {
   EXPECT_EQ(ds.WebResultSum(0, 0, 1).AnyComputed, 1);
 }
 
+// A web whose rows the table holds in part is checked: the rows it lacks are
+// skipped as rows that cannot be checked, and the web is no refusal.
+TEST(CalcWebCheck, AWebWithSomeRowsIsChecked) {
+  DataSet ds = LoadedTable(3);
+  ds.BridgeType = 2;
+  ds.WebHeightMode = 1;
+  ds.WebPanels(1, 0) = {};
+  ds.WebPanels(1, 2) = {};
+  ASSERT_TRUE(Check(ds, 0));
+  EXPECT_EQ(ds.WebResultSum(0, 1, 0).AnyComputed, 0);
+  EXPECT_EQ(ds.WebResultSum(0, 1, 1).AnyComputed, 1);
+}
+
 TEST(CalcWebCheck, ACheckBeforeReinforcementDiscardsTheOneAfter) {
   DataSet ds = LoadedTable();
   ASSERT_TRUE(Check(ds, 0));
@@ -150,6 +163,14 @@ TEST(CalcWebCheck, RefusalsChangeNothing) {
     std::string text;
   };
   const std::string stale = "入力データが変更されています。前の計算からやり直して下さい！";
+  // A box checked apart whose table never got its right web.
+  const auto rightWebUnbuilt = [](DataSet& d) {
+    d.BridgeType = 2;
+    d.WebHeightMode = 1;
+    for (Long i = 0; i < d.WebPanelCount; ++i) d.WebPanels(1, static_cast<std::size_t>(i)) = {};
+  };
+  const std::string rightMissing =
+      "右腹板の詳細データが作成されていません。腹板詳細設定で作成して下さい！";
   const Case cases[] = {
       {"factor M", 0, [](DataSet& d) { d.UnevenFactorM = 0; },
        "不均等係数（曲げモーメント）の値が０以下です。腹板基本条件を確認して下さい！"},
@@ -167,6 +188,14 @@ TEST(CalcWebCheck, RefusalsChangeNothing) {
       {"arrays of another table", 1,
        [](DataSet& d) { d.WebResultGuide = Array3<WebGuideRecord>(2, 2, 3); }, stale},
       {"table array too short", 0, [](DataSet& d) { d.WebPanelCount = 5; }, stale},
+      {"right web never built", 0, rightWebUnbuilt, rightMissing},
+      {"right web never built, after reinforcement", 1, rightWebUnbuilt, rightMissing},
+      {"rows never built", 0,
+       [](DataSet& d) {
+         for (Long i = 0; i < d.WebPanelCount; ++i)
+           d.WebPanels(0, static_cast<std::size_t>(i)) = {};
+       },
+       "腹板の詳細データが作成されていません。腹板詳細設定で作成して下さい！"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

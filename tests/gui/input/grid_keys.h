@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QString>
 #include <QTest>
 
@@ -30,6 +32,37 @@ inline void PasteAtCell(MainWindow& window, SheetWidget* grid, int col, int row,
   grid->setFocus();
   grid->setSelectedBlock(Block(col, row));
   window.menuAction("mnuEditPaste")->trigger();
+  QApplication::processEvents();
+}
+
+// `text` as an input method delivers it: composed, then committed.
+inline void CommitText(QWidget* target, const QString& text) {
+  QInputMethodEvent composing(text, {});
+  QApplication::sendEvent(target, &composing);
+  QInputMethodEvent done;
+  done.setCommitString(text);
+  QApplication::sendEvent(target, &done);
+}
+
+// A box's text replaced by `text` typed with the input method.
+inline void CommitIntoBox(QLineEdit* box, const QString& text) {
+  box->setFocus();
+  box->selectAll();
+  CommitText(box, text);
+}
+
+// A cell's editor opened and `text` typed into it with the input method (as
+// the Japanese input method delivers full-width digits), then Return.
+inline void CommitIntoCell(SheetWidget* grid, int col, int row, const QString& text) {
+  grid->setFocus();
+  grid->setActiveCell(col, row);
+  grid->edit(grid->currentIndex());
+  QApplication::processEvents();
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  if (editor == nullptr) return;
+  editor->selectAll();
+  CommitText(editor, text);
+  QTest::keyClick(editor, Qt::Key_Return);
   QApplication::processEvents();
 }
 

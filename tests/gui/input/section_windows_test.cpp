@@ -45,6 +45,7 @@ constexpr int kSectCondNode = 30;
 constexpr int kPlateNode = 32;
 constexpr int kDeckPlateNode = 34;
 constexpr int kSimplifiedNode = 37;
+constexpr int kWebPanelNode = 41;
 
 DataSet NewProject() {
   DataSet ds;
@@ -136,6 +137,28 @@ TEST_F(SectionWindowsTest, ConditionsWindowStoresConfirmsAndFollowsTheGirderType
   w = OpenChild<SectionConditionsWindow>("mnuInSectCond", "frmInSectCond");
   EXPECT_EQ(w->box("Text2")->text(), "1.230");
   EXPECT_EQ(w->box("Text3_1")->text(), "0.000");
+}
+
+// 「左右の腹板高は違う」 chosen for a box whose web panel table was built: the
+// table is marked to be built again when the window closes, and its tree item
+// asks for a confirmation; the results stay.
+TEST_F(SectionWindowsTest, SeparateWebsMarkTheWebPanelTable) {
+  DataSet project = NewProject();
+  project.BridgeType = 2;
+  project.SectInputStatus = {1, 5, 5, 1, 5, 5, 5, 5, 0};
+  project.WebInputStatus[0] = project.WebInputStatus[1] = 1;
+  project.WebDataReady[0] = 1;
+  OpenProject(std::move(project));
+  ASSERT_EQ(window->tree()->pictureOf(kWebPanelNode), 1);
+  auto* w = OpenChild<SectionConditionsWindow>("mnuInSectCond", "frmInSectCond");
+  ASSERT_NE(w, nullptr);
+  w->group("Option13")->button(1)->click();
+  ASSERT_TRUE(CloseChild("frmInSectCond"));
+  EXPECT_EQ(ds->WebHeightMode, 1);
+  EXPECT_EQ(ds->WebDataReady[0], 0);
+  EXPECT_EQ(ds->WebInputStatus[1], 2);
+  EXPECT_EQ(window->tree()->pictureOf(kWebPanelNode), 2);
+  EXPECT_TRUE(ui.boxes().empty());
 }
 
 TEST_F(SectionWindowsTest, AnInvalidFactorKeepsTheConditionsWindowOpenAndStopsACalculation) {

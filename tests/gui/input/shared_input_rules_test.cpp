@@ -1,6 +1,6 @@
 // The rules every input window follows in the same way, tried in each window
-// as a user meets them: a box retyped with the text it showed, and a count
-// typed down to 0.
+// as a user meets them: a box retyped with the text it showed (every box of
+// the step window), and a count typed down to 0.
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -47,6 +47,15 @@ TEST_F(SharedInputRulesTest, ABoxKeepsItsStoredValueUnlessItsTextChanged) {
     std::function<void(DataSet&)> prepare;
   };
   const auto none = [](DataSet&) {};
+  // Automatic steps with both pier steps: every box of the step window takes
+  // typing (the second block distance under rule (b)).
+  const auto stepsBy = [](Byte blockRule) {
+    return [blockRule](DataSet& ds) {
+      ds.StepAutoMode = 1;
+      ds.StepPierBefore = ds.StepPierAfter = 1;
+      ds.BlockAddMode = blockRule;
+    };
+  };
   const Case cases[] = {
       {"basic conditions", "mnuInCond", "frmInCond", "Text15", &DataSet::TurnSafetyFactor, none},
       {"fixed supports", "mnuInFix", "frmInFix", "Text2", &DataSet::FirstSupportPos, none},
@@ -54,6 +63,19 @@ TEST_F(SharedInputRulesTest, ABoxKeepsItsStoredValueUnlessItsTextChanged) {
        [](DataSet& ds) { ds.SectInputStatus = {2, 4, 4, 4, 4, 4, 4, 4, 0}; }},
       {"web conditions", "mnuInWebCond1", "frmInWebCond", "Text4", &DataSet::GuideSafetyFactor,
        none},
+      {"step start", "mnuInStep", "frmInStep", "Text1", &DataSet::StepStart, stepsBy(0)},
+      {"step total", "mnuInStep", "frmInStep", "Text2", &DataSet::StepTotal, stepsBy(0)},
+      {"step pitch", "mnuInStep", "frmInStep", "Text3", &DataSet::StepPitch, stepsBy(0)},
+      {"step before pier", "mnuInStep", "frmInStep", "Text4_0", &DataSet::StepPierBeforeDist,
+       stepsBy(0)},
+      {"step after pier", "mnuInStep", "frmInStep", "Text4_2", &DataSet::StepPierAfterDist,
+       stepsBy(0)},
+      {"step block rule (a)", "mnuInStep", "frmInStep", "Text51_0", &DataSet::BlockAddDistA,
+       stepsBy(0)},
+      {"step block rule (b)", "mnuInStep", "frmInStep", "Text51_1", &DataSet::BlockAddDistB,
+       stepsBy(1)},
+      {"step carriage removal", "mnuInStep", "frmInStep", "Text52", &DataSet::MoveRemoveDist,
+       stepsBy(0)},
   };
   constexpr double kOdd = 1.23456789;
   for (const Case& k : cases) {

@@ -90,29 +90,50 @@ TEST_F(StiffenersWindowTest, UnconfirmedMembersCloseTheWindowStoringNothing) {
   EXPECT_EQ(window->tree()->pictureOf(kStiffNode), 2);
 }
 
+// A count typed or pasted: held to 9, and a full-width digit (the input
+// method's) read as its number.
 TEST_F(StiffenersWindowTest, TypedAndPastedPanelCounts) {
-  for (bool paste : {false, true}) {
-    SCOPED_TRACE(paste ? "pasted" : "typed");
-    OpenProject(Girder());
-    StiffenersWindow* w = Open();
-    ASSERT_NE(w, nullptr);
-    if (paste) {
-      QApplication::clipboard()->setText("12\n");
-      w->widthsGrid()->setFocus();
-      w->widthsGrid()->setSelectedBlock(Block(Stiff1ColPanels, 3));
-      window->menuAction("mnuEditPaste")->trigger();
-      QApplication::processEvents();
-    } else {
-      Type(w->widthsGrid(), Stiff1ColPanels, 3, "12");
+  struct Case {
+    const char* entered;
+    const char* shown;
+    Long stored;
+    double share;  // equal shares of the 10 m member, the last one taking the rest
+  };
+  const Case cases[] = {{"12", "9", 9, 1.1111}, {"３", "3", 3, 3.3333}};
+  for (const Case& k : cases) {
+    for (bool paste : {false, true}) {
+      SCOPED_TRACE(std::string(k.entered) + (paste ? " pasted" : " typed"));
+      OpenProject(Girder());
+      StiffenersWindow* w = Open();
+      ASSERT_NE(w, nullptr);
+      const QString entered = QString::fromUtf8(k.entered);
+      if (paste)
+        gui::testing::PasteAtCell(*window, w->widthsGrid(), Stiff1ColPanels, 3, entered + "\n");
+      else
+        gui::testing::CommitIntoCell(w->widthsGrid(), Stiff1ColPanels, 3, entered);
+      const Sheet& widths = w->widthsGrid()->sheet();
+      const int last = static_cast<int>(k.stored) - 1;
+      EXPECT_EQ(widths.text(Stiff1ColPanels, 3), k.shown);
+      EXPECT_EQ(widths.background(Stiff1ColFirstWidth + last, 3), RgbWhite);
+      if (last < 8) {
+        EXPECT_EQ(widths.background(Stiff1ColFirstWidth + last + 1, 3), RgbGrey);
+      }
+      EXPECT_EQ(w->rowsGrid()->sheet().background(Stiff2ColFirstPanel + last, 4), RgbWhite);
+      ASSERT_TRUE(Close());
+      EXPECT_EQ(ds->StiffPanels[0].PanelCount, k.stored);
+      double sum = 0;
+      for (int p = 0; p < k.stored; ++p) {
+        const double width = ds->StiffPanels[0].Widths[static_cast<std::size_t>(p)];
+        if (p < last) {
+          EXPECT_EQ(width, k.share);
+        }
+        sum += width;
+      }
+      EXPECT_NEAR(sum, 10.0, 1e-12);
+      EXPECT_EQ(ds->InputStatus[6], 1);
+      EXPECT_EQ(window->tree()->pictureOf(kStiffNode), 1);
+      EXPECT_TRUE(ui.boxes().empty());
     }
-    const Sheet& widths = w->widthsGrid()->sheet();
-    EXPECT_EQ(widths.text(Stiff1ColPanels, 3), "9");
-    EXPECT_EQ(widths.background(Stiff1ColFirstWidth + 8, 3), RgbWhite);
-    EXPECT_EQ(w->rowsGrid()->sheet().background(Stiff2ColFirstPanel + 8, 4), RgbWhite);
-    ASSERT_TRUE(Close());
-    EXPECT_EQ(ds->StiffPanels[0].PanelCount, 9);
-    EXPECT_EQ(ds->InputStatus[6], 1);
-    EXPECT_EQ(window->tree()->pictureOf(kStiffNode), 1);
   }
 }
 

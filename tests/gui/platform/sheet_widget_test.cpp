@@ -14,6 +14,7 @@
 #include <QTest>
 #include <memory>
 
+#include "gui/qt_messages.h"
 #include "gui/save_picture.h"
 #include "platform/count_box.h"
 #include "platform/number_box.h"
@@ -187,6 +188,40 @@ TEST_F(SheetWidgetTest, AListChoiceChangesItsCellOnce) {
   EXPECT_EQ(Changes(), (std::vector<CellPos>{{2, 5}}));
 }
 
+// A window that answers a typed entry by changing other cells and showing
+// the sheet again, while the entry's editor is still being committed: the
+// editor is closed by the view that opened it, and typing goes on.
+TEST_F(SheetWidgetTest, ShowingTheSheetAgainFromAChangeKeepsTheEditorWithItsView) {
+  Show();
+  QObject::connect(grid.get(), &SheetWidget::cellChanged, grid.get(), [this](int col, int row) {
+    if (col == 3) sheet.setText(7, row, sheet.text(3, row));
+    if (col == 2) sheet.setText(7, row, "list " + std::to_string(sheet.listIndex(2, row)));
+    grid->refresh();
+  });
+  {
+    testing::QtMessages messages;
+    Type(3, 4, "2.5");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(sheet.text(7, 4), "2.50");
+    EXPECT_EQ(grid->model()->index(3, 6).data().toString(), "2.50");
+    Click(2, 5);
+    auto* combo = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    ASSERT_NE(combo, nullptr);
+    QTest::keyClick(combo, Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_EQ(sheet.text(7, 5), "list 0");
+    // The editors are gone and the grid has the focus for the next entry.
+    EXPECT_EQ(QApplication::focusWidget(), grid.get());
+    Type(3, 6, "4");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(sheet.text(7, 6), "4.00");
+    grid.reset();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(messages.containing(testing::ForeignEditor).join('\n').toStdString(), "");
+  }
+  EXPECT_EQ(Changes(), (std::vector<CellPos>{{3, 4}, {2, 5}, {3, 6}}));
+}
+
 TEST_F(SheetWidgetTest, BlockSelectionAndRightClickSignals) {
   Show();
   QSignalSpy blocks(grid.get(), &SheetWidget::blockSelected);
@@ -325,17 +360,29 @@ TEST_F(SheetWidgetTest, PictureOfEveryTypeColourAndBorder) {
   EXPECT_TRUE(testing::SavePicture(*grid, "sheet_widget"));
 }
 
-TEST(NumberBox, GivesBackTheExactValueUntilRetyped) {
+// The shown text, untouched or typed again (also after another text), gives
+// the value set bit for bit; any other text its own number.
+TEST(NumberBox, GivesBackTheExactValueWhileItShowsItsText) {
   NumberBox box;
   box.setValue(2.0594E+08, "0.00E+00");
   EXPECT_EQ(box.text(), "2.06E+08");
   EXPECT_EQ(box.value(), 2.0594E+08);
   box.selectAll();
   QTest::keyClicks(&box, "2.06E+08");
-  EXPECT_EQ(box.text(), "2.06E+08");
-  EXPECT_EQ(box.value(), 2.06E+08);
+  EXPECT_EQ(box.value(), 2.0594E+08);
+  box.selectAll();
+  QTest::keyClicks(&box, "2.07E+08");
+  EXPECT_EQ(box.value(), 2.07E+08);
+  box.selectAll();
+  QTest::keyClicks(&box, "2.06E+08");
+  EXPECT_EQ(box.value(), 2.0594E+08);
   box.setText("abc");
   EXPECT_EQ(box.value(), std::nullopt);
+  // A value set anew is the one kept.
+  box.setValue(1.2345678901, "0.0");
+  box.selectAll();
+  QTest::keyClicks(&box, "1.2");
+  EXPECT_EQ(box.value(), 1.2345678901);
 }
 
 TEST(CountBox, ReportsEveryTextThatGivesACount) {

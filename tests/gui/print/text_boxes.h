@@ -15,6 +15,7 @@
 #include "draw/canvas.h"
 #include "draw/page_document.h"
 #include "draw/picture_placement.h"
+#include "draw/plane_geometry.h"
 #include "draw/text_metrics.h"
 
 namespace girvane::gui::testing {
@@ -23,6 +24,7 @@ struct TextBox {
   std::string text;
   double left = 0, top = 0, right = 0, bottom = 0;  // twips, y downward
   double anchorX = 0, anchorY = 0;
+  double size = 0;  // the font's em, twips of the page
   // The frame the text must stay in: its figure's page or picture box, or
   // the paper.
   double frameLeft = 0, frameTop = 0, frameRight = 0, frameBottom = 0;
@@ -103,6 +105,7 @@ inline std::vector<TextBox> CanvasTextBoxes(const Canvas& canvas, const TextMetr
     const double trailWidth = metrics.textWidth(trail, t.fontName, em) * fx;
     TextBox box =
         TurnedBox(t.text, x, y, dx + leadWidth, width - leadWidth - trailWidth, height, t.angle);
+    box.size = em * fy;
     box.frameLeft = placed.left;
     box.frameTop = placed.top;
     box.frameRight = placed.left + placed.width;
@@ -133,6 +136,7 @@ inline std::vector<TextBox> PageTextBoxes(const PageDocument& doc, int number) {
       const double trailWidth = doc.metrics().textWidth(trail, font, style.size * 20.0);
       TextBox box = TurnedBox(std::string(text), item.x, item.y, leadWidth,
                               item.w - leadWidth - trailWidth, item.h, item.angle);
+      box.size = style.size * 20.0;
       box.frameRight = page.width;
       box.frameBottom = page.height;
       out.push_back(std::move(box));
@@ -150,10 +154,12 @@ inline std::vector<TextBox> PageTextBoxes(const PageDocument& doc, int number) {
 
 // The faults among the boxes: each pair of texts that lie over each other
 // both ways, and each text that passes its frame. A box is the font's whole
-// line (ascent and descent), a little taller than its glyphs, so boxes that
-// meet by less than a twentieth of the lower one's height, or by less than
-// tolerance twips, touch without their ink touching. The same text drawn
-// twice at one place is one text.
+// line (ascent and descent), a little taller than its glyphs: a line of our
+// fonts is 1.076 em, its glyphs within 0.92 em of it, so lines set one em
+// apart, as the figures set rows at their own pitch, keep their ink apart.
+// Boxes that meet by less than 8 % of the lower one's height, or by less
+// than tolerance twips, touch without their ink touching. The same text
+// drawn twice at one place is one text.
 inline std::vector<std::string> LayoutFaults(const std::vector<TextBox>& boxes,
                                              double tolerance = 1.0) {
   std::vector<std::string> faults;
@@ -176,10 +182,147 @@ inline std::vector<std::string> LayoutFaults(const std::vector<TextBox>& boxes,
       const double across = std::min(a.right, b.right) - std::max(a.left, b.left);
       const double down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
       const double lower = std::min(a.bottom - a.top, b.bottom - b.top);
-      if (across > tolerance && down > std::max(tolerance, 0.05 * lower))
+      if (across > tolerance && down > std::max(tolerance, 0.08 * lower))
         faults.push_back("over each other: " + describe(a) + " and " + describe(b));
     }
   }
+  return faults;
+}
+
+// A mark of a figure that its texts keep clear of, in twips of the page
+// (y downward): a stroke from one point to the next, a disc, or a filled
+// area within its corners.
+struct Mark {
+  enum Kind { Stroke, Disc, Area } kind = Stroke;
+  std::vector<std::pair<double, double>> points;
+  double radius = 0;  // a disc's, about points[0]
+};
+
+// The marks of a finished canvas placed in a rectangle: every line,
+// polyline, polygon outline and circle drawn in black, and the inside of
+// every filled polygon. Coloured lines are chart curves and their legend
+// samples, which the figures may draw over labels. On a chart, neither are
+// the grid lines: thin solid black lines running from one side of the plot
+// frame (the black lines drawn wider than the thinnest) to the other.
+inline std::vector<Mark> CanvasMarks(const Canvas& canvas, const PlacedRect& placed, bool chart) {
+  std::vector<Mark> out;
+  if (canvas.windowWidth() == 0 || canvas.windowHeight() == 0) return out;
+  auto at = [&](double x, double y) {
+    return std::pair<double, double>{
+        placed.left + (x - canvas.windowLeft()) / canvas.windowWidth() * placed.width,
+        placed.top + (y - canvas.windowTop()) / canvas.windowHeight() * placed.height};
+  };
+  double frameLeft = 1e300, frameRight = -1e300, frameBottom = 1e300, frameTop = -1e300;
+  for (const CanvasLine& l : canvas.lines()) {
+    if (l.pen.color != Black || !(l.pen.width > 0)) continue;
+    frameLeft = std::min({frameLeft, l.x1, l.x2});
+    frameRight = std::max({frameRight, l.x1, l.x2});
+    frameBottom = std::min({frameBottom, l.y1, l.y2});
+    frameTop = std::max({frameTop, l.y1, l.y2});
+  }
+  auto gridLine = [&](const CanvasLine& l) {
+    if (!chart || l.pen.width != 0 || l.pen.style != PenSolid) return false;
+    const double ex = 1e-6 * std::abs(canvas.windowWidth());
+    const double ey = 1e-6 * std::abs(canvas.windowHeight());
+    auto near = [](double a, double b, double e) { return std::abs(a - b) <= e; };
+    const bool across = near(l.y1, l.y2, ey) && near(std::min(l.x1, l.x2), frameLeft, ex) &&
+                        near(std::max(l.x1, l.x2), frameRight, ex);
+    const bool upright = near(l.x1, l.x2, ex) && near(std::min(l.y1, l.y2), frameBottom, ey) &&
+                         near(std::max(l.y1, l.y2), frameTop, ey);
+    return across || upright;
+  };
+  for (const CanvasLine& l : canvas.lines())
+    if (l.pen.color == Black && !gridLine(l))
+      out.push_back({Mark::Stroke, {at(l.x1, l.y1), at(l.x2, l.y2)}});
+  for (const CanvasPolyline& p : canvas.polylines()) {
+    if (p.pen.color != Black) continue;
+    Mark m{Mark::Stroke, {}};
+    for (const CanvasPoint& point : p.points) m.points.push_back(at(point.x, point.y));
+    out.push_back(std::move(m));
+  }
+  for (const CanvasPolygon& p : canvas.polygons()) {
+    if (p.points.empty()) continue;
+    Mark outline{Mark::Stroke, {}};
+    for (const CanvasPoint& point : p.points) outline.points.push_back(at(point.x, point.y));
+    outline.points.push_back(outline.points.front());
+    if (p.fill.style == FillSolid || p.fill.style == FillHatch)
+      out.push_back({Mark::Area, outline.points});
+    if (p.pen.color == Black) out.push_back(std::move(outline));
+  }
+  for (const CanvasCircle& c : canvas.circles()) {
+    // Round on the page: the radius is in y units.
+    const double radius = std::abs(c.radius / canvas.windowHeight() * placed.height);
+    out.push_back({Mark::Disc, {at(c.x, c.y)}, radius});
+  }
+  return out;
+}
+
+inline std::vector<Mark> CanvasMarks(const Canvas& canvas, bool chart) {
+  return CanvasMarks(canvas, {0, 0, canvas.pageWidth(), canvas.pageHeight()}, chart);
+}
+
+// The texts that a mark runs through. A text's ink is taken as its box
+// less a tenth of its height at top and bottom (the air of the font's line)
+// and less a few hundredths of an em at either end; a stroke that passes
+// through that ink by more than tolerance twips, a disc that reaches into
+// it, or a filled area that holds its middle is a fault.
+inline std::vector<std::string> MarkFaults(const std::vector<TextBox>& boxes,
+                                           const std::vector<Mark>& marks, double tolerance = 1.0) {
+  std::vector<std::string> faults;
+  for (const TextBox& b : boxes) {
+    const double h = b.bottom - b.top;
+    const double side = 0.04 * b.size;
+    const double left = b.left + side, right = b.right - side;
+    const double top = b.top + 0.1 * h, bottom = b.bottom - 0.1 * h;
+    if (!(right > left) || !(bottom > top)) continue;
+    auto describe = [&](const char* what) {
+      std::ostringstream out;
+      out << what << ": \"" << b.text << "\" [" << std::lround(b.left) << "," << std::lround(b.top)
+          << " - " << std::lround(b.right) << "," << std::lround(b.bottom) << "]";
+      return out.str();
+    };
+    // The length of the part of a stroke that lies inside the ink.
+    auto inside = [&](std::pair<double, double> p, std::pair<double, double> q) {
+      return SegmentLengthInBox(p.first, p.second, q.first, q.second, left, top, right, bottom);
+    };
+    for (const Mark& m : marks) {
+      if (m.kind == Mark::Stroke) {
+        bool crossed = false;
+        for (std::size_t i = 0; i + 1 < m.points.size() && !crossed; ++i)
+          crossed = inside(m.points[i], m.points[i + 1]) > tolerance;
+        if (crossed) {
+          faults.push_back(describe("crossed by a line"));
+          break;
+        }
+      } else if (m.kind == Mark::Disc) {
+        const auto [cx, cy] = m.points[0];
+        const double nx = std::clamp(cx, left, right), ny = std::clamp(cy, top, bottom);
+        if (std::hypot(cx - nx, cy - ny) < m.radius - tolerance) {
+          faults.push_back(describe("on a disc"));
+          break;
+        }
+      } else {
+        std::vector<CanvasPoint> corners;
+        for (const auto& [x, y] : m.points) corners.push_back({x, y});
+        const bool in = PointInPolygon(corners, (left + right) / 2, (top + bottom) / 2);
+        if (in) {
+          faults.push_back(describe("on a filled area"));
+          break;
+        }
+      }
+    }
+  }
+  return faults;
+}
+
+// The texts drawn smaller than smallest twips (less a hundredth for
+// rounding).
+inline std::vector<std::string> SizeFaults(const std::vector<TextBox>& boxes, double smallest) {
+  std::vector<std::string> faults;
+  for (const TextBox& b : boxes)
+    if (b.size < 0.99 * smallest)
+      faults.push_back("\"" + b.text + "\" at " + std::to_string(b.size / 20) + " pt, below " +
+                       std::to_string(smallest / 20) + " pt");
   return faults;
 }
 

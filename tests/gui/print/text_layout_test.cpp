@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "app/input/blocks_input.h"
+#include "app/input/members_input.h"
+#include "app/input/sections_input.h"
 #include "figures/disp_figure.h"
 #include "figures/force_figure.h"
 #include "figures/lrib_figure.h"
@@ -26,6 +29,7 @@
 #include "platform/canvas_painter.h"
 #include "platform/qt_text_metrics.h"
 #include "report/report_driver.h"
+#include "sample_bridges.h"
 #include "sample_project.h"
 #include "scripted_ui.h"
 #include "web/web_check.h"
@@ -33,9 +37,13 @@
 namespace girvane::gui {
 namespace {
 
+using testing::CanvasMarks;
 using testing::CanvasTextBoxes;
 using testing::LayoutFaults;
+using testing::MarkFaults;
 using testing::PageTextBoxes;
+using testing::SizeFaults;
+using testing::TextBox;
 
 // The sample calculated through both section checks and both web checks.
 DataSet Calculated(DataSet ds) {
@@ -43,34 +51,62 @@ DataSet Calculated(DataSet ds) {
   girvane::testing::RunSampleCommands(
       ds, quiet,
       {CalcCommand::Step, CalcCommand::Force, CalcCommand::SectCheck, CalcCommand::WebCheck});
-  EXPECT_EQ(ds.CalcDone[4], 1);
+  std::string said;
+  for (const auto& box : quiet.boxes()) said += box.text + "\n";
+  EXPECT_EQ(ds.CalcDone[4], 1) << said;
   EXPECT_TRUE(CalcWebCheck(ds, quiet, 1));
   ds.CalcDone[5] = 1;
   for (int k = 0; k <= 6; ++k) ds.OutputStatus[static_cast<std::size_t>(k)] = 1;
   return ds;
 }
 
-// Names as long as their fields hold, on every node, section, block,
-// support and carriage.
-DataSet LongNames(DataSet ds) {
+// A name of so many full-width characters, different from the others of
+// its kind at its end, where a name cut short keeps its characters.
+std::string FullWidthName(std::size_t characters, std::size_t number) {
+  static const char* const pool[] = {"仮", "設", "支", "点", "ベ", "ン", "ト", "第",
+                                     "二", "後", "方", "送", "出", "台", "車", "桁"};
+  static const char* const digits[] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
+  std::vector<std::string> tail;
+  for (std::size_t n = number; tail.empty() || n > 0; n /= 10)
+    tail.insert(tail.begin(), digits[n % 10]);
+  std::string name;
+  for (std::size_t i = 0; i + tail.size() < characters; ++i) name += pool[i % std::size(pool)];
+  for (std::size_t i = 0; i < tail.size() && i < characters; ++i) name += tail[i];
+  return name;
+}
+
+// Names of so many full-width characters in every name field, or as many
+// as the field holds.
+DataSet LongNames(DataSet ds, std::size_t characters) {
+  auto upTo = [&](int limit) { return std::min(characters, static_cast<std::size_t>(limit)); };
   for (std::size_t i = 0; i <= static_cast<std::size_t>(ds.MemberCount); ++i) {
-    std::string number = std::to_string(i + 1);
-    if (number.size() < 2) number.insert(0, "0");
-    ds.Members[i].NodeName = "格点J" + number + "-L";
+    const bool end = i == static_cast<std::size_t>(ds.MemberCount);
+    ds.Members[i].NodeName = FullWidthName(upTo(end ? FrameEndNameLength : FrameNameLength), i + 1);
   }
   for (std::size_t s = 0; s < static_cast<std::size_t>(ds.SectionCount); ++s)
-    ds.Sections[s].Name = "支点部P" + std::to_string(s + 1) + "-L";
+    ds.Sections[s].Name = FullWidthName(upTo(SectNameLength), s + 1);
   for (std::size_t b = 0; b < static_cast<std::size_t>(ds.BlockCount); ++b)
-    ds.Blocks[b].Name = "ブロックB" + std::to_string(b + 1);
+    ds.Blocks[b].Name = FullWidthName(upTo(BlockNameLength), b + 1);
   for (std::size_t f = 0; f < static_cast<std::size_t>(ds.SupportCount); ++f)
-    ds.FixedSupports[f].Name = "ベント仮" + std::to_string(f + 1);
+    ds.FixedSupports[f].Name = FullWidthName(characters, f + 1);
   for (std::size_t c = 0; c < static_cast<std::size_t>(ds.CarriageCount); ++c)
-    ds.Carriages[c].Name = "台車No." + std::to_string(c + 1) + "前";
+    ds.Carriages[c].Name = FullWidthName(characters, c + 1);
   for (std::size_t w = 0; w < static_cast<std::size_t>(ds.WeightCount); ++w)
-    ds.CounterWeights[w].Name = "カウンタ" + std::to_string(w + 1);
+    ds.CounterWeights[w].Name = FullWidthName(characters, w + 1);
   return ds;
 }
 
+// The sample with a carriage under every node of the five rear block
+// groups, 10 m apart, so that in the yard they stand at the nodes next to a
+// fixed support, and two counterweights at the rear end.
+DataSet CarriagesNextToASupport() {
+  DataSet ds = girvane::testing::MakeSampleProject();
+  for (Long node = 8; node >= 2; node -= 2)
+    girvane::testing::AddCarriage(ds, node, 0, "台車" + std::to_string(ds.CarriageCount + 1));
+  girvane::testing::AddCounterWeight(ds, 1, 200, "CW1");
+  girvane::testing::AddCounterWeight(ds, 2, 150, "CW2");
+  return ds;
+}
 // Longitudinal ribs on both flanges of the main girder, in three runs each.
 void AddRibs(DataSet& ds) {
   for (std::size_t state = 0; state < 2; ++state) {
@@ -105,53 +141,131 @@ struct Project {
 const std::vector<Project>& Projects() {
   static const std::vector<Project> projects = [] {
     std::vector<Project> out;
-    out.push_back({"sample", Calculated(girvane::testing::MakeSampleProject())});
-    out.push_back({"long names", Calculated(LongNames(girvane::testing::MakeSampleProject()))});
+    const DataSet sample = girvane::testing::MakeSampleProject();
+    const DataSet carriages = CarriagesNextToASupport();
+    out.push_back({"sample", Calculated(sample)});
+    out.push_back({"carriages next to a support", Calculated(carriages)});
+    for (std::size_t characters : {12, 40}) {
+      const std::string names = std::to_string(characters) + "-character names";
+      out.push_back({"sample, " + names, Calculated(LongNames(sample, characters))});
+    }
+    out.push_back({"carriages, 12-character names", Calculated(LongNames(carriages, 12))});
     return out;
   }();
   return projects;
 }
 
-using FigureDraw = std::function<bool(Canvas&, DataSet&)>;
+// The pages of a figure kind: each drawn on a canvas of its own.
+using FigurePages = std::function<std::vector<Canvas>(const TextMetrics&, DataSet&)>;
+
+// One page drawn by draw, which must draw.
+template <typename Draw>
+FigurePages OnePage(Draw draw) {
+  return [draw](const TextMetrics& metrics, DataSet& ds) {
+    std::vector<Canvas> pages;
+    pages.emplace_back(metrics);
+    EXPECT_TRUE(draw(pages.back(), ds));
+    return pages;
+  };
+}
+
+// Every page of the step figure with so many steps a page (0: all on one).
+FigurePages StepPages(Long perPage, bool lastOnly = false) {
+  return [perPage, lastOnly](const TextMetrics& metrics, DataSet& ds) {
+    ds.FigStepPerPage = perPage;
+    std::vector<StepPageRange> ranges = StepFigBatchRanges(ds);
+    if (ranges.empty()) ranges.push_back(StepFigPageRange(ds, 1));
+    if (lastOnly) ranges.erase(ranges.begin(), ranges.end() - 1);
+    std::vector<Canvas> pages;
+    for (const StepPageRange& range : ranges) {
+      pages.emplace_back(metrics);
+      EXPECT_TRUE(DrawStepFigure(pages.back(), ds, range.first, range.last));
+    }
+    return pages;
+  };
+}
+
+// The smallest text size the figure itself gives on a page, in logical y
+// units; texts kept from running into each other never go below it.
+using SmallestText = std::function<double(const Canvas&, const DataSet&)>;
+
+double Height(const Canvas& c) {
+  return std::abs(c.windowHeight());
+}
+
+// The step figure's: the pier names', and within a band the dimensions',
+// reactions' and text column's, which all shrink with the bands.
+double StepSmallest(const Canvas& c, const DataSet& ds) {
+  const double H = Height(c);
+  const double n = static_cast<double>(StepFigureSlots(ds));
+  const double band = n > 4 ? 0.84 * H / n : 0.168 * H;
+  const double pier = std::min(0.95 * H / std::max(n, 5.0) / 5, 0.0144 * H);
+  return std::min({pier, 0.0144 * H, band / 5});
+}
 
 struct FigureKind {
   const char* name;
-  FigureDraw draw;
+  FigurePages pages;
+  // Whether its texts keep clear of its lines and marks, and whether it is
+  // a chart, whose grid lines labels may lie on.
+  bool marks = false;
+  bool chart = false;
+  SmallestText smallest;
+  // Whether a name may be cut at its front where the page has no room for
+  // it whole.
+  bool cuts = false;
 };
 
+double ModelSmallest(const Canvas& c, const DataSet&) {
+  return 0.014 * Height(c);
+}
+
+double ChartSmallest(const Canvas& c, const DataSet&) {
+  return 0.016 * Height(c);
+}
+
 const FigureKind kFigures[] = {
-    {"model", [](Canvas& c, DataSet& ds) { return DrawModelFigure(c, ds, 0); }},
+    {"model", OnePage([](Canvas& c, DataSet& ds) { return DrawModelFigure(c, ds, 0); }), true,
+     false, ModelSmallest},
     {"model, node labels in two rows",
-     [](Canvas& c, DataSet& ds) { return DrawModelFigure(c, ds, 1); }},
-    {"step",
-     [](Canvas& c, DataSet& ds) {
-       const StepPageRange range = StepFigPageRange(ds, 1);
-       return DrawStepFigure(c, ds, range.first, range.last);
-     }},
-    {"step, last page",
-     [](Canvas& c, DataSet& ds) {
-       ds.FigStepPerPage = 4;
-       const std::vector<StepPageRange> pages = StepFigBatchRanges(ds);
-       return !pages.empty() && DrawStepFigure(c, ds, pages.back().first, pages.back().last);
-     }},
-    {"moment", [](Canvas& c, DataSet& ds) { return DrawGraphForce(c, ds, 0, 0, 0); }},
-    {"shear of one step", [](Canvas& c, DataSet& ds) { return DrawGraphForce(c, ds, 1, 1, 5); }},
-    {"reaction", [](Canvas& c, DataSet& ds) { return DrawGraphReact(c, ds); }},
-    {"tip height", [](Canvas& c, DataSet& ds) { return DrawGraphDisp(c, ds); }},
-    {"stiffener layout", [](Canvas& c, DataSet& ds) { return DrawSectStruct(c, ds, 1, 0, 0); }},
+     OnePage([](Canvas& c, DataSet& ds) { return DrawModelFigure(c, ds, 1); }), true, false,
+     ModelSmallest},
+    {"step", StepPages(0), true, false, StepSmallest, true},
+    {"step, five a page", StepPages(5), true, false, StepSmallest, true},
+    {"step, last page", StepPages(4, true), true, false, StepSmallest, true},
+    {"moment", OnePage([](Canvas& c, DataSet& ds) { return DrawGraphForce(c, ds, 0, 0, 0); })},
+    {"shear of one step",
+     OnePage([](Canvas& c, DataSet& ds) { return DrawGraphForce(c, ds, 1, 1, 5); })},
+    {"reaction", OnePage([](Canvas& c, DataSet& ds) { return DrawGraphReact(c, ds); }), true, true,
+     ChartSmallest},
+    {"tip height", OnePage([](Canvas& c, DataSet& ds) { return DrawGraphDisp(c, ds); }), true, true,
+     ChartSmallest},
+    {"stiffener layout",
+     OnePage([](Canvas& c, DataSet& ds) { return DrawSectStruct(c, ds, 1, 0, 0); })},
     {"stiffener layout, node labels in two rows",
-     [](Canvas& c, DataSet& ds) { return DrawSectStruct(c, ds, 1, 0, 1); }},
-    {"rib arrangement",
-     [](Canvas& c, DataSet& ds) {
+     OnePage([](Canvas& c, DataSet& ds) { return DrawSectStruct(c, ds, 1, 0, 1); })},
+    {"rib arrangement", OnePage([](Canvas& c, DataSet& ds) {
        AddRibs(ds);
        return DrawSectBGLRib(c, ds, 0, 1);
-     }},
-    {"rib arrangement, node labels in two rows",
-     [](Canvas& c, DataSet& ds) {
+     })},
+    {"rib arrangement, node labels in two rows", OnePage([](Canvas& c, DataSet& ds) {
        AddRibs(ds);
        return DrawSectBGLRib(c, ds, 1, 1);
-     }},
+     })},
 };
+
+// Whether text is how a support's or a carriage's name ends.
+bool EndOfAName(const DataSet& ds, const std::string& text) {
+  auto ends = [&](const std::string& name) {
+    return !text.empty() && name.size() >= text.size() &&
+           name.compare(name.size() - text.size(), text.size(), text) == 0;
+  };
+  for (const FixedSupportRecord& f : ds.FixedSupports)
+    if (ends(f.Name)) return true;
+  for (const CarriageRecord& c : ds.Carriages)
+    if (ends(c.Name)) return true;
+  return false;
+}
 
 std::string Joined(const std::vector<std::string>& faults) {
   std::string out;
@@ -159,31 +273,90 @@ std::string Joined(const std::vector<std::string>& faults) {
   return out;
 }
 
+// Texts apart and on the page in every figure kind; in the figures of the
+// model, the steps, the reactions and the tip heights also clear of every
+// line and mark, none smaller than the figure's own smallest size, and
+// every name whole.
 TEST(TextLayout, EveryFigureKindKeepsItsTextsApartAndOnThePage) {
   QtTextMetrics metrics;
   for (const Project& project : Projects()) {
     for (Byte english : {Byte{0}, Byte{1}}) {
       for (const FigureKind& kind : kFigures) {
-        SCOPED_TRACE(project.name + ", " + kind.name + (english ? ", English" : ""));
         DataSet ds = project.ds;
         ds.PrtEnglish = english;
-        Canvas canvas(metrics);
-        EXPECT_TRUE(kind.draw(canvas, ds));
-        if (canvas.texts().empty()) continue;
-        // Pictures for review when a folder is named for them.
-        if (std::getenv("GIRVANE_PICTURE_DIR") != nullptr)
-          SaveCanvasPng(
-              canvas,
-              testing::PictureFolder() + "/" +
-                  QString::fromStdString(project.name + "-" + kind.name + (english ? "-en" : "")) +
-                  ".png",
-              150);
-        const auto boxes = CanvasTextBoxes(canvas, metrics);
-        EXPECT_GT(boxes.size(), 3u);
-        const auto faults = LayoutFaults(boxes);
-        EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << Joined(faults);
+        const std::vector<Canvas> pages = kind.pages(metrics, ds);
+        for (std::size_t page = 0; page < pages.size(); ++page) {
+          const Canvas& canvas = pages[page];
+          const std::string name = project.name + ", " + kind.name +
+                                   (pages.size() > 1 ? " " + std::to_string(page + 1) : "") +
+                                   (english ? ", English" : "");
+          SCOPED_TRACE(name);
+          if (canvas.texts().empty()) continue;
+          // Pictures for review when a folder is named for them.
+          if (std::getenv("GIRVANE_PICTURE_DIR") != nullptr)
+            SaveCanvasPng(canvas,
+                          testing::PictureFolder() + "/" + QString::fromStdString(name) + ".png",
+                          std::getenv("GIRVANE_PICTURE_DPI") != nullptr
+                              ? std::atof(std::getenv("GIRVANE_PICTURE_DPI"))
+                              : 150.0);
+          const auto boxes = CanvasTextBoxes(canvas, metrics);
+          EXPECT_GT(boxes.size(), 3u);
+          std::vector<std::string> faults = LayoutFaults(boxes);
+          if (kind.marks) {
+            for (std::string& fault : MarkFaults(boxes, CanvasMarks(canvas, kind.chart)))
+              faults.push_back(std::move(fault));
+            const double smallest = kind.smallest(canvas, ds) * canvas.twipsPerUnitY();
+            for (std::string& fault : SizeFaults(boxes, smallest))
+              faults.push_back(std::move(fault));
+            for (const TextBox& box : boxes) {
+              const std::size_t at = box.text.find("…");
+              if (at == std::string::npos) continue;
+              if (!kind.cuts || !EndOfAName(ds, box.text.substr(at + std::string("…").size())))
+                faults.push_back("cut: " + box.text);
+            }
+          }
+          EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << Joined(faults);
+        }
       }
     }
+  }
+}
+
+// At the sample's 3 m connection: the node numbers 14 and 15 keep a gap of
+// a quarter of their size where they share a row, 14, 15, N14 and N15 keep
+// the node labels' size, and no line runs through "連結構" in the section
+// and block rows.
+TEST(TextLayout, TheSampleModelFigureKeepsItsConnectionLegible) {
+  QtTextMetrics metrics;
+  DataSet ds = Projects().front().ds;
+  for (Byte rows : {Byte{0}, Byte{1}}) {
+    SCOPED_TRACE(rows == 1 ? "node labels in two rows" : "one row");
+    Canvas canvas(metrics);
+    ASSERT_TRUE(DrawModelFigure(canvas, ds, rows));
+    const std::vector<TextBox> boxes = CanvasTextBoxes(canvas, metrics);
+    auto named = [&](const std::string& text) {
+      std::vector<TextBox> found;
+      for (const TextBox& box : boxes)
+        if (box.text == text) found.push_back(box);
+      return found;
+    };
+    const std::vector<TextBox> n14 = named("14"), n15 = named("15");
+    ASSERT_EQ(n14.size(), 2u);  // upper and lower strip
+    ASSERT_EQ(n15.size(), 2u);
+    const double labelSize = 0.015 * std::abs(canvas.windowHeight()) * canvas.twipsPerUnitY();
+    for (std::size_t strip = 0; strip < 2; ++strip) {
+      const TextBox& a = n14[strip];
+      const TextBox& b = n15[strip];
+      const double shared = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+      if (shared > 0.08 * (a.bottom - a.top)) {
+        EXPECT_GE(b.left - a.right, 0.25 * labelSize) << "strip " << strip;
+      }
+      for (const char* text : {"14", "15", "N14", "N15"})
+        for (const TextBox& box : named(text)) EXPECT_NEAR(box.size, labelSize, 0.01) << text;
+    }
+    const std::vector<TextBox> connection = named("連結構");
+    EXPECT_EQ(connection.size(), 2u);
+    EXPECT_EQ(MarkFaults(connection, CanvasMarks(canvas, false)), std::vector<std::string>{});
   }
 }
 

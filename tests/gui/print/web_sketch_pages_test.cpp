@@ -5,6 +5,7 @@
 #include "gui/print/page_picture.h"
 #include "platform/qt_text_metrics.h"
 #include "report/web_panel_sketch.h"
+#include "web/web_panel_checks.h"
 
 namespace girvane::gui {
 namespace {
@@ -37,9 +38,17 @@ TEST(WebSketchPages, OnePagePerVariantPainted) {
   h.PosUpper1[0] = 0.48;
   h.PosLower21[0] = 0.3;
   h.PosLower22[0] = 0.75;
+  h.Grade = 1;
+  h.YieldStress = 235000;
   ds.WebPanels(0, 0) = {h, h};
+  ds.WebResultSum = Array3<WebSumRecord>(2, 2, 1);
   ds.WebResultDetail = Array3<WebDetailRecord>(2, 2, 1);
   ds.WebResultGuide = Array3<WebGuideRecord>(2, 2, 1);
+  // The sketches draw the panel as its check saw it (DASt under the roller);
+  // the verdicts set below.
+  ds.LowerCheckMethod = 0;
+  CalcWebUpper(ds, 0, 0, 0);
+  CalcWebLower(ds, 0, 0, 0);
   auto& detail = ds.WebResultDetail(0, 0, 0);
   detail.UpperSub[0].Computed = 1;
   detail.UpperSub[0].OK = 0;

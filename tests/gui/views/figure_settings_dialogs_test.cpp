@@ -6,10 +6,13 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 
-#include "platform/sheet_widget.h"
 #include "gui/save_picture.h"
+#include "platform/sheet_widget.h"
 #include "scripted_ui.h"
 #include "views/model_settings_dialog.h"
 #include "views/scale_settings_dialogs.h"
@@ -213,6 +216,72 @@ TEST(FigureSettingsDialogs, ReactDialogSupportGrids) {
   EXPECT_EQ(ds.ReactShowFlags[0][0], 0);
   EXPECT_EQ(ds.ReactShowFlags[1][0], 1);
   EXPECT_EQ(ds.ReactShowFlags[2][0], 0);
+}
+
+// Whether every box of row 2 of the grid can be reached: shown in the
+// grid as it opens, or brought into view by a scroll bar the user sees.
+std::vector<int> UnreachableBoxes(SheetWidget* grid) {
+  std::vector<int> out;
+  const QScrollBar* bar = grid->horizontalScrollBar();
+  for (int col = 2; col <= grid->sheet().columnCount(); ++col) {
+    const QRect box = grid->visualRect(grid->model()->index(1, col - 1));
+    const bool shown = grid->viewport()->rect().contains(box);
+    const bool scrolled = bar->isVisible() &&
+                          box.right() - grid->viewport()->width() <= bar->maximum() - bar->value();
+    if (!shown && !scrolled) out.push_back(col);
+  }
+  return out;
+}
+
+// Supports and carriages with names of 12 and of 40 full-width characters:
+// every "表示" box within reach, every name whole in its column or, where
+// the grid shows the column in part, in its tooltip, and the dialog on the
+// screen.
+TEST(FigureSettingsDialogs, ReactDialogShowsEveryBoxWithLongNames) {
+  for (const char* name :
+       {"仮支点ベント第二（後方）",
+        "仮支点ベント第二（後方）仮支点ベント第二（後方）仮支点ベント第二（後方）仮支点"}) {
+    SCOPED_TRACE(name);
+    DataSet ds;
+    ScriptedUi ui;
+    ds.SupportCount = 6;
+    ds.CarriageCount = 5;
+    ds.FixSupportNames.clear();
+    ds.MoveSupportNames.clear();
+    for (int j = 0; j < 6; ++j) ds.FixSupportNames.push_back({name + std::to_string(j + 1)});
+    ds.FixSupportNames.emplace_back();
+    for (int j = 0; j < 5; ++j) ds.MoveSupportNames.push_back({name + std::to_string(j + 1)});
+    ds.MoveSupportNames.emplace_back();
+    ds.ReactShowFlags.assign(11, {1, 1});
+    ds.FigReactScaleY = {.Auto = 1};
+    ds.FigReactScaleX = {.Auto = 1};
+    ReactSettingsDialog dialog(ds, ui, true);
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(gui::testing::SavePicture(
+        dialog, QStringLiteral("settings_react_long_%1").arg(QString::fromUtf8(name).size())));
+    EXPECT_LE(dialog.frameGeometry().width(), dialog.screen()->availableGeometry().width());
+    for (SheetWidget* grid : {dialog.fixedGrid(), dialog.movingGrid()}) {
+      EXPECT_EQ(UnreachableBoxes(grid), std::vector<int>{}) << grid->objectName().toStdString();
+      for (int col = 2; col <= grid->sheet().columnCount(); ++col) {
+        const QModelIndex cell = grid->model()->index(0, col - 1);
+        const QString text = QString::fromStdString(grid->sheet().text(col, 1));
+        const int need = grid->fontMetrics().horizontalAdvance(text);
+        if (grid->viewport()->rect().intersected(grid->visualRect(cell)).width() >= need) continue;
+        // Shown in part: hovering over it tells it whole.
+        grid->setActiveCell(col, 1);
+        const QPoint at = grid->visualRect(cell).center();
+        QHelpEvent hover(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(grid->viewport(), &hover);
+        EXPECT_EQ(QToolTip::text(), text) << col;
+      }
+    }
+    // The boxes still work: hide the last carriage's curve.
+    PasteAt(dialog.movingGrid(), 6, 2, "0\n");
+    EXPECT_TRUE(dialog.close());
+    EXPECT_EQ(ds.ReactShowFlags[10][0], 0);
+    EXPECT_EQ(ds.ReactShowFlags[9][0], 1);
+  }
 }
 
 TEST(FigureSettingsDialogs, DispDialogHorizontalRowMessage) {

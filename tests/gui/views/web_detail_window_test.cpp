@@ -21,6 +21,7 @@
 #include "app/web_detail_list.h"
 #include "gui/save_picture.h"
 #include "gui/views/table_window_fixture.h"
+#include "page_lines.h"
 #include "platform/page_preview_widget.h"
 #include "platform/twips.h"
 #include "report/web_detail_pages.h"
@@ -353,6 +354,39 @@ TEST_F(WebDetailWindowTest, EveryPageShowsTheSketchOfItsPartInItsBox) {
   }
   EXPECT_GT(red, 0);
   EXPECT_GT(plates, 0);
+}
+
+// Each web's pages name their web in the title, so that a loose page of the
+// right web is not taken for the left's; a plate girder's titles name none.
+TEST_F(WebDetailWindowTest, EveryPageTitleNamesItsWeb) {
+  WebDetailWindow* w = Open();
+  ASSERT_NE(w, nullptr);
+  for (const int web : {0, 1}) {
+    w->webOption(web)->click();
+    w->refreshButton()->click();
+    const PageDocument* doc = w->preview()->document();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_GT(doc->pageCount(), 0);
+    // The right web's labels begin with "R" in this set.
+    const std::string name = web == 0 ? "（腹板左）－パネル：N" : "（腹板右）－パネル：R";
+    for (int n = 1; n <= doc->pageCount(); ++n) {
+      const std::string title = girvane::testing::PrintedLines(doc->page(n)).front();
+      EXPECT_NE(title.find(name), std::string::npos) << web << " " << n << " " << title;
+    }
+  }
+}
+
+TEST_F(WebDetailPlateTest, APlateGirdersPageTitlesNameNoWeb) {
+  WebDetailWindow* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->refreshButton()->click();
+  const PageDocument* doc = w->preview()->document();
+  ASSERT_NE(doc, nullptr);
+  ASSERT_GT(doc->pageCount(), 0);
+  for (int n = 1; n <= doc->pageCount(); ++n)
+    EXPECT_EQ(girvane::testing::PrintedLines(doc->page(n)).front().find("（腹板"),
+              std::string::npos)
+        << n;
 }
 
 TEST_F(WebDetailWindowTest, AnEntryShowsItsPageAlsoAfterSorting) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/input/web_panels_commands.h"
 #include "draw/sheet.h"
 #include "model/number_format.h"
 #include "model/number_parse.h"
@@ -74,6 +75,14 @@ void CondGirderTypeClicked(DataSet& ds, int type, WindowHost& host) {
   host.refreshTreeAndMenus();
 }
 
+void StoreGirderType(DataSet& ds, int type) {
+  const Byte code = Code(type);
+  // The type decides the stress points the table was read from and whether
+  // it holds a right web of its own.
+  if (ds.BridgeType != code) MarkWebPanelTableStale(ds);
+  ds.BridgeType = code;
+}
+
 void CondHeightsClicked(DataSet& ds, int considerHeight, WindowHost& host) {
   if (considerHeight != ds.ConsiderHeight) {
     ds.InputStatus[1] = 2;
@@ -140,7 +149,7 @@ void ReadInCond(DataSet& ds, CondControls& c, Ui& ui, WindowHost& host) {
 bool WriteInCond(DataSet& ds, CondControls& c, Ui& ui) {
   StoreTitle(ds, c, ui);
 
-  ds.BridgeType = Code(c.bridgeType);
+  StoreGirderType(ds, c.bridgeType);
   MarkDimensionItems(ds, c.bridgeType, c.bridgeType < BridgeTypeOptions - 1 ? 6 : 7);
 
   ds.LaunchDirection = Code(c.launchDirection);

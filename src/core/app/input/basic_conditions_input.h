@@ -58,6 +58,10 @@ void ReadInCond(DataSet& ds, CondControls& c, Ui& ui, WindowHost& host);
 // unless it is 1, the six others 5; the tree pictures follow.
 void CondGirderTypeClicked(DataSet& ds, int type, WindowHost& host);
 
+// BridgeType := type; another type than the stored one marks the web panel
+// table for building again.
+void StoreGirderType(DataSet& ds, int type);
+
 // "しない" (0) or "する" (1) clicked: when it differs from the stored choice,
 // the items that depend on heights become unconfirmed at once.
 void CondHeightsClicked(DataSet& ds, int considerHeight, WindowHost& host);

@@ -239,7 +239,7 @@ void WriteMainGrid(DataSet& ds, const Sheet& sheet, std::size_t s) {
           field = FromGrid(*v, field, Millimetres);
           if (p.bound == Bound::AtLeastZero && field < 0) field = 0;
           if (p.bound == Bound::Thickness && field < 0.009) field = 0.009;
-        } else if (IsEffectiveWidth(p.col)) {
+        } else if (IsEffectiveWidth(p.col) && CellEmpty(sheet, p.col, l)) {
           field = 0;  // the whole width effective
         }
         if (p.col == BGColHwr && equalWebs) left.Hwr = left.Hwl;

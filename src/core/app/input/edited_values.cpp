@@ -16,7 +16,7 @@ void NumberEntry::take(std::string text_) {
 
 std::optional<double> NumberEntry::number() const {
   if (shown) return shown;
-  return parseNumber(text);
+  return parseEnteredNumber(text);
 }
 
 double FromGrid(double cell, double stored, GridUnit u) {

@@ -158,7 +158,7 @@ bool WriteInSectIG(DataSet& ds, const Sheet& sheet, int state) {
         // Web height and fixed distances: an empty cell means "not given".
         const bool emptyGivesZero = p.col == IGColHw || p.col == IGColLu || p.col == IGColLl;
         if (!v) {
-          if (emptyGivesZero) field = 0;
+          if (emptyGivesZero && CellEmpty(sheet, p.col, l)) field = 0;
           continue;
         }
         field = FromGrid(*v, field, Millimetres);
@@ -167,7 +167,10 @@ bool WriteInSectIG(DataSet& ds, const Sheet& sheet, int state) {
       for (const Plate& p : kPlates) {
         const std::optional<double> v = CellNumber(sheet, p.col, r);
         Double& field = right.*p.field;
-        field = v ? FromGrid(*v, field, Millimetres) : 0.0;
+        if (v)
+          field = FromGrid(*v, field, Millimetres);
+        else if (CellEmpty(sheet, p.col, r))
+          field = 0;  // the L end's
       }
     } else if (kind < KindMainGirder) {
       WriteResists(sheet, l, left);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/command_states.h"
+#include "app/input/web_panels_commands.h"
 #include "model/count_text.h"
 #include "model/number_format.h"
 #include "model/number_parse.h"
@@ -126,7 +127,7 @@ void SectCondTypeChosen(ShellContext& ctx, SectCondControls& c, int type) {
   if (c.reinforceMode == 1) EnableThicknessBoxes(c);
   EnableForType(c.enabled, type);
   VerticalWebsForBox(ctx.ds, c);
-  ctx.ds.BridgeType = static_cast<Byte>(type);
+  StoreGirderType(ctx.ds, type);
   SetMenuCalc(ctx.ds, ctx.shell.commands);
   CondGirderTypeClicked(ctx.ds, type, ctx.host);
 }
@@ -198,9 +199,11 @@ void ReadInSectCond(ShellContext& ctx, SectCondControls& c) {
 }
 
 bool WriteInSectCond(DataSet& ds, SectCondControls& c, Ui& ui) {
-  if (c.bridgeType >= 0 && c.bridgeType <= kBoxGirder)
-    ds.BridgeType = static_cast<Byte>(c.bridgeType);
+  if (c.bridgeType >= 0 && c.bridgeType <= kBoxGirder) StoreGirderType(ds, c.bridgeType);
   ds.WebSpacingMode = static_cast<Byte>(c.webSpacing);
+  // Whether a right web is checked apart decides which rows the web panel
+  // table must hold.
+  if (ds.WebHeightMode != c.webHeights) MarkWebPanelTableStale(ds);
   ds.WebHeightMode = static_cast<Byte>(c.webHeights);
   ds.UsePrincipalAxes = static_cast<Byte>(c.principalAxes);
 

@@ -127,6 +127,10 @@ std::optional<double> CellNumber(const Sheet& sheet, int col, int row) {
   return sheet.number(col, row);
 }
 
+bool CellEmpty(const Sheet& sheet, int col, int row) {
+  return !sheet.contains(col, row) || sheet.text(col, row).empty();
+}
+
 void PutOrClear(Sheet& sheet, int col, int row, bool shown, double value) {
   if (shown)
     sheet.setNumber(col, row, value);

@@ -143,6 +143,10 @@ void ClearSectColumns(Sheet& sheet, int row, int col, int col2);
 // The number of a cell of the sheet; nullopt for a cell without a number or
 // outside the sheet.
 std::optional<double> CellNumber(const Sheet& sheet, int col, int row);
+// True for a cell that shows nothing (or lies outside the sheet). A cell
+// holding pasted text that is no number is not empty: where an empty cell
+// means "not given", such a cell leaves its field as it was.
+bool CellEmpty(const Sheet& sheet, int col, int row);
 
 // Puts value into the cell, or empties it when shown is false.
 void PutOrClear(Sheet& sheet, int col, int row, bool shown, double value);

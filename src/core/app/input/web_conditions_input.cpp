@@ -1,5 +1,7 @@
 #include "app/input/web_conditions_input.h"
 
+#include "app/input/web_panels_commands.h"
+
 #include <cmath>
 #include <string>
 
@@ -109,8 +111,7 @@ void WebCondOptionClicked(DataSet& ds, WebCondTableGroup group, int index, Windo
     case WebCondTableGroup::StressState: stored = ds.WebStressState; break;
   }
   if (index < 0 || index == stored) return;
-  ds.WebInputStatus[1] = 2;
-  ds.WebDataReady[0] = 0;
+  MarkWebPanelTableStale(ds);
   host.refreshTreeAndMenus();
 }
 

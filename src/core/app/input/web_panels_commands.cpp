@@ -46,4 +46,9 @@ bool BuildWebPanelTable(DataSet& ds, Ui& ui, const WebTableBuilder& build) {
   return BuildAfterYes(ds, ui, build);
 }
 
+void MarkWebPanelTableStale(DataSet& ds) {
+  ds.WebInputStatus[1] = 2;
+  ds.WebDataReady[0] = 0;
+}
+
 }  // namespace girvane

@@ -1,6 +1,7 @@
 #pragma once
 // The web panel table window's commands that build the table: the offer when
-// the window opens on a table that must be built, and "自動でデータ作成".
+// the window opens on a table that must be built, and "自動でデータ作成"; and
+// the mark that a table must be built again.
 #include <functional>
 
 #include "model/dataset.h"
@@ -20,5 +21,10 @@ bool OfferWebPanelTable(DataSet& ds, Ui& ui, const WebTableBuilder& build);
 // chosen state exist ("注意" otherwise); WebDataReady(0) becomes 1. True when
 // a table was built. The window shows the table in every case.
 bool BuildWebPanelTable(DataSet& ds, Ui& ui, const WebTableBuilder& build);
+
+// The table no longer fits the conditions it was built for: the next web
+// check builds it again (WebDataReady(0) 0), and its item asks to be
+// confirmed.
+void MarkWebPanelTableStale(DataSet& ds);
 
 }  // namespace girvane

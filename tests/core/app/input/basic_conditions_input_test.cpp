@@ -255,6 +255,21 @@ TEST(BasicConditionsInput, GirderTypeMarksTheSectionDimensionItems) {
   }
 }
 
+// The girder type stored by this window too marks the web panel table to be
+// built again when it changes.
+TEST(BasicConditionsInput, AnotherGirderTypeMarksTheWebPanelTable) {
+  for (const int type : {1, 2, 0}) {
+    OpenWindow w;
+    w.ds.WebDataReady[0] = 1;
+    w.ds.WebInputStatus[1] = 1;
+    w.c.bridgeType = type;
+    ASSERT_TRUE(w.Close());
+    const bool changed = type != 1;
+    EXPECT_EQ(w.ds.WebDataReady[0], changed ? 0 : 1) << type;
+    EXPECT_EQ(w.ds.WebInputStatus[1], changed ? 2 : 1) << type;
+  }
+}
+
 TEST(BasicConditionsInput, ReadingAnotherGirderTypeRunsItsClick) {
   DataSet start = OpenWindow::NewProject();
   start.BridgeType = 2;

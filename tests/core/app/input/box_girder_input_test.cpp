@@ -132,6 +132,28 @@ TEST(BoxGirderInput, MainRowsStoredWithTheirBounds) {
   EXPECT_EQ(R.Hwr, 1.8);
 }
 
+// An emptied effective width means the whole width (0); a pasted text the
+// cell cannot read is no empty cell and leaves the width as it was.
+TEST(BoxGirderInput, APastedEffectiveWidthThatIsNoNumberKeepsTheWidth) {
+  for (int col : {BGColEfu, BGColEfl}) {
+    for (bool emptied : {false, true}) {
+      SCOPED_TRACE(std::to_string(col) + (emptied ? " emptied" : " pasted text"));
+      Window w(Box(1.0, 1));
+      const int l = SectRowL(1);
+      SectCheckRecord& L = w.ds.SectCheckData(0, 2);
+      L.Efu = L.Efl = 0.3;
+      w.main.setNumber(col, l, 300);
+      ScriptedUi ui;
+      if (emptied)
+        w.main.clear(Block(col, l));
+      else
+        w.main.paste(Block(col, l), "３００ｍｍ", ui);
+      ASSERT_TRUE(w.Close());
+      EXPECT_EQ(col == BGColEfu ? L.Efu : L.Efl, emptied ? 0.0 : 0.3);
+    }
+  }
+}
+
 TEST(BoxGirderInput, ConstantHeightCopiesTheLEndWithTheNoseResistances) {
   DataSet ds = Box(0.0);
   ds.SectCheckData(0, 0).MrMax = 5000;

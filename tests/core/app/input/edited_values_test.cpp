@@ -58,6 +58,15 @@ TEST(NumberEntry, AnEntryNeverPutInGivesItsTextsNumber) {
   EXPECT_EQ(e.number(), 2.0e8);
 }
 
+TEST(NumberEntry, AFullWidthTextGivesItsHalfWidthNumber) {
+  NumberEntry e;
+  e.put(1.23456789, "1.23");
+  e.take("１．５");
+  EXPECT_EQ(e.number(), 1.5);
+  e.take("－２");
+  EXPECT_EQ(e.number(), -2.0);
+}
+
 TEST(FromGrid, AnUnchangedCellGivesTheStoredValueBitForBit) {
   // Values whose trip into the grid's unit and back does not give them again.
   struct Case {

@@ -202,6 +202,46 @@ TEST(SectionConditionsInput, ChoosingAGirderTypeSetsTypeStatusesAndMenusAtOnce) 
   EXPECT_TRUE(w.shell.commands.menu("mnuCalcSectReinForce"));
 }
 
+// Whether a box's webs are checked apart, and the girder type, decide the
+// rows the web panel table holds: a change of either marks the table to be
+// built again by the next web check (WebDataReady(0) 0, its item 2), the
+// type at its click; the stored choice again marks nothing. The results stay.
+TEST(SectionConditionsInput, WebLayoutChoicesMarkTheWebPanelTable) {
+  struct Case {
+    const char* what;
+    Byte type, mode;  // stored
+    int chosenType, chosenMode;
+    bool marked;
+  };
+  const Case cases[] = {
+      {"separate webs", 2, 0, 2, 1, true}, {"equal webs", 2, 1, 2, 0, true},
+      {"box to plate", 2, 1, 1, 1, true},  {"plate to box", 1, 1, 2, 1, true},
+      {"as stored", 2, 1, 2, 1, false},    {"plate, heights as stored", 1, 0, 1, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DataSet start = NewProject(c.type);
+    start.WebHeightMode = c.mode;
+    start.WebDataReady[0] = 1;
+    start.WebInputStatus[0] = start.WebInputStatus[1] = 1;
+    start.CalcDone = {1, 1, 1, 0, 1, 0, 0};
+    start.WebOutputStatus[0] = start.WebOutputStatus[1] = 1;
+    OpenWindow w(start);
+    EXPECT_EQ(w.ds.WebDataReady[0], 1);  // reading marks nothing
+    if (c.chosenType != c.type) {
+      SectCondTypeChosen(w.ctx, w.c, c.chosenType);
+      EXPECT_EQ(w.ds.WebDataReady[0], 0);
+      EXPECT_EQ(w.ds.WebInputStatus[1], 2);
+    }
+    w.c.webHeights = c.chosenMode;
+    ASSERT_TRUE(w.Close());
+    EXPECT_EQ(w.ds.WebDataReady[0], c.marked ? 0 : 1);
+    EXPECT_EQ(w.ds.WebInputStatus[1], c.marked ? 2 : 1);
+    EXPECT_EQ(w.ds.CalcDone, start.CalcDone);
+    EXPECT_EQ(w.ds.WebOutputStatus, start.WebOutputStatus);
+  }
+}
+
 TEST(SectionConditionsInput, ReadingAStoredTypeRunsTheChoiceOnlyWhenItDiffersFromTheDesign) {
   DataSet plate = NewProject(1);
   plate.SectInputStatus = {2, 4, 4, 4, 4, 4, 4, 4, 0};

@@ -228,6 +228,48 @@ TEST(PlateGirderInput, LRowEntriesWithTheirLimits) {
   }
 }
 
+// An empty web height or fixed distance means "not given" (0); a pasted
+// text the cell cannot read is no empty cell and leaves the field, in the L
+// row and in the R row of a variable height alike.
+TEST(PlateGirderInput, APastedTextIsNoEmptyCell) {
+  struct Case {
+    int col;
+    Double SectCheckRecord::*field;
+  };
+  const Case cases[] = {{IGColHw, &SectCheckRecord::Hwl},
+                        {IGColLu, &SectCheckRecord::Lu},
+                        {IGColLl, &SectCheckRecord::Ll},
+                        {IGColTw, &SectCheckRecord::Tw}};
+  for (const Case& k : cases) {
+    for (bool rightEnd : {false, true}) {
+      for (bool emptied : {false, true}) {
+        SCOPED_TRACE(std::to_string(k.col) + (rightEnd ? " R" : " L") +
+                     (emptied ? " emptied" : " pasted text"));
+        DataSet ds = ThreeSections(1.0);
+        SizeSectCheckData(ds);
+        ds.SectCheckData(0, 2).*k.field = 1.5;
+        ds.SectCheckData(0, 3).*k.field = 1.2;
+        Sheet sheet;
+        SetSpreadInSectIG(ds, sheet);
+        ReadInSectIG(ds, sheet, 0);
+        const int row = rightEnd ? SectRowR(1) : SectRowL(1);
+        ScriptedUi ui;
+        if (emptied)
+          sheet.clear(Block(k.col, row));
+        else
+          sheet.paste(Block(k.col, row), "1,2", ui);
+        ASSERT_TRUE(WriteInSectIG(ds, sheet, 0));
+        const bool zeroWhenEmpty = k.col != IGColTw || rightEnd;
+        const double left = !rightEnd && emptied && zeroWhenEmpty ? 0.0 : 1.5;
+        // An R end of 0 takes the L end's.
+        const double right = rightEnd && emptied ? left : 1.2;
+        EXPECT_EQ(ds.SectCheckData(0, 2).*k.field, left);
+        EXPECT_EQ(ds.SectCheckData(0, 3).*k.field, right);
+      }
+    }
+  }
+}
+
 TEST(PlateGirderInput, GradesFromTheStoreAndEmptyGradeCellsOfANewSection) {
   DataSet ds = ThreeSections(1.0);
   Sheet sheet;

@@ -1,0 +1,485 @@
+#include "figures/text_place.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+#include "draw/plane_geometry.h"
+#include "model/utf8_characters.h"
+
+namespace girvane {
+
+namespace {
+
+// A line of the font is a little taller than its glyphs: lines may meet by
+// this share of their height where a figure sets rows that close.
+constexpr double RowOverlap = 0.04;
+// The air of the font's line above and below the glyphs, as shares of the
+// line's height, and at either end of a text, as a share of its size: a
+// line may pass there without touching the text.
+constexpr double InkTop = 0.03;
+constexpr double InkBottom = 0.09;
+constexpr double InkSide = 0.03;
+
+bool IsBlank(std::string_view character) {
+  return character == " " || character == "\xE3\x80\x80";
+}
+
+// text without its leading and trailing blanks, and the blanks before it.
+std::pair<std::string_view, std::string_view> Inked(std::string_view text) {
+  const std::vector<std::string_view> chars = Utf8Characters(text);
+  std::size_t first = 0;
+  while (first < chars.size() && IsBlank(chars[first])) ++first;
+  std::size_t last = chars.size();
+  while (last > first && IsBlank(chars[last - 1])) --last;
+  if (first == last) return {std::string_view(), std::string_view()};
+  const std::size_t begin = static_cast<std::size_t>(chars[first].data() - text.data());
+  const std::size_t end =
+      static_cast<std::size_t>(chars[last - 1].data() - text.data()) + chars[last - 1].size();
+  return {text.substr(begin, end - begin), text.substr(0, begin)};
+}
+
+// text less its trailing blanks, unless it is nothing but blanks.
+std::string WithoutTrailingBlanks(const std::string& text) {
+  const auto [inked, lead] = Inked(text);
+  if (inked.empty()) return text;
+  return text.substr(0, lead.size() + inked.size());
+}
+
+// The box of text whose whole width is width and whose lead of blanks is
+// lead wide, drawn at x with an alignment, its top at y and height high.
+PageBox AlignedBox(double x, double y, int align, double width, double lead, double inked,
+                   double height) {
+  const double start = align == AlignCentre ? x - width / 2 : align == AlignEnd ? x - width : x;
+  return {start + lead, y - height, start + lead + inked, y};
+}
+
+bool Overlap(double a1, double a2, double b1, double b2, double by) {
+  return std::min(a2, b2) - std::max(a1, b1) > by;
+}
+
+}  // namespace
+
+PageBox TextBoxAt(const Canvas& draw, double x, double y, int align, std::string_view text) {
+  const auto [inked, lead] = Inked(text);
+  const double height = draw.textHeight("A");
+  if (inked.empty()) return {x, y - height, x, y};
+  return AlignedBox(x, y, align, draw.textWidth(text), draw.textWidth(lead), draw.textWidth(inked),
+                    height);
+}
+
+std::vector<std::string> WrapText(const Canvas& draw, std::string_view text, double width) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t lastBlank = std::string::npos;  // in line, after the blank
+  for (std::string_view ch : Utf8Characters(text)) {
+    std::string longer = line + std::string(ch);
+    if (!line.empty() && draw.textWidth(longer) > width) {
+      // The blanks at a break are left out.
+      if (lastBlank != std::string::npos && lastBlank < line.size()) {
+        lines.push_back(WithoutTrailingBlanks(line.substr(0, lastBlank)));
+        line = line.substr(lastBlank) + std::string(ch);
+      } else {
+        lines.push_back(WithoutTrailingBlanks(line));
+        line = IsBlank(ch) ? std::string() : std::string(ch);
+      }
+      lastBlank = std::string::npos;
+    } else {
+      line = std::move(longer);
+    }
+    if (IsBlank(ch)) lastBlank = line.size();
+  }
+  if (!line.empty() || lines.empty()) lines.push_back(line);
+  return lines;
+}
+
+std::vector<std::string> WrapIntoLines(const Canvas& draw, std::string_view text, int lines) {
+  const double whole = draw.textWidth(text);
+  if (lines <= 1 || !(whole > 0)) return {std::string(text)};
+  double width = whole / lines;
+  std::vector<std::string> wrapped = WrapText(draw, text, width);
+  for (int tries = 0; static_cast<int>(wrapped.size()) > lines && tries < 40; ++tries) {
+    width *= 1.05;
+    wrapped = WrapText(draw, text, width);
+  }
+  return wrapped;
+}
+
+namespace {
+
+// Cells of the grid along each side of the page.
+constexpr int GridCells = 64;
+
+PageBox BoxOf(const std::vector<CanvasPoint>& points) {
+  PageBox box{1e300, 1e300, -1e300, -1e300};
+  for (const CanvasPoint& p : points) {
+    box.left = std::min(box.left, p.x);
+    box.right = std::max(box.right, p.x);
+    box.bottom = std::min(box.bottom, p.y);
+    box.top = std::max(box.top, p.y);
+  }
+  return box;
+}
+
+bool Meet(const PageBox& a, const PageBox& b) {
+  return a.left <= b.right && b.left <= a.right && a.bottom <= b.top && b.bottom <= a.top;
+}
+
+}  // namespace
+
+FreeRoom::FreeRoom(const Canvas& draw, std::size_t firstMark)
+    : draw_(&draw), firstMark_(firstMark), cells_(GridCells * GridCells) {
+  const double x0 = draw.windowLeft(), x1 = x0 + draw.windowWidth();
+  const double y0 = draw.windowTop(), y1 = y0 + draw.windowHeight();
+  page_ = {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
+}
+
+// Lines added here are the marks numbered from AddedMarks on.
+constexpr std::uint32_t AddedMarks = 0x80000000u;
+
+void FreeRoom::addLine(double x1, double y1, double x2, double y2) {
+  added_.push_back({x1, y1, x2, y2});
+  index(false, AddedMarks + static_cast<std::uint32_t>(added_.size() - 1),
+        {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
+}
+
+namespace {
+
+// The cells a stretch from a to b of a side runs through, of cells size
+// long from origin.
+std::pair<int, int> CellRange(double a, double b, double origin, double size) {
+  auto cell = [&](double at) {
+    return static_cast<int>(std::clamp(std::floor((at - origin) / size), 0.0, GridCells - 1.0));
+  };
+  return {cell(a), cell(b)};
+}
+
+}  // namespace
+
+void FreeRoom::index(bool text, std::uint32_t number, const PageBox& box) const {
+  const double w = (page_.right - page_.left) / GridCells;
+  const double h = (page_.top - page_.bottom) / GridCells;
+  if (!(w > 0) || !(h > 0) || !std::isfinite(box.left + box.right + box.bottom + box.top)) return;
+  const auto [i0, i1] = CellRange(box.left, box.right, page_.left, w);
+  const auto [j0, j1] = CellRange(box.bottom, box.top, page_.bottom, h);
+  for (int i = i0; i <= i1; ++i)
+    for (int j = j0; j <= j1; ++j) {
+      Cell& c = cells_[static_cast<std::size_t>(i * GridCells + j)];
+      (text ? c.texts : c.marks).push_back(number);
+    }
+}
+
+const std::vector<std::uint32_t>& FreeRoom::near(bool texts, const PageBox& box) const {
+  found_.clear();
+  const double w = (page_.right - page_.left) / GridCells;
+  const double h = (page_.top - page_.bottom) / GridCells;
+  if (!(w > 0) || !(h > 0)) return found_;
+  if (++visit_ == 0) {
+    for (std::vector<std::uint32_t>* seen : {&seenTexts_, &seenMarks_, &seenAdded_})
+      std::fill(seen->begin(), seen->end(), 0);
+    visit_ = 1;
+  }
+  seenTexts_.resize(texts_.size(), 0);
+  seenMarks_.resize(itemsSeen_, 0);
+  seenAdded_.resize(added_.size(), 0);
+  const auto [i0, i1] = CellRange(box.left, box.right, page_.left, w);
+  const auto [j0, j1] = CellRange(box.bottom, box.top, page_.bottom, h);
+  for (int i = i0; i <= i1; ++i) {
+    for (int j = j0; j <= j1; ++j) {
+      const Cell& c = cells_[static_cast<std::size_t>(i * GridCells + j)];
+      for (std::uint32_t n : texts ? c.texts : c.marks) {
+        std::uint32_t& seen = texts             ? seenTexts_[n]
+                              : n >= AddedMarks ? seenAdded_[n - AddedMarks]
+                                                : seenMarks_[n];
+        if (seen == visit_) continue;
+        seen = visit_;
+        found_.push_back(n);
+      }
+    }
+  }
+  return found_;
+}
+
+void FreeRoom::catchUp() const {
+  const Canvas& draw = *draw_;
+  const std::vector<CanvasText>& texts = draw.texts();
+  for (; textsSeen_ < texts.size(); ++textsSeen_) {
+    const CanvasText& t = texts[textsSeen_];
+    const auto [inked, lead] = Inked(t.text);
+    if (inked.empty() || t.fontSize == 0) continue;
+    CanvasText part = t;
+    part.text = std::string(inked);
+    const double inkedWidth = draw.drawnWidth(part);
+    part.text = std::string(lead);
+    const double leadWidth = draw.drawnWidth(part);
+    const double width = draw.drawnWidth(t);
+    const double height = draw.drawnHeight(t);
+    PageBox box = AlignedBox(t.x, t.y, t.align, width, leadWidth, inkedWidth, height);
+    if (t.angle != 0) {
+      // Turned about its point on the page, where x and y units differ in
+      // length; its box holds the turned corners.
+      const double radians = t.angle / 10.0 * std::numbers::pi / 180.0;
+      const double kx = draw.twipsPerUnitX(), ky = draw.twipsPerUnitY();
+      const double c = std::cos(radians), s = std::sin(radians);
+      std::vector<CanvasPoint> corners;
+      for (double dx : {(box.left - t.x) * kx, (box.right - t.x) * kx})
+        for (double dy : {(box.bottom - t.y) * ky, (box.top - t.y) * ky})
+          corners.push_back({t.x + (dx * c - dy * s) / kx, t.y + (dx * s + dy * c) / ky});
+      box = BoxOf(corners);
+    }
+    texts_.push_back(box);
+    index(true, static_cast<std::uint32_t>(texts_.size() - 1), box);
+  }
+  const std::vector<CanvasItem>& items = draw.items();
+  if (itemsSeen_ < firstMark_) itemsSeen_ = std::min(firstMark_, items.size());
+  for (; itemsSeen_ < items.size(); ++itemsSeen_) {
+    const CanvasItem& item = items[itemsSeen_];
+    PageBox box;
+    switch (item.kind) {
+      case CanvasItemKind::Line: {
+        const CanvasLine& l = draw.lines()[item.index];
+        box = {std::min(l.x1, l.x2), std::min(l.y1, l.y2), std::max(l.x1, l.x2),
+               std::max(l.y1, l.y2)};
+        break;
+      }
+      case CanvasItemKind::Polyline: box = BoxOf(draw.polylines()[item.index].points); break;
+      case CanvasItemKind::Polygon: box = BoxOf(draw.polygons()[item.index].points); break;
+      case CanvasItemKind::Circle: {
+        // Round on the page: its radius is in y units.
+        const CanvasCircle& c = draw.circles()[item.index];
+        const double ry = std::abs(c.radius);
+        const double rx = ry * draw.twipsPerUnitY() / draw.twipsPerUnitX();
+        box = {c.x - rx, c.y - ry, c.x + rx, c.y + ry};
+        break;
+      }
+      case CanvasItemKind::Text: continue;
+    }
+    index(false, static_cast<std::uint32_t>(itemsSeen_), box);
+  }
+}
+
+bool FreeRoom::crossed(const PageBox& box) const {
+  const Canvas& draw = *draw_;
+  const double height = box.top - box.bottom;
+  const double side = InkSide * height * draw.twipsPerUnitY() / draw.twipsPerUnitX();
+  const PageBox ink{box.left + side, box.bottom + InkBottom * height, box.right - side,
+                    box.top - InkTop * height};
+  if (!(ink.right > ink.left) || !(ink.top > ink.bottom)) return false;
+  auto through = [&](double x1, double y1, double x2, double y2) {
+    if (std::max(x1, x2) < ink.left || std::min(x1, x2) > ink.right ||
+        std::max(y1, y2) < ink.bottom || std::min(y1, y2) > ink.top)
+      return false;
+    return SegmentLengthInBox(x1, y1, x2, y2, ink.left, ink.bottom, ink.right, ink.top) > 0;
+  };
+  const double mx = (ink.left + ink.right) / 2, my = (ink.bottom + ink.top) / 2;
+  // Circles are round on the page, their radius in y units.
+  const double ky = draw.twipsPerUnitX() / draw.twipsPerUnitY();
+  for (std::uint32_t n : near(false, ink)) {
+    if (n >= AddedMarks) {
+      const Segment& s = added_[n - AddedMarks];
+      if (through(s.x1, s.y1, s.x2, s.y2)) return true;
+      continue;
+    }
+    const CanvasItem& item = draw.items()[n];
+    switch (item.kind) {
+      case CanvasItemKind::Line: {
+        const CanvasLine& l = draw.lines()[item.index];
+        if (through(l.x1, l.y1, l.x2, l.y2)) return true;
+        break;
+      }
+      case CanvasItemKind::Polyline: {
+        const std::vector<CanvasPoint>& p = draw.polylines()[item.index].points;
+        for (std::size_t i = 0; i + 1 < p.size(); ++i)
+          if (through(p[i].x, p[i].y, p[i + 1].x, p[i + 1].y)) return true;
+        break;
+      }
+      case CanvasItemKind::Polygon: {
+        const CanvasPolygon& polygon = draw.polygons()[item.index];
+        const std::vector<CanvasPoint>& p = polygon.points;
+        for (std::size_t i = 0; i < p.size(); ++i) {
+          const CanvasPoint& b = p[(i + 1) % p.size()];
+          if (through(p[i].x, p[i].y, b.x, b.y)) return true;
+        }
+        const bool filled = polygon.fill.style == FillSolid || polygon.fill.style == FillHatch;
+        if (filled && p.size() > 2 && PointInPolygon(p, mx, my)) return true;
+        break;
+      }
+      case CanvasItemKind::Circle: {
+        const CanvasCircle& d = draw.circles()[item.index];
+        const double nx = std::clamp(d.x, ink.left, ink.right);
+        const double ny = std::clamp(d.y, ink.bottom, ink.top);
+        if (std::hypot((d.x - nx) * ky, d.y - ny) < std::abs(d.radius)) return true;
+        break;
+      }
+      case CanvasItemKind::Text: break;
+    }
+  }
+  return false;
+}
+
+bool FreeRoom::clear(std::span<const PageBox> boxes, double gap) const {
+  catchUp();
+  PageBox page = page_;
+  if (bounds_) {
+    page.left = std::max(page.left, bounds_->left);
+    page.right = std::min(page.right, bounds_->right);
+    page.bottom = std::max(page.bottom, bounds_->bottom);
+    page.top = std::min(page.top, bounds_->top);
+  }
+  for (const PageBox& box : boxes) {
+    if (box.left < page.left || box.right > page.right || box.bottom < page.bottom ||
+        box.top > page.top)
+      return false;
+    const double height = box.top - box.bottom;
+    const PageBox reach{box.left - gap, box.bottom, box.right + gap, box.top};
+    for (std::uint32_t n : near(true, reach)) {
+      const PageBox& other = texts_[n];
+      if (!Meet(reach, other)) continue;
+      const double lower = std::min(height, other.top - other.bottom);
+      if (Overlap(box.bottom, box.top, other.bottom, other.top, RowOverlap * lower) &&
+          Overlap(box.left - gap, box.right + gap, other.left, other.right, 0.0))
+        return false;
+    }
+    if (crossed(box)) return false;
+  }
+  return true;
+}
+
+std::vector<PageBox> PlacedBoxes(const Canvas& draw, const PlacedText& placed) {
+  std::vector<PageBox> boxes;
+  for (std::size_t i = 0; i < placed.lines.size(); ++i)
+    boxes.push_back(TextBoxAt(draw, placed.spot.x,
+                              placed.spot.y - static_cast<double>(i) * placed.step,
+                              placed.spot.align, placed.lines[i]));
+  return boxes;
+}
+
+std::optional<PlacedText> FindPlace(const Canvas& draw, const FreeRoom& room, std::string_view text,
+                                    std::span<const TextSpot> spots, double step, int maxLines,
+                                    double gap, std::string_view below) {
+  if (spots.empty()) return std::nullopt;
+  // Candidates by rank, an extra line counting as one; whole before broken.
+  int lowest = spots.front().rank, highest = lowest;
+  for (const TextSpot& spot : spots) {
+    lowest = std::min(lowest, spot.rank);
+    highest = std::max(highest, spot.rank);
+  }
+  std::vector<std::vector<std::string>> wrapped(static_cast<std::size_t>(std::max(maxLines, 1)));
+  for (int cost = lowest; cost <= highest + maxLines - 1; ++cost) {
+    for (int lines = 1; lines <= std::max(maxLines, 1); ++lines) {
+      std::vector<std::string>& broken = wrapped[static_cast<std::size_t>(lines - 1)];
+      for (const TextSpot& spot : spots) {
+        if (spot.rank + lines - 1 != cost) continue;
+        if (broken.empty()) broken = WrapIntoLines(draw, text, lines);
+        // A break that gives fewer lines was tried already.
+        if (static_cast<int>(broken.size()) != lines && lines > 1) continue;
+        PlacedText placed{broken, spot, step};
+        if (!below.empty()) placed.lines.emplace_back(below);
+        if (room.clear(PlacedBoxes(draw, placed), gap)) return placed;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+void DrawPlaced(Canvas& draw, const PlacedText& placed) {
+  const int align = draw.textAlign();
+  draw.setTextAlign(placed.spot.align);
+  draw.setCurrentX(placed.spot.x);
+  for (std::size_t i = 0; i < placed.lines.size(); ++i) {
+    draw.setCurrentY(placed.spot.y - static_cast<double>(i) * placed.step);
+    draw.drawText(placed.lines[i]);
+  }
+  draw.setTextAlign(align);
+}
+
+PlacedText PlaceText(Canvas& draw, const FreeRoom& room, std::string_view text,
+                     std::span<const TextSpot> spots, double step, int maxLines, double gap) {
+  std::optional<PlacedText> placed = FindPlace(draw, room, text, spots, step, maxLines, gap);
+  if (!placed) {
+    placed = PlacedText{{std::string(text)}, spots.empty() ? TextSpot{} : spots.front(), step};
+  }
+  DrawPlaced(draw, *placed);
+  return *placed;
+}
+
+PlacedText PlaceName(Canvas& draw, const FreeRoom& room, std::string_view name,
+                     std::span<const TextSpot> spots, double step, int maxLines, double gap,
+                     std::string_view below) {
+  std::optional<PlacedText> placed = FindPlace(draw, room, name, spots, step, maxLines, gap, below);
+  if (!placed) {
+    // The longest end of the name that a spot holds; a shorter end fits
+    // wherever a longer one does.
+    const std::vector<std::string_view> chars = Utf8Characters(name);
+    auto cut = [&](std::size_t keep) {
+      std::string text = "\xE2\x80\xA6";
+      for (std::size_t i = chars.size() - keep; i < chars.size(); ++i) text += chars[i];
+      return text;
+    };
+    std::size_t low = 1, high = chars.size() > 1 ? chars.size() - 1 : 0;
+    // Where not even the shortest end fits, no longer one does.
+    if (high >= 1 && !FindPlace(draw, room, cut(1), spots, step, 1, gap, below)) high = 0;
+    while (low <= high) {
+      const std::size_t keep = (low + high) / 2;
+      if (auto fits = FindPlace(draw, room, cut(keep), spots, step, 1, gap, below)) {
+        placed = fits;
+        low = keep + 1;
+      } else {
+        high = keep - 1;
+      }
+    }
+  }
+  if (!placed) {
+    // No room anywhere: the name's shortest form, which is the least in the
+    // way, at the figure's own place.
+    const std::vector<std::string_view> chars = Utf8Characters(name);
+    const std::string shortest =
+        chars.size() > 1 ? "\xE2\x80\xA6" + std::string(chars.back()) : std::string(name);
+    placed = PlacedText{{shortest}, spots.empty() ? TextSpot{} : spots.front(), step};
+    if (!below.empty()) placed->lines.emplace_back(below);
+  }
+  DrawPlaced(draw, *placed);
+  return *placed;
+}
+
+std::vector<TextSpot> RowSpots(double x, double y, int align, double step, int count) {
+  std::vector<TextSpot> spots;
+  for (int k = 0; k < count; ++k) spots.push_back({x, y - k * step, align, k});
+  return spots;
+}
+
+RowsTaken PlaceRows(Canvas& draw, const FreeRoom& room, const std::vector<RowText>& labels,
+                    double base, double step, int extraRows, int maxLines, bool names) {
+  std::vector<std::size_t> order(labels.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return labels[a].x < labels[b].x; });
+  RowsTaken taken{0, base, std::vector<int>(labels.size())};
+  const double gap = TextGap(draw);
+  for (std::size_t i : order) {
+    const RowText& label = labels[i];
+    taken.rowOf[i] = label.firstRow;
+    if (label.text.empty()) {
+      // Drawn all the same, as the figure draws an empty name.
+      DrawPlaced(draw, {{label.text}, {label.x, base - label.firstRow * step}, step});
+      continue;
+    }
+    const std::vector<TextSpot> spots =
+        RowSpots(label.x, base - label.firstRow * step, AlignCentre, step, extraRows + 1);
+    const PlacedText placed = names ? PlaceName(draw, room, label.text, spots, step, maxLines, gap)
+                                    : PlaceText(draw, room, label.text, spots, step, maxLines, gap);
+    const int lines = static_cast<int>(placed.lines.size());
+    taken.rowOf[i] = label.firstRow + placed.spot.rank;
+    taken.rows = std::max(taken.rows, taken.rowOf[i] + lines);
+    for (const PageBox& box : PlacedBoxes(draw, placed))
+      taken.bottom = std::min(taken.bottom, box.bottom);
+  }
+  return taken;
+}
+
+double TextGap(const Canvas& draw) {
+  return 0.25 * std::abs(draw.fontSize()) * draw.twipsPerUnitY() / draw.twipsPerUnitX();
+}
+
+}  // namespace girvane

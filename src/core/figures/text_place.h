@@ -1,0 +1,164 @@
+#pragma once
+// Texts of a figure set where they can be read: clear of the texts already
+// drawn, of the figure's lines and marks, and inside the page. Each text
+// has the places its figure offers it, the figure's own first; a text that
+// would lie on another text or be crossed by a line takes the next place
+// that is clear, or breaks into lines there, always at its own size.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "draw/canvas.h"
+
+namespace girvane {
+
+// A rectangle of the page in logical units, y growing upwards.
+struct PageBox {
+  double left = 0, bottom = 0, right = 0, top = 0;
+};
+
+// The box of the inked part of text drawn at (x, y) with an alignment in the
+// canvas's current font, unturned: as high as a line of the font from its
+// top at y, as wide as the text less its leading and trailing blanks.
+PageBox TextBoxAt(const Canvas& draw, double x, double y, int align, std::string_view text);
+
+// The lines of text as broken to be no wider than width (logical x units)
+// in the current font: at the last blank of a line where it has one, else
+// between characters. A line of one character stays whole however wide.
+std::vector<std::string> WrapText(const Canvas& draw, std::string_view text, double width);
+
+// text broken into at most so many lines of about equal width.
+std::vector<std::string> WrapIntoLines(const Canvas& draw, std::string_view text, int lines);
+
+// What a text must keep clear of: every text on the canvas, the lines,
+// outlines, circles and filled areas drawn from one of its items on, lines
+// added here, and the edges of the page (or of narrower bounds). It reads
+// the canvas as it grows, so texts drawn after it was made count too.
+class FreeRoom {
+ public:
+  explicit FreeRoom(const Canvas& draw, std::size_t firstMark = 0);
+
+  // A line that counts though it was drawn before the first mark.
+  void addLine(double x1, double y1, double x2, double y2);
+  // Texts stay inside these bounds as well as inside the page.
+  void setBounds(const PageBox& bounds) { bounds_ = bounds; }
+  void clearBounds() { bounds_.reset(); }
+
+  // Whether texts in these boxes lie on no text, line or mark and inside
+  // the bounds, each at least gap (logical x units) from the texts beside
+  // it.
+  bool clear(std::span<const PageBox> boxes, double gap) const;
+  bool clear(const PageBox& box, double gap) const { return clear(std::span(&box, 1), gap); }
+
+ private:
+  struct Segment {
+    double x1, y1, x2, y2;
+  };
+  // What lies in one cell of a grid over the page: the texts and the marks
+  // (the canvas's items, and the lines added here after them) whose boxes
+  // reach into it, by their numbers. A query looks only at the cells its
+  // box reaches.
+  struct Cell {
+    std::vector<std::uint32_t> texts, marks;
+  };
+  void catchUp() const;
+  void index(bool text, std::uint32_t number, const PageBox& box) const;
+  // The numbers of the texts or marks in the cells that box reaches, each
+  // once.
+  const std::vector<std::uint32_t>& near(bool texts, const PageBox& box) const;
+  bool crossed(const PageBox& ink) const;
+
+  const Canvas* draw_;
+  std::size_t firstMark_;
+  std::optional<PageBox> bounds_;
+  PageBox page_;
+  std::vector<Segment> added_;
+  mutable std::size_t itemsSeen_ = 0;
+  mutable std::size_t textsSeen_ = 0;
+  mutable std::vector<PageBox> texts_;
+  mutable std::vector<Cell> cells_;
+  mutable std::vector<std::uint32_t> seenTexts_, seenMarks_, seenAdded_;
+  mutable std::uint32_t visit_ = 0;
+  mutable std::vector<std::uint32_t> found_;
+};
+
+// One place a text may take: its point, its alignment, and how many rows
+// it lies from the figure's own place.
+struct TextSpot {
+  double x = 0, y = 0;
+  int align = AlignCentre;
+  int rank = 0;
+};
+
+// A text as placed: its lines, step apart downwards from the spot.
+struct PlacedText {
+  std::vector<std::string> lines;
+  TextSpot spot;
+  double step = 0;
+};
+
+// The boxes of a placed text's lines in the current font.
+std::vector<PageBox> PlacedBoxes(const Canvas& draw, const PlacedText& placed);
+
+// The place for text in the current font among the spots: the one of least
+// rank, a text whole on one line before one broken into lines (never more
+// than maxLines) at the same rank, and each extra line counting as a rank.
+// A text that another must follow (below, not empty) is placed with it as
+// its last line. nullopt when no spot is clear.
+std::optional<PlacedText> FindPlace(const Canvas& draw, const FreeRoom& room, std::string_view text,
+                                    std::span<const TextSpot> spots, double step, int maxLines,
+                                    double gap, std::string_view below = {});
+
+// Draws the lines of a placed text in the current font.
+void DrawPlaced(Canvas& draw, const PlacedText& placed);
+
+// Draws text at the first clear place among the spots, as FindPlace finds
+// it; where none is clear, whole at the first spot. The place it took.
+PlacedText PlaceText(Canvas& draw, const FreeRoom& room, std::string_view text,
+                     std::span<const TextSpot> spots, double step, int maxLines, double gap);
+
+// As PlaceText for a name. Where no spot holds it whole, the name is cut at
+// its front and keeps its end, which tells it from the others, after "…":
+// as much of it as one of the spots holds on one line. Where not even "…"
+// and its last character fit, that much stands at the first spot.
+PlacedText PlaceName(Canvas& draw, const FreeRoom& room, std::string_view name,
+                     std::span<const TextSpot> spots, double step, int maxLines, double gap,
+                     std::string_view below = {});
+
+// Spots from (x, y) by rows step apart: count of them, downwards when step
+// is positive and upwards when it is negative, ranked 0, 1, ...
+std::vector<TextSpot> RowSpots(double x, double y, int align, double step, int count);
+
+// A label of a stack of rows: centred on x, in its first row or below.
+struct RowText {
+  double x = 0;
+  std::string text;
+  int firstRow = 0;
+};
+
+// What a stack of labels took: rows from its base, the lowest y its lines
+// reach (the base without labels), and the row each label's first line
+// took, in the order the labels were given.
+struct RowsTaken {
+  int rows = 0;
+  double bottom = 0;
+  std::vector<int> rowOf;
+};
+
+// Draws the labels in order of x centred on their x, in rows step apart
+// below base (row r has its top at base − r step): each in the first row
+// from its own where it is clear, no more than extraRows below it, whole or
+// broken into at most maxLines lines; where none is clear, in its own row,
+// a name (names true) cut as PlaceName cuts it.
+RowsTaken PlaceRows(Canvas& draw, const FreeRoom& room, const std::vector<RowText>& labels,
+                    double base, double step, int extraRows, int maxLines, bool names);
+
+// The gap the figures keep between two texts in a row: a quarter of the
+// current font's size, along x.
+double TextGap(const Canvas& draw);
+
+}  // namespace girvane

@@ -1,0 +1,189 @@
+#include "figures/text_place.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "draw/text_metrics.h"
+
+namespace girvane {
+namespace {
+
+// A square page of 10000 units a side, one twip each, y upwards; texts 100
+// high in fixed metrics: a half-width character 50 wide, a full-width one
+// 100, a line 100 high.
+Canvas Page(const TextMetrics& metrics) {
+  Canvas c(metrics);
+  c.setLogicalWindow(0, 10000, 10000, -10000);
+  c.setPageSize(10000, 10000);
+  c.beginDrawing();
+  c.setFontSize(100);
+  return c;
+}
+
+TEST(TextBoxAt, TheInkedPartByAlignmentHangingFromItsPoint) {
+  FixedTextMetrics metrics;
+  Canvas c = Page(metrics);
+  struct Case {
+    int align;
+    std::string text;
+    double left, right;
+  } cases[] = {
+      {AlignStart, "ABCD", 1000, 1200},
+      {AlignCentre, "ABCD", 900, 1100},
+      {AlignEnd, "ABCD", 800, 1000},
+      {AlignStart, " R=1", 1050, 1200},    // a leading blank carries no ink
+      {AlignCentre, "仮設  ", 850, 1050},  // nor do trailing ones
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.text);
+    const PageBox box = TextBoxAt(c, 1000, 5000, k.align, k.text);
+    EXPECT_DOUBLE_EQ(box.left, k.left);
+    EXPECT_DOUBLE_EQ(box.right, k.right);
+    EXPECT_DOUBLE_EQ(box.top, 5000);
+    EXPECT_DOUBLE_EQ(box.bottom, 4900);
+  }
+}
+
+TEST(WrapText, AtTheLastBlankOfALineElseBetweenCharacters) {
+  FixedTextMetrics metrics;
+  Canvas c = Page(metrics);
+  struct Case {
+    std::string text;
+    double width;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"Node to node", 1000, {"Node to node"}},                  // fits
+      {"Node to node Length", 650, {"Node to node", "Length"}},  // at the blank
+      {"Node to node Length", 450, {"Node to", "node", "Length"}},
+      {"仮設支点ベント", 300, {"仮設支", "点ベン", "ト"}},  // between characters
+      {"仮設", 10, {"仮", "設"}},                           // one character stays whole
+      {"", 100, {""}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.text);
+    EXPECT_EQ(WrapText(c, k.text, k.width), k.lines);
+  }
+  EXPECT_EQ(WrapIntoLines(c, "仮設支点ベント第二", 3),
+            (std::vector<std::string>{"仮設支", "点ベン", "ト第二"}));
+}
+
+// What keeps a text out: another text within the gap, a line through its
+// ink, a disc, a filled area, the page's edge, narrower bounds; and what
+// does not: a line along its top edge (a value hanging from its dimension
+// line), a text a row away, marks drawn before the room's first mark.
+TEST(FreeRoom, TextsLinesMarksAndBounds) {
+  FixedTextMetrics metrics;
+  Canvas c = Page(metrics);
+  c.setTextAlign(AlignStart);
+  c.setCurrentX(1000);
+  c.setCurrentY(5000);
+  c.drawText("ABCD");  // 1000 .. 1200 by 4900 .. 5000
+  const FreeRoom room(c);
+  const double gap = 25;
+  EXPECT_FALSE(room.clear(PageBox{1100, 4900, 1300, 5000}, gap));  // over it
+  EXPECT_FALSE(room.clear(PageBox{1210, 4900, 1400, 5000}, gap));  // within the gap
+  EXPECT_TRUE(room.clear(PageBox{1230, 4900, 1400, 5000}, gap));
+  EXPECT_TRUE(room.clear(PageBox{1000, 4797, 1200, 4897}, gap));  // the row below
+  EXPECT_TRUE(room.clear(PageBox{1000, 4802, 1200, 4902}, gap));  // lines meet by 2 %
+
+  c.drawLine(3000, 4000, 3000, 6000);
+  c.drawLine(4000, 5000, 5000, 5000);
+  c.setFillStyle(FillSolid);
+  c.drawCircle(7000, 5000, 200);
+  const CanvasPoint area[] = {{8000, 4000}, {9000, 4000}, {9000, 6000}, {8000, 6000}};
+  c.drawPolygon(area);
+  EXPECT_FALSE(room.clear(PageBox{2900, 4900, 3100, 5000}, gap));  // a line through it
+  EXPECT_TRUE(room.clear(PageBox{3010, 4900, 3200, 5000}, gap));   // the line at its start
+  EXPECT_TRUE(room.clear(PageBox{4200, 4900, 4400, 5000}, gap));   // hangs from the line
+  EXPECT_FALSE(room.clear(PageBox{4200, 4950, 4400, 5050}, gap));  // the line through it
+  EXPECT_FALSE(room.clear(PageBox{7100, 4900, 7300, 5000}, gap));  // on the disc
+  EXPECT_TRUE(room.clear(PageBox{7250, 4900, 7450, 5000}, gap));
+  EXPECT_FALSE(room.clear(PageBox{8400, 4900, 8600, 5000}, gap));   // in the filled area
+  EXPECT_FALSE(room.clear(PageBox{9900, 4900, 10100, 5000}, gap));  // past the page
+
+  FreeRoom later(c, c.items().size());
+  EXPECT_TRUE(later.clear(PageBox{2900, 4900, 3100, 5000}, gap));   // drawn before it
+  EXPECT_FALSE(later.clear(PageBox{1100, 4900, 1300, 5000}, gap));  // texts always count
+  later.addLine(3000, 4000, 3000, 6000);
+  EXPECT_FALSE(later.clear(PageBox{2900, 4900, 3100, 5000}, gap));
+  later.setBounds({0, 4000, 10000, 6000});
+  EXPECT_FALSE(later.clear(PageBox{500, 3950, 700, 4050}, gap));
+}
+
+// The spot of least rank, whole before broken at one rank, each extra line
+// a rank more; none where nothing is clear.
+TEST(FindPlace, LeastRankWholeBeforeBroken) {
+  FixedTextMetrics metrics;
+  Canvas c = Page(metrics);
+  c.setTextAlign(AlignCentre);
+  c.setCurrentX(5000);
+  c.setCurrentY(5000);
+  c.drawText("XXXXXXXXXX");  // 4750 .. 5250 by 4900 .. 5000
+  const FreeRoom room(c);
+  const std::vector<TextSpot> rows = RowSpots(5000, 5000, AlignCentre, 110, 4);
+  // Taken in its own row: the next row.
+  auto placed = FindPlace(c, room, "仮設", rows, 110, 1, 25);
+  ASSERT_TRUE(placed);
+  EXPECT_EQ(placed->spot.rank, 1);
+  EXPECT_EQ(placed->lines, std::vector<std::string>{"仮設"});
+  // Broken into two lines by the page's edge (rank 0, a line more) before
+  // whole further down (rank 2); whole there where it may not break.
+  const std::vector<TextSpot> spots = {{9700, 5000, AlignStart, 0}, {5000, 4780, AlignCentre, 2}};
+  placed = FindPlace(c, room, "仮設支点", spots, 110, 2, 25);
+  ASSERT_TRUE(placed);
+  EXPECT_EQ(placed->lines, (std::vector<std::string>{"仮設", "支点"}));
+  EXPECT_DOUBLE_EQ(placed->spot.x, 9700);
+  placed = FindPlace(c, room, "仮設支点", spots, 110, 1, 25);
+  ASSERT_TRUE(placed);
+  EXPECT_EQ(placed->spot.rank, 2);
+  const TextSpot edge = spots.front();
+  EXPECT_FALSE(FindPlace(c, room, "仮設支点ベント", std::span(&edge, 1), 110, 2, 25));
+  // A text that must follow goes with it as its last line.
+  placed = FindPlace(c, room, "仮設", std::span(&edge, 1), 110, 1, 25, "R=1");
+  ASSERT_TRUE(placed);
+  EXPECT_EQ(placed->lines, (std::vector<std::string>{"仮設", "R=1"}));
+}
+
+// A name with no room whole keeps as much of its end as fits, after "…";
+// with none at all, "…" and its last character.
+TEST(PlaceName, CutAtItsFrontKeepingItsEnd) {
+  FixedTextMetrics metrics;
+  Canvas c = Page(metrics);
+  const FreeRoom room(c);
+  const TextSpot spot{9500, 5000, AlignStart, 0};  // room for 5 full-width characters
+  const PlacedText placed = PlaceName(c, room, "仮設支点ベント１", std::span(&spot, 1), 110, 1, 25);
+  EXPECT_EQ(placed.lines, std::vector<std::string>{"…ベント１"});
+  ASSERT_EQ(c.texts().size(), 1u);
+  EXPECT_EQ(c.texts()[0].text, "…ベント１");
+  const TextSpot none{9990, 5000, AlignStart, 0};
+  EXPECT_EQ(PlaceName(c, room, "仮設１", std::span(&none, 1), 110, 1, 25).lines,
+            std::vector<std::string>{"…１"});
+  // A value is never cut: with no room it stands whole where it belongs.
+  EXPECT_EQ(PlaceText(c, room, "123.456", std::span(&none, 1), 110, 1, 25).lines,
+            std::vector<std::string>{"123.456"});
+}
+
+// Labels in a row too close for their width take the next row in turn; the
+// row each took comes back in the order given.
+TEST(PlaceRows, NeighboursTakeTheRowsBelowInTurn) {
+  FixedTextMetrics metrics;
+  Canvas c = Page(metrics);
+  const FreeRoom room(c);
+  const std::vector<RowText> labels = {
+      {1300, "N2", 0}, {1000, "N1", 0}, {1100, "N15", 0}, {3000, "N3", 0}, {4000, "", 1}};
+  const RowsTaken taken = PlaceRows(c, room, labels, 5000, 110, 3, 1, false);
+  EXPECT_EQ(taken.rowOf, (std::vector<int>{0, 0, 1, 0, 1}));
+  EXPECT_EQ(taken.rows, 2);
+  EXPECT_DOUBLE_EQ(taken.bottom, 5000 - 110 - 100);
+  ASSERT_EQ(c.texts().size(), 5u);  // the empty one too
+  for (const CanvasText& t : c.texts()) {
+    if (t.text == "N15") {
+      EXPECT_DOUBLE_EQ(t.y, 4890);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace girvane
