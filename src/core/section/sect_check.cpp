@@ -83,7 +83,7 @@ bool Unwritten(const MaxForceRecord& record) {
 // and panels as they are now.
 bool TablesCurrent(const DataSet& ds, Byte state) {
   const ModelCounts made = ds.SectCheckCounts[0];
-  const ModelCounts now = SectCheckCountsOf(ds);
+  const ModelCounts now = ModelCountsOf(ds);
   return made.MemberCount == now.MemberCount && made.SectionCount == now.SectionCount &&
          made.BlockCount == now.BlockCount && made.PanelCount == now.PanelCount &&
          SectCheckTablesFit(ds, state);
@@ -200,7 +200,7 @@ bool CalcSectCheck(DataSet& ds, Ui& ui, Byte state) {
     const int states[] = {state};
     if (!DeriveLRibRuns(ds, ui, states)) return false;
   }
-  ds.SectCheckCounts[state] = SectCheckCountsOf(ds);
+  ds.SectCheckCounts[state] = ModelCountsOf(ds);
   ds.SectCheckFactors[state] = {ds.BridgeType, ds.UnevenFactorM, ds.UnevenFactorS};
 
   for (std::size_t i = 0; i < chain->Stages.size(); ++i) {

@@ -6,10 +6,6 @@
 
 namespace girvane {
 
-ModelCounts SectCheckCountsOf(const DataSet& ds) {
-  return ModelCountsOf(ds);
-}
-
 bool AllocSectCheck(DataSet& ds) {
   if (ds.SectionCount <= 0 || ds.BlockCount <= 0 || ds.MemberCount <= 0) return false;
   const auto sections = static_cast<std::size_t>(ds.SectionCount);
@@ -28,7 +24,7 @@ bool AllocSectCheck(DataSet& ds) {
     ds.SectResultPanel.resize(2, count, panels, 3);
     ds.ResistPanel.resize(2, count, panels, 3);
   }
-  const ModelCounts counts = SectCheckCountsOf(ds);
+  const ModelCounts counts = ModelCountsOf(ds);
   ds.SectCheckCounts = {counts, counts};
   return true;
 }

@@ -4,10 +4,6 @@
 
 namespace girvane {
 
-// The model counts the section-check tables and their inputs belong to:
-// every count of the project as it is now (ModelCountsOf).
-ModelCounts SectCheckCountsOf(const DataSet& ds);
-
 // Allocates the eight section-check tables afresh, all zero, for the current
 // counts (the panel tables only when the main-girder run is not empty, else
 // they stay as they are), discarding the results of both states, and records

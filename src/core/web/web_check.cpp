@@ -5,7 +5,6 @@
 
 #include "analysis/step_forces.h"
 #include "model/webs_apart.h"
-#include "section/sect_check_alloc.h"
 #include "web/web_auto_reinforce.h"
 #include "web/web_check_texts.h"
 #include "web/web_panel_checks.h"
@@ -28,12 +27,6 @@ bool WebRowsHeld(const DataSet& ds, Byte web) {
   for (Long i = 0; i < ds.WebPanelCount; ++i)
     if (!(ds.WebPanels(web, static_cast<std::size_t>(i)) == WebPanelRecord{})) return true;
   return false;
-}
-
-ModelCounts WebCheckCountsOf(const DataSet& ds) {
-  ModelCounts counts = SectCheckCountsOf(ds);
-  counts.WebPanelCount = ds.WebPanelCount;
-  return counts;
 }
 
 }  // namespace
@@ -107,7 +100,7 @@ bool CalcWebCheck(DataSet& ds, Ui& ui, Byte state) {
   } else {
     CalcWebAsInput(ds, state);
   }
-  ds.WebCheckCounts[state] = WebCheckCountsOf(ds);
+  ds.WebCheckCounts[state] = ModelCountsOf(ds);
   ds.WebCheckMethod[state] = ds.LowerCheckMethod;
   ds.WebCheckConditions[state] = {ds.UnevenFactorM, ds.UnevenFactorS, ds.UnevenFactorR,
                                   ds.LowerFlangeInReaction};

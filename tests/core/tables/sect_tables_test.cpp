@@ -165,7 +165,7 @@ TEST(SectResistTable, WithoutLocationsOnlyTheTitlesNamingTheKind) {
   DataSet ds = Checked();
   ds.SectionCount = 0;
   // The forces and the check made without sections.
-  ds.ForceCounts = ds.SectCheckCounts[0] = SectCheckCountsOf(ds);
+  ds.ForceCounts = ds.SectCheckCounts[0] = ModelCountsOf(ds);
   const Sheet s = Resist(ds, LocationKind::Sections);
   EXPECT_EQ(s.rowCount(), 2);
   EXPECT_EQ(s.text(1, 1), "断面");
