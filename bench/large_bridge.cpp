@@ -13,7 +13,7 @@
 #include "analysis/tip_height.h"
 #include "even_bridge.h"
 #include "model/dataset.h"
-#include "section/sect_check_alloc.h"
+#include "model/model_counts.h"
 
 namespace girvane::bench {
 
@@ -110,7 +110,7 @@ const DataSet& WithSectionResults() {
                                                 d.ResistNode.storage(), d.ResistPanel.storage()})
       for (ResistRecord& r : table)
         for (ResistCase& c : r.Cases) c.Exceeds = ++n % 97 == 0 ? 0 : 1;
-    d.SectCheckCounts[0] = SectCheckCountsOf(d);
+    d.SectCheckCounts[0] = ModelCountsOf(d);
     return d;
   }();
   return ds;

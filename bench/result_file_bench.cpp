@@ -77,7 +77,7 @@ void BM_ResultFileRead(benchmark::State& state) {
     state.PauseTiming();
     DataSet ds = Input();
     state.ResumeTiming();
-    if (ReadResultFile(ds, path) || ds.CalcDone[1] != 1) state.SkipWithError("read failed");
+    if (ReadResultFile(ds, path).error || ds.CalcDone[1] != 1) state.SkipWithError("read failed");
   }
   std::remove(path.c_str());
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * ResultFileSize()));

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "section/sect_check_alloc.h"
+#include "model/model_counts.h"
 
 namespace girvane::bench {
 
@@ -59,7 +59,7 @@ DataSet CheckedWebBridge() {
     }
   }
   ds.Members[kMembers].NodeName = std::to_string(kMembers + 1);
-  ds.SectCheckCounts[0] = SectCheckCountsOf(ds);
+  ds.SectCheckCounts[0] = ModelCountsOf(ds);
   ds.SectCheckFactors[0] = {1, 1.0, 1.0};
   ds.CalcDone[2] = 1;
   ds.UnevenFactorM = ds.UnevenFactorS = ds.UnevenFactorR = 1.0;

@@ -26,7 +26,7 @@ using namespace girvane::bench;
 // Project files the benchmarks never touch.
 struct NoFiles : ProjectFiles {
   bool openProjectFile(const std::string&, DataSet&, Ui&) override { return false; }
-  void readResultFile(const std::string&, DataSet&) override {}
+  bool readResultFile(const std::string&, DataSet&) override { return true; }
   void writeProjectFiles(const std::string&, const std::string&, const DataSet&) override {}
   void restoreNowDir(AppState&, Ui&) override {}
   void saveNowDir(const AppState&) override {}

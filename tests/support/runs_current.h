@@ -3,7 +3,7 @@
 // has, with their results shown: what the commands leave after they ran.
 #include "analysis/step_model.h"
 #include "model/dataset.h"
-#include "section/sect_check_alloc.h"
+#include "model/model_counts.h"
 
 namespace girvane::testing {
 
@@ -12,10 +12,10 @@ namespace girvane::testing {
 // are; their result statuses 1.
 inline void MarkRunsCurrent(DataSet& ds, int lastDone) {
   for (int k = 0; k <= lastDone; ++k) ds.CalcDone[static_cast<std::size_t>(k)] = 1;
-  ds.StepModelCounts = ds.ForceCounts = StepModelCountsOf(ds);
+  ds.StepModelCounts = ds.ForceCounts = ModelCountsOf(ds);
   for (std::size_t s = 0; s < 2; ++s) {
-    ds.SectCheckCounts[s] = SectCheckCountsOf(ds);
-    ds.WebCheckCounts[s] = SectCheckCountsOf(ds);
+    ds.SectCheckCounts[s] = ModelCountsOf(ds);
+    ds.WebCheckCounts[s] = ModelCountsOf(ds);
     ds.WebCheckCounts[s].WebPanelCount = ds.WebPanelCount;
   }
   if (lastDone >= 0) ds.OutputStatus[1] = ds.OutputStatus[8] = 1;

@@ -141,7 +141,7 @@ void SetStiffeners(DataSet& ds) {
 class NoProjectFiles : public ProjectFiles {
  public:
   bool openProjectFile(const std::string&, DataSet&, Ui&) override { return false; }
-  void readResultFile(const std::string&, DataSet&) override {}
+  bool readResultFile(const std::string&, DataSet&) override { return true; }
   void writeProjectFiles(const std::string&, const std::string&, const DataSet&) override {}
   void restoreNowDir(AppState&, Ui&) override {}
   void saveNowDir(const AppState&) override {}
@@ -239,6 +239,14 @@ const DataSet& WebCheckedSample() {
     CalculateSampleProject(ds, quiet);
     RunSampleCommands(ds, quiet, {CalcCommand::SectCheck, CalcCommand::WebCheck});
     return ds;
+  }();
+  return sample;
+}
+
+const DataSet& SixCommandsSample() {
+  static const DataSet sample = [] {
+    QuietUi quiet;
+    return SampleAfterSixCommands(quiet, 0);
   }();
   return sample;
 }

@@ -39,6 +39,10 @@ DataSet SampleAfterSixCommands(Ui& ui, int reinforceMode);
 // made once: every result window has something to show.
 const DataSet& WebCheckedSample();
 
+// The sample after all six commands, the web check after reinforcement by
+// hand (mode 0), made once.
+const DataSet& SixCommandsSample();
+
 // Names of the files in examples/ relative to the source tree.
 inline constexpr const char* kSampleDataFile = "examples/sample.gsv";
 inline constexpr const char* kSampleResultFile = "examples/sample.gso";

@@ -265,7 +265,7 @@ void SetAutoScale5(AxisScaleRecord& scale, double max, double min) {
 }
 
 bool StepModelsCurrent(const DataSet& ds) {
-  return SameModelCounts(ds.StepModelCounts, StepModelCountsOf(ds)) && StepModelArraysFit(ds);
+  return SameModelCounts(ds.StepModelCounts, ModelCountsOf(ds)) && StepModelArraysFit(ds);
 }
 
 bool StepForcesCurrent(const DataSet& ds) {
@@ -297,7 +297,9 @@ StepForceResult CalcStepForce(DataSet& ds, Ui& ui) {
   if (!result.FailedSteps.empty()) return result;
 
   SetForceScales(ds, extremes);
-  ds.ForceCounts = ds.StepModelCounts;
+  // Every count as it is now: the envelopes that follow are collected for
+  // the sections, the main-girder run and its stiffener panels of this run.
+  ds.ForceCounts = ModelCountsOf(ds);
   result.Ok = true;
   return result;
 }

@@ -45,17 +45,6 @@ void AllocateStepArrays(DataSet& ds) {
 
 }  // namespace
 
-ModelCounts StepModelCountsOf(const DataSet& ds) {
-  ModelCounts counts;
-  counts.MemberCount = ds.MemberCount;
-  counts.BlockCount = ds.BlockCount;
-  counts.SupportCount = ds.SupportCount;
-  counts.CarriageCount = ds.CarriageCount;
-  counts.WeightCount = ds.WeightCount;
-  counts.StepCount = ds.StepCount;
-  return counts;
-}
-
 bool MakeStepModel(DataSet& ds, Ui& ui) {
   auto fail = [&ui](std::string_view text, std::string_view title) {
     if (!text.empty()) ui.message(text, title, Icon::Error);
@@ -71,7 +60,7 @@ bool MakeStepModel(DataSet& ds, Ui& ui) {
   }
   ds.StepCount = *count;
   AllocateStepArrays(ds);
-  ds.StepModelCounts = StepModelCountsOf(ds);
+  ds.StepModelCounts = ModelCountsOf(ds);
 
   if (const std::optional<StepTableError> error = CutStepRows(ds))
     return fail(error->Text, error->Title);

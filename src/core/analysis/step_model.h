@@ -1,8 +1,8 @@
 #pragma once
 // The launching steps with their beam models, built in one run from the step
 // table and the girder and launching set-up.
-#include "ui/ui.h"
 #include "model/dataset.h"
+#include "ui/ui.h"
 
 namespace girvane {
 
@@ -14,11 +14,5 @@ namespace girvane {
 // wrong list number with the title "エラー", an input that cannot be used
 // with the title "計算エラー").
 bool MakeStepModel(DataSet& ds, Ui& ui);
-
-// The counts the step arrays are sized by, taken from the data set as it is
-// now: members, blocks, fixed supports, carriages, counterweights and steps
-// (the other fields 0). A run stores them in StepModelCounts; results built
-// on the step models are current while the two agree.
-ModelCounts StepModelCountsOf(const DataSet& ds);
 
 }  // namespace girvane

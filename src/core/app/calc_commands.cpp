@@ -278,9 +278,14 @@ void CalcSectCheckCommand(ShellContext& ctx, Byte state) {
   }
   if (!Confirmed(ui, texts.question)) return;
   // Envelopes collected for other sections, blocks or members than the
-  // current ones are not checked, and the results stay as they are.
+  // current ones are not checked, and the results stay as they are; so do
+  // they when the check would be refused for its factors.
   if (!SectCheckEnvelopesCurrent(ds)) {
     ShowError(ui, kStaleResultsText, kStaleResultsTitle);
+    return;
+  }
+  if (std::string_view text = SectCheckFactorRefusal(ds); !text.empty()) {
+    ShowError(ui, text, kSectCheckErrorTitle);
     return;
   }
 

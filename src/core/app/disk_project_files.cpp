@@ -12,14 +12,22 @@ bool DiskProjectFiles::openProjectFile(const std::string& path, DataSet& ds, Ui&
   return OpenProjectFile(ds, path, ui);
 }
 
-void DiskProjectFiles::readResultFile(const std::string& path, DataSet& ds) {
-  if (auto error = ReadResultFile(ds, path)) throw FileFailure(*error);
+bool DiskProjectFiles::readResultFile(const std::string& path, DataSet& ds) {
+  const ResultsRead read = ReadResultFile(ds, path);
+  if (read.error) throw FileFailure(*read.error);
+  return !read.mismatched;
 }
 
 void DiskProjectFiles::writeProjectFiles(const std::string& dataPath, const std::string& resultPath,
                                          const DataSet& ds) {
   const ProjectFilesWritten written = WriteProjectFiles(ds, dataPath, resultPath);
-  if (written.dataError) throw FileFailure(*written.dataError);
+  if (written.dataError) {
+    switch (written.oldResults) {
+      case OldResults::Kept: throw FileFailure(*written.dataError);
+      case OldResults::NotMoved: throw ResultsNotMovedFailure(*written.dataError);
+      case OldResults::NotPutBack: throw ResultsNotPutBackFailure(*written.dataError);
+    }
+  }
   if (written.resultError) throw ResultFileFailure(*written.resultError);
 }
 

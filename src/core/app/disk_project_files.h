@@ -10,7 +10,7 @@ class DiskProjectFiles : public ProjectFiles {
   explicit DiskProjectFiles(SettingsStore& settings) : settings_(settings) {}
 
   bool openProjectFile(const std::string& path, DataSet& ds, Ui& ui) override;
-  void readResultFile(const std::string& path, DataSet& ds) override;
+  bool readResultFile(const std::string& path, DataSet& ds) override;
   void writeProjectFiles(const std::string& dataPath, const std::string& resultPath,
                          const DataSet& ds) override;
   void restoreNowDir(AppState& app, Ui& ui) override;

@@ -18,8 +18,9 @@ namespace girvane {
 
 namespace {
 
-void ReportError(Ui& ui, const char* commandText, const FileError& error) {
-  ui.status(errorText(commandText, error.number(), error.description()));
+// The error text, after what the command has to say of it first.
+void ReportError(Ui& ui, const char* commandText, const FileError& error, const char* before = "") {
+  ui.status(before + errorText(commandText, error));
 }
 
 void ReportCancelled(Ui& ui, const char* commandText) {
@@ -75,6 +76,12 @@ Written WriteProject(ShellContext& ctx, const std::string& path, const char* com
     ctx.files.writeProjectFiles(path, resultPath, ctx.ds);
   } catch (const ResultFileFailure& failure) {
     written.resultError = failure.error();
+  } catch (const ResultsNotMovedFailure& failure) {
+    ReportError(ctx.ui, commandText, failure.error(), ResultsNotMovedText);
+    return written;
+  } catch (const ResultsNotPutBackFailure& failure) {
+    ReportError(ctx.ui, commandText, failure.error(), ResultsNotPutBackText);
+    return written;
   } catch (const FileFailure& failure) {
     ReportError(ctx.ui, commandText, failure.error());
     return written;
@@ -215,12 +222,13 @@ bool LoadProject(ShellContext& ctx, const std::string& path) {
   auto loaded = std::make_unique<DataSet>();
   std::string resultPath = GetSubFileName(path);
   std::optional<FileError> resultError;
+  bool resultsFit = true;
   {
     BusyPointer busy(ctx.ui);
     InitGlobal(*loaded);
     if (!ctx.files.openProjectFile(path, *loaded, ctx.ui)) return false;
     try {
-      ctx.files.readResultFile(resultPath, *loaded);
+      resultsFit = ctx.files.readResultFile(resultPath, *loaded);
     } catch (const FileFailure& failure) {
       // The input was read whole; the results that could not be read are
       // marked not available by the reader, and the user is told.
@@ -236,7 +244,7 @@ bool LoadProject(ShellContext& ctx, const std::string& path) {
   if (resultError)
     ReportError(ctx.ui, OpenErrorText, *resultError);
   else
-    ctx.ui.status(path + "のﾌｧｲﾙを開きました。");
+    ctx.ui.status(path + "のﾌｧｲﾙを開きました。" + (resultsFit ? "" : ResultsMismatchText));
   ResetOutStatus(ctx.ds);
   ShowProjectMenus(ctx);
   ctx.shell.caption = ProjectCaption(path);

@@ -17,6 +17,17 @@ inline constexpr const char* SaveErrorText = "上書き保存：エラー番号"
 inline constexpr const char* StiffenersNotSavedText =
     "補剛材の入力は未確認のため保存されませんでした。";
 inline constexpr const char* ResultsNotSavedText = "計算結果ﾌｧｲﾙは保存されませんでした。";
+// What a failed save puts before its error text when the old results file
+// could not be moved out of the new data file's way (nothing was saved), or
+// could not be put back after the data file failed.
+inline constexpr const char* ResultsNotMovedText =
+    "計算結果ﾌｧｲﾙを移動できなかったため、保存しませんでした。";
+inline constexpr const char* ResultsNotPutBackText =
+    "計算結果ﾌｧｲﾙを元に戻せなかったため、前のデータﾌｧｲﾙは計算結果なしで残っています。";
+// What Open adds after its success text when the results file beside the
+// data file was written for another state of the project.
+inline constexpr const char* ResultsMismatchText =
+    "計算結果ﾌｧｲﾙがデータﾌｧｲﾙと合わないため、計算結果は読み込みませんでした。";
 // The status text after New.
 inline constexpr const char* NewDoneText = "新規作成しました。";
 

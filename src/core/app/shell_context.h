@@ -28,11 +28,15 @@ struct ProjectFiles {
   // user has then been told why (message box or status text).
   virtual bool openProjectFile(const std::string& path, DataSet& ds, Ui& ui) = 0;
   // The results file beside it; a missing file means a project without
-  // results. These two throw FileFailure for what the command reports.
-  virtual void readResultFile(const std::string& path, DataSet& ds) = 0;
+  // results. False when the file does not fit the data file: none of it was
+  // taken. These two throw FileFailure for what the command reports.
+  virtual bool readResultFile(const std::string& path, DataSet& ds) = 0;
   // Writes the data file and the results file as a pair. A failure of the
-  // data file changes nothing and throws FileFailure; a failure of the
-  // results file leaves the new data file without results and throws
+  // data file changes nothing and throws FileFailure (ResultsNotMovedFailure
+  // when the old results could not be moved out of its way; and
+  // ResultsNotPutBackFailure, after which the old data file stands without
+  // results, when they could not be put back); a failure of the results
+  // file leaves the new data file without results and throws
   // ResultFileFailure.
   virtual void writeProjectFiles(const std::string& dataPath, const std::string& resultPath,
                                  const DataSet& ds) = 0;

@@ -75,19 +75,36 @@ std::string temporaryPrefix(const std::string& target) {
   return target + ".tmp";
 }
 
-void syncFolder(const std::string& folder) {
-  int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folderFd >= 0) {
-    (void)fsync(folderFd);
-    ::close(folderFd);
-  }
+// What the gate says of a call: 0 to make it, else the errno it fails with.
+int refusal(const FileCallGate& gate, FileCall call, const std::string& path) {
+  return gate ? gate(call, path) : 0;
+}
+
+// A fresh name beside target for a temporary file of this process.
+std::string temporaryName(const std::string& target) {
+  return temporaryPrefix(target) + std::to_string(getpid()) + "-" +
+         std::to_string(temporaryCounter.fetch_add(1));
+}
+
+// rename and unlink through the gate: 0, or the errno of the failure.
+int gatedRename(const FileCallGate& gate, const std::string& from, const std::string& to) {
+  if (int refused = refusal(gate, FileCall::Rename, to)) return refused;
+  errno = 0;
+  if (std::rename(from.c_str(), to.c_str()) == 0) return 0;
+  return errno != 0 ? errno : EIO;
+}
+
+int gatedRemove(const FileCallGate& gate, const std::string& path) {
+  if (int refused = refusal(gate, FileCall::Remove, path)) return refused;
+  return ::unlink(path.c_str()) == 0 ? 0 : errno;
 }
 
 }  // namespace
 
 std::optional<FileError> stageFileInPieces(
     const std::string& path,
-    const std::function<std::optional<FileError>(const PutPiece&)>& produce, StagedFile& staged) {
+    const std::function<std::optional<FileError>(const PutPiece&)>& produce, StagedFile& staged,
+    const FileCallGate& gate) {
   staged = {};
   if (path.empty()) return FileError{ErrorCode::CannotOpen, {}};
   const std::string target = resolvedTarget(path);
@@ -108,26 +125,28 @@ std::optional<FileError> stageFileInPieces(
   std::string temporary;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temporary = temporaryPrefix(target) + std::to_string(getpid()) + "-" +
-                std::to_string(temporaryCounter.fetch_add(1));
+    temporary = temporaryName(target);
+    if (int refused = refusal(gate, FileCall::CreateTemporary, temporary)) return failure(refused);
     fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) return failure(errno);
   }
   if (fd < 0) return FileError{ErrorCode::CannotOpen, {}};
 
-  int error = 0;
+  int error = refusal(gate, FileCall::WriteTemporary, temporary);
   if (exists) (void)fchmod(fd, existing.st_mode & 07777);
   std::optional<FileError> refused;
   try {
-    refused = produce([fd, &error](std::string_view piece) {
-      if (error == 0 && !writeAll(fd, piece)) error = errno != 0 ? errno : EIO;
-      return error == 0;
-    });
+    if (error == 0)
+      refused = produce([fd, &error](std::string_view piece) {
+        if (error == 0 && !writeAll(fd, piece)) error = errno != 0 ? errno : EIO;
+        return error == 0;
+      });
   } catch (...) {
     ::close(fd);
     ::unlink(temporary.c_str());
     throw;
   }
+  if (!refused && error == 0) error = refusal(gate, FileCall::FlushTemporary, temporary);
   if (!refused && error == 0 && fsync(fd) != 0) error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;
   if (refused || error != 0) {
@@ -139,39 +158,69 @@ std::optional<FileError> stageFileInPieces(
 }
 
 std::optional<FileError> stageFile(const std::string& path, std::string_view content,
-                                   StagedFile& staged) {
+                                   StagedFile& staged, const FileCallGate& gate) {
   return stageFileInPieces(
       path,
       [content](const PutPiece& put) -> std::optional<FileError> {
         put(content);
         return std::nullopt;
       },
-      staged);
+      staged, gate);
 }
 
-std::optional<FileError> putStagedFile(StagedFile& staged, const RenameFile& rename) {
+std::optional<FileError> putStagedFile(StagedFile& staged, const FileCallGate& gate) {
   if (staged.temporary.empty()) return FileError{ErrorCode::CannotOpen, {}};
   const std::string temporary = std::exchange(staged.temporary, {});
-  errno = 0;
-  if (rename(temporary.c_str(), staged.target.c_str()) != 0) {
-    const int error = errno != 0 ? errno : EIO;
+  if (int error = gatedRename(gate, temporary, staged.target)) {
     ::unlink(temporary.c_str());
     return failure(error);
   }
   return std::nullopt;
 }
 
-void syncStagedFolder(const StagedFile& staged) {
-  if (!staged.target.empty()) syncFolder(folderOf(staged.target));
+void syncFolderOf(const std::string& path, const FileCallGate& gate) {
+  if (path.empty()) return;
+  const std::string folder = folderOf(path);
+  if (refusal(gate, FileCall::FlushFolder, folder) != 0) return;
+  int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd >= 0) {
+    (void)fsync(folderFd);
+    ::close(folderFd);
+  }
 }
 
 std::optional<FileError> commitStagedFile(StagedFile& staged) {
-  if (auto error = putStagedFile(
-          staged, [](const char* from, const char* to) { return std::rename(from, to); }))
-    return error;
+  const std::string target = staged.target;
+  if (auto error = putStagedFile(staged)) return error;
   // Make the rename itself durable.
-  syncStagedFolder(staged);
+  syncFolderOf(target);
   return std::nullopt;
+}
+
+std::optional<FileError> parkFile(const std::string& path, ParkedFile& parked,
+                                  const FileCallGate& gate) {
+  parked = {resolvedTarget(path), {}};
+  const std::string temporary = temporaryName(parked.target);
+  const int error = gatedRename(gate, parked.target, temporary);
+  if (error == ENOENT) return std::nullopt;  // nothing stood there
+  if (error != 0) return failure(error);
+  parked.parked = temporary;
+  return std::nullopt;
+}
+
+std::optional<FileError> unparkFile(ParkedFile& parked, const FileCallGate& gate) {
+  if (parked.parked.empty()) return std::nullopt;
+  if (int error = gatedRename(gate, parked.parked, parked.target)) return failure(error);
+  parked.parked.clear();
+  return std::nullopt;
+}
+
+bool removeParkedFile(ParkedFile& parked, const FileCallGate& gate) {
+  if (parked.parked.empty()) return true;
+  const int error = gatedRemove(gate, parked.parked);
+  if (error != 0 && error != ENOENT) return false;
+  parked.parked.clear();
+  return true;
 }
 
 void discardStagedFile(StagedFile& staged) {
@@ -185,7 +234,7 @@ std::optional<FileError> writeFileAtomically(const std::string& path, std::strin
   return commitStagedFile(staged);
 }
 
-void removeStaleTemporaries(const std::string& path) {
+void removeStaleTemporaries(const std::string& path, const FileCallGate& gate) {
   if (path.empty()) return;
   const std::string target = resolvedTarget(path);
   const std::string folder = folderOf(target);
@@ -205,10 +254,10 @@ void removeStaleTemporaries(const std::string& path) {
     };
     if (!allDigits(pidText) || !allDigits(counter) || pidText.size() > 9) continue;
     const pid_t pid = static_cast<pid_t>(std::stol(std::string(pidText)));
-    if (pid == getpid()) continue;
-    if (::kill(pid, 0) == 0 || errno != ESRCH) continue;  // that process still runs
+    if (pid != getpid() && (::kill(pid, 0) == 0 || errno != ESRCH))
+      continue;  // that process still runs
     const std::string stale = (folder == "/" ? "" : folder) + "/" + std::string(name);
-    ::unlink(stale.c_str());
+    (void)gatedRemove(gate, stale);
   }
   ::closedir(dir);
 }

@@ -11,6 +11,21 @@
 
 namespace girvane {
 
+// The file-system calls of a save that change what stands on disk or make
+// it durable. Before each one the save asks its gate, when it has one: 0
+// lets the call be made; any other value is taken as the call's failure
+// with that errno, and the call is not made. (Tests fail a call, or end the
+// program, there; the program itself hands no gate.)
+enum class FileCall {
+  CreateTemporary,
+  WriteTemporary,
+  FlushTemporary,
+  Rename,
+  Remove,
+  FlushFolder
+};
+using FileCallGate = std::function<int(FileCall call, const std::string& path)>;
+
 // nullopt on success.
 std::optional<FileError> writeFileAtomically(const std::string& path, std::string_view content);
 
@@ -22,7 +37,7 @@ struct StagedFile {
   std::string temporary;  // "" once committed or discarded
 };
 std::optional<FileError> stageFile(const std::string& path, std::string_view content,
-                                   StagedFile& staged);
+                                   StagedFile& staged, const FileCallGate& gate = {});
 // The same with the content handed over in pieces, so that a large file
 // need not be held whole in memory: produce calls put with each piece in
 // turn (a piece need only live during the call); put returns false once the
@@ -31,23 +46,35 @@ std::optional<FileError> stageFile(const std::string& path, std::string_view con
 using PutPiece = std::function<bool(std::string_view)>;
 std::optional<FileError> stageFileInPieces(
     const std::string& path,
-    const std::function<std::optional<FileError>(const PutPiece&)>& produce, StagedFile& staged);
+    const std::function<std::optional<FileError>(const PutPiece&)>& produce, StagedFile& staged,
+    const FileCallGate& gate = {});
 std::optional<FileError> commitStagedFile(StagedFile& staged);
 void discardStagedFile(StagedFile& staged);
 
-// The commit in two steps, for files whose renames should follow one another
-// closely: putStagedFile renames the staged file over its target (a failure
-// removes the temporary and leaves the target as it was), syncStagedFolder
-// then makes the renames in the target's folder durable. The rename follows
-// std::rename's contract (0, or nonzero with errno set); tests hand in one
-// that fails.
-using RenameFile = std::function<int(const char* from, const char* to)>;
-std::optional<FileError> putStagedFile(StagedFile& staged, const RenameFile& rename);
-void syncStagedFolder(const StagedFile& staged);
+// The commit in two steps, for files that must change in a given order:
+// putStagedFile renames the staged file over its target (a failure removes
+// the temporary and leaves the target as it was), syncFolderOf then makes
+// the renames in a file's folder durable.
+std::optional<FileError> putStagedFile(StagedFile& staged, const FileCallGate& gate = {});
+void syncFolderOf(const std::string& path, const FileCallGate& gate = {});
 
-// Removes the temporary files that a write of path left behind when the
-// program was ended in the middle of it (those of processes no longer
-// running).
-void removeStaleTemporaries(const std::string& path);
+// A file moved out of its place, under a temporary name beside it, so that
+// it can be put back or thrown away. A file that was not there is parked as
+// nothing: putting it back and throwing it away then do nothing.
+struct ParkedFile {
+  std::string target;  // the file the link named, when the path was a symbolic link
+  std::string parked;  // "" when nothing was moved
+};
+std::optional<FileError> parkFile(const std::string& path, ParkedFile& parked,
+                                  const FileCallGate& gate = {});
+std::optional<FileError> unparkFile(ParkedFile& parked, const FileCallGate& gate = {});
+// False when the parked file could not be removed; it then stays under its
+// temporary name, which no reader takes, until removeStaleTemporaries.
+bool removeParkedFile(ParkedFile& parked, const FileCallGate& gate = {});
+
+// Removes the temporary files that a write of path left behind: those of
+// processes no longer running, when the program was ended in the middle of
+// it, and this process's own (its saves run one at a time).
+void removeStaleTemporaries(const std::string& path, const FileCallGate& gate = {});
 
 }  // namespace girvane

@@ -27,4 +27,20 @@ class ResultFileFailure : public FileFailure {
   const char* what() const noexcept override { return "results file not saved"; }
 };
 
+// A save that stopped before the data file because the old results file
+// could not be moved out of its way: nothing was saved.
+class ResultsNotMovedFailure : public FileFailure {
+ public:
+  using FileFailure::FileFailure;
+  const char* what() const noexcept override { return "old results file not moved"; }
+};
+
+// A save whose data file could not be put in place, and whose old results
+// file could not be put back: the old data file stands without results.
+class ResultsNotPutBackFailure : public FileFailure {
+ public:
+  using FileFailure::FileFailure;
+  const char* what() const noexcept override { return "old results file not put back"; }
+};
+
 }  // namespace girvane

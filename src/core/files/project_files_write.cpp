@@ -1,70 +1,57 @@
 #include "files/project_files_write.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-
 #include "files/data_file_writer.h"
 #include "files/file_failure.h"
 #include "files/result_file_writer.h"
 
 namespace girvane {
-namespace {
-
-// Results that do not belong to the data file beside them go. Should the
-// file refuse to go, it is emptied instead: an empty results file holds no
-// results.
-void RemoveOldResults(const std::string& path) {
-  if (path.empty()) return;
-  if (::unlink(path.c_str()) == 0 || errno == ENOENT) return;
-  const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-  if (fd >= 0) ::close(fd);
-}
-
-}  // namespace
 
 ProjectFilesWritten WriteProjectFiles(const DataSet& ds, const std::string& dataPath,
-                                      const std::string& resultPath) {
-  return WriteProjectFiles(ds, dataPath, resultPath,
-                           [](const char* from, const char* to) { return std::rename(from, to); });
-}
-
-ProjectFilesWritten WriteProjectFiles(const DataSet& ds, const std::string& dataPath,
-                                      const std::string& resultPath, const RenameFile& rename) {
-  removeStaleTemporaries(dataPath);
-  removeStaleTemporaries(resultPath);
+                                      const std::string& resultPath, const FileCallGate& gate) {
+  removeStaleTemporaries(dataPath, gate);
+  removeStaleTemporaries(resultPath, gate);
 
   StagedFile data;
   try {
-    if (auto error = stageFile(dataPath, DataFileBytes(ds), data)) return {error, {}};
+    if (auto error = stageFile(dataPath, DataFileBytes(ds), data, gate)) return {error};
   } catch (const FileFailure& failure) {
-    return {failure.error(), {}};
+    return {failure.error()};
   }
-
   StagedFile results;
   std::optional<FileError> resultError;
   if (resultPath.empty()) {
     resultError = FileError{ErrorCode::CannotOpen, {}};
   } else {
-    resultError = StageResultFile(ds, resultPath, results);
+    resultError = StageResultFile(ds, resultPath, results, gate);
   }
-  // (A results file reached through a symbolic link is replaced where it
-  // lies, and the link stays.)
-  const std::string oldResults = results.temporary.empty() ? resultPath : results.target;
 
-  // Nothing old is touched before the new data file stands.
-  if (auto error = putStagedFile(data, rename)) {
-    discardStagedFile(results);
-    return {error, {}};
+  // The old results leave before the new data file comes: from then on the
+  // old data file stands without results until the new pair does.
+  ParkedFile oldResults;
+  if (!resultPath.empty()) {
+    if (auto error = parkFile(resultPath, oldResults, gate)) {
+      discardStagedFile(data);
+      discardStagedFile(results);
+      return {error, OldResults::NotMoved};
+    }
+    if (!oldResults.parked.empty()) syncFolderOf(oldResults.target, gate);
   }
-  if (!resultError) resultError = putStagedFile(results, rename);
-  if (resultError) RemoveOldResults(oldResults);
-  // Make the renames durable (the folders are mostly one and the same).
-  syncStagedFolder(data);
-  syncStagedFolder(results);
-  return {{}, resultError};
+
+  if (auto error = putStagedFile(data, gate)) {
+    discardStagedFile(results);
+    const bool putBack = !unparkFile(oldResults, gate).has_value();
+    syncFolderOf(oldResults.target, gate);
+    return {error, putBack ? OldResults::Kept : OldResults::NotPutBack};
+  }
+  // The new data file is durable before any results take their place beside it.
+  syncFolderOf(data.target, gate);
+
+  if (!resultError) resultError = putStagedFile(results, gate);
+  // Should the old results refuse to go, they stay under their temporary
+  // name, which no reader takes, and the next save removes them.
+  (void)removeParkedFile(oldResults, gate);
+  syncFolderOf(oldResults.target, gate);
+  return {{}, OldResults::Kept, resultError};
 }
 
 }  // namespace girvane

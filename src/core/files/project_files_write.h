@@ -1,7 +1,11 @@
 #pragma once
-// Saves a project's two files, the data file and the results file beside it,
-// so that a failed save loses nothing of the pair on disk, and a data file
-// never stands beside results of another state of the project.
+// Saves a project's two files, the data file and the results file beside it.
+// A results file holds no model counts and can be read only beside the data
+// file it was written with, so at no moment of a save, nor after a save that
+// failed or was ended at any point, does a data file stand beside results
+// written for another state of the project: what stands is the old pair, the
+// old data file without results, the new data file without results, or the
+// new pair. Losing results is accepted: a calculation gives them again.
 #include <optional>
 #include <string>
 
@@ -11,26 +15,36 @@
 
 namespace girvane {
 
+// What became of the old results file when the new data file could not be
+// put in place.
+enum class OldResults {
+  Kept,       // it stands beside the old data file as before
+  NotMoved,   // it could not be moved out of the way: nothing was saved
+  NotPutBack  // it was moved, and could not be put back: the old data file
+              // stands without results
+};
+
 // How far a save came.
 struct ProjectFilesWritten {
-  // The data file could not be written or put in place: both old files are
-  // on disk as they were.
+  // The new data file is not in place: the old data file stands (see
+  // oldResults for the results beside it).
   std::optional<FileError> dataError;
+  OldResults oldResults = OldResults::Kept;
   // The new data file stands, but its results file could not be written or
-  // put in place; the old results file has been removed.
+  // put in place: it stands without results.
   std::optional<FileError> resultError;
 };
 
-// Both files are written to temporary files first; then the data file is
-// renamed into place, and only once it stands is the results file renamed
-// over the old one (right after it, so that a program ended between the two
-// has the shortest time to do so). Temporary files an interrupted save of
-// these two files left behind are removed first. An empty resultPath counts
-// as a results file that cannot be written.
+// Both files are written to temporary files first. Then the old results
+// file is moved out of the way (a temporary name beside it), the data file
+// is put in place, and only then the new results file; the old results are
+// removed once the new pair stands, or put back when the data file could not
+// be put in place. Each step is made durable before the next. Temporary
+// files an earlier save of these files left behind are removed first. An
+// empty resultPath counts as a results file that cannot be written. A
+// results file reached through a symbolic link is replaced where it lies,
+// and the link stays.
 ProjectFilesWritten WriteProjectFiles(const DataSet& ds, const std::string& dataPath,
-                                      const std::string& resultPath);
-// The same with the renames done by rename.
-ProjectFilesWritten WriteProjectFiles(const DataSet& ds, const std::string& dataPath,
-                                      const std::string& resultPath, const RenameFile& rename);
+                                      const std::string& resultPath, const FileCallGate& gate = {});
 
 }  // namespace girvane

@@ -2,7 +2,6 @@
 
 #include "analysis/step_forces.h"
 #include "files/result_file_layout.h"
-#include "section/sect_check_alloc.h"
 
 namespace girvane {
 
@@ -48,29 +47,9 @@ bool Done(const DataSet& ds, int index) {
   return ds.CalcDone[static_cast<std::size_t>(index)] == 1;
 }
 
-// The counts that size the step model and the section forces.
-bool SameLaunchCounts(const ModelCounts& made, const DataSet& ds) {
-  return made.MemberCount == ds.MemberCount && made.BlockCount == ds.BlockCount &&
-         made.SupportCount == ds.SupportCount && made.CarriageCount == ds.CarriageCount &&
-         made.WeightCount == ds.WeightCount && made.StepCount == ds.StepCount;
-}
-
-}  // namespace
-
-bool SectCountsCurrent(const DataSet& ds, Byte state) {
-  if (state > 1) return false;
-  ModelCounts made = ds.SectCheckCounts[state];
-  // The web panel rows are no concern of the section check.
-  made.WebPanelCount = 0;
-  return made == SectCheckCountsOf(ds);
-}
-
-bool WebCountsCurrent(const DataSet& ds, Byte state) {
-  if (state > 1) return false;
-  return ds.WebCheckCounts[state].WebPanelCount == ds.WebPanelCount;
-}
-
-namespace {
+// The blocks of the results file: 0 step model, 1 section forces, 2 section
+// check, 3 web check.
+constexpr int StepBlock = 0, ForceBlock = 1, SectBlock = 2, WebBlock = 3;
 
 // Whether a part of the force command has marked its results available.
 bool AnyForceResultMarked(const DataSet& ds) {
@@ -86,21 +65,27 @@ ResultAvailability ResultsAvailable(const DataSet& ds) {
   auto& shown = a.shown;
   auto at = [](ResultRun run) { return static_cast<std::size_t>(run); };
 
-  // Shown: by the done flags and the counts the results were made for.
-  shown[at(ResultRun::Steps)] = Done(ds, 0) && SameLaunchCounts(ds.StepModelCounts, ds);
+  // Shown: by the done flags, and by the counts the results were made for
+  // against the counts now, as far as they shape the run's block of the
+  // results file and the blocks before it.
+  const ModelCounts now = ModelCountsOf(ds);
+  auto fits = [&now](const ModelCounts& made, int block) {
+    return SameResultLayout(made, now, block);
+  };
+  shown[at(ResultRun::Steps)] = Done(ds, 0) && fits(ds.StepModelCounts, StepBlock);
   // Each part of the force command makes its results available as it
   // finishes (their statuses tell which), so a run that stopped part way
   // still shows what it finished; once a later step run has marked them all
   // not available, results of the same counts are not shown again.
-  shown[at(ResultRun::Forces)] = shown[at(ResultRun::Steps)] &&
-                                 SameLaunchCounts(ds.ForceCounts, ds) &&
+  shown[at(ResultRun::Forces)] = shown[at(ResultRun::Steps)] && fits(ds.ForceCounts, ForceBlock) &&
                                  (Done(ds, 1) || AnyForceResultMarked(ds));
   for (Byte state = 0; state < 2; ++state)
-    shown[at(SectRun(state))] =
-        Done(ds, 2 + state) && shown[at(ResultRun::Forces)] && SectCountsCurrent(ds, state);
+    shown[at(SectRun(state))] = Done(ds, 2 + state) && shown[at(ResultRun::Forces)] &&
+                                fits(ds.SectCheckCounts[state], SectBlock);
   const bool sections = shown[at(ResultRun::SectBefore)] || shown[at(ResultRun::SectAfter)];
   for (Byte state = 0; state < 2; ++state)
-    shown[at(WebRun(state))] = Done(ds, 4 + state) && sections && WebCountsCurrent(ds, state);
+    shown[at(WebRun(state))] =
+        Done(ds, 4 + state) && sections && fits(ds.WebCheckCounts[state], WebBlock);
 
   // The blocks the next save writes: each while the one before is written,
   // its runs are shown and done, and its arrays have the shapes the reader

@@ -3,10 +3,12 @@
 // saved: the one answer that the navigation tree, the menus, the result
 // windows, the print dialog, the report and the results-file writer share.
 //
-// A run's results count while the run is done and the counts they were made
-// for are the project's counts now: the results the next save writes.
-// Editing a value keeps them; changing a count that sizes them does not,
-// since the file could not be read back with the new counts.
+// A run's results count while the run is done and every count and range
+// that shapes their block of the results file, or a block before it, is as
+// it was when they were made: the results the next save writes. Editing a
+// value keeps them; changing such a count (or the main-girder run, or its
+// stiffener panels) does not, since the file could not be read back with
+// the new counts, or its values would stand at other places.
 #include <array>
 
 #include "model/dataset.h"
@@ -47,11 +49,6 @@ bool RunAvailable(const DataSet& ds, ResultRun run);
 // The section forces shown, and their step arrays holding every step and
 // support the force views and chapters read.
 bool ForcesShown(const DataSet& ds);
-
-// Whether the counts a section-check state was made for are the counts now.
-bool SectCountsCurrent(const DataSet& ds, Byte state);
-// Whether the rows of the web panel table are those a web-check state checked.
-bool WebCountsCurrent(const DataSet& ds, Byte state);
 
 // The result statuses as the tree, the menus and the result windows use
 // them: a status of 1 whose results are not available is 5; every other code

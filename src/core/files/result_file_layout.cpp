@@ -12,34 +12,70 @@ std::size_t Size(Long count) {
 
 }  // namespace
 
-ResultCounts ResultCountsOf(const DataSet& ds, Long stepCount) {
+ResultCounts ResultCountsOf(const ModelCounts& counts) {
   ResultCounts c;
-  c.Steps = Size(stepCount) + 1;
-  c.S = Size(ds.SupportCount);
-  c.C = Size(ds.CarriageCount);
-  c.W = Size(ds.WeightCount);
-  c.B = Size(ds.BlockCount);
-  c.M = Size(ds.MemberCount);
-  c.Sections = Size(ds.SectionCount);
-  c.Mains = Size(MainGirderMemberCount(ds));
-  c.V = Size(ds.WebPanelCount);
+  c.Steps = Size(counts.StepCount) + 1;
+  c.S = Size(counts.SupportCount);
+  c.C = Size(counts.CarriageCount);
+  c.W = Size(counts.WeightCount);
+  c.B = Size(counts.BlockCount);
+  c.M = Size(counts.MemberCount);
+  c.Sections = Size(counts.SectionCount);
+  c.Mains = Size(MainGirderMemberCount(counts.MainGirderFirst, counts.MainGirderLast));
+  c.V = Size(counts.WebPanelCount);
   return c;
 }
 
-ModelCounts CurrentModelCounts(const DataSet& ds) {
-  ModelCounts counts;
-  counts.MemberCount = ds.MemberCount;
-  counts.SectionCount = ds.SectionCount;
-  counts.BlockCount = ds.BlockCount;
-  counts.SupportCount = ds.SupportCount;
-  counts.CarriageCount = ds.CarriageCount;
-  counts.WeightCount = ds.WeightCount;
-  const std::size_t mains = ResultCountsOf(ds, 0).Mains;
-  for (std::size_t m = 0; m < mains && m < ds.StiffPanels.size(); ++m)
-    counts.PanelCount += ds.StiffPanels[m].PanelCount;
-  counts.StepCount = ds.StepCount;
-  counts.WebPanelCount = ds.WebPanelCount;
-  return counts;
+ResultCounts ResultCountsOf(const DataSet& ds, Long stepCount) {
+  ResultCounts c = ResultCountsOf(ModelCountsOf(ds));
+  c.Steps = Size(stepCount) + 1;
+  return c;
+}
+
+namespace {
+
+// The shapes of every array of a block, in file order.
+class ShapeList {
+ public:
+  template <typename Owner, typename A>
+  void array(A Owner::*, const ResultShape& shape) {
+    shapes.push_back(shape);
+  }
+  template <typename Owner>
+  Long count(Long Owner::*) {
+    return 0;  // held in the file, alike for both
+  }
+  template <typename Owner, typename T>
+  void list(std::vector<T> Owner::*, std::size_t) {}
+  Byte flag(Byte value) { return value; }
+  template <typename Owner, typename A>
+  void blank(A Owner::*, const ResultShape& shape) {
+    shapes.push_back(shape);
+  }
+
+  std::vector<ResultShape> shapes;
+};
+
+std::vector<ResultShape> BlockShapes(const ResultCounts& c, int lastBlock) {
+  ShapeList v;
+  VisitStepModelBlock(v, c);
+  if (lastBlock >= 1) VisitForceBlock(v, c);
+  if (lastBlock >= 2) VisitSectionBlock(v, c, true);
+  if (lastBlock >= 3) {
+    VisitWebBlock(v, c, Byte{0});
+    VisitWebGuide(v, c);
+  }
+  return v.shapes;
+}
+
+}  // namespace
+
+bool SameResultLayout(const ModelCounts& made, const ModelCounts& now, int lastBlock) {
+  if (BlockShapes(ResultCountsOf(made), lastBlock) != BlockShapes(ResultCountsOf(now), lastBlock))
+    return false;
+  if (lastBlock < 1) return true;
+  return made.MainGirderFirst == now.MainGirderFirst && made.MainGirderLast == now.MainGirderLast &&
+         made.PanelCounts == now.PanelCounts;
 }
 
 std::size_t ResultElementCount(const ResultShape& shape, std::size_t rank) {

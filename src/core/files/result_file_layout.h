@@ -44,10 +44,16 @@ struct ResultCounts {
 };
 
 ResultCounts ResultCountsOf(const DataSet& ds, Long stepCount);
+// The same for the counts a calculation was made for.
+ResultCounts ResultCountsOf(const ModelCounts& counts);
 
-// Every count of the project as it is now; the reader records these as the
-// counts the section and web results were made for.
-ModelCounts CurrentModelCounts(const DataSet& ds);
+// Whether results made for the counts `made` still have their place in the
+// blocks 0 to lastBlock of the file for the counts `now`: every array of
+// these blocks has the shape the layout gives it for both (so the file
+// could be read back), and from the section forces on, the main-girder run
+// and its stiffener panels, by which envelopes and section results are kept,
+// are the same.
+bool SameResultLayout(const ModelCounts& made, const ModelCounts& now, int lastBlock);
 
 // ---- Containers -------------------------------------------------------
 

@@ -50,16 +50,11 @@ void ResultReadSession::checkStepModel() {
 
 int ResultReadSession::commitTo(DataSet& ds) {
   if (!cut_ && !in_.atEnd()) leftOver_ = true;
-  if (leftOver_ || !stepCountRead_) return 0;
-  int blocks = 0;
-  while (blocks < ResultBlockCount && whole_[blocks]) ++blocks;
-  // A file that ends inside its first block is damaged: its StepCount has
-  // no step model to go with it.
-  if (cut_ && blocks == 0) return 0;
+  if (mismatched() || !stepCountRead_) return 0;
   ds.StepCount = stage_.StepCount;
-  for (int b = 0; b < blocks; ++b)
+  for (int b = 0; b < blocksRead_; ++b)
     for (ResultCommit& commit : commits_[b]) commit(ds, stage_);
-  return blocks;
+  return blocksRead_;
 }
 
 namespace {
@@ -99,7 +94,7 @@ void ReadResultVer3To6(ResultReadSession& s, Byte version) {
     return;
   }
   stage.WebGuideOn = 1;
-  s.extendBlock(3, [&c](auto& v) { VisitWebGuide(v, c); });
+  s.readBlock(3, [&c](auto& v) { VisitWebGuide(v, c); });
 }
 
 // The file keeps no record of the lower-side method a state was checked
@@ -173,12 +168,12 @@ void MarkBlocksRead(DataSet& ds, int blocks, Byte version, const ResultStage& st
     ds.OutputStatus[1] = 1;
     if (version >= 3) ds.OutputStatus[8] = 1;  // older files hold the overturning in block 2
     ds.CalcDone[0] = 1;
-    ds.StepModelCounts = StepModelCountsOf(ds);
+    ds.StepModelCounts = ModelCountsOf(ds);
   }
   if (blocks >= 2) {
     ds.CalcDone[1] = 1;
     SetAll(&ds.OutputStatus[2], &ds.OutputStatus[8], 1);
-    ds.ForceCounts = StepModelCountsOf(ds);
+    ds.ForceCounts = ModelCountsOf(ds);
   }
   if (blocks >= 3) {
     ds.CalcDone[2] = 1;
@@ -188,8 +183,8 @@ void MarkBlocksRead(DataSet& ds, int blocks, Byte version, const ResultStage& st
     if (reinforced) ds.CalcDone[3] = 1;
     ds.SectOutputStatus[0] = 1;
     ds.SectOutputStatus[1] = 1;
-    ds.SectCheckCounts[0] = CurrentModelCounts(ds);
-    if (reinforced) ds.SectCheckCounts[1] = CurrentModelCounts(ds);
+    ds.SectCheckCounts[0] = ModelCountsOf(ds);
+    if (reinforced) ds.SectCheckCounts[1] = ModelCountsOf(ds);
     // The file does not keep the conditions of the check: take the current ones.
     const SectCheckApplied applied{ds.BridgeType, ds.UnevenFactorM, ds.UnevenFactorS};
     ds.SectCheckFactors[0] = applied;
@@ -201,8 +196,8 @@ void MarkBlocksRead(DataSet& ds, int blocks, Byte version, const ResultStage& st
     ds.WebOutputStatus[0] = 1;
     ds.WebOutputStatus[1] = 1;
     ds.SectStructStatus = 1;
-    ds.WebCheckCounts[0] = CurrentModelCounts(ds);
-    if (ds.CalcDone[5] == 1) ds.WebCheckCounts[1] = CurrentModelCounts(ds);
+    ds.WebCheckCounts[0] = ModelCountsOf(ds);
+    if (ds.CalcDone[5] == 1) ds.WebCheckCounts[1] = ModelCountsOf(ds);
     ds.WebCheckMethod[0] = WebCheckMethodOfRecords(ds, 0);
     if (ds.CalcDone[5] == 1) ds.WebCheckMethod[1] = WebCheckMethodOfRecords(ds, 1);
     ds.WebCheckConditions[0] = WebCheckConditionsOfRecords(ds, 0);
@@ -260,9 +255,10 @@ void ResetResultStatus(DataSet& ds) {
   SetAll(&ds.WebDataReady[1], &ds.WebDataReady[9], 0);
 }
 
-int ReadResultBytes(DataSet& ds, std::string_view bytes) {
+ResultsRead ReadResults(DataSet& ds, std::string_view bytes) {
   ResetResultStatus(ds);
-  int blocks = 0;
+  ResultsRead read;
+  int& blocks = read.blocks;
   if (!bytes.empty()) {
     const auto version = static_cast<Byte>(bytes[0]);
     ResultReadSession session(ds, bytes.substr(1));
@@ -278,6 +274,7 @@ int ReadResultBytes(DataSet& ds, std::string_view bytes) {
     }
     if (known) {
       blocks = session.commitTo(ds);
+      read.mismatched = session.mismatched();
       MarkBlocksRead(ds, blocks, version, session.stage());
       // Blocks the project could not save again as they are (an older file
       // without what the current format keeps with them) are not offered:
@@ -290,17 +287,23 @@ int ReadResultBytes(DataSet& ds, std::string_view bytes) {
     }
   }
   ds.ResultFileVersion = CurrentResultFileVersion;
-  return blocks;
+  return read;
 }
 
-std::optional<FileError> ReadResultFile(DataSet& ds, const std::string& path) {
+int ReadResultBytes(DataSet& ds, std::string_view bytes) {
+  return ReadResults(ds, bytes).blocks;
+}
+
+ResultsRead ReadResultFile(DataSet& ds, const std::string& path) {
   ResetResultStatus(ds);
   ds.ResultFileVersion = CurrentResultFileVersion;
-  if (path.empty()) return std::nullopt;
+  if (path.empty()) return {};
   std::optional<FileError> error;
   std::optional<std::string> content = FileContent(path, error);
-  if (content) ReadResultBytes(ds, *content);
-  return error;
+  ResultsRead read;
+  if (content) read = ReadResults(ds, *content);
+  read.error = error;
+  return read;
 }
 
 }  // namespace girvane

@@ -4,17 +4,19 @@
 //
 // The file holds no sizes; every array is sized from the counts of the data
 // set, which must hold the data file saved with it. Each block is checked to
-// fit the bytes that remain before anything is allocated for it. A block the
-// file ends inside is dropped with every later one; a file with bytes left
-// over after its last block was written for other counts, and none of its
-// blocks is taken. Dropped results stay marked not available; the input is
-// never touched.
+// fit the bytes that remain before anything is allocated for it. The file is
+// taken only when it ends exactly where one of its blocks ends, as laid out
+// for the data set's counts and the counts the file holds itself; a file
+// that ends inside a block, goes on after its last block or holds what no
+// file for these counts holds was written for other counts (a damaged file
+// cannot be told from one), and none of its blocks is taken. Results not
+// taken stay marked not available; the input is never touched.
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "ui/error_table.h"
 #include "model/dataset.h"
+#include "ui/error_table.h"
 
 namespace girvane {
 
@@ -22,14 +24,25 @@ namespace girvane {
 // anything is read.
 void ResetResultStatus(DataSet& ds);
 
+// What reading a results file came to.
+struct ResultsRead {
+  // Blocks taken over (0 to 4): those the project could save again as they
+  // are; the statuses of the others stay "not available".
+  int blocks = 0;
+  // The file does not fit the data set's counts: none of it was taken. (No
+  // file, an empty file and a file of an unknown version are no mismatch.)
+  bool mismatched = false;
+  // The file exists but could not be read.
+  std::optional<FileError> error;
+};
+
 // Reads the content of a results file (version byte first) into ds.
-// Returns the number of blocks taken over (0 to 4): those the project could
-// save again as they are; the statuses of the others stay "not available".
+ResultsRead ReadResults(DataSet& ds, std::string_view bytes);
+// The same, giving the blocks taken.
 int ReadResultBytes(DataSet& ds, std::string_view bytes);
 
 // Resets the result statuses and reads the file at path when there is one.
 // A missing file (or an empty path) means a project without results.
-// nullopt on success; the failure when the file exists but cannot be read.
-std::optional<FileError> ReadResultFile(DataSet& ds, const std::string& path);
+ResultsRead ReadResultFile(DataSet& ds, const std::string& path);
 
 }  // namespace girvane

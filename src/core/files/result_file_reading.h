@@ -1,9 +1,12 @@
 #pragma once
 // The machinery the readers of every results-file version share. A file is
-// read block by block into a staging copy; a block counts only when it was
-// read whole. When the reading stops, the whole blocks are taken over into
-// the data set, unless bytes are left over after the last block: then the
-// file was written for other counts, and nothing of it is taken.
+// read block by block into a staging copy. When the reading stops, the
+// blocks read are taken over into the data set only when the file ended
+// exactly where one of them ends: a file that ends inside a block, holds
+// bytes after its last block or holds what no file for these counts holds
+// was written for other counts (or damaged, which cannot be told apart), and
+// nothing of it is taken.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -136,11 +139,6 @@ class ResultReadSession {
   template <typename Body>
   bool readBlock(int block, Body&& body);
 
-  // Reads more of a block already read whole; when the file ends inside it,
-  // the block no longer counts.
-  template <typename Body>
-  bool extendBlock(int block, Body&& body);
-
   void addCommit(int block, ResultCommit commit) { commits_[block].push_back(std::move(commit)); }
 
   // The file goes on where it should have ended, or holds what no file
@@ -151,10 +149,12 @@ class ResultReadSession {
   // they index; counts beyond them show a file of other counts.
   void checkStepModel();
 
-  // Takes the whole blocks over into ds (see the header comment) and
-  // returns how many blocks were taken. StepCount is taken too, unless the
-  // file is damaged before the first block ended.
+  // Takes the blocks read over into ds (see the header comment) and returns
+  // how many were taken; StepCount is taken with them. Nothing is taken from
+  // a file that does not fit.
   int commitTo(DataSet& ds);
+  // After commitTo: whether the file did not fit the counts it was read with.
+  bool mismatched() const { return cut_ || leftOver_; }
 
  private:
   class Reading;
@@ -166,7 +166,7 @@ class ResultReadSession {
   bool stepCountRead_ = false;
   bool cut_ = false;
   bool leftOver_ = false;
-  std::array<bool, ResultBlockCount> whole_{};
+  int blocksRead_ = 0;
   std::vector<const void*> taken_;  // stage members with a commit
   std::array<std::vector<ResultCommit>, ResultBlockCount> commits_{};
 };
@@ -279,19 +279,9 @@ bool ResultReadSession::readBlock(int block, Body&& body) {
     body(reading);
   } catch (const ResultFileShort&) {
     cut_ = true;
-    commits_[block].clear();
     return false;
   }
-  whole_[block] = true;
-  return true;
-}
-
-template <typename Body>
-bool ResultReadSession::extendBlock(int block, Body&& body) {
-  if (!readBlock(block, body)) {
-    whole_[block] = false;
-    return false;
-  }
+  blocksRead_ = std::max(blocksRead_, block + 1);
   return true;
 }
 

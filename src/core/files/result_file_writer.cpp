@@ -157,9 +157,9 @@ std::optional<FileError> WriteResultBytes(const DataSet& ds, const ResultByteWri
 }
 
 std::optional<FileError> StageResultFile(const DataSet& ds, const std::string& path,
-                                         StagedFile& staged) {
+                                         StagedFile& staged, const FileCallGate& gate) {
   return stageFileInPieces(
-      path, [&ds](const PutPiece& put) { return WriteResultBytes(ds, put); }, staged);
+      path, [&ds](const PutPiece& put) { return WriteResultBytes(ds, put); }, staged, gate);
 }
 
 std::optional<FileError> WriteResultFile(const DataSet& ds, const std::string& path) {

@@ -38,7 +38,7 @@ std::optional<FileError> WriteResultBytes(const DataSet& ds, const ResultByteWri
 // The file written through WriteResultBytes into a temporary file beside
 // path, to be put in place with commitStagedFile.
 std::optional<FileError> StageResultFile(const DataSet& ds, const std::string& path,
-                                         StagedFile& staged);
+                                         StagedFile& staged, const FileCallGate& gate = {});
 
 // Writes the file atomically. On failure the file that stood at path is
 // removed, so no results of another state of the project stay beside the

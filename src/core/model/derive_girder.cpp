@@ -75,7 +75,11 @@ void SetMainGirderRange(DataSet& ds) {
 }
 
 Long MainGirderMemberCount(const GirderInput& in) {
-  const std::int64_t count = std::int64_t{in.MainGirderLast} - in.MainGirderFirst + 1;
+  return MainGirderMemberCount(in.MainGirderFirst, in.MainGirderLast);
+}
+
+Long MainGirderMemberCount(Long first, Long last) {
+  const std::int64_t count = std::int64_t{last} - first + 1;
   if (count <= 0) return 0;
   return static_cast<Long>(std::min<std::int64_t>(count, std::numeric_limits<Long>::max()));
 }

@@ -26,6 +26,7 @@ void SetMainGirderRange(DataSet& ds);
 // Members of the main-girder run, MainGirderFirst to MainGirderLast (0 when
 // the run is empty), counted without overflow whatever a file brought.
 Long MainGirderMemberCount(const GirderInput& in);
+Long MainGirderMemberCount(Long first, Long last);
 
 // True when the main-girder run lies within the member table, is empty, or
 // is the run 0 to 0 of a girder without members.

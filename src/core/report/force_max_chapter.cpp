@@ -100,7 +100,7 @@ void PrintForceMax(ReportContext& ctx, Byte& start, bool english) {
   PrintChapterHeading(ctx, ItemTabForceMax, title);
   AddOutlineTag(ctx, 1, title);
   // The envelopes must belong to the model as it is now.
-  if (!ForcesShown(ds) || !MaxForceTableCurrent(ds)) {
+  if (!ForcesShown(ds)) {
     PrintResultsOutdated(ctx, english);
     return;
   }

@@ -83,7 +83,7 @@ bool Unwritten(const MaxForceRecord& record) {
 // and panels as they are now.
 bool TablesCurrent(const DataSet& ds, Byte state) {
   const ModelCounts made = ds.SectCheckCounts[0];
-  const ModelCounts now = SectCheckCountsOf(ds);
+  const ModelCounts now = ModelCountsOf(ds);
   return made.MemberCount == now.MemberCount && made.SectionCount == now.SectionCount &&
          made.BlockCount == now.BlockCount && made.PanelCount == now.PanelCount &&
          SectCheckTablesFit(ds, state);
@@ -153,6 +153,12 @@ bool PanelEnvelopesCurrent(const DataSet& ds) {
   return true;
 }
 
+std::string_view SectCheckFactorRefusal(const DataSet& ds) {
+  if (!(ds.UnevenFactorM > 0.0)) return kUnevenFactorMText;
+  if (!(ds.UnevenFactorS > 0.0)) return kUnevenFactorSText;
+  return "";
+}
+
 bool CalcSectCheck(DataSet& ds, Ui& ui, Byte state) {
   if (state > 1) return false;
   if (state == 1 && ds.CalcDone[2] == 0) {
@@ -168,14 +174,8 @@ bool CalcSectCheck(DataSet& ds, Ui& ui, Byte state) {
     ui.message(kStaleResultsText, kStaleResultsTitle, Icon::Error);
     return false;
   }
-  // A factor of 0 or less would zero every stress, pass every point and then
-  // divide the resisting values by it.
-  if (!(ds.UnevenFactorM > 0.0)) {
-    ui.message(kUnevenFactorMText, kSectCheckErrorTitle, Icon::Error);
-    return false;
-  }
-  if (!(ds.UnevenFactorS > 0.0)) {
-    ui.message(kUnevenFactorSText, kSectCheckErrorTitle, Icon::Error);
+  if (std::string_view text = SectCheckFactorRefusal(ds); !text.empty()) {
+    ui.message(text, kSectCheckErrorTitle, Icon::Error);
     return false;
   }
   if (allocate) {
@@ -200,7 +200,7 @@ bool CalcSectCheck(DataSet& ds, Ui& ui, Byte state) {
     const int states[] = {state};
     if (!DeriveLRibRuns(ds, ui, states)) return false;
   }
-  ds.SectCheckCounts[state] = SectCheckCountsOf(ds);
+  ds.SectCheckCounts[state] = ModelCountsOf(ds);
   ds.SectCheckFactors[state] = {ds.BridgeType, ds.UnevenFactorM, ds.UnevenFactorS};
 
   for (std::size_t i = 0; i < chain->Stages.size(); ++i) {

@@ -33,6 +33,12 @@ bool SectCheckEnvelopesCurrent(const DataSet& ds);
 // current ends.
 bool PanelEnvelopesCurrent(const DataSet& ds);
 
+// The message when a non-uniformity factor is 0 or less, which the check
+// refuses (it would zero every stress, pass every point and then divide the
+// resisting values by it); "" when both are above 0. The commands ask it
+// before they clear any result.
+std::string_view SectCheckFactorRefusal(const DataSet& ds);
+
 // Runs the check and reports every failure in a message box; true when every
 // stage succeeded. Refuses, changing nothing: a state-1 run before the check
 // without reinforcement is complete; envelopes (or, when the tables are

@@ -6,21 +6,6 @@
 
 namespace girvane {
 
-ModelCounts SectCheckCountsOf(const DataSet& ds) {
-  ModelCounts counts;
-  counts.MemberCount = ds.MemberCount;
-  counts.SectionCount = ds.SectionCount;
-  counts.BlockCount = ds.BlockCount;
-  counts.SupportCount = ds.SupportCount;
-  counts.CarriageCount = ds.CarriageCount;
-  counts.WeightCount = ds.WeightCount;
-  const Long mains = MainGirderMemberCount(ds);
-  for (Long k = 0; k < mains && static_cast<std::size_t>(k) < ds.StiffPanels.size(); ++k)
-    counts.PanelCount += ds.StiffPanels[static_cast<std::size_t>(k)].PanelCount;
-  counts.StepCount = ds.StepCount;
-  return counts;
-}
-
 bool AllocSectCheck(DataSet& ds) {
   if (ds.SectionCount <= 0 || ds.BlockCount <= 0 || ds.MemberCount <= 0) return false;
   const auto sections = static_cast<std::size_t>(ds.SectionCount);
@@ -39,7 +24,7 @@ bool AllocSectCheck(DataSet& ds) {
     ds.SectResultPanel.resize(2, count, panels, 3);
     ds.ResistPanel.resize(2, count, panels, 3);
   }
-  const ModelCounts counts = SectCheckCountsOf(ds);
+  const ModelCounts counts = ModelCountsOf(ds);
   ds.SectCheckCounts = {counts, counts};
   return true;
 }

@@ -4,11 +4,6 @@
 
 namespace girvane {
 
-// The model counts the section-check tables and their inputs belong to:
-// members, sections, blocks, supports, carriages, counterweights, stiffener
-// panels of the main girder and steps.
-ModelCounts SectCheckCountsOf(const DataSet& ds);
-
 // Allocates the eight section-check tables afresh, all zero, for the current
 // counts (the panel tables only when the main-girder run is not empty, else
 // they stay as they are), discarding the results of both states, and records

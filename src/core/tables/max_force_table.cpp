@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "files/result_availability.h"
 #include "section/check_locations.h"
 #include "tables/table_cells.h"
 
@@ -12,10 +13,6 @@ namespace {
 
 constexpr int kCols = 7;
 constexpr std::array<const char*, 5> kCases = {"Mmax", "Mmin", "Smax", "Smin", "Rmax"};
-
-std::size_t Count(Long count) {
-  return static_cast<std::size_t>(std::max<Long>(count, 0));
-}
 
 std::string StepText(const MaxForceCase& c, const ValueFormat& posFormat) {
   if (c.Advance == 0) return std::to_string(c.Step);
@@ -40,30 +37,13 @@ void Layout(Sheet& sheet, LocationKind kind, int rows) {
 
 }  // namespace
 
-bool MaxForceTableCurrent(const DataSet& ds) {
-  if (ds.MaxForceSect.rows() != Count(ds.SectionCount) + 1 || ds.MaxForceSect.cols() < 3)
-    return false;
-  if (ds.MaxForceBlock.rows() != Count(ds.BlockCount) + 1 || ds.MaxForceBlock.cols() < 2)
-    return false;
-  if (ds.MaxForceNode.rows() != Count(ds.MemberCount) + 1 || ds.MaxForceNode.cols() < 3)
-    return false;
-  const Long mains = MainGirderMemberCount(ds);
-  if (mains == 0) return true;
-  const auto& panels = ds.MaxForcePanel;
-  if (panels.extent(0) != Count(mains) + 1 || panels.extent(2) < 3) return false;
-  for (Long k = 0; k < mains && static_cast<std::size_t>(k) < ds.StiffPanels.size(); ++k)
-    if (Count(ds.StiffPanels[static_cast<std::size_t>(k)].PanelCount) > panels.extent(1))
-      return false;
-  return true;
-}
-
 void ReplaceEmptyMaxForceFormats(DataSet& ds) {
   if (ds.TabMaxForceFmtPos.empty()) ds.TabMaxForceFmtPos = "0.0000";
   if (ds.TabMaxForceFmtForce.empty()) ds.TabMaxForceFmtForce = "0.000";
 }
 
 void BuildMaxForceTable(Sheet& sheet, const DataSet& ds, LocationKind kind) {
-  if (!MaxForceTableCurrent(ds)) {
+  if (!ForcesShown(ds)) {
     SetStaleSheet(sheet);
     return;
   }

@@ -10,14 +10,11 @@
 
 namespace girvane {
 
-// False when the envelopes were collected for other sections, blocks,
-// members or stiffener panels than the model has now.
-bool MaxForceTableCurrent(const DataSet& ds);
-
 // Empty formats of the table become their defaults, in the data set.
 void ReplaceEmptyMaxForceFormats(DataSet& ds);
 
-// The layout and the values of one kind, or the stale sheet.
+// The layout and the values of one kind, or the stale sheet while the
+// section forces are not shown.
 void BuildMaxForceTable(Sheet& sheet, const DataSet& ds, LocationKind kind);
 
 // "/l最大・最小断面力（断面）/n" and "最大・最小断面力（断面）".

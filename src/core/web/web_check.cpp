@@ -6,7 +6,6 @@
 #include "analysis/step_forces.h"
 #include "files/web_check_apart.h"
 #include "model/webs_apart.h"
-#include "section/sect_check_alloc.h"
 #include "web/web_auto_reinforce.h"
 #include "web/web_check_texts.h"
 #include "web/web_panel_checks.h"
@@ -29,12 +28,6 @@ bool WebRowsHeld(const DataSet& ds, Byte web) {
   for (Long i = 0; i < ds.WebPanelCount; ++i)
     if (!(ds.WebPanels(web, static_cast<std::size_t>(i)) == WebPanelRecord{})) return true;
   return false;
-}
-
-ModelCounts WebCheckCountsOf(const DataSet& ds) {
-  ModelCounts counts = SectCheckCountsOf(ds);
-  counts.WebPanelCount = ds.WebPanelCount;
-  return counts;
 }
 
 }  // namespace
@@ -109,7 +102,7 @@ bool CalcWebCheck(DataSet& ds, Ui& ui, Byte state) {
   } else {
     CalcWebAsInput(ds, state);
   }
-  ds.WebCheckCounts[state] = WebCheckCountsOf(ds);
+  ds.WebCheckCounts[state] = ModelCountsOf(ds);
   ds.WebCheckMethod[state] = ds.LowerCheckMethod;
   // Taken from the records the run wrote, as reading the results file takes
   // it: a right web of which no row could be computed is shown neither now

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "analysis/step_forces.h"
+#include "model/model_counts.h"
 #include "model/webs_apart.h"
 #include "section/check_locations.h"
 #include "section/sect_check.h"
-#include "section/sect_check_alloc.h"
 #include "section/steel_grade.h"
 #include "web/web_check_texts.h"
 
@@ -173,7 +173,7 @@ Long StiffenerPanelCount(const DataSet& ds) {
 // the generation reads holds every panel.
 bool SourcesCurrent(const DataSet& ds, Byte state) {
   const ModelCounts& made = ds.SectCheckCounts[state];
-  const ModelCounts now = SectCheckCountsOf(ds);
+  const ModelCounts now = ModelCountsOf(ds);
   if (made.MemberCount != now.MemberCount || made.PanelCount != now.PanelCount) return false;
   if (ds.SectCheckFactors[state].BridgeType != ds.BridgeType) return false;
   if (!PanelEnvelopesCurrent(ds)) return false;

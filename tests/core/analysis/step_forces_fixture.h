@@ -50,7 +50,7 @@ inline DataSet StepFixture(const StepFixtureCounts& c) {
   ds.StepElemShapes.resize(steps, elements);
   ds.StepPointLoads.resize(steps, static_cast<std::size_t>(c.members + c.weights) + 2);
   ds.StepSupports.resize(steps, static_cast<std::size_t>(c.supports + c.carriages) + 1);
-  ds.StepModelCounts = StepModelCountsOf(ds);
+  ds.StepModelCounts = ModelCountsOf(ds);
   return ds;
 }
 

@@ -51,7 +51,7 @@ TEST(CalcStepMain, AutomaticModeBuildsTheTableFirst) {
   EXPECT_EQ(ds.StepInCount, 10);
   EXPECT_EQ(ds.StepCount, 10);  // every feed is shorter than the pitch
   EXPECT_DOUBLE_EQ(ds.StepData[9].Feed, 60);
-  EXPECT_EQ(ds.StepModelCounts, StepModelCountsOf(ds));
+  EXPECT_EQ(ds.StepModelCounts, ModelCountsOf(ds));
   EXPECT_EQ(ds.StepModelCounts.StepCount, 10);
   EXPECT_EQ(ds.StepModelCounts.CarriageCount, 2);
 }

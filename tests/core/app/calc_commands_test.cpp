@@ -645,15 +645,17 @@ TEST_F(CalcCommands, AFailedSectionCheckHidesItsResistanceLine) {
   RunForces();
   RunSectCheck(0);
   Forget();
-  ds.UnevenFactorM = 0;
+  // A girder type the check has no chain for: it fails inside, without a
+  // cause of its own.
+  ds.BridgeType = 3;
   ui.answers.push_back(Answer::Yes);
   CalcSectCheckCommand(ctx, 0);
 
   const auto boxes = ui.boxes();
-  ASSERT_EQ(boxes.size(), 3u) << Boxes();  // question, the check's cause, ours
-  EXPECT_EQ(boxes[2].text, "断面照査の計算が失敗しました！");
-  EXPECT_EQ(boxes[2].title, "断面照査エラー");
-  EXPECT_EQ(boxes[2].icon, Icon::Error);
+  ASSERT_EQ(boxes.size(), 2u) << Boxes();  // question, ours
+  EXPECT_EQ(boxes[1].text, "断面照査の計算が失敗しました！");
+  EXPECT_EQ(boxes[1].title, "断面照査エラー");
+  EXPECT_EQ(boxes[1].icon, Icon::Error);
   EXPECT_FALSE(ui.busyNow());
   EXPECT_EQ(ds.FigForceShowResist, 0);
   EXPECT_EQ(ds.CalcDone[2], 0);
@@ -668,20 +670,63 @@ TEST_F(CalcCommands, AFailedCheckAfterReinforcementLeavesTheResultsBefore) {
   RunSectCheck(1);
   ds.WebOutputStatus = {1, 1, 0};
   Forget();
-  ds.UnevenFactorS = -1;
+  ds.BridgeType = 3;  // fails inside the check
   ui.answers.push_back(Answer::Yes);
   CalcSectCheckCommand(ctx, 1);
 
   const auto boxes = ui.boxes();
-  ASSERT_EQ(boxes.size(), 3u) << Boxes();
-  EXPECT_EQ(boxes[2].text, "断面照査（補強後）の計算が失敗しました！");
-  EXPECT_EQ(boxes[2].title, "断面照査エラー");
+  ASSERT_EQ(boxes.size(), 2u) << Boxes();
+  EXPECT_EQ(boxes[1].text, "断面照査（補強後）の計算が失敗しました！");
+  EXPECT_EQ(boxes[1].title, "断面照査エラー");
   EXPECT_EQ(ds.SectOutputStatus[0], 1);
   EXPECT_EQ(ds.SectOutputStatus[1], 1);
   EXPECT_EQ(ds.CalcDone, (std::array<Byte, 7>{1, 1, 1, 0, 0, 0, 0}));
   EXPECT_EQ(ds.WebOutputStatus[0], 5);
   EXPECT_EQ(ds.FigForceShowResist, 1);
   EXPECT_EQ(ds.FigForceShowResistReinf, 0);
+}
+
+// Both section checks test the non-uniformity factors before they clear
+// anything: refused for a factor of 0 (what the conditions window leaves of
+// a negative one), they keep every earlier result and status.
+TEST_F(CalcCommands, SectionChecksRefusedForAFactorKeepEveryEarlierResult) {
+  struct Case {
+    Byte state;
+    Double DataSet::*factor;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, &DataSet::UnevenFactorM,
+       "不均等係数（曲げモーメント）の値が０以下です。断面条件を確認して下さい！"},
+      {0, &DataSet::UnevenFactorS,
+       "不均等係数（せん断力）の値が０以下です。断面条件を確認して下さい！"},
+      {1, &DataSet::UnevenFactorM,
+       "不均等係数（曲げモーメント）の値が０以下です。断面条件を確認して下さい！"},
+      {1, &DataSet::UnevenFactorS,
+       "不均等係数（せん断力）の値が０以下です。断面条件を確認して下さい！"},
+  };
+  RunSteps();
+  RunForces();
+  RunSectCheck(0);
+  RunSectCheck(1);
+  ds.UnevenFactorR = 1.0;
+  ds.WebInputStatus[0] = 1;
+  ui.answers.push_back(Answer::Yes);
+  RunCalcCommand(ctx, CalcCommand::WebCheck);
+  ASSERT_EQ(ds.CalcDone, (std::array<Byte, 7>{1, 1, 1, 1, 1, 0, 0})) << Boxes();
+  const DataSet checked = ds;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + ", state " + std::to_string(c.state));
+    ds = checked;
+    ds.*c.factor = 0;
+    const DataSet before = ds;
+    Forget();
+    ui.answers.push_back(Answer::Yes);
+    CalcSectCheckCommand(ctx, c.state);
+    ExpectErrorLast(2, c.text, "計算エラー");
+    EXPECT_TRUE(ds == before);
+    EXPECT_FALSE(BusyShown());
+  }
 }
 
 TEST_F(CalcCommands, DecliningTheSectionCheckChangesNothing) {

@@ -18,8 +18,12 @@ class FakeProjectFiles : public ProjectFiles {
   std::map<std::string, int> resultFiles;     // path -> how often it was written
   std::optional<FileError> dataWriteError;    // the next data-file writes fail
   std::optional<FileError> resultWriteError;  // the next results-file writes fail
-  std::optional<FileError> resultReadError;   // reading a results file fails
-  std::string storedNowDir;                   // what restoreNowDir finds
+  // The old results file cannot be moved out of the way: nothing is written.
+  std::optional<FileError> resultsNotMovedError;
+  // The data file fails, and the old results file cannot be put back.
+  std::optional<FileError> resultsNotPutBackError;
+  std::optional<FileError> resultReadError;  // reading a results file fails
+  std::string storedNowDir;                  // what restoreNowDir finds
   int nowDirSaves = 0;
   std::vector<std::string> calls;  // "open:<path>", "writeData:<path>", ...
 
@@ -33,13 +37,16 @@ class FakeProjectFiles : public ProjectFiles {
     ds = it->second;
     return true;
   }
-  void readResultFile(const std::string& path, DataSet&) override {
+  bool readResultFile(const std::string& path, DataSet&) override {
     calls.push_back("readResults:" + path);
     if (resultReadError) throw FileFailure(*resultReadError);
+    return true;
   }
   void writeProjectFiles(const std::string& dataPath, const std::string& resultPath,
                          const DataSet& ds) override {
     calls.push_back("writeData:" + dataPath);
+    if (resultsNotMovedError) throw ResultsNotMovedFailure(*resultsNotMovedError);
+    if (resultsNotPutBackError) throw ResultsNotPutBackFailure(*resultsNotPutBackError);
     if (dataWriteError) throw FileFailure(*dataWriteError);
     dataFiles[dataPath] = ds;
     // Like the real pair: without a results file name the data file stands alone.

@@ -514,6 +514,41 @@ TEST_F(ProjectCommands, ASaveSaysWhenTheStiffenersAreLeftOut) {
   }
 }
 
+// A save that stopped before its data file: the status says what became of
+// the results file beside the old data file; nothing of the project changes.
+TEST_F(ProjectCommands, ASaveStoppedForTheOldResultsSaysWhatBecameOfThem) {
+  struct Case {
+    const char* name;
+    std::optional<FileError> FakeProjectFiles::*knob;
+    bool saveAs;
+    const char* status;
+  };
+  const Case cases[] = {
+      {"not moved", &FakeProjectFiles::resultsNotMovedError, false,
+       "計算結果ﾌｧｲﾙを移動できなかったため、保存しませんでした。"
+       "上書き保存：エラー番号70,書き込みできません。"},
+      {"not moved, save as", &FakeProjectFiles::resultsNotMovedError, true,
+       "計算結果ﾌｧｲﾙを移動できなかったため、保存しませんでした。"
+       "名前を付けて保存：エラー番号70,書き込みできません。"},
+      {"not put back", &FakeProjectFiles::resultsNotPutBackError, false,
+       "計算結果ﾌｧｲﾙを元に戻せなかったため、前のデータﾌｧｲﾙは計算結果なしで残っています。"
+       "上書き保存：エラー番号70,書き込みできません。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenStored("/p/x.gsv", StoredProject());
+    files.*c.knob = FileError{ErrorCode::PermissionDenied, ""};
+    ui.files.push_back("/q/y.gsv");
+    EXPECT_FALSE(c.saveAs ? FileSaveAs(ctx) : FileSave(ctx));
+    EXPECT_EQ(ui.lastStatus(), c.status);
+    EXPECT_EQ(app.DataFilePath, "/p/x.gsv");
+    EXPECT_EQ(shell.caption, "Girvane for Windows(/p/x.gsv)");
+    EXPECT_FALSE(ui.busyNow());
+    files.*c.knob = std::nullopt;
+    ui.files.clear();
+  }
+}
+
 TEST_F(ProjectCommands, AnIoErrorOfTheDiskIsReportedAsSuch) {
   OpenStored("/p/x.gsv", StoredProject());
   files.dataWriteError = FileError{ErrorCode::DeviceIo, ""};

@@ -26,7 +26,7 @@ DataSet Steps(Long count, Long perPage) {
   ds.StepElems.resize(n, 1);
   ds.StepElemShapes.resize(n, 1);
   ds.StepPointLoads.resize(n, 1);
-  ds.StepModelCounts = StepModelCountsOf(ds);
+  ds.StepModelCounts = ModelCountsOf(ds);
   ds.CalcDone[0] = 1;
   return ds;
 }

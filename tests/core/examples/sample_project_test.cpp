@@ -179,7 +179,7 @@ TEST(SampleProject, FilesInExamplesAreWhatTheProgramWrites) {
   EXPECT_TRUE(static_cast<const GirderInput&>(opened) == entered) << "girder input";
   EXPECT_TRUE(static_cast<const CheckInput&>(opened) == entered) << "check input";
 
-  ASSERT_FALSE(ReadResultFile(opened, resultPath).has_value());
+  ASSERT_FALSE(ReadResultFile(opened, resultPath).error.has_value());
   // Two values the files cannot give back as they were: a stiffener layout
   // status of 0, which the step generation leaves and the reader takes for
   // the "not available" of older files, and the counterweight states of the

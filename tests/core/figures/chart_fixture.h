@@ -12,7 +12,7 @@ namespace girvane::testing {
 
 // The results count as made for the input as it now stands.
 inline void KeepCurrent(DataSet& ds) {
-  ds.StepModelCounts = StepModelCountsOf(ds);
+  ds.StepModelCounts = ModelCountsOf(ds);
   ds.ForceCounts = ds.StepModelCounts;
 }
 

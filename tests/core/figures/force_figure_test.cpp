@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/figures/chart_fixture.h"
-#include "section/sect_check_alloc.h"
+#include "model/model_counts.h"
 
 namespace girvane {
 namespace {
@@ -240,7 +240,7 @@ TEST(DrawGraphForce, LinesFollowStepAfterStepOverManySteps) {
 TEST(DrawGraphForce, ResistingCurvesBreakAtMissingValuesAndShowFailures) {
   FixedTextMetrics metrics;
   DataSet ds = TwoElements();
-  ds.SectCheckCounts[0] = ds.SectCheckCounts[1] = SectCheckCountsOf(ds);
+  ds.SectCheckCounts[0] = ds.SectCheckCounts[1] = ModelCountsOf(ds);
   ds.CalcDone[2] = ds.CalcDone[3] = 1;
   ds.FigForceShowResist = ds.FigForceShowResistReinf = 1;
   // Before reinforcement: passing, passing, missing, failing, passing.
@@ -342,7 +342,8 @@ TEST(DrawGraphForce, DegenerateForceRangeKeepsGirderAndStrip) {
   ds.Sections[0] = {.Name = "G1", .Kind = 2, .Length = 20, .XStart = 0, .XEnd = 20};
   ds.FigForceShowGirder = ds.FigForceShowSectDim = ds.FigForceShowNode = 1;
   ds.FigForceShowResist = 1;
-  ds.SectCheckCounts[0] = SectCheckCountsOf(ds);
+  // The forces and the check made for this one section.
+  ds.ForceCounts = ds.SectCheckCounts[0] = ModelCountsOf(ds);
   SetList(ds.ResistFigMmax, ds.ResistFigMmaxCount, {{0, 8000, 1}, {5, 8000, 1}});
   // All moments zero: the calculated scale failed, manual with Max = Min.
   ds.FigForceScaleM = {.Auto = 0, .Min = 0, .Max = 0, .Step = 0};
@@ -372,7 +373,7 @@ TEST(DrawGraphForce, EveryLoopStaysInsideItsArray) {
   ds.StepElemShapes.resize(4, 51);
   ds.StepElemCounts[1] = 50;
   ds.FigForceShowResist = 1;
-  ds.SectCheckCounts[0] = SectCheckCountsOf(ds);
+  ds.SectCheckCounts[0] = ModelCountsOf(ds);
   ds.CalcDone[2] = 1;
   ds.ResistFigMmaxCount = 40;  // more points than the list has
   ds.ResistFigMmax.assign(3, ResistFigPoint{.X = 1, .Value = 1, .Flag = 1});

@@ -80,7 +80,7 @@ DataSet StepFixture(Long steps) {
     ds.StepFixOn(s, 0) = 1;
     for (std::size_t c = 0; c < 3; ++c) ds.StepMoveOn(s, c) = 1;
   }
-  ds.StepModelCounts = StepModelCountsOf(ds);
+  ds.StepModelCounts = ModelCountsOf(ds);
   ds.CalcDone[0] = 1;
 
   // Section forces on those models.

@@ -1,6 +1,7 @@
 // Results files that do not fit: cut short inside each block, bytes left over
 // after the last block, files written for other counts, missing and unreadable
-// files. The input is never touched and only whole blocks count.
+// files. The input is never touched, and a file that does not fit gives no
+// block.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -81,42 +82,50 @@ TEST(ResultFileDamage, BlockEndsAreWhereTheLayoutPutsThem) {
   EXPECT_LT(ends.at[4], ends.full.size());
 }
 
-TEST(ResultFileDamage, FileCutInsideABlockKeepsTheWholeBlocksBeforeIt) {
+// A file that ends inside a block cannot be told from one written for other
+// counts: none of its blocks is taken, and the reader says the file does not
+// fit. A file that ends where a block ends holds the blocks before it.
+TEST(ResultFileDamage, FileCutInsideABlockGivesNoBlock) {
   const DataSet project = ProjectWithAllResults();
   const BlockEnds ends = EndsOf(project);
+  constexpr int inside = -1;
   struct Cut {
     std::size_t size;
-    int blocks;
+    int blocks;  // inside: the file ends inside a block
   };
   std::vector<Cut> cuts;
   for (std::size_t k = 1; k < ends.at.size(); ++k) {
     const std::size_t from = ends.at[k - 1], to = ends.at[k];
     for (std::size_t size : {from + 1, from + 4, (from + to) / 2, to - 1})
-      cuts.push_back({size, static_cast<int>(k) - 1});
+      cuts.push_back({size, inside});
     cuts.push_back({to, static_cast<int>(k)});
   }
-  // Inside the guide results, which belong to the web block.
-  cuts.push_back({ends.at[4] + 1, 3});
-  cuts.push_back({(ends.at[4] + ends.full.size()) / 2, 3});
-  cuts.push_back({ends.full.size() - 1, 3});
+  // Inside the guide results, which belong to the web block: right after the
+  // guide flag too, since the panel table has rows.
+  cuts.push_back({ends.at[4] + 1, inside});
+  cuts.push_back({(ends.at[4] + ends.full.size()) / 2, inside});
+  cuts.push_back({ends.full.size() - 1, inside});
   cuts.push_back({ends.full.size(), 4});
 
   for (const Cut& cut : cuts) {
     SCOPED_TRACE("file of " + std::to_string(cut.size) + " bytes");
     const DataSet before = InputOnly(project);
     DataSet read = before;
-    EXPECT_EQ(ReadResultBytes(read, std::string_view(ends.full).substr(0, cut.size)), cut.blocks);
+    const ResultsRead result = ReadResults(read, std::string_view(ends.full).substr(0, cut.size));
+    const int blocks = std::max(cut.blocks, 0);
+    EXPECT_EQ(result.blocks, blocks);
+    EXPECT_EQ(result.mismatched, cut.blocks == inside);
     ExpectInputUntouched(before, read);
-    ExpectStatusesOf(read, cut.blocks);
-    EXPECT_EQ(read.StepCount, cut.blocks == 0 && cut.size > 5 ? 0 : 3);
-    // Arrays of dropped blocks keep what they held.
-    const DataSet& stepsFrom = cut.blocks >= 1 ? project : before;
-    const DataSet& forcesFrom = cut.blocks >= 2 ? project : before;
-    const DataSet& sectionFrom = cut.blocks >= 3 ? project : before;
+    ExpectStatusesOf(read, blocks);
+    EXPECT_EQ(read.StepCount, cut.blocks == inside ? before.StepCount : 3);
+    // Arrays of blocks not taken keep what they held.
+    const DataSet& stepsFrom = blocks >= 1 ? project : before;
+    const DataSet& forcesFrom = blocks >= 2 ? project : before;
+    const DataSet& sectionFrom = blocks >= 3 ? project : before;
     EXPECT_EQ(read.StepData, stepsFrom.StepData);
     EXPECT_EQ(read.MaxForcePanel, forcesFrom.MaxForcePanel);
     EXPECT_EQ(read.SectResultPanel, sectionFrom.SectResultPanel);
-    if (cut.blocks < 4) {
+    if (blocks < 4) {
       EXPECT_EQ(read.WebResultGuide, before.WebResultGuide);
     } else if (cut.size == ends.full.size()) {
       EXPECT_EQ(read.WebResultGuide, project.WebResultGuide);
@@ -127,7 +136,9 @@ TEST(ResultFileDamage, FileCutInsideABlockKeepsTheWholeBlocksBeforeIt) {
 TEST(ResultFileDamage, FileCutInsideStepCountReadsNothing) {
   DataSet read = InputOnly(ProjectWithAllResults());
   read.StepCount = 7;
-  EXPECT_EQ(ReadResultBytes(read, std::string("\x06\x03\x00", 3)), 0);
+  const ResultsRead result = ReadResults(read, std::string("\x06\x03\x00", 3));
+  EXPECT_EQ(result.blocks, 0);
+  EXPECT_TRUE(result.mismatched);
   EXPECT_EQ(read.StepCount, 7);
   ExpectStatusesOf(read, 0);
 }
@@ -138,7 +149,9 @@ TEST(ResultFileDamage, BytesLeftOverAfterTheLastBlockDropEveryBlock) {
   for (const std::string& extra : {std::string(1, '\0'), std::string("\x01\x02\x03", 3)}) {
     const DataSet before = InputOnly(project);
     DataSet read = before;
-    EXPECT_EQ(ReadResultBytes(read, full + extra), 0);
+    const ResultsRead result = ReadResults(read, full + extra);
+    EXPECT_EQ(result.blocks, 0);
+    EXPECT_TRUE(result.mismatched);
     ExpectInputUntouched(before, read);
     ExpectStatusesOf(read, 0);
     EXPECT_EQ(read.StepCount, 0);
@@ -177,7 +190,9 @@ TEST(ResultFileDamage, FileWrittenForOtherCountsIsNotTaken) {
     DataSet before = InputOnly(project);
     change.apply(before);
     DataSet read = before;
-    EXPECT_EQ(ReadResultBytes(read, full), 0);
+    const ResultsRead result = ReadResults(read, full);
+    EXPECT_EQ(result.blocks, 0);
+    EXPECT_TRUE(result.mismatched);
     ExpectInputUntouched(before, read);
     ExpectStatusesOf(read, 0);
   }
@@ -215,7 +230,9 @@ TEST(ResultFileDamage, HugeCountsInsideTheFileAreRefusedBeforeAllocating) {
   // SpareResultCount, the first value of the section block.
   bytes.replace(sectionStart, 4, std::string("\xff\xff\xff\x7f", 4));
   DataSet read = InputOnly(project);
-  EXPECT_EQ(ReadResultBytes(read, bytes), 2);
+  const ResultsRead result = ReadResults(read, bytes);
+  EXPECT_EQ(result.blocks, 0);
+  EXPECT_TRUE(result.mismatched);
   EXPECT_EQ(read.SpareResults.size(), 1u);
 }
 
@@ -262,7 +279,9 @@ TEST(ResultFileStatus, MissingEmptyAndUnknownFilesLeaveEveryResultUnavailable) {
     std::filesystem::remove(path);
     if (c.exists) testing::writeAll(path, c.content);
     DataSet read = project;
-    EXPECT_FALSE(ReadResultFile(read, path));
+    const ResultsRead result = ReadResultFile(read, path);
+    EXPECT_FALSE(result.error);
+    EXPECT_FALSE(result.mismatched);
     ExpectStatusesOf(read, 0);
     EXPECT_EQ(read.OutputStatus[0], 2);
     EXPECT_EQ(read.OutputStatus[9], 3);
@@ -275,7 +294,7 @@ TEST(ResultFileStatus, MissingEmptyAndUnknownFilesLeaveEveryResultUnavailable) {
 TEST(ResultFileStatus, FolderInPlaceOfTheFileIsReported) {
   testing::TempFolder folder;
   DataSet read = ProjectWithAllResults();
-  const std::optional<FileError> error = ReadResultFile(read, folder.path().string());
+  const std::optional<FileError> error = ReadResultFile(read, folder.path().string()).error;
   ASSERT_TRUE(error);
   EXPECT_EQ(error->code, ErrorCode::CannotOpen);
   ExpectStatusesOf(read, 0);
@@ -283,7 +302,9 @@ TEST(ResultFileStatus, FolderInPlaceOfTheFileIsReported) {
 
 TEST(ResultFileStatus, FileEndingAfterStepCountKeepsTheStepCountOnly) {
   DataSet read = InputOnly(ProjectWithAllResults());
-  EXPECT_EQ(ReadResultBytes(read, std::string("\x06\x09\x00\x00\x00", 5)), 0);
+  const ResultsRead result = ReadResults(read, std::string("\x06\x09\x00\x00\x00", 5));
+  EXPECT_EQ(result.blocks, 0);
+  EXPECT_FALSE(result.mismatched);
   EXPECT_EQ(read.StepCount, 9);
   ExpectStatusesOf(read, 0);
 }
@@ -305,8 +326,8 @@ TEST(ResultFileStatus, SectionCheckWithoutReinforcedLinesLeavesItsStageOpen) {
 namespace girvane {
 namespace {
 
-// A text whose bytes decode to no character was not written by us: its block
-// is damaged and goes like a cut one, with every block after it.
+// A text whose bytes decode to no character was not written by us: the file
+// goes like a cut one.
 TEST(ResultFileDamage, TextThatDecodesToNoCharacterDropsItsBlock) {
   DataSet project = testing::ProjectWithAllResults();
   project.StepData[1].Name = "ZQZQ";

@@ -59,30 +59,6 @@ inline void SetResultTestCounts(DataSet& ds) {
   ds.WebPanelCount = 2;
 }
 
-inline ModelCounts AllCountsOf(const DataSet& ds) {
-  ModelCounts c;
-  c.MemberCount = ds.MemberCount;
-  c.SectionCount = ds.SectionCount;
-  c.BlockCount = ds.BlockCount;
-  c.SupportCount = ds.SupportCount;
-  c.CarriageCount = ds.CarriageCount;
-  c.WeightCount = ds.WeightCount;
-  c.StepCount = ds.StepCount;
-  c.WebPanelCount = ds.WebPanelCount;
-  return c;
-}
-
-inline ModelCounts LaunchCountsOf(const DataSet& ds) {
-  ModelCounts c;
-  c.MemberCount = ds.MemberCount;
-  c.BlockCount = ds.BlockCount;
-  c.SupportCount = ds.SupportCount;
-  c.CarriageCount = ds.CarriageCount;
-  c.WeightCount = ds.WeightCount;
-  c.StepCount = ds.StepCount;
-  return c;
-}
-
 // Sizes and fills every result array of the four blocks for the counts of
 // ds, and marks every calculation done for these counts.
 inline void FillAllResults(DataSet& ds) {
@@ -176,13 +152,14 @@ inline void FillAllResults(DataSet& ds) {
   ds.WebGuideOn = 1;
 
   ds.CalcDone = {1, 1, 1, 1, 1, 1, 0};
-  ds.StepModelCounts = LaunchCountsOf(ds);
-  ds.ForceCounts = LaunchCountsOf(ds);
-  ds.SectCheckCounts = {AllCountsOf(ds), AllCountsOf(ds)};
+  // Every run made for the counts as they are, as the reader records them.
+  ds.StepModelCounts = ModelCountsOf(ds);
+  ds.ForceCounts = ModelCountsOf(ds);
+  ds.SectCheckCounts = {ModelCountsOf(ds), ModelCountsOf(ds)};
   // What the reader takes for the conditions the check applied.
   const SectCheckApplied applied{ds.BridgeType, ds.UnevenFactorM, ds.UnevenFactorS};
   ds.SectCheckFactors = {applied, applied};
-  ds.WebCheckCounts = {AllCountsOf(ds), AllCountsOf(ds)};
+  ds.WebCheckCounts = {ModelCountsOf(ds), ModelCountsOf(ds)};
   // Both states hold checked sub-panels of both lower-side kinds, so the
   // reader takes the lower-side method of the data file for both.
   for (std::size_t state = 0; state < 2; ++state) {

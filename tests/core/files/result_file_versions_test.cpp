@@ -206,6 +206,9 @@ class HandFile {
       case 36:
       case 44:
       case 48: return k_.mains > 0;
+      case 51:
+      case 52:
+      case 57: return k_.v > 0;
       default: return true;
     }
   }
@@ -658,6 +661,102 @@ TEST(ResultFileVersions, WebCheckMethodInferredFromTheRecords) {
         << c.version << " " << c.guideElement << " " << int(c.fileMethod);
     EXPECT_EQ(ds.WebCheckMethod[1], c.state1)
         << c.version << " " << c.guideElement << " " << int(c.fileMethod);
+  }
+}
+
+// A file of any version written for its data file ends where one of its
+// blocks ends, and is taken; one byte more or one byte fewer, and it is
+// taken no more. Version 6 with and without the guide results (which follow
+// their flag only while the panel table has rows).
+TEST(ResultFileVersions, AFileFitsWhenItEndsWhereOneOfItsBlocksEnds) {
+  constexpr int misfit = -1;
+  struct Case {
+    const char* name;
+    int version;
+    std::size_t panelRows;
+    std::function<void(HandFile&)> build;
+    int blocks;
+    int blocksOneByteShort;  // misfit: the file then ends inside a block
+  };
+  const auto every = [](bool guide) {
+    return [guide](HandFile& f) {
+      f.v6Block1();
+      f.v6Block2();
+      f.sectionBlock(true);
+      f.webBlock();
+      if (guide) f.items({56, 57});
+    };
+  };
+  const Case cases[] = {
+      {"version 6, steps", 6, 1, [](HandFile& f) { f.v6Block1(); }, 1, misfit},
+      {"version 6, forces", 6, 1,
+       [](HandFile& f) {
+         f.v6Block1();
+         f.v6Block2();
+       },
+       2, misfit},
+      {"version 6, section check", 6, 1,
+       [](HandFile& f) {
+         f.v6Block1();
+         f.v6Block2();
+         f.sectionBlock(true);
+       },
+       3, misfit},
+      {"version 6, web check without guide results", 6, 1, every(false), 4, misfit},
+      {"version 6, web check with guide results", 6, 1, every(true), 4, misfit},
+      // Without panel rows the guide flag is the last byte; the file without
+      // it ends where the web block does.
+      {"version 6, guide flag without panel rows", 6, 0, every(true), 4, 4},
+      {"version 5", 5, 1, every(false), 4, misfit},
+      {"version 4", 4, 1,
+       [](HandFile& f) {
+         f.v6Block1();
+         f.v6Block2();
+         f.sectionBlock(false);
+         f.webBlock();
+       },
+       4, misfit},
+      {"version 3", 3, 1,
+       [](HandFile& f) {
+         f.v6Block1();
+         f.v6Block2();
+       },
+       2, misfit},
+      {"version 2", 2, 1,
+       [](HandFile& f) {
+         f.oldBlock1(2);
+         f.oldBlock2();
+       },
+       2, misfit},
+      {"version 1", 1, 1,
+       [](HandFile& f) {
+         f.oldBlock1(1);
+         f.oldBlock2();
+       },
+       2, misfit},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HandCounts counts;
+    counts.v = c.panelRows;
+    HandFile file(counts);
+    c.build(file);
+    const std::string whole = FileOf(c.version, file);
+    DataSet ds = ProjectFor(counts);
+    ResultsRead read = ReadResults(ds, whole);
+    EXPECT_FALSE(read.mismatched);
+    EXPECT_EQ(read.blocks, c.blocks);
+
+    DataSet longer = ProjectFor(counts);
+    read = ReadResults(longer, whole + std::string(1, '\1'));
+    EXPECT_TRUE(read.mismatched);
+    EXPECT_EQ(read.blocks, 0);
+    EXPECT_EQ(longer.CalcDone, (Done{}));
+
+    DataSet shorter = ProjectFor(counts);
+    read = ReadResults(shorter, std::string_view(whole).substr(0, whole.size() - 1));
+    EXPECT_EQ(read.mismatched, c.blocksOneByteShort == misfit);
+    EXPECT_EQ(read.blocks, std::max(c.blocksOneByteShort, 0));
   }
 }
 

@@ -269,7 +269,7 @@ TEST(ResultFileWrite, FileOnDiskRoundTripsAndReplacesTheOldOne) {
   EXPECT_EQ(testing::readAll(path), ResultFileBytes(written).bytes);
 
   DataSet read = InputOnly(written);
-  ASSERT_FALSE(ReadResultFile(read, path));
+  ASSERT_FALSE(ReadResultFile(read, path).error);
   EXPECT_EQ(read.CalcDone, written.CalcDone);
   EXPECT_TRUE(static_cast<const SectionResults&>(read) ==
               static_cast<const SectionResults&>(written));
@@ -364,12 +364,15 @@ INSTANTIATE_TEST_SUITE_P(
         Edit{"no steps", [](DataSet& d) { d.StepCount = 0; }, 0},
         Edit{"section added", [](DataSet& d) { d.SectionCount = 3; }, 1},
         Edit{"main girder lengthened", [](DataSet& d) { d.MainGirderLast = 3; }, 1},
+        // Same length: the file could be read, but the envelopes and section
+        // results kept by main-girder member would stand at other members.
         Edit{"main girder shifted, same length",
              [](DataSet& d) {
                d.MainGirderFirst = 0;
                d.MainGirderLast = 1;
              },
-             4},
+             1},
+        Edit{"stiffener panel added", [](DataSet& d) { ++d.StiffPanels[0].PanelCount; }, 1},
         Edit{"forces recorded other counts", [](DataSet& d) { d.ForceCounts.StepCount = 2; }, 1},
         Edit{"forces not done", [](DataSet& d) { d.CalcDone[1] = 0; }, 1},
         Edit{"section check recorded other counts",

@@ -31,7 +31,7 @@ struct ForceMaxTest : ::testing::Test {
     ds.MainGirderLast = 2;
     ds.StiffPanels.assign(3, StiffPanelRecord{});
     ds.StiffPanels[0].PanelCount = 3;
-    ds.StepModelCounts = StepModelCountsOf(ds);
+    ds.StepModelCounts = ModelCountsOf(ds);
     ds.ForceCounts = ds.StepModelCounts;
     ds.MaxForceSect.resize(2, 3);
     ds.MaxForceBlock.resize(2, 2);
@@ -187,6 +187,7 @@ TEST_F(ForceMaxTest, APartWithoutLocationsPrintsItsTitleOnly) {
   ds.SectionCount = 0;
   ds.Sections.assign(1, SectionRecord{});
   ds.MaxForceSect.resize(1, 3);
+  ds.ForceCounts = ModelCountsOf(ds);  // collected without sections
   build();
   ASSERT_EQ(doc->pageCount(), 2);
   EXPECT_EQ(page(1), (std::vector<std::string>{"最大・最小断面力", "", "　（断面）", ""}));

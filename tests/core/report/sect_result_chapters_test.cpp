@@ -63,7 +63,7 @@ struct ResultChapterTest : ::testing::Test {
     ds.MaxForceNode.resize(4, 3);
     ds.MaxForcePanel.resize(3, 10, 3);
     ASSERT_TRUE(AllocSectCheck(ds));
-    ds.ForceCounts = StepModelCountsOf(ds);
+    ds.ForceCounts = ModelCountsOf(ds);
     for (auto* t : {&ds.ResistSect, &ds.ResistBlock, &ds.ResistNode})
       for (auto& r : t->storage())
         for (auto& c : r.Cases) c.Exceeds = 1;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/tables/launched_fixture.h"
+#include "runs_current.h"
 #include "sample_project.h"
 #include "scripted_ui.h"
 #include "tables/disp_table.h"
@@ -141,7 +142,8 @@ TEST(TurnTable, NoStepsLeavesTheHeadingsAndTheCriterion) {
 }
 
 // Envelopes allocated for sections A and B, blocks B1, B2, members N1-N2-N3
-// (both main girder, 2 and 3 stiffener panels).
+// (both main girder, 2 and 3 stiffener panels), by a force run made for
+// these counts.
 DataSet Enveloped() {
   DataSet ds;
   ds.SectionCount = 2;
@@ -164,6 +166,7 @@ DataSet Enveloped() {
   ds.MaxForceBlock.resize(3, 2);
   ds.MaxForceNode.resize(3, 3);
   ds.MaxForcePanel.resize(3, 10, 3);
+  testing::MarkRunsCurrent(ds, 1);
   return ds;
 }
 
@@ -235,6 +238,7 @@ TEST(MaxForceTable, AKindWithoutLocationsAndAKindSwitch) {
   DataSet ds = Enveloped();
   ds.BlockCount = 0;
   ds.MaxForceBlock.resize(1, 2);
+  testing::MarkRunsCurrent(ds, 1);  // collected without blocks
   Sheet s;
   BuildMaxForceTable(s, ds, LocationKind::Sections);
   BuildMaxForceTable(s, ds, LocationKind::Blocks);

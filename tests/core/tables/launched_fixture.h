@@ -15,7 +15,7 @@ inline DataSet Launched(int steps, int fixed = 2, int moving = 1) {
   ds.StepCount = steps;
   ds.SupportCount = fixed;
   ds.CarriageCount = moving;
-  ds.StepModelCounts = StepModelCountsOf(ds);
+  ds.StepModelCounts = ModelCountsOf(ds);
   ds.ForceCounts = ds.StepModelCounts;
   ds.CalcDone[0] = ds.CalcDone[1] = 1;
   const std::size_t n = static_cast<std::size_t>(steps) + 1;

@@ -164,7 +164,8 @@ TEST(SectResistTable, PanelsAndBlocks) {
 TEST(SectResistTable, WithoutLocationsOnlyTheTitlesNamingTheKind) {
   DataSet ds = Checked();
   ds.SectionCount = 0;
-  ds.SectCheckCounts[0] = SectCheckCountsOf(ds);
+  // The forces and the check made without sections.
+  ds.ForceCounts = ds.SectCheckCounts[0] = ModelCountsOf(ds);
   const Sheet s = Resist(ds, LocationKind::Sections);
   EXPECT_EQ(s.rowCount(), 2);
   EXPECT_EQ(s.text(1, 1), "断面");
