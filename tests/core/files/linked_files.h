@@ -28,8 +28,15 @@ class LinkedProject {
   explicit LinkedProject(const LinkedFiles& linked) : linked_(linked) {
     std::filesystem::create_directory(project);
     std::filesystem::create_directory(elsewhere);
-    if (linked_.data) std::filesystem::create_symlink(kDataLink, data);
-    if (linked_.results) std::filesystem::create_symlink(kResultsLink, results);
+    // Each link made to a file that is there, as one links a file kept elsewhere.
+    if (linked_.data) {
+      std::filesystem::create_symlink(kDataLink, data);
+      writeAll(dataTarget(), "");
+    }
+    if (linked_.results) {
+      std::filesystem::create_symlink(kResultsLink, results);
+      writeAll(resultsTarget(), "");
+    }
   }
 
   // Where the files' contents lie.
