@@ -98,6 +98,32 @@ int gatedRemove(const FileCallGate& gate, const std::string& path) {
   return ::unlink(path.c_str()) == 0 ? 0 : errno;
 }
 
+void removeStaleTemporariesOf(const std::string& target, const FileCallGate& gate) {
+  const std::string folder = folderOf(target);
+  const std::string prefix = temporaryPrefix(target.substr(target.find_last_of('/') + 1));
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) continue;
+    // Ours are named by the process that wrote them: "<pid>-<counter>".
+    const std::string_view rest = name.substr(prefix.size());
+    const std::size_t dash = rest.find('-');
+    if (dash == 0 || dash == std::string_view::npos) continue;
+    const std::string_view pidText = rest.substr(0, dash), counter = rest.substr(dash + 1);
+    auto allDigits = [](std::string_view text) {
+      return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (!allDigits(pidText) || !allDigits(counter) || pidText.size() > 9) continue;
+    const pid_t pid = static_cast<pid_t>(std::stol(std::string(pidText)));
+    if (pid != getpid() && (::kill(pid, 0) == 0 || errno != ESRCH))
+      continue;  // that process still runs
+    const std::string stale = (folder == "/" ? "" : folder) + "/" + std::string(name);
+    (void)gatedRemove(gate, stale);
+  }
+  ::closedir(dir);
+}
+
 }  // namespace
 
 std::string resolvedTarget(const std::string& path) {
@@ -259,42 +285,12 @@ std::optional<FileError> writeFileAtomically(const std::string& path, std::strin
   return commitStagedFile(staged, gate);
 }
 
-namespace {
-
-void removeStaleTemporariesOf(const std::string& target, const FileCallGate& gate) {
-  const std::string folder = folderOf(target);
-  const std::string prefix = temporaryPrefix(target.substr(target.find_last_of('/') + 1));
-  DIR* dir = ::opendir(folder.c_str());
-  if (dir == nullptr) return;
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string_view name = entry->d_name;
-    if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) continue;
-    // Ours are named by the process that wrote them: "<pid>-<counter>".
-    const std::string_view rest = name.substr(prefix.size());
-    const std::size_t dash = rest.find('-');
-    if (dash == 0 || dash == std::string_view::npos) continue;
-    const std::string_view pidText = rest.substr(0, dash), counter = rest.substr(dash + 1);
-    auto allDigits = [](std::string_view text) {
-      return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-    };
-    if (!allDigits(pidText) || !allDigits(counter) || pidText.size() > 9) continue;
-    const pid_t pid = static_cast<pid_t>(std::stol(std::string(pidText)));
-    if (pid != getpid() && (::kill(pid, 0) == 0 || errno != ESRCH))
-      continue;  // that process still runs
-    const std::string stale = (folder == "/" ? "" : folder) + "/" + std::string(name);
-    (void)gatedRemove(gate, stale);
-  }
-  ::closedir(dir);
-}
-
-}  // namespace
-
 void removeStaleTemporaries(const std::string& path, const FileCallGate& gate) {
   if (path.empty()) return;
   const std::string target = resolvedTarget(path);
   removeStaleTemporariesOf(target, gate);
   // Those named after the link itself: left while it was a plain file, or by
-  // an older save that moved the link in place of the file it names.
+  // a save that moved the link aside in place of the file it names.
   if (target != path) removeStaleTemporariesOf(path, gate);
 }
 

@@ -447,5 +447,21 @@ TEST(ProjectFilesLinked, ALinkIntoAMissingFolderIsNotSavedAndStays) {
   }
 }
 
+// Temporaries an ended save left beside a link's file, and beside the link
+// itself (from when it was a plain file), go with the next save.
+TEST(ProjectFilesLinked, TemporariesBesideTheLinkAndItsFileGoWithTheNextSave) {
+  for (const testing::LinkedFiles& linked : testing::kEachLinkedLayout) {
+    SCOPED_TRACE(linked.name);
+    testing::LinkedProject files(linked);
+    for (const std::string& path :
+         {files.data, files.results, files.dataTarget(), files.resultsTarget()})
+      writeAll(path + ".tmp999999999-1", "x");  // no such process
+    EXPECT_EQ(Outcome(WriteProjectFiles(SmallProject("版", 1), files.data, files.results)),
+              "saved");
+    EXPECT_TRUE(files.linksStand());
+    EXPECT_EQ(files.listing(), files.filesOnly());
+  }
+}
+
 }  // namespace
 }  // namespace girvane
