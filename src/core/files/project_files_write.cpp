@@ -23,6 +23,11 @@ std::optional<FileError> RemoveOldResults(ParkedFile& oldResults, const FileCall
   return syncFolderOf(oldResults.target, gate);
 }
 
+// Whether a file failed because it links into a folder that is not there.
+bool LinkFolderMissing(const std::optional<FileError>& error, const std::string& path) {
+  return error && error->code == ErrorCode::PathNotFound && linksIntoMissingFolder(path);
+}
+
 }  // namespace
 
 ProjectFilesWritten WriteProjectFiles(const DataSet& ds, const std::string& dataPath,
@@ -38,7 +43,7 @@ ProjectFilesWritten WriteProjectFiles(const DataSet& ds, const std::string& data
     written.dataError = failure.error();
   }
   if (written.dataError) {
-    written.linkFolderMissing = linksIntoMissingFolder(dataPath);
+    written.linkFolderMissing = LinkFolderMissing(written.dataError, dataPath);
     return written;
   }
   StagedFile results;
@@ -46,7 +51,7 @@ ProjectFilesWritten WriteProjectFiles(const DataSet& ds, const std::string& data
     written.resultError = FileError{ErrorCode::CannotOpen, {}};
   } else {
     written.resultError = StageResultFile(ds, resultPath, results, gate);
-    written.linkFolderMissing = written.resultError && linksIntoMissingFolder(resultPath);
+    written.linkFolderMissing = LinkFolderMissing(written.resultError, resultPath);
   }
 
   // The old results leave before the new data file comes: from then on the
