@@ -34,7 +34,11 @@ struct DiskShell {
   ShellState shell;
   ScriptedUi ui;
   ScriptedHost host;
-  DiskProjectFiles files{settings};
+  // Sees every file-system call of a save, once a test sets it.
+  FileCallGate gate;
+  DiskProjectFiles files{settings, [this](FileCall call, const std::string& path) {
+                           return gate ? gate(call, path) : 0;
+                         }};
   ShellContext ctx{ds, app, shell, ui, host, files};
   bool started = false;
 };

@@ -20,15 +20,22 @@ bool DiskProjectFiles::readResultFile(const std::string& path, DataSet& ds) {
 
 void DiskProjectFiles::writeProjectFiles(const std::string& dataPath, const std::string& resultPath,
                                          const DataSet& ds) {
-  const ProjectFilesWritten written = WriteProjectFiles(ds, dataPath, resultPath);
+  const ProjectFilesWritten written = WriteProjectFiles(ds, dataPath, resultPath, gate_);
   if (written.dataError) {
     switch (written.oldResults) {
-      case OldResults::Kept: throw FileFailure(*written.dataError);
+      case OldResults::Kept:
+        if (written.linkFolderMissing) throw DataLinkFolderMissingFailure(*written.dataError);
+        throw FileFailure(*written.dataError);
       case OldResults::NotMoved: throw ResultsNotMovedFailure(*written.dataError);
       case OldResults::NotPutBack: throw ResultsNotPutBackFailure(*written.dataError);
     }
   }
-  if (written.resultError) throw ResultFileFailure(*written.resultError);
+  if (written.dataFlushError) throw DataNotFlushedFailure(*written.dataFlushError);
+  if (written.resultError) {
+    if (written.linkFolderMissing) throw ResultLinkFolderMissingFailure(*written.resultError);
+    throw ResultFileFailure(*written.resultError);
+  }
+  if (written.pairFlushError) throw PairNotFlushedFailure(*written.pairFlushError);
 }
 
 void DiskProjectFiles::restoreNowDir(AppState& app, Ui& ui) {

@@ -61,8 +61,13 @@ void ShowProjectMenus(ShellContext& ctx) {
 
 // How far writing the project came.
 struct Written {
-  bool data = false;                     // the new data file stands
-  std::optional<FileError> resultError;  // ... without its results file
+  bool data = false;                                  // the new data file stands
+  std::optional<FileError> resultError;               // ... without its results file
+  const char* resultsNotSaved = ResultsNotSavedText;  // ... what the status says of that
+  // The new files stand but may not be on disk: the save failed, and the
+  // status says so in place of its success text.
+  std::optional<FileError> flushError;
+  const char* notFlushed = "";
 };
 
 // Writes the data file and the results file beside it as a pair. A data file
@@ -74,13 +79,25 @@ Written WriteProject(ShellContext& ctx, const std::string& path, const char* com
   Written written;
   try {
     ctx.files.writeProjectFiles(path, resultPath, ctx.ds);
+  } catch (const DataNotFlushedFailure& failure) {
+    written.flushError = failure.error();
+    written.notFlushed = DataNotFlushedText;
+  } catch (const ResultLinkFolderMissingFailure& failure) {
+    written.resultError = failure.error();
+    written.resultsNotSaved = ResultsLinkFolderMissingText;
   } catch (const ResultFileFailure& failure) {
     written.resultError = failure.error();
+  } catch (const PairNotFlushedFailure& failure) {
+    written.flushError = failure.error();
+    written.notFlushed = PairNotFlushedText;
   } catch (const ResultsNotMovedFailure& failure) {
     ReportError(ctx.ui, commandText, failure.error(), ResultsNotMovedText);
     return written;
   } catch (const ResultsNotPutBackFailure& failure) {
     ReportError(ctx.ui, commandText, failure.error(), ResultsNotPutBackText);
+    return written;
+  } catch (const DataLinkFolderMissingFailure& failure) {
+    ReportError(ctx.ui, commandText, failure.error(), DataLinkFolderMissingText);
     return written;
   } catch (const FileFailure& failure) {
     ReportError(ctx.ui, commandText, failure.error());
@@ -89,6 +106,11 @@ Written WriteProject(ShellContext& ctx, const std::string& path, const char* com
   written.data = true;
   ctx.app.ResultFilePath = resultPath;
   return written;
+}
+
+// Whether all of the project reached the files, and stays there.
+bool SavedWhole(const Written& written) {
+  return written.data && !written.resultError && !written.flushError;
 }
 
 // Whether the stiffener table holds anything a user typed: a project that
@@ -106,13 +128,15 @@ bool StiffenersEntered(const DataSet& ds) {
 
 // The status text of a save that put the data file in place: the command's
 // success text, then what of the project the files do not hold. The file
-// layout keeps stiffeners only once their input is confirmed.
+// layout keeps stiffeners only once their input is confirmed. Files that may
+// not be on disk are no success: only the failure is said.
 std::string SavedText(const ShellContext& ctx, std::string successText, const char* commandText,
                       const Written& written) {
+  if (written.flushError) return written.notFlushed + errorText(commandText, *written.flushError);
   std::string text = std::move(successText);
   if (ctx.ds.InputStatus[6] != 1 && StiffenersEntered(ctx.ds)) text += StiffenersNotSavedText;
   if (written.resultError) {
-    text += ResultsNotSavedText;
+    text += written.resultsNotSaved;
     text +=
         errorText(commandText, written.resultError->number(), written.resultError->description());
   }
@@ -126,7 +150,7 @@ bool Overwrite(ShellContext& ctx, std::string& shown) {
   if (!written.data) return false;
   shown = SavedText(ctx, ctx.app.DataFilePath + "は上書保存されました。", SaveErrorText, written);
   ctx.ui.status(shown);
-  return !written.resultError;
+  return SavedWhole(written);
 }
 
 // Save under a name the user chooses; the file is associated once the data
@@ -145,7 +169,7 @@ bool SaveUnderNewName(ShellContext& ctx, const char* commandText) {
   ctx.ui.status(SavedText(ctx, *path + "に保存されました。", commandText, written));
   ctx.shell.caption = ProjectCaption(*path);
   ctx.host.refreshTreeAndMenus();
-  return !written.resultError;
+  return SavedWhole(written);
 }
 
 // What the views showed of the previous project (pages, states, the step

@@ -24,6 +24,20 @@ inline constexpr const char* ResultsNotMovedText =
     "計算結果ﾌｧｲﾙを移動できなかったため、保存しませんでした。";
 inline constexpr const char* ResultsNotPutBackText =
     "計算結果ﾌｧｲﾙを元に戻せなかったため、前のデータﾌｧｲﾙは計算結果なしで残っています。";
+// What a save's status text says in place of ResultsNotSavedText when the
+// results file is a symbolic link into a folder that is not there, and what
+// a failed save puts before its error text when the data file is.
+inline constexpr const char* ResultsLinkFolderMissingText =
+    "計算結果ﾌｧｲﾙのリンク先のフォルダがないため、計算結果ﾌｧｲﾙは保存されませんでした。";
+inline constexpr const char* DataLinkFolderMissingText =
+    "データﾌｧｲﾙのリンク先のフォルダがないため、保存しませんでした。";
+// What a failed save puts before its error text, in place of its success
+// text, when the new files stand but their folder could not be flushed: the
+// data file alone (its results were not put beside it), or the pair.
+inline constexpr const char* DataNotFlushedText =
+    "データﾌｧｲﾙがディスクに書き込まれていないおそれがあるため、計算結果ﾌｧｲﾙは保存しませんでした。";
+inline constexpr const char* PairNotFlushedText =
+    "データﾌｧｲﾙと計算結果ﾌｧｲﾙがディスクに書き込まれていないおそれがあります。";
 // What Open adds after its success text when the results file beside the
 // data file was written for another state of the project.
 inline constexpr const char* ResultsMismatchText =

@@ -33,11 +33,15 @@ struct ProjectFiles {
   virtual bool readResultFile(const std::string& path, DataSet& ds) = 0;
   // Writes the data file and the results file as a pair. A failure of the
   // data file changes nothing and throws FileFailure (ResultsNotMovedFailure
-  // when the old results could not be moved out of its way; and
+  // when the old results could not be moved out of its way;
   // ResultsNotPutBackFailure, after which the old data file stands without
-  // results, when they could not be put back); a failure of the results
-  // file leaves the new data file without results and throws
-  // ResultFileFailure.
+  // results, when they could not be put back; DataLinkFolderMissingFailure
+  // when the data file links into a folder that is not there); a failure of
+  // the results file leaves the new data file without results and throws
+  // ResultFileFailure (ResultLinkFolderMissingFailure for a link into a
+  // folder that is not there; DataNotFlushedFailure when the data file's
+  // folder could not be flushed, so that it may not be on disk either). A
+  // pair put in place whose flush failed throws PairNotFlushedFailure.
   virtual void writeProjectFiles(const std::string& dataPath, const std::string& resultPath,
                                  const DataSet& ds) = 0;
   // The working folder of the file dialogs, kept between runs.

@@ -39,22 +39,21 @@ FileError failure(int error) {
   return FileError{codeOf(error), {}};
 }
 
-// A symbolic link is followed, so that the file it names is replaced and the
-// link stays.
-std::string resolvedTarget(const std::string& path) {
-  struct stat info {};
-  if (lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-    char buffer[PATH_MAX];
-    if (realpath(path.c_str(), buffer) != nullptr) return buffer;
-  }
-  return path;
-}
-
 std::string folderOf(const std::string& path) {
   std::string::size_type slash = path.find_last_of('/');
   if (slash == std::string::npos) return ".";
   if (slash == 0) return "/";
   return path.substr(0, slash);
+}
+
+// The link's text as a path: a relative one counts from the link's folder.
+std::optional<std::string> linkTargetOf(const std::string& link) {
+  std::string target(PATH_MAX, '\0');
+  const ssize_t length = ::readlink(link.c_str(), target.data(), target.size());
+  if (length <= 0 || static_cast<std::size_t>(length) >= target.size()) return std::nullopt;
+  target.resize(static_cast<std::size_t>(length));
+  if (target.front() == '/' || link.find('/') == std::string::npos) return target;
+  return folderOf(link) + "/" + target;
 }
 
 bool writeAll(int fd, std::string_view content) {
@@ -99,7 +98,51 @@ int gatedRemove(const FileCallGate& gate, const std::string& path) {
   return ::unlink(path.c_str()) == 0 ? 0 : errno;
 }
 
+void removeStaleTemporariesOf(const std::string& target, const FileCallGate& gate) {
+  const std::string folder = folderOf(target);
+  const std::string prefix = temporaryPrefix(target.substr(target.find_last_of('/') + 1));
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) continue;
+    // Ours are named by the process that wrote them: "<pid>-<counter>".
+    const std::string_view rest = name.substr(prefix.size());
+    const std::size_t dash = rest.find('-');
+    if (dash == 0 || dash == std::string_view::npos) continue;
+    const std::string_view pidText = rest.substr(0, dash), counter = rest.substr(dash + 1);
+    auto allDigits = [](std::string_view text) {
+      return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (!allDigits(pidText) || !allDigits(counter) || pidText.size() > 9) continue;
+    const pid_t pid = static_cast<pid_t>(std::stol(std::string(pidText)));
+    if (pid != getpid() && (::kill(pid, 0) == 0 || errno != ESRCH))
+      continue;  // that process still runs
+    const std::string stale = (folder == "/" ? "" : folder) + "/" + std::string(name);
+    (void)gatedRemove(gate, stale);
+  }
+  ::closedir(dir);
+}
+
 }  // namespace
+
+std::string resolvedTarget(const std::string& path) {
+  std::string target = path;
+  // As many links in a row as the system itself follows.
+  for (int hop = 0; hop < 40; ++hop) {
+    struct stat info {};
+    if (lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) break;
+    std::optional<std::string> next = linkTargetOf(target);
+    if (!next) break;
+    target = std::move(*next);
+  }
+  if (target == path) return path;
+  // Named from its real folder where there is one, as the system finds it.
+  char folder[PATH_MAX];
+  if (realpath(folderOf(target).c_str(), folder) == nullptr) return target;
+  const std::string name = target.substr(target.find_last_of('/') + 1);
+  return std::string(folder) + (std::string_view(folder) == "/" ? "" : "/") + name;
+}
 
 std::optional<FileError> stageFileInPieces(
     const std::string& path,
@@ -178,23 +221,30 @@ std::optional<FileError> putStagedFile(StagedFile& staged, const FileCallGate& g
   return std::nullopt;
 }
 
-void syncFolderOf(const std::string& path, const FileCallGate& gate) {
-  if (path.empty()) return;
+std::optional<FileError> syncFolderOf(const std::string& path, const FileCallGate& gate) {
+  if (path.empty()) return std::nullopt;
   const std::string folder = folderOf(path);
-  if (refusal(gate, FileCall::FlushFolder, folder) != 0) return;
-  int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folderFd >= 0) {
-    (void)fsync(folderFd);
-    ::close(folderFd);
+  int error = refusal(gate, FileCall::FlushFolder, folder);
+  if (error == 0) {
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0) {
+      error = errno;
+    } else {
+      if (fsync(folderFd) != 0) error = errno;
+      ::close(folderFd);
+    }
   }
+  // Some file systems cannot flush a folder at all; their renames are as
+  // durable as they will ever be.
+  if (error == 0 || error == EINVAL) return std::nullopt;
+  return failure(error);
 }
 
-std::optional<FileError> commitStagedFile(StagedFile& staged) {
+std::optional<FileError> commitStagedFile(StagedFile& staged, const FileCallGate& gate) {
   const std::string target = staged.target;
-  if (auto error = putStagedFile(staged)) return error;
+  if (auto error = putStagedFile(staged, gate)) return error;
   // Make the rename itself durable.
-  syncFolderOf(target);
-  return std::nullopt;
+  return syncFolderOf(target, gate);
 }
 
 std::optional<FileError> parkFile(const std::string& path, ParkedFile& parked,
@@ -228,38 +278,27 @@ void discardStagedFile(StagedFile& staged) {
   staged.temporary.clear();
 }
 
-std::optional<FileError> writeFileAtomically(const std::string& path, std::string_view content) {
+std::optional<FileError> writeFileAtomically(const std::string& path, std::string_view content,
+                                             const FileCallGate& gate) {
   StagedFile staged;
-  if (auto error = stageFile(path, content, staged)) return error;
-  return commitStagedFile(staged);
+  if (auto error = stageFile(path, content, staged, gate)) return error;
+  return commitStagedFile(staged, gate);
 }
 
 void removeStaleTemporaries(const std::string& path, const FileCallGate& gate) {
   if (path.empty()) return;
   const std::string target = resolvedTarget(path);
-  const std::string folder = folderOf(target);
-  const std::string prefix = temporaryPrefix(target.substr(target.find_last_of('/') + 1));
-  DIR* dir = ::opendir(folder.c_str());
-  if (dir == nullptr) return;
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string_view name = entry->d_name;
-    if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) continue;
-    // Ours are named by the process that wrote them: "<pid>-<counter>".
-    const std::string_view rest = name.substr(prefix.size());
-    const std::size_t dash = rest.find('-');
-    if (dash == 0 || dash == std::string_view::npos) continue;
-    const std::string_view pidText = rest.substr(0, dash), counter = rest.substr(dash + 1);
-    auto allDigits = [](std::string_view text) {
-      return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-    };
-    if (!allDigits(pidText) || !allDigits(counter) || pidText.size() > 9) continue;
-    const pid_t pid = static_cast<pid_t>(std::stol(std::string(pidText)));
-    if (pid != getpid() && (::kill(pid, 0) == 0 || errno != ESRCH))
-      continue;  // that process still runs
-    const std::string stale = (folder == "/" ? "" : folder) + "/" + std::string(name);
-    (void)gatedRemove(gate, stale);
-  }
-  ::closedir(dir);
+  removeStaleTemporariesOf(target, gate);
+  // Those named after the link itself: left while it was a plain file, or by
+  // a save that moved the link aside in place of the file it names.
+  if (target != path) removeStaleTemporariesOf(path, gate);
+}
+
+bool linksIntoMissingFolder(const std::string& path) {
+  const std::string target = resolvedTarget(path);
+  if (target == path) return false;
+  struct stat info {};
+  return stat(folderOf(target).c_str(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR);
 }
 
 }  // namespace girvane

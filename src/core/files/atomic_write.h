@@ -26,8 +26,18 @@ enum class FileCall {
 };
 using FileCallGate = std::function<int(FileCall call, const std::string& path)>;
 
-// nullopt on success.
-std::optional<FileError> writeFileAtomically(const std::string& path, std::string_view content);
+// The file path names: a symbolic link followed (a relative one from the
+// link's folder, and link after link) to the file it names, also when that
+// file is not there, so that the file is replaced where the link points and
+// the link stays. (A save stopped between moving the old file aside and
+// putting the new one in place leaves such a link.) Any other path as it is.
+std::string resolvedTarget(const std::string& path);
+
+// nullopt on success. A file reached through a symbolic link is replaced
+// where the link points, also when that file is not there, and the link
+// stays.
+std::optional<FileError> writeFileAtomically(const std::string& path, std::string_view content,
+                                             const FileCallGate& gate = {});
 
 // The two halves of that, for files that must change together: the content
 // staged in a temporary file beside its target, flushed to disk, then put in
@@ -48,15 +58,19 @@ std::optional<FileError> stageFileInPieces(
     const std::string& path,
     const std::function<std::optional<FileError>(const PutPiece&)>& produce, StagedFile& staged,
     const FileCallGate& gate = {});
-std::optional<FileError> commitStagedFile(StagedFile& staged);
+// The rename, then the folder flushed (see syncFolderOf).
+std::optional<FileError> commitStagedFile(StagedFile& staged, const FileCallGate& gate = {});
 void discardStagedFile(StagedFile& staged);
 
 // The commit in two steps, for files that must change in a given order:
 // putStagedFile renames the staged file over its target (a failure removes
 // the temporary and leaves the target as it was), syncFolderOf then makes
-// the renames in a file's folder durable.
+// the renames in a file's folder durable. Until that flush succeeds a rename
+// may be lost with the power; a file system that cannot flush a folder at
+// all counts as flushed.
 std::optional<FileError> putStagedFile(StagedFile& staged, const FileCallGate& gate = {});
-void syncFolderOf(const std::string& path, const FileCallGate& gate = {});
+[[nodiscard]] std::optional<FileError> syncFolderOf(const std::string& path,
+                                                    const FileCallGate& gate = {});
 
 // A file moved out of its place, under a temporary name beside it, so that
 // it can be put back or thrown away. A file that was not there is parked as
@@ -74,7 +88,12 @@ bool removeParkedFile(ParkedFile& parked, const FileCallGate& gate = {});
 
 // Removes the temporary files that a write of path left behind: those of
 // processes no longer running, when the program was ended in the middle of
-// it, and this process's own (its saves run one at a time).
+// it, and this process's own (its saves run one at a time). For a symbolic
+// link, those beside the file it names and those beside the link.
 void removeStaleTemporaries(const std::string& path, const FileCallGate& gate = {});
+
+// Whether path is a symbolic link into a folder that is not there: no file
+// can be written where it points.
+bool linksIntoMissingFolder(const std::string& path);
 
 }  // namespace girvane

@@ -27,6 +27,39 @@ class ResultFileFailure : public FileFailure {
   const char* what() const noexcept override { return "results file not saved"; }
 };
 
+// A save that put the new data file in place, whose results file is a
+// symbolic link into a folder that is not there: the link stays, and the
+// data file stands without results.
+class ResultLinkFolderMissingFailure : public ResultFileFailure {
+ public:
+  using ResultFileFailure::ResultFileFailure;
+  const char* what() const noexcept override { return "results file links into a missing folder"; }
+};
+
+// A save that put the new data file in place but could not flush its
+// folder: the data file may not be on disk, and no results stand beside it.
+class DataNotFlushedFailure : public ResultFileFailure {
+ public:
+  using ResultFileFailure::ResultFileFailure;
+  const char* what() const noexcept override { return "data file not flushed"; }
+};
+
+// A save that put the new pair in place but could not flush the results
+// file's folder: the pair may not be on disk.
+class PairNotFlushedFailure : public FileFailure {
+ public:
+  using FileFailure::FileFailure;
+  const char* what() const noexcept override { return "project files not flushed"; }
+};
+
+// A save whose data file is a symbolic link into a folder that is not there:
+// nothing was saved, and the link stays.
+class DataLinkFolderMissingFailure : public FileFailure {
+ public:
+  using FileFailure::FileFailure;
+  const char* what() const noexcept override { return "data file links into a missing folder"; }
+};
+
 // A save that stopped before the data file because the old results file
 // could not be moved out of its way: nothing was saved.
 class ResultsNotMovedFailure : public FileFailure {

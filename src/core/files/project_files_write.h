@@ -33,6 +33,16 @@ struct ProjectFilesWritten {
   // The new data file stands, but its results file could not be written or
   // put in place: it stands without results.
   std::optional<FileError> resultError;
+  // The file of dataError, or else of resultError, is a symbolic link into
+  // a folder that is not there; the link stays as it was.
+  bool linkFolderMissing = false;
+  // The new data file was put in place, but its folder could not be flushed:
+  // it may not be on disk, and its results were not put beside it (the old
+  // ones are gone): it stands without results.
+  std::optional<FileError> dataFlushError;
+  // The new pair was put in place, but the results file's folder could not
+  // be flushed: the pair may not be on disk.
+  std::optional<FileError> pairFlushError;
 };
 
 // Both files are written to temporary files first. Then the old results
@@ -41,9 +51,9 @@ struct ProjectFilesWritten {
 // removed once the new pair stands, or put back when the data file could not
 // be put in place. Each step is made durable before the next. Temporary
 // files an earlier save of these files left behind are removed first. An
-// empty resultPath counts as a results file that cannot be written. A
-// results file reached through a symbolic link is replaced where it lies,
-// and the link stays.
+// empty resultPath counts as a results file that cannot be written. A file
+// reached through a symbolic link is replaced where the link points (see
+// resolvedTarget), and the link stays.
 ProjectFilesWritten WriteProjectFiles(const DataSet& ds, const std::string& dataPath,
                                       const std::string& resultPath, const FileCallGate& gate = {});
 

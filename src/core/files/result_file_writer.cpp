@@ -167,8 +167,9 @@ std::optional<FileError> WriteResultFile(const DataSet& ds, const std::string& p
   std::optional<FileError> error = StageResultFile(ds, path, staged);
   if (!error) error = commitStagedFile(staged);
   if (error && !path.empty()) {
+    // The file where a link points goes; the link stays.
     std::error_code ignored;
-    std::filesystem::remove(path, ignored);
+    std::filesystem::remove(resolvedTarget(path), ignored);
   }
   return error;
 }

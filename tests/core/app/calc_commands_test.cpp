@@ -1297,7 +1297,7 @@ TEST(StepCommandTypedLists, ATextInAListStopsTheStepsAndNamesRowAndEntry) {
 TEST(CalcCommandsOnDisk, ResultsComeBackAfterSaveCloseAndOpen) {
   testing::DiskShell disk;
   ASSERT_TRUE(disk.started);
-  auto& [settings, folder, ds, app, shell, ui, host, files, ctx, started] = disk;
+  auto& [settings, folder, ds, app, shell, ui, host, gate, files, ctx, started] = disk;
   ds = SampleBridge();
   // A carriage under the rear end and a counterweight on it, so that every
   // step array has something to hold.

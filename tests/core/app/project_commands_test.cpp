@@ -683,7 +683,7 @@ TEST_F(ProjectCommands, ExitStoresTheFolderWithoutAsking) {
 TEST(ProjectCommandsOnDisk, SaveAsThenOpenGivesTheSameProject) {
   testing::DiskShell disk;
   ASSERT_TRUE(disk.started);
-  auto& [settings, folder, ds, app, shell, ui, host, files, ctx, started] = disk;
+  auto& [settings, folder, ds, app, shell, ui, host, gate, files, ctx, started] = disk;
   ds.InputStatus[0] = 1;
   ds.BridgeType = 2;
   ds.TreeGroupFlag = {0, 1, 1, 0, 0, 1};
@@ -709,7 +709,7 @@ TEST(ProjectCommandsOnDisk, SaveAsThenOpenGivesTheSameProject) {
 TEST(ProjectCommandsOnDisk, APartialSaveNamesTheSavedDataFile) {
   testing::DiskShell disk;
   ASSERT_TRUE(disk.started);
-  auto& [settings, folder, ds, app, shell, ui, host, files, ctx, started] = disk;
+  auto& [settings, folder, ds, app, shell, ui, host, gate, files, ctx, started] = disk;
   ds.InputStatus[6] = 1;
 
   const std::string path = folder.file("橋梁.txt");

@@ -14,6 +14,7 @@
 #include "app/input/fixed_supports_input.h"
 #include "app/input/sections_input.h"
 #include "app/project_commands.h"
+#include "core/files/file_call_gates.h"
 #include "core/files/temp_folder.h"
 #include "disk_shell.h"
 #include "files/data_file_writer.h"
@@ -29,6 +30,9 @@
 
 namespace girvane {
 namespace {
+
+using testing::EndingAt;
+using testing::FailingAt;
 
 const char* const kOpened = "のﾌｧｲﾙを開きました。";
 const char* const kMismatch =
@@ -152,20 +156,6 @@ std::string FreshResults(const std::string& dataBytes) {
   EXPECT_TRUE(OpenProjectBytes(ds, dataBytes, ui));
   testing::RunSampleCommands(ds, ui, kRecalculate);
   return made[dataBytes] = ResultFileBytes(ds).bytes;
-}
-
-// Ends the program at the call numbered `at` (counted from 0), as a kill or
-// a loss of power would, without a word to anyone.
-FileCallGate EndingAt(int at) {
-  return [at, count = 0](FileCall, const std::string&) mutable -> int {
-    if (count++ == at) _exit(0);
-    return 0;
-  };
-}
-
-// Fails the call numbered `at` with an input/output error.
-FileCallGate FailingAt(int at) {
-  return [at, count = 0](FileCall, const std::string&) mutable { return count++ == at ? EIO : 0; };
 }
 
 // A save of the edited project over the pair of the project before it, ended

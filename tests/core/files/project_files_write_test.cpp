@@ -3,6 +3,7 @@
 #include "files/project_files_write.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,10 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "core/files/file_call_gates.h"
+#include "core/files/linked_files.h"
+#include "core/files/pair_standing.h"
 #include "core/files/result_file_test_project.h"
 #include "core/files/temp_folder.h"
 #include "files/data_file_writer.h"
 #include "files/result_file_writer.h"
+#include "model/init.h"
 
 namespace girvane {
 namespace {
@@ -103,38 +108,15 @@ TEST_F(ProjectFilesWrite, TemporariesOfAnEndedSaveAreRemoved) {
   EXPECT_TRUE(fs::exists(otherFile));
 }
 
-// A gate that records every file-system call of a save and fails the calls
-// fail picks with the errno it returns.
-struct Gate {
-  std::vector<std::string> calls;  // "rename 橋.gso.tmp…", "remove …", …
-  std::function<int(FileCall, const std::string& name)> fail;
-  FileCallGate gate() {
-    return [this](FileCall call, const std::string& path) {
-      const std::string name = fs::path(path).filename().string();
-      calls.push_back(Word(call) + " " + name);
-      return fail ? fail(call, name) : 0;
-    };
-  }
-  static std::string Word(FileCall call) {
-    switch (call) {
-      case FileCall::CreateTemporary: return "create";
-      case FileCall::WriteTemporary: return "write";
-      case FileCall::FlushTemporary: return "flush";
-      case FileCall::Rename: return "rename";
-      case FileCall::Remove: return "remove";
-      case FileCall::FlushFolder: return "flush folder";
-    }
-    return "";
-  }
-  // The renames, with the temporary names of the old results as "parked".
-  std::vector<std::string> renames() const {
-    std::vector<std::string> out;
-    for (const std::string& call : calls)
-      if (call.rfind("rename ", 0) == 0)
-        out.push_back(call.find(".gso.tmp") != std::string::npos ? "parked" : call.substr(7));
-    return out;
-  }
-};
+// The renames of a save, with the temporary names of the old results as
+// "parked".
+std::vector<std::string> Renames(const testing::CallRecorder& recorder) {
+  std::vector<std::string> out;
+  for (const std::string& call : recorder.calls)
+    if (call.rfind("rename ", 0) == 0)
+      out.push_back(call.find(".gso.tmp") != std::string::npos ? "parked" : call.substr(7));
+  return out;
+}
 
 bool Parked(const std::string& name) {
   return name.find(".gso.tmp") != std::string::npos;
@@ -147,15 +129,24 @@ class ProjectFilesReplace : public ProjectFilesWrite {
     ProjectFilesWrite::SetUp();
     DataSet earlier = testing::ProjectWithAllResults();
     earlier.ProjectTitle = "前の版";
+    earlier.StepData[0].Feed += 1.0;  // results of its own
     ASSERT_EQ(WriteProjectFiles(earlier, data, results).dataError, std::nullopt);
     oldData = readAll(data);
     oldResults = readAll(results);
     ASSERT_FALSE(oldResults.empty());
     project.ProjectTitle = "新しい版";
+    newData = DataFileBytes(project);
+    newResults = ResultFileBytes(project).bytes;
+    ASSERT_NE(oldResults, newResults);
   }
 
-  std::string oldData, oldResults;
-  Gate gate;
+  // What stands now: "old data, no results", "new data, new results", ...
+  std::string Standing() const {
+    return testing::Standing(data, results, {oldData, oldResults}, {newData, newResults});
+  }
+
+  std::string oldData, oldResults, newData, newResults;
+  testing::CallRecorder gate{folder.path()};
 };
 
 // The old results leave before the new data file comes, and the new results
@@ -164,17 +155,13 @@ class ProjectFilesReplace : public ProjectFilesWrite {
 TEST_F(ProjectFilesReplace, TheOldResultsLeaveBeforeTheNewDataFileComes) {
   std::vector<std::string> standing;  // what stands at each rename
   gate.fail = [&](FileCall call, const std::string&) {
-    if (call == FileCall::Rename)
-      standing.push_back((readAll(data) == oldData ? "old data, " : "new data, ") +
-                         std::string(!fs::exists(results)             ? "no results"
-                                     : readAll(results) == oldResults ? "old results"
-                                                                      : "new results"));
+    if (call == FileCall::Rename) standing.push_back(Standing());
     return 0;
   };
   const ProjectFilesWritten written = WriteProjectFiles(project, data, results, gate.gate());
   EXPECT_EQ(written.dataError, std::nullopt);
   EXPECT_EQ(written.resultError, std::nullopt);
-  EXPECT_EQ(gate.renames(), (std::vector<std::string>{"parked", "橋.gsv", "橋.gso"}));
+  EXPECT_EQ(Renames(gate), (std::vector<std::string>{"parked", "橋.gsv", "橋.gso"}));
   EXPECT_EQ(standing, (std::vector<std::string>{"old data, old results", "old data, no results",
                                                 "new data, no results"}));
   EXPECT_EQ(readAll(data), DataFileBytes(project));
@@ -201,7 +188,7 @@ TEST_F(ProjectFilesReplace, ADataFileThatCannotBePutInPlaceLeavesTheOldPair) {
     EXPECT_EQ(written.dataError->code, c.code);
     EXPECT_EQ(written.oldResults, OldResults::Kept);
     EXPECT_EQ(written.resultError, std::nullopt);
-    EXPECT_EQ(gate.renames(), (std::vector<std::string>{"parked", "橋.gsv", "橋.gso"}));
+    EXPECT_EQ(Renames(gate), (std::vector<std::string>{"parked", "橋.gsv", "橋.gso"}));
     EXPECT_EQ(readAll(data), oldData);
     EXPECT_EQ(readAll(results), oldResults);
     EXPECT_EQ(FilesInFolder(), 2u);  // no temporary file stays
@@ -218,7 +205,7 @@ TEST_F(ProjectFilesReplace, OldResultsThatCannotBeMovedStopTheSave) {
   ASSERT_TRUE(written.dataError.has_value());
   EXPECT_EQ(written.dataError->code, ErrorCode::PermissionDenied);
   EXPECT_EQ(written.oldResults, OldResults::NotMoved);
-  EXPECT_EQ(gate.renames(), std::vector<std::string>{"parked"});
+  EXPECT_EQ(Renames(gate), std::vector<std::string>{"parked"});
   EXPECT_EQ(readAll(data), oldData);
   EXPECT_EQ(readAll(results), oldResults);
   EXPECT_EQ(FilesInFolder(), 2u);
@@ -234,7 +221,7 @@ TEST_F(ProjectFilesReplace, OldResultsThatCannotBePutBackLeaveTheOldDataFileAlon
   const ProjectFilesWritten written = WriteProjectFiles(project, data, results, gate.gate());
   ASSERT_TRUE(written.dataError.has_value());
   EXPECT_EQ(written.oldResults, OldResults::NotPutBack);
-  EXPECT_EQ(gate.renames(), (std::vector<std::string>{"parked", "橋.gsv", "橋.gso"}));
+  EXPECT_EQ(Renames(gate), (std::vector<std::string>{"parked", "橋.gsv", "橋.gso"}));
   EXPECT_EQ(readAll(data), oldData);
   EXPECT_FALSE(fs::exists(results));
   EXPECT_EQ(FilesInFolder(), 2u);  // the old data file and the parked results
@@ -284,10 +271,196 @@ TEST_F(ProjectFilesReplace, AResultsFileReachedThroughALinkKeepsItsLink) {
   const ProjectFilesWritten written = WriteProjectFiles(project, data, results, gate.gate());
   EXPECT_EQ(written.dataError, std::nullopt);
   EXPECT_EQ(written.resultError, std::nullopt);
-  EXPECT_EQ(gate.renames(), (std::vector<std::string>{"parked", "橋.gsv", "本体.gso"}));
+  EXPECT_EQ(Renames(gate), (std::vector<std::string>{"parked", "橋.gsv", "本体.gso"}));
   EXPECT_TRUE(fs::is_symlink(results));
   EXPECT_EQ(readAll(real), ResultFileBytes(project).bytes);
   EXPECT_EQ(FilesInFolder(), 3u);
+}
+
+// What a save reports, every part of it.
+std::string Outcome(const ProjectFilesWritten& written) {
+  std::string outcome;
+  auto add = [&outcome](const std::string& part, const std::optional<FileError>& error) {
+    if (!error) return;
+    outcome += (outcome.empty() ? "" : "; ") + part + " " + std::to_string(error->number());
+  };
+  add("data file", written.dataError);
+  if (written.dataError && written.oldResults != OldResults::Kept)
+    outcome += written.oldResults == OldResults::NotMoved ? ", old results not moved"
+                                                          : ", old results not put back";
+  add("results file", written.resultError);
+  if (written.linkFolderMissing) outcome += ", link into a missing folder";
+  add("data file not flushed", written.dataFlushError);
+  add("pair not flushed", written.pairFlushError);
+  return outcome.empty() ? "saved" : outcome;
+}
+
+// A folder flush that fails at each of the three points of a save fails the
+// save with its error, and leaves what stood there: after the old results
+// moved aside they go back (the old pair); after the data file they go for
+// good and the new results do not come (the new data file alone); after the
+// results file the pair stands, and may not be on disk. A file system that
+// cannot flush a folder at all (EINVAL) fails nothing.
+TEST_F(ProjectFilesReplace, AFailedFolderFlushFailsTheSaveAndLeavesItsOutcome) {
+  struct Case {
+    const char* name;
+    int flush;          // the folder flush that fails, counted from 0
+    int error;          // ... with this errno
+    bool putBackFails;  // and the old results cannot go back
+    const char* outcome;
+    const char* standing;
+    std::size_t files;  // in the folder, a temporary included
+  };
+  const Case cases[] = {
+      {"after the move-aside", 0, EIO, false, "data file 57", "old data, old results", 2},
+      {"after the move-aside, not put back", 0, EIO, true, "data file 57, old results not put back",
+       "old data, no results", 2},
+      {"after the data file", 1, EIO, false, "data file not flushed 57", "new data, no results", 1},
+      {"after the results file", 2, ENOSPC, false, "pair not flushed 61", "new data, new results",
+       2},
+      {"after the move-aside, cannot flush", 0, EINVAL, false, "saved", "new data, new results", 2},
+      {"after the data file, cannot flush", 1, EINVAL, false, "saved", "new data, new results", 2},
+      {"after the results file, cannot flush", 2, EINVAL, false, "saved", "new data, new results",
+       2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeAll(data, oldData);
+    writeAll(results, oldResults);
+    gate.calls.clear();
+    int flushes = 0;
+    gate.fail = [&](FileCall call, const std::string& name) {
+      if (call == FileCall::FlushFolder) return flushes++ == c.flush ? c.error : 0;
+      return call == FileCall::Rename && name == "橋.gso" && c.putBackFails ? EIO : 0;
+    };
+    const ProjectFilesWritten written = WriteProjectFiles(project, data, results, gate.gate());
+    EXPECT_EQ(Outcome(written), c.outcome);
+    EXPECT_EQ(Standing(), c.standing);
+    EXPECT_EQ(FilesInFolder(), c.files);
+  }
+}
+
+// A project whose two files are small and tell its versions apart: the
+// order of a save does not depend on what its files hold.
+DataSet SmallProject(const char* title, Long steps) {
+  DataSet ds;
+  InitNewFile(ds);
+  ds.ProjectTitle = title;
+  ds.StepCount = steps;  // the results file's header
+  return ds;
+}
+
+// A data file, a results file or both reached through links into another
+// folder; a save of them stopped before, or failed at, each of its
+// file-system calls; then one more save. The links stay links throughout,
+// the last save puts the new files where they point, and no temporary stays
+// in either folder.
+TEST(ProjectFilesLinked, ASaveStoppedOrFailedAtAnyCallThenOneMoreKeepsTheLinks) {
+  const DataSet earlier = SmallProject("前の版", 1);
+  const DataSet project = SmallProject("新しい版", 2);
+  const std::string newData = DataFileBytes(project);
+  const std::string newResults = ResultFileBytes(project).bytes;
+  ASSERT_NE(DataFileBytes(earlier), newData);
+  ASSERT_NE(ResultFileBytes(earlier).bytes, newResults);
+
+  for (const testing::LinkedFiles& linked : testing::kEachLinkedLayout) {
+    SCOPED_TRACE(linked.name);
+    testing::CallCounter counter;
+    {
+      testing::LinkedProject files(linked);
+      ASSERT_EQ(WriteProjectFiles(earlier, files.data, files.results).dataError, std::nullopt);
+      const ProjectFilesWritten written =
+          WriteProjectFiles(project, files.data, files.results, counter.gate());
+      ASSERT_EQ(Outcome(written), "saved");
+      ASSERT_TRUE(files.linksStand());
+    }
+    ASSERT_GE(counter.calls, 9);
+
+    for (const bool ended : {true, false}) {
+      for (int at = 0; at <= counter.calls; ++at) {
+        SCOPED_TRACE((ended ? "ended before call " : "failed call ") + std::to_string(at));
+        testing::LinkedProject files(linked);
+        ASSERT_EQ(WriteProjectFiles(earlier, files.data, files.results).dataError, std::nullopt);
+        if (ended) {
+          const pid_t child = fork();
+          ASSERT_GE(child, 0);
+          if (child == 0) {
+            WriteProjectFiles(project, files.data, files.results, testing::EndingAt(at));
+            _exit(at == counter.calls ? 0 : 1);
+          }
+          int status = 0;
+          ASSERT_EQ(waitpid(child, &status, 0), child);
+          ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        } else {
+          WriteProjectFiles(project, files.data, files.results, testing::FailingAt(at));
+        }
+        EXPECT_TRUE(files.linksStand()) << "after the save that stopped";
+
+        EXPECT_EQ(Outcome(WriteProjectFiles(project, files.data, files.results)), "saved");
+        EXPECT_TRUE(files.linksStand()) << "after one more save";
+        EXPECT_TRUE(readAll(files.dataTarget()) == newData);
+        EXPECT_TRUE(readAll(files.resultsTarget()) == newResults);
+        EXPECT_EQ(files.listing(), files.filesOnly());
+      }
+    }
+  }
+}
+
+// A link whose target's folder is gone (a drive not mounted, a folder
+// renamed): its file is not saved, the save says why, the link stays, and
+// once the folder is back the next save puts the file there.
+TEST(ProjectFilesLinked, ALinkIntoAMissingFolderIsNotSavedAndStays) {
+  struct Case {
+    testing::LinkedFiles linked;
+    const char* outcome;
+  };
+  const Case cases[] = {
+      {testing::kEachLinkedLayout[0], "data file 76, link into a missing folder"},
+      {testing::kEachLinkedLayout[1], "results file 76, link into a missing folder"},
+  };
+  const DataSet earlier = SmallProject("前の版", 1);
+  const DataSet project = SmallProject("新しい版", 2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.linked.name);
+    testing::LinkedProject files(c.linked);
+    ASSERT_EQ(WriteProjectFiles(earlier, files.data, files.results).dataError, std::nullopt);
+    const std::string oldResults = readAll(files.resultsTarget());
+    fs::remove_all(files.elsewhere);
+    const std::vector<std::string> before = files.listing();
+
+    const ProjectFilesWritten written = WriteProjectFiles(project, files.data, files.results);
+    EXPECT_EQ(Outcome(written), c.outcome);
+    EXPECT_TRUE(files.linksStand());
+    EXPECT_EQ(files.listing(), before);
+    if (c.linked.data) {
+      EXPECT_EQ(readAll(files.resultsTarget()), oldResults);  // nothing was saved
+    } else {
+      EXPECT_TRUE(readAll(files.data) == DataFileBytes(project));
+    }
+
+    fs::create_directory(files.elsewhere);
+    EXPECT_EQ(Outcome(WriteProjectFiles(project, files.data, files.results)), "saved");
+    EXPECT_TRUE(files.linksStand());
+    EXPECT_TRUE(readAll(files.dataTarget()) == DataFileBytes(project));
+    EXPECT_TRUE(readAll(files.resultsTarget()) == ResultFileBytes(project).bytes);
+    EXPECT_EQ(files.listing(), files.filesOnly());
+  }
+}
+
+// Temporaries an ended save left beside a link's file, and beside the link
+// itself (from when it was a plain file), go with the next save.
+TEST(ProjectFilesLinked, TemporariesBesideTheLinkAndItsFileGoWithTheNextSave) {
+  for (const testing::LinkedFiles& linked : testing::kEachLinkedLayout) {
+    SCOPED_TRACE(linked.name);
+    testing::LinkedProject files(linked);
+    for (const std::string& path :
+         {files.data, files.results, files.dataTarget(), files.resultsTarget()})
+      writeAll(path + ".tmp999999999-1", "x");  // no such process
+    EXPECT_EQ(Outcome(WriteProjectFiles(SmallProject("版", 1), files.data, files.results)),
+              "saved");
+    EXPECT_TRUE(files.linksStand());
+    EXPECT_EQ(files.listing(), files.filesOnly());
+  }
 }
 
 }  // namespace
