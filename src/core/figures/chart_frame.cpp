@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "figures/arrows.h"
 #include "figures/text_fit.h"
+#include "figures/text_place.h"
 
 namespace girvane {
 
@@ -82,13 +84,29 @@ void DrawGraphAxis(Canvas& draw, const ChartRect& plot, const AxisRange& x, std:
   draw.drawLine(L, T, R, T);
   draw.drawLine(L, B, L, T);
 
+  // A number whose grid line lies beyond the frame (the runs start at 0,
+  // which may lie outside the axis's range) is written only where it stands
+  // inside the figure and clear of the other texts, after them; the numbers
+  // of the range always are.
+  struct Number {
+    double x, y;
+    int align;
+    std::string text;
+  };
+  std::vector<Number> beyond;
+  const double ex = 1e-9 * std::abs(R - L), ey = 1e-9 * std::abs(T - B);
   ThinBlackPen(draw);
   TextSettings(draw, AlignCentre, 0, h);
   auto vertical = [&](Byte withNumbers) {
     return [&, withNumbers](double v) {
       const double at = L + (v - x.min) * sx;
       draw.drawLine(at, B, at, T);
-      if (withNumbers == 1) WriteAt(draw, at, B - 0.2 * h, formatNumberOrPlain(v, xFormat));
+      if (withNumbers != 1) return;
+      Number number{at, B - 0.2 * h, AlignCentre, formatNumberOrPlain(v, xFormat)};
+      if (at < L - ex || at > R + ex)
+        beyond.push_back(std::move(number));
+      else
+        WriteAt(draw, number.x, number.y, number.text);
     };
   };
   CountedRun(x.max, x.step, vertical(numbers));
@@ -99,8 +117,12 @@ void DrawGraphAxis(Canvas& draw, const ChartRect& plot, const AxisRange& x, std:
   auto horizontal = [&](double v) {
     const double at = direction == AxisDownward ? T - (v - y.min) * sy : B + (v - y.min) * sy;
     draw.drawLine(L, at, R, at);
-    if (numbers == 1)
-      WriteAt(draw, L - 0.25 * h, at + h / 2, formatNumberOrPlain(v, yFormat) + " ");
+    if (numbers != 1) return;
+    Number number{L - 0.25 * h, at + h / 2, AlignEnd, formatNumberOrPlain(v, yFormat) + " "};
+    if (at < B - ey || at > T + ey)
+      beyond.push_back(std::move(number));
+    else
+      WriteAt(draw, number.x, number.y, number.text);
   };
   CountedRun(y.max, y.step, horizontal);
   CountedRun(y.min, -y.step, horizontal);
@@ -115,10 +137,18 @@ void DrawGraphAxis(Canvas& draw, const ChartRect& plot, const AxisRange& x, std:
     TextSettings(draw, AlignEnd, -900, h);
     WriteAt(draw, L - 5 * h, T - TextWidthAlongY(draw, yTitle), yTitle);
   }
+
+  if (beyond.empty()) return;
+  const FreeRoom room(draw);
+  for (const Number& number : beyond) {
+    TextSettings(draw, number.align, 0, h);
+    if (room.clear(TextBoxAt(draw, number.x, number.y, number.align, number.text), TextGap(draw)))
+      WriteAt(draw, number.x, number.y, number.text);
+  }
 }
 
-void DrawGraphSect(Canvas& draw, const DataSet& ds, const ChartRect& band, double xMax,
-                   double xMin) {
+void DrawGraphSect(Canvas& draw, const DataSet& ds, const ChartRect& band, double xMax, double xMin,
+                   const std::optional<StripPlot>& below) {
   if (std::abs(xMax - xMin) <= 1e-6) return;
   const double H = std::abs(draw.windowHeight());
   const double h = ChartTextHeight(draw);
@@ -126,8 +156,16 @@ void DrawGraphSect(Canvas& draw, const DataSet& ds, const ChartRect& band, doubl
   const double sx = (band.right - L) / (xMax - xMin);
   const double head = H / 150;
   const std::string format = ds.FigStepFmtLength.empty() ? "0.000" : ds.FigStepFmtLength;
+  const double yA = B + 0.98 * (T - B);
   ThinBlackPen(draw);
   TextSettings(draw, AlignCentre, 0, h);
+  // Every section's lines before any text, so that each text keeps clear of
+  // all of them.
+  struct Column {
+    double x1, x2;
+    std::string name, length;
+  };
+  std::vector<Column> columns;
   const std::size_t n = UsedRows(ds.SectionCount, ds.Sections.size());
   for (std::size_t i = 0; i < n; ++i) {
     const SectionRecord& section = ds.Sections[i];
@@ -137,12 +175,62 @@ void DrawGraphSect(Canvas& draw, const DataSet& ds, const ChartRect& band, doubl
     const double x2 = L + (section.XEnd - xMin) * sx;
     draw.drawLine(x1, B, x1, T);
     draw.drawLine(x2, B, x2, T);
-    const double yA = B + 0.98 * (T - B);
     DrawArrow(draw, x1, yA, x2, yA, head, 1.0, ArrowOpen, ArrowOpen);
-    const std::string name = section.Name.empty() ? "S" + std::to_string(i + 1) : section.Name;
-    WriteAt(draw, (x1 + x2) / 2, yA + h, name);
-    WriteAt(draw, (x1 + x2) / 2, yA - 0.1 * h, formatNumberOrPlain(section.Length, format));
+    columns.push_back({x1, x2, section.Name.empty() ? "S" + std::to_string(i + 1) : section.Name,
+                       formatNumberOrPlain(section.Length, format)});
   }
+
+  // The name above the arrow and the length below it, where they fit
+  // between their section's boundaries. Else in a row above the strip (and
+  // above what stands over it, the girder outline), or broken into lines
+  // inside the plot under its top edge, where the chart's grid lines and
+  // curves may pass them: within their section's columns, carried up to
+  // the page's top, while that can be; beside them only where it cannot.
+  // Texts keep their size and are never cut unless nothing else is left.
+  const std::size_t firstMark = below ? below->firstMark : 0;
+  FreeRoom room(draw, firstMark);
+  FreeRoom within(draw, firstMark);
+  const double pageTop = std::max(draw.windowTop(), draw.windowTop() + draw.windowHeight());
+  if (below) {
+    AddFrameLines(room, below->plot);
+    AddFrameLines(within, below->plot);
+  }
+  for (const Column& c : columns) {
+    within.addLine(c.x1, T, c.x1, pageTop);
+    within.addLine(c.x2, T, c.x2, pageTop);
+  }
+  const double step = TextRowStep(draw, 0);
+  const double gap = TextGap(draw);
+  auto spots = [&](double x, double own) {
+    std::vector<TextSpot> out = {{x, own, AlignCentre, 0}};
+    int rank = 1;
+    for (double y = yA + h + step; y <= pageTop; y += step)
+      out.push_back({x, y, AlignCentre, rank++});
+    if (below) out.push_back({x, below->plot.top - 0.2 * h, AlignCentre, rank});
+    return out;
+  };
+  constexpr int MostLines = 16;
+  for (const Column& c : columns) {
+    const std::vector<TextSpot> places = spots((c.x1 + c.x2) / 2, yA + h);
+    if (auto found = FindPlace(draw, within, c.name, places, step, MostLines, gap))
+      DrawPlaced(draw, *found);
+    else
+      PlaceName(draw, room, c.name, places, step, MostLines, gap);
+  }
+  for (const Column& c : columns) {
+    const std::vector<TextSpot> places = spots((c.x1 + c.x2) / 2, yA - 0.1 * h);
+    if (auto found = FindPlace(draw, within, c.length, places, step, 1, gap))
+      DrawPlaced(draw, *found);
+    else
+      PlaceText(draw, room, c.length, places, step, 1, gap);
+  }
+}
+
+void AddFrameLines(FreeRoom& room, const ChartRect& plot) {
+  room.addLine(plot.left, plot.bottom, plot.right, plot.bottom);
+  room.addLine(plot.right, plot.bottom, plot.right, plot.top);
+  room.addLine(plot.right, plot.top, plot.left, plot.top);
+  room.addLine(plot.left, plot.top, plot.left, plot.bottom);
 }
 
 void DrawGraphNode(Canvas& draw, const DataSet& ds, const ChartRect& plot, double xMax, double xMin,

@@ -91,10 +91,7 @@ void DrawDispInfo(Canvas& draw, const DataSet& ds, const ChartRect& plot, double
   // clear of all of them, and of the plot's frame; the grid lines drawn
   // before them and the curve drawn after may pass the texts.
   FreeRoom room(draw, draw.items().size());
-  room.addLine(plot.left, B, R, B);
-  room.addLine(R, B, R, T);
-  room.addLine(R, T, plot.left, T);
-  room.addLine(plot.left, T, plot.left, B);
+  AddFrameLines(room, plot);
   struct Pier {
     std::size_t i;
     double px, py;
@@ -150,16 +147,26 @@ void DrawDispInfo(Canvas& draw, const DataSet& ds, const ChartRect& plot, double
   }
 
   // Each name right of its triangle, broken into lines where the next pier
-  // leaves it too little room, or left of the triangle, or lower down.
+  // leaves it too little room, or left of the triangle, or lower down. A
+  // pier whose top lies beyond the plot (a scale narrower than its height)
+  // has its name at its line inside the plot: from the top edge down, or
+  // from the bottom edge up.
   draw.setFontName(CanvasInitialFont);
   const double name = TextRowStep(draw, 0);
   for (const Pier& pier : drawn) {
     const double side = 14 * p / 0.866;
-    const double y = pier.py - 0.3 * NoteSize;
+    double y = pier.py - 0.3 * NoteSize;
+    double rows = name;
+    if (pier.py > T) {
+      y = T - 0.3 * NoteSize;
+    } else if (pier.py < B) {
+      y = B + name;
+      rows = -name;
+    }
     std::vector<TextSpot> spots;
     for (int row = 0; row < 8; ++row) {
-      spots.push_back({pier.px + side, y - row * name, AlignStart, row});
-      spots.push_back({pier.px - side, y - row * name, AlignEnd, row + 1});
+      spots.push_back({pier.px + side, y - row * rows, AlignStart, row});
+      spots.push_back({pier.px - side, y - row * rows, AlignEnd, row + 1});
     }
     PlaceName(draw, room, ds.FixSupportNames[pier.i].Name, spots, name, 8, TextGap(draw));
   }
