@@ -201,29 +201,33 @@ void DrawGraphSect(Canvas& draw, const DataSet& ds, const ChartRect& band, doubl
   }
   const double step = TextRowStep(draw, 0);
   const double gap = TextGap(draw);
-  auto spots = [&](double x, double own) {
-    std::vector<TextSpot> out = {{x, own, AlignCentre, 0}};
+  // A text's own place takes it on one line; the others may break it.
+  auto elsewhere = [&](double x) {
+    std::vector<TextSpot> out;
     int rank = 1;
     for (double y = yA + h + step; y <= pageTop; y += step)
       out.push_back({x, y, AlignCentre, rank++});
     if (below) out.push_back({x, below->plot.top - 0.2 * h, AlignCentre, rank});
     return out;
   };
+  auto place = [&](const std::string& text, double x, double own, int lines, bool name) {
+    const std::vector<TextSpot> at = {{x, own, AlignCentre, 0}};
+    std::vector<TextSpot> others = elsewhere(x);
+    std::optional<PlacedText> found = FindPlace(draw, within, text, at, step, 1, gap);
+    if (!found) found = FindPlace(draw, within, text, others, step, lines, gap);
+    if (found) {
+      DrawPlaced(draw, *found);
+      return;
+    }
+    others.insert(others.begin(), at.front());
+    if (name)
+      PlaceName(draw, room, text, others, step, lines, gap);
+    else
+      PlaceText(draw, room, text, others, step, lines, gap);
+  };
   constexpr int MostLines = 16;
-  for (const Column& c : columns) {
-    const std::vector<TextSpot> places = spots((c.x1 + c.x2) / 2, yA + h);
-    if (auto found = FindPlace(draw, within, c.name, places, step, MostLines, gap))
-      DrawPlaced(draw, *found);
-    else
-      PlaceName(draw, room, c.name, places, step, MostLines, gap);
-  }
-  for (const Column& c : columns) {
-    const std::vector<TextSpot> places = spots((c.x1 + c.x2) / 2, yA - 0.1 * h);
-    if (auto found = FindPlace(draw, within, c.length, places, step, 1, gap))
-      DrawPlaced(draw, *found);
-    else
-      PlaceText(draw, room, c.length, places, step, 1, gap);
-  }
+  for (const Column& c : columns) place(c.name, (c.x1 + c.x2) / 2, yA + h, MostLines, true);
+  for (const Column& c : columns) place(c.length, (c.x1 + c.x2) / 2, yA - 0.1 * h, 1, false);
 }
 
 void AddFrameLines(FreeRoom& room, const ChartRect& plot) {

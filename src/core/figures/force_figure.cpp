@@ -74,14 +74,14 @@ void DrawStepLabel(Canvas& draw, const DataSet& ds, const ChartRect& plot, std::
     for (int left = 0; left < 24; ++left)
       spots.push_back(
           {plot.right - size - left * shift, plot.top - size - down * row, AlignEnd, down + left});
-  const StepRecord& record = ds.StepData[step];
-  std::optional<PlacedText> placed =
-      FindPlace(draw, room, StepLabel(ds, step), spots, row, 1, TextGap(draw));
-  if (!placed) {
-    const std::string feed = StepLabel(ds, step).substr(record.Name.size());
-    placed = FindPlace(draw, room, record.Name, spots, row, 1, TextGap(draw), feed);
-  }
-  DrawPlaced(draw, placed ? *placed : PlacedText{{StepLabel(ds, step)}, spots.front(), row});
+  // The nearer of the two forms, a second line counting as a row further.
+  const std::string label = StepLabel(ds, step);
+  const std::string& name = ds.StepData[step].Name;
+  std::optional<PlacedText> placed = FindPlace(draw, room, label, spots, row, 1, TextGap(draw));
+  const std::optional<PlacedText> broken =
+      FindPlace(draw, room, name, spots, row, 1, TextGap(draw), label.substr(name.size()));
+  if (broken && (!placed || broken->spot.rank + 1 < placed->spot.rank)) placed = broken;
+  DrawPlaced(draw, placed ? *placed : PlacedText{{label}, spots.front(), row});
 }
 
 }  // namespace

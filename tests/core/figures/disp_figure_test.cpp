@@ -136,6 +136,33 @@ TEST(DrawGraphDisp, PiersWithTheirNotesRightOrLeftOfTheLine) {
   EXPECT_EQ(c.items().back().kind, CanvasItemKind::Line);
 }
 
+// Piers whose tops lie above or below a scale narrower than their heights:
+// their names stand at their lines inside the plot, from the top edge down
+// or from the bottom edge up, never past the frame.
+TEST(DrawGraphDisp, NamesOfPiersBeyondTheScaleStandInsideThePlot) {
+  FixedTextMetrics metrics(kLowLines);
+  DataSet ds = Tips();
+  ds.FixedSupports[1].Height = 2.0;   // above 500 mm
+  ds.FixedSupports[2].Height = -3.0;  // below -1000 mm
+  Canvas c(metrics);
+  ASSERT_TRUE(DrawGraphDisp(c, ds));
+  const double side = 14 * P / 0.866;
+  const CanvasText* high = TextOf(c, "P2");
+  const CanvasText* low = TextOf(c, "P3");
+  ASSERT_NE(high, nullptr);
+  ASSERT_NE(low, nullptr);
+  c.setFontName("ＭＳ Ｐゴシック");
+  c.setFontSize(170);
+  const double line = c.textHeight("A");
+  EXPECT_NEAR(std::abs(high->x - Px(5)), side, 1e-6);
+  EXPECT_LE(high->y, T);
+  EXPECT_GE(high->y - line, B);
+  EXPECT_NEAR(std::abs(low->x - Px(9)), side, 1e-6);
+  EXPECT_LE(low->y, T);
+  EXPECT_GE(low->y - line, B - 1e-6);
+  EXPECT_LT(low->y, B + 3 * line);
+}
+
 TEST(DrawGraphDisp, NoteValuesKeepTheirSignAndAreNeverCut) {
   FixedTextMetrics metrics(kLowLines);
   DataSet ds = Tips();
