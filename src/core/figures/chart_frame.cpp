@@ -1,5 +1,6 @@
 #include "figures/chart_frame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -87,13 +88,16 @@ void DrawGraphAxis(Canvas& draw, const ChartRect& plot, const AxisRange& x, std:
   // A number whose grid line lies beyond the frame (the runs start at 0,
   // which may lie outside the axis's range) is written only where it stands
   // inside the figure and clear of the other texts, after them; the numbers
-  // of the range always are.
+  // of the range always are. The horizontal axis's are written after the
+  // vertical axis's, centred under their lines, or, at the frame's corner
+  // where a number of the vertical axis leaves no room for that, beginning
+  // at their line.
   struct Number {
     double x, y;
     int align;
     std::string text;
   };
-  std::vector<Number> beyond;
+  std::vector<Number> across, beyond;
   const double ex = 1e-9 * std::abs(R - L), ey = 1e-9 * std::abs(T - B);
   ThinBlackPen(draw);
   TextSettings(draw, AlignCentre, 0, h);
@@ -103,10 +107,7 @@ void DrawGraphAxis(Canvas& draw, const ChartRect& plot, const AxisRange& x, std:
       draw.drawLine(at, B, at, T);
       if (withNumbers != 1) return;
       Number number{at, B - 0.2 * h, AlignCentre, formatNumberOrPlain(v, xFormat)};
-      if (at < L - ex || at > R + ex)
-        beyond.push_back(std::move(number));
-      else
-        WriteAt(draw, number.x, number.y, number.text);
+      (at < L - ex || at > R + ex ? beyond : across).push_back(std::move(number));
     };
   };
   CountedRun(x.max, x.step, vertical(numbers));
@@ -126,6 +127,26 @@ void DrawGraphAxis(Canvas& draw, const ChartRect& plot, const AxisRange& x, std:
   };
   CountedRun(y.max, y.step, horizontal);
   CountedRun(y.min, -y.step, horizontal);
+
+  TextSettings(draw, AlignCentre, 0, h);
+  const FreeRoom numbered(draw);
+  std::vector<std::pair<const Number*, PlacedText>> written;
+  for (const Number& number : across) {
+    // The line at 0 is passed by both runs: its number stands once.
+    auto same = std::find_if(written.begin(), written.end(), [&](const auto& w) {
+      return w.first->x == number.x && w.first->text == number.text;
+    });
+    if (same != written.end()) {
+      DrawPlaced(draw, same->second);
+      continue;
+    }
+    const TextSpot spots[] = {{number.x, number.y, AlignCentre, 0},
+                              {number.x, number.y, AlignStart, 1}};
+    const std::optional<PlacedText> found =
+        FindPlace(draw, numbered, number.text, spots, h, 1, 0.0);
+    written.emplace_back(&number, found ? *found : PlacedText{{number.text}, spots[0], h});
+    DrawPlaced(draw, written.back().second);
+  }
 
   if (!xTitle.empty()) {
     TextSettings(draw, AlignEnd, 0, h);

@@ -92,6 +92,9 @@ void DrawDispInfo(Canvas& draw, const DataSet& ds, const ChartRect& plot, double
   // before them and the curve drawn after may pass the texts.
   FreeRoom room(draw, draw.items().size());
   AddFrameLines(room, plot);
+  // A pier whose line stands beyond the figure's right edge (a scale
+  // narrower than the launch) has no texts: they would stand off the page.
+  const double pageRight = draw.windowLeft() + std::abs(draw.windowWidth());
   struct Pier {
     std::size_t i;
     double px, py;
@@ -107,7 +110,7 @@ void DrawDispInfo(Canvas& draw, const DataSet& ds, const ChartRect& plot, double
     draw.setPenColor(Black);
     draw.setPenStyle(PenDot);
     draw.drawLine(px, B, px, T);
-    drawn.push_back({i, px, py});
+    if (px <= pageRight) drawn.push_back({i, px, py});
   }
 
   draw.setTextColor(Black);

@@ -250,6 +250,42 @@ TEST(DrawGraphAxis, NumbersOfLinesBeyondTheFrameOnlyWhereTheyCanBeRead) {
   }
 }
 
+// At the frame's bottom-left corner the first number of the horizontal axis
+// and the lowest of the vertical one meet where the former is wide: it then
+// begins at its line instead of standing centred under it.
+TEST(DrawGraphAxis, AWideFirstNumberAtTheCornerBeginsAtItsLine) {
+  struct Case {
+    AxisRange x;
+    const char* first;
+    int align;
+  } cases[] = {
+      // "-100" is 480 units wide: centred it would reach to 240 left of the
+      // frame, past the end of "0 ", 200 left of it.
+      {{-100, 100, 50}, "-100", AlignStart},
+      {{-50, 150, 50}, "-50", AlignCentre},
+  };
+  FixedTextMetrics metrics;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.first);
+    Canvas c = ChartPage(metrics);
+    DrawGraphAxis(c, Plot, k.x, "", 1, 0, {0, 40, 10}, "", 1, AxisUpward);
+    const CanvasText* first = TextOf(c, k.first);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->align, k.align);
+    EXPECT_DOUBLE_EQ(first->x, Plot.left);
+    EXPECT_DOUBLE_EQ(first->y, Plot.bottom - 0.2 * H);
+    // The other numbers stay centred under their lines; 0 stands once
+    // though both runs pass it.
+    for (const CanvasText& t : c.texts()) {
+      if (t.align != AlignEnd && t.text != k.first) {
+        EXPECT_EQ(t.align, AlignCentre) << t.text;
+      }
+    }
+    EXPECT_EQ(TextsOf(c, "0").size(), 2u);
+    EXPECT_EQ(TextsOf(c, "0")[0]->x, TextsOf(c, "0")[1]->x);
+  }
+}
+
 TEST(DrawGraphAxis, ATinyStepStopsAfterTenThousandLines) {
   FixedTextMetrics metrics;
   Canvas c = ChartPage(metrics);

@@ -109,7 +109,10 @@ TEST(DrawGraphDisp, PiersWithTheirNotesRightOrLeftOfTheLine) {
   std::vector<const CanvasText*> notes;
   for (const CanvasText& t : c.texts())
     if (t.fontName == "ＭＳ ゴシック") notes.push_back(&t);
-  ASSERT_EQ(notes.size(), 9u);
+  // The pier beyond the right end stands off the page (at 15200 of 13333):
+  // its line and triangle are drawn, but it has no texts to show.
+  ASSERT_EQ(notes.size(), 6u);
+  EXPECT_EQ(TextOf(c, "P4"), nullptr);
   EXPECT_EQ(notes[0]->text, "先端高さ：  123mm");
   EXPECT_EQ(notes[1]->text, "橋脚高さ：  200mm");
   EXPECT_EQ(notes[2]->text, "　 差 　：  -77mm");
@@ -122,7 +125,6 @@ TEST(DrawGraphDisp, PiersWithTheirNotesRightOrLeftOfTheLine) {
   // past the plot's right edge, so those notes end at the line.
   EXPECT_EQ(notes[0]->align, AlignStart);
   EXPECT_EQ(notes[3]->align, AlignEnd);
-  EXPECT_EQ(notes[6]->align, AlignEnd);
   EXPECT_EQ(c.fontName(), "ＭＳ Ｐゴシック");
 
   // The curve comes last, on top: step to step, in red.

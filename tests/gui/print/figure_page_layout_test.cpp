@@ -315,6 +315,14 @@ DataSet NamedSections(DataSet ds, const std::function<std::size_t(std::size_t)>&
   return ds;
 }
 
+// A scale as the settings dialog takes it.
+void SetManual(AxisScaleRecord& scale, const AxisRange& range) {
+  scale.Auto = 0;
+  scale.Min = range.min;
+  scale.Max = range.max;
+  scale.Step = range.step;
+}
+
 // Names of 1 to 40 characters over the sample's 20 m and 30 m sections,
 // those of 12 and 40 that lay over each other and across the band lines
 // among them, the moment and the shear page, all steps and one.
@@ -339,8 +347,15 @@ TEST(FigurePageLayout, SectionForcePagesKeepEveryNameWholeAndClear) {
       lengths.push_back(std::uniform_int_distribution<std::size_t>(1, 40)(rng));
       said += (said.empty() ? "" : ", ") + std::to_string(lengths.back());
     }
-    ExpectLegible("section force, seed " + std::to_string(seed) + ", names of " + said,
-                  NamedSections(ForcesOfTheSample(), [&](std::size_t s) { return lengths[s]; }),
+    DataSet ds = NamedSections(ForcesOfTheSample(), [&](std::size_t s) { return lengths[s]; });
+    if (seed % 2 == 1) {
+      // Scales of the user's that leave 0 outside them, above or below.
+      const double moment = seed == 1 ? 1000 : -9000, shear = seed == 1 ? -900 : 100;
+      SetManual(ds.FigForceScaleM, {moment, moment + 8000, 1000});
+      SetManual(ds.FigForceScaleS, {shear, shear + 800, 100});
+      said += seed == 1 ? ", scales below 0" : ", scales above 0";
+    }
+    ExpectLegible("section force, seed " + std::to_string(seed) + ", names of " + said, ds,
                   SomePageSettings(rng), ItemFigForce, &DisplaySettings::FigForceRatioH,
                   PrtFigForce, true, 0.016, seed % 2 == 0 ? AppState{} : oneStep);
   }
@@ -351,8 +366,9 @@ TEST(FigurePageLayout, SectionForcePagesKeepEveryNameWholeAndClear) {
 struct HeightRange {
   double low, high;  // mm, of the tip over the launch
   // A manual vertical scale (minimum, maximum, step) in place of the
-  // calculated one.
+  // calculated one, and one of the launch amounts.
   std::optional<AxisRange> manual;
+  std::optional<AxisRange> feed;
 };
 
 std::string Describe(const HeightRange& r) {
@@ -362,6 +378,11 @@ std::string Describe(const HeightRange& r) {
   if (r.manual) {
     std::snprintf(text, sizeof text, ", scale %g to %g by %g", r.manual->min, r.manual->max,
                   r.manual->step);
+    out += text;
+  }
+  if (r.feed) {
+    std::snprintf(text, sizeof text, ", launch %g to %g by %g m", r.feed->min, r.feed->max,
+                  r.feed->step);
     out += text;
   }
   return out;
@@ -390,12 +411,8 @@ DataSet TipHeights(const HeightRange& range) {
     reach.Diff = reach.TipHeight - reach.SupportHeight;
   }
   SetAutoScale(ds.FigDispScaleY, range.high, range.low);
-  if (range.manual) {
-    ds.FigDispScaleY.Auto = 0;
-    ds.FigDispScaleY.Min = range.manual->min;
-    ds.FigDispScaleY.Max = range.manual->max;
-    ds.FigDispScaleY.Step = range.manual->step;
-  }
+  if (range.manual) SetManual(ds.FigDispScaleY, *range.manual);
+  if (range.feed) SetManual(ds.FigDispScaleX, *range.feed);
   return ds;
 }
 
@@ -416,12 +433,20 @@ HeightRange RandomRange(std::mt19937& rng) {
     range.manual =
         AxisRange{min, min + step * std::uniform_int_distribution<int>(3, 20)(rng), step};
   }
+  if (std::uniform_int_distribution<int>(0, 2)(rng) == 0) {
+    const double starts[] = {-20, -5, 0, 10, 30};
+    const double steps[] = {5, 10, 20};
+    const double min = starts[std::uniform_int_distribution<std::size_t>(0, 4)(rng)];
+    const double step = steps[std::uniform_int_distribution<std::size_t>(0, 2)(rng)];
+    range.feed = AxisRange{min, min + step * std::uniform_int_distribution<int>(5, 20)(rng), step};
+  }
   return range;
 }
 
 // The heights of 200 to 2200 mm whose axis wrote its 0 below the plot and
-// off the figure, heights across zero, below it and of a few mm, and
-// ranges and manual scales drawn from seeds.
+// off the figure, heights across zero, below it and of a few mm, manual
+// scales of the heights and of the launch amounts, and ranges and scales
+// drawn from seeds.
 TEST(FigurePageLayout, TipHeightAxesKeepTheirNumbersInTheFigure) {
   const HeightRange fixed[] = {
       {200, 2200},
@@ -432,6 +457,8 @@ TEST(FigurePageLayout, TipHeightAxesKeepTheirNumbersInTheFigure) {
       {1000, 1450},
       {200, 2200, AxisRange{100, 3100, 100}},
       {200, 2200, AxisRange{100, 1600, 100}},
+      {200, 2200, std::nullopt, AxisRange{10, 170, 10}},
+      {-300, 1700, std::nullopt, AxisRange{-20, 100, 20}},
   };
   for (const HeightRange& range : fixed) {
     std::mt19937 rng(static_cast<unsigned>(range.high));
