@@ -41,6 +41,94 @@ double KindHeight(Byte kind) {
   }
 }
 
+// Lines of the font are a little taller than their glyphs: numbers up an
+// axis may meet by this share of their height.
+constexpr double RowOverlapOfNumbers = 0.04;
+
+// A number of an axis: where it stands, its text, and how many steps its
+// line lies from 0.
+struct AxisNumber {
+  double x, y;
+  int align;
+  std::string text;
+  long steps;
+};
+
+// The numbers of one axis that every stride-th line from 0 carries, the
+// least stride at which they stand clear of each other: along the
+// horizontal axis a gap apart, up the vertical one each on its own line
+// height.
+std::vector<const AxisNumber*> EveryFew(const Canvas& draw, const std::vector<AxisNumber>& numbers,
+                                        bool across, double gap) {
+  std::vector<std::pair<PageBox, const AxisNumber*>> boxes;
+  for (const AxisNumber& n : numbers)
+    boxes.push_back({TextBoxAt(draw, n.x, n.y, n.align, n.text), &n});
+  std::sort(boxes.begin(), boxes.end(), [&](const auto& a, const auto& b) {
+    return across ? a.first.left < b.first.left : a.first.bottom < b.first.bottom;
+  });
+  for (long stride = 1;; ++stride) {
+    std::vector<const AxisNumber*> chosen;
+    const PageBox* last = nullptr;
+    bool clear = true;
+    for (const auto& [box, n] : boxes) {
+      if (n->steps % stride != 0) continue;
+      if (last != nullptr && !(last->left == box.left && last->top == box.top)) {
+        const double height = std::min(box.top - box.bottom, last->top - last->bottom);
+        clear = clear && (across ? box.left - last->right >= gap
+                                 : box.bottom - last->top >= -RowOverlapOfNumbers * height);
+      }
+      last = &box;
+      chosen.push_back(n);
+    }
+    if (clear || chosen.size() <= 1) return chosen;
+  }
+}
+
+// Writes the numbers of the range, the vertical axis's first, and those of
+// lines beyond the frame where they can be read (see DrawGraphAxis).
+void WriteAxisNumbers(Canvas& draw, const ChartRect& plot, const std::vector<AxisNumber>& upright,
+                      const std::vector<AxisNumber>& across,
+                      const std::vector<AxisNumber>& beyond) {
+  const double h = ChartTextHeight(draw);
+  const double gap = TextGap(draw);
+  const double ex = 1e-9 * std::abs(plot.right - plot.left);
+  const double ey = 1e-9 * std::abs(plot.top - plot.bottom);
+  const FreeRoom numbered(draw, draw.items().size());
+  std::vector<std::pair<const AxisNumber*, PlacedText>> written;
+  auto write = [&](const std::vector<AxisNumber>& numbers, bool horizontal) {
+    for (const AxisNumber* number : EveryFew(draw, numbers, horizontal, gap)) {
+      TextSettings(draw, number->align, 0, h);
+      // The line at 0 is passed by both runs: its number stands once.
+      auto same = std::find_if(written.begin(), written.end(), [&](const auto& w) {
+        return w.first->x == number->x && w.first->y == number->y && w.first->text == number->text;
+      });
+      if (same != written.end()) {
+        DrawPlaced(draw, same->second);
+        continue;
+      }
+      std::vector<TextSpot> spots = {{number->x, number->y, number->align, 0}};
+      if (horizontal && std::abs(number->x - plot.left) <= ex)
+        spots.push_back({number->x, number->y, AlignStart, 1});
+      if (auto found = FindPlace(draw, numbered, number->text, spots, h, 1, 0.0)) {
+        written.emplace_back(number, *found);
+        DrawPlaced(draw, *found);
+      }
+    }
+  };
+  write(upright, false);
+  write(across, true);
+
+  // None above the frame: the margin there is the strip's on the force
+  // chart, and the report's heading's on paper the figure fills.
+  const FreeRoom room(draw);
+  for (const AxisNumber& number : beyond) {
+    TextSettings(draw, number.align, 0, h);
+    const PageBox box = TextBoxAt(draw, number.x, number.y, number.align, number.text);
+    if (box.top <= plot.top + h / 2 + ey && room.clear(box, gap))
+      WriteAt(draw, number.x, number.y, number.text);
+  }
+}
+
 }  // namespace
 
 double ChartTextHeight(const Canvas& draw) {
@@ -85,28 +173,25 @@ void DrawGraphAxis(Canvas& draw, const ChartRect& plot, const AxisRange& x, std:
   draw.drawLine(L, T, R, T);
   draw.drawLine(L, B, L, T);
 
-  // A number whose grid line lies beyond the frame (the runs start at 0,
-  // which may lie outside the axis's range) is written only where it stands
-  // inside the figure and clear of the other texts, after them; the numbers
-  // of the range always are. The horizontal axis's are written after the
-  // vertical axis's, centred under their lines, or, at the frame's corner
-  // where a number of the vertical axis leaves no room for that, beginning
-  // at their line.
-  struct Number {
-    double x, y;
-    int align;
-    std::string text;
-  };
-  std::vector<Number> across, beyond;
+  // The numbers after all the lines. Those of the range stand at their
+  // lines, every line's or, where a step is too small for its numbers,
+  // every second line's (or third's, ...) from 0, and where they lie on no
+  // number written before them, the vertical axis's first: the horizontal
+  // axis's centred under their lines or, at the frame's corner where a
+  // number of the vertical axis leaves no room, beginning at their line. A
+  // number whose line lies beyond the frame (the runs start at 0, which may
+  // lie outside the range) stands only beside or below the frame, inside
+  // the figure and clear of every other text and line, after them.
+  std::vector<AxisNumber> across, upright, beyond;
   const double ex = 1e-9 * std::abs(R - L), ey = 1e-9 * std::abs(T - B);
   ThinBlackPen(draw);
-  TextSettings(draw, AlignCentre, 0, h);
   auto vertical = [&](Byte withNumbers) {
     return [&, withNumbers](double v) {
       const double at = L + (v - x.min) * sx;
       draw.drawLine(at, B, at, T);
       if (withNumbers != 1) return;
-      Number number{at, B - 0.2 * h, AlignCentre, formatNumberOrPlain(v, xFormat)};
+      AxisNumber number{at, B - 0.2 * h, AlignCentre, formatNumberOrPlain(v, xFormat),
+                        std::lround(v / x.step)};
       (at < L - ex || at > R + ex ? beyond : across).push_back(std::move(number));
     };
   };
@@ -114,39 +199,19 @@ void DrawGraphAxis(Canvas& draw, const ChartRect& plot, const AxisRange& x, std:
   CountedRun(x.min, -x.step, vertical(numbersBelowZero));
 
   ThinBlackPen(draw);
-  TextSettings(draw, AlignEnd, 0, h);
   auto horizontal = [&](double v) {
     const double at = direction == AxisDownward ? T - (v - y.min) * sy : B + (v - y.min) * sy;
     draw.drawLine(L, at, R, at);
     if (numbers != 1) return;
-    Number number{L - 0.25 * h, at + h / 2, AlignEnd, formatNumberOrPlain(v, yFormat) + " "};
-    if (at < B - ey || at > T + ey)
-      beyond.push_back(std::move(number));
-    else
-      WriteAt(draw, number.x, number.y, number.text);
+    AxisNumber number{L - 0.25 * h, at + h / 2, AlignEnd, formatNumberOrPlain(v, yFormat) + " ",
+                      std::lround(v / y.step)};
+    (at < B - ey || at > T + ey ? beyond : upright).push_back(std::move(number));
   };
   CountedRun(y.max, y.step, horizontal);
   CountedRun(y.min, -y.step, horizontal);
 
   TextSettings(draw, AlignCentre, 0, h);
-  const FreeRoom numbered(draw);
-  std::vector<std::pair<const Number*, PlacedText>> written;
-  for (const Number& number : across) {
-    // The line at 0 is passed by both runs: its number stands once.
-    auto same = std::find_if(written.begin(), written.end(), [&](const auto& w) {
-      return w.first->x == number.x && w.first->text == number.text;
-    });
-    if (same != written.end()) {
-      DrawPlaced(draw, same->second);
-      continue;
-    }
-    const TextSpot spots[] = {{number.x, number.y, AlignCentre, 0},
-                              {number.x, number.y, AlignStart, 1}};
-    const std::optional<PlacedText> found =
-        FindPlace(draw, numbered, number.text, spots, h, 1, 0.0);
-    written.emplace_back(&number, found ? *found : PlacedText{{number.text}, spots[0], h});
-    DrawPlaced(draw, written.back().second);
-  }
+  WriteAxisNumbers(draw, plot, upright, across, beyond);
 
   if (!xTitle.empty()) {
     TextSettings(draw, AlignEnd, 0, h);
@@ -157,14 +222,6 @@ void DrawGraphAxis(Canvas& draw, const ChartRect& plot, const AxisRange& x, std:
     // runs along y, so it is measured in y units.
     TextSettings(draw, AlignEnd, -900, h);
     WriteAt(draw, L - 5 * h, T - TextWidthAlongY(draw, yTitle), yTitle);
-  }
-
-  if (beyond.empty()) return;
-  const FreeRoom room(draw);
-  for (const Number& number : beyond) {
-    TextSettings(draw, number.align, 0, h);
-    if (room.clear(TextBoxAt(draw, number.x, number.y, number.align, number.text), TextGap(draw)))
-      WriteAt(draw, number.x, number.y, number.text);
   }
 }
 

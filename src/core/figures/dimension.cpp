@@ -1,6 +1,8 @@
 #include "figures/dimension.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,58 @@ std::vector<Segment> Segments(const DimensionChain& chain) {
     before = after;
   }
   return segments;
+}
+
+// A value of a chain: the places it may take, in the order it takes them,
+// its box at each and whether the box is clear of what is drawn.
+struct Value {
+  std::string text;
+  std::vector<TextSpot> spots;
+  std::vector<PageBox> boxes;
+  std::vector<bool> clear;
+};
+
+// Whether two values stand in one row closer than gap side by side, or on
+// each other; the rows are further apart than a line of their font.
+bool SideBySide(const PageBox& a, const PageBox& b, double gap) {
+  return a.top == b.top && b.left < a.right + gap && a.left < b.right + gap;
+}
+
+// The place of each value (left to right), each clear and apart from the
+// others: each value its first such place, going back to change an earlier
+// one where a later one finds none. None when there is no such choice, or
+// when the search has tried too many before finding one.
+std::optional<std::vector<std::size_t>> ChooseApart(const std::vector<Value>& values, double gap) {
+  constexpr std::size_t MostTries = 20000;
+  std::vector<std::size_t> chosen(values.size(), 0);
+  std::size_t tries = 0;
+  std::size_t i = 0;
+  while (i < values.size()) {
+    const Value& value = values[i];
+    bool placed = false;
+    for (; chosen[i] < value.spots.size(); ++chosen[i]) {
+      if (++tries > MostTries) return std::nullopt;
+      if (!value.clear[chosen[i]]) continue;
+      const PageBox& box = value.boxes[chosen[i]];
+      bool apart = true;
+      for (std::size_t j = 0; j < i && apart; ++j)
+        apart = !SideBySide(box, values[j].boxes[chosen[j]], gap);
+      if (apart) {
+        placed = true;
+        break;
+      }
+    }
+    if (placed) {
+      ++i;
+      continue;
+    }
+    // None left for this one: the one before takes its next place.
+    chosen[i] = 0;
+    if (i == 0) return std::nullopt;
+    --i;
+    ++chosen[i];
+  }
+  return chosen;
 }
 
 // Halfway between the line and the reference: where the extension lines end
@@ -98,18 +152,31 @@ void DrawDimensionTexts(Canvas& draw, const DisplaySettings& settings,
   const double ym = LabelsHang(chain);
   if (chain.showLengths == 1) {
     room.setBounds({left, yLine, right, top});
+    std::vector<Value> values;
     for (std::size_t i = 0; i < segments.size(); ++i) {
       const double own = static_cast<double>(i % 2) + 1.3;
       const double other = static_cast<double>((i + 1) % 2) + 1.3;
       const double x = segments[i].middle;
-      std::vector<TextSpot> spots = {{x, yLine + a * own, AlignCentre, 0},
-                                     {x, yLine + a * other, AlignCentre, 1}};
-      for (int row = 2; yLine + a * (row + 1.3) <= top; ++row)
-        spots.push_back({x, yLine + a * (row + 1.3), AlignCentre, row});
-      PlaceText(
-          draw, room,
+      Value value{
           format ? applyNumberFormat(*format, chain.lengths[i]) : formatPlain(chain.lengths[i]),
-          spots, a, 1, gap);
+          {{x, yLine + a * own, AlignCentre, 0}, {x, yLine + a * other, AlignCentre, 1}},
+          {},
+          {}};
+      for (int row = 2; yLine + a * (row + 1.3) <= top; ++row)
+        value.spots.push_back({x, yLine + a * (row + 1.3), AlignCentre, row});
+      for (const TextSpot& spot : value.spots) {
+        value.boxes.push_back(TextBoxAt(draw, spot.x, spot.y, spot.align, value.text));
+        value.clear.push_back(room.clear(value.boxes.back(), gap));
+      }
+      values.push_back(std::move(value));
+    }
+    // Where every value has a place of its own, each takes it; else each
+    // takes the first place the values before it leave clear.
+    if (const auto chosen = ChooseApart(values, gap)) {
+      for (std::size_t i = 0; i < values.size(); ++i)
+        DrawPlaced(draw, {{values[i].text}, values[i].spots[(*chosen)[i]], a});
+    } else {
+      for (const Value& value : values) PlaceText(draw, room, value.text, value.spots, a, 1, gap);
     }
   }
   if (labelsShown) {

@@ -105,7 +105,14 @@ void DrawDispInfo(Canvas& draw, const DataSet& ds, const ChartRect& plot, double
     if (a <= xMin) continue;
     const double px = map->x(a);
     const double py = map->up(1000 * ds.FixedSupports[i].Height);
-    DrawTriangle(draw, px, py, 14 * p, 14 * p / 0.866, 0, Black);
+    // The triangle within the plot's heights, cut at its bottom edge where
+    // it hangs below it (the tip of a like triangle); a top beyond them (a
+    // scale narrower than the piers) has none: below the plot it would
+    // stand on the axis's numbers or the caption.
+    if (py >= B && py <= T) {
+      const double depth = std::min(14 * p, py - B);
+      DrawTriangle(draw, px, py, depth, depth / 0.866, 0, Black);
+    }
     draw.setPenWidth(0.0);
     draw.setPenColor(Black);
     draw.setPenStyle(PenDot);

@@ -208,8 +208,9 @@ std::vector<double> Values(double from, double to, double step) {
 }
 
 // The runs start at 0, which may lie outside the axis's range: such a line
-// keeps its number only where the number stands inside the figure and
-// clear of the others; the numbers of the range always stand.
+// keeps its number only where the number stands inside the figure, beside
+// or below the frame, and clear of the others; the numbers of the range
+// stand where they are clear of each other.
 TEST(DrawGraphAxis, NumbersOfLinesBeyondTheFrameOnlyWhereTheyCanBeRead) {
   struct Case {
     const char* what;
@@ -219,8 +220,10 @@ TEST(DrawGraphAxis, NumbersOfLinesBeyondTheFrameOnlyWhereTheyCanBeRead) {
   } cases[] = {
       {"0 below the frame, inside the figure", Plot, {200, 2400, 200}, Values(0, 2400, 200)},
       {"0 below the figure", {1000, 300, 5000, 4300}, {200, 2400, 200}, Values(200, 2400, 200)},
-      {"0 above the frame", Plot, {-2400, -200, 200}, Values(-2400, 0, 200)},
-      {"0 on the number of the frame's bottom", Plot, {100, 3100, 100}, Values(100, 3100, 100)},
+      {"0 above the frame", Plot, {-2400, -200, 200}, Values(-2400, -200, 200)},
+      // 31 lines 133 apart for numbers 320 high: every third line's from 0
+      // keeps its number, 0's below the frame too.
+      {"a step too small for its numbers", Plot, {100, 3100, 100}, Values(0, 3000, 300)},
       {"some below the frame inside the figure", Plot, {1000, 2100, 100}, Values(500, 2100, 100)},
   };
   FixedTextMetrics metrics;

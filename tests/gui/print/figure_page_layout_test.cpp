@@ -98,17 +98,15 @@ std::vector<std::string> PageFaults(const PageDocument& doc, bool chart, double 
     const std::vector<TextBox> boxes = PageTextBoxes(doc, page);
     add(LayoutFaults(boxes), page);
     add(MarkFaults(boxes, PageMarks(doc, page, chart)), page);
-    add(RunTogether(boxes), page);
     add(CutNames(boxes, cuts), page);
+    // Sizes and gaps within each figure as drawn, before its picture is
+    // stretched into its box.
     for (const PageItem& item : doc.page(page).items) {
       if (item.kind != ItemKind::Picture) continue;
       const Canvas& canvas = *doc.pictures().at(item.aux).canvas;
-      const PlacedRect placed =
-          PlacePicture(canvas.pageWidth(), canvas.pageHeight(), {item.x, item.y, item.w, item.h},
-                       doc.pictures().at(item.aux).placement);
-      const double scale = placed.height / canvas.pageHeight();
-      add(SizeFaults(CanvasTextBoxes(canvas, Metrics(), placed),
-                     smallest * std::abs(canvas.windowHeight()) * canvas.twipsPerUnitY() * scale),
+      const std::vector<TextBox> drawn = CanvasTextBoxes(canvas, Metrics());
+      add(RunTogether(drawn), page);
+      add(SizeFaults(drawn, smallest * std::abs(canvas.windowHeight()) * canvas.twipsPerUnitY()),
           page);
     }
   }
@@ -213,6 +211,23 @@ std::vector<Double> Pieces(Double total, Double about) {
   return std::vector<Double>(static_cast<std::size_t>(n), total / n);
 }
 
+// Sections of about 30 m, laid so that the first change of member length
+// falls in the middle of one: a section boundary right over the place
+// where short members crowd their values would leave them no room at the
+// figure's size.
+std::vector<Double> SectionsAround(const std::vector<Double>& members, Double total) {
+  Double change = 0;
+  for (std::size_t i = 0; i < members.size() && members[i] == members.front(); ++i)
+    change += members[i];
+  std::vector<Double> cuts = {0, total};
+  for (Double cut = change - 15; cut > 1; cut -= 30) cuts.push_back(cut);
+  for (Double cut = change + 15; cut < total - 1; cut += 30) cuts.push_back(cut);
+  std::sort(cuts.begin(), cuts.end());
+  std::vector<Double> sections;
+  for (std::size_t i = 1; i < cuts.size(); ++i) sections.push_back(cuts[i] - cuts[i - 1]);
+  return sections;
+}
+
 // A main girder of these members, cut into sections of about 30 m and blocks
 // of about 12 m along its length.
 DataSet Girder(const std::vector<Double>& members) {
@@ -221,7 +236,7 @@ DataSet Girder(const std::vector<Double>& members) {
   std::vector<girvane::testing::BlockSpec> blocks;
   for (Double length : Pieces(total, 12)) blocks.push_back({2, 1, length, 0, ""});
   DataSet ds = girvane::testing::MakeGirder(girvane::testing::MainGirderMembers(members), blocks);
-  const std::vector<Double> sections = Pieces(total, 30);
+  const std::vector<Double> sections = SectionsAround(members, total);
   ds.SectionCount = static_cast<Long>(sections.size());
   ds.Sections.assign(sections.size() + 1, SectionRecord{});
   for (std::size_t s = 0; s < sections.size(); ++s) {
@@ -246,7 +261,8 @@ std::vector<Double> Chained(std::initializer_list<std::vector<Double>> runs) {
 // A long run of equal members, one shorter or longer member, and a run of
 // another length, drawn from rng: members from 4.5 m, the girder at most 40
 // of its shortest members long, so that at the figure's own scale every
-// value has a row of its own within the chain's three.
+// value finds a place in the chain's three rows. (Members much shorter for
+// the girder's length leave the values no room at the figure's size.)
 std::vector<Double> RandomRuns(std::mt19937& rng) {
   auto half = [&](int from, int to) {
     return std::uniform_int_distribution<int>(from, to)(rng) * 0.5;
@@ -434,11 +450,17 @@ HeightRange RandomRange(std::mt19937& rng) {
         AxisRange{min, min + step * std::uniform_int_distribution<int>(3, 20)(rng), step};
   }
   if (std::uniform_int_distribution<int>(0, 2)(rng) == 0) {
+    // Launch scales that start before the launch or later, and end before
+    // its end or after, up to 200 m for the sample's 163.
     const double starts[] = {-20, -5, 0, 10, 30};
     const double steps[] = {5, 10, 20};
     const double min = starts[std::uniform_int_distribution<std::size_t>(0, 4)(rng)];
     const double step = steps[std::uniform_int_distribution<std::size_t>(0, 2)(rng)];
-    range.feed = AxisRange{min, min + step * std::uniform_int_distribution<int>(5, 20)(rng), step};
+    const int most = static_cast<int>((200 - min) / step);
+    range.feed = AxisRange{
+        min,
+        min + step * std::uniform_int_distribution<int>(60 / static_cast<int>(step), most)(rng),
+        step};
   }
   return range;
 }
