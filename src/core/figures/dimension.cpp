@@ -63,8 +63,9 @@ bool SideBySide(const PageBox& a, const PageBox& b, double gap) {
 
 // The place of each value (left to right), each clear and apart from the
 // others: each value its first such place, going back to change an earlier
-// one where a later one finds none. None when there is no such choice, or
-// when the search has tried too many before finding one.
+// one where a later one finds none. A value clear nowhere keeps its own
+// place. None when there is no such choice, or when the search has tried
+// too many before finding one.
 std::optional<std::vector<std::size_t>> ChooseApart(const std::vector<Value>& values, double gap) {
   constexpr std::size_t MostTries = 20000;
   std::vector<std::size_t> chosen(values.size(), 0);
@@ -73,16 +74,22 @@ std::optional<std::vector<std::size_t>> ChooseApart(const std::vector<Value>& va
   while (i < values.size()) {
     const Value& value = values[i];
     bool placed = false;
-    for (; chosen[i] < value.spots.size(); ++chosen[i]) {
-      if (++tries > MostTries) return std::nullopt;
-      if (!value.clear[chosen[i]]) continue;
-      const PageBox& box = value.boxes[chosen[i]];
-      bool apart = true;
-      for (std::size_t j = 0; j < i && apart; ++j)
-        apart = !SideBySide(box, values[j].boxes[chosen[j]], gap);
-      if (apart) {
-        placed = true;
-        break;
+    if (std::none_of(value.clear.begin(), value.clear.end(), [](bool c) { return c; })) {
+      // Clear nowhere (off the page, say): at its own place, as it would
+      // stand alone, and the others keep clear of it.
+      placed = chosen[i] == 0;
+    } else {
+      for (; chosen[i] < value.spots.size(); ++chosen[i]) {
+        if (++tries > MostTries) return std::nullopt;
+        if (!value.clear[chosen[i]]) continue;
+        const PageBox& box = value.boxes[chosen[i]];
+        bool apart = true;
+        for (std::size_t j = 0; j < i && apart; ++j)
+          apart = !SideBySide(box, values[j].boxes[chosen[j]], gap);
+        if (apart) {
+          placed = true;
+          break;
+        }
       }
     }
     if (placed) {

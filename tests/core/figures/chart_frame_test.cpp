@@ -256,6 +256,20 @@ TEST(DrawGraphAxis, NumbersOfLinesBeyondTheFrameOnlyWhereTheyCanBeRead) {
 // At the frame's bottom-left corner the first number of the horizontal axis
 // and the lowest of the vertical one meet where the former is wide: it then
 // begins at its line instead of standing centred under it.
+// Forty lines 100 apart for numbers up to 360 wide and a gap of 60: the
+// numbers of every fifth line from 0 stand, clear of each other.
+TEST(DrawGraphAxis, AStepTooSmallForItsNumbersLeavesThemToEveryFewLines) {
+  FixedTextMetrics metrics;
+  Canvas c = ChartPage(metrics);
+  DrawGraphAxis(c, Plot, {0, 200, 5}, "", 0, 0, {0, 40, 10}, "", 1, AxisUpward);
+  std::vector<double> across;
+  for (const CanvasText& t : c.texts())
+    if (t.align == AlignCentre) across.push_back(std::stod(t.text));
+  EXPECT_EQ(across, Values(0, 200, 25));
+  // Every line is drawn all the same, 0 by both runs.
+  EXPECT_EQ(VerticalGrid(c, {0, 200, 5}).size(), 42u);
+}
+
 TEST(DrawGraphAxis, AWideFirstNumberAtTheCornerBeginsAtItsLine) {
   struct Case {
     AxisRange x;

@@ -117,6 +117,39 @@ TEST(DrawDimension, ValuesTakeFurtherRowsAsHighAsTheChainAllows) {
   }
 }
 
+// Twelve segments of 300 units: every three neighbouring values need three
+// rows. A line across the third row over the fourth and fifth values
+// leaves it to the others: taken value after value from the left, the
+// fifth would find no row; the chain's values are placed together, so the
+// rows turn the other way round from the start.
+TEST(DrawDimension, ValuesGoBackForARowThatALineCloses) {
+  FixedTextMetrics metrics;
+  const std::vector<double> lengths(12, 1.0);
+  const double top = 5000 + 294 * 3.3 + 1;
+  Canvas canvas = Page(metrics);
+  DisplaySettings settings;
+  const DimensionChain chain{1000, 4600, 5000, 4000, 5020, {}, lengths, 0, 1, top};
+  DrawDimensionLines(canvas, settings, chain);
+  canvas.drawLine(2500, 5000 + 294 * 2.5, 2500, 5000 + 294 * 3.5);
+  DrawDimensionTexts(canvas, settings, chain);
+  ASSERT_EQ(canvas.texts().size(), lengths.size());
+  const double third = 5000 + 294 * 3.3;
+  for (std::size_t i = 0; i < lengths.size(); ++i) {
+    const CanvasText& a = canvas.texts()[i];
+    EXPECT_NEAR(a.x, 1000 + 300 * (static_cast<double>(i) + 0.5), 1e-6);
+    if (i == 4 || i == 5) {
+      EXPECT_NE(a.y, third) << i;
+    }
+    for (std::size_t j = 0; j < i; ++j) {
+      const CanvasText& b = canvas.texts()[j];
+      if (b.y == a.y) {
+        EXPECT_GE(a.x - b.x, 630 + 52.5 - 1e-6) << i << " " << j;
+      }
+    }
+  }
+  EXPECT_EQ(canvas.texts()[0].y, third);
+}
+
 TEST(DrawDimension, LabelsNeedBothSwitchesLengthsTheirOwn) {
   FixedTextMetrics metrics(kLowLines);
   struct Case {

@@ -163,6 +163,30 @@ TEST(DrawGraphDisp, NamesOfPiersBeyondTheScaleStandInsideThePlot) {
   EXPECT_LE(low->y, T);
   EXPECT_GE(low->y - line, B - 1e-6);
   EXPECT_LT(low->y, B + 3 * line);
+  // Their tops lie off the scale: no triangle of theirs stands over the
+  // axis's numbers; the pier beyond the right end keeps its own.
+  ASSERT_EQ(c.polygons().size(), 1u);
+  EXPECT_NEAR(c.polygons()[0].points[0].x, Px(12), 1e-6);
+}
+
+// A pier whose top stands less than the triangle's height above the plot's
+// bottom edge: the tip of its triangle, cut at the edge.
+TEST(DrawGraphDisp, ATriangleNearTheBottomIsCutAtTheFrame) {
+  FixedTextMetrics metrics(kLowLines);
+  DataSet ds = Tips();
+  ds.FixedSupports[1].Height = -0.99;  // 10 mm above the bottom edge
+  Canvas c(metrics);
+  ASSERT_TRUE(DrawGraphDisp(c, ds));
+  ASSERT_EQ(c.polygons().size(), 3u);
+  const CanvasPolygon& cut = c.polygons()[0];
+  ASSERT_EQ(cut.points.size(), 3u);
+  const double depth = Py(-990) - B;
+  EXPECT_LT(depth, 14 * P);
+  EXPECT_NEAR(cut.points[0].y, Py(-990), 1e-6);
+  EXPECT_NEAR(cut.points[1].y, B, 1e-6);
+  EXPECT_NEAR(cut.points[2].x - cut.points[1].x, depth / 0.866, 1e-6);
+  // The whole triangle of a pier higher up.
+  EXPECT_NEAR(c.polygons()[1].points[0].y - c.polygons()[1].points[1].y, 14 * P, 1e-6);
 }
 
 TEST(DrawGraphDisp, NoteValuesKeepTheirSignAndAreNeverCut) {
