@@ -290,15 +290,23 @@ std::string Lengths(const std::vector<Double>& members) {
   return out;
 }
 
-// The girder of the 5 m members with a 2 m member before its 6 m members,
-// whose values lay over each other and ran together; neighbours drawn from
-// seeds, with node labels in one row or two.
+// Girders of 5 m members with a 2 m member before their 6 m members, whose
+// values lay over each other ("5.0000" on "6.0000") or ran together
+// ("5.00002.0000"); neighbours drawn from seeds, with node labels in one
+// row or two.
 TEST(FigurePageLayout, ModelFigureKeepsEveryMemberLengthOnItsOwn) {
-  const std::vector<Double> issue = Chained({Members(26, 5), {2}, Members(8, 6)});
   AppState oneRow, twoRows;
   twoRows.FigModelNodeTwoRows = 1;
-  ExpectLegible("model, " + Lengths(issue), Girder(issue), EveryPageSetting(), ItemFigModel,
-                &DisplaySettings::FigModelRatioH, PrtFigModel, false, 0.014, oneRow);
+  struct Runs {
+    int fives, sixes;
+  };
+  for (const Runs runs : {Runs{26, 8}, Runs{27, 8}, Runs{23, 12}}) {
+    const std::vector<Double> members =
+        Chained({Members(runs.fives, 5), {2}, Members(runs.sixes, 6)});
+    ExpectLegible("model, " + Lengths(members), Girder(members), EveryPageSetting(), ItemFigModel,
+                  &DisplaySettings::FigModelRatioH, PrtFigModel, false, 0.014,
+                  runs.sixes == 12 ? twoRows : oneRow);
+  }
   for (unsigned seed = 1; seed <= 10; ++seed) {
     std::mt19937 rng(seed);
     const std::vector<Double> members = RandomRuns(rng);
