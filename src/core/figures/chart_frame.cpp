@@ -1,10 +1,13 @@
 #include "figures/chart_frame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "figures/arrows.h"
 #include "figures/text_fit.h"
+#include "figures/text_place.h"
 
 namespace girvane {
 
@@ -35,6 +38,94 @@ double KindHeight(Byte kind) {
     case 1: return 0.8;
     case 2: return 1.0;
     default: return 0.0;
+  }
+}
+
+// Lines of the font are a little taller than their glyphs: numbers up an
+// axis may meet by this share of their height.
+constexpr double RowOverlapOfNumbers = 0.04;
+
+// A number of an axis: where it stands, its text, and how many steps its
+// line lies from 0.
+struct AxisNumber {
+  double x, y;
+  int align;
+  std::string text;
+  long steps;
+};
+
+// The numbers of one axis that every stride-th line from 0 carries, the
+// least stride at which they stand clear of each other: along the
+// horizontal axis a gap apart, up the vertical one each on its own line
+// height.
+std::vector<const AxisNumber*> EveryFew(const Canvas& draw, const std::vector<AxisNumber>& numbers,
+                                        bool across, double gap) {
+  std::vector<std::pair<PageBox, const AxisNumber*>> boxes;
+  for (const AxisNumber& n : numbers)
+    boxes.push_back({TextBoxAt(draw, n.x, n.y, n.align, n.text), &n});
+  std::sort(boxes.begin(), boxes.end(), [&](const auto& a, const auto& b) {
+    return across ? a.first.left < b.first.left : a.first.bottom < b.first.bottom;
+  });
+  for (long stride = 1;; ++stride) {
+    std::vector<const AxisNumber*> chosen;
+    const PageBox* last = nullptr;
+    bool clear = true;
+    for (const auto& [box, n] : boxes) {
+      if (n->steps % stride != 0) continue;
+      if (last != nullptr && !(last->left == box.left && last->top == box.top)) {
+        const double height = std::min(box.top - box.bottom, last->top - last->bottom);
+        clear = clear && (across ? box.left - last->right >= gap
+                                 : box.bottom - last->top >= -RowOverlapOfNumbers * height);
+      }
+      last = &box;
+      chosen.push_back(n);
+    }
+    if (clear || chosen.size() <= 1) return chosen;
+  }
+}
+
+// Writes the numbers of the range, the vertical axis's first, and those of
+// lines beyond the frame where they can be read (see DrawGraphAxis).
+void WriteAxisNumbers(Canvas& draw, const ChartRect& plot, const std::vector<AxisNumber>& upright,
+                      const std::vector<AxisNumber>& across,
+                      const std::vector<AxisNumber>& beyond) {
+  const double h = ChartTextHeight(draw);
+  const double gap = TextGap(draw);
+  const double ex = 1e-9 * std::abs(plot.right - plot.left);
+  const double ey = 1e-9 * std::abs(plot.top - plot.bottom);
+  const FreeRoom numbered(draw, draw.items().size());
+  std::vector<std::pair<const AxisNumber*, PlacedText>> written;
+  auto write = [&](const std::vector<AxisNumber>& numbers, bool horizontal) {
+    for (const AxisNumber* number : EveryFew(draw, numbers, horizontal, gap)) {
+      TextSettings(draw, number->align, 0, h);
+      // The line at 0 is passed by both runs: its number stands once.
+      auto same = std::find_if(written.begin(), written.end(), [&](const auto& w) {
+        return w.first->x == number->x && w.first->y == number->y && w.first->text == number->text;
+      });
+      if (same != written.end()) {
+        DrawPlaced(draw, same->second);
+        continue;
+      }
+      std::vector<TextSpot> spots = {{number->x, number->y, number->align, 0}};
+      if (horizontal && std::abs(number->x - plot.left) <= ex)
+        spots.push_back({number->x, number->y, AlignStart, 1});
+      if (auto found = FindPlace(draw, numbered, number->text, spots, h, 1, 0.0)) {
+        written.emplace_back(number, *found);
+        DrawPlaced(draw, *found);
+      }
+    }
+  };
+  write(upright, false);
+  write(across, true);
+
+  // None above the frame: the margin there is the strip's on the force
+  // chart, and the report's heading's on paper the figure fills.
+  const FreeRoom room(draw);
+  for (const AxisNumber& number : beyond) {
+    TextSettings(draw, number.align, 0, h);
+    const PageBox box = TextBoxAt(draw, number.x, number.y, number.align, number.text);
+    if (box.top <= plot.top + h / 2 + ey && room.clear(box, gap))
+      WriteAt(draw, number.x, number.y, number.text);
   }
 }
 
@@ -82,28 +173,45 @@ void DrawGraphAxis(Canvas& draw, const ChartRect& plot, const AxisRange& x, std:
   draw.drawLine(L, T, R, T);
   draw.drawLine(L, B, L, T);
 
+  // The numbers after all the lines. Those of the range stand at their
+  // lines, every line's or, where a step is too small for its numbers,
+  // every second line's (or third's, ...) from 0, and where they lie on no
+  // number written before them, the vertical axis's first: the horizontal
+  // axis's centred under their lines or, at the frame's corner where a
+  // number of the vertical axis leaves no room, beginning at their line. A
+  // number whose line lies beyond the frame (the runs start at 0, which may
+  // lie outside the range) stands only beside or below the frame, inside
+  // the figure and clear of every other text and line, after them.
+  std::vector<AxisNumber> across, upright, beyond;
+  const double ex = 1e-9 * std::abs(R - L), ey = 1e-9 * std::abs(T - B);
   ThinBlackPen(draw);
-  TextSettings(draw, AlignCentre, 0, h);
   auto vertical = [&](Byte withNumbers) {
     return [&, withNumbers](double v) {
       const double at = L + (v - x.min) * sx;
       draw.drawLine(at, B, at, T);
-      if (withNumbers == 1) WriteAt(draw, at, B - 0.2 * h, formatNumberOrPlain(v, xFormat));
+      if (withNumbers != 1) return;
+      AxisNumber number{at, B - 0.2 * h, AlignCentre, formatNumberOrPlain(v, xFormat),
+                        std::lround(v / x.step)};
+      (at < L - ex || at > R + ex ? beyond : across).push_back(std::move(number));
     };
   };
   CountedRun(x.max, x.step, vertical(numbers));
   CountedRun(x.min, -x.step, vertical(numbersBelowZero));
 
   ThinBlackPen(draw);
-  TextSettings(draw, AlignEnd, 0, h);
   auto horizontal = [&](double v) {
     const double at = direction == AxisDownward ? T - (v - y.min) * sy : B + (v - y.min) * sy;
     draw.drawLine(L, at, R, at);
-    if (numbers == 1)
-      WriteAt(draw, L - 0.25 * h, at + h / 2, formatNumberOrPlain(v, yFormat) + " ");
+    if (numbers != 1) return;
+    AxisNumber number{L - 0.25 * h, at + h / 2, AlignEnd, formatNumberOrPlain(v, yFormat) + " ",
+                      std::lround(v / y.step)};
+    (at < B - ey || at > T + ey ? beyond : upright).push_back(std::move(number));
   };
   CountedRun(y.max, y.step, horizontal);
   CountedRun(y.min, -y.step, horizontal);
+
+  TextSettings(draw, AlignCentre, 0, h);
+  WriteAxisNumbers(draw, plot, upright, across, beyond);
 
   if (!xTitle.empty()) {
     TextSettings(draw, AlignEnd, 0, h);
@@ -117,8 +225,8 @@ void DrawGraphAxis(Canvas& draw, const ChartRect& plot, const AxisRange& x, std:
   }
 }
 
-void DrawGraphSect(Canvas& draw, const DataSet& ds, const ChartRect& band, double xMax,
-                   double xMin) {
+void DrawGraphSect(Canvas& draw, const DataSet& ds, const ChartRect& band, double xMax, double xMin,
+                   const std::optional<StripPlot>& below) {
   if (std::abs(xMax - xMin) <= 1e-6) return;
   const double H = std::abs(draw.windowHeight());
   const double h = ChartTextHeight(draw);
@@ -126,8 +234,16 @@ void DrawGraphSect(Canvas& draw, const DataSet& ds, const ChartRect& band, doubl
   const double sx = (band.right - L) / (xMax - xMin);
   const double head = H / 150;
   const std::string format = ds.FigStepFmtLength.empty() ? "0.000" : ds.FigStepFmtLength;
+  const double yA = B + 0.98 * (T - B);
   ThinBlackPen(draw);
   TextSettings(draw, AlignCentre, 0, h);
+  // Every section's lines before any text, so that each text keeps clear of
+  // all of them.
+  struct Column {
+    double x1, x2;
+    std::string name, length;
+  };
+  std::vector<Column> columns;
   const std::size_t n = UsedRows(ds.SectionCount, ds.Sections.size());
   for (std::size_t i = 0; i < n; ++i) {
     const SectionRecord& section = ds.Sections[i];
@@ -137,12 +253,66 @@ void DrawGraphSect(Canvas& draw, const DataSet& ds, const ChartRect& band, doubl
     const double x2 = L + (section.XEnd - xMin) * sx;
     draw.drawLine(x1, B, x1, T);
     draw.drawLine(x2, B, x2, T);
-    const double yA = B + 0.98 * (T - B);
     DrawArrow(draw, x1, yA, x2, yA, head, 1.0, ArrowOpen, ArrowOpen);
-    const std::string name = section.Name.empty() ? "S" + std::to_string(i + 1) : section.Name;
-    WriteAt(draw, (x1 + x2) / 2, yA + h, name);
-    WriteAt(draw, (x1 + x2) / 2, yA - 0.1 * h, formatNumberOrPlain(section.Length, format));
+    columns.push_back({x1, x2, section.Name.empty() ? "S" + std::to_string(i + 1) : section.Name,
+                       formatNumberOrPlain(section.Length, format)});
   }
+
+  // The name above the arrow and the length below it, where they fit
+  // between their section's boundaries. Else in a row above the strip (and
+  // above what stands over it, the girder outline), or broken into lines
+  // inside the plot under its top edge, where the chart's grid lines and
+  // curves may pass them: within their section's columns, carried up to
+  // the page's top, while that can be; beside them only where it cannot.
+  // Texts keep their size and are never cut unless nothing else is left.
+  const std::size_t firstMark = below ? below->firstMark : 0;
+  FreeRoom room(draw, firstMark);
+  FreeRoom within(draw, firstMark);
+  const double pageTop = std::max(draw.windowTop(), draw.windowTop() + draw.windowHeight());
+  if (below) {
+    AddFrameLines(room, below->plot);
+    AddFrameLines(within, below->plot);
+  }
+  for (const Column& c : columns) {
+    within.addLine(c.x1, T, c.x1, pageTop);
+    within.addLine(c.x2, T, c.x2, pageTop);
+  }
+  const double step = TextRowStep(draw, 0);
+  const double gap = TextGap(draw);
+  // A text's own place takes it on one line; the others may break it.
+  auto elsewhere = [&](double x) {
+    std::vector<TextSpot> out;
+    int rank = 1;
+    for (double y = yA + h + step; y <= pageTop; y += step)
+      out.push_back({x, y, AlignCentre, rank++});
+    if (below) out.push_back({x, below->plot.top - 0.2 * h, AlignCentre, rank});
+    return out;
+  };
+  auto place = [&](const std::string& text, double x, double own, int lines, bool name) {
+    const std::vector<TextSpot> at = {{x, own, AlignCentre, 0}};
+    std::vector<TextSpot> others = elsewhere(x);
+    std::optional<PlacedText> found = FindPlace(draw, within, text, at, step, 1, gap);
+    if (!found) found = FindPlace(draw, within, text, others, step, lines, gap);
+    if (found) {
+      DrawPlaced(draw, *found);
+      return;
+    }
+    others.insert(others.begin(), at.front());
+    if (name)
+      PlaceName(draw, room, text, others, step, lines, gap);
+    else
+      PlaceText(draw, room, text, others, step, lines, gap);
+  };
+  constexpr int MostLines = 16;
+  for (const Column& c : columns) place(c.name, (c.x1 + c.x2) / 2, yA + h, MostLines, true);
+  for (const Column& c : columns) place(c.length, (c.x1 + c.x2) / 2, yA - 0.1 * h, 1, false);
+}
+
+void AddFrameLines(FreeRoom& room, const ChartRect& plot) {
+  room.addLine(plot.left, plot.bottom, plot.right, plot.bottom);
+  room.addLine(plot.right, plot.bottom, plot.right, plot.top);
+  room.addLine(plot.right, plot.top, plot.left, plot.top);
+  room.addLine(plot.left, plot.top, plot.left, plot.bottom);
 }
 
 void DrawGraphNode(Canvas& draw, const DataSet& ds, const ChartRect& plot, double xMax, double xMin,

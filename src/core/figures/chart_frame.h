@@ -17,6 +17,7 @@
 #include "draw/canvas.h"
 #include "figures/axis_in_use.h"
 #include "figures/figure_common.h"
+#include "figures/text_place.h"
 #include "model/dataset.h"
 
 namespace girvane {
@@ -72,12 +73,26 @@ void DrawGraphAxis(Canvas& draw, const ChartRect& plot, const AxisRange& x, std:
                    Byte numbersBelowZero, Byte reserved, const AxisRange& y,
                    std::string_view yTitle, Byte numbers, Byte direction);
 
+// Where the texts of the section-length strip may go when their own places
+// have no room: the plot under the strip, whose grid lines and curves (the
+// canvas's items before firstMark) they may lie on.
+struct StripPlot {
+  ChartRect plot;
+  std::size_t firstMark = 0;
+};
+
 // Dotted boundaries of the main-girder sections between the heights bottom
 // and top, with a dimension arrow, the name ("S" and its number when empty)
 // and the length (FigStepFmtLength, "0.000" while empty) of each section
-// near the top.
-void DrawGraphSect(Canvas& draw, const DataSet& ds, const ChartRect& band, double xMax,
-                   double xMin);
+// near the top. A name or length that does not fit between its section's
+// boundaries there stands in a row above the strip or, given the plot,
+// broken into lines in it under its top edge, at its size.
+void DrawGraphSect(Canvas& draw, const DataSet& ds, const ChartRect& band, double xMax, double xMin,
+                   const std::optional<StripPlot>& below = std::nullopt);
+
+// The plot's frame as lines the texts placed in room keep clear of, for a
+// room that leaves out the items the frame was drawn among.
+void AddFrameLines(FreeRoom& room, const ChartRect& plot);
 
 // Short marks at the inner nodes on the zero line of a downward axis.
 void DrawGraphNode(Canvas& draw, const DataSet& ds, const ChartRect& plot, double xMax, double xMin,

@@ -1,6 +1,8 @@
 #include "figures/dimension.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,66 +13,177 @@
 
 namespace girvane {
 
+namespace {
+
+struct Segment {
+  double xa, xb, middle;
+};
+
+// The pen and font of a chain; the step between its rows of text.
+double ChainSettings(Canvas& draw) {
+  draw.setPenWidth(0.0);
+  draw.setPenColor(Black);
+  draw.setFontSize(0.014 * std::abs(draw.windowHeight()));
+  draw.setTextAlign(AlignCentre);
+  return TextRowStep(draw, draw.textWidth("A"));
+}
+
+// The segments of a chain scaled to fill its range; none for a chain
+// without length.
+std::vector<Segment> Segments(const DimensionChain& chain) {
+  double total = 0.0;
+  for (double length : chain.lengths) total += length;
+  std::vector<Segment> segments;
+  if (chain.lengths.empty() || !(total > 0)) return segments;
+  const double scale = (chain.xEnd - chain.xStart) / total;
+  double before = 0.0;
+  for (double length : chain.lengths) {
+    const double after = before + length;
+    segments.push_back({chain.xStart + before * scale, chain.xStart + after * scale,
+                        (before + after) / 2.0 * scale + chain.xStart});
+    before = after;
+  }
+  return segments;
+}
+
+// A value of a chain: the places it may take, in the order it takes them,
+// its box at each and whether the box is clear of what is drawn.
+struct Value {
+  std::string text;
+  std::vector<TextSpot> spots;
+  std::vector<PageBox> boxes;
+  std::vector<bool> clear;
+};
+
+// Whether two values stand in one row closer than gap side by side, or on
+// each other; the rows are further apart than a line of their font.
+bool SideBySide(const PageBox& a, const PageBox& b, double gap) {
+  return a.top == b.top && b.left < a.right + gap && a.left < b.right + gap;
+}
+
+// The place of each value (left to right), each clear and apart from the
+// others: each value its first such place, going back to change an earlier
+// one where a later one finds none. A value clear nowhere keeps its own
+// place. None when there is no such choice, or when the search has tried
+// too many before finding one.
+std::optional<std::vector<std::size_t>> ChooseApart(const std::vector<Value>& values, double gap) {
+  constexpr std::size_t MostTries = 20000;
+  std::vector<std::size_t> chosen(values.size(), 0);
+  std::size_t tries = 0;
+  std::size_t i = 0;
+  while (i < values.size()) {
+    const Value& value = values[i];
+    bool placed = false;
+    if (std::none_of(value.clear.begin(), value.clear.end(), [](bool c) { return c; })) {
+      // Clear nowhere (off the page, say): at its own place, as it would
+      // stand alone, and the others keep clear of it.
+      placed = chosen[i] == 0;
+    } else {
+      for (; chosen[i] < value.spots.size(); ++chosen[i]) {
+        if (++tries > MostTries) return std::nullopt;
+        if (!value.clear[chosen[i]]) continue;
+        const PageBox& box = value.boxes[chosen[i]];
+        bool apart = true;
+        for (std::size_t j = 0; j < i && apart; ++j)
+          apart = !SideBySide(box, values[j].boxes[chosen[j]], gap);
+        if (apart) {
+          placed = true;
+          break;
+        }
+      }
+    }
+    if (placed) {
+      ++i;
+      continue;
+    }
+    // None left for this one: the one before takes its next place.
+    chosen[i] = 0;
+    if (i == 0) return std::nullopt;
+    --i;
+    ++chosen[i];
+  }
+  return chosen;
+}
+
+// Halfway between the line and the reference: where the extension lines end
+// and the labels hang from.
+double LabelsHang(const DimensionChain& chain) {
+  return (chain.yRef + chain.yLine) / 2.0;
+}
+
+}  // namespace
+
 void DrawDimension(Canvas& draw, const DisplaySettings& settings, double xStart, double xEnd,
                    double yLine, double yFoot, double yRef, std::span<const std::string> labels,
                    std::span<const double> lengths, int showLabels, int showLengths) {
-  draw.setPenWidth(0.0);
-  draw.setPenColor(Black);
-  double height = std::abs(draw.windowHeight());
-  draw.setFontSize(0.014 * height);
-  draw.setTextAlign(AlignCentre);
+  const DimensionChain chain{xStart, xEnd,    yLine,      yFoot,       yRef,
+                             labels, lengths, showLabels, showLengths, std::nullopt};
+  DrawDimensionLines(draw, settings, chain);
+  DrawDimensionTexts(draw, settings, chain);
+}
 
-  double total = 0.0;
-  for (double length : lengths) total += length;
-  if (lengths.empty() || !(total > 0)) return;
-  double scale = (xEnd - xStart) / total;
-  double ratio = settings.FigModelRatioH > 0 ? settings.FigModelRatioH : 1.0;
-  double headLength = height / 150.0 / ratio;
-  double a = TextRowStep(draw, draw.textWidth("A"));
-  std::optional<NumberFormat> format = parseNumberFormat(settings.FigModelFmtDim);
-  bool labelsShown = showLabels == 1 && settings.FigModelShowName == 1;
-
-  // All lines first, so that every text keeps clear of all of them.
-  struct Segment {
-    double xa, xb, middle;
-  };
-  std::vector<Segment> segments;
-  double before = 0.0;
-  const double ym = (yRef + yLine) / 2.0;
-  for (std::size_t i = 0; i < lengths.size(); ++i) {
-    double after = before + lengths[i];
-    double xa = xStart + before * scale;
-    double xb = xStart + after * scale;
-    DrawArrow(draw, xa, yLine, xb, yLine, headLength, 1.0, ArrowOpen, ArrowOpen);
-    draw.drawLine(xa, yFoot, xa, ym);
-    draw.drawLine(xb, yFoot, xb, ym);
-    segments.push_back({xa, xb, (before + after) / 2.0 * scale + xStart});
-    before = after;
+void DrawDimensionLines(Canvas& draw, const DisplaySettings& settings,
+                        const DimensionChain& chain) {
+  ChainSettings(draw);
+  const double ratio = settings.FigModelRatioH > 0 ? settings.FigModelRatioH : 1.0;
+  const double headLength = std::abs(draw.windowHeight()) / 150.0 / ratio;
+  const double ym = LabelsHang(chain);
+  for (const Segment& seg : Segments(chain)) {
+    DrawArrow(draw, seg.xa, chain.yLine, seg.xb, chain.yLine, headLength, 1.0, ArrowOpen,
+              ArrowOpen);
+    draw.drawLine(seg.xa, chain.yFoot, seg.xa, ym);
+    draw.drawLine(seg.xb, chain.yFoot, seg.xb, ym);
   }
+}
+
+void DrawDimensionTexts(Canvas& draw, const DisplaySettings& settings,
+                        const DimensionChain& chain) {
+  const double a = ChainSettings(draw);
+  const std::vector<Segment> segments = Segments(chain);
+  if (segments.empty()) return;
+  std::optional<NumberFormat> format = parseNumberFormat(settings.FigModelFmtDim);
+  const bool labelsShown = chain.showLabels == 1 && settings.FigModelShowName == 1;
 
   // Values above the line, by turns on its first and second row, taking the
-  // other row or one above where their own is taken; they stay as far above
-  // the line as its extension lines reach below it, where the next chain
-  // begins. Labels below the line between the extension lines; a label
-  // wider than its segment stands beside it, or a row lower, or breaks into
-  // lines.
+  // other row or one further up where their own is taken, as high as the
+  // chain lets them: by default as far above the line as its extension
+  // lines reach below it, where the next chain begins. Labels below the
+  // line between the extension lines; a label wider than its segment stands
+  // beside it, or a row lower, or breaks into lines.
   FreeRoom room(draw);
   const double gap = TextGap(draw);
   const double left = draw.windowLeft();
   const double right = left + std::abs(draw.windowWidth());
-  const double reach = std::abs(yLine - yFoot);
-  if (showLengths == 1) {
-    room.setBounds({left, yLine, right, yLine + reach});
+  const double yLine = chain.yLine;
+  const double top = chain.valuesTop.value_or(yLine + std::abs(yLine - chain.yFoot));
+  const double ym = LabelsHang(chain);
+  if (chain.showLengths == 1) {
+    room.setBounds({left, yLine, right, top});
+    std::vector<Value> values;
     for (std::size_t i = 0; i < segments.size(); ++i) {
       const double own = static_cast<double>(i % 2) + 1.3;
       const double other = static_cast<double>((i + 1) % 2) + 1.3;
       const double x = segments[i].middle;
-      const std::vector<TextSpot> spots = {{x, yLine + a * own, AlignCentre, 0},
-                                           {x, yLine + a * other, AlignCentre, 1},
-                                           {x, yLine + a * 3.3, AlignCentre, 2}};
-      PlaceText(draw, room,
-                format ? applyNumberFormat(*format, lengths[i]) : formatPlain(lengths[i]), spots, a,
-                1, gap);
+      Value value{
+          format ? applyNumberFormat(*format, chain.lengths[i]) : formatPlain(chain.lengths[i]),
+          {{x, yLine + a * own, AlignCentre, 0}, {x, yLine + a * other, AlignCentre, 1}},
+          {},
+          {}};
+      for (int row = 2; yLine + a * (row + 1.3) <= top; ++row)
+        value.spots.push_back({x, yLine + a * (row + 1.3), AlignCentre, row});
+      for (const TextSpot& spot : value.spots) {
+        value.boxes.push_back(TextBoxAt(draw, spot.x, spot.y, spot.align, value.text));
+        value.clear.push_back(room.clear(value.boxes.back(), gap));
+      }
+      values.push_back(std::move(value));
+    }
+    // Where every value has a place of its own, each takes it; else each
+    // takes the first place the values before it leave clear.
+    if (const auto chosen = ChooseApart(values, gap)) {
+      for (std::size_t i = 0; i < values.size(); ++i)
+        DrawPlaced(draw, {{values[i].text}, values[i].spots[(*chosen)[i]], a});
+    } else {
+      for (const Value& value : values) PlaceText(draw, room, value.text, value.spots, a, 1, gap);
     }
   }
   if (labelsShown) {
@@ -79,7 +192,7 @@ void DrawDimension(Canvas& draw, const DisplaySettings& settings, double xStart,
     room.setBounds(
         {left, std::min(draw.windowTop(), draw.windowTop() + draw.windowHeight()), right, ym});
     for (std::size_t i = 0; i < segments.size(); ++i) {
-      const std::string label = i < labels.size() ? labels[i] : std::string();
+      const std::string label = i < chain.labels.size() ? chain.labels[i] : std::string();
       const Segment& seg = segments[i];
       const std::vector<TextSpot> spots = {{seg.middle, ym - a, AlignCentre, 0},
                                            {seg.middle, ym - 2 * a, AlignCentre, 1},
@@ -92,6 +205,11 @@ void DrawDimension(Canvas& draw, const DisplaySettings& settings, double xStart,
       PlaceName(draw, room, label, spots, a, 3, gap);
     }
   }
+}
+
+double DimensionLabelRowBottom(Canvas& draw, double yLine, double yRef) {
+  const double a = ChainSettings(draw);
+  return (yRef + yLine) / 2.0 - a - draw.textHeight("A");
 }
 
 }  // namespace girvane

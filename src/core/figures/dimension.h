@@ -2,6 +2,7 @@
 // A chain of dimension lines: segments laid end to end over a given x range,
 // each with open arrowheads, extension lines, its length above the line and
 // optionally a label below it.
+#include <optional>
 #include <span>
 #include <string>
 
@@ -10,6 +11,21 @@
 
 namespace girvane {
 
+// One chain: its x range, the heights of its dimension line, of the feet of
+// its extension lines and of its reference (the extension lines reach
+// halfway from the line to it), its segments and what it writes.
+struct DimensionChain {
+  double xStart = 0, xEnd = 0;
+  double yLine = 0, yFoot = 0, yRef = 0;
+  std::span<const std::string> labels;
+  std::span<const double> lengths;
+  int showLabels = 0, showLengths = 0;
+  // The highest its values may reach, in rows above the line where a row
+  // has no room for them; without it, as far above the line as the
+  // extension lines reach below it.
+  std::optional<double> valuesTop;
+};
+
 // Lengths are written with FigModelFmtDim, labels shown only when both
 // showLabels and FigModelShowName are 1; heads are |window height| / 150
 // divided by FigModelRatioH (a ratio of 0 or less counts as 1). A chain whose
@@ -17,5 +33,16 @@ namespace girvane {
 void DrawDimension(Canvas& draw, const DisplaySettings& settings, double xStart, double xEnd,
                    double yLine, double yFoot, double yRef, std::span<const std::string> labels,
                    std::span<const double> lengths, int showLabels, int showLengths);
+
+// The two halves of DrawDimension, for a figure that draws the lines of all
+// its chains before any of their texts, so that every text keeps clear of
+// every chain's lines.
+void DrawDimensionLines(Canvas& draw, const DisplaySettings& settings, const DimensionChain& chain);
+void DrawDimensionTexts(Canvas& draw, const DisplaySettings& settings, const DimensionChain& chain);
+
+// Where the labels of a chain whose line and reference are at these heights
+// end downwards in their first row, in the dimension font (set): a chain
+// below keeps its values under it.
+double DimensionLabelRowBottom(Canvas& draw, double yLine, double yRef);
 
 }  // namespace girvane

@@ -91,10 +91,10 @@ void DrawDispInfo(Canvas& draw, const DataSet& ds, const ChartRect& plot, double
   // clear of all of them, and of the plot's frame; the grid lines drawn
   // before them and the curve drawn after may pass the texts.
   FreeRoom room(draw, draw.items().size());
-  room.addLine(plot.left, B, R, B);
-  room.addLine(R, B, R, T);
-  room.addLine(R, T, plot.left, T);
-  room.addLine(plot.left, T, plot.left, B);
+  AddFrameLines(room, plot);
+  // A pier whose line stands beyond the figure's right edge (a scale
+  // narrower than the launch) has no texts: they would stand off the page.
+  const double pageRight = draw.windowLeft() + std::abs(draw.windowWidth());
   struct Pier {
     std::size_t i;
     double px, py;
@@ -105,12 +105,19 @@ void DrawDispInfo(Canvas& draw, const DataSet& ds, const ChartRect& plot, double
     if (a <= xMin) continue;
     const double px = map->x(a);
     const double py = map->up(1000 * ds.FixedSupports[i].Height);
-    DrawTriangle(draw, px, py, 14 * p, 14 * p / 0.866, 0, Black);
+    // The triangle within the plot's heights, cut at its bottom edge where
+    // it hangs below it (the tip of a like triangle); a top beyond them (a
+    // scale narrower than the piers) has none: below the plot it would
+    // stand on the axis's numbers or the caption.
+    if (py >= B && py <= T) {
+      const double depth = std::min(14 * p, py - B);
+      DrawTriangle(draw, px, py, depth, depth / 0.866, 0, Black);
+    }
     draw.setPenWidth(0.0);
     draw.setPenColor(Black);
     draw.setPenStyle(PenDot);
     draw.drawLine(px, B, px, T);
-    drawn.push_back({i, px, py});
+    if (px <= pageRight) drawn.push_back({i, px, py});
   }
 
   draw.setTextColor(Black);
@@ -150,16 +157,26 @@ void DrawDispInfo(Canvas& draw, const DataSet& ds, const ChartRect& plot, double
   }
 
   // Each name right of its triangle, broken into lines where the next pier
-  // leaves it too little room, or left of the triangle, or lower down.
+  // leaves it too little room, or left of the triangle, or lower down. A
+  // pier whose top lies beyond the plot (a scale narrower than its height)
+  // has its name at its line inside the plot: from the top edge down, or
+  // from the bottom edge up.
   draw.setFontName(CanvasInitialFont);
   const double name = TextRowStep(draw, 0);
   for (const Pier& pier : drawn) {
     const double side = 14 * p / 0.866;
-    const double y = pier.py - 0.3 * NoteSize;
+    double y = pier.py - 0.3 * NoteSize;
+    double rows = name;
+    if (pier.py > T) {
+      y = T - 0.3 * NoteSize;
+    } else if (pier.py < B) {
+      y = B + name;
+      rows = -name;
+    }
     std::vector<TextSpot> spots;
     for (int row = 0; row < 8; ++row) {
-      spots.push_back({pier.px + side, y - row * name, AlignStart, row});
-      spots.push_back({pier.px - side, y - row * name, AlignEnd, row + 1});
+      spots.push_back({pier.px + side, y - row * rows, AlignStart, row});
+      spots.push_back({pier.px - side, y - row * rows, AlignEnd, row + 1});
     }
     PlaceName(draw, room, ds.FixSupportNames[pier.i].Name, spots, name, 8, TextGap(draw));
   }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "analysis/step_forces.h"
+#include "figures/text_fit.h"
+#include "figures/text_place.h"
 #include "files/result_availability.h"
 #include "section/sect_check_alloc.h"
 
@@ -50,6 +52,38 @@ std::string StepLabel(const DataSet& ds, std::size_t step) {
   return record.Name + "(" + formatNumberOrPlain(record.Feed, format) + "m)";
 }
 
+// The step's name and feed right-aligned under the plot's top-right
+// corner, size points high, or where the section boundaries, node marks and
+// strip texts (the items from overlays on, and every text) leave it room:
+// further left or lower down, on one line or with the feed on a second. The
+// grid and the curves may pass it.
+void DrawStepLabel(Canvas& draw, const DataSet& ds, const ChartRect& plot, std::size_t overlays,
+                   std::size_t step, double size) {
+  draw.setPenWidth(0.0);
+  draw.setPenStyle(PenSolid);
+  draw.setPenColor(Black);
+  draw.setTextColor(Black);
+  draw.setTextAngle(0);
+  draw.setFontSize(size);
+  FreeRoom room(draw, overlays);
+  AddFrameLines(room, plot);
+  const double row = TextRowStep(draw, 0);
+  const double shift = (plot.right - plot.left) / 24;
+  std::vector<TextSpot> spots;
+  for (int down = 0; down < 6; ++down)
+    for (int left = 0; left < 24; ++left)
+      spots.push_back(
+          {plot.right - size - left * shift, plot.top - size - down * row, AlignEnd, down + left});
+  // The nearer of the two forms, a second line counting as a row further.
+  const std::string label = StepLabel(ds, step);
+  const std::string& name = ds.StepData[step].Name;
+  std::optional<PlacedText> placed = FindPlace(draw, room, label, spots, row, 1, TextGap(draw));
+  const std::optional<PlacedText> broken =
+      FindPlace(draw, room, name, spots, row, 1, TextGap(draw), label.substr(name.size()));
+  if (broken && (!placed || broken->spot.rank + 1 < placed->spot.rank)) placed = broken;
+  DrawPlaced(draw, placed ? *placed : PlacedText{{label}, spots.front(), row});
+}
+
 }  // namespace
 
 bool DrawGraphForce(Canvas& draw, DataSet& ds, Byte forceKind, Byte oneStep, Long stepNo) {
@@ -79,37 +113,31 @@ bool DrawGraphForce(Canvas& draw, DataSet& ds, Byte forceKind, Byte oneStep, Lon
   if (AxesDrawable(x, y)) DrawGraphAxis(draw, plot, x, "", 0, 0, y, title, 1, AxisDownward);
 
   if (x.max > x.min && y.max > y.min) {
-    if (oneStep != 0 && stepNo != 0) {
-      const std::size_t steps = UsedRows(ds.StepCount, ds.StepData.size());
-      if (stepNo > 0 && static_cast<std::size_t>(stepNo) <= steps) {
-        const double s = 11 * k;
-        draw.setPenWidth(0.0);
-        draw.setPenStyle(PenSolid);
-        draw.setPenColor(Black);
-        draw.setTextColor(Black);
-        draw.setTextAlign(AlignEnd);
-        draw.setTextAngle(0);
-        draw.setFontSize(s);
-        draw.setCurrentX(plot.right - s);
-        draw.setCurrentY(plot.top - s);
-        draw.drawText(StepLabel(ds, static_cast<std::size_t>(stepNo - 1)));
-      }
-      DrawGraphForceStep(draw, ds, plot, x.max, x.min, y.max, y.min, stepNo, forceKind);
-    } else {
-      DrawGraphForceStep(draw, ds, plot, x.max, x.min, y.max, y.min, 0, forceKind);
-    }
+    DrawGraphForceStep(draw, ds, plot, x.max, x.min, y.max, y.min, oneStep != 0 ? stepNo : 0,
+                       forceKind);
     if (ds.FigForceShowResist == 1 && ResistCurrent(ds, 0))
       DrawForceLine(draw, ds, plot, x.max, x.min, y.max, y.min, forceKind, 0);
     if (ds.FigForceShowResistReinf == 1 && ResistCurrent(ds, 1))
       DrawForceLine(draw, ds, plot, x.max, x.min, y.max, y.min, forceKind, 1);
   }
 
+  // The strip's texts keep clear of the outline and the node marks, which
+  // are therefore drawn before it; the grid and the curves may pass them.
+  const std::size_t overlays = draw.items().size();
   if (ds.FigForceShowGirder == 1)
     DrawGraphGirder(draw, ds, {plot.left, 0.92 * H, plot.right, 0.94 * H}, x.max, x.min,
                     1.0 / ratio);
-  if (ds.FigForceShowSectDim == 1)
-    DrawGraphSect(draw, ds, {plot.left, 0.07 * H, plot.right, 0.915 * H}, x.max, x.min);
   if (ds.FigForceShowNode == 1) DrawGraphNode(draw, ds, plot, x.max, x.min, y.max, y.min);
+  if (ds.FigForceShowSectDim == 1)
+    DrawGraphSect(draw, ds, {plot.left, 0.07 * H, plot.right, 0.915 * H}, x.max, x.min,
+                  StripPlot{plot, overlays});
+  if (x.max > x.min && y.max > y.min && oneStep != 0 && stepNo > 0 &&
+      static_cast<std::size_t>(stepNo) <= UsedRows(ds.StepCount, ds.StepData.size())) {
+    // The text size the drawing leaves is the strip's, where it is drawn.
+    const double left = draw.fontSize();
+    DrawStepLabel(draw, ds, plot, overlays, static_cast<std::size_t>(stepNo - 1), 11 * k);
+    if (ds.FigForceShowSectDim == 1) draw.setFontSize(left);
+  }
   draw.endDrawing();
   return true;
 }

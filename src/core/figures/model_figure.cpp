@@ -1,6 +1,7 @@
 #include "figures/model_figure.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -139,17 +140,32 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows) {
     blocks.labels.push_back(name.empty() ? "B" + std::to_string(i + 1) : name);
     blocks.lengths.push_back(ds.Blocks[i].Length);
   }
-  for (const Chain* chain : {&nodes, &sections, &blocks}) {
+  // The captions and every chain's lines first, so that each chain's texts
+  // keep clear of the lines of the chains above it too. A chain's values
+  // may rise in rows up to the first row of the labels of the chain above,
+  // or to its line where it shows no labels; the top chain's up to the
+  // page's top.
+  const std::array<const Chain*, 3> chains = {&nodes, &sections, &blocks};
+  std::vector<DimensionChain> drawn;
+  for (const Chain* chain : chains) {
     draw.setPenColor(Black);
     draw.setPenWidth(0.0);
     Caption(draw, 0.13 * W, chain->y * H, 0.016 * H, english ? chain->english : chain->japanese,
             "  (" + formatNumberOrPlain(chain->total, ds.FigModelFmtDim) + ")");
-    if (chain->lengths.empty()) continue;
-    double yLine = (chain->y - 0.01) * H;
-    double yFoot = (chain->y - 0.05) * H;
-    DrawDimension(draw, ds, 0.15 * W, 0.95 * W, yLine, yFoot, chain->y * H, chain->labels,
-                  chain->lengths, chain->showLabels, 1);
+    drawn.push_back({0.15 * W, 0.95 * W, (chain->y - 0.01) * H, (chain->y - 0.05) * H, chain->y * H,
+                     chain->labels, chain->lengths, chain->showLabels, 1,
+                     std::max(draw.windowTop(), draw.windowTop() + draw.windowHeight())});
+    if (!chain->lengths.empty()) DrawDimensionLines(draw, ds, drawn.back());
   }
+  for (std::size_t c = 0; c + 1 < drawn.size(); ++c) {
+    const DimensionChain& above = drawn[c + 1];
+    const bool labelled = above.showLabels == 1 && ds.FigModelShowName == 1;
+    drawn[c].valuesTop = labelled && !above.lengths.empty()
+                             ? DimensionLabelRowBottom(draw, above.yLine, above.yRef)
+                             : above.yLine;
+  }
+  for (const DimensionChain& chain : drawn)
+    if (!chain.lengths.empty()) DrawDimensionTexts(draw, ds, chain);
 
   // Lower panel: the strip, the load rows and the counterweights.
   draw.setPenColor(Black);

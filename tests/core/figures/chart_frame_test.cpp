@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "core/figures/chart_fixture.h"
+#include "figures/text_place.h"
 
 namespace girvane {
 namespace {
@@ -189,6 +192,117 @@ TEST(DrawGraphAxis, DownwardAxisPutsTheMinimumOnTop) {
   EXPECT_NEAR(zero->y, Plot.top - 4000.0 / 3 + H / 2, 1e-9);
 }
 
+// The numbers that the grid lines of the vertical axis carry, as values.
+std::vector<double> VerticalNumbers(const Canvas& c) {
+  std::vector<double> values;
+  for (const CanvasText& t : c.texts())
+    if (t.align == AlignEnd && t.angle == 0) values.push_back(std::stod(t.text));
+  return values;
+}
+
+// from, from + step, ... up to to.
+std::vector<double> Values(double from, double to, double step) {
+  std::vector<double> values;
+  for (double v = from; v <= to + 1e-9; v += step) values.push_back(v);
+  return values;
+}
+
+// The runs start at 0, which may lie outside the axis's range: such a line
+// keeps its number only where the number stands inside the figure, beside
+// or below the frame, and clear of the others; the numbers of the range
+// stand where they are clear of each other.
+TEST(DrawGraphAxis, NumbersOfLinesBeyondTheFrameOnlyWhereTheyCanBeRead) {
+  struct Case {
+    const char* what;
+    ChartRect plot;
+    AxisRange y;
+    std::vector<double> numbers;
+  } cases[] = {
+      {"0 below the frame, inside the figure", Plot, {200, 2400, 200}, Values(0, 2400, 200)},
+      {"0 below the figure", {1000, 300, 5000, 4300}, {200, 2400, 200}, Values(200, 2400, 200)},
+      {"0 above the frame", Plot, {-2400, -200, 200}, Values(-2400, -200, 200)},
+      // 31 lines 133 apart for numbers 320 high: every third line's from 0
+      // keeps its number, 0's below the frame too.
+      {"a step too small for its numbers", Plot, {100, 3100, 100}, Values(0, 3000, 300)},
+      {"some below the frame inside the figure", Plot, {1000, 2100, 100}, Values(500, 2100, 100)},
+  };
+  FixedTextMetrics metrics;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Canvas c = ChartPage(metrics);
+    // No horizontal numbers: the horizontal runs meet no line of the range.
+    DrawGraphAxis(c, k.plot, {-40, -10, 10}, "", 0, 0, k.y, "", 1, AxisUpward);
+    std::vector<double> numbers = VerticalNumbers(c);
+    std::sort(numbers.begin(), numbers.end());
+    std::vector<double> expected = k.numbers;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(numbers, expected);
+    // Every line of both runs is drawn all the same.
+    const std::size_t up = k.y.max >= 0 ? Values(0, k.y.max, k.y.step).size() : 0;
+    const std::size_t down = k.y.min <= 0 ? Values(k.y.min, 0, k.y.step).size() : 0;
+    EXPECT_EQ(HorizontalGrid(c, k.y, AxisUpward).size(), up + down);
+  }
+  // Along the horizontal axis: 0 left of a frame whose left edge is 1000
+  // units in lies half off the page; 2000 units in, it stands.
+  for (double left : {1000.0, 3000.0}) {
+    Canvas c = ChartPage(metrics);
+    DrawGraphAxis(c, {left, 2000, left + 4000, 6000}, {10, 50, 10}, "", 0, 0, {0, 40, 10}, "", 1,
+                  AxisUpward);
+    EXPECT_EQ(TextsOf(c, "0").size(), left == 1000 ? 0u : 1u) << left;
+    EXPECT_NE(TextOf(c, "10"), nullptr);
+  }
+}
+
+// At the frame's bottom-left corner the first number of the horizontal axis
+// and the lowest of the vertical one meet where the former is wide: it then
+// begins at its line instead of standing centred under it.
+// Forty lines 100 apart for numbers up to 360 wide and a gap of 60: the
+// numbers of every fifth line from 0 stand, clear of each other.
+TEST(DrawGraphAxis, AStepTooSmallForItsNumbersLeavesThemToEveryFewLines) {
+  FixedTextMetrics metrics;
+  Canvas c = ChartPage(metrics);
+  DrawGraphAxis(c, Plot, {0, 200, 5}, "", 0, 0, {0, 40, 10}, "", 1, AxisUpward);
+  std::vector<double> across;
+  for (const CanvasText& t : c.texts())
+    if (t.align == AlignCentre) across.push_back(std::stod(t.text));
+  EXPECT_EQ(across, Values(0, 200, 25));
+  // Every line is drawn all the same, 0 by both runs.
+  EXPECT_EQ(VerticalGrid(c, {0, 200, 5}).size(), 42u);
+}
+
+TEST(DrawGraphAxis, AWideFirstNumberAtTheCornerBeginsAtItsLine) {
+  struct Case {
+    AxisRange x;
+    const char* first;
+    int align;
+  } cases[] = {
+      // "-100" is 480 units wide: centred it would reach to 240 left of the
+      // frame, past the end of "0 ", 200 left of it.
+      {{-100, 100, 50}, "-100", AlignStart},
+      {{-50, 150, 50}, "-50", AlignCentre},
+  };
+  FixedTextMetrics metrics;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.first);
+    Canvas c = ChartPage(metrics);
+    DrawGraphAxis(c, Plot, k.x, "", 1, 0, {0, 40, 10}, "", 1, AxisUpward);
+    const CanvasText* first = TextOf(c, k.first);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->align, k.align);
+    EXPECT_DOUBLE_EQ(first->x, Plot.left);
+    EXPECT_DOUBLE_EQ(first->y, Plot.bottom - 0.2 * H);
+    // The other numbers stay centred under their lines; 0 stands once
+    // though both runs pass it.
+    for (const CanvasText& t : c.texts()) {
+      if (t.align != AlignEnd && t.text != k.first) {
+        EXPECT_EQ(t.align, AlignCentre) << t.text;
+      }
+    }
+    EXPECT_EQ(TextsOf(c, "0").size(), 2u);
+    EXPECT_EQ(TextsOf(c, "0")[0]->x, TextsOf(c, "0")[1]->x);
+  }
+}
+
 TEST(DrawGraphAxis, ATinyStepStopsAfterTenThousandLines) {
   FixedTextMetrics metrics;
   Canvas c = ChartPage(metrics);
@@ -267,6 +381,86 @@ TEST(DrawGraphSect, MainGirderSectionsOnlyNamedByTheirNumberAmongAll) {
   c.beginDrawing();
   DrawGraphSect(c, ds, band, 40, 40);
   EXPECT_TRUE(c.items().empty());
+}
+
+// Where the strip writes a section's name and length on the force chart's
+// measures (a plot from 3000 to 19600 and from 1400 to 17400, the strip's
+// band up to 18300, 40 m over the plot's width: 415 units a metre; a
+// full-width character 240 units wide): at its place between its
+// boundaries where it fits there; else in a row above the strip, within
+// its section's columns, broken into lines where need be; else broken into
+// lines in the plot under its top edge, between the boundaries. Never cut,
+// never on another text, never across a boundary.
+TEST(DrawGraphSect, NamesTooWideForTheirSectionStandAboveTheStripOrInThePlot) {
+  FixedTextMetrics metrics;
+  Canvas c = ChartPage(metrics);
+  auto full = [](int n, const char* last) {
+    std::string name;
+    for (int i = 1; i < n; ++i) name += "断";
+    return name + last;
+  };
+  DataSet ds = Girder(
+      {},
+      {{0, 4, ""}, {2, 20, "G1"}, {2, 10, full(24, "２")}, {2, 3, full(40, "３")}, {2, 3, "G4"}},
+      {});
+  const ChartRect plot{3000, 1400, 19600, 17400};
+  const ChartRect band{3000, 1400, 19600, 18300};
+  DrawGraphSect(c, ds, band, 40, 0, StripPlot{plot, 0});
+  const double h = 320;
+  const double yA = band.bottom + 0.98 * (band.top - band.bottom);
+  const double step = 1.05 * h;
+  // The texts of a section, in the order written: its name's lines first.
+  auto inColumn = [&](double x1, double x2) {
+    std::vector<const CanvasText*> found;
+    for (const CanvasText& t : c.texts()) {
+      const PageBox box = TextBoxAt(c, t.x, t.y, t.align, t.text);
+      if (box.left >= x1 && box.right <= x2) found.push_back(&t);
+      EXPECT_EQ(t.text.find("…"), std::string::npos) << t.text;
+    }
+    return found;
+  };
+  c.setFontSize(h);
+  const double x0 = 3000 + 4 * 415;
+  const std::vector<const CanvasText*> g1 = inColumn(x0, x0 + 20 * 415);
+  ASSERT_EQ(g1.size(), 2u);
+  EXPECT_EQ(g1[0]->text, "G1");
+  EXPECT_DOUBLE_EQ(g1[0]->y, yA + h);
+  EXPECT_EQ(g1[1]->text, "20.000");
+  EXPECT_DOUBLE_EQ(g1[1]->y, yA - 0.1 * h);
+  // 24 characters (5760) in a column of 4150: two lines, the lower one at
+  // the name's place or above it.
+  const double x2 = x0 + 20 * 415;
+  const std::vector<const CanvasText*> s2 = inColumn(x2, x2 + 10 * 415);
+  ASSERT_EQ(s2.size(), 3u);
+  EXPECT_EQ(s2[0]->text + s2[1]->text, full(24, "２"));
+  EXPECT_GE(s2[1]->y, yA + h - 1e-6);
+  EXPECT_NEAR(s2[0]->y - s2[1]->y, step, 1e-6);
+  EXPECT_EQ(s2[2]->text, "10.000");
+  // 40 characters in a column of 1245: more lines than the rows above hold,
+  // so down from the plot's top edge.
+  const double x3 = x2 + 10 * 415;
+  const std::vector<const CanvasText*> s3 = inColumn(x3, x3 + 3 * 415);
+  ASSERT_GT(s3.size(), 6u);
+  std::string whole;
+  for (std::size_t i = 0; i + 1 < s3.size(); ++i) {
+    whole += s3[i]->text;
+    EXPECT_LE(s3[i]->y, plot.top);
+  }
+  EXPECT_EQ(whole, full(40, "３"));
+  EXPECT_EQ(s3.back()->text, "3.000");
+  EXPECT_DOUBLE_EQ(s3.back()->y, yA - 0.1 * h);
+
+  // No two texts on each other.
+  for (std::size_t i = 0; i < c.texts().size(); ++i)
+    for (std::size_t j = 0; j < i; ++j) {
+      const CanvasText& a = c.texts()[i];
+      const CanvasText& b = c.texts()[j];
+      const PageBox p = TextBoxAt(c, a.x, a.y, a.align, a.text);
+      const PageBox q = TextBoxAt(c, b.x, b.y, b.align, b.text);
+      const bool meet = std::min(p.right, q.right) > std::max(p.left, q.left) &&
+                        std::min(p.top, q.top) - std::max(p.bottom, q.bottom) > 0.05 * h;
+      EXPECT_FALSE(meet) << a.text << " / " << b.text;
+    }
 }
 
 TEST(DrawGraphNode, InnerNodesOnlyOnTheZeroLine) {

@@ -6,6 +6,9 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <set>
+#include <vector>
 
 namespace girvane {
 namespace {
@@ -72,6 +75,79 @@ TEST(DrawDimension, ChainOfThreeFillsTheRangeWithAlternatingValues) {
   ASSERT_EQ(labels.size(), 3u);
   EXPECT_EQ(labels[2]->text, "S3");
   EXPECT_DOUBLE_EQ(labels[2]->x, 8500);
+}
+
+// 36 equal segments over 10000 units: a value ("1.0000", 630 units wide
+// and a gap of 52.5) finds no room two segments on, but three. Rows of a
+// font of whole-em lines are 294 apart. A chain allowed three rows above
+// its line puts each value apart from the others; by default its values
+// reach no higher than its extension lines reach below it, here two rows.
+TEST(DrawDimension, ValuesTakeFurtherRowsAsHighAsTheChainAllows) {
+  FixedTextMetrics metrics;
+  const std::vector<double> lengths(36, 1.0);
+  struct Case {
+    std::optional<double> top;
+    double foot;
+    std::size_t rows;
+    bool apart;
+  } cases[] = {{5000 + 294 * 3.3 + 1, 4000, 3, true}, {std::nullopt, 4300, 2, false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.rows);
+    Canvas canvas = Page(metrics);
+    DisplaySettings settings;
+    const DimensionChain chain{0, 10000, 5000, k.foot, 5020, {}, lengths, 0, 1, k.top};
+    DrawDimensionLines(canvas, settings, chain);
+    DrawDimensionTexts(canvas, settings, chain);
+    ASSERT_EQ(canvas.texts().size(), lengths.size());
+    std::set<double> rows;
+    bool apart = true;
+    for (std::size_t i = 0; i < lengths.size(); ++i) {
+      const CanvasText& a = canvas.texts()[i];
+      EXPECT_EQ(a.text, "1.0000");
+      EXPECT_NEAR(a.x, 10000.0 / 36 * (static_cast<double>(i) + 0.5), 1e-6);
+      rows.insert(a.y);
+      for (std::size_t j = 0; j < i; ++j) {
+        const CanvasText& b = canvas.texts()[j];
+        if (b.y == a.y && a.x - b.x < 630 + 52.5 - 1e-6) apart = false;
+      }
+    }
+    EXPECT_EQ(rows.size(), k.rows);
+    for (double y : rows) EXPECT_LE(y, k.top.value_or(5700));
+    EXPECT_EQ(apart, k.apart);
+  }
+}
+
+// Twelve segments of 300 units: every three neighbouring values need three
+// rows. A line across the third row over the fourth and fifth values
+// leaves it to the others: taken value after value from the left, the
+// fifth would find no row; the chain's values are placed together, so the
+// rows turn the other way round from the start.
+TEST(DrawDimension, ValuesGoBackForARowThatALineCloses) {
+  FixedTextMetrics metrics;
+  const std::vector<double> lengths(12, 1.0);
+  const double top = 5000 + 294 * 3.3 + 1;
+  Canvas canvas = Page(metrics);
+  DisplaySettings settings;
+  const DimensionChain chain{1000, 4600, 5000, 4000, 5020, {}, lengths, 0, 1, top};
+  DrawDimensionLines(canvas, settings, chain);
+  canvas.drawLine(2500, 5000 + 294 * 2.5, 2500, 5000 + 294 * 3.5);
+  DrawDimensionTexts(canvas, settings, chain);
+  ASSERT_EQ(canvas.texts().size(), lengths.size());
+  const double third = 5000 + 294 * 3.3;
+  for (std::size_t i = 0; i < lengths.size(); ++i) {
+    const CanvasText& a = canvas.texts()[i];
+    EXPECT_NEAR(a.x, 1000 + 300 * (static_cast<double>(i) + 0.5), 1e-6);
+    if (i == 4 || i == 5) {
+      EXPECT_NE(a.y, third) << i;
+    }
+    for (std::size_t j = 0; j < i; ++j) {
+      const CanvasText& b = canvas.texts()[j];
+      if (b.y == a.y) {
+        EXPECT_GE(a.x - b.x, 630 + 52.5 - 1e-6) << i << " " << j;
+      }
+    }
+  }
+  EXPECT_EQ(canvas.texts()[0].y, third);
 }
 
 TEST(DrawDimension, LabelsNeedBothSwitchesLengthsTheirOwn) {

@@ -109,7 +109,10 @@ TEST(DrawGraphDisp, PiersWithTheirNotesRightOrLeftOfTheLine) {
   std::vector<const CanvasText*> notes;
   for (const CanvasText& t : c.texts())
     if (t.fontName == "ＭＳ ゴシック") notes.push_back(&t);
-  ASSERT_EQ(notes.size(), 9u);
+  // The pier beyond the right end stands off the page (at 15200 of 13333):
+  // its line and triangle are drawn, but it has no texts to show.
+  ASSERT_EQ(notes.size(), 6u);
+  EXPECT_EQ(TextOf(c, "P4"), nullptr);
   EXPECT_EQ(notes[0]->text, "先端高さ：  123mm");
   EXPECT_EQ(notes[1]->text, "橋脚高さ：  200mm");
   EXPECT_EQ(notes[2]->text, "　 差 　：  -77mm");
@@ -122,7 +125,6 @@ TEST(DrawGraphDisp, PiersWithTheirNotesRightOrLeftOfTheLine) {
   // past the plot's right edge, so those notes end at the line.
   EXPECT_EQ(notes[0]->align, AlignStart);
   EXPECT_EQ(notes[3]->align, AlignEnd);
-  EXPECT_EQ(notes[6]->align, AlignEnd);
   EXPECT_EQ(c.fontName(), "ＭＳ Ｐゴシック");
 
   // The curve comes last, on top: step to step, in red.
@@ -134,6 +136,57 @@ TEST(DrawGraphDisp, PiersWithTheirNotesRightOrLeftOfTheLine) {
   EXPECT_NEAR(curve[2].y2, Py(-300), 1e-6);
   EXPECT_EQ(curve[0].pen.width, 10);
   EXPECT_EQ(c.items().back().kind, CanvasItemKind::Line);
+}
+
+// Piers whose tops lie above or below a scale narrower than their heights:
+// their names stand at their lines inside the plot, from the top edge down
+// or from the bottom edge up, never past the frame.
+TEST(DrawGraphDisp, NamesOfPiersBeyondTheScaleStandInsideThePlot) {
+  FixedTextMetrics metrics(kLowLines);
+  DataSet ds = Tips();
+  ds.FixedSupports[1].Height = 2.0;   // above 500 mm
+  ds.FixedSupports[2].Height = -3.0;  // below -1000 mm
+  Canvas c(metrics);
+  ASSERT_TRUE(DrawGraphDisp(c, ds));
+  const double side = 14 * P / 0.866;
+  const CanvasText* high = TextOf(c, "P2");
+  const CanvasText* low = TextOf(c, "P3");
+  ASSERT_NE(high, nullptr);
+  ASSERT_NE(low, nullptr);
+  c.setFontName("ＭＳ Ｐゴシック");
+  c.setFontSize(170);
+  const double line = c.textHeight("A");
+  EXPECT_NEAR(std::abs(high->x - Px(5)), side, 1e-6);
+  EXPECT_LE(high->y, T);
+  EXPECT_GE(high->y - line, B);
+  EXPECT_NEAR(std::abs(low->x - Px(9)), side, 1e-6);
+  EXPECT_LE(low->y, T);
+  EXPECT_GE(low->y - line, B - 1e-6);
+  EXPECT_LT(low->y, B + 3 * line);
+  // Their tops lie off the scale: no triangle of theirs stands over the
+  // axis's numbers; the pier beyond the right end keeps its own.
+  ASSERT_EQ(c.polygons().size(), 1u);
+  EXPECT_NEAR(c.polygons()[0].points[0].x, Px(12), 1e-6);
+}
+
+// A pier whose top stands less than the triangle's height above the plot's
+// bottom edge: the tip of its triangle, cut at the edge.
+TEST(DrawGraphDisp, ATriangleNearTheBottomIsCutAtTheFrame) {
+  FixedTextMetrics metrics(kLowLines);
+  DataSet ds = Tips();
+  ds.FixedSupports[1].Height = -0.99;  // 10 mm above the bottom edge
+  Canvas c(metrics);
+  ASSERT_TRUE(DrawGraphDisp(c, ds));
+  ASSERT_EQ(c.polygons().size(), 3u);
+  const CanvasPolygon& cut = c.polygons()[0];
+  ASSERT_EQ(cut.points.size(), 3u);
+  const double depth = Py(-990) - B;
+  EXPECT_LT(depth, 14 * P);
+  EXPECT_NEAR(cut.points[0].y, Py(-990), 1e-6);
+  EXPECT_NEAR(cut.points[1].y, B, 1e-6);
+  EXPECT_NEAR(cut.points[2].x - cut.points[1].x, depth / 0.866, 1e-6);
+  // The whole triangle of a pier higher up.
+  EXPECT_NEAR(c.polygons()[1].points[0].y - c.polygons()[1].points[1].y, 14 * P, 1e-6);
 }
 
 TEST(DrawGraphDisp, NoteValuesKeepTheirSignAndAreNeverCut) {

@@ -191,6 +191,45 @@ TEST(DrawGraphForce, OneStepDrawsItsLinesUnderItsLabel) {
   }
 }
 
+// A section boundary under the step's label at its place: the label keeps
+// its corner in two lines, its feed under its name, clear of the boundary;
+// the text size the drawing leaves is the strip's, as before.
+TEST(DrawGraphForce, TheStepLabelLeavesTheSectionBoundaries) {
+  FixedTextMetrics metrics;
+  DataSet ds = TwoElements();
+  ds.SectionCount = 2;
+  ds.Sections.assign(3, SectionRecord{});
+  ds.Sections[0] = {.Name = "G1", .Kind = 2, .Length = 17, .XStart = 0, .XEnd = 17};
+  ds.Sections[1] = {.Name = "G2", .Kind = 2, .Length = 3, .XStart = 17, .XEnd = 20};
+  ds.FigForceShowSectDim = 1;
+  KeepCurrent(ds);
+  Canvas c(metrics);
+  ASSERT_TRUE(DrawGraphForce(c, ds, ForceMoment, 1, 3));
+  const double s = 11 * 20000.0 / 8640 * 20;
+  const CanvasText* name = TextOf(c, "STEP-3");
+  const CanvasText* feed = TextOf(c, "(12.500m)");
+  ASSERT_NE(name, nullptr);
+  ASSERT_NE(feed, nullptr);
+  EXPECT_EQ(TextOf(c, "STEP-3(12.500m)"), nullptr);
+  EXPECT_NEAR(name->x, R - s, 1e-6);
+  EXPECT_NEAR(name->y, T - s, 1e-6);
+  EXPECT_NEAR(feed->x, R - s, 1e-6);
+  EXPECT_NEAR(name->y - feed->y, 1.05 * s, 1e-6);
+  EXPECT_EQ(feed->align, AlignEnd);
+  // Half an em a byte, 0.75 of a unit along x: the feed starts right of
+  // the boundary at 17 m.
+  EXPECT_GT(feed->x - 9 * 0.5 * s * 0.75, Xm(17));
+  EXPECT_DOUBLE_EQ(c.fontSize(), 320);
+
+  // Without the strip the label stands whole at its place and its size is
+  // left.
+  ds.FigForceShowSectDim = 0;
+  Canvas bare(metrics);
+  ASSERT_TRUE(DrawGraphForce(bare, ds, ForceMoment, 1, 3));
+  ASSERT_NE(TextOf(bare, "STEP-3(12.500m)"), nullptr);
+  EXPECT_NEAR(bare.fontSize(), s, 1e-6);
+}
+
 void SetList(std::vector<ResistFigPoint>& list, Long& count, std::vector<ResistFigPoint> points) {
   count = static_cast<Long>(points.size());
   list = std::move(points);

@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <set>
 
 #include "core/figures/canvas_texts.h"
+#include "figures/dimension.h"
 #include "figures/model_girder.h"
 #include "figures/model_loads.h"
+#include "figures/text_place.h"
 
 namespace girvane {
 namespace {
@@ -547,6 +550,57 @@ TEST(DrawModelFigure, EveryTextAtItsPlaceForTwoMembers) {
     EXPECT_EQ(bar.fill.style, FillHatch);
     EXPECT_EQ(bar.fill.color, Black);
   }
+}
+
+// The long girder of 5 m members whose 5 m values lay on the 6 m ones and
+// ran into the 2 m one between them: every member's length stands once, at
+// its member's middle, in a row of the chain's, apart from every other by
+// the figure's gap, and under the first row of the section names above.
+TEST(DrawModelFigure, EveryMemberLengthOfALongGirderStandsApart) {
+  FixedTextMetrics metrics;
+  std::vector<std::pair<Byte, double>> members(26, {2, 5});
+  members.push_back({2, 2});
+  members.insert(members.end(), 8, {2, 6});
+  DataSet ds = Girder(members);
+  // One section and one block over the whole girder, named.
+  ds.SectionCount = ds.BlockCount = 1;
+  ds.Sections[0].Length = ds.Blocks[0].Length = ds.MemberTotalLength;
+  Canvas c(metrics);
+  ASSERT_TRUE(DrawModelFigure(c, ds, 0));
+  // The node chain's values lie between its line (0.72 H) and the
+  // section chain's (0.80 H).
+  c.setFontSize(0.014 * 20000);
+  std::vector<const CanvasText*> values;
+  for (const CanvasText& t : c.texts())
+    if (t.y > 14400 && t.y < 16000 && t.text.ends_with(".0000")) values.push_back(&t);
+  ASSERT_EQ(values.size(), members.size());
+  std::sort(values.begin(), values.end(),
+            [](const CanvasText* a, const CanvasText* b) { return a->x < b->x; });
+  const double sx = 16000 / ds.MemberTotalLength;
+  const double namesBottom = DimensionLabelRowBottom(c, 16000, 16200);
+  c.setFontSize(280);
+  double x = 0;
+  std::set<double> rows;
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(values[i]->text, members[i].second == 2   ? "2.0000"
+                               : members[i].second == 5 ? "5.0000"
+                                                        : "6.0000");
+    EXPECT_NEAR(values[i]->x, 3000 + sx * (x + members[i].second / 2), 1e-6);
+    x += members[i].second;
+    EXPECT_LE(values[i]->y, namesBottom + 1e-6);
+    rows.insert(values[i]->y);
+    const PageBox a = TextBoxAt(c, values[i]->x, values[i]->y, values[i]->align, values[i]->text);
+    for (std::size_t j = 0; j < i; ++j) {
+      const PageBox b = TextBoxAt(c, values[j]->x, values[j]->y, values[j]->align, values[j]->text);
+      const bool sameRow = std::min(a.top, b.top) - std::max(a.bottom, b.bottom) > 0;
+      if (sameRow) {
+        EXPECT_GE(a.left - b.right, TextGap(c) - 1e-6) << values[j]->text;
+      }
+    }
+  }
+  // The 2 m member's value needs the third row.
+  EXPECT_EQ(rows.size(), 3u);
 }
 
 TEST(DrawModelFigure, TwoRowsOfNodeLabelsFromTheCaller) {

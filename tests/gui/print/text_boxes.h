@@ -203,7 +203,8 @@ struct Mark {
 // every filled polygon. Coloured lines are chart curves and their legend
 // samples, which the figures may draw over labels. On a chart, neither are
 // the grid lines: thin solid black lines running from one side of the plot
-// frame (the black lines drawn wider than the thinnest) to the other.
+// frame (the black lines drawn wider than the thinnest) to the other; nor
+// the curves drawn as connected lines, the section forces in black.
 inline std::vector<Mark> CanvasMarks(const Canvas& canvas, const PlacedRect& placed, bool chart) {
   std::vector<Mark> out;
   if (canvas.windowWidth() == 0 || canvas.windowHeight() == 0) return out;
@@ -235,7 +236,7 @@ inline std::vector<Mark> CanvasMarks(const Canvas& canvas, const PlacedRect& pla
     if (l.pen.color == Black && !gridLine(l))
       out.push_back({Mark::Stroke, {at(l.x1, l.y1), at(l.x2, l.y2)}});
   for (const CanvasPolyline& p : canvas.polylines()) {
-    if (p.pen.color != Black) continue;
+    if (p.pen.color != Black || chart) continue;
     Mark m{Mark::Stroke, {}};
     for (const CanvasPoint& point : p.points) m.points.push_back(at(point.x, point.y));
     out.push_back(std::move(m));
@@ -259,6 +260,21 @@ inline std::vector<Mark> CanvasMarks(const Canvas& canvas, const PlacedRect& pla
 
 inline std::vector<Mark> CanvasMarks(const Canvas& canvas, bool chart) {
   return CanvasMarks(canvas, {0, 0, canvas.pageWidth(), canvas.pageHeight()}, chart);
+}
+
+// The marks of the drawings placed on a page, each in its box.
+inline std::vector<Mark> PageMarks(const PageDocument& doc, int number, bool chart) {
+  std::vector<Mark> out;
+  const Page& page = doc.page(number);
+  for (const PageItem& item : page.items) {
+    if (item.kind != ItemKind::Picture) continue;
+    const PagePicture& picture = doc.pictures().at(item.aux);
+    const PlacedRect placed =
+        PlacePicture(picture.canvas->pageWidth(), picture.canvas->pageHeight(),
+                     {item.x, item.y, item.w, item.h}, picture.placement);
+    for (Mark& mark : CanvasMarks(*picture.canvas, placed, chart)) out.push_back(std::move(mark));
+  }
+  return out;
 }
 
 // The texts that a mark runs through. A text's ink is taken as its box

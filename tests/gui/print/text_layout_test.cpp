@@ -23,6 +23,7 @@
 #include "figures/sect_struct_figure.h"
 #include "figures/step_figure.h"
 #include "figures/step_figure_pages.h"
+#include "gui/print/full_width_name.h"
 #include "gui/print/page_picture.h"
 #include "gui/print/text_boxes.h"
 #include "gui/save_picture.h"
@@ -39,6 +40,7 @@ namespace {
 
 using testing::CanvasMarks;
 using testing::CanvasTextBoxes;
+using testing::FullWidthName;
 using testing::LayoutFaults;
 using testing::MarkFaults;
 using testing::PageTextBoxes;
@@ -58,21 +60,6 @@ DataSet Calculated(DataSet ds) {
   ds.CalcDone[5] = 1;
   for (int k = 0; k <= 6; ++k) ds.OutputStatus[static_cast<std::size_t>(k)] = 1;
   return ds;
-}
-
-// A name of so many full-width characters, different from the others of
-// its kind at its end, where a name cut short keeps its characters.
-std::string FullWidthName(std::size_t characters, std::size_t number) {
-  static const char* const pool[] = {"仮", "設", "支", "点", "ベ", "ン", "ト", "第",
-                                     "二", "後", "方", "送", "出", "台", "車", "桁"};
-  static const char* const digits[] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
-  std::vector<std::string> tail;
-  for (std::size_t n = number; tail.empty() || n > 0; n /= 10)
-    tail.insert(tail.begin(), digits[n % 10]);
-  std::string name;
-  for (std::size_t i = 0; i + tail.size() < characters; ++i) name += pool[i % std::size(pool)];
-  for (std::size_t i = 0; i < tail.size() && i < characters; ++i) name += tail[i];
-  return name;
 }
 
 // Names of so many full-width characters in every name field, or as many
@@ -233,9 +220,11 @@ const FigureKind kFigures[] = {
     {"step", StepPages(0), true, false, StepSmallest, true},
     {"step, five a page", StepPages(5), true, false, StepSmallest, true},
     {"step, last page", StepPages(4, true), true, false, StepSmallest, true},
-    {"moment", OnePage([](Canvas& c, DataSet& ds) { return DrawGraphForce(c, ds, 0, 0, 0); })},
+    {"moment", OnePage([](Canvas& c, DataSet& ds) { return DrawGraphForce(c, ds, 0, 0, 0); }), true,
+     true, ChartSmallest},
     {"shear of one step",
-     OnePage([](Canvas& c, DataSet& ds) { return DrawGraphForce(c, ds, 1, 1, 5); })},
+     OnePage([](Canvas& c, DataSet& ds) { return DrawGraphForce(c, ds, 1, 1, 5); }), true, true,
+     ChartSmallest},
     {"reaction", OnePage([](Canvas& c, DataSet& ds) { return DrawGraphReact(c, ds); }), true, true,
      ChartSmallest},
     {"tip height", OnePage([](Canvas& c, DataSet& ds) { return DrawGraphDisp(c, ds); }), true, true,
@@ -274,8 +263,8 @@ std::string Joined(const std::vector<std::string>& faults) {
 }
 
 // Texts apart and on the page in every figure kind; in the figures of the
-// model, the steps, the reactions and the tip heights also clear of every
-// line and mark, none smaller than the figure's own smallest size, and
+// model, the steps, the section forces, the reactions and the tip heights
+// also clear of every line and mark, none smaller than the figure's own smallest size, and
 // every name whole.
 TEST(TextLayout, EveryFigureKindKeepsItsTextsApartAndOnThePage) {
   QtTextMetrics metrics;

@@ -85,6 +85,16 @@ class ChartWindowsTest : public TableWindowTest {
     return step.Name + "(" + *formatNumber(step.Feed, "0.000") + "m)";
   }
 
+  // Whether the force figure shows the label of step n: whole, or with its
+  // feed on a line under its name where a section boundary leaves it no
+  // room on one.
+  bool ShowsLabel(Long n) const {
+    const Canvas& canvas = Force()->view()->canvas();
+    const std::string& name = ds->StepData[static_cast<std::size_t>(n - 1)].Name;
+    return HasText(canvas, Label(n)) ||
+           (HasText(canvas, name) && HasText(canvas, Label(n).substr(name.size())));
+  }
+
   // The step labels ("STEP-n(...)") on the force figure.
   int StepLabels() const { return TextsStartingWith(Force()->view()->canvas(), "STEP-"); }
 };
@@ -135,7 +145,7 @@ TEST_F(ChartWindowsTest, OneStepAndTheStepButtons) {
 
   force->previousButton()->click();  // from 0
   EXPECT_EQ(app.ForceFigStep, 1);
-  EXPECT_TRUE(HasText(force->view()->canvas(), Label(1)));
+  EXPECT_TRUE(ShowsLabel(1));
   EXPECT_LT(ForcePoints(force->view()->canvas()), allSteps);
   EXPECT_GT(ForcePoints(force->view()->canvas()), 0u);
   force->previousButton()->click();  // from 1
@@ -146,7 +156,7 @@ TEST_F(ChartWindowsTest, OneStepAndTheStepButtons) {
   app.ForceFigStep = ds->StepCount;
   force->nextButton()->click();
   EXPECT_EQ(app.ForceFigStep, ds->StepCount);
-  EXPECT_TRUE(HasText(force->view()->canvas(), Label(ds->StepCount)));
+  EXPECT_TRUE(ShowsLabel(ds->StepCount));
 
   force->stepOption(0)->click();
   EXPECT_EQ(app.ForceFigOneStep, 0);
@@ -175,7 +185,7 @@ TEST_F(ChartWindowsTest, ReopenedInOneStepModeShowsItsStep) {
   EXPECT_FALSE(force->stepOption(0)->isChecked());
   EXPECT_TRUE(force->nextButton()->isEnabled());
   EXPECT_EQ(StepLabels(), 1);
-  EXPECT_TRUE(HasText(force->view()->canvas(), Label(3)));
+  EXPECT_TRUE(ShowsLabel(3));
 
   // A kept step past the steps there now is brought back to the last one.
   CloseChild("frmOutFigForce");
