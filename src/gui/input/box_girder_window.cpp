@@ -247,6 +247,11 @@ bool BoxGirderWindow::store() {
 
 void BoxGirderWindow::stateChosen(int state) {
   commitEdits();
+  // The state shown is stored before the other is shown.
+  if (refusesUnreadPaste()) {
+    showState();
+    return;
+  }
   collectCounts();
   ShellContext& ctx = context();
   SectBGStateChosen(ctx.ds, ctx.app, grids(), counts_, shown_, state);
