@@ -642,6 +642,7 @@ TEST_F(EveryInputGridTest, ANewRowsPastedTextIsNamedAndTheNumberTypedOverItIsSto
       EXPECT_TRUE(grid->sheet().holdsUnreadPaste(k.text.col, k.text.row));
       const DataSet held = *ds;
       refused = !close();
+      ASSERT_TRUE(refused);
       EXPECT_EQ(Messages(), std::vector<std::string>{k.message});
       EXPECT_TRUE(*ds == held) << "a refused close stored something";
       EXPECT_TRUE(grid->isVisible());
