@@ -26,7 +26,8 @@ const InputWindowDef& DefOf(const char* windowId) {
   return *def;
 }
 
-// The tab pages that hold the widget brought to the front.
+}  // namespace
+
 void ShowTabsOf(QWidget* widget) {
   for (QWidget* w = widget; w != nullptr && w->parentWidget() != nullptr; w = w->parentWidget()) {
     auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget());
@@ -34,8 +35,6 @@ void ShowTabsOf(QWidget* widget) {
     if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget())) tabs->setCurrentWidget(w);
   }
 }
-
-}  // namespace
 
 InputWindow::InputWindow(ShellContext& ctx, const char* windowId, QWidget* parent)
     : QWidget(parent), ctx_(ctx), def_(DefOf(windowId)) {

@@ -101,6 +101,9 @@ class InputWindow : public QWidget {
   QPointer<QWidget> refusedAt_;  // the grid takeBackFocus gives the focus to
 };
 
+// The tab pages that hold the widget, brought to the front.
+void ShowTabsOf(QWidget* widget);
+
 // The maker the main window keeps for an input window of type W.
 template <typename W>
 std::function<QWidget*(ShellContext&)> InputWindowMaker() {

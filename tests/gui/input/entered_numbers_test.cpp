@@ -15,8 +15,6 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
-#include <QStackedWidget>
-#include <QTabWidget>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -152,11 +150,7 @@ QString BlockText(const std::function<std::string(int, int)>& field) {
 // The tab page that holds the grid brought to the front, so that the grid
 // can take the focus.
 void ShowTabOf(QWidget* grid) {
-  for (QWidget* w = grid; w != nullptr && w->parentWidget() != nullptr; w = w->parentWidget()) {
-    auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget());
-    if (stack == nullptr) continue;
-    if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget())) tabs->setCurrentWidget(w);
-  }
+  ShowTabsOf(grid);
   QApplication::processEvents();
 }
 
