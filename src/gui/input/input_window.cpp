@@ -148,6 +148,7 @@ bool InputWindow::refusesUnreadPaste() {
       grid->setFocus();
     else
       refusedAt_ = grid;
+    break;
   }
   return true;
 }
