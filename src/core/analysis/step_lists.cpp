@@ -1,6 +1,7 @@
 #include "analysis/step_lists.h"
 
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 #include "model/number_parse.h"
@@ -9,36 +10,119 @@ namespace girvane {
 
 namespace {
 
-Long EntryValue(std::string_view entry) {
-  const std::optional<double> value = parseNumber(entry);
-  if (!value) return 0;
-  const double rounded = std::nearbyint(*value);  // halves to the even neighbour
-  if (rounded >= static_cast<double>(std::numeric_limits<Long>::max()))
-    return std::numeric_limits<Long>::max();
-  if (rounded <= static_cast<double>(std::numeric_limits<Long>::min()))
-    return std::numeric_limits<Long>::min();
-  return static_cast<Long>(rounded);
+constexpr std::size_t npos = std::string_view::npos;
+
+// One character of a list as the list reads it: "A", "D" or "," in either
+// width, or 0 for any other character; with the bytes it takes. Other
+// characters are stepped over byte by byte, which is safe in UTF-8: no byte
+// inside a character is ASCII or starts a full-width form.
+struct Symbol {
+  char Half = 0;
+  std::size_t Length = 1;
+};
+
+bool IsListSymbol(char c) {
+  return c == 'A' || c == 'D' || c == ',';
 }
 
-// Walks the entries after the first `letter` in order, handing each to
-// visit until visit returns false; an entry that begins with `other` ends the
-// part.
+Symbol SymbolAt(std::string_view list, std::size_t at) {
+  if (IsListSymbol(list[at])) return {list[at], 1};
+  if (const std::optional<char> half = HalfWidthOf(list.substr(at)); half && IsListSymbol(*half))
+    return {*half, kFullWidthLength};
+  return {};
+}
+
+// Position of the first `symbol` at or after `from`, npos when there is none;
+// `after` is set to the position just behind it.
+std::size_t FindSymbol(std::string_view list, char symbol, std::size_t from, std::size_t& after) {
+  for (std::size_t at = from; at < list.size();) {
+    const Symbol s = SymbolAt(list, at);
+    if (s.Half == symbol) {
+      after = at + s.Length;
+      return at;
+    }
+    at += s.Length;
+  }
+  return npos;
+}
+
+// Bytes of the blank (" ", tab or the full-width blank) at the start or the
+// end of a non-empty text; 0 when there is none.
+std::size_t LeadingBlank(std::string_view text) {
+  if (text.front() == ' ' || text.front() == '\t') return 1;
+  return HalfWidthOf(text) == ' ' ? kFullWidthLength : 0;
+}
+
+std::size_t TrailingBlank(std::string_view text) {
+  if (text.back() == ' ' || text.back() == '\t') return 1;
+  if (text.size() < kFullWidthLength) return 0;
+  return HalfWidthOf(text.substr(text.size() - kFullWidthLength)) == ' ' ? kFullWidthLength : 0;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty()) {
+    const std::size_t blank = LeadingBlank(text);
+    if (blank == 0) break;
+    text.remove_prefix(blank);
+  }
+  while (!text.empty()) {
+    const std::size_t blank = TrailingBlank(text);
+    if (blank == 0) break;
+    text.remove_suffix(blank);
+  }
+  return text;
+}
+
+ListEntry MakeEntry(std::string_view typed) {
+  ListEntry entry{std::string(TrimBlanks(typed)), std::nullopt};
+  const std::optional<double> value = parseEnteredNumber(entry.Text);
+  if (!value) return entry;
+  const double rounded = std::nearbyint(*value);  // halves to the even neighbour
+  if (rounded >= static_cast<double>(std::numeric_limits<Long>::max())) {
+    entry.Number = std::numeric_limits<Long>::max();
+  } else if (rounded <= static_cast<double>(std::numeric_limits<Long>::min())) {
+    entry.Number = std::numeric_limits<Long>::min();
+  } else {
+    entry.Number = static_cast<Long>(rounded);
+  }
+  return entry;
+}
+
+// Whether `letter` follows at `at`, after blanks if any.
+bool LetterFollows(std::string_view list, std::size_t at, char letter) {
+  while (at < list.size()) {
+    const std::size_t blank = LeadingBlank(list.substr(at));
+    if (blank == 0) return SymbolAt(list, at).Half == letter;
+    at += blank;
+  }
+  return false;
+}
+
+// Walks the entries after the first `letter` in order, handing each as typed
+// to visit until visit returns false; a comma followed by `other` ends the
+// part, also with blanks between them ("D1, A2" as the engineer means it).
 template <typename Visit>
 void ForEachListEntry(std::string_view list, char letter, char other, Visit visit) {
-  if (list.empty()) return;
-  const std::size_t at = list.find(letter);
-  if (at == std::string_view::npos || at + 1 >= list.size()) return;
-  std::size_t start = at + 1;
+  std::size_t start = 0;
+  if (FindSymbol(list, letter, 0, start) == npos || start >= list.size()) return;
   for (;;) {
-    const std::size_t comma = list.find(',', start);
-    const bool lastEntry = comma == std::string_view::npos;
-    const std::string_view entry =
-        list.substr(start, lastEntry ? std::string_view::npos : comma - start);
-    if (!visit(entry)) return;
-    if (lastEntry || comma + 1 >= list.size()) return;
-    if (list[comma + 1] == other) return;
-    start = comma + 1;
+    std::size_t next = 0;
+    const std::size_t comma = FindSymbol(list, ',', start, next);
+    const bool lastEntry = comma == npos;
+    if (!visit(list.substr(start, lastEntry ? npos : comma - start))) return;
+    if (lastEntry || next >= list.size()) return;
+    if (LetterFollows(list, next, other)) return;
+    start = next;
   }
+}
+
+std::vector<ListEntry> GetListEntries(std::string_view list, char letter, char other) {
+  std::vector<ListEntry> entries;
+  ForEachListEntry(list, letter, other, [&](std::string_view typed) {
+    entries.push_back(MakeEntry(typed));
+    return true;
+  });
+  return entries;
 }
 
 // The n-th entry of the part.
@@ -46,24 +130,45 @@ Long GetListNo(std::string_view list, Long n, char letter, char other) {
   if (n < 1) return 0;
   Long value = 0;
   Long j = 0;
-  ForEachListEntry(list, letter, other, [&](std::string_view entry) {
+  ForEachListEntry(list, letter, other, [&](std::string_view typed) {
     if (++j < n) return true;
-    value = EntryValue(entry);
+    value = MakeEntry(typed).Number.value_or(0);
     return false;
   });
   return value;
 }
 
-std::vector<Long> GetListNumbers(std::string_view list, char letter, char other) {
-  std::vector<Long> numbers;
-  ForEachListEntry(list, letter, other, [&](std::string_view entry) {
-    numbers.push_back(EntryValue(entry));
-    return true;
-  });
-  return numbers;
+ListPart ReadPart(const std::vector<ListEntry>& entries, Long count) {
+  ListPart part;
+  for (const ListEntry& entry : entries) {
+    if (entry.Text.empty()) break;
+    if (!entry.Number) {
+      part.Wrong = entry.Text;
+      break;
+    }
+    const Long k = *entry.Number;
+    if (k < 0 || k > count) {
+      // A number held at the limits of Long is named as typed, not as held.
+      const bool held =
+          k == std::numeric_limits<Long>::max() || k == std::numeric_limits<Long>::min();
+      part.Wrong = held ? entry.Text : std::to_string(k);
+      break;
+    }
+    if (k == 0) break;
+    part.Items.push_back(k);
+  }
+  return part;
 }
 
 }  // namespace
+
+std::vector<ListEntry> GetAddEntries(std::string_view list) {
+  return GetListEntries(list, 'A', 'D');
+}
+
+std::vector<ListEntry> GetDelEntries(std::string_view list) {
+  return GetListEntries(list, 'D', 'A');
+}
 
 Long GetAddNo(std::string_view list, Long n) {
   return GetListNo(list, n, 'A', 'D');
@@ -73,12 +178,28 @@ Long GetDelNo(std::string_view list, Long n) {
   return GetListNo(list, n, 'D', 'A');
 }
 
-std::vector<Long> GetAddNumbers(std::string_view list) {
-  return GetListNumbers(list, 'A', 'D');
+ListPart ReadAddPart(std::string_view list, Long count) {
+  return ReadPart(GetAddEntries(list), count);
 }
 
-std::vector<Long> GetDelNumbers(std::string_view list) {
-  return GetListNumbers(list, 'D', 'A');
+ListPart ReadDelPart(std::string_view list, Long count) {
+  return ReadPart(GetDelEntries(list), count);
+}
+
+std::string WrongListEntryText(StepListKind kind, Long row, std::string_view entry) {
+  struct Wording {
+    const char* Text;
+    const char* Label;
+  };
+  static constexpr Wording kWordings[] = {
+      {"ブロックグループ番号が間違っています！", "ｸﾞﾙｰﾌﾟNo"},
+      {"固定支点番号が間違っています！", "支点No"},
+      {"移動支点番号が間違っています！", "支点No"},
+      {"カウンターウェイト番号が間違っています！", "ｳｪｲﾄNo"},
+  };
+  const Wording& w = kWordings[static_cast<std::size_t>(kind)];
+  return std::string(w.Text) + "（STEP=" + std::to_string(row) + "," + w.Label + "=" +
+         std::string(entry) + "）";
 }
 
 std::string MakeListPart(char letter, const std::vector<Long>& numbers) {

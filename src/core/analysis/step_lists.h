@@ -1,7 +1,11 @@
 #pragma once
 // The A/D lists of the step table: "A" followed by numbers separated by ","
 // adds the numbered items at a row, "D" followed by numbers removes them; both
-// parts may stand in one list, the second after a "," (A2,3,D1).
+// parts may stand in one list, the second after a "," (A2,3,D1). The lists are
+// read as the engineer typed them: the full-width "Ａ", "Ｄ" and "，" count as
+// "A", "D" and ",", and every entry is read as a typed number (full-width
+// digits, period, signs and blanks as their half-width forms).
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,22 +14,50 @@
 
 namespace girvane {
 
+// One entry of a list part: its text as typed, without the blanks around it,
+// and its number, rounded to the nearest whole number (halves to even) and
+// clamped to the range of Long; no number when the entry is none (an empty
+// entry included).
+struct ListEntry {
+  std::string Text;
+  std::optional<Long> Number;
+};
+
+// Every entry of the add part of list in order, in one pass.
+std::vector<ListEntry> GetAddEntries(std::string_view list);
+
+// The same for the remove part ("D").
+std::vector<ListEntry> GetDelEntries(std::string_view list);
+
 // The n-th number (counted from 1) of the add part of list; 0 when there is
 // none, when n < 1, or when that entry is not a number. Never fails on
-// malformed text. A fractional entry is rounded to the nearest whole number
-// (halves to even); entries beyond the range of Long are clamped to it.
+// malformed text.
 Long GetAddNo(std::string_view list, Long n);
 
 // The same for the remove part ("D").
 Long GetDelNo(std::string_view list, Long n);
 
-// Every number of the add part of list in order, as GetAddNo gives them for
-// n = 1, 2, ... until it gives 0 for want of entries; read in one pass, so a
-// list of many thousands of entries costs no more than its length.
-std::vector<Long> GetAddNumbers(std::string_view list);
+// What one part of a list asks for, as the step generation reads it: the
+// item numbers in order up to an empty entry or an entry of 0, which end the
+// part quietly; or up to the first wrong entry (no number, or a number below
+// 0 or above count), which ends it too and is given as it is to be reported:
+// the number, or the entry as typed when it is no number or a number beyond
+// the range of Long.
+struct ListPart {
+  std::vector<Long> Items;
+  std::optional<std::string> Wrong;
+};
 
-// The same for the remove part ("D").
-std::vector<Long> GetDelNumbers(std::string_view list);
+ListPart ReadAddPart(std::string_view list, Long count);
+ListPart ReadDelPart(std::string_view list, Long count);
+
+// The list columns of the step table.
+enum class StepListKind { Blocks, FixedSupports, Carriages, Weights };
+
+// The message for a wrong entry of a list of the kind in row `row` of the
+// step table (counted from 1), as the step generation and the step input
+// assist show it: "移動支点番号が間違っています！（STEP=3,支点No=x）".
+std::string WrongListEntryText(StepListKind kind, Long row, std::string_view entry);
 
 // Writes a list part: letter followed by the numbers separated by ","
 // ("A" and {2, 3} give "A2,3"); an empty list of numbers gives "".

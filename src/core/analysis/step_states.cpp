@@ -27,8 +27,7 @@ String StepName(Long step) {
 struct ListKind {
   const String StepInRecord::*List;
   Long Limit;  // highest valid number
-  const char* Message;
-  const char* Label;
+  StepListKind Kind;
   std::function<void(Long number, Long step, Byte value)> Switch;
 };
 
@@ -38,15 +37,10 @@ std::optional<StepTableError> ApplyList(const ListKind& kind, const StepInRecord
   if (list.empty()) return std::nullopt;
   for (int pass = 0; pass < 2; ++pass) {
     const bool adding = pass == 0;
-    for (const Long k : adding ? GetAddNumbers(list) : GetDelNumbers(list)) {
-      if (k < 0 || k > kind.Limit) {
-        return StepTableError{std::string(kind.Message) + "（STEP=" + std::to_string(rowIndex + 1) +
-                                  "," + kind.Label + "=" + std::to_string(k) + "）",
-                              "エラー"};
-      }
-      if (k < 1) break;
-      kind.Switch(k, step, adding ? 1 : 0);
-    }
+    const ListPart part = adding ? ReadAddPart(list, kind.Limit) : ReadDelPart(list, kind.Limit);
+    if (part.Wrong)
+      return StepTableError{WrongListEntryText(kind.Kind, rowIndex + 1, *part.Wrong), "エラー"};
+    for (const Long k : part.Items) kind.Switch(k, step, adding ? 1 : 0);
   }
   return std::nullopt;
 }
@@ -88,18 +82,17 @@ std::optional<StepTableError> CutStepRows(DataSet& ds) {
   std::multimap<Long, Long> blocksOfGroup;
   for (Long i = 0; i < ds.BlockCount; ++i) blocksOfGroup.emplace(ds.Blocks[i].Group, i);
   const std::vector<ListKind> kinds = {
-      {&StepInRecord::BlockList, ds.GroupCount, "ブロックグループ番号が間違っています！",
-       "ｸﾞﾙｰﾌﾟNo",
+      {&StepInRecord::BlockList, ds.GroupCount, StepListKind::Blocks,
        [&ds, &blocksOfGroup](Long group, Long step, Byte value) {
          const auto [first, last] = blocksOfGroup.equal_range(group);
          for (auto it = first; it != last; ++it) ds.StepBlockOn(step, it->second) = value;
        }},
-      {&StepInRecord::FixList, ds.SupportCount, "固定支点番号が間違っています！", "支点No",
+      {&StepInRecord::FixList, ds.SupportCount, StepListKind::FixedSupports,
        [&ds](Long k, Long step, Byte value) { ds.StepFixOn(step, k - 1) = value; }},
-      {&StepInRecord::MoveList, ds.CarriageCount, "移動支点番号が間違っています！", "支点No",
+      {&StepInRecord::MoveList, ds.CarriageCount, StepListKind::Carriages,
        [&ds](Long k, Long step, Byte value) { ds.StepMoveOn(step, k - 1) = value; }},
-      {&StepInRecord::WeightList, ds.WeightCount, "カウンターウェイト番号が間違っています！",
-       "ｳｪｲﾄNo", [&ds](Long k, Long step, Byte value) { ds.StepWeightOn(step, k - 1) = value; }},
+      {&StepInRecord::WeightList, ds.WeightCount, StepListKind::Weights,
+       [&ds](Long k, Long step, Byte value) { ds.StepWeightOn(step, k - 1) = value; }},
   };
 
   Long s = -1;

@@ -109,33 +109,40 @@ bool isNumber(std::string_view text) {
   return parseNumber(text).has_value();
 }
 
+std::optional<char> HalfWidthOf(std::string_view text) {
+  if (text.size() < 3) return std::nullopt;
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  // U+3000, the full-width blank.
+  if (byte(0) == 0xE3 && byte(1) == 0x80 && byte(2) == 0x80) return ' ';
+  // U+FF01 "！" to U+FF5E "～": the ASCII characters "!" to "~" shifted by 0xFEE0.
+  if (byte(0) != 0xEF || byte(2) < 0x80 || byte(2) > 0xBF) return std::nullopt;
+  if (byte(1) == 0xBC && byte(2) >= 0x81) return static_cast<char>('!' + (byte(2) - 0x81));
+  if (byte(1) == 0xBD && byte(2) <= 0x9E) return static_cast<char>('`' + (byte(2) - 0x80));
+  return std::nullopt;
+}
+
 namespace {
 
-// The text with the full-width digits, period and signs in their half-width
-// forms and every other character as it was.
+bool isNumberCharacter(char c) {
+  return isDigit(c) || c == '+' || c == '-' || c == '.' || c == ' ';
+}
+
+// The text with the full-width digits, period, signs and blank in their
+// half-width forms and every other character as it was.
 std::string HalfWidthNumberText(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
-    if (i + 2 < text.size() && byte(0) == 0xEF && byte(1) == 0xBC) {
-      // U+FF0B "＋", U+FF0D "－", U+FF0E "．", U+FF10 to U+FF19 "０" to "９".
-      const unsigned char third = byte(2);
-      char half = 0;
-      if (third == 0x8B) half = '+';
-      if (third == 0x8D) half = '-';
-      if (third == 0x8E) half = '.';
-      if (third >= 0x90 && third <= 0x99) half = static_cast<char>('0' + (third - 0x90));
-      if (half != 0) {
-        out.push_back(half);
-        i += 2;
-        continue;
-      }
+    const std::string_view rest = text.substr(i);
+    if (const std::optional<char> half = HalfWidthOf(rest); half && isNumberCharacter(*half)) {
+      out.push_back(*half);
+      i += kFullWidthLength - 1;
+      continue;
     }
     // U+2212 "−", the minus sign, which code page 932 reads back as "－".
-    if (i + 2 < text.size() && byte(0) == 0xE2 && byte(1) == 0x88 && byte(2) == 0x92) {
+    if (rest.substr(0, kFullWidthLength) == "\xE2\x88\x92") {
       out.push_back('-');
-      i += 2;
+      i += kFullWidthLength - 1;
       continue;
     }
     out.push_back(text[i]);

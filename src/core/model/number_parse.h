@@ -2,6 +2,7 @@
 // The one test of whether a text holds a number: parseNumber for the
 // program's own texts and the project files, parseEnteredNumber for every
 // cell, box and field the user types or pastes into.
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -18,9 +19,18 @@ std::optional<double> parseNumber(std::string_view text);
 bool isNumber(std::string_view text);
 
 // A number as the user types or pastes it. A Japanese input method gives
-// full-width digits, period and signs ("１２．５", "－５", "＋２", and "−" for
-// the minus); they mean their half-width forms. Otherwise as parseNumber, so
-// "１，０００" or "３ｍ" is no number.
+// full-width digits, period, signs and blanks ("１２．５", "－５", "＋２",
+// "　３", and "−" for the minus); they mean their half-width forms. Otherwise
+// as parseNumber, so "１，０００" or "３ｍ" is no number.
 std::optional<double> parseEnteredNumber(std::string_view text);
+
+// Every full-width character HalfWidthOf reads is this many bytes of UTF-8.
+inline constexpr std::size_t kFullWidthLength = 3;
+
+// The half-width character that the full-width character at the start of
+// text stands for: U+FF01 "！" to U+FF5E "～" give "!" to "~", the
+// full-width blank U+3000 gives " ". nullopt for any other start. What each
+// reader of typed text accepts of them is its own choice.
+std::optional<char> HalfWidthOf(std::string_view text);
 
 }  // namespace girvane

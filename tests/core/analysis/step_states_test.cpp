@@ -4,6 +4,7 @@
 #include "analysis/step_model.h"
 #include "sample_bridges.h"
 #include "scripted_ui.h"
+#include "typed_full_width.h"
 
 namespace girvane {
 namespace {
@@ -174,6 +175,93 @@ INSTANTIATE_TEST_SUITE_P(
                         "移動支点番号が間違っています！（STEP=3,支点No=7）"},
         WrongNumberCase{Row(5, "", "", "", "D-1"),
                         "カウンターウェイト番号が間違っています！（STEP=3,ｳｪｲﾄNo=-1）"}));
+
+// Every list column, its A and its D part in either order, typed half-width,
+// with the input method or partly so: the states are the same. A text in a
+// column's A or D part stops the generation with the column's message, which
+// names the row and the entry as typed.
+TEST(StepStates, EveryListKindReadsTypedListsAndStopsAtAText) {
+  struct Kind {
+    String StepInRecord::*list;
+    Array2<Byte> LaunchResults::*states;
+    Long items[2];                      // where items 1 and 2 stand in the state array
+    std::vector<std::string> expected;  // items 1 and 2 after each row
+    const char* message;                // before "（STEP="
+    const char* label;
+  };
+  // Groups 1 and 2 are blocks 2 and 0 (with 1); supports, carriages and
+  // counterweights are numbered as their tables hold them.
+  const Kind kinds[] = {
+      {&StepInRecord::BlockList,
+       &LaunchResults::StepBlockOn,
+       {2, 0},
+       {"11", "10", "01"},
+       "ブロックグループ番号が間違っています！",
+       "ｸﾞﾙｰﾌﾟNo"},
+      {&StepInRecord::FixList,
+       &LaunchResults::StepFixOn,
+       {0, 1},
+       {"11", "10", "01"},
+       "固定支点番号が間違っています！",
+       "支点No"},
+      {&StepInRecord::MoveList,
+       &LaunchResults::StepMoveOn,
+       {0, 1},
+       {"01", "10", "01"},
+       "移動支点番号が間違っています！",
+       "支点No"},
+      {&StepInRecord::WeightList,
+       &LaunchResults::StepWeightOn,
+       {0, 1},
+       {"01", "10", "01"},
+       "カウンターウェイト番号が間違っています！",
+       "ｳｪｲﾄNo"},
+  };
+  const std::vector<std::string> lists = {"A 2", "D2 , A1", "A2, D 1"};
+  // What is typed full-width: nothing, everything, the letters and commas,
+  // the digits and blanks.
+  const char* widths[] = {"", "AD,0123456789 ", "AD,", "0123456789 "};
+  for (const Kind& kind : kinds) {
+    SCOPED_TRACE(kind.label);
+    for (const char* which : widths) {
+      SCOPED_TRACE(which);
+      DataSet ds = Bridge();
+      std::vector<StepInRecord> rows = {Row(0), Row(5), Row(5)};
+      for (std::size_t r = 0; r < rows.size(); ++r)
+        rows[r].*kind.list = testing::TypedFullWidth(lists[r], which);
+      testing::SetStepTable(ds, rows, 10);
+      ScriptedUi ui;
+      ASSERT_TRUE(Make(ds, ui));
+      EXPECT_TRUE(ui.boxes().empty());
+      const Array2<Byte>& states = ds.*kind.states;
+      for (Long s = 0; s < 3; ++s) {
+        std::string shown;
+        for (const Long item : kind.items) shown += states(s, item) ? '1' : '0';
+        EXPECT_EQ(shown, kind.expected[static_cast<std::size_t>(s)]) << s;
+      }
+    }
+    const std::pair<const char*, const char*> wrong[] = {
+        {"A1,x", "x"},
+        {"Ａ１，ｘ", "ｘ"},
+        {"D1,2 m", "2 m"},
+        {"Ａ１，Ｄ２，２ｍ", "２ｍ"},
+    };
+    for (const auto& [list, entry] : wrong) {
+      SCOPED_TRACE(list);
+      DataSet ds = Bridge();
+      std::vector<StepInRecord> rows = {Row(0), Row(5), Row(5)};
+      rows[2].*kind.list = list;
+      testing::SetStepTable(ds, rows, 10);
+      ScriptedUi ui;
+      EXPECT_FALSE(Make(ds, ui));
+      ASSERT_EQ(ui.boxes().size(), 1u);
+      EXPECT_EQ(ui.boxes()[0].text,
+                std::string(kind.message) + "（STEP=3," + kind.label + "=" + entry + "）");
+      EXPECT_EQ(ui.boxes()[0].title, "エラー");
+      EXPECT_EQ(ui.boxes()[0].icon, Icon::Error);
+    }
+  }
+}
 
 TEST(StepStates, NumberZeroEndsTheListWithoutError) {
   DataSet ds = Bridge();

@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "analysis/check_length.h"
@@ -15,12 +17,16 @@
 #include "core/files/temp_folder.h"
 #include "disk_shell.h"
 #include "draw/text_metrics.h"
+#include "files/data_file_writer.h"
+#include "files/open_project.h"
 #include "files/result_file_reader.h"
 #include "files/result_file_writer.h"
 #include "page_lines.h"
 #include "report/web_detail_pages.h"
 #include "sample_bridges.h"
+#include "sample_project.h"
 #include "scripted_ui.h"
+#include "typed_full_width.h"
 #include "web/web_check.h"
 
 namespace girvane {
@@ -1180,6 +1186,112 @@ TEST_F(CalcCommands, AMainGirderRangeOutsideTheMembersNamesTheRange) {
   EXPECT_EQ(boxes[1].title, "計算エラー");
   EXPECT_EQ(boxes.back().text, "ステップの計算が失敗しました！");
   EXPECT_EQ(ds.CalcDone[0], 0);
+}
+
+// The sample's step table as its automatic steps write it, made manual, with
+// the characters of its lists that `which` holds typed full-width.
+DataSet ManualSample(std::string_view which) {
+  static const DataSet automatic = [] {
+    DataSet ds = testing::MakeSampleProject();
+    ScriptedUi quiet;
+    testing::RunSampleCommands(ds, quiet, {CalcCommand::Step});
+    return ds;
+  }();
+  DataSet ds = testing::MakeSampleProject();
+  ds.StepAutoMode = 0;
+  ds.StepInCount = automatic.StepInCount;
+  ds.StepInData = automatic.StepInData;
+  for (StepInRecord& row : ds.StepInData) {
+    for (String StepInRecord::*list : {&StepInRecord::BlockList, &StepInRecord::FixList,
+                                       &StepInRecord::MoveList, &StepInRecord::WeightList})
+      row.*list = testing::TypedFullWidth(row.*list, which);
+  }
+  return ds;
+}
+
+std::vector<std::string> BoxTexts(const ScriptedUi& ui) {
+  std::vector<std::string> texts;
+  for (const UiEvent& box : ui.boxes()) texts.push_back(box.text + " / " + box.title);
+  return texts;
+}
+
+// Lists typed with the input method launch the bridge the same lists typed
+// half-width launch, and are kept as typed, also through Save and Open.
+TEST(StepCommandTypedLists, TheSampleTypedFullWidthLaunchesAsTypedHalfWidth) {
+  const std::string_view typed = "AD,0123456789";
+  DataSet half = ManualSample("");
+  DataSet full = ManualSample(typed);
+  ASSERT_EQ(full.StepInCount, 28);
+  EXPECT_EQ(half.StepInData[0].BlockList, "D2,3,4,5");
+  EXPECT_EQ(full.StepInData[0].BlockList, "Ｄ２，３，４，５");
+  ScriptedUi halfUi;
+  ScriptedUi fullUi;
+  ASSERT_TRUE(testing::CalculateSampleProject(half, halfUi))
+      << ::testing::PrintToString(BoxTexts(halfUi));
+  ASSERT_TRUE(testing::CalculateSampleProject(full, fullUi))
+      << ::testing::PrintToString(BoxTexts(fullUi));
+  EXPECT_EQ(BoxTexts(fullUi), BoxTexts(halfUi));
+  EXPECT_EQ(full.StepCount, half.StepCount);
+  EXPECT_TRUE(static_cast<const LaunchResults&>(full) == static_cast<const LaunchResults&>(half));
+  // Every group joined and every carriage gone at the end of launching.
+  const Long last = full.StepCount - 1;
+  for (Long b = 0; b < full.BlockCount; ++b) EXPECT_EQ(full.StepBlockOn(last, b), 1) << b;
+  for (Long c = 0; c < full.CarriageCount; ++c) EXPECT_EQ(full.StepMoveOn(last, c), 0) << c;
+
+  ScriptedUi openUi;
+  DataSet reopened;
+  ASSERT_TRUE(OpenProjectBytes(reopened, DataFileBytes(full), openUi));
+  ASSERT_EQ(reopened.StepInCount, full.StepInCount);
+  for (std::size_t i = 0; i < static_cast<std::size_t>(full.StepInCount); ++i) {
+    EXPECT_EQ(reopened.StepInData[i], full.StepInData[i]) << i;
+    EXPECT_EQ(reopened.StepInData[i].MoveList,
+              testing::TypedFullWidth(half.StepInData[i].MoveList, typed))
+        << i;
+  }
+  ScriptedUi againUi;
+  ASSERT_TRUE(testing::CalculateSampleProject(reopened, againUi));
+  EXPECT_TRUE(static_cast<const LaunchResults&>(reopened) ==
+              static_cast<const LaunchResults&>(half));
+}
+
+// A text among the numbers of a list stops the step command with the
+// column's message naming the row and the entry as typed; retyped, the
+// command runs.
+TEST(StepCommandTypedLists, ATextInAListStopsTheStepsAndNamesRowAndEntry) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"A2,x", "x"},
+      {"Ａ２，ｘ", "ｘ"},
+      {"A2, x 1", "x 1"},
+      {"A2,3,D1,Ｘ", "Ｘ"},
+  };
+  for (const auto& [list, entry] : cases) {
+    SCOPED_TRACE(list);
+    DataSet ds = ManualSample("");
+    const String typedBefore = ds.StepInData[2].MoveList;
+    ScriptedUi ui;
+    ASSERT_TRUE(testing::CalculateSampleProject(ds, ui));
+    ui.events.clear();
+    ds.StepInData[2].MoveList = list;
+    testing::RunSampleCommands(ds, ui, {CalcCommand::Step});
+    const auto boxes = ui.boxes();
+    ASSERT_EQ(boxes.size(), 4u) << ::testing::PrintToString(BoxTexts(ui));
+    EXPECT_EQ(boxes[0].text, kStepQuestion);
+    EXPECT_EQ(boxes[1].text,
+              std::string("移動支点番号が間違っています！（STEP=3,支点No=") + entry + "）");
+    EXPECT_EQ(boxes[1].title, "エラー");
+    EXPECT_EQ(boxes[1].icon, Icon::Error);
+    EXPECT_EQ(boxes[2].text, "ステップの作成が失敗しました");
+    EXPECT_EQ(boxes[3].text, "ステップの計算が失敗しました！");
+    EXPECT_EQ(boxes[3].title, "ステップ計算エラー");
+    EXPECT_EQ(ds.CalcDone, (std::array<Byte, 7>{}));
+    for (std::size_t i = 1; i <= 9; ++i) EXPECT_EQ(ds.OutputStatus[i], 5) << i;
+    EXPECT_EQ(ds.StepInData[2].MoveList, list);
+
+    ds.StepInData[2].MoveList = typedBefore;
+    ui.events.clear();
+    testing::RunSampleCommands(ds, ui, {CalcCommand::Step});
+    EXPECT_EQ(ds.CalcDone[0], 1) << ::testing::PrintToString(BoxTexts(ui));
+  }
 }
 
 TEST(CalcCommandsOnDisk, ResultsComeBackAfterSaveCloseAndOpen) {

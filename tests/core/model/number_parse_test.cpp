@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 namespace girvane {
 namespace {
@@ -72,11 +74,19 @@ TEST(ParseEnteredNumber, ReadsFullWidthDigitsPeriodAndSignsAsHalfWidth) {
       {" １０ ", 10.0},
       {"1.5e２", 150.0},
       {"12.5", 12.5},
+      {"０１２３４", 1234.0},
+      {"５６７８９", 56789.0},
+      {"９．８７６５４３２１０", 9.876543210},
+      {"　３", 3.0},  // the full-width blank is a blank
+      {"３　\t", 3.0},
+      {"－　３", std::nullopt},  // but not inside the number
+      {"１　２", std::nullopt},
+      {"　", std::nullopt},
       {"１，０００", std::nullopt},  // no thousands separator, full-width or not
       {"３ｍ", std::nullopt},
       {"１２ｅ３", std::nullopt},  // a full-width exponent letter is no exponent
-      {"　３", std::nullopt},      // nor is the full-width blank a blank
-      {"ー５", std::nullopt},      // the long-vowel mark is no minus
+      {"１２Ｅ３", std::nullopt},
+      {"ー５", std::nullopt},  // the long-vowel mark is no minus
       {"－－５", std::nullopt},
       {"\xEF\xBC", std::nullopt},  // a cut-off character
       {"", std::nullopt},
@@ -87,6 +97,37 @@ TEST(ParseEnteredNumber, ReadsFullWidthDigitsPeriodAndSignsAsHalfWidth) {
       EXPECT_EQ(parseNumber(c.text), std::nullopt) << "\"" << c.text << "\"";
     }
   }
+}
+
+// One mapping of the full-width forms for every reader of typed text: the
+// ASCII block U+FF01 to U+FF5E and the full-width blank, nothing around them.
+TEST(HalfWidthOf, MapsTheFullWidthAsciiFormsAndTheBlank) {
+  const std::pair<const char*, std::optional<char>> cases[] = {
+      {"！", '!'},  // U+FF01, the first
+      {"～", '~'},  // U+FF5E, the last
+      {"＿", '_'},  // U+FF3F, the last of the first UTF-8 block
+      {"｀", '`'},  // U+FF40, the first of the second
+      {"０", '0'},
+      {"９", '9'},
+      {"Ａ", 'A'},
+      {"Ｄ", 'D'},
+      {"ａ", 'a'},
+      {"，", ','},
+      {"．", '.'},
+      {"－", '-'},
+      {"　", ' '},
+      {"Ａ２", 'A'},                   // only the first character counts
+      {"\xEF\xBC\x80", std::nullopt},  // U+FF00, unassigned
+      {"｟", std::nullopt},            // U+FF5F, beyond the ASCII forms
+      {"｡", std::nullopt},             // U+FF61, a half-width katakana mark
+      {"￥", std::nullopt},            // U+FFE5
+      {"ー", std::nullopt},
+      {"、", std::nullopt},  // U+3001, beside the blank
+      {"A", std::nullopt},
+      {"\xEF\xBC", std::nullopt},  // cut off
+      {"", std::nullopt},
+  };
+  for (const auto& [text, half] : cases) EXPECT_EQ(HalfWidthOf(text), half) << "\"" << text << "\"";
 }
 
 TEST(ParseNumber, KeepsTheSignOfZero) {

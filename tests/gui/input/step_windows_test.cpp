@@ -418,6 +418,46 @@ TEST_F(StepWindowsTest, TheAssistWithoutRowsTellsAndWritesNothing) {
   ASSERT_TRUE(Close());
 }
 
+// Lists typed with the input method are stored as typed; the assist reads
+// them as their half-width forms, tells a text among the numbers and goes on,
+// and writes the canonical half-width lists.
+TEST_F(StepWindowsTest, ListsTypedWithTheInputMethodAreReadByTheAssist) {
+  DataSet project = LaunchProject();
+  project.StepInCount = 3;
+  project.StepInData.resize(4);
+  OpenProject(project);
+  StepControlWindow* w = Open();
+  const QString typed[] = {"Ａ２，ｘ", "Ｄ２，　Ａ１", "Ａ　２"};
+  onTable = [&](StepTableWindow& t, QDialog&) {
+    for (int i = 0; i < 3; ++i)
+      gui::testing::CommitIntoCell(t.grid(), StepColMoveList, kFirstRow + i, typed[i]);
+  };
+  QTest::mouseClick(w->setButton(), Qt::LeftButton);
+  EXPECT_TRUE(ui.boxes().empty());
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(ds->StepInData[i].MoveList, typed[i].toStdString()) << i;
+
+  std::vector<std::string> shownLists;
+  onTable = [&](StepTableWindow& t, QDialog&) {
+    onAssist = [&](StepAssistWindow& a, QDialog&) {
+      EXPECT_TRUE(a.ready());
+      ASSERT_EQ(ui.boxes().size(), 1u);
+      EXPECT_EQ(ui.boxes()[0].text, "移動支点番号が間違っています！（STEP=1,支点No=ｘ）");
+      EXPECT_EQ(ui.boxes()[0].title, "エラー");
+      EXPECT_EQ(Shown(a.grid()->sheet()), (std::vector<std::string>{"01", "10", "11"}));
+    };
+    RightClick(t.grid(), StepColMoveList, kFirstRow + 1, "mnuEditStepManu");
+    for (int i = 0; i < 3; ++i)
+      shownLists.push_back(t.grid()->sheet().text(StepColMoveList, kFirstRow + i));
+  };
+  QTest::mouseClick(w->setButton(), Qt::LeftButton);
+  EXPECT_EQ(dialogs, (QStringList{"frmInStepManual", "frmInStepManual", "frmInStepManual2"}));
+  const std::vector<std::string> canonical = {"A2", "D2,A1", "A2"};
+  EXPECT_EQ(shownLists, canonical);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(ds->StepInData[i].MoveList, canonical[i]) << i;
+  EXPECT_EQ(ui.boxes().size(), 1u);
+  ASSERT_TRUE(Close());
+}
+
 TEST_F(StepWindowsTest, TheTreeNodeOpensTheWindow) {
   OpenProject(NewProject());
   QTreeWidget* tree = window->tree();

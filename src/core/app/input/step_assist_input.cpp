@@ -17,23 +17,18 @@ struct AssistKind {
   const char* caption;
   const char* missing;
   const char* missingTitle;
-  const char* wrong;
-  const char* label;
+  StepListKind listKind;
 };
 
 const AssistKind kKinds[] = {
     {&StepInRecord::BlockList, 1, "入力－ステップ（手動設定－ブロックの入力支援）",
-     "ステップ以外のデータができていません", "エラー",
-     "ブロックグループ番号が間違っています！（STEP=", ",ｸﾞﾙｰﾌﾟNo="},
+     "ステップ以外のデータができていません", "エラー", StepListKind::Blocks},
     {&StepInRecord::FixList, 1, "入力－ステップ（手動設定－固定支点の入力支援）",
-     "固定支点が設定されていません！", "確認メッセージ",
-     "固定支点番号が間違っています！（STEP=", ",支点No="},
+     "固定支点が設定されていません！", "確認メッセージ", StepListKind::FixedSupports},
     {&StepInRecord::MoveList, 0, "入力－ステップ（手動設定－移動支点の入力支援）",
-     "移動支点が設定されていません！", "確認メッセージ",
-     "移動支点番号が間違っています！（STEP=", ",支点No="},
+     "移動支点が設定されていません！", "確認メッセージ", StepListKind::Carriages},
     {&StepInRecord::WeightList, 0, "入力－ステップ（手動設定－カウンターウェイトの入力支援）",
-     "カウンターウェイトが設定されていません！", "確認メッセージ",
-     "カウンターウェイト番号が間違っています！（STEP=", ",ｳｪｲﾄNo="},
+     "カウンターウェイトが設定されていません！", "確認メッセージ", StepListKind::Weights},
 };
 
 const AssistKind* KindOf(Byte kind) {
@@ -104,12 +99,10 @@ bool ReadAssist(const DataSet& ds, Byte kind, Sheet& sheet, Ui& ui) {
   lists.reserve(static_cast<std::size_t>(rows));
   for (int i = 0; i < rows; ++i)
     lists.push_back(ds.StepInData[static_cast<std::size_t>(i)].*k.list);
-  std::vector<WrongListNumber> wrong;
+  std::vector<WrongListEntry> wrong;
   const StepStates states = ListsToStates(lists, items, k.before, &wrong);
-  for (const WrongListNumber& w : wrong)
-    ui.message(std::string(k.wrong) + std::to_string(w.row + 1) + k.label +
-                   std::to_string(w.number) + "）",
-               "エラー", Icon::Error);
+  for (const WrongListEntry& w : wrong)
+    ui.message(WrongListEntryText(k.listKind, w.row + 1, w.entry), "エラー", Icon::Error);
   for (int i = 0; i < rows; ++i)
     for (int j = 1; j <= items; ++j)
       sheet.setText(
@@ -141,23 +134,17 @@ void WriteAssist(DataSet& ds, Byte kind, const Sheet& sheet) {
         std::move(lists[static_cast<std::size_t>(i)]);
 }
 
-// One list part applied to a row's states; a wrong number is noted and ends the part.
-void ApplyPart(const std::vector<Long>& numbers, Byte value, int items, int row,
-               std::vector<Byte>& state, std::vector<WrongListNumber>* wrong) {
-  for (const Long g : numbers) {
-    if (g < 0 || g > items) {
-      if (wrong != nullptr) wrong->push_back({row, g});
-      return;
-    }
-    if (g == 0) return;
-    state[static_cast<std::size_t>(g - 1)] = value;
-  }
+// One list part applied to a row's states; a wrong entry is noted.
+void ApplyPart(const ListPart& part, Byte value, int row, std::vector<Byte>& state,
+               std::vector<WrongListEntry>* wrong) {
+  for (const Long g : part.Items) state[static_cast<std::size_t>(g - 1)] = value;
+  if (part.Wrong && wrong != nullptr) wrong->push_back({row, *part.Wrong});
 }
 
 }  // namespace
 
 StepStates ListsToStates(const std::vector<std::string>& lists, int items, Byte before,
-                         std::vector<WrongListNumber>* wrong) {
+                         std::vector<WrongListEntry>* wrong) {
   StepStates states;
   states.reserve(lists.size());
   std::vector<Byte> state(static_cast<std::size_t>(std::max(items, 0)), before);
@@ -165,8 +152,8 @@ StepStates ListsToStates(const std::vector<std::string>& lists, int items, Byte 
     const std::string& list = lists[i];
     if (!list.empty()) {
       const int row = static_cast<int>(i);
-      ApplyPart(GetAddNumbers(list), 1, items, row, state, wrong);
-      ApplyPart(GetDelNumbers(list), 0, items, row, state, wrong);
+      ApplyPart(ReadAddPart(list, items), 1, row, state, wrong);
+      ApplyPart(ReadDelPart(list, items), 0, row, state, wrong);
     }
     states.push_back(state);
   }

@@ -32,19 +32,20 @@ inline constexpr int StepAssistFirstItemColumn = 3;
 // States per table row and item (1 present, 0 absent).
 using StepStates = std::vector<std::vector<Byte>>;
 
-// A number outside 0 .. items in a list; row counted from 0.
-struct WrongListNumber {
+// A wrong entry of a list (no number, or a number outside 0 .. items) as
+// its message shows it; row counted from 0.
+struct WrongListEntry {
   int row = 0;
-  Long number = 0;
-  bool operator==(const WrongListNumber&) const = default;
+  std::string entry;
+  bool operator==(const WrongListEntry&) const = default;
 };
 
 // The state after each row's lists, starting from `before` for every item:
-// additions first, then deletions, as the step generation reads them. A
-// non-numeric entry or 0 ends its list; a number below 0 or above `items`
-// is reported in `wrong` and ends its list too.
+// additions first, then deletions, as the step generation reads them. An
+// empty entry or 0 ends its list; a wrong entry is reported in `wrong` and
+// ends its list too.
 StepStates ListsToStates(const std::vector<std::string>& lists, int items, Byte before,
-                         std::vector<WrongListNumber>* wrong);
+                         std::vector<WrongListEntry>* wrong);
 
 // The canonical list of every row: what changed against the row before
 // (the first row against `before`).
@@ -64,7 +65,7 @@ std::string SetSpreadAssistWeight(const DataSet& ds, Sheet& sheet);
 
 // The lists of a kind into the grid. False (AssistReady 0) after the
 // kind's missing-data message when there are no rows or no items: the window
-// then closes and writes nothing. Wrong numbers are told, one message each,
+// then closes and writes nothing. Wrong entries are told, one message each,
 // and skipped with the rest of their list.
 bool ReadAssistBlock(const DataSet& ds, Sheet& sheet, Ui& ui);
 bool ReadAssistFix(const DataSet& ds, Sheet& sheet, Ui& ui);

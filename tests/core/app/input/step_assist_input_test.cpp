@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <random>
 
 #include "analysis/step_states.h"
 #include "model/init.h"
 #include "scripted_ui.h"
+#include "typed_full_width.h"
 
 namespace girvane {
 namespace {
@@ -96,10 +98,21 @@ TEST(StepAssistInput, ListsBecomeStatesAndComeBackCanonical) {
        {"D3,4", "D1,A3,4"},
        {"1100", "0111"},
        {"D3,4", "D1,A3,4"}},
-      {"only the first D starts a list", 4, 1, {"A2,3,D2,D4"}, {"1011"}, {"D2"}},
-      {"non-number ends the list", 3, 3, {"A2,x,3"}, {"01"}, {"A2"}},
+      {"an empty entry ends the list", 3, 3, {"A2,,1", "A1, 　,2"}, {"01", "11"}, {"A2", "A1"}},
       {"blanks and repeats", 3, 3, {"A 2, 2"}, {"01"}, {"A2"}},
-      {"lower case and full width do not count", 3, 3, {"a1", "Ａ2"}, {"00", "00"}, {"", ""}},
+      {"lower case does not count", 3, 3, {"a1", "ａ２，ｄ１"}, {"00", "00"}, {"", ""}},
+      {"typed with the input method",
+       3,
+       3,
+       {"Ａ２", "Ｄ２，　Ａ１", "Ａ２，Ｄ１", "Ｄ　２　"},
+       {"01", "10", "01", "00"},
+       {"A2", "D2,A1", "D1,A2", "D2"}},
+      {"full width blocks",
+       4,
+       1,
+       {"Ｄ３，４", "Ｄ１，Ａ３，４"},
+       {"1100", "0111"},
+       {"D3,4", "D1,A3,4"}},
       {"fixed supports", 3, 2, {"D1", "A1,D2"}, {"01", "10"}, {"D1", "D2,A1"}},
       {"counterweight", 3, 4, {"", "A1", "", "D1"}, {"0", "1", "1", "0"}, {"", "A1", "", "D1"}},
   };
@@ -172,16 +185,51 @@ TEST(StepAssistInput, WrongNumbersAreToldAndSkipped) {
   a.Close();
   EXPECT_EQ(Lists(a.ds, &StepInRecord::FixList), (std::vector<std::string>{"", "", "", "D2"}));
 
-  const std::pair<Byte, const char*> kinds[] = {
-      {1, "ブロックグループ番号が間違っています！（STEP=1,ｸﾞﾙｰﾌﾟNo=4）"},
-      {3, "移動支点番号が間違っています！（STEP=1,支点No=4）"},
-      {4, "カウンターウェイト番号が間違っています！（STEP=1,ｳｪｲﾄNo=4）"},
+  // Every kind: a number out of range, and a text in either part, which is
+  // named as typed; each skipped with the rest of its part.
+  struct Kind {
+    Byte kind;
+    const char* text;  // before "（STEP="
+    const char* label;
   };
-  for (const auto& [kind, text] : kinds) {
-    Assist w(Project(3, kind, {"A4"}), kind);
-    ASSERT_EQ(w.ui.boxes().size(), 1u);
-    EXPECT_EQ(w.ui.boxes()[0].text, text);
+  const Kind kinds[] = {
+      {1, "ブロックグループ番号が間違っています！", "ｸﾞﾙｰﾌﾟNo"},
+      {2, "固定支点番号が間違っています！", "支点No"},
+      {3, "移動支点番号が間違っています！", "支点No"},
+      {4, "カウンターウェイト番号が間違っています！", "ｳｪｲﾄNo"},
+  };
+  for (const Kind& k : kinds) {
+    SCOPED_TRACE(k.label);
+    Assist w(Project(3, k.kind, {"A4", "A1,x,1", "Ｄ１，ｘ"}), k.kind);
+    ASSERT_TRUE(w.ready);
+    const auto told = w.ui.boxes();
+    ASSERT_EQ(told.size(), 3u);
+    const char* named[] = {"1,", "2,", "3,"};
+    const char* entries[] = {"4", "x", "ｘ"};
+    for (std::size_t i = 0; i < 3; ++i) {
+      EXPECT_EQ(told[i].text,
+                std::string(k.text) + "（STEP=" + named[i] + k.label + "=" + entries[i] + "）");
+      EXPECT_EQ(told[i].title, "エラー");
+      EXPECT_EQ(told[i].icon, Icon::Error);
+    }
   }
+  // The text ends its part: support 3 is not added, then closing writes the
+  // states reached, canonical and half-width.
+  Assist x(Project(3, 3, {"A2,x,3", "Ａ１，ｘ"}), 3);
+  ASSERT_EQ(x.ui.boxes().size(), 2u);
+  EXPECT_EQ(x.ui.boxes()[0].text, "移動支点番号が間違っています！（STEP=1,支点No=x）");
+  EXPECT_EQ(x.ui.boxes()[1].text, "移動支点番号が間違っています！（STEP=2,支点No=ｘ）");
+  EXPECT_EQ(Shown(x.sheet), (std::vector<std::string>{"01", "11"}));
+  x.Close();
+  EXPECT_EQ(Lists(x.ds, &StepInRecord::MoveList), (std::vector<std::string>{"A2", "A1"}));
+
+  // Only the first "D" starts a list: a second one is an entry, and no number.
+  Assist d(Project(4, 1, {"A2,3,D2,D4"}), 1);
+  ASSERT_EQ(d.ui.boxes().size(), 1u);
+  EXPECT_EQ(d.ui.boxes()[0].text, "ブロックグループ番号が間違っています！（STEP=1,ｸﾞﾙｰﾌﾟNo=D4）");
+  EXPECT_EQ(Shown(d.sheet), (std::vector<std::string>{"1011"}));
+  d.Close();
+  EXPECT_EQ(Lists(d.ds, &StepInRecord::BlockList), (std::vector<std::string>{"D2"}));
 }
 
 TEST(StepAssistInput, MissingDataIsToldAndNothingIsWritten) {
@@ -247,7 +295,7 @@ std::vector<std::vector<Byte>> GeneratedStates(DataSet ds) {
 }
 
 // A random valid list: numbers from 1 to items, additions and deletions in
-// either order, with blanks and repeats.
+// either order, with blanks and repeats, some of it typed full-width.
 std::string RandomList(std::mt19937& rng, int items) {
   std::uniform_int_distribution<int> pick(1, items), many(0, 3), coin(0, 1);
   auto part = [&](char letter) {
@@ -260,8 +308,9 @@ std::string RandomList(std::mt19937& rng, int items) {
   };
   const std::string a = part('A');
   const std::string d = part('D');
-  if (a.empty() || d.empty()) return a + d;
-  return coin(rng) ? a + "," + d : d + "," + a;
+  const std::string list = a.empty() || d.empty() ? a + d : coin(rng) ? a + "," + d : d + "," + a;
+  const char* widths[] = {"", "", "AD,0123456789 ", "AD,", "0123456789 "};
+  return testing::TypedFullWidth(list, widths[rng() % std::size(widths)]);
 }
 
 TEST(StepAssistInput, RandomTablesKeepTheGeneratedStatesAndReadTheSameGridAgain) {
@@ -304,7 +353,7 @@ TEST(StepAssistInput, StatesToListsWritesTheFirstRowAgainstTheStartState) {
   const StepStates states = {{1, 0, 1}, {0, 1, 1}, {0, 1, 1}};
   EXPECT_EQ(StatesToLists(states, 1), (std::vector<std::string>{"D2", "D1,A2", ""}));
   EXPECT_EQ(StatesToLists(states, 0), (std::vector<std::string>{"A1,3", "D1,A2", ""}));
-  std::vector<WrongListNumber> wrong;
+  std::vector<WrongListEntry> wrong;
   EXPECT_EQ(ListsToStates({"D2", "D1,A2", ""}, 3, 1, &wrong), states);
   EXPECT_TRUE(wrong.empty());
 }
