@@ -207,6 +207,7 @@ void BoxGirderWindow::commitEdits() {
 
 bool BoxGirderWindow::storeShown() {
   commitEdits();
+  if (refusesUnreadPaste()) return false;
   collectCounts();
   return WriteInSectBG(context().ds, grids(), counts_, shown_);
 }
