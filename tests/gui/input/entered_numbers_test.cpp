@@ -397,9 +397,9 @@ class EveryInputGridTest : public EnteredNumbersTest {
     }
   }
 
-  // One way of filling: the project opened, the window's empty counts made
-  // 2 so that every grid has rows (new ones where the count was below 2),
-  // fill run on the grid, then the close.
+  // One way of filling: the project opened, each count of the window one
+  // more (and at least 2), so that every grid shows rows it held and a new
+  // one, fill run on the grid, then the close.
   Outcome Run(const DataSet& project, const Opener& open,
               const std::function<void(SheetWidget*)>& fill) {
     OpenProject(project);
@@ -409,7 +409,8 @@ class EveryInputGridTest : public EnteredNumbersTest {
       for (QWidget* w = grid; w != nullptr; w = w->parentWidget()) {
         if (auto* input = qobject_cast<InputWindow*>(w)) {
           for (CountBox* count : input->findChildren<CountBox*>())
-            if (count->isEnabled() && count->text().toInt() < 2) TypeCount(count, "2");
+            if (count->isEnabled())
+              TypeCount(count, std::to_string(std::max(count->text().toInt() + 1, 2)).c_str());
           break;
         }
       }
