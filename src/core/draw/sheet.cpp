@@ -103,11 +103,17 @@ bool CellFormat::operator==(const CellFormat& other) const {
     return *entries == *other.entries;
   };
   return type == other.type && decimals == other.decimals && min == other.min && max == other.max &&
-         maxLength == other.maxLength && sameEntries();
+         maxLength == other.maxLength && readsNumber == other.readsNumber && sameEntries();
 }
 
 CellFormat EditCell() {
   return CellFormat{};
+}
+
+CellFormat NumberEntryCell() {
+  CellFormat f;
+  f.readsNumber = true;
+  return f;
 }
 
 CellFormat StaticCell() {
@@ -237,6 +243,7 @@ std::size_t Sheet::lookHash(const Look& look) {
   Mix(hash, Bits(f.max));
   Mix(hash, static_cast<std::uint64_t>(f.maxLength));
   Mix(hash, f.entries ? f.entries->size() + 1 : 0);
+  Mix(hash, f.readsNumber ? 1 : 0);
   Mix(hash, static_cast<std::uint64_t>(look.hAlign));
   Mix(hash, static_cast<std::uint64_t>(look.vAlign));
   Mix(hash, Packed(look.background));
@@ -255,10 +262,10 @@ bool Sheet::sameLook(const Look& a, const Look& b) {
   const bool sameEntries =
       f.entries == g.entries || (f.entries && g.entries && *f.entries == *g.entries);
   return f.type == g.type && f.decimals == g.decimals && Bits(f.min) == Bits(g.min) &&
-         Bits(f.max) == Bits(g.max) && f.maxLength == g.maxLength && sameEntries &&
-         a.hAlign == b.hAlign && a.vAlign == b.vAlign && a.background == b.background &&
-         a.foreground == b.foreground && a.bold == b.bold && a.locked == b.locked &&
-         a.borders == b.borders;
+         Bits(f.max) == Bits(g.max) && f.maxLength == g.maxLength &&
+         f.readsNumber == g.readsNumber && sameEntries && a.hAlign == b.hAlign &&
+         a.vAlign == b.vAlign && a.background == b.background && a.foreground == b.foreground &&
+         a.bold == b.bold && a.locked == b.locked && a.borders == b.borders;
 }
 
 std::uint32_t Sheet::intern(const Look& look) {
@@ -739,6 +746,19 @@ std::optional<double> Sheet::number(int col, int row) const {
   return std::nullopt;
 }
 
+bool Sheet::holdsUnreadPaste(int col, int row) const {
+  const Cell& c = cell(col, row);
+  if (c.state != kHoldsText) return false;
+  switch (typeOf(c)) {
+    case CellType::Number:
+    case CellType::Integer: return true;
+    case CellType::Edit:
+      return lookOf(c).format.readsNumber && !Trim(rawText(c)).empty() &&
+             !parseEnteredNumber(rawText(c));
+    default: return false;
+  }
+}
+
 int Sheet::listIndex(int col, int row) const {
   const Cell& c = cell(col, row);
   const CellFormat& f = lookOf(c).format;
@@ -824,6 +844,7 @@ Sheet::Outcome Sheet::enterInto(Cell& c, std::string_view text, Entry entry, std
       if (!accepted) return Outcome::RefusedCharacter;
       storeText(c, f.type == CellType::Text ? CutToCharacters(std::move(*accepted), f.maxLength)
                                             : *accepted);
+      c.state = f.readsNumber && entry == Entry::Pasted ? kHoldsText : -1;
       break;
     }
   }

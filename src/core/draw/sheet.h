@@ -24,6 +24,8 @@
 //   read; the cell holds no number. Anything else the type cannot take (a
 //   typed text that is no number, no such list entry, a box's text other
 //   than "1"/"0") leaves the cell as it was.
+// - A paste is remembered where a store could not read what it put (see
+//   holdsUnreadPaste), until the cell is typed into, set or emptied.
 // - Static cells never take an entry. Copy, cut, paste and clear skip them
 //   and skip hidden rows and columns; in a read-only sheet (result tables)
 //   nothing takes an entry and copy gives every shown cell, static ones too.
@@ -69,11 +71,17 @@ struct CellFormat {
   double max = std::numeric_limits<double>::infinity();
   int maxLength = 0;  // Text: most characters kept; 0 = no limit
   std::shared_ptr<const std::vector<std::string>> entries;  // List
+  bool readsNumber = false;  // Edit: the program reads its text as a number
 
   bool operator==(const CellFormat& other) const;
 };
 
 CellFormat EditCell();
+// A plain cell whose text the program reads as a number (a count a window's
+// own rule reads, a state "1"): typed text stands as typed, as in any plain
+// cell, and a pasted text that is no number counts as unread
+// (Sheet::holdsUnreadPaste).
+CellFormat NumberEntryCell();
 CellFormat StaticCell();
 CellFormat NumberCell(int decimals, double min = -std::numeric_limits<double>::infinity(),
                       double max = std::numeric_limits<double>::infinity());
@@ -221,6 +229,11 @@ class Sheet {
   // (parseEnteredNumber). nullopt when the cell holds no number.
   std::optional<double> number(int col, int row) const;
   bool holdsNumber(int col, int row) const { return number(col, row).has_value(); }
+  // A paste put a text here that is no number, in a cell that stands for a
+  // number (a number cell, or a NumberEntryCell): a store reading the cell's
+  // number would keep something other than the cell shows. Other cells, and
+  // typed or program texts, never count.
+  bool holdsUnreadPaste(int col, int row) const;
   int listIndex(int col, int row) const;  // -1: no selection (or not a list)
   bool checked(int col, int row) const;
 
@@ -268,14 +281,16 @@ class Sheet {
   struct Cell {
     std::uint32_t look = 0;  // index in looks_; 0 is a fresh cell's look
     // List: selected index (-1 none); Check: 0 or 1; Number and Integer:
-    // kHoldsValue when the cell holds `value`, kHoldsText for pasted text.
+    // kHoldsValue when the cell holds `value`, kHoldsText for pasted text;
+    // Edit read as a number: kHoldsText while a paste put the text there.
     std::int32_t state = -1;
     std::uint32_t textStart = 0;  // Edit, Static, Text; pasted text of a number cell
     std::uint32_t textSize = 0;
     double value = 0;
   };
   static constexpr std::int32_t kHoldsValue = 1;
-  // Number and Integer: the cell holds pasted text that is no number.
+  // Number and Integer: the cell holds pasted text that is no number; Edit
+  // read as a number: the cell holds pasted text.
   static constexpr std::int32_t kHoldsText = 2;
   enum class Outcome { Changed, Unchanged, Refused, RefusedCharacter };
   enum class Entry { Typed, Pasted };

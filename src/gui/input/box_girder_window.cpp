@@ -207,6 +207,7 @@ void BoxGirderWindow::commitEdits() {
 
 bool BoxGirderWindow::storeShown() {
   commitEdits();
+  if (refusesUnreadPaste()) return false;
   collectCounts();
   return WriteInSectBG(context().ds, grids(), counts_, shown_);
 }
@@ -247,6 +248,11 @@ bool BoxGirderWindow::store() {
 
 void BoxGirderWindow::stateChosen(int state) {
   commitEdits();
+  // The state shown is stored before the other is shown.
+  if (refusesUnreadPaste()) {
+    showState();
+    return;
+  }
   collectCounts();
   ShellContext& ctx = context();
   SectBGStateChosen(ctx.ds, ctx.app, grids(), counts_, shown_, state);

@@ -5,7 +5,10 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/count_box.h"
 #include "platform/sheet_widget.h"
@@ -24,6 +27,14 @@ const InputWindowDef& DefOf(const char* windowId) {
 }
 
 }  // namespace
+
+void ShowTabsOf(QWidget* widget) {
+  for (QWidget* w = widget; w != nullptr && w->parentWidget() != nullptr; w = w->parentWidget()) {
+    auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget());
+    if (stack == nullptr) continue;
+    if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget())) tabs->setCurrentWidget(w);
+  }
+}
 
 InputWindow::InputWindow(ShellContext& ctx, const char* windowId, QWidget* parent)
     : QWidget(parent), ctx_(ctx), def_(DefOf(windowId)) {
@@ -91,6 +102,7 @@ void InputWindow::focusMoved(QWidget* now) {
   if (now == nullptr) return;  // another application
   if (now == this || isAncestorOf(now)) {
     refusedWhileAway_ = false;  // active again
+    refusedAt_ = nullptr;
     return;
   }
   // Where the focus came from does not matter: after a menu opened and
@@ -111,10 +123,34 @@ bool InputWindow::storeForAnother() {
 
 void InputWindow::takeBackFocus() {
   if (!isOpen()) return;
+  // Taken before the window is active again, which forgets the refused cell.
+  const QPointer<QWidget> last = refusedAt_ != nullptr ? refusedAt_.data() : focusWidget();
   if (QMdiSubWindow* sub = subWindow(); sub != nullptr && sub->mdiArea() != nullptr)
     sub->mdiArea()->setActiveSubWindow(sub);
-  QWidget* last = focusWidget();
-  (last != nullptr ? last : this)->setFocus();
+  (last != nullptr ? last.data() : this)->setFocus();
+}
+
+bool InputWindow::refusesUnreadPaste() {
+  std::vector<const Sheet*> sheets;
+  for (const Sheet& sheet : sheets_) sheets.push_back(&sheet);
+  const std::optional<UnreadPaste> at = RefuseUnreadPaste(sheets, ctx_.ui);
+  if (!at) return false;
+  for (SheetWidget* grid : findChildren<SheetWidget*>()) {
+    if (&grid->sheet() != sheets[at->sheet]) continue;
+    ShowTabsOf(grid);
+    grid->setActiveCell(at->cell.col, at->cell.row);
+    // While the focus is elsewhere (the tree taking it is what stores the
+    // window) the grid takes it when the window takes the front back;
+    // taking it now would make the window active again in the middle of
+    // being left.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || focus == this || isAncestorOf(focus))
+      grid->setFocus();
+    else
+      refusedAt_ = grid;
+    break;
+  }
+  return true;
 }
 
 void InputWindow::closeEvent(QCloseEvent* event) {
@@ -124,7 +160,7 @@ void InputWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   for (SheetWidget* grid : findChildren<SheetWidget*>()) grid->commitEdit();
-  if (!store()) {
+  if (refusesUnreadPaste() || !store()) {
     event->ignore();
     return;
   }

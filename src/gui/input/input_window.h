@@ -20,7 +20,10 @@
 //   flag, tree pictures, menus) and closes; refusal keeps the window open, so
 //   the main window's closeChildWindows returns false and the command stops.
 //   A cell still being edited is committed first, so no typed value is lost.
+//   A grid cell holding a pasted text that its store cannot read refuses the
+//   close before anything is stored (refusesUnreadPaste).
 // Register a window with InputWindowMaker<W>() in input_windows.cpp.
+#include <QPointer>
 #include <QWidget>
 #include <deque>
 
@@ -72,6 +75,12 @@ class InputWindow : public QWidget {
   // A grid over a new sheet of the frame, wired to it (Edit commands and
   // pop-up). The sheet lives as long as the window.
   SheetWidget* addGrid();
+  // Before the window stores, on closing or for a command of its own that
+  // stores and shows the grids again (another state, another web): true
+  // when a grid cell holds a pasted text that the store cannot read as a
+  // number. The user has been told, the cell is current (its tab in front)
+  // and the caller stores nothing.
+  bool refusesUnreadPaste();
   // A right click on a grid of addGrid: pops up Cut, Copy, Paste and Clear.
   // The manual step table adds its step entry on some columns.
   virtual void gridRightClicked(SheetWidget& grid, int col, int row, const QPoint& globalPos);
@@ -89,7 +98,11 @@ class InputWindow : public QWidget {
   const InputWindowDef& def_;
   std::deque<Sheet> sheets_;  // the grids' sheets; a deque keeps them in place
   bool refusedWhileAway_ = false;
+  QPointer<QWidget> refusedAt_;  // the grid takeBackFocus gives the focus to
 };
+
+// The tab pages that hold the widget, brought to the front.
+void ShowTabsOf(QWidget* widget);
 
 // The maker the main window keeps for an input window of type W.
 template <typename W>

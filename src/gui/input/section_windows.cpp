@@ -181,6 +181,11 @@ bool PlateGirderWindow::store() {
 
 void PlateGirderWindow::stateChosen(int state) {
   grid_->commitEdit();
+  // The state shown is stored before the other is shown.
+  if (refusesUnreadPaste()) {
+    showState();
+    return;
+  }
   ShellContext& ctx = context();
   SectIGStateChosen(ctx.ds, ctx.app, grid_->sheet(), shown_, state);
   grid_->refresh();

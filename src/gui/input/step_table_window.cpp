@@ -106,6 +106,7 @@ void StepTableWindow::gridRightClicked(SheetWidget& grid, int col, int row,
 void StepTableWindow::runAssist() {
   // The assist starts from what this grid shows.
   grid_->commitEdit();
+  if (refusesUnreadPaste()) return;
   WriteInStepManual(context().ds, grid_->sheet(), context().ui);
   grid_->refresh();
   auto* assist = new StepAssistWindow(context());

@@ -184,7 +184,9 @@ bool WebPanelsWindow::store() {
 
 void WebPanelsWindow::webClicked(int web) {
   if (web == flagWebLR_) return;
-  if (!storeGrids()) {
+  // The web shown is stored before the other is shown.
+  for (SheetWidget* g : grids_) g->commitEdit();
+  if (refusesUnreadPaste() || !storeGrids()) {
     web_->button(flagWebLR_)->setChecked(true);
     return;
   }

@@ -126,7 +126,11 @@ void SheetModel::report(const ChangedCells& cells) {
     right = std::max(right, c.col);
   }
   emit dataChanged(index(top - 1, left - 1), index(bottom - 1, right - 1));
-  for (const CellPos& c : cells) emit cellChanged(c.col, c.row);
+  // A pasted text a cell cannot read runs no change rule: a rule would read
+  // it as a number it does not show (a panel count of 1 for "abc"), and the
+  // text is to stand until it is retyped.
+  for (const CellPos& c : cells)
+    if (!sheet_.holdsUnreadPaste(c.col, c.row)) emit cellChanged(c.col, c.row);
 }
 
 }  // namespace girvane::gui

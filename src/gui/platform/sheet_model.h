@@ -34,12 +34,14 @@ class SheetModel : public QAbstractTableModel {
   // would take the editor from its view, which then closes an editor it no
   // longer knows.
   void reload();
-  // These cells changed (paste, cut, clear): repaint them and report each.
+  // These cells changed (paste, cut, clear): repaint them and report each,
+  // but for a pasted text the cell cannot read (Sheet::holdsUnreadPaste).
   void report(const ChangedCells& cells);
 
  signals:
   // A cell's content changed by the user (typing, a toggle, a list choice,
-  // paste, cut or clear); 1-based.
+  // paste, cut or clear); 1-based. Not sent for a pasted text the cell
+  // cannot read.
   void cellChanged(int col, int row);
 
  private:

@@ -67,7 +67,8 @@ class SheetWidget : public QTableView, public EditableControl {
   void cellClicked(int col, int row);
   // The user changed a cell: typed and committed, toggled, chose from a
   // list; after a paste, cut or clear once for every changed cell, row by
-  // row, left to right.
+  // row, left to right, but not for a pasted text the cell cannot read
+  // (Sheet::holdsUnreadPaste), which stands as pasted until it is retyped.
   void cellChanged(int col, int row);
   // Right mouse button on the grid; col and row 0 outside the cells. The
   // selection is left as it was.

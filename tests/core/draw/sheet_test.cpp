@@ -292,6 +292,86 @@ TEST(SheetClipboard, APastedTextThatIsNoNumberStandsInTheNumberCell) {
   EXPECT_TRUE(ui.boxes().empty());
 }
 
+// What a store reading a cell's number would not find in it: a pasted text
+// that is no number, in a number cell or a plain cell read as a number, for
+// as long as it stands there. Typed and program texts and text cells never
+// count; a plain entry cell keeps a typed text as any plain cell does.
+TEST(SheetClipboard, APastedTextAStoreCannotReadIsKnownUntilItIsReplaced) {
+  enum class Then { Nothing, Typed, Set, Cleared, PastedNumber, Relaid };
+  struct Case {
+    const char* name;
+    CellFormat format;
+    const char* pasted;
+    Then then;
+    bool unread;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"number, thousands separator", NumberCell(1), "1,234.5", Then::Nothing, true, "1,234.5"},
+      {"whole number, text", IntegerCell(0, 9), "abc", Then::Nothing, true, "abc"},
+      {"number, a number", NumberCell(1), "12", Then::Nothing, false, "12.0"},
+      {"number, full width", NumberCell(1), "１２", Then::Nothing, false, "12.0"},
+      {"number, blanks", NumberCell(1), "  ", Then::Nothing, false, ""},
+      {"entry, text", NumberEntryCell(), "abc", Then::Nothing, true, "abc"},
+      {"entry, decimal comma", NumberEntryCell(), "12,5", Then::Nothing, true, "12,5"},
+      {"entry, a number", NumberEntryCell(), "12", Then::Nothing, false, "12"},
+      {"entry, full width", NumberEntryCell(), "１２", Then::Nothing, false, "１２"},
+      {"entry, blanks", NumberEntryCell(), "  ", Then::Nothing, false, "  "},
+      {"plain, text", EditCell(), "abc", Then::Nothing, false, "abc"},
+      {"text cell", TextCell(10), "abc", Then::Nothing, false, "abc"},
+      {"list", ListCell("a\tb"), "c", Then::Nothing, false, ""},
+      {"number, then typed", NumberCell(1), "x", Then::Typed, false, "7.0"},
+      {"number, then set", NumberCell(1), "x", Then::Set, false, "5.0"},
+      {"number, then cleared", NumberCell(1), "x", Then::Cleared, false, ""},
+      {"number, then a pasted number", NumberCell(1), "x", Then::PastedNumber, false, "7.0"},
+      {"number, laid out again", NumberCell(1), "x", Then::Relaid, true, "x"},
+      {"entry, then typed", NumberEntryCell(), "x", Then::Typed, false, "7"},
+      {"entry, then set", NumberEntryCell(), "x", Then::Set, false, "5"},
+      {"entry, then cleared", NumberEntryCell(), "x", Then::Cleared, false, ""},
+      {"entry, then a pasted number", NumberEntryCell(), "x", Then::PastedNumber, false, "7"},
+      {"entry, laid out again", NumberEntryCell(), "x", Then::Relaid, true, "x"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Sheet sheet(2, 1);
+    sheet.setFormat(Block(1, 1), k.format);
+    ScriptedUi ui;
+    sheet.paste(Block(1, 1), k.pasted, ui);
+    switch (k.then) {
+      case Then::Nothing: break;
+      case Then::Typed: EXPECT_TRUE(sheet.enter(1, 1, "7", ui)); break;
+      case Then::Set: sheet.setText(1, 1, "5"); break;
+      case Then::Cleared: sheet.clear(Block(1, 1)); break;
+      case Then::PastedNumber: sheet.paste(Block(1, 1), "7", ui); break;
+      case Then::Relaid: sheet.setFormat(Block(1, 1), k.format); break;
+    }
+    EXPECT_EQ(sheet.holdsUnreadPaste(1, 1), k.unread);
+    EXPECT_EQ(sheet.text(1, 1), k.shown);
+    EXPECT_FALSE(sheet.holdsUnreadPaste(2, 1));  // a fresh cell beside it
+    EXPECT_TRUE(ui.boxes().empty());
+  }
+}
+
+// A plain cell read as a number takes what the user types as any plain cell
+// does: a text stands as typed, for the window's own rule to read.
+TEST(SheetEntry, ANumberEntryCellTakesTypedTextAsAPlainCell) {
+  Sheet sheet(1, 1);
+  sheet.setFormat(Block(1, 1), NumberEntryCell());
+  EXPECT_EQ(sheet.type(1, 1), CellType::Edit);
+  EXPECT_FALSE(NumberEntryCell() == EditCell());
+  ScriptedUi ui;
+  EXPECT_TRUE(sheet.enter(1, 1, "abc", ui));
+  EXPECT_EQ(sheet.text(1, 1), "abc");
+  EXPECT_FALSE(sheet.holdsNumber(1, 1));
+  EXPECT_FALSE(sheet.holdsUnreadPaste(1, 1));
+  // The same text pasted over the typed one is a paste now; typed over the
+  // pasted one, it is typed again: each is a change.
+  EXPECT_EQ(sheet.paste(Block(1, 1), "abc", ui), (ChangedCells{{1, 1}}));
+  EXPECT_TRUE(sheet.holdsUnreadPaste(1, 1));
+  EXPECT_TRUE(sheet.enter(1, 1, "abc", ui));
+  EXPECT_FALSE(sheet.holdsUnreadPaste(1, 1));
+}
+
 // Fields as spreadsheets put them on the clipboard: a quoted field may hold
 // tabs, line breaks and doubled quotes, and the rows after it stay where
 // they belong. The number cells show every field that is no number as it

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "app/input/box_girder_input.h"
@@ -186,6 +187,69 @@ TEST_F(BoxGirderWindowTest, OpenedAndClosedLeavesTheSampleUnchanged) {
   EXPECT_TRUE(ds->SectCheckData == before.SectCheckData);
   EXPECT_TRUE(ds->LRibsUpper == before.LRibsUpper);
   EXPECT_EQ(ds->SectInputStatus[3], 1);
+}
+
+// "補強後", "確認図" and the close all store the state shown first: a pasted
+// text on another tab that the store cannot read holds each of them back,
+// stores nothing, and brings its tab to the front with the cell current.
+TEST_F(BoxGirderWindowTest, APastedTextOnAnotherTabHoldsBackEveryStore) {
+  BoxGirderWindow* w = OpenBox(BoxSample());
+  ASSERT_NE(w, nullptr);
+  w->tabs()->setCurrentIndex(1);
+  TypeCount(w->lribCountBox(0), "1");
+  Paste(w->lribGrid(0), LRibColEndNode, LRibRow(0), "5\t2\t1,234.5\r\n");
+  const DataSet held = *ds;
+  const std::string refusal =
+      "No=1の「リブ数」に数値として読めない値（1,234.5）が貼り付けられています。"
+      "数値を入力し直して下さい。";
+  bool figureShown = false;
+  struct Store {
+    const char* what;
+    int tab;  // the tab in front when the store is asked for
+    std::function<void()> ask;
+  };
+  const Store stores[] = {
+      {"補強後", 0, [&] { w->stateOptions()->button(1)->click(); }},
+      {"確認図", 2,
+       [&] {
+         QTimer::singleShot(0, [&figureShown] {
+           if (QWidget* figure = QApplication::activeModalWidget()) {
+             figureShown = true;
+             figure->close();
+           }
+         });
+         w->figureButton()->click();
+         QApplication::processEvents();
+       }},
+      {"close", 2, [&] { EXPECT_FALSE(Close()); }},
+  };
+  std::size_t told = 0;
+  for (const Store& k : stores) {
+    SCOPED_TRACE(k.what);
+    w->tabs()->setCurrentIndex(k.tab);
+    k.ask();
+    ASSERT_EQ(ui.boxes().size(), ++told);
+    EXPECT_EQ(ui.boxes().back().text, refusal);
+    EXPECT_EQ(ui.boxes().back().title, "入力エラー");
+    EXPECT_TRUE(*ds == held);
+    EXPECT_FALSE(figureShown);
+    EXPECT_EQ(w->shownState(), 0);
+    EXPECT_TRUE(w->stateOptions()->button(0)->isChecked());
+    EXPECT_EQ(app.SectState, 0);
+    ASSERT_NE(window->childWindow("frmInSectBG"), nullptr);
+    EXPECT_EQ(w->tabs()->currentIndex(), 1);
+    EXPECT_EQ(w->lribGrid(0)->activeCell(), (CellPos{LRibColRibCount, LRibRow(0)}));
+    EXPECT_TRUE(w->lribGrid(0)->hasFocus());
+    EXPECT_EQ(w->lribGrid(0)->sheet().text(LRibColRibCount, LRibRow(0)), "1,234.5");
+  }
+
+  Type(w->lribGrid(0), LRibColRibCount, LRibRow(0), "3");
+  w->stateOptions()->button(1)->click();
+  EXPECT_EQ(w->shownState(), 1);
+  EXPECT_EQ(ds->LRibsUpper(0, 0).EndNode, 5);
+  EXPECT_EQ(ds->LRibsUpper(0, 0).RibCount, 3);
+  ASSERT_TRUE(Close());
+  EXPECT_EQ(ui.boxes().size(), told);
 }
 
 }  // namespace

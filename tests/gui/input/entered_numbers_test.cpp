@@ -2,7 +2,9 @@
 // with line breaks, texts a cell cannot read, more than the grid holds) and
 // typed with the Japanese input method on (full-width digits). Every input
 // grid shows what was pasted, stores full-width numbers as their half-width
-// twins, and keeps what a cell held when it was given a text it cannot read.
+// twins, and stores nothing while a cell it reads as a number shows a
+// pasted text it cannot read: the close names the cell until it is typed
+// over.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -11,9 +13,8 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
-#include <QStackedWidget>
-#include <QTabWidget>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -24,7 +25,9 @@
 #include "app/input/blocks_input.h"
 #include "app/input/input_frame.h"
 #include "app/input/members_input.h"
+#include "app/input/node_loads_input.h"
 #include "app/input/step_table_input.h"
+#include "app/input/stiffeners_input.h"
 #include "app/item_openers.h"
 #include "app/item_windows.h"
 #include "app/navigation_tree.h"
@@ -34,6 +37,7 @@
 #include "input/modal_input_dialog.h"
 #include "input/step_control_window.h"
 #include "input/step_table_window.h"
+#include "input/stiffeners_window.h"
 #include "model/derive_girder.h"
 #include "model/init.h"
 #include "platform/count_box.h"
@@ -110,7 +114,8 @@ std::vector<int> ShownRowsFrom(const Sheet& sheet, int row) {
 
 // The block every grid is given: more rows and columns than any grid shows
 // from its first number cell, its fields in turn a number, the same number
-// full-width, a text no number cell can read, and an empty cell.
+// full-width, a text no number cell can read (a spreadsheet's thousands
+// separator), and an empty cell.
 constexpr int kBlockRows = 400;
 constexpr int kBlockColumns = 40;
 enum class Field { Number, FullWidth, Text, Empty };
@@ -121,11 +126,13 @@ const char* FieldText(Field f) {
   switch (f) {
     case Field::Number: return "2";
     case Field::FullWidth: return "２";
-    case Field::Text: return "12,5";
+    case Field::Text: return "1,234.5";
     case Field::Empty: return "";
   }
   return "";
 }
+// The number the engineer meant by the text, typed when the close names it.
+constexpr const char* kMeant = "3";
 
 // The block's text, each field given by field(i, j).
 QString BlockText(const std::function<std::string(int, int)>& field) {
@@ -143,12 +150,18 @@ QString BlockText(const std::function<std::string(int, int)>& field) {
 // The tab page that holds the grid brought to the front, so that the grid
 // can take the focus.
 void ShowTabOf(QWidget* grid) {
-  for (QWidget* w = grid; w != nullptr && w->parentWidget() != nullptr; w = w->parentWidget()) {
-    auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget());
-    if (stack == nullptr) continue;
-    if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget())) tabs->setCurrentWidget(w);
-  }
+  ShowTabsOf(grid);
   QApplication::processEvents();
+}
+
+// A cell whose store reads a number: a number cell, or a text cell the
+// window reads as one (a panel count, a state of the step input assist).
+bool ReadsNumber(const Sheet& sheet, int col, int row) {
+  return IsNumberCell(sheet, col, row) || sheet.format(col, row).readsNumber;
+}
+
+bool IsPasteRefusal(const std::string& message) {
+  return message.ends_with("が貼り付けられています。数値を入力し直して下さい。");
 }
 
 // A grid before and after one way of filling it, what its window said and
@@ -157,10 +170,11 @@ struct Outcome {
   std::optional<CellPos> first;  // where the block goes
   Texts before;
   Texts after;
-  std::vector<std::vector<int>> took;  // 0 takes no entry, 1 another cell, 2 a number cell
+  std::vector<std::vector<int>> took;  // 0 takes no entry, 1 another cell, 2 read as a number
   std::vector<int> shownRows;          // from `first` on
   std::vector<int> shownCols;
   std::vector<std::string> messages;
+  int refusals = 0;  // closes refused for a pasted text
   bool closed = false;
   DataSet stored;
   Texts reopened;  // the grid when the window opens again after the close
@@ -179,8 +193,8 @@ class EnteredNumbersTest : public testing::MainWindowTest {
 
 // The engineer's column of member lengths, one written with a decimal comma
 // and one typed full-width: what the grid cannot read stays in sight, the
-// full-width length is a length, and the close keeps the length it had for
-// the unreadable row.
+// full-width length is a length, and the close names the unreadable row and
+// stores nothing until the length is typed over.
 TEST_F(EnteredNumbersTest, PastedMemberLengthsShowWhatTheGridCannotRead) {
   OpenProject(TenMetreMembers(4));
   ASSERT_NE(OpenChild<QWidget>("mnuInFrame", "frmInFrame"), nullptr);
@@ -192,12 +206,20 @@ TEST_F(EnteredNumbersTest, PastedMemberLengthsShowWhatTheGridCannotRead) {
   EXPECT_EQ(sheet.text(FrameColLength, 4), "12,5");
   EXPECT_EQ(sheet.text(FrameColLength, 5), "12.5000");
   EXPECT_EQ(sheet.text(FrameColLength, 6), "12.5000");
+  ASSERT_FALSE(CloseChild("frmInFrame"));
+  EXPECT_EQ(Messages(),
+            std::vector<std::string>{"格点間番号=2の「格点間距離[m]」に数値として読めない値"
+                                     "（12,5）が貼り付けられています。数値を入力し直して"
+                                     "下さい。"});
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(ds->Members[static_cast<std::size_t>(i)].Length, 10);
+  EXPECT_EQ(ds->MemberTotalLength, 40);
+  EXPECT_EQ(grid->activeCell(), (CellPos{FrameColLength, 4}));
+
+  testing::TypeIntoCell(grid, FrameColLength, 4, "12.5");
   ASSERT_TRUE(CloseChild("frmInFrame"));
-  EXPECT_TRUE(ui.boxes().empty());
-  const double lengths[] = {12.5, 10, 12.5, 12.5};
-  for (int i = 0; i < 4; ++i)
-    EXPECT_EQ(ds->Members[static_cast<std::size_t>(i)].Length, lengths[i]);
-  EXPECT_EQ(ds->MemberTotalLength, 47.5);
+  EXPECT_EQ(ui.boxes().size(), 1u);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(ds->Members[static_cast<std::size_t>(i)].Length, 12.5);
+  EXPECT_EQ(ds->MemberTotalLength, 50);
 }
 
 // Two step rows copied from a spreadsheet whose first remark holds a line
@@ -268,27 +290,28 @@ TEST_F(EnteredNumbersTest, FullWidthDigitsTypedWithTheInputMethodAreTheirNumbers
 
 class EveryInputGridTest : public EnteredNumbersTest {
  protected:
-  // Opens a window, hands its grid to body once it is shown, and closes the
-  // window as a user does (a refused close leaves it to be dropped); true
-  // when the window closed.
-  using Body = std::function<void(SheetWidget*)>;
-  using Opener = std::function<bool(const Body&)>;
+  // Closes the window as a user does; false when it stays open.
+  using Close = std::function<bool()>;
+  // Given the window's grid and its close, once the window is shown.
+  using Body = std::function<void(SheetWidget*, const Close&)>;
+  // Opens a window and hands its grid to body; a window body left open is
+  // closed as a user does, and dropped when it refuses.
+  using Opener = std::function<void(const Body&)>;
 
   Opener TreeItem(int node, std::string id, int gridIndex) {
     return [this, node, id, gridIndex](const Body& body) {
       TreeNodeClicked(window->context(), node);
       QApplication::processEvents();
-      QMdiSubWindow* child = window->childWindow(id);
+      QPointer<QMdiSubWindow> child = window->childWindow(id);
       if (child == nullptr) {
         ADD_FAILURE() << id << " did not open";
-        return false;
+        return;
       }
       const auto grids = child->widget()->findChildren<SheetWidget*>();
-      body(grids.value(gridIndex));
-      const bool closed = child->close();
-      if (!closed) delete child;
+      const auto shown = [&child] { return child != nullptr && !child->isHidden(); };
+      body(grids.value(gridIndex), [&] { return child->close(); });
+      if (shown() && !child->close()) delete child;
       QApplication::processEvents();
-      return closed;
     };
   }
 
@@ -299,16 +322,20 @@ class EveryInputGridTest : public EnteredNumbersTest {
       auto* control = OpenChild<StepControlWindow>("mnuInStep", "frmInStep");
       if (control == nullptr) {
         ADD_FAILURE() << "frmInStep did not open";
-        return false;
+        return;
       }
       control->setModalRunner([this, assist, &body](QDialog& dialog) {
         dialog.show();
         QApplication::setActiveWindow(&dialog);
         QApplication::processEvents();
+        const Close close = [&dialog] {
+          dialog.reject();
+          return dialog.isHidden();
+        };
         QWidget* input = qobject_cast<ModalInputDialog*>(&dialog)->inputWindow();
         if (auto* table = qobject_cast<StepTableWindow*>(input)) {
           if (!assist) {
-            body(table->grid());
+            body(table->grid(), close);
           } else {
             window->setEditPopupChooser([](QMenu& menu) -> QAction* {
               for (QAction* action : menu.actions())
@@ -321,27 +348,69 @@ class EveryInputGridTest : public EnteredNumbersTest {
             QApplication::processEvents();
           }
         } else if (auto* helper = qobject_cast<StepAssistWindow*>(input)) {
-          body(helper->grid());
+          body(helper->grid(), close);
         }
-        dialog.reject();
+        // A dialog still open after a refusal goes with its runner.
+        if (!dialog.isHidden()) close();
       });
       QTest::mouseClick(control->setButton(), Qt::LeftButton);
-      return CloseChild("frmInStep");
+      EXPECT_TRUE(CloseChild("frmInStep"));
     };
   }
 
-  // One way of filling: the project opened, the window's empty counts made
-  // 2 so that every grid has rows, fill run on the grid.
+  // Closes the window as a user does. A close refused for a pasted text
+  // names the cell that holds it, makes it the current cell and stores
+  // nothing; the user types the number meant into it, by its keys, and
+  // closes again. After three, the rest are typed at once. True when the
+  // window closed; a close refused for something else ends the trying.
+  bool CloseTypingWhatIsMeant(SheetWidget* grid, const Close& close, Outcome& out) {
+    for (;;) {
+      const DataSet held = *ds;
+      const std::size_t told = ui.boxes().size();
+      if (close()) return true;
+      const auto boxes = ui.boxes();
+      if (boxes.size() != told + 1 || !IsPasteRefusal(boxes.back().text)) return false;
+      EXPECT_EQ(boxes.back().title, "入力エラー");
+      EXPECT_TRUE(*ds == held) << "a refused close stored something";
+      const Sheet& sheet = grid->sheet();
+      const CellPos at = grid->activeCell();
+      SCOPED_TRACE("named " + std::to_string(at.col) + "," + std::to_string(at.row));
+      EXPECT_TRUE(sheet.holdsUnreadPaste(at.col, at.row));
+      EXPECT_EQ(sheet.text(at.col, at.row), FieldText(Field::Text));
+      EXPECT_TRUE(boxes.back().text.find("（1,234.5）") != std::string::npos) << boxes.back().text;
+      QWidget* focus = QApplication::focusWidget();
+      EXPECT_TRUE(focus == grid || grid->isAncestorOf(focus));
+      if (++out.refusals == 1) {
+        testing::TypeIntoCell(grid, at.col, at.row, kMeant);
+      } else if (out.refusals < 3) {
+        grid->model()->setData(grid->model()->index(at.row - 1, at.col - 1), kMeant);
+      } else {
+        for (int r = 1; r <= sheet.rowCount(); ++r)
+          for (int c = 1; c <= sheet.columnCount(); ++c)
+            if (sheet.holdsUnreadPaste(c, r))
+              grid->model()->setData(grid->model()->index(r - 1, c - 1), kMeant);
+      }
+      if (out.refusals > 4) {
+        ADD_FAILURE() << "still refused after every text was typed over";
+        return false;
+      }
+    }
+  }
+
+  // One way of filling: the project opened, each count of the window one
+  // more (and at least 2), so that every grid shows rows it held and a new
+  // one, fill run on the grid, then the close.
   Outcome Run(const DataSet& project, const Opener& open,
               const std::function<void(SheetWidget*)>& fill) {
     OpenProject(project);
     Outcome out;
-    out.closed = open([&](SheetWidget* grid) {
+    open([&](SheetWidget* grid, const Close& close) {
       ASSERT_NE(grid, nullptr);
       for (QWidget* w = grid; w != nullptr; w = w->parentWidget()) {
         if (auto* input = qobject_cast<InputWindow*>(w)) {
           for (CountBox* count : input->findChildren<CountBox*>())
-            if (count->isEnabled() && count->text().toInt() < 2) TypeCount(count, "2");
+            if (count->isEnabled())
+              TypeCount(count, std::to_string(std::max(count->text().toInt() + 1, 2)).c_str());
           break;
         }
       }
@@ -353,9 +422,9 @@ class EveryInputGridTest : public EnteredNumbersTest {
       for (int r = 1; r <= sheet.rowCount(); ++r)
         for (int c = 1; c <= sheet.columnCount(); ++c)
           out.took[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] =
-              !sheet.takesEntries(c, r)   ? 0
-              : IsNumberCell(sheet, c, r) ? 2
-                                          : 1;
+              !sheet.takesEntries(c, r)  ? 0
+              : ReadsNumber(sheet, c, r) ? 2
+                                         : 1;
       out.first = FirstEntryCell(sheet);
       if (!out.first) return;
       out.shownRows = ShownRowsFrom(sheet, out.first->row);
@@ -363,11 +432,12 @@ class EveryInputGridTest : public EnteredNumbersTest {
       ui.events.clear();
       fill(grid);
       out.after = ShownTexts(grid->sheet());
+      out.closed = CloseTypingWhatIsMeant(grid, close, out);
     });
     out.messages = Messages();
     out.stored = *ds;
     if (out.closed && out.first)
-      open([&](SheetWidget* grid) {
+      open([&](SheetWidget* grid, const Close&) {
         ShowTabOf(grid);
         out.reopened = ShownTexts(grid->sheet());
       });
@@ -375,8 +445,9 @@ class EveryInputGridTest : public EnteredNumbersTest {
   }
 
   // The block pasted at the first number cell. Half-width, the fields that
-  // land in number cells are given as half-width numbers and "x" for the
-  // text: what that gives is what the block must give.
+  // land in number cells are given as half-width numbers: what that gives
+  // is what the block must give. (A plain cell keeps a full-width number as
+  // it is written, and reads it as its number.)
   void PasteBlock(SheetWidget* grid, bool halfWidth) {
     const Sheet& sheet = grid->sheet();
     const CellPos at = *FirstEntryCell(sheet);
@@ -386,73 +457,57 @@ class EveryInputGridTest : public EnteredNumbersTest {
       const Field f = FieldAt(i, j);
       const auto ui = static_cast<std::size_t>(i);
       const auto uj = static_cast<std::size_t>(j);
-      if (!halfWidth || ui >= rows.size() || uj >= cols.size() ||
-          !IsNumberCell(sheet, cols[uj], rows[ui]))
-        return FieldText(f);
-      return f == Field::FullWidth ? "2" : f == Field::Text ? "x" : FieldText(f);
+      if (halfWidth && f == Field::FullWidth && ui < rows.size() && uj < cols.size() &&
+          IsNumberCell(sheet, cols[uj], rows[ui]))
+        return "2";
+      return FieldText(f);
     };
     testing::PasteAtCell(*window, grid, at.col, at.row, BlockText(field));
   }
 
-  // The block and its half-width twin compared in one grid: the cells show
-  // the same but for the number cells given a text, which show it as
-  // pasted; the window says the same and stores the same; and what it
-  // stored for such a cell is what it held before.
+  // The block and its half-width twin in one grid: the cells show the same,
+  // the texts in cells read as numbers as pasted; the close is refused for
+  // each such text, storing nothing, until it is typed over; then the
+  // window says, stores and shows again the same.
   void Compare(const std::string& name, const DataSet& project, const Opener& open) {
     SCOPED_TRACE(name);
     const Outcome pasted = Run(project, open, [this](SheetWidget* g) { PasteBlock(g, false); });
-    const Outcome readable = Run(project, open, [this](SheetWidget* g) { PasteBlock(g, true); });
+    const Outcome twin = Run(project, open, [this](SheetWidget* g) { PasteBlock(g, true); });
     ASSERT_TRUE(pasted.first.has_value()) << "no cell takes an entry";
-    ASSERT_EQ(pasted.before, readable.before);
+    ASSERT_EQ(pasted.before, twin.before);
     ASSERT_LT(pasted.shownRows.size(), static_cast<std::size_t>(kBlockRows));
     ASSERT_LT(pasted.shownCols.size(), static_cast<std::size_t>(kBlockColumns));
+    EXPECT_EQ(pasted.after, twin.after);
     const auto indexOf = [](const std::vector<int>& shown, int n) {
       const auto at = std::find(shown.begin(), shown.end(), n);
       return at == shown.end() ? -1 : static_cast<int>(at - shown.begin());
     };
+    // The texts that stand as pasted where a number is read; a window's
+    // rule may replace one from a cell beside it (a mirrored outstand).
     int textsShown = 0;
     for (std::size_t ri = 0; ri < pasted.before.size(); ++ri) {
       for (std::size_t ci = 0; ci < pasted.before[ri].size(); ++ci) {
-        const int r = static_cast<int>(ri) + 1;
-        const int c = static_cast<int>(ci) + 1;
-        SCOPED_TRACE("cell " + std::to_string(c) + "," + std::to_string(r));
-        const int i = indexOf(pasted.shownRows, r);
-        const int j = indexOf(pasted.shownCols, c);
-        const std::string& shown = pasted.after[ri][ci];
-        if (pasted.took[ri][ci] == 0) {
-          // Headings and locked cells keep what they showed; cells the window
-          // computes show what they show after the half-width twin.
-          EXPECT_TRUE(shown == pasted.before[ri][ci] || shown == readable.after[ri][ci]) << shown;
-        } else if (i < 0 || j < 0) {
-          EXPECT_EQ(shown, pasted.before[ri][ci]) << "a cell the block does not reach";
-        } else if (FieldAt(i, j) == Field::Text && readable.after[ri][ci] == "x") {
-          EXPECT_EQ(shown, "12,5");  // a number cell shows the text as pasted
+        const int i = indexOf(pasted.shownRows, static_cast<int>(ri) + 1);
+        const int j = indexOf(pasted.shownCols, static_cast<int>(ci) + 1);
+        if (i >= 0 && j >= 0 && FieldAt(i, j) == Field::Text && pasted.took[ri][ci] == 2 &&
+            pasted.after[ri][ci] == FieldText(Field::Text))
           ++textsShown;
-          // The close left the stored value, which the window shows again;
-          // a block's group is the one field that a cell without a number
-          // gives a value of its own (1). A cell that showed nothing may
-          // stand for a value the window does not show.
-          if (ri < pasted.reopened.size() && !pasted.before[ri][ci].empty()) {
-            const bool group = name.starts_with("frmInBlock") && c == BlockColGroup;
-            EXPECT_EQ(pasted.reopened[ri][ci], group ? "1" : pasted.before[ri][ci]);
-          }
-        } else {
-          EXPECT_EQ(shown, readable.after[ri][ci]);
-          if (FieldAt(i, j) == Field::Text && shown == "12,5") ++textsShown;
-        }
       }
     }
     EXPECT_GT(textsShown, 0);
-    EXPECT_EQ(pasted.closed, readable.closed);
-    EXPECT_EQ(pasted.messages, readable.messages);
-    EXPECT_TRUE(pasted.stored == readable.stored);
+    EXPECT_GT(pasted.refusals, 0);
+    EXPECT_EQ(pasted.refusals, twin.refusals);
+    EXPECT_EQ(pasted.closed, twin.closed);
+    EXPECT_EQ(pasted.messages, twin.messages);
+    EXPECT_TRUE(pasted.stored == twin.stored);
+    EXPECT_EQ(pasted.reopened, twin.reopened);
   }
 };
 
 // Every grid of every input window that the tree opens, on the sample
 // (plate girder, web panels built) and on the sample as a box girder, and
 // the manual step table and the step input assist.
-TEST_F(EveryInputGridTest, TakesTheSameBlockAsItStands) {
+TEST_F(EveryInputGridTest, RefusesToStoreAPastedTextUntilItIsTypedOver) {
   DataSet plate = girvane::testing::WebCheckedSample();
   plate.StepAutoMode = 0;
   plate.InputStatus[3] = 4;  // the stage open to input
@@ -502,6 +557,166 @@ TEST_F(EveryInputGridTest, TakesTheSameBlockAsItStands) {
       "frmInWebCond2 grid 2", "frmInWebCond2 grid 3", "frmInWebCond2 grid 4",
       "frmInWebCond2 grid 5"};
   EXPECT_EQ(compared, expected);
+}
+
+// The tree node that opens the window `id`.
+int TreeNodeOf(const std::string& id) {
+  for (const TreeNodeDef& node : TreeNodes())
+    if (node.kind == TreeNodeKind::Item && ItemWindowOf(*node.item).windowId == id)
+      return node.index;
+  return -1;
+}
+
+// A new row filled from a spreadsheet: a counterweight whose weight has a
+// thousands separator, a step whose feed has a decimal comma. The close
+// names the cell and stores nothing; the window stays open with the cell
+// current; the number typed over the text is what the close stores.
+TEST_F(EveryInputGridTest, ANewRowsPastedTextIsNamedAndTheNumberTypedOverItIsStored) {
+  struct Case {
+    const char* what;
+    DataSet project;
+    Opener open;
+    const char* count;
+    CellPos at;  // where the row is pasted
+    const char* row;
+    CellPos text;  // the cell of the text
+    std::string message;
+    const char* typed;
+    std::function<void(const DataSet&)> stored;
+  };
+  DataSet steps = girvane::testing::MakeSampleProject();
+  steps.StepAutoMode = 0;
+  steps.StepInCount = 2;
+  steps.StepInData.assign(3, StepInRecord{});
+  steps.StepInData[1].Feed = 5;
+  const Case cases[] = {
+      {"counterweights, count 0 to 1",
+       girvane::testing::MakeSampleProject(),
+       TreeItem(TreeNodeOf("frmInWeight"), "frmInWeight", 0),
+       "1",
+       {NodeLoadColName, NodeLoadHeadingRows + 1},
+       "W-new\t1,234.5\t5",
+       {NodeLoadColValue, NodeLoadHeadingRows + 1},
+       "No=1の「ウェイト重量W[kN]」に数値として読めない値（1,234.5）が貼り付けられています。"
+       "数値を入力し直して下さい。",
+       "1234.5",
+       [](const DataSet& d) {
+         ASSERT_EQ(d.WeightCount, 1);
+         EXPECT_EQ(d.CounterWeights[0].Name, "W-new");
+         EXPECT_EQ(d.CounterWeights[0].Weight, 1234.5);
+         EXPECT_EQ(d.CounterWeights[0].NodeNo, 5);
+         EXPECT_EQ(d.InputStatus[8], 3);
+       }},
+      {"manual step table, count 2 to 3",
+       steps,
+       StepDialog(false),
+       "3",
+       {StepColFeed, StepTableHeadingRows + 3},
+       "12,5",
+       {StepColFeed, StepTableHeadingRows + 3},
+       "STEP=3の「送り量[ｍ]」に数値として読めない値（12,5）が貼り付けられています。"
+       "数値を入力し直して下さい。",
+       "12.5",
+       [](const DataSet& d) {
+         ASSERT_EQ(d.StepInCount, 3);
+         EXPECT_EQ(d.StepInData[1].Feed, 5);
+         EXPECT_EQ(d.StepInData[2].Feed, 12.5);
+       }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    OpenProject(k.project);
+    bool refused = false;
+    bool closed = false;
+    k.open([&](SheetWidget* grid, const Close& close) {
+      ASSERT_NE(grid, nullptr);
+      QWidget* input = grid->parentWidget();
+      while (qobject_cast<InputWindow*>(input) == nullptr) input = input->parentWidget();
+      TypeCount(input->findChild<CountBox*>(), k.count);
+      testing::PasteAtCell(*window, grid, k.at.col, k.at.row, QString::fromUtf8(k.row));
+      EXPECT_TRUE(grid->sheet().holdsUnreadPaste(k.text.col, k.text.row));
+      const DataSet held = *ds;
+      refused = !close();
+      ASSERT_TRUE(refused);
+      EXPECT_EQ(Messages(), std::vector<std::string>{k.message});
+      EXPECT_TRUE(*ds == held) << "a refused close stored something";
+      EXPECT_TRUE(grid->isVisible());
+      EXPECT_EQ(grid->activeCell(), k.text);
+      EXPECT_TRUE(grid->hasFocus());
+      testing::TypeIntoCell(grid, k.text.col, k.text.row, QString::fromUtf8(k.typed));
+      closed = close();
+    });
+    EXPECT_TRUE(refused);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(ui.boxes().size(), 1u);
+    k.stored(*ds);
+  }
+}
+
+// The panel count is a text cell with a rule of its own: a typed text is a
+// count (of 1), a pasted number runs the rule, but a pasted text stands as
+// pasted, runs no rule and holds the close up until it is typed over.
+TEST_F(EnteredNumbersTest, APanelCountRunsItsRuleOnTypedTextButNotOnAPastedOne) {
+  struct Case {
+    const char* what;
+    bool pasted;
+    const char* text;
+    const char* shown;
+    int panels;  // panels shown white in both grids; stored when the close stores
+    bool refused;
+  };
+  const Case cases[] = {
+      {"pasted text", true, "abc", "abc", 4, true},
+      {"typed text", false, "abc", "1", 1, false},
+      {"pasted number above nine", true, "12", "9", 9, false},
+      {"pasted full-width zero", true, "０", "1", 1, false},
+      {"typed number above nine", false, "12", "9", 9, false},
+  };
+  const int row = StiffHeadingRows + 1;  // member N1-N2, 4 panels, 10 m
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    OpenProject(girvane::testing::MakeSampleProject());
+    ASSERT_EQ(ds->StiffPanels[0].PanelCount, 4);
+    auto* w = OpenChild<StiffenersWindow>("mnuInStiff", "frmInStiff");
+    ASSERT_NE(w, nullptr);
+    SheetWidget* widths = w->widthsGrid();
+    if (k.pasted)
+      testing::PasteAtCell(*window, widths, Stiff1ColPanels, row, QString::fromUtf8(k.text));
+    else
+      testing::TypeIntoCell(widths, Stiff1ColPanels, row, QString::fromUtf8(k.text));
+    const Sheet& sheet = widths->sheet();
+    EXPECT_EQ(sheet.text(Stiff1ColPanels, row), k.shown);
+    for (int p = 1; p <= StiffMaxPanels; ++p) {
+      const Rgb colour = p <= k.panels ? RgbWhite : RgbGrey;
+      EXPECT_EQ(sheet.background(Stiff1ColFirstWidth + p - 1, row), colour) << p;
+      EXPECT_EQ(w->rowsGrid()->sheet().background(Stiff2ColFirstPanel + p - 1, row), colour) << p;
+    }
+    const StiffPanelRecord held = ds->StiffPanels[0];
+    ASSERT_EQ(!CloseChild("frmInStiff"), k.refused);
+    if (k.refused) {
+      EXPECT_EQ(Messages(),
+                std::vector<std::string>{"部材=1 N1-N2の「パネル数」に数値として読めない値"
+                                         "（abc）が貼り付けられています。数値を入力し直"
+                                         "して下さい。"});
+      EXPECT_EQ(ds->StiffPanels[0].PanelCount, held.PanelCount);
+      EXPECT_EQ(ds->StiffPanels[0].Widths, held.Widths);
+      EXPECT_EQ(widths->activeCell(), (CellPos{Stiff1ColPanels, row}));
+      // Typed over, the text is a count of 1 and the close stores it.
+      testing::TypeIntoCell(widths, Stiff1ColPanels, row, "abc");
+      EXPECT_EQ(sheet.text(Stiff1ColPanels, row), "1");
+      ASSERT_TRUE(CloseChild("frmInStiff"));
+      EXPECT_EQ(ds->StiffPanels[0].PanelCount, 1);
+    } else {
+      EXPECT_TRUE(ui.boxes().empty());
+      EXPECT_EQ(ds->StiffPanels[0].PanelCount, k.panels);
+    }
+    // The member's panels add up to its length.
+    double total = 0;
+    for (int p = 0; p < ds->StiffPanels[0].PanelCount; ++p)
+      total += ds->StiffPanels[0].Widths[static_cast<std::size_t>(p)];
+    EXPECT_NEAR(total, 10, 1e-9);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // An input window stores what was typed before any other window opens,
 // comes to the front or draws from the data set, whatever the focus went
 // through on the way (a menu opened and closed by the keyboard leaves it on
-// the menu bar); a store it refuses keeps it open and active, and opens
-// nothing else. Also: a typed entry whose window shows its grid again is
-// committed without Qt warning of an editor its view does not hold.
+// the menu bar); a store it refuses (a value it refuses, a pasted text it
+// cannot read) keeps it open and active, and opens nothing else. Also: a typed entry whose window
+// shows its grid again is committed without Qt warning of an editor its view does not hold.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -129,10 +129,10 @@ class InputWindowStoreFirstTest : public testing::MainWindowTest {
     gui::testing::ExpectSameDrawing(shown, figure->view()->canvas());
   }
 
-  int Refusals() const {
+  int Refusals(const std::string& text) const {
     int n = 0;
     for (const auto& box : ui.boxes())
-      if (box.text == "部材長に０以下が入力されています。") ++n;
+      if (box.text == text) ++n;
     return n;
   }
 };
@@ -189,6 +189,10 @@ TEST_F(InputWindowStoreFirstTest, TheFigureShowsTheEditWhicheverWayItIsReached) 
   }
 }
 
+// A store refused for a length below 0 or for a length pasted with a
+// decimal comma, whatever asks for it: the window stays open and active,
+// nothing else opens, nothing is saved; the pasted text, stored nothing of
+// the window, is the current cell.
 TEST_F(InputWindowStoreFirstTest, ARefusedStoreKeepsTheWindowOpenAndActiveAndOpensNothing) {
   struct Case {
     const char* what;
@@ -205,34 +209,69 @@ TEST_F(InputWindowStoreFirstTest, ARefusedStoreKeepsTheWindowOpenAndActiveAndOpe
          window->menuAction("mnuFilePrint")->trigger();
          QApplication::processEvents();
        }},
+      {"Save", false,
+       [this] {
+         window->menuAction("mnuFileSave")->trigger();
+         QApplication::processEvents();
+       }},
   };
-  for (const Case& k : cases) {
-    SCOPED_TRACE(k.what);
-    OpenSample();
-    if (k.figureOpen) OpenFigure();
-    auto* w = OpenChild<MembersWindow>("mnuInFrame", "frmInFrame");
-    ASSERT_NE(w, nullptr);
-    const double second = ds->Members[1].Length;
-    gui::testing::TypeIntoCell(w->grid(), FrameColLength, kFrameHeadingRows + 2, "-1");
-    ui.events.clear();
+  struct Entry {
+    const char* what;
+    bool pasted;
+    const char* text;
+    std::string refusal;
+  };
+  const Entry entries[] = {
+      {"typed -1", false, "-1", "部材長に０以下が入力されています。"},
+      {"pasted 12,5", true, "12,5",
+       "格点間番号=2の「格点間距離[m]」に数値として読めない値（12,5）が貼り付けられています。"
+       "数値を入力し直して下さい。"},
+  };
+  const int row = kFrameHeadingRows + 2;
+  for (const Entry& e : entries) {
+    for (const Case& k : cases) {
+      SCOPED_TRACE(std::string(e.what) + ", " + k.what);
+      OpenSample();
+      if (k.figureOpen) OpenFigure();
+      auto* w = OpenChild<MembersWindow>("mnuInFrame", "frmInFrame");
+      ASSERT_NE(w, nullptr);
+      const double second = ds->Members[1].Length;
+      if (e.pasted)
+        gui::testing::PasteAtCell(*window, w->grid(), FrameColLength, row, e.text);
+      else
+        gui::testing::TypeIntoCell(w->grid(), FrameColLength, row, e.text);
+      ui.events.clear();
+      const DataSet held = *ds;
+      const std::size_t fileCalls = files.calls.size();
 
-    k.go();
-    EXPECT_EQ(Refusals(), 1);
-    QMdiSubWindow* members = window->childWindow("frmInFrame");
-    ASSERT_NE(members, nullptr);
-    EXPECT_EQ(window->mdiArea()->activeSubWindow(), members);
-    EXPECT_TRUE(members->isAncestorOf(QApplication::focusWidget()));
-    EXPECT_EQ(app.InputFormOpen[1], 1);
-    EXPECT_EQ(Figure() != nullptr, k.figureOpen);
-    EXPECT_EQ(window->ownWindow("frmPrint"), nullptr);
+      k.go();
+      EXPECT_EQ(Refusals(e.refusal), 1);
+      QMdiSubWindow* members = window->childWindow("frmInFrame");
+      ASSERT_NE(members, nullptr);
+      EXPECT_EQ(window->mdiArea()->activeSubWindow(), members);
+      EXPECT_TRUE(members->isAncestorOf(QApplication::focusWidget()));
+      EXPECT_EQ(app.InputFormOpen[1], 1);
+      EXPECT_EQ(Figure() != nullptr, k.figureOpen);
+      EXPECT_EQ(window->ownWindow("frmPrint"), nullptr);
+      EXPECT_EQ(files.calls.size(), fileCalls);
+      if (e.pasted) {
+        // Nothing of the window stored (a click in the tree may expand its
+        // group, which the project keeps too).
+        EXPECT_TRUE(ds->Members == held.Members);
+        EXPECT_EQ(ds->MemberTotalLength, held.MemberTotalLength);
+        EXPECT_EQ(ds->InputStatus, held.InputStatus);
+        EXPECT_EQ(w->grid()->activeCell(), (CellPos{FrameColLength, row}));
+        EXPECT_TRUE(w->grid()->hasFocus());
+      }
 
-    // Mended, it stores and closes.
-    gui::testing::TypeIntoCell(w->grid(), FrameColLength, kFrameHeadingRows + 2,
-                               QString::number(second));
-    ASSERT_TRUE(CloseChild("frmInFrame"));
-    EXPECT_EQ(Refusals(), 1);
-    if (QMdiSubWindow* figure = window->childWindow("frmOutFigModel")) figure->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      // Mended, it stores and closes.
+      gui::testing::TypeIntoCell(w->grid(), FrameColLength, row, QString::number(second));
+      ASSERT_TRUE(CloseChild("frmInFrame"));
+      EXPECT_EQ(Refusals(e.refusal), 1);
+      EXPECT_EQ(ds->Members[1].Length, second);
+      if (QMdiSubWindow* figure = window->childWindow("frmOutFigModel")) figure->close();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
   }
 }
 

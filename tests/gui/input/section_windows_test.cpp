@@ -199,11 +199,22 @@ TEST_F(SectionWindowsTest, GeneralWindowTypedAndPastedConstantsGoIntoBothStates)
   Paste(w->grid(), OGColAs, first, "150\t75\t-\t\t30\r\n");
   EXPECT_TRUE(
       girvane::gui::testing::SavePicture(*window->childWindow("frmInSectOG"), "frmInSectOG"));
+  // The spreadsheet's dash is no number: the close names it and stores
+  // nothing until a number is typed over it.
+  const DataSet held = *ds;
+  ASSERT_FALSE(CloseChild("frmInSectOG"));
+  ASSERT_EQ(ui.boxes().size(), 1u);
+  EXPECT_EQ(ui.boxes()[0].text,
+            "断面=径間部1 主桁の「中立軸かYfl[cm]」に数値として読めない値（-）が貼り付けられて"
+            "います。数値を入力し直して下さい。");
+  EXPECT_TRUE(*ds == held);
+  Type(w->grid(), OGColYfu + 1, first, "40");  // Yfl
   ASSERT_TRUE(CloseChild("frmInSectOG"));
   const SectCheckRecord& r = ds->SectCheckData(0, 0);
   EXPECT_DOUBLE_EQ(r.I, 0.12345678);
   EXPECT_DOUBLE_EQ(r.As, 0.015);
   EXPECT_DOUBLE_EQ(r.Yfu, 0.75);
+  EXPECT_DOUBLE_EQ(r.Yfl, 0.40);
   EXPECT_DOUBLE_EQ(r.Ywl, 0.30);
   EXPECT_EQ(r.Ywu, 0.0);
   EXPECT_EQ(ds->SectCheckData(1, 0), r);
@@ -338,6 +349,36 @@ TEST_F(SectionWindowsTest, PlaceholderWindowsFromTheTree) {
   EXPECT_EQ(ds->SectInputStatus[7], 4);
   EXPECT_EQ(app.SectInputFormOpen[7], 0);
   EXPECT_TRUE(*ds == before);
+}
+
+// "補強後" stores the state shown before it shows the other: a pasted text
+// that the store cannot read holds it back as it holds the close back.
+TEST_F(SectionWindowsTest, APastedTextHoldsThePlateGirdersOtherStateBack) {
+  OpenProject(Sample(1.0));
+  auto* w = OpenChild<PlateGirderWindow>("mnuInSectIG", "frmInSectIG");
+  ASSERT_NE(w, nullptr);
+  const int r = SectRowR(0);
+  Paste(w->grid(), IGColBfu, r, "1,234.5");
+  const DataSet held = *ds;
+  w->stateOptions()->button(1)->click();
+  EXPECT_EQ(w->shownState(), 0);
+  EXPECT_TRUE(w->stateOptions()->button(0)->isChecked());
+  EXPECT_EQ(app.SectState, 0);
+  EXPECT_TRUE(*ds == held);
+  EXPECT_EQ(w->grid()->sheet().text(IGColBfu, r), "1,234.5");
+  EXPECT_EQ(w->grid()->activeCell(), (CellPos{IGColBfu, r}));
+  ASSERT_EQ(ui.boxes().size(), 1u);
+  EXPECT_EQ(ui.boxes()[0].text,
+            "断面=径間部1 主桁 Rの「U-Bfu[mm]」に数値として読めない値（1,234.5）が貼り付けられて"
+            "います。数値を入力し直して下さい。");
+  EXPECT_EQ(ui.boxes()[0].title, "入力エラー");
+
+  Type(w->grid(), IGColBfu, r, "420");
+  w->stateOptions()->button(1)->click();
+  EXPECT_EQ(w->shownState(), 1);
+  EXPECT_EQ(ds->SectCheckData(0, 1).Bfu, 0.42);
+  ASSERT_TRUE(CloseChild("frmInSectIG"));
+  EXPECT_EQ(ui.boxes().size(), 1u);
 }
 
 }  // namespace

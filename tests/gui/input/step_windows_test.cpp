@@ -498,5 +498,49 @@ TEST_F(StepWindowsTest, TheSampleInManualModeKeepsItsTableStepsAndForces) {
               static_cast<const LaunchResults&>(expected));
 }
 
+// The step input assist starts from what the table shows, which it stores
+// first: a feed pasted with a decimal comma holds it back, as it holds the
+// close back, until the feed is typed over.
+TEST_F(StepWindowsTest, APastedFeedHoldsTheAssistBack) {
+  DataSet project = LaunchProject();
+  project.StepInCount = 2;
+  project.StepInData.resize(3);
+  project.StepInData[1].MoveList = "A2";
+  OpenProject(project);
+  StepControlWindow* w = Open();
+  const std::string refusal =
+      "STEP=2の「送り量[ｍ]」に数値として読めない値（12,5）が貼り付けられています。"
+      "数値を入力し直して下さい。";
+  onTable = [&](StepTableWindow& t, QDialog& table) {
+    gui::testing::PasteAtCell(*window, t.grid(), StepColFeed, kFirstRow + 1, "12,5");
+    const DataSet held = *ds;
+    RightClick(t.grid(), StepColMoveList, kFirstRow, "mnuEditStepManu");
+    EXPECT_EQ(dialogs, QStringList{"frmInStepManual"});
+    EXPECT_EQ(app.StepAssistFlag, 0);
+    ASSERT_EQ(ui.boxes().size(), 1u);
+    EXPECT_EQ(ui.boxes()[0].text, refusal);
+    EXPECT_EQ(ui.boxes()[0].title, "入力エラー");
+    EXPECT_TRUE(*ds == held);
+    EXPECT_EQ(t.grid()->activeCell(), (CellPos{StepColFeed, kFirstRow + 1}));
+    EXPECT_EQ(t.grid()->sheet().text(StepColFeed, kFirstRow + 1), "12,5");
+    table.reject();
+    EXPECT_TRUE(table.isVisible());
+    EXPECT_EQ(ui.boxes().size(), 2u);
+
+    TypeCell(t.grid(), StepColFeed, kFirstRow + 1, "12.5");
+    onAssist = [&](StepAssistWindow& a, QDialog&) {
+      EXPECT_EQ(Shown(a.grid()->sheet()), (std::vector<std::string>{"00", "01"}));
+    };
+    RightClick(t.grid(), StepColMoveList, kFirstRow, "mnuEditStepManu");
+    EXPECT_EQ(ds->StepInData[1].Feed, 12.5);
+  };
+  QTest::mouseClick(w->setButton(), Qt::LeftButton);
+  EXPECT_EQ(dialogs, (QStringList{"frmInStepManual", "frmInStepManual2"}));
+  EXPECT_EQ(ui.boxes().size(), 2u);
+  EXPECT_EQ(ds->StepInData[1].Feed, 12.5);
+  EXPECT_EQ(ds->StepInData[1].MoveList, "A2");
+  ASSERT_TRUE(Close());
+}
+
 }  // namespace
 }  // namespace girvane::gui

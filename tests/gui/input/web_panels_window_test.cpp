@@ -350,5 +350,33 @@ TEST_F(WebPanelsWindowTest, CalculateOnTheSampleShowsTheWindowAgainWithTheCheckA
   EXPECT_EQ(app.WebInputFormOpen[1], 1);
 }
 
+// The other web is shown after the one shown is stored: a pasted text the
+// store cannot read holds it back, as it holds the close back.
+TEST_F(WebPanelsWindowTest, APastedTextHoldsTheOtherWebBack) {
+  OpenProject(BoxWithTable(2));
+  WebPanelsWindow* w = Open();
+  ASSERT_NE(w, nullptr);
+  gui::testing::PasteAtCell(*window, w->grid(0), 11, 4, "1,234.5");
+  const DataSet held = *ds;
+  QTest::mouseClick(w->webChoice()->button(1), Qt::LeftButton, {}, QPoint(8, 8));
+  EXPECT_EQ(w->shownWeb(), 0);
+  EXPECT_TRUE(w->webChoice()->button(0)->isChecked());
+  EXPECT_TRUE(*ds == held);
+  EXPECT_EQ(w->grid(0)->sheet().text(11, 4), "1,234.5");
+  EXPECT_EQ(w->grid(0)->activeCell(), (CellPos{11, 4}));
+  ASSERT_EQ(ui.boxes().size(), 1u);
+  EXPECT_TRUE(ui.boxes()[0].text.starts_with("No=1の「"));
+  EXPECT_TRUE(ui.boxes()[0].text.ends_with(
+      "」に数値として読めない値（1,234.5）が貼り付けられています。数値を入力し直して下さい。"));
+  EXPECT_EQ(ui.boxes()[0].title, "入力エラー");
+
+  TypeCell(w->grid(0), 11, 4, "2100");
+  QTest::mouseClick(w->webChoice()->button(1), Qt::LeftButton, {}, QPoint(8, 8));
+  EXPECT_EQ(w->shownWeb(), 1);
+  EXPECT_EQ(ds->WebPanels(0, 0).Upper.WebHeight, 2.1);
+  ASSERT_TRUE(Close());
+  EXPECT_EQ(ui.boxes().size(), 1u);
+}
+
 }  // namespace
 }  // namespace girvane::gui

@@ -47,4 +47,37 @@ double ColumnSum(const Sheet& sheet, int col, int firstRow, int rows) {
   return sum;
 }
 
+namespace {
+
+std::string HeadingRowTexts(const Sheet& sheet, int col) {
+  std::string heading;
+  for (int row = 1; row <= sheet.frozenRows(); ++row) heading += sheet.text(col, row);
+  return heading;
+}
+
+}  // namespace
+
+std::string ColumnHeadingText(const Sheet& sheet, int col) {
+  const std::string heading = HeadingRowTexts(sheet, col);
+  return heading.empty() ? std::to_string(col) + "列目" : heading;
+}
+
+std::string RowHeadingText(const Sheet& sheet, int row) {
+  const int firstRecordRow = sheet.frozenRows() + 1;
+  int lead = row;
+  while (lead > firstRecordRow && sheet.text(1, lead).empty()) --lead;
+  std::string name;
+  for (int col = 1; col <= sheet.columnCount() && !sheet.takesEntries(col, row); ++col) {
+    if (sheet.columnHidden(col)) continue;
+    std::string text = sheet.text(col, row);
+    if (text.empty()) text = sheet.text(col, lead);
+    if (text.empty()) continue;
+    if (!name.empty()) name += ' ';
+    name += text;
+  }
+  const std::string heading = HeadingRowTexts(sheet, 1);
+  if (name.empty() || heading.empty()) return std::to_string(row - sheet.frozenRows()) + "行目";
+  return heading + "=" + name;
+}
+
 }  // namespace girvane

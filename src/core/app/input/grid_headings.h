@@ -2,6 +2,7 @@
 // What the grids of the input windows share: grey heading rows over their
 // columns, a grey number column, and the running total of a column.
 #include <span>
+#include <string>
 
 #include "draw/rgb.h"
 #include "draw/sheet.h"
@@ -37,5 +38,19 @@ void SetRowNumberCell(Sheet& sheet, int col, int row, int number);
 // The numbers of `col` in `rows` rows from `firstRow`, cells without a
 // number skipped; rows the sheet does not have count as empty.
 double ColumnSum(const Sheet& sheet, int col, int firstRow, int rows);
+
+// A column as the grid names it: the texts of its heading rows (the rows
+// that stay in view), top to bottom, run together ("格点間距離[m]"); a
+// column without heading text is named by its place ("5列目").
+std::string ColumnHeadingText(const Sheet& sheet, int col);
+
+// A record row as the grid names it: the leading cells that take no entry
+// (number, name), led by column 1's heading ("No=1", "部材=2 N2-N3"). A row
+// whose number cell is empty continues the row above that has one (a
+// member's lower row, a section's R end) and shows that row's texts where
+// its own cells are empty ("部材=2 N2-N3 下側段数"). A row without such
+// texts, or under a column 1 without a heading, is named by its place among
+// the record rows ("3行目").
+std::string RowHeadingText(const Sheet& sheet, int row);
 
 }  // namespace girvane

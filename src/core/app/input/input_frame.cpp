@@ -1,6 +1,8 @@
 #include "app/input/input_frame.h"
 
 #include "app/command_states.h"
+#include "app/input/grid_headings.h"
+#include "ui/ui.h"
 
 namespace girvane {
 
@@ -138,6 +140,32 @@ void ConfirmInputWindow(ShellContext& ctx, const InputWindowDef& def) {
 void CountChanged(ShellContext& ctx) {
   SetMenuOut(ctx.ds, ctx.shell.commands);
   ctx.host.refreshTreeAndMenus();
+}
+
+std::optional<UnreadPaste> FindUnreadPaste(std::span<const Sheet* const> sheets) {
+  for (std::size_t i = 0; i < sheets.size(); ++i) {
+    const Sheet& sheet = *sheets[i];
+    for (int row = 1; row <= sheet.rowCount(); ++row) {
+      if (sheet.rowHidden(row)) continue;
+      for (int col = 1; col <= sheet.columnCount(); ++col)
+        if (!sheet.columnHidden(col) && sheet.takesEntries(col, row) &&
+            sheet.holdsUnreadPaste(col, row))
+          return UnreadPaste{i, {col, row}};
+    }
+  }
+  return std::nullopt;
+}
+
+std::string UnreadPasteMessage(const Sheet& sheet, CellPos cell) {
+  return RowHeadingText(sheet, cell.row) + "の「" + ColumnHeadingText(sheet, cell.col) +
+         "」に数値として読めない値（" + sheet.text(cell.col, cell.row) +
+         "）が貼り付けられています。数値を入力し直して下さい。";
+}
+
+std::optional<UnreadPaste> RefuseUnreadPaste(std::span<const Sheet* const> sheets, Ui& ui) {
+  const std::optional<UnreadPaste> at = FindUnreadPaste(sheets);
+  if (at) ui.message(UnreadPasteMessage(*sheets[at->sheet], at->cell), "入力エラー", Icon::Error);
+  return at;
 }
 
 }  // namespace girvane

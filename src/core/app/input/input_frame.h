@@ -4,11 +4,16 @@
 // confirms and refreshes, how the window is laid out) and the confirmation
 // that a successful store ends with. The windows themselves only read, lay
 // out and store; the frame in gui/input runs these rules.
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/item_windows.h"
 #include "app/shell_context.h"
+#include "draw/sheet.h"
 #include "model/dataset.h"
 
 namespace girvane {
@@ -43,6 +48,27 @@ const InputWindowDef* FindInputWindowDef(std::string_view windowId);
 // where the table says so and the Results commands and the tree pictures
 // follow what is available.
 void ConfirmInputWindow(ShellContext& ctx, const InputWindowDef& def);
+
+// A cell a store would read other than it shows: a paste put a text there
+// that the store cannot read as a number (Sheet::holdsUnreadPaste), in a
+// shown row and column, in a cell the user can retype.
+struct UnreadPaste {
+  std::size_t sheet = 0;  // index among the sheets searched
+  CellPos cell;
+};
+
+// The first such cell, sheet by sheet, row by row, left to right; nullopt
+// when every grid shows what its store takes.
+std::optional<UnreadPaste> FindUnreadPaste(std::span<const Sheet* const> sheets);
+
+// "No=1の「ウェイト重量W[kN]」に数値として読めない値（1,234.5）が貼り付けられています。…"
+std::string UnreadPasteMessage(const Sheet& sheet, CellPos cell);
+
+// Before anything stores a window: the first such cell is told (title
+// "入力エラー", error icon) and returned, and the store is to be refused,
+// so that nothing is kept other than what the cells show; nullopt when the
+// window may store.
+std::optional<UnreadPaste> RefuseUnreadPaste(std::span<const Sheet* const> sheets, Ui& ui);
 
 // A count box changed a count of the project: results made for the old
 // count can no longer be saved, and the tree and the Results menu show them

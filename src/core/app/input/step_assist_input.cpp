@@ -73,9 +73,11 @@ std::string SetSpreadAssist(const DataSet& ds, Byte kind, Sheet& sheet) {
     sheet.setBackground(numbers, RgbGrey);
     sheet.setAlignment(numbers, HAlign::Center);
     sheet.setBackground(Block(2, GridRow(0), 2, GridRow(rows - 1)), RgbGrey);
-    if (items > 0)
-      sheet.setAlignment(Block(GridColumn(1), GridRow(0), GridColumn(items), GridRow(rows - 1)),
-                         HAlign::Center);
+    if (items > 0) {
+      const Block states(GridColumn(1), GridRow(0), GridColumn(items), GridRow(rows - 1));
+      sheet.setFormat(states, NumberEntryCell());  // plain cells, read back as numbers
+      sheet.setAlignment(states, HAlign::Center);
+    }
   }
   for (int i = 0; i < rows; ++i) sheet.setText(1, GridRow(i), std::to_string(i + 1));
   for (int j = 1; j <= items; ++j) {

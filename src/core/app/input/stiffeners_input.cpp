@@ -188,6 +188,9 @@ void SetSpreadInStiff(const DataSet& ds, Sheet& widths, Sheet& rows) {
 
     const int wr = WidthRow(k);
     widths.setFormat(Block(1, wr, Stiff1ColumnCount, wr), EditCell());
+    // The panel count is a text cell read as a number: a typed text is for
+    // the cell-change rule to read, a pasted one stands as pasted.
+    widths.setFormat(Block(Stiff1ColPanels, wr), NumberEntryCell());
     widths.setFormat(Block(Stiff1ColMember, wr, Stiff1ColNodes, wr), StaticCell());
     widths.setFormat(Block(Stiff1ColLength, wr, Stiff1ColTotal, wr), StaticCell());
     widths.setBackground(Block(1, wr, Stiff1ColumnCount, wr), RgbWhite);
