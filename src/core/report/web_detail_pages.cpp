@@ -9,6 +9,7 @@
 #include "model/number_format.h"
 #include "model/report_settings.h"
 #include "model/webs_apart.h"
+#include "report/line_wrap.h"
 #include "report/web_detail_rows.h"
 #include "report/web_panel_sketch.h"
 #include "web/web_results_current.h"
@@ -151,7 +152,16 @@ void PrintTablePage(PageDocument& doc, const DataSet& ds, WebDetailTable table, 
   doc.printLine(std::string(upper ? "腹板パネル座屈（上側" : "腹板パネル座屈（下側") +
                 CheckedWebName(ds, state, web) + "－パネル：" +
                 (upper ? panel.Upper.Label : panel.Lower.Label) + "）");
-  if (!content.note.empty()) doc.printLine(content.note);
+  if (!content.note.empty()) {
+    // Within the margins, however many sub-panels it names: further lines
+    // stand under its text, after the mark.
+    const std::string_view mark = kDastNoteMark;
+    const std::string_view note = content.note;
+    const bool marked = note.starts_with(mark);
+    for (const std::string& line :
+         WrapFreeText(doc, marked ? mark : "", note.substr(marked ? mark.size() : 0)))
+      doc.printLine(line);
+  }
   const double w = doc.pageWidth();
   const double h = doc.pageHeight();
   const double xi = 0.15 * w, yi = 0.33 * h, xj = 0.85 * w, yj = 0.15 * h;
@@ -178,10 +188,13 @@ void PrintTablePage(PageDocument& doc, const DataSet& ds, WebDetailTable table, 
   for (int c = 2; c <= 4; ++c) t.setColumnWidth(c, "3cm");
   t.setRowHeights("0.45cm");
   t.ruling = TableRuling::Grid;
-  t.cell(1, 1) = {content.heading, RgbBlack, TextAlign::Center};
+  // A label longer than its column (the R row's, naming every rule its
+  // values used) takes further lines in its row; the values never break.
+  t.cell(1, 1) = {content.heading, RgbBlack, TextAlign::Center, true};
   for (int c = 0; c < 3; ++c) t.cell(1, c + 2) = {kPanelHeads[c], RgbBlack, TextAlign::Center};
   for (int r = 2; r <= rows; ++r) {
-    t.cell(r, 1) = {content.labels[static_cast<std::size_t>(r - 2)], RgbBlack, TextAlign::Left};
+    t.cell(r, 1) = {content.labels[static_cast<std::size_t>(r - 2)], RgbBlack, TextAlign::Left,
+                    true};
     for (int c = 2; c <= 4; ++c) t.cell(r, c).align = TextAlign::Right;
   }
   const int last = SubPanelLast(ds, table, state, web, row);

@@ -53,7 +53,9 @@ String ParamRLabel(bool formula, bool held, bool shearOnly);
 // mark of its record.
 bool DastCheckedWithoutTension(const WebLowerDetailRecord& r);
 // The page's line saying so for the sub-panels marked (0 to 2), in
-// Japanese as the rest of the page; empty when none is marked.
+// Japanese as the rest of the page; empty when none is marked. It begins
+// with kDastNoteMark.
+inline constexpr const char* kDastNoteMark = "　※";
 String DastWithoutTensionLine(const std::vector<int>& subPanels);
 
 std::vector<std::string> GuideColumn(const WebGuideSubRecord& r, std::string_view stressFormat,

@@ -33,12 +33,12 @@ TEST(SampleReport, WholeReportIsUnchanged) {
                 japanese.rtf.c_str(), english.pages, english.document.c_str(), english.rtf.c_str());
   }
   EXPECT_EQ(japanese.pages, 841);
-  EXPECT_EQ(japanese.document, "5828f2dfb7a462da");
-  EXPECT_EQ(japanese.rtf, "53857ae6d5c0901d");
+  EXPECT_EQ(japanese.document, "ca2194919a3d01b3");
+  EXPECT_EQ(japanese.rtf, "7ce57e81331be573");
   EXPECT_EQ(english.pages, 841);
   // The detail pages' R row label is Japanese in the English report too.
-  EXPECT_EQ(english.document, "05ede2c178a09d35");
-  EXPECT_EQ(english.rtf, "ac5a8420533ade2f");
+  EXPECT_EQ(english.document, "c922cbd893c45c5c");
+  EXPECT_EQ(english.rtf, "f624715d7c270b31");
 }
 
 }  // namespace

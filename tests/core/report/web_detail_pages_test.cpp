@@ -337,7 +337,7 @@ TEST(WebDetailPages, DastAndGuidelinePagesKeepTheFrame) {
   EXPECT_EQ(cells.front().text, "項目(鋼道路橋施工便覧)");
   EXPECT_EQ(Doc::at(cells, 34, 2).text, "NG");
   EXPECT_EQ(Doc::at(cells, 1, 2).colour, RgbRed);
-  EXPECT_NEAR(guide.doc.tableColumns()[0][0], 6.7 * TwipsPerCm, 1e-6);
+  EXPECT_NEAR(guide.doc.tables()[0].columnWidths[0], 6.7 * TwipsPerCm, 1e-6);
 }
 
 // The R row's label names the rules of the values it shows: 0.90 - 0.10ψ,

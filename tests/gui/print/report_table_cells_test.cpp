@@ -1,0 +1,176 @@
+// The tables of the report as our fonts set them: every label, heading and
+// value of the web detail tables stands within its cell, clear of the
+// column and row rules, for every label the tables can print.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/report/web_detail_fixture.h"
+#include "gui/print/page_picture.h"
+#include "gui/print/text_boxes.h"
+#include "platform/qt_text_metrics.h"
+#include "report/web_detail_pages.h"
+#include "report/web_detail_rows.h"
+
+namespace girvane::gui {
+namespace {
+
+using girvane::testing::DetailSet;
+using girvane::testing::LowerSub;
+using girvane::testing::UpperSub;
+
+std::string Joined(const std::vector<std::string>& faults) {
+  std::string out;
+  for (const std::string& fault : faults) out += "\n  " + fault;
+  return out;
+}
+
+// The faults of a page against its own rules and cells, and its texts over
+// each other or past the paper or the right margin.
+std::vector<std::string> PageFaults(const PageDocument& doc, int page) {
+  const auto boxes = testing::PageTextBoxes(doc, page);
+  std::vector<std::string> faults = testing::LayoutFaults(boxes);
+  for (std::string& f : testing::MarkFaults(boxes, testing::PageMarks(doc, page)))
+    faults.push_back(std::move(f));
+  for (std::string& f : testing::CellFaults(doc, page)) faults.push_back(std::move(f));
+  for (std::string& f : testing::MarginFaults(doc, page)) faults.push_back(std::move(f));
+  return faults;
+}
+
+// A checked sub-panel by the highway-bridge code whose ψ and R give one of
+// the R row's rules, with values as wide as a real web gives them.
+struct Rule {
+  const char* name;
+  double psi, eta, r;
+};
+constexpr Rule kFormula{"0.90-0.10ψ", 0.5, 0.1, 0.85};
+constexpr Rule kHeld{"ψ<-1", -3.0, -0.2, 1.0};
+constexpr Rule kShear{"shear alone", 0.0, 0.0, 1.0};
+
+template <typename Record>
+void FillSpec(Record& r, const Rule& rule) {
+  r.Computed = 1;
+  r.OK = 1;
+  r.A = 12.345;
+  r.B = 2.4567;
+  r.T = 0.025;
+  r.Alpha = 5.025;
+  r.Psi = rule.psi, r.Eta = rule.eta, r.ParamR = rule.r;
+  if constexpr (requires { r.Sigma1; }) {
+    r.Sigma1 = -234567;
+    r.Sigma2 = 198765;
+    r.Tau = 87654;
+    r.SigmaE = 1234567;
+  }
+  r.KSigma = 23.9;
+  r.KTau = 5.34;
+  r.Nu = 12.345;
+  r.NuB = 1.25;
+}
+
+// Every R rule alone and together, in the upper table (which names each)
+// and the lower table by the code (which shows "－" for shear alone).
+TEST(ReportTableCells, EveryRLabelOfTheWebDetailTablesStaysInItsCell) {
+  QtTextMetrics metrics;
+  const std::vector<std::vector<Rule>> combinations = {{kFormula},
+                                                       {kHeld},
+                                                       {kShear},
+                                                       {kHeld, kFormula},
+                                                       {kShear, kHeld},
+                                                       {kFormula, kShear},
+                                                       {kFormula, kHeld, kShear}};
+  for (const std::vector<Rule>& rules : combinations) {
+    for (const bool upper : {true, false}) {
+      DataSet ds = DetailSet(1);
+      const auto last = static_cast<Byte>(rules.size() - 1);
+      ds.WebPanels(0, 0).Upper.HRowsUpper[0] = last;
+      ds.WebPanels(0, 0).Lower.HRowsLower[0] = last;
+      for (std::size_t k = 0; k < rules.size(); ++k) {
+        if (upper)
+          FillSpec(UpperSub(ds, 0, 0, static_cast<int>(k)), rules[k]);
+        else
+          FillSpec(LowerSub(ds, 0, 0, static_cast<int>(k)), rules[k]);
+      }
+      std::string name = upper ? "upper:" : "lower by the code:";
+      for (const Rule& rule : rules) name += std::string(" ") + rule.name;
+      SCOPED_TRACE(name);
+      PageDocument doc(metrics);
+      ReadPrintWebDetail(ds, {upper, !upper, 0, 0, false}, doc, 0, 0);
+      ASSERT_EQ(doc.pageCount(), 1);
+      ASSERT_EQ(doc.tables().size(), 1u);
+      // Pictures for review when a folder is named for them.
+      if (std::getenv("GIRVANE_PICTURE_DIR") != nullptr)
+        testing::SavePagePicture(doc, 1, QString::fromStdString("R label, " + name));
+      const std::vector<std::string> faults = PageFaults(doc, 1);
+      EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << Joined(faults);
+    }
+  }
+}
+
+// The lower tables by DASt-Richtlinie 012 and by each guideline method with
+// either bearing width: every label and heading within its cell, and the
+// line naming the sub-panels checked without the tensile stresses, all
+// three of them, within the margins.
+TEST(ReportTableCells, EveryLabelOfTheLowerBearingTablesStaysInItsCell) {
+  QtTextMetrics metrics;
+  struct Case {
+    Byte method;  // 0 DASt, 1 and 2 guideline, 3 handbook
+    Byte flange;
+  };
+  const Case cases[] = {{0, 0}, {1, 0}, {1, 1}, {2, 0}, {2, 1}, {3, 0}, {3, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("method " + std::to_string(c.method) + ", flange " + std::to_string(c.flange));
+    DataSet ds = DetailSet(1);
+    ds.WebPanels(0, 0).Lower.HRowsLower[0] = 2;
+    ds.WebCheckMethod[0] = c.method;
+    ds.WebCheckConditions[0].LowerFlangeInReaction = c.flange;
+    for (int k = 0; k < 3; ++k) {
+      if (c.method == 0) {
+        WebLowerDetailRecord& r = LowerSub(ds, 0, 0, k);
+        r.Computed = 1;
+        r.Method = 1;
+        r.DastOK = 0;
+        r.DastReserved1 = 1;  // checked without the tensile stresses
+        r.A = 12.345;
+        r.B = 2.4567;
+        r.T = 0.025;
+        r.Grade = 8;
+        r.SigmaF = 450000;
+        r.SigmaX1 = -234567;
+        r.SigmaY1 = 1234567;
+        r.DastSigmaE = 1234567;
+        r.VorhNuB = 12.345;
+      } else {
+        WebGuideSubRecord& r = girvane::testing::GuideSub(ds, 0, 0, k);
+        r.Computed = 1;
+        r.OK = 0;
+        r.A = 12.345;
+        r.B = 2.4567;
+        r.T = 0.025;
+        r.Grade = 8;
+        r.SigmaF = 450000;
+        r.SigmaP0 = -1234567;
+        r.SigmaE = 1234567;
+        r.SigmaPCr = 1234567;
+      }
+    }
+    PageDocument doc(metrics);
+    ReadPrintWebDetail(ds, {false, true, 0, 0, false}, doc, 0, 0);
+    ASSERT_EQ(doc.tables().size(), 1u);
+    if (std::getenv("GIRVANE_PICTURE_DIR") != nullptr)
+      testing::SavePagePicture(
+          doc, 1,
+          QString::fromStdString("lower table, method " + std::to_string(c.method) + " flange " +
+                                 std::to_string(c.flange)));
+    for (int page = 1; page <= doc.pageCount(); ++page) {
+      const std::vector<std::string> faults = PageFaults(doc, page);
+      EXPECT_TRUE(faults.empty()) << "page " << page << ", " << faults.size()
+                                  << " faults:" << Joined(faults);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace girvane::gui
