@@ -7,9 +7,14 @@
 #include <string>
 #include <vector>
 
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
 #include "core/report/web_detail_fixture.h"
 #include "gui/print/page_picture.h"
 #include "gui/print/text_boxes.h"
+#include "platform/page_output.h"
 #include "platform/qt_text_metrics.h"
 #include "report/web_detail_pages.h"
 #include "report/web_detail_rows.h"
@@ -58,12 +63,10 @@ void FillSpec(Record& r, const Rule& rule) {
   r.T = 0.025;
   r.Alpha = 5.025;
   r.Psi = rule.psi, r.Eta = rule.eta, r.ParamR = rule.r;
-  if constexpr (requires { r.Sigma1; }) {
-    r.Sigma1 = -234567;
-    r.Sigma2 = 198765;
-    r.Tau = 87654;
-    r.SigmaE = 1234567;
-  }
+  r.Sigma1 = -234567;
+  r.Sigma2 = 198765;
+  r.Tau = 87654;
+  r.SigmaE = 1234567;
   r.KSigma = 23.9;
   r.KTau = 5.34;
   r.Nu = 12.345;
@@ -170,6 +173,55 @@ TEST(ReportTableCells, EveryLabelOfTheLowerBearingTablesStaysInItsCell) {
                                   << " faults:" << Joined(faults);
     }
   }
+}
+
+// The label of all three rules as the PDF file holds it: two lines, the
+// first ending at its comma, each within the label column's rule 10 cm from
+// the paper's left edge (3.5 cm margin and 6.5 cm), the second below the
+// first.
+TEST(ReportTableCells, AWrappedLabelIsPaintedInItsCell) {
+  QtTextMetrics metrics;
+  DataSet ds = DetailSet(1);
+  ds.WebPanels(0, 0).Upper.HRowsUpper[0] = 2;
+  FillSpec(UpperSub(ds, 0, 0, 0), kFormula);
+  FillSpec(UpperSub(ds, 0, 0, 1), kHeld);
+  FillSpec(UpperSub(ds, 0, 0, 2), kShear);
+  PageDocument doc(metrics);
+  ReadPrintWebDetail(ds, {true, false, 0, 0, false}, doc, 0, 0);
+  QTemporaryDir dir;
+  const std::string file = dir.filePath("label.pdf").toStdString();
+  ASSERT_FALSE(WritePdf(doc, file));
+  QProcess process;
+  process.start("pdftotext", {"-bbox", QString::fromStdString(file), "-"});
+  ASSERT_TRUE(process.waitForFinished(30000));
+  const QString html = QString::fromUtf8(process.readAllStandardOutput());
+  // Each word with its box, in points from the top-left corner.
+  struct Word {
+    QString text;
+    double left, top, right;
+  };
+  std::vector<Word> words;
+  const QRegularExpression word(
+      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
+  for (auto match = word.globalMatch(html); match.hasNext();) {
+    const auto m = match.next();
+    words.push_back({m.captured(4), m.captured(1).toDouble(), m.captured(2).toDouble(),
+                     m.captured(3).toDouble()});
+  }
+  auto find = [&](const QString& part) -> const Word* {
+    for (const Word& w : words)
+      if (w.text.contains(part)) return &w;
+    return nullptr;
+  };
+  const Word* first = find("Ｒ(=0.90-0.10ψ,");
+  const Word* second = find("-1:1.0,せん断のみ:1.0)");  // its "<" escaped
+  ASSERT_NE(first, nullptr) << html.toStdString();
+  ASSERT_NE(second, nullptr) << html.toStdString();
+  const double rule = 10.0 / 2.54 * 72;
+  EXPECT_LT(first->right, rule);
+  EXPECT_LT(second->right, rule);
+  EXPECT_GT(second->top, first->top + 5);
+  EXPECT_TRUE(first->text.endsWith(","));
 }
 
 }  // namespace

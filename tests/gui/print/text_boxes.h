@@ -2,9 +2,11 @@
 // Where the texts of a figure or a page land, measured in the fonts the
 // program draws with: the box of every text drawn, in twips of its page, and
 // the faults a reader sees on paper (two texts over each other, a text past
-// the edge of its frame).
+// the edge of its frame, its table cell, the margin or the paper's printed
+// area, a text crossed by a rule or line, a text on a figure's caption).
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <span>
 #include <sstream>
@@ -19,6 +21,8 @@
 #include "draw/plane_geometry.h"
 #include "draw/text_metrics.h"
 #include "figures/figure_page.h"
+#include "model/dataset.h"
+#include "model/report_settings.h"
 
 namespace girvane::gui::testing {
 
@@ -574,6 +578,104 @@ inline std::vector<std::string> PaperEdgeFaults(const Page& page, const std::vec
       faults.push_back(out.str());
     }
   return faults;
+}
+
+// The tree text of the chapter each page belongs to, by page number (from
+// 1): the last chapter entry that starts on or before it.
+inline std::vector<std::string> PageChapters(const PageDocument& doc) {
+  std::vector<std::string> chapters(static_cast<std::size_t>(doc.pageCount()) + 1);
+  for (const ChapterEntry& entry : doc.chapterEntries()) {
+    const int first = std::atoi(entry.key.c_str());
+    for (int page = std::max(first, 1); page <= doc.pageCount(); ++page)
+      chapters[static_cast<std::size_t>(page)] = entry.text;
+  }
+  return chapters;
+}
+
+// Figures whose own texts are being mended elsewhere: on their pages the
+// faults among their own texts and against their own lines and caption are
+// listed, not failed. Faults of the page's texts (headings, lines, tables)
+// against them still fail. Take a figure off this list once its texts keep
+// the rule at every paper.
+inline const std::vector<std::string> kFiguresMendedElsewhere = {
+    "モデル図", "Model", "ステップ図", "STEP", "断面力図", "Fig Section force", "先端高さ図"};
+
+inline bool MendedElsewhere(const std::string& chapter) {
+  for (const std::string& tree : kFiguresMendedElsewhere)
+    if (chapter.ends_with(tree)) return true;
+  return false;
+}
+
+// The charts among the figure chapters: their grid lines may run under
+// labels.
+inline bool ChartChapter(const std::string& chapter) {
+  return chapter.ends_with("反力図") || chapter.ends_with("先端高さ図");
+}
+
+inline void AppendFaults(std::vector<std::string>& to, std::vector<std::string> more) {
+  for (std::string& fault : more) to.push_back(std::move(fault));
+}
+
+struct PageFaults {
+  std::vector<std::string> failing;
+  std::vector<std::string> setAside;  // of figures mended elsewhere, when listed
+};
+
+// Every fault of a report page, of the chapter whose tree text is chapter
+// (PageChapters) and with the figures' captions (FigureCaptions): texts over
+// texts, past their frames, past their table cells or the right margin of
+// the printed lines, or on the printer's border of the paper; the page's own
+// texts crossed by its rules and frames or lying on a figure's lines; a
+// figure's texts against its lines and its caption. On the pages of a
+// figure mended elsewhere (kFiguresMendedElsewhere) the faults among its own
+// texts, lines and caption are set aside, and measured only when listed.
+inline PageFaults ReportPageFaults(const PageDocument& doc, int page, const std::string& chapter,
+                                   const std::vector<std::string>& captions, bool listSetAside) {
+  PageFaults faults;
+  const std::vector<TextBox> boxes = PageTextBoxes(doc, page);
+  std::vector<TextBox> own;
+  for (const TextBox& box : boxes)
+    if (box.picture < 0) own.push_back(box);
+  const bool aside = MendedElsewhere(chapter);
+  std::vector<TextBox> checked = own;
+  std::vector<TextBox> asideBoxes;
+  for (const PlacedPicture& picture : PagePictures(doc, page)) {
+    std::vector<TextBox> drawn;
+    for (const TextBox& box : boxes)
+      if (box.picture == picture.number) drawn.push_back(box);
+    const std::vector<Mark> marks =
+        CanvasMarks(*picture.canvas, picture.placed, ChartChapter(chapter));
+    AppendFaults(faults.failing, MarkFaults(own, marks));
+    if (aside && !listSetAside) {
+      asideBoxes.insert(asideBoxes.end(), drawn.begin(), drawn.end());
+      continue;
+    }
+    std::vector<std::string> inside = MarkFaults(drawn, marks);
+    AppendFaults(inside, CaptionFaults(drawn, marks, captions));
+    if (aside) {
+      AppendFaults(faults.setAside, std::move(inside));
+      asideBoxes.insert(asideBoxes.end(), drawn.begin(), drawn.end());
+    } else {
+      AppendFaults(faults.failing, std::move(inside));
+      checked.insert(checked.end(), drawn.begin(), drawn.end());
+    }
+  }
+  AppendFaults(faults.failing, LayoutFaults(checked));
+  AppendFaults(faults.failing, LayoutFaultsBetween(checked, asideBoxes));
+  if (listSetAside) AppendFaults(faults.setAside, LayoutFaults(asideBoxes));
+  AppendFaults(faults.failing, MarkFaults(own, PageMarks(doc, page)));
+  AppendFaults(faults.failing, CellFaults(doc, page));
+  AppendFaults(faults.failing, MarginFaults(doc, page));
+  AppendFaults(faults.failing, PaperEdgeFaults(doc.page(page), boxes));
+  return faults;
+}
+
+// The captions as the figure chapters write them into their figures.
+inline std::vector<std::string> FigureCaptions(const DataSet& ds) {
+  std::vector<std::string> captions;
+  for (std::size_t item = ItemFigModel; item <= ItemFigDisp; ++item)
+    captions.push_back(ds.PrtItems[item].Caption);
+  return captions;
 }
 
 }  // namespace girvane::gui::testing

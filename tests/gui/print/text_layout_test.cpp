@@ -1,7 +1,8 @@
 // The figures and report pages as our fonts set them: every text drawn is
 // measured in the fonts the program draws with, and no text may lie over
-// another or pass the edge of its figure or page. Drawn for the calculated
-// sample and for the sample with long names everywhere.
+// another, be crossed by a rule or line, or pass the edge of its figure,
+// table cell or page. Drawn for the calculated sample and for the sample
+// with long names everywhere; the report at every paper a user can choose.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,17 +43,13 @@ namespace {
 
 using testing::CanvasMarks;
 using testing::CanvasTextBoxes;
-using testing::CaptionFaults;
-using testing::CellFaults;
+using testing::FigureCaptions;
 using testing::LayoutFaults;
-using testing::MarginFaults;
-using testing::Mark;
 using testing::MarkFaults;
-using testing::PageMarks;
-using testing::PagePictures;
+using testing::PageChapters;
+using testing::PageFaults;
 using testing::PageTextBoxes;
-using testing::PaperEdgeFaults;
-using testing::PlacedPicture;
+using testing::ReportPageFaults;
 using testing::SizeFaults;
 using testing::TextBox;
 
@@ -369,103 +366,6 @@ TEST(TextLayout, TheSampleModelFigureKeepsItsConnectionLegible) {
     EXPECT_EQ(connection.size(), 2u);
     EXPECT_EQ(MarkFaults(connection, CanvasMarks(canvas, false)), std::vector<std::string>{});
   }
-}
-
-// The tree text of the chapter each page belongs to, by page number (from
-// 1): the last chapter entry that starts on or before it.
-std::vector<std::string> PageChapters(const PageDocument& doc) {
-  std::vector<std::string> chapters(static_cast<std::size_t>(doc.pageCount()) + 1);
-  for (const ChapterEntry& entry : doc.chapterEntries()) {
-    const int first = std::atoi(entry.key.c_str());
-    for (int page = std::max(first, 1); page <= doc.pageCount(); ++page)
-      chapters[static_cast<std::size_t>(page)] = entry.text;
-  }
-  return chapters;
-}
-
-// Figures whose own texts are being mended elsewhere: on their pages the
-// faults among their own texts and against their own lines and caption are
-// listed, not failed. Faults of the page's texts (headings, lines, tables)
-// against them still fail. Take a figure off this list once its texts keep
-// the rule at every paper.
-const std::vector<std::string> kFiguresMendedElsewhere = {
-    "モデル図", "Model", "ステップ図", "STEP", "断面力図", "Fig Section force", "先端高さ図"};
-
-bool MendedElsewhere(const std::string& chapter) {
-  for (const std::string& tree : kFiguresMendedElsewhere)
-    if (chapter.ends_with(tree)) return true;
-  return false;
-}
-
-// The charts among the figure chapters: their grid lines may run under
-// labels.
-bool ChartChapter(const std::string& chapter) {
-  return chapter.ends_with("反力図") || chapter.ends_with("先端高さ図");
-}
-
-void Append(std::vector<std::string>& to, std::vector<std::string> more) {
-  for (std::string& fault : more) to.push_back(std::move(fault));
-}
-
-struct PageFaults {
-  std::vector<std::string> failing;
-  std::vector<std::string> setAside;  // of figures mended elsewhere, when listed
-};
-
-// Every fault of a report page: texts over texts, past their frames, past
-// their table cells or the right margin of the printed lines, or on the
-// printer's border of the paper; the page's own texts crossed by its rules
-// and frames or lying on a figure's lines; a figure's texts against its
-// lines and its caption. The faults among a figure's own texts and marks on
-// the pages of a figure mended elsewhere are set aside, and only measured
-// when listed.
-PageFaults ReportPageFaults(const PageDocument& doc, int page, const std::string& chapter,
-                            const std::vector<std::string>& captions, bool listSetAside) {
-  PageFaults faults;
-  const std::vector<TextBox> boxes = PageTextBoxes(doc, page);
-  std::vector<TextBox> own;
-  for (const TextBox& box : boxes)
-    if (box.picture < 0) own.push_back(box);
-  const bool aside = MendedElsewhere(chapter);
-  std::vector<TextBox> checked = own;
-  std::vector<TextBox> asideBoxes;
-  for (const PlacedPicture& picture : PagePictures(doc, page)) {
-    std::vector<TextBox> drawn;
-    for (const TextBox& box : boxes)
-      if (box.picture == picture.number) drawn.push_back(box);
-    const std::vector<Mark> marks =
-        CanvasMarks(*picture.canvas, picture.placed, ChartChapter(chapter));
-    Append(faults.failing, MarkFaults(own, marks));
-    if (aside && !listSetAside) {
-      asideBoxes.insert(asideBoxes.end(), drawn.begin(), drawn.end());
-      continue;
-    }
-    std::vector<std::string> inside = MarkFaults(drawn, marks);
-    Append(inside, CaptionFaults(drawn, marks, captions));
-    if (aside) {
-      Append(faults.setAside, std::move(inside));
-      asideBoxes.insert(asideBoxes.end(), drawn.begin(), drawn.end());
-    } else {
-      Append(faults.failing, std::move(inside));
-      checked.insert(checked.end(), drawn.begin(), drawn.end());
-    }
-  }
-  Append(faults.failing, LayoutFaults(checked));
-  Append(faults.failing, LayoutFaultsBetween(checked, asideBoxes));
-  if (listSetAside) Append(faults.setAside, LayoutFaults(asideBoxes));
-  Append(faults.failing, MarkFaults(own, PageMarks(doc, page)));
-  Append(faults.failing, CellFaults(doc, page));
-  Append(faults.failing, MarginFaults(doc, page));
-  Append(faults.failing, PaperEdgeFaults(doc.page(page), boxes));
-  return faults;
-}
-
-// The captions as the figure chapters write them into their figures.
-std::vector<std::string> FigureCaptions(const DataSet& ds) {
-  std::vector<std::string> captions;
-  for (std::size_t item = ItemFigModel; item <= ItemFigDisp; ++item)
-    captions.push_back(ds.PrtItems[item].Caption);
-  return captions;
 }
 
 // Paper and orientation as the paper dialog offers them.
