@@ -446,17 +446,17 @@ void PageDocument::drawTable(const PageTable& table) {
   for (int row = 1; row <= table.rows(); ++row) {
     // The row's cells as set: a wrapped text in its lines, each further
     // line making the row a line height higher.
-    struct SetCell {
+    struct LaidCell {
       std::string text;
       double width = 0, height = 0;
     };
-    std::vector<SetCell> set;
+    std::vector<LaidCell> laid;
     double height = table.rowHeights[static_cast<std::size_t>(row - 1)];
     const double rowHeight = height;
     for (int column = 1; column <= table.columns(); ++column) {
       const TableCell& cell = table.cell(row, column);
       const double room = table.columnWidths[static_cast<std::size_t>(column - 1)] - 2 * padding;
-      SetCell out{cell.text, textWidth(cell.text), textHeight(cell.text)};
+      LaidCell out{cell.text, textWidth(cell.text), textHeight(cell.text)};
       if (cell.wraps && out.width > room) {
         const std::vector<std::string> lines =
             WrapToWidth(cell.text, room, [this](std::string_view t) { return textWidth(t); });
@@ -471,7 +471,7 @@ void PageDocument::drawTable(const PageTable& table) {
         out.height = lineHeight * static_cast<double>(lines.size());
         height = std::max(height, rowHeight + out.height - lineHeight);
       }
-      set.push_back(std::move(out));
+      laid.push_back(std::move(out));
     }
     if (y_ + height > pageHeight() - marginBottom_ && y_ > top) {
       rule(y_);
@@ -488,7 +488,7 @@ void PageDocument::drawTable(const PageTable& table) {
     double x = left;
     for (int column = 1; column <= table.columns(); ++column) {
       const TableCell& cell = table.cell(row, column);
-      const SetCell& text = set[static_cast<std::size_t>(column - 1)];
+      const LaidCell& text = laid[static_cast<std::size_t>(column - 1)];
       double cellWidth = table.columnWidths[static_cast<std::size_t>(column - 1)];
       if (cell.colour != textColour_) setTextColour(cell.colour);
       double textX = cell.align == TextAlign::Center  ? x + (cellWidth - text.width) / 2

@@ -52,10 +52,10 @@ String ParamRLabel(bool formula, bool held, bool shearOnly);
 // reaction alone although the tensile stresses were to be checked: the stored
 // mark of its record.
 bool DastCheckedWithoutTension(const WebLowerDetailRecord& r);
-// The page's line saying so for the sub-panels marked (0 to 2), in
-// Japanese as the rest of the page; empty when none is marked. It begins
-// with kDastNoteMark.
+// The mark that begins that line.
 inline constexpr const char* kDastNoteMark = "　※";
+// The page's line saying so for the sub-panels marked (0 to 2), in
+// Japanese as the rest of the page; empty when none is marked.
 String DastWithoutTensionLine(const std::vector<int>& subPanels);
 
 std::vector<std::string> GuideColumn(const WebGuideSubRecord& r, std::string_view stressFormat,
