@@ -149,9 +149,17 @@ void PrintTablePage(PageDocument& doc, const DataSet& ds, WebDetailTable table, 
   const bool upper = table == WebDetailTable::Upper;
   if (flagNp == 1) doc.newPage();
   const WebPanelRecord& panel = ds.WebPanels(web, At(row));
-  doc.printLine(std::string(upper ? "腹板パネル座屈（上側" : "腹板パネル座屈（下側") +
-                CheckedWebName(ds, state, web) + "－パネル：" +
-                (upper ? panel.Upper.Label : panel.Lower.Label) + "）");
+  // A long web or panel name (node names as a project file may hold them)
+  // continues on the next line rather than past the margin.
+  const std::string heading = std::string(upper ? "腹板パネル座屈（上側" : "腹板パネル座屈（下側") +
+                              CheckedWebName(ds, state, web) + "－パネル：" +
+                              (upper ? panel.Upper.Label : panel.Lower.Label) + "）";
+  const std::vector<std::string> headingLines = WrapFreeText(doc, "", heading);
+  doc.printLine(headingLines.front());
+  const double belowFirstLine = doc.currentY();
+  for (std::size_t n = 1; n < headingLines.size(); ++n) doc.printLine(headingLines[n]);
+  // The sketch gives the heading's further lines their room at its top.
+  const double headingAdded = doc.currentY() - belowFirstLine;
   if (!content.note.empty()) {
     // Within the margins, however many sub-panels it names: further lines
     // stand under its text, after the mark.
@@ -164,7 +172,7 @@ void PrintTablePage(PageDocument& doc, const DataSet& ds, WebDetailTable table, 
   }
   const double w = doc.pageWidth();
   const double h = doc.pageHeight();
-  const double xi = 0.15 * w, yi = 0.33 * h, xj = 0.85 * w, yj = 0.15 * h;
+  const double xi = 0.15 * w, yi = 0.33 * h, xj = 0.85 * w, yj = 0.15 * h + headingAdded;
   const bool any = AnyComputed(ds, table, state, web, row);
   const bool specTable = table == WebDetailTable::Upper || table == WebDetailTable::LowerSpec;
   if (!any) {

@@ -666,7 +666,8 @@ inline PageFaults ReportPageFaults(const PageDocument& doc, int page, const std:
   AppendFaults(faults.failing, MarkFaults(own, PageMarks(doc, page)));
   AppendFaults(faults.failing, CellFaults(doc, page));
   AppendFaults(faults.failing, MarginFaults(doc, page));
-  AppendFaults(faults.failing, PaperEdgeFaults(doc.page(page), boxes));
+  AppendFaults(faults.failing, PaperEdgeFaults(doc.page(page), checked));
+  if (listSetAside) AppendFaults(faults.setAside, PaperEdgeFaults(doc.page(page), asideBoxes));
   return faults;
 }
 

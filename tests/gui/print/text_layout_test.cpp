@@ -163,6 +163,26 @@ const std::vector<Project>& Projects() {
   return projects;
 }
 
+// The projects of the report pages: those above, and the sample with names
+// of 40 full-width characters in every name field, section, block and node
+// names too, as a project file may hold them beyond what the windows take.
+const std::vector<Project>& ReportProjects() {
+  static const std::vector<Project> projects = [] {
+    std::vector<Project> out = Projects();
+    DataSet ds = LongNames(girvane::testing::MakeSampleProject(), 40);
+    for (std::size_t i = 0; i <= static_cast<std::size_t>(ds.MemberCount); ++i)
+      ds.Members[i].NodeName = FullWidthName(40, i + 1);
+    for (std::size_t s = 0; s < static_cast<std::size_t>(ds.SectionCount); ++s)
+      ds.Sections[s].Name = FullWidthName(40, s + 1);
+    for (std::size_t b = 0; b < static_cast<std::size_t>(ds.BlockCount); ++b)
+      ds.Blocks[b].Name = FullWidthName(40, b + 1);
+    out.push_back({"sample, 40-character names in every field, as a file holds them",
+                   Calculated(std::move(ds))});
+    return out;
+  }();
+  return projects;
+}
+
 // The pages of a figure kind: each drawn on a canvas of its own.
 using FigurePages = std::function<std::vector<Canvas>(const TextMetrics&, DataSet&)>;
 
@@ -428,7 +448,7 @@ TEST(TextLayout, EveryReportPageKeepsItsTextsApartAndOnThePaper) {
   std::map<std::string, std::size_t> setAside;  // by chapter and paper
   std::vector<std::string> setAsideFirst;
   for (const PaperRun& run : PaperRuns()) {
-    for (const Project& project : Projects()) {
+    for (const Project& project : ReportProjects()) {
       for (Byte english : {Byte{0}, Byte{1}}) {
         SCOPED_TRACE(project.name + (english ? ", English" : "") + ", " + run.name);
         DataSet ds = project.ds;
