@@ -73,6 +73,24 @@ void FillSpec(Record& r, const Rule& rule) {
   r.NuB = 1.25;
 }
 
+// A sub-panel by DASt-Richtlinie 012 that failed and was checked without
+// the tensile stresses, with values as wide as a real web gives them.
+void FillDast(WebLowerDetailRecord& r) {
+  r.Computed = 1;
+  r.Method = 1;
+  r.DastOK = 0;
+  r.DastReserved1 = 1;  // checked without the tensile stresses
+  r.A = 12.345;
+  r.B = 2.4567;
+  r.T = 0.025;
+  r.Grade = 8;
+  r.SigmaF = 450000;
+  r.SigmaX1 = -234567;
+  r.SigmaY1 = 1234567;
+  r.DastSigmaE = 1234567;
+  r.VorhNuB = 12.345;
+}
+
 // Every R rule alone and together, in the upper table (which names each)
 // and the lower table by the code (which shows "－" for shear alone).
 TEST(ReportTableCells, EveryRLabelOfTheWebDetailTablesStaysInItsCell) {
@@ -131,20 +149,7 @@ TEST(ReportTableCells, EveryLabelOfTheLowerBearingTablesStaysInItsCell) {
     ds.WebCheckConditions[0].LowerFlangeInReaction = c.flange;
     for (int k = 0; k < 3; ++k) {
       if (c.method == 0) {
-        WebLowerDetailRecord& r = LowerSub(ds, 0, 0, k);
-        r.Computed = 1;
-        r.Method = 1;
-        r.DastOK = 0;
-        r.DastReserved1 = 1;  // checked without the tensile stresses
-        r.A = 12.345;
-        r.B = 2.4567;
-        r.T = 0.025;
-        r.Grade = 8;
-        r.SigmaF = 450000;
-        r.SigmaX1 = -234567;
-        r.SigmaY1 = 1234567;
-        r.DastSigmaE = 1234567;
-        r.VorhNuB = 12.345;
+        FillDast(LowerSub(ds, 0, 0, k));
       } else {
         WebGuideSubRecord& r = girvane::testing::GuideSub(ds, 0, 0, k);
         r.Computed = 1;
@@ -171,6 +176,58 @@ TEST(ReportTableCells, EveryLabelOfTheLowerBearingTablesStaysInItsCell) {
       const std::vector<std::string> faults = PageFaults(doc, page);
       EXPECT_TRUE(faults.empty()) << "page " << page << ", " << faults.size()
                                   << " faults:" << Joined(faults);
+    }
+  }
+}
+
+// The page's heading names the panel by its nodes, whose names a project
+// file may hold up to 40 full-width characters: a heading wider than the
+// margins continues on the next line, nothing of it lost, and the sketch
+// below keeps clear of it, on the upper table, the lower table by the code
+// and the lower table by DASt-Richtlinie 012 with its note on two lines.
+TEST(ReportTableCells, ALongPanelHeadingContinuesAboveTheSketch) {
+  QtTextMetrics metrics;
+  std::string node40;
+  for (int i = 0; i < 4; ++i) node40 += "仮設支点ベント第二後";
+  struct Case {
+    const char* name;
+    std::string label;
+    std::size_t lines;
+  };
+  const Case labels[] = {{"short", "U0", 1},
+                         {"one name of 40 characters", node40 + "(1)-L", 2},
+                         {"two names of 40 characters", node40 + "－" + node40 + "(1)-L", 3}};
+  for (const Case& c : labels) {
+    for (const int table : {0, 1, 2}) {  // upper, lower by the code, lower by DASt
+      SCOPED_TRACE(std::string(c.name) + ", table " + std::to_string(table));
+      DataSet ds = DetailSet(1);
+      WebPanelRecord& panel = ds.WebPanels(0, 0);
+      panel.Upper.Label = panel.Lower.Label = c.label;
+      panel.Upper.HRowsUpper[0] = panel.Lower.HRowsLower[0] = 2;
+      for (int k = 0; k < 3; ++k) {
+        if (table == 0) FillSpec(UpperSub(ds, 0, 0, k), kFormula);
+        if (table == 1) FillSpec(LowerSub(ds, 0, 0, k), kHeld);
+        if (table == 2) FillDast(LowerSub(ds, 0, 0, k));
+      }
+      PageDocument doc(metrics);
+      ReadPrintWebDetail(ds, {table == 0, table != 0, 0, 0, false}, doc, 0, 0);
+      ASSERT_GE(doc.pageCount(), 1);
+      const std::vector<std::string> printed = girvane::testing::PrintedLines(doc.page(1));
+      ASSERT_GE(printed.size(), c.lines);
+      std::string heading;
+      for (std::size_t n = 0; n < c.lines; ++n) heading += printed[n];
+      EXPECT_EQ(heading, std::string(table == 0 ? "腹板パネル座屈（上側" : "腹板パネル座屈（下側") +
+                             "－パネル：" + c.label + "）");
+      if (table == 2) {
+        ASSERT_GT(printed.size(), c.lines);
+        EXPECT_TRUE(printed[c.lines].starts_with(kDastNoteMark)) << printed[c.lines];
+      }
+      if (std::getenv("GIRVANE_PICTURE_DIR") != nullptr)
+        testing::SavePagePicture(doc, 1,
+                                 QString::fromStdString("heading, " + std::string(c.name) +
+                                                        ", table " + std::to_string(table)));
+      const std::vector<std::string> faults = PageFaults(doc, 1);
+      EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << Joined(faults);
     }
   }
 }
