@@ -70,7 +70,7 @@ std::vector<std::string> RtfLines(const std::string& rtf) {
 
 std::vector<std::string> DocumentLines(const PageDocument& document) {
   std::vector<std::string> lines;
-  std::vector<std::size_t> cellsSeen(document.tableColumns().size(), 0);
+  std::vector<std::size_t> cellsSeen(document.tables().size(), 0);
   std::string cells;
   for (int n = 1; n <= document.pageCount(); ++n) {
     const Page& page = document.page(n);
@@ -79,7 +79,7 @@ std::vector<std::string> DocumentLines(const PageDocument& document) {
       if (item.kind == ItemKind::Line || item.kind == ItemKind::Text) {
         lines.emplace_back(page.textOf(item));
       } else if (item.kind == ItemKind::Cell) {
-        const std::size_t columns = document.tableColumns().at(item.aux).size();
+        const std::size_t columns = document.tables().at(item.aux).columnWidths.size();
         const std::size_t column = cellsSeen[item.aux]++ % columns;
         if (column > 0) cells += '\t';
         cells += page.textOf(item);

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "draw/text_wrap.h"
+
 namespace girvane {
 
 namespace {
@@ -51,6 +53,16 @@ std::optional<double> ParseTwips(std::string_view text) {
     }
   }
   return ParsePlain(text);
+}
+
+std::vector<std::string_view> TextLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  for (std::size_t at = 0;;) {
+    const std::size_t end = text.find('\n', at);
+    lines.push_back(text.substr(at, end == std::string_view::npos ? end : end - at));
+    if (end == std::string_view::npos) return lines;
+    at = end + 1;
+  }
 }
 
 PaperExtent PaperExtentOf(Long paperCode) {
@@ -405,12 +417,12 @@ bool PageDocument::drawPolygon(std::string_view pointList) {
 void PageDocument::drawTable(const PageTable& table) {
   if (table.rows() == 0 || table.columns() == 0) return;
   current();
-  auto tableNumber = static_cast<std::uint32_t>(tableColumns_.size());
-  tableColumns_.push_back(table.columnWidths);
+  auto tableNumber = static_cast<std::uint32_t>(tables_.size());
   const double left = marginLeft_;
+  tables_.push_back({left, table.columnWidths, {}});
   double width = 0;
   for (double w : table.columnWidths) width += w;
-  const double padding = TwipsPerCm * 0.1;
+  const double padding = TableCellPadding;
 
   double top = y_;  // top of the part of the table on the current page
   auto rule = [&](double bottom) {
@@ -432,7 +444,35 @@ void PageDocument::drawTable(const PageTable& table) {
 
   Rgb colour = textColour_;
   for (int row = 1; row <= table.rows(); ++row) {
+    // The row's cells as set: a wrapped text in its lines, each further
+    // line making the row a line height higher.
+    struct LaidCell {
+      std::string text;
+      double width = 0, height = 0;
+    };
+    std::vector<LaidCell> laid;
     double height = table.rowHeights[static_cast<std::size_t>(row - 1)];
+    const double rowHeight = height;
+    for (int column = 1; column <= table.columns(); ++column) {
+      const TableCell& cell = table.cell(row, column);
+      const double room = table.columnWidths[static_cast<std::size_t>(column - 1)] - 2 * padding;
+      LaidCell out{cell.text, textWidth(cell.text), textHeight(cell.text)};
+      if (cell.wraps && out.width > room) {
+        const std::vector<std::string> lines =
+            WrapToWidth(cell.text, room, [this](std::string_view t) { return textWidth(t); });
+        out.text.clear();
+        out.width = 0;
+        for (const std::string& line : lines) {
+          if (!out.text.empty()) out.text += '\n';
+          out.text += line;
+          out.width = std::max(out.width, textWidth(line));
+        }
+        const double lineHeight = out.height;
+        out.height = lineHeight * static_cast<double>(lines.size());
+        height = std::max(height, rowHeight + out.height - lineHeight);
+      }
+      laid.push_back(std::move(out));
+    }
     if (y_ + height > pageHeight() - marginBottom_ && y_ > top) {
       rule(y_);
       beginPage();
@@ -448,18 +488,18 @@ void PageDocument::drawTable(const PageTable& table) {
     double x = left;
     for (int column = 1; column <= table.columns(); ++column) {
       const TableCell& cell = table.cell(row, column);
+      const LaidCell& text = laid[static_cast<std::size_t>(column - 1)];
       double cellWidth = table.columnWidths[static_cast<std::size_t>(column - 1)];
       if (cell.colour != textColour_) setTextColour(cell.colour);
-      double textW = textWidth(cell.text);
-      double textH = textHeight(cell.text);
-      double textX = cell.align == TextAlign::Center  ? x + (cellWidth - textW) / 2
-                     : cell.align == TextAlign::Right ? x + cellWidth - padding - textW
+      double textX = cell.align == TextAlign::Center  ? x + (cellWidth - text.width) / 2
+                     : cell.align == TextAlign::Right ? x + cellWidth - padding - text.width
                                                       : x + padding;
       // The text sits centred in the row's height.
-      addText(ItemKind::Cell, cell.text, textX, y_ + (height - textH) / 2, textW, textH, cell.align,
-              tableNumber);
+      addText(ItemKind::Cell, text.text, textX, y_ + (height - text.height) / 2, text.width,
+              text.height, cell.align, tableNumber);
       x += cellWidth;
     }
+    tables_.back().rows.push_back({currentPage(), y_, height});
     y_ += height;
   }
   rule(y_);
@@ -507,6 +547,9 @@ std::size_t PageDocument::memoryUse() const {
   for (const DocumentTag& tag : tags_) bytes += sizeof(tag) + tag.text.capacity();
   for (const ChapterEntry& entry : chapters_)
     bytes += sizeof(entry) + entry.key.capacity() + entry.text.capacity();
+  for (const DrawnTable& table : tables_)
+    bytes += sizeof(table) + table.columnWidths.capacity() * sizeof(double) +
+             table.rows.capacity() * sizeof(TableRowPlace);
   return bytes;
 }
 

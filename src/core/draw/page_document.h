@@ -80,6 +80,10 @@ inline bool HoldsText(ItemKind kind) {
   return kind == ItemKind::Line || kind == ItemKind::Text || kind == ItemKind::Cell;
 }
 
+// The lines of a text item: one, or those of a wrapped table cell, which its
+// text holds joined by "\n".
+std::vector<std::string_view> TextLines(std::string_view text);
+
 // One element of a page. Text items: (x, y) is the top-left corner of the
 // text's box before it is turned by angle (tenths of a degree, counter-
 // clockwise) about that corner, w and h its width and height; the text is
@@ -185,10 +189,18 @@ struct TableCell {
   std::string text;
   Rgb colour = RgbBlack;
   TextAlign align = TextAlign::Left;
+  // A text wider than its cell is set in lines, broken after blanks and
+  // commas where it can be (else between full-width characters, at worst
+  // between any two), and its row grows by a line height for each further
+  // line; a cell that does not wrap prints its text on one line, whatever
+  // its width.
+  bool wraps = false;
 };
 
 // A table placed at the left margin below the current position. Rows that
-// no longer fit above the bottom margin continue on a new page.
+// no longer fit above the bottom margin continue on a new page. A cell's
+// text is one item of its page; the lines of a wrapped cell are joined by
+// "\n" in it.
 struct PageTable {
   PageTable(int rows, int columns);
   int rows() const { return static_cast<int>(rowHeights.size()); }
@@ -206,6 +218,23 @@ struct PageTable {
   std::vector<TableCell> cells;      // row by row
   TableRuling ruling = TableRuling::Grid;
 };
+
+// Where a table was drawn: its left edge, its columns and, row by row, the
+// page, top and height each row took (a row grows for a wrapped cell), in
+// twips.
+struct TableRowPlace {
+  int page = 0;  // from 1
+  double top = 0;
+  double height = 0;
+};
+struct DrawnTable {
+  double left = 0;
+  std::vector<double> columnWidths;
+  std::vector<TableRowPlace> rows;
+};
+
+// The space between a table cell's rules and its text, left and right.
+inline constexpr double TableCellPadding = TwipsPerCm * 0.1;
 
 class PageDocument {
  public:
@@ -320,8 +349,8 @@ class PageDocument {
   const ShapeStyle& shapeStyle(std::uint32_t index) const { return shapeStyles_.at(index); }
   std::size_t textStyleCount() const { return textStyles_.size(); }
   std::size_t shapeStyleCount() const { return shapeStyles_.size(); }
-  // Column widths of the tables drawn, by table number.
-  const std::vector<std::vector<double>>& tableColumns() const { return tableColumns_; }
+  // The tables drawn, by table number (a cell item's aux).
+  const std::vector<DrawnTable>& tables() const { return tables_; }
   const TextMetrics& metrics() const { return metrics_; }
   // Bytes the document holds in memory.
   std::size_t memoryUse() const;
@@ -361,7 +390,7 @@ class PageDocument {
   std::vector<std::string> fonts_;
   StyleTable<TextStyle> textStyles_;
   StyleTable<ShapeStyle> shapeStyles_;
-  std::vector<std::vector<double>> tableColumns_;
+  std::vector<DrawnTable> tables_;
   std::vector<PagePicture> pictures_;
   std::optional<std::uint32_t> textStyle_;  // the current settings' style, once interned
   std::optional<std::uint32_t> shapeStyle_;

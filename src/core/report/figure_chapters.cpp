@@ -96,15 +96,18 @@ void PrintFigureHeading(ReportContext& ctx, PrtItemIndex item, std::string_view 
   const Long paper = record.PaperSize;
   const Byte orientation = record.Orientation;
   PageDocument& doc = ctx.doc;
+  // The heading stands in the paper's corner, or at its top edge, but the
+  // printer's border in from the edge, where a printer prints it.
+  const double border = PrinterBorderMm * TwipsPerCm / 10;
   if ((paper == 9 && orientation == 0) || (paper == 8 && orientation == 1)) {
-    doc.setCurrentX(0);
-    doc.setCurrentY(0);
+    doc.setCurrentX(border);
+    doc.setCurrentY(border);
   } else if ((paper == 9 && orientation == 1) || (paper == 8 && orientation == 0)) {
     // The box leaves its wide strip at the right: the heading runs down it
     // from the top edge, turned a quarter clockwise.
     doc.setTextAngle(-900);
     doc.setCurrentX(doc.pageWidth() - doc.marginRight());
-    doc.setCurrentY(0);
+    doc.setCurrentY(border);
   }
   if (ctx.ds.PrtChapHead == 1)
     doc.printLineAtCurrent("　　　" + ChapterPrefix(ctx, item) + std::string(title));

@@ -92,7 +92,7 @@ std::string RtfText(const PageDocument& document) {
 
   // Cells are drawn row by row, every column of a row in turn, so the k-th
   // cell of a table is in row k / columns.
-  std::vector<std::size_t> cellsSeen(document.tableColumns().size(), 0);
+  std::vector<std::size_t> cellsSeen(document.tables().size(), 0);
   for (int n = 1; n <= document.pageCount(); ++n) {
     const Page& page = document.page(n);
     if (n == 1) {
@@ -111,7 +111,7 @@ std::string RtfText(const PageDocument& document) {
         AppendEscaped(out, page.textOf(item));
         out += "\\par\n";
       } else if (item.kind == ItemKind::Cell) {
-        const std::vector<double>& widths = document.tableColumns().at(item.aux);
+        const std::vector<double>& widths = document.tables().at(item.aux).columnWidths;
         std::size_t column = cellsSeen[item.aux]++ % widths.size();
         if (column == 0) {
           out += "\\trowd";
@@ -127,7 +127,12 @@ std::string RtfText(const PageDocument& document) {
                : item.align == TextAlign::Right ? "\\qr"
                                                 : "";
         out += format(page, item);
-        AppendEscaped(out, page.textOf(item));
+        // A wrapped cell keeps its lines.
+        const std::vector<std::string_view> lines = TextLines(page.textOf(item));
+        for (std::size_t n = 0; n < lines.size(); ++n) {
+          if (n > 0) out += "\\line ";
+          AppendEscaped(out, lines[n]);
+        }
         out += "\\cell\n";
         if (column + 1 == widths.size()) out += "\\row\n";
       }

@@ -9,6 +9,7 @@
 #include "model/number_format.h"
 #include "model/report_settings.h"
 #include "model/webs_apart.h"
+#include "report/line_wrap.h"
 #include "report/web_detail_rows.h"
 #include "report/web_panel_sketch.h"
 #include "web/web_results_current.h"
@@ -148,13 +149,30 @@ void PrintTablePage(PageDocument& doc, const DataSet& ds, WebDetailTable table, 
   const bool upper = table == WebDetailTable::Upper;
   if (flagNp == 1) doc.newPage();
   const WebPanelRecord& panel = ds.WebPanels(web, At(row));
-  doc.printLine(std::string(upper ? "腹板パネル座屈（上側" : "腹板パネル座屈（下側") +
-                CheckedWebName(ds, state, web) + "－パネル：" +
-                (upper ? panel.Upper.Label : panel.Lower.Label) + "）");
-  if (!content.note.empty()) doc.printLine(content.note);
+  // A long web or panel name (node names as a project file may hold them)
+  // continues on the next line rather than past the margin.
+  const std::string heading = std::string(upper ? "腹板パネル座屈（上側" : "腹板パネル座屈（下側") +
+                              CheckedWebName(ds, state, web) + "－パネル：" +
+                              (upper ? panel.Upper.Label : panel.Lower.Label) + "）";
+  const std::vector<std::string> headingLines = WrapFreeText(doc, "", heading);
+  doc.printLine(headingLines.front());
+  const double belowFirstLine = doc.currentY();
+  for (std::size_t n = 1; n < headingLines.size(); ++n) doc.printLine(headingLines[n]);
+  // The sketch gives the heading's further lines their room at its top.
+  const double headingAdded = doc.currentY() - belowFirstLine;
+  if (!content.note.empty()) {
+    // Within the margins, however many sub-panels it names: further lines
+    // stand under its text, after the mark.
+    const std::string_view mark = kDastNoteMark;
+    const std::string_view note = content.note;
+    const bool marked = note.starts_with(mark);
+    for (const std::string& line :
+         WrapFreeText(doc, marked ? mark : "", note.substr(marked ? mark.size() : 0)))
+      doc.printLine(line);
+  }
   const double w = doc.pageWidth();
   const double h = doc.pageHeight();
-  const double xi = 0.15 * w, yi = 0.33 * h, xj = 0.85 * w, yj = 0.15 * h;
+  const double xi = 0.15 * w, yi = 0.33 * h, xj = 0.85 * w, yj = 0.15 * h + headingAdded;
   const bool any = AnyComputed(ds, table, state, web, row);
   const bool specTable = table == WebDetailTable::Upper || table == WebDetailTable::LowerSpec;
   if (!any) {
@@ -178,10 +196,13 @@ void PrintTablePage(PageDocument& doc, const DataSet& ds, WebDetailTable table, 
   for (int c = 2; c <= 4; ++c) t.setColumnWidth(c, "3cm");
   t.setRowHeights("0.45cm");
   t.ruling = TableRuling::Grid;
-  t.cell(1, 1) = {content.heading, RgbBlack, TextAlign::Center};
+  // A label longer than its column (the R row's, naming every rule its
+  // values used) takes further lines in its row; the values never break.
+  t.cell(1, 1) = {content.heading, RgbBlack, TextAlign::Center, true};
   for (int c = 0; c < 3; ++c) t.cell(1, c + 2) = {kPanelHeads[c], RgbBlack, TextAlign::Center};
   for (int r = 2; r <= rows; ++r) {
-    t.cell(r, 1) = {content.labels[static_cast<std::size_t>(r - 2)], RgbBlack, TextAlign::Left};
+    t.cell(r, 1) = {content.labels[static_cast<std::size_t>(r - 2)], RgbBlack, TextAlign::Left,
+                    true};
     for (int c = 2; c <= 4; ++c) t.cell(r, c).align = TextAlign::Right;
   }
   const int last = SubPanelLast(ds, table, state, web, row);

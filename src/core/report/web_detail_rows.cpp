@@ -224,7 +224,8 @@ String DastWithoutTensionLine(const std::vector<int>& subPanels) {
     panels += panels.empty() ? kHeads[k] : String("、") + kHeads[k];
   }
   if (panels.empty()) return "";
-  return "　※" + panels + "：引張応力度では照査式が実数値とならないため、せん断と支点反力で照査";
+  return kDastNoteMark + panels +
+         "：引張応力度では照査式が実数値とならないため、せん断と支点反力で照査";
 }
 
 std::vector<std::string> GuideColumn(const WebGuideSubRecord& r, std::string_view stressFormat,

@@ -52,6 +52,8 @@ String ParamRLabel(bool formula, bool held, bool shearOnly);
 // reaction alone although the tensile stresses were to be checked: the stored
 // mark of its record.
 bool DastCheckedWithoutTension(const WebLowerDetailRecord& r);
+// The mark that begins that line.
+inline constexpr const char* kDastNoteMark = "　※";
 // The page's line saying so for the sub-panels marked (0 to 2), in
 // Japanese as the rest of the page; empty when none is marked.
 String DastWithoutTensionLine(const std::vector<int>& subPanels);

@@ -390,10 +390,13 @@ void Sketch::bearing() {
   doc_.drawLine(x1, yP, x1, yP - 0.15 * D_);
   doc_.drawLine(x2, yP, x2, yP - 0.15 * D_);
   arrow(x1, yP - 0.11 * D_, x2, yP - 0.11 * D_, ArrowOpen, ArrowOpen);
+  // The width below the ends of its extension lines, which would cross it
+  // wherever it is wider than the bearing; the reaction below it.
   const std::string c = formatNumberOrPlain(f_.C, "0.0");
-  text(c, xm - doc_.textWidth(c) / 2, yP - 0.12 * D_);
+  const double cTop = yP - 0.16 * D_;
+  text(c, xm - doc_.textWidth(c) / 2, cTop);
   const std::string r = "R=" + formatNumberOrPlain(f_.reaction, "0.0") + " kN";
-  text(r, xm - doc_.textWidth(r) / 2, yP - 0.16 * D_ + doc_.textHeight(r));
+  text(r, xm - doc_.textWidth(r) / 2, cTop + doc_.textHeight(c) - 0.04 * D_);
 }
 
 void Sketch::stresses() {

@@ -111,6 +111,21 @@ void PaintPage(QPainter& painter, const PageDocument& document, int number) {
             at = run.end;
           }
           piece(at, text.size(), 1.0);
+        } else if (item.angle == 0 && text.find('\n') != std::string_view::npos) {
+          // A wrapped cell: each line aligned in the item's box as the cell is.
+          const std::vector<std::string_view> lines = TextLines(text);
+          const QFontMetricsF metrics(font.font);
+          const double lineHeight = item.h / static_cast<double>(lines.size());
+          for (std::size_t n = 0; n < lines.size(); ++n) {
+            const QString line =
+                QString::fromUtf8(lines[n].data(), static_cast<qsizetype>(lines[n].size()));
+            const double width = metrics.horizontalAdvance(line);
+            const double x = item.align == TextAlign::Right    ? item.x + item.w - width
+                             : item.align == TextAlign::Center ? item.x + (item.w - width) / 2
+                                                               : item.x;
+            painter.drawText(QPointF(x, item.y + lineHeight * static_cast<double>(n) + font.ascent),
+                             line);
+          }
         } else if (item.angle == 0) {
           painter.drawText(QPointF(item.x, item.y + font.ascent), qtext);
         } else {

@@ -131,17 +131,26 @@ TEST(FigurePageRect, FixedRectanglesByPaperAndOrientation) {
       {9, 0, 595, 842, {0.12857 * 595, 0.08418 * 842, 0.82381 * 595, 0.88215 * 842}},
       {8, 0, 842, 1191, {0.03367 * 842, 0.06429 * 1191, 0.88215 * 842, 0.9119 * 1191}},
       {8, 1, 1191, 842, {0.06429 * 1191, 0.08418 * 842, 0.9119 * 1191, 0.88215 * 842}},
-      {66, 1, 1684, 1191, {0, 0, 1684, 1191}},
-      {66, 0, 1191, 1684, {0, 0, 1191, 1684}},
+      // A2 keeps the printer's 5 mm border of its 594 x 420 mm sheet.
+      {66,
+       1,
+       1684,
+       1191,
+       {5.0 / 594 * 1684, 5.0 / 420 * 1191, 584.0 / 594 * 1684, 410.0 / 420 * 1191}},
+      {66,
+       0,
+       1191,
+       1684,
+       {5.0 / 420 * 1191, 5.0 / 594 * 1684, 410.0 / 420 * 1191, 584.0 / 594 * 1684}},
       {9, 2, 595, 842, {0, 0, 595, 842}},
   };
   for (const PlacementCase& pc : cases) {
     SCOPED_TRACE(pc.paper * 10 + pc.orientation);
     PlacedRect r = FigurePageRect(pc.paper, pc.orientation, pc.w, pc.h);
-    EXPECT_DOUBLE_EQ(r.left, pc.rect.left);
-    EXPECT_DOUBLE_EQ(r.top, pc.rect.top);
-    EXPECT_DOUBLE_EQ(r.width, pc.rect.width);
-    EXPECT_DOUBLE_EQ(r.height, pc.rect.height);
+    EXPECT_NEAR(r.left, pc.rect.left, 1e-9);
+    EXPECT_NEAR(r.top, pc.rect.top, 1e-9);
+    EXPECT_NEAR(r.width, pc.rect.width, 1e-9);
+    EXPECT_NEAR(r.height, pc.rect.height, 1e-9);
   }
   // A4 landscape is the portrait rectangle turned a quarter clockwise: the
   // portrait's left, top and bottom margins become the landscape's top,

@@ -150,8 +150,81 @@ TEST_F(PageDocumentTest, TableCellsSitAtTheirCentimetrePlaces) {
   EXPECT_EQ(cells[0]->aux, 0u);
   EXPECT_NEAR(doc.currentY(), 11.9 * cm, 1e-2);  // below the table
   EXPECT_EQ(doc.textColour(), RgbBlack);         // the cell colour does not stay
-  ASSERT_EQ(doc.tableColumns().size(), 1u);
-  EXPECT_NEAR(doc.tableColumns()[0][0], 6.5 * cm, 1e-6);
+  ASSERT_EQ(doc.tables().size(), 1u);
+  EXPECT_NEAR(doc.tables()[0].columnWidths[0], 6.5 * cm, 1e-6);
+}
+
+// A label wider than its column takes further lines in its row, broken
+// after its comma: the row grows by a line height for each, the table keeps
+// its widths and its other rows their heights, the item holds the lines
+// joined by a line break, and the same text in a cell that does not wrap
+// stays on one line.
+TEST_F(PageDocumentTest, AWrappingCellTakesFurtherLinesInItsGrownRow) {
+  const std::string label = "座屈パラメータ Ｒ(=0.90-0.10ψ,ψ<-1:1.0)";  // 41 columns
+  doc.startDoc();
+  doc.setCurrentY(*ParseTwips("11.0cm"));
+  PageTable table(3, 2);
+  table.setColumnWidth(1, "6.5cm");  // room for 35.7 columns of 100 twips
+  table.setColumnWidth(2, "3cm");
+  table.setRowHeights("0.45cm");
+  table.cell(1, 1) = {"座屈係数 ｋσ", RgbBlack, TextAlign::Left, true};
+  table.cell(2, 1) = {label, RgbBlack, TextAlign::Left, true};
+  table.cell(2, 2) = {"0.850", RgbBlack, TextAlign::Right};
+  table.cell(3, 1) = {label, RgbBlack, TextAlign::Left, false};
+  doc.drawTable(table);
+
+  const Page& page = doc.page(1);
+  std::vector<const PageItem*> cells;
+  for (const PageItem& item : page.items)
+    if (item.kind == ItemKind::Cell) cells.push_back(&item);
+  ASSERT_EQ(cells.size(), 6u);
+  const double cm = TwipsPerCm, row = 0.45 * cm, top = 11.0 * cm;
+  EXPECT_EQ(page.textOf(*cells[0]), "座屈係数 ｋσ");
+  EXPECT_EQ(page.textOf(*cells[2]), "座屈パラメータ Ｒ(=0.90-0.10ψ,\nψ<-1:1.0)");
+  EXPECT_EQ(TextLines(page.textOf(*cells[2])),
+            (std::vector<std::string_view>{"座屈パラメータ Ｒ(=0.90-0.10ψ,", "ψ<-1:1.0)"}));
+  // Two lines of 200 twips, centred in a row one line higher than the rest.
+  const double grown = row + 200;
+  EXPECT_NEAR(cells[2]->h, 400, 1e-6);
+  EXPECT_NEAR(cells[2]->w, 3100, 1e-6);
+  EXPECT_NEAR(cells[2]->x, doc.marginLeft() + TableCellPadding, 1e-2);
+  EXPECT_NEAR(cells[2]->y, top + row + (grown - 400) / 2, 1e-2);
+  // The value beside it is centred in the grown row too.
+  EXPECT_NEAR(cells[3]->y, top + row + (grown - 200) / 2, 1e-2);
+  EXPECT_EQ(page.textOf(*cells[4]), label);
+  EXPECT_NEAR(cells[4]->w, 4100, 1e-6);
+  ASSERT_EQ(doc.tables().size(), 1u);
+  const DrawnTable& drawn = doc.tables()[0];
+  EXPECT_NEAR(drawn.left, doc.marginLeft(), 1e-9);
+  EXPECT_EQ(drawn.columnWidths, table.columnWidths);
+  ASSERT_EQ(drawn.rows.size(), 3u);
+  const double tops[] = {top, top + row, top + row + grown};
+  const double heights[] = {row, grown, row};
+  for (std::size_t r = 0; r < 3; ++r) {
+    EXPECT_EQ(drawn.rows[r].page, 1);
+    EXPECT_NEAR(drawn.rows[r].top, tops[r], 1e-2) << r;
+    EXPECT_NEAR(drawn.rows[r].height, heights[r], 1e-2) << r;
+  }
+  EXPECT_NEAR(doc.currentY(), top + 2 * row + grown, 1e-2);
+}
+
+// A row that fits at its own height but not grown for a wrapped cell begins
+// the next page, with the table's rules closed above it.
+TEST_F(PageDocumentTest, ARowGrownPastTheBottomMarginBeginsTheNextPage) {
+  doc.startDoc();
+  const double row = 0.45 * TwipsPerCm;
+  doc.setCurrentY(doc.pageHeight() - doc.marginBottom() - 2 * row - 100);
+  PageTable table(2, 1);
+  table.setColumnWidth(1, "2cm");
+  table.setRowHeights("0.45cm");
+  table.cell(2, 1) = {"ABCDEFGH, IJKLMNOP", RgbBlack, TextAlign::Left, true};
+  doc.drawTable(table);
+  ASSERT_EQ(doc.pageCount(), 2);
+  ASSERT_EQ(doc.tables()[0].rows.size(), 2u);
+  EXPECT_EQ(doc.tables()[0].rows[0].page, 1);
+  EXPECT_EQ(doc.tables()[0].rows[1].page, 2);
+  EXPECT_NEAR(doc.tables()[0].rows[1].top, doc.marginTop(), 1e-9);
+  EXPECT_NEAR(doc.tables()[0].rows[1].height, row + 200, 1e-9);
 }
 
 TEST_F(PageDocumentTest, TableRowsThatDoNotFitContinueOnANewPage) {

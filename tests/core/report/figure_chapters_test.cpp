@@ -156,7 +156,7 @@ TEST_F(FigureChaptersTest, WithoutHeadingsOnlyTreeEntriesAndTags) {
 }
 
 // The picture box keeps fixed strips to the sheet's edges; the heading lies
-// in the wide strip.
+// in the wide strip, the printer's 5 mm border in from the paper's edges.
 TEST_F(FigureChaptersTest, PaperGivesTheBoxAndWhereTheHeadingRuns) {
   struct Case {
     Long paper;
@@ -196,12 +196,13 @@ TEST_F(FigureChaptersTest, PaperGivesTheBoxAndWhereTheHeadingRuns) {
     EXPECT_NEAR(box->w, (c.sheetW - c.left - c.right) * MmTwips, tolerance);
     EXPECT_NEAR(box->h, (c.sheetH - c.top - c.bottom) * MmTwips, tolerance);
     EXPECT_EQ(heading->angle, c.angle);
-    EXPECT_NEAR(heading->x, c.angle == 0 ? 0 : (c.sheetW - 15) * MmTwips, 1e-3 * MmTwips);
-    EXPECT_EQ(heading->y, 0);
+    EXPECT_NEAR(heading->x, c.angle == 0 ? 5 * MmTwips : (c.sheetW - 15) * MmTwips, 1e-3 * MmTwips);
+    EXPECT_NEAR(heading->y, 5 * MmTwips, 1e-3 * MmTwips);
     EXPECT_EQ(page.textAngle(), 0);
   }
 }
 
+// On A2 the figure takes the whole sheet less the printer's 5 mm border.
 TEST_F(FigureChaptersTest, A2FillsThePageAndHeadsWherePositionStands) {
   ds.PrtItems[ItemFigModel].PaperSize = 66;
   ds.PrtItems[ItemFigModel].Orientation = 1;
@@ -211,10 +212,10 @@ TEST_F(FigureChaptersTest, A2FillsThePageAndHeadsWherePositionStands) {
   const PageItem* box = picture(1);
   ASSERT_NE(box, nullptr);
   EXPECT_NEAR(doc.page(1).width, 594 * MmTwips, 1);
-  EXPECT_EQ(box->x, 0);
-  EXPECT_EQ(box->y, 0);
-  EXPECT_NEAR(box->w, 594 * MmTwips, 1);
-  EXPECT_NEAR(box->h, 420 * MmTwips, 1);
+  EXPECT_NEAR(box->x, 5 * MmTwips, 1);
+  EXPECT_NEAR(box->y, 5 * MmTwips, 1);
+  EXPECT_NEAR(box->w, 584 * MmTwips, 1);
+  EXPECT_NEAR(box->h, 410 * MmTwips, 1);
   ASSERT_EQ(lines(1).size(), 1u);
   EXPECT_EQ(lines(1)[0]->angle, 0);
   EXPECT_NEAR(lines(1)[0]->x, 30 * MmTwips, 1);  // the document's start of page

@@ -82,6 +82,22 @@ TEST(RtfWriter, WritesTheFileAndKeepsTheOldOneOnFailure) {
   std::filesystem::remove_all(dir);
 }
 
+// A wrapped cell keeps its lines in the rich text: a line break between
+// them inside the one cell.
+TEST(RtfWriter, AWrappedCellBreaksItsLinesInsideTheCell) {
+  FixedTextMetrics metrics;
+  PageDocument doc(metrics);
+  doc.startDoc();
+  PageTable table(1, 2);
+  table.setColumnWidth(1, "2cm");
+  table.cell(1, 1) = {"ABCDEFGH, IJKLMNOP", RgbBlack, TextAlign::Left, true};
+  table.cell(1, 2).text = "1.000";
+  doc.drawTable(table);
+  const std::string rtf = RtfText(doc);
+  EXPECT_NE(rtf.find(" ABCDEFGH, \\line IJKLMNOP\\cell\n"), std::string::npos) << rtf;
+  EXPECT_NE(rtf.find(" 1.000\\cell\n\\row"), std::string::npos) << rtf;
+}
+
 // A text too large to pack and styles beyond the packed indices: the text is
 // written whole, in its own colour, as a line and as a cell.
 TEST(RtfWriter, WritesLargeTextsUnderLateStylesWhole) {

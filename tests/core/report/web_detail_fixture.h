@@ -65,13 +65,17 @@ struct Doc {
   PageDocument doc{metrics};
 
   std::vector<std::string> lines(int page) const { return testing::PrintedLines(doc.page(page)); }
-  // The cells of the page's table, row by row.
+  // The cells of the page's table, row by row, each with the text it was
+  // given: the lines of a wrapped one joined again.
   std::vector<TableCell> cells(int page) const {
     std::vector<TableCell> out;
     const Page& p = doc.page(page);
     for (const PageItem& i : p.items)
-      if (i.kind == ItemKind::Cell)
-        out.push_back({std::string(p.textOf(i)), doc.textStyle(p.styleOf(i)).colour, i.align});
+      if (i.kind == ItemKind::Cell) {
+        std::string text(p.textOf(i));
+        std::erase(text, '\n');
+        out.push_back({text, doc.textStyle(p.styleOf(i)).colour, i.align});
+      }
     return out;
   }
   static const TableCell& at(const std::vector<TableCell>& cells, int row, int col) {

@@ -337,7 +337,7 @@ TEST(WebDetailPages, DastAndGuidelinePagesKeepTheFrame) {
   EXPECT_EQ(cells.front().text, "項目(鋼道路橋施工便覧)");
   EXPECT_EQ(Doc::at(cells, 34, 2).text, "NG");
   EXPECT_EQ(Doc::at(cells, 1, 2).colour, RgbRed);
-  EXPECT_NEAR(guide.doc.tableColumns()[0][0], 6.7 * TwipsPerCm, 1e-6);
+  EXPECT_NEAR(guide.doc.tables()[0].columnWidths[0], 6.7 * TwipsPerCm, 1e-6);
 }
 
 // The R row's label names the rules of the values it shows: 0.90 - 0.10ψ,
@@ -406,6 +406,44 @@ TEST(WebDetailPages, TheRLabelNamesTheRulesOfItsValues) {
         }
       }
     }
+  }
+}
+
+// The line naming the sub-panels checked without the tensile stresses stays
+// within the margins however many it names: named alone it is one line; all
+// three run past the printable width of 93 columns and continue under the
+// text after the mark, nothing of it lost.
+TEST(WebDetailPages, TheTensionNoteStaysWithinTheMargins) {
+  const std::string text = "：引張応力度では照査式が実数値とならないため、せん断と支点反力で照査";
+  for (const int marked : {1, 3}) {
+    DataSet ds = DetailSet(1);
+    ds.WebPanels(0, 0).Lower.HRowsLower[0] = 2;
+    for (int k = 0; k < 3; ++k) {
+      WebLowerDetailRecord& r = LowerSub(ds, 0, 0, k);
+      r.Computed = 1;
+      r.Method = 1;
+      r.DastOK = 1;
+      r.DastReserved1 = k < marked ? 1 : 0;
+    }
+    Doc d;
+    ReadPrintWebDetail(ds, {false, true, 0, 0, false}, d.doc, 0, 0);
+    const std::vector<std::string> lines = d.lines(1);
+    const double right = d.doc.pageWidth() - d.doc.marginRight();
+    for (const PageItem& item : d.doc.page(1).items) {
+      if (item.kind == ItemKind::Line) {
+        EXPECT_LE(item.x + item.w, right + 1e-6) << marked;
+      }
+    }
+    if (marked == 1) {
+      EXPECT_EQ(lines, (std::vector<std::string>{"腹板パネル座屈（下側－パネル：L0）",
+                                                 "　※パネル①" + text}));
+      continue;
+    }
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(lines[1].starts_with("　※パネル①、パネル②、パネル③：")) << lines[1];
+    EXPECT_TRUE(lines[2].starts_with("    ")) << lines[2];
+    EXPECT_NE(lines[2][4], ' ') << lines[2];
+    EXPECT_EQ(lines[1] + lines[2].substr(4), "　※パネル①、パネル②、パネル③" + text);
   }
 }
 

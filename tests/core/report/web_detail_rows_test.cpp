@@ -128,7 +128,7 @@ TEST(DastDetailTable, EveryRowOfACheckedSubPanel) {
   ASSERT_EQ(cells.size(), 38u * 4);
   for (int col = 2; col <= 4; ++col) EXPECT_EQ(Column(cells, col, 38), kDastTexts) << col;
   for (const TableCell& c : cells) EXPECT_EQ(c.colour, RgbBlack);
-  EXPECT_NEAR(d.doc.tableColumns()[0][0], 6.5 * TwipsPerCm, 1e-6);
+  EXPECT_NEAR(d.doc.tables()[0].columnWidths[0], 6.5 * TwipsPerCm, 1e-6);
   // The sketch, not the notice.
   EXPECT_EQ(d.lines(1), (std::vector<std::string>{"腹板パネル座屈（下側－パネル：L0）"}));
   bool sketched = false;
@@ -378,7 +378,7 @@ TEST(GuideDetailTable, EveryRowOfACheckedSubPanel) {
   const auto cells = LowerPage(ds, d);
   ASSERT_EQ(cells.size(), 34u * 4);
   for (int col = 2; col <= 4; ++col) EXPECT_EQ(Column(cells, col, 34), kGuideTexts) << col;
-  EXPECT_NEAR(d.doc.tableColumns()[0][0], 6.7 * TwipsPerCm, 1e-6);
+  EXPECT_NEAR(d.doc.tables()[0].columnWidths[0], 6.7 * TwipsPerCm, 1e-6);
   EXPECT_EQ(d.lines(1), (std::vector<std::string>{"腹板パネル座屈（下側－パネル：L0）"}));
 }
 

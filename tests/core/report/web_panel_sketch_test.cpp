@@ -507,12 +507,21 @@ TEST(WebPanelSketch, BearingPlateWidthAndReaction) {
     }
     EXPECT_TRUE(plate) << c.bearing;
     EXPECT_EQ(d.hasSegment(xm - e, yP - 0.11 * D, xm + e, yP - 0.11 * D), c.bearing > 0);
-    auto width = d.text(c.width);
+    // The width centred under the plate (a sub-panel may show the same
+    // number at the right).
+    std::optional<PageItem> width;
+    for (const PageItem& i : d.items(ItemKind::Text))
+      if (d.page().textOf(i) == c.width && std::abs(i.x + i.w / 2 - xm) < Tol) width = i;
     ASSERT_TRUE(width) << c.bearing;
     auto r = d.text(c.text);
     ASSERT_TRUE(r) << c.text;
+    // The width below the ends of its extension lines (0.15 D below the
+    // plate), which would cross it where it is wider than the bearing; the
+    // reaction below it, as far apart as the two lines stood before.
+    EXPECT_NEAR(width->y, yP - 0.16 * D, Tol);
+    EXPECT_GT(width->y, yP - 0.15 * D);
     EXPECT_NEAR(r->x, xm - d.doc.textWidth(c.text) / 2, Tol);
-    EXPECT_NEAR(r->y, yP - 0.16 * D + d.doc.textHeight(c.text), Tol);
+    EXPECT_NEAR(r->y, width->y + d.doc.textHeight(c.width) - 0.04 * D, Tol);
   }
 }
 

@@ -2,10 +2,13 @@
 // Where the texts of a figure or a page land, measured in the fonts the
 // program draws with: the box of every text drawn, in twips of its page, and
 // the faults a reader sees on paper (two texts over each other, a text past
-// the edge of its frame).
+// the edge of its frame, its table cell, the margin or the paper's printed
+// area, a text crossed by a rule or line, a text on a figure's caption).
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -17,6 +20,9 @@
 #include "draw/picture_placement.h"
 #include "draw/plane_geometry.h"
 #include "draw/text_metrics.h"
+#include "figures/figure_page.h"
+#include "model/dataset.h"
+#include "model/report_settings.h"
 
 namespace girvane::gui::testing {
 
@@ -28,6 +34,9 @@ struct TextBox {
   // The frame the text must stay in: its figure's page or picture box, or
   // the paper.
   double frameLeft = 0, frameTop = 0, frameRight = 0, frameBottom = 0;
+  // The number of the picture whose drawing holds the text
+  // (PageDocument::pictures()), or -1 for a text of the page itself.
+  int picture = -1;
 };
 
 // The box of a text whose box before turning runs from (dx, 0) to
@@ -120,36 +129,104 @@ inline std::vector<TextBox> CanvasTextBoxes(const Canvas& canvas, const TextMetr
   return CanvasTextBoxes(canvas, metrics, {0, 0, canvas.pageWidth(), canvas.pageHeight()});
 }
 
+// A picture placed on a page: its drawing, the rectangle the drawing fills
+// (twips of the page) and its number in PageDocument::pictures().
+struct PlacedPicture {
+  const Canvas* canvas = nullptr;
+  PlacedRect placed;
+  int number = 0;
+};
+
+inline std::vector<PlacedPicture> PagePictures(const PageDocument& doc, int number) {
+  std::vector<PlacedPicture> out;
+  for (const PageItem& item : doc.page(number).items) {
+    if (item.kind != ItemKind::Picture) continue;
+    const PagePicture& picture = doc.pictures().at(item.aux);
+    out.push_back({picture.canvas.get(),
+                   PlacePicture(picture.canvas->pageWidth(), picture.canvas->pageHeight(),
+                                {item.x, item.y, item.w, item.h}, picture.placement),
+                   static_cast<int>(item.aux)});
+  }
+  return out;
+}
+
+// The boxes of a text item of a page, one for each of its lines (a wrapped
+// table cell holds several, joined by "\n", each aligned in the item's box
+// as the cell is), its frame the paper.
+inline std::vector<TextBox> ItemTextBoxes(const PageDocument& doc, const Page& page,
+                                          const PageItem& item) {
+  std::vector<TextBox> out;
+  if (!HoldsText(item.kind)) return out;
+  const TextStyle& style = doc.textStyle(page.styleOf(item));
+  const std::string& font = doc.fonts().at(style.font);
+  const double em = style.size * 20.0;
+  const std::vector<std::string_view> lines = TextLines(page.textOf(item));
+  const double lineHeight = item.h / static_cast<double>(lines.size());
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    const std::string_view text = lines[n];
+    const auto [lead, trail] = Blanks(text);
+    if (lead.size() == text.size()) continue;
+    const double width = lines.size() == 1 ? item.w : doc.metrics().textWidth(text, font, em);
+    const double shift = item.align == TextAlign::Right    ? item.w - width
+                         : item.align == TextAlign::Center ? (item.w - width) / 2
+                                                           : 0.0;
+    const double leadWidth = doc.metrics().textWidth(lead, font, em);
+    const double trailWidth = doc.metrics().textWidth(trail, font, em);
+    // Lines of an item follow each other downward on the page, before the
+    // item is turned.
+    TextBox box = TurnedBox(std::string(text), item.x, item.y, shift + leadWidth,
+                            width - leadWidth - trailWidth, lineHeight, item.angle);
+    if (n > 0) {
+      const double down = lineHeight * static_cast<double>(n);
+      const double radians = item.angle / 10.0 * std::numbers::pi / 180.0;
+      const double dx = down * std::sin(radians), dy = down * std::cos(radians);
+      box.left += dx;
+      box.right += dx;
+      box.top += dy;
+      box.bottom += dy;
+      box.anchorX += dx;
+      box.anchorY += dy;
+    }
+    box.size = em;
+    box.frameRight = page.width;
+    box.frameBottom = page.height;
+    out.push_back(std::move(box));
+  }
+  return out;
+}
+
 // Every text of a page: its lines, texts and cells, and the texts of the
 // drawings placed on it.
 inline std::vector<TextBox> PageTextBoxes(const PageDocument& doc, int number) {
   std::vector<TextBox> out;
   const Page& page = doc.page(number);
-  for (const PageItem& item : page.items) {
-    if (HoldsText(item.kind)) {
-      std::string_view text = page.textOf(item);
-      const auto [lead, trail] = Blanks(text);
-      if (lead.size() == text.size()) continue;
-      const TextStyle& style = doc.textStyle(page.styleOf(item));
-      const std::string& font = doc.fonts().at(style.font);
-      const double leadWidth = doc.metrics().textWidth(lead, font, style.size * 20.0);
-      const double trailWidth = doc.metrics().textWidth(trail, font, style.size * 20.0);
-      TextBox box = TurnedBox(std::string(text), item.x, item.y, leadWidth,
-                              item.w - leadWidth - trailWidth, item.h, item.angle);
-      box.size = style.size * 20.0;
-      box.frameRight = page.width;
-      box.frameBottom = page.height;
+  for (const PageItem& item : page.items)
+    for (TextBox& box : ItemTextBoxes(doc, page, item)) out.push_back(std::move(box));
+  for (const PlacedPicture& picture : PagePictures(doc, number))
+    for (TextBox& box : CanvasTextBoxes(*picture.canvas, doc.metrics(), picture.placed)) {
+      box.picture = picture.number;
       out.push_back(std::move(box));
-    } else if (item.kind == ItemKind::Picture) {
-      const PagePicture& picture = doc.pictures().at(item.aux);
-      const PlacedRect placed =
-          PlacePicture(picture.canvas->pageWidth(), picture.canvas->pageHeight(),
-                       {item.x, item.y, item.w, item.h}, picture.placement);
-      for (TextBox& box : CanvasTextBoxes(*picture.canvas, doc.metrics(), placed))
-        out.push_back(std::move(box));
     }
-  }
   return out;
+}
+
+// Whether two boxes lie over each other both ways, as LayoutFaults finds
+// them (the same text drawn twice at one place is one text).
+inline bool OverEachOther(const TextBox& a, const TextBox& b, double tolerance = 1.0) {
+  if (a.text == b.text && std::abs(a.anchorX - b.anchorX) < 0.5 &&
+      std::abs(a.anchorY - b.anchorY) < 0.5)
+    return false;
+  const double across = std::min(a.right, b.right) - std::max(a.left, b.left);
+  const double down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+  const double lower = std::min(a.bottom - a.top, b.bottom - b.top);
+  return across > tolerance && down > std::max(tolerance, 0.08 * lower);
+}
+
+inline std::string DescribeBox(const TextBox& b) {
+  std::ostringstream out;
+  out << "\"" << b.text << "\" [" << std::lround(b.left) << "," << std::lround(b.top) << " - "
+      << std::lround(b.right) << "," << std::lround(b.bottom) << "]";
+  return out.str();
 }
 
 // The faults among the boxes: each pair of texts that lie over each other
@@ -163,29 +240,29 @@ inline std::vector<TextBox> PageTextBoxes(const PageDocument& doc, int number) {
 inline std::vector<std::string> LayoutFaults(const std::vector<TextBox>& boxes,
                                              double tolerance = 1.0) {
   std::vector<std::string> faults;
-  auto describe = [](const TextBox& b) {
-    std::ostringstream out;
-    out << "\"" << b.text << "\" [" << std::lround(b.left) << "," << std::lround(b.top) << " - "
-        << std::lround(b.right) << "," << std::lround(b.bottom) << "]";
-    return out.str();
-  };
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     const TextBox& a = boxes[i];
     if (a.left < a.frameLeft - tolerance || a.right > a.frameRight + tolerance ||
         a.top < a.frameTop - tolerance || a.bottom > a.frameBottom + tolerance)
-      faults.push_back("past its frame: " + describe(a));
-    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-      const TextBox& b = boxes[j];
-      if (a.text == b.text && std::abs(a.anchorX - b.anchorX) < 0.5 &&
-          std::abs(a.anchorY - b.anchorY) < 0.5)
-        continue;
-      const double across = std::min(a.right, b.right) - std::max(a.left, b.left);
-      const double down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
-      const double lower = std::min(a.bottom - a.top, b.bottom - b.top);
-      if (across > tolerance && down > std::max(tolerance, 0.08 * lower))
-        faults.push_back("over each other: " + describe(a) + " and " + describe(b));
-    }
+      faults.push_back("past its frame: " + DescribeBox(a));
+    for (std::size_t j = i + 1; j < boxes.size(); ++j)
+      if (OverEachOther(a, boxes[j], tolerance))
+        faults.push_back("over each other: " + DescribeBox(a) + " and " + DescribeBox(boxes[j]));
   }
+  return faults;
+}
+
+// The pairs of texts, one of a and one of b, that lie over each other, as
+// LayoutFaults finds them: the texts of a page against those of a figure
+// whose own texts are measured apart.
+inline std::vector<std::string> LayoutFaultsBetween(const std::vector<TextBox>& a,
+                                                    const std::vector<TextBox>& b,
+                                                    double tolerance = 1.0) {
+  std::vector<std::string> faults;
+  for (const TextBox& x : a)
+    for (const TextBox& y : b)
+      if (OverEachOther(x, y, tolerance))
+        faults.push_back("over each other: " + DescribeBox(x) + " and " + DescribeBox(y));
   return faults;
 }
 
@@ -340,6 +417,282 @@ inline std::vector<std::string> SizeFaults(const std::vector<TextBox>& boxes, do
       faults.push_back("\"" + b.text + "\" at " + std::to_string(b.size / 20) + " pt, below " +
                        std::to_string(smallest / 20) + " pt");
   return faults;
+}
+
+// Whether black text cannot be read on a fill: the contrast of black on it
+// is below 4.5 to 1 (its relative luminance below 0.175), as on black or
+// dark grey. Black on red or a light grey reads.
+inline bool DarkFill(Rgb colour) {
+  auto linear = [](int channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  const double luminance =
+      0.2126 * linear(colour.r) + 0.7152 * linear(colour.g) + 0.0722 * linear(colour.b);
+  return (luminance + 0.05) / 0.05 < 4.5;
+}
+
+// The rules, frames and shapes drawn on a page itself, outside its
+// pictures: every segment, rectangle and polygon drawn with a pen as a
+// stroke along its outline, and the inside of every rectangle and polygon
+// filled dark (DarkFill) as an area; a text may stand on a lighter fill, as
+// a sub-panel's number on its red band. The lines of a table (its frame,
+// column and row rules) are among them.
+inline std::vector<Mark> PageMarks(const PageDocument& doc, int number) {
+  std::vector<Mark> out;
+  const Page& page = doc.page(number);
+  for (const PageItem& item : page.items) {
+    if (item.kind != ItemKind::Segment && item.kind != ItemKind::Rectangle &&
+        item.kind != ItemKind::Polygon)
+      continue;
+    const ShapeStyle& style = doc.shapeStyle(page.styleOf(item));
+    std::vector<std::pair<double, double>> outline;
+    if (item.kind == ItemKind::Segment) {
+      outline = {{item.x, item.y}, {item.w, item.h}};
+    } else if (item.kind == ItemKind::Rectangle) {
+      outline = {{item.x, item.y},
+                 {item.x + item.w, item.y},
+                 {item.x + item.w, item.y + item.h},
+                 {item.x, item.y + item.h},
+                 {item.x, item.y}};
+    } else {
+      const std::span<const float> xy = page.pointsOf(item);
+      for (std::size_t i = 0; i + 1 < xy.size(); i += 2) outline.emplace_back(xy[i], xy[i + 1]);
+      if (outline.empty()) continue;
+      outline.push_back(outline.front());
+    }
+    const bool filled = item.kind != ItemKind::Segment && style.brushStyle != BrushStyle::None &&
+                        DarkFill(style.brushColour);
+    if (filled) out.push_back({Mark::Area, outline});
+    if (style.penStyle != PenStyle::None) out.push_back({Mark::Stroke, std::move(outline)});
+  }
+  return out;
+}
+
+// Each table cell's text against its cell, on one page: every line of a
+// cell's text (its ink, less leading and trailing blanks) within its
+// column's rules and its row's, by tolerance twips. The cells of a table
+// are its page's cell items of that table, row by row, every column of a
+// row in turn, as the table's rows on the page place them.
+inline std::vector<std::string> CellFaults(const PageDocument& doc, int number,
+                                           double tolerance = 1.0) {
+  std::vector<std::string> faults;
+  const Page& page = doc.page(number);
+  for (std::size_t t = 0; t < doc.tables().size(); ++t) {
+    const DrawnTable& table = doc.tables()[t];
+    std::vector<const TableRowPlace*> rows;
+    for (const TableRowPlace& row : table.rows)
+      if (row.page == number) rows.push_back(&row);
+    if (rows.empty() || table.columnWidths.empty()) continue;
+    std::size_t k = 0;
+    for (const PageItem& item : page.items) {
+      if (item.kind != ItemKind::Cell || item.aux != t) continue;
+      const std::size_t column = k % table.columnWidths.size();
+      const std::size_t r = k / table.columnWidths.size();
+      ++k;
+      if (r >= rows.size()) {
+        faults.push_back("a cell beyond its table's rows on the page: \"" +
+                         std::string(page.textOf(item)) + "\"");
+        continue;
+      }
+      double left = table.left;
+      for (std::size_t c = 0; c < column; ++c) left += table.columnWidths[c];
+      const double right = left + table.columnWidths[column];
+      const double top = rows[r]->top, bottom = top + rows[r]->height;
+      for (const TextBox& b : ItemTextBoxes(doc, page, item)) {
+        if (b.left >= left - tolerance && b.right <= right + tolerance &&
+            b.top >= top - tolerance && b.bottom <= bottom + tolerance)
+          continue;
+        std::ostringstream out;
+        out << "past its cell (row " << r + 1 << " of the page, column " << column + 1 << "): \""
+            << b.text << "\" [" << std::lround(b.left) << "," << std::lround(b.top) << " - "
+            << std::lround(b.right) << "," << std::lround(b.bottom) << "] in [" << std::lround(left)
+            << "," << std::lround(top) << " - " << std::lround(right) << "," << std::lround(bottom)
+            << "]";
+        faults.push_back(out.str());
+      }
+    }
+  }
+  return faults;
+}
+
+// The printed lines of a page that run past the right margin the page's
+// lines are printed to (Page::textRight), by more than tolerance twips.
+// Lines turned by an angle and texts written at a position are not held to
+// it.
+inline std::vector<std::string> MarginFaults(const PageDocument& doc, int number,
+                                             double tolerance = 1.0) {
+  std::vector<std::string> faults;
+  const Page& page = doc.page(number);
+  if (page.textRight <= 0) return faults;
+  for (const PageItem& item : page.items) {
+    if (item.kind != ItemKind::Line || item.angle != 0) continue;
+    for (const TextBox& b : ItemTextBoxes(doc, page, item))
+      if (b.right > page.textRight + tolerance)
+        faults.push_back("past the right margin by " +
+                         std::to_string(std::lround(b.right - page.textRight)) + " twips: \"" +
+                         b.text + "\"");
+  }
+  return faults;
+}
+
+// The faults on the captions of figures: a caption is each box whose text
+// begins with one of captions (an item's caption, as written into its
+// figure); another text that meets it both ways by more than tolerance
+// twips, a mark through its ink (as MarkFaults finds it), or any part of it
+// past its frame is a fault. Stricter than LayoutFaults: a caption shares
+// no part of its line with another text.
+inline std::vector<std::string> CaptionFaults(const std::vector<TextBox>& boxes,
+                                              const std::vector<Mark>& marks,
+                                              const std::vector<std::string>& captions,
+                                              double tolerance = 1.0) {
+  std::vector<std::string> faults;
+  auto isCaption = [&](const TextBox& b) {
+    for (const std::string& caption : captions)
+      if (!caption.empty() && b.text.starts_with(caption)) return true;
+    return false;
+  };
+  std::vector<TextBox> found;
+  for (const TextBox& b : boxes)
+    if (isCaption(b)) found.push_back(b);
+  for (const TextBox& c : found) {
+    if (c.left < c.frameLeft - tolerance || c.right > c.frameRight + tolerance ||
+        c.top < c.frameTop - tolerance || c.bottom > c.frameBottom + tolerance)
+      faults.push_back("caption past its frame: \"" + c.text + "\"");
+    for (const TextBox& b : boxes) {
+      if (b.text == c.text && std::abs(b.anchorX - c.anchorX) < 0.5 &&
+          std::abs(b.anchorY - c.anchorY) < 0.5)
+        continue;
+      const double across = std::min(c.right, b.right) - std::max(c.left, b.left);
+      const double down = std::min(c.bottom, b.bottom) - std::max(c.top, b.top);
+      if (across > tolerance && down > tolerance)
+        faults.push_back("on the caption \"" + c.text + "\": \"" + b.text + "\"");
+    }
+  }
+  for (std::string& fault : MarkFaults(found, marks, tolerance))
+    faults.push_back("caption " + fault);
+  return faults;
+}
+
+// The strip along the paper's edges that a printer leaves blank, in twips:
+// a text there may be cut off on paper though the page holds it.
+inline constexpr double PrinterBorder = PrinterBorderMm * TwipsPerCm / 10;
+
+// The texts of a page (its own and its figures') that reach into the
+// printer's border of its paper, by more than tolerance twips.
+inline std::vector<std::string> PaperEdgeFaults(const Page& page, const std::vector<TextBox>& boxes,
+                                                double border = PrinterBorder,
+                                                double tolerance = 1.0) {
+  std::vector<std::string> faults;
+  for (const TextBox& b : boxes)
+    if (b.left < border - tolerance || b.top < border - tolerance ||
+        b.right > page.width - border + tolerance || b.bottom > page.height - border + tolerance) {
+      std::ostringstream out;
+      out << "on the paper's edge: \"" << b.text << "\" [" << std::lround(b.left) << ","
+          << std::lround(b.top) << " - " << std::lround(b.right) << "," << std::lround(b.bottom)
+          << "] on " << std::lround(page.width) << " x " << std::lround(page.height);
+      faults.push_back(out.str());
+    }
+  return faults;
+}
+
+// The tree text of the chapter each page belongs to, by page number (from
+// 1): the last chapter entry that starts on or before it.
+inline std::vector<std::string> PageChapters(const PageDocument& doc) {
+  std::vector<std::string> chapters(static_cast<std::size_t>(doc.pageCount()) + 1);
+  for (const ChapterEntry& entry : doc.chapterEntries()) {
+    const int first = std::atoi(entry.key.c_str());
+    for (int page = std::max(first, 1); page <= doc.pageCount(); ++page)
+      chapters[static_cast<std::size_t>(page)] = entry.text;
+  }
+  return chapters;
+}
+
+// Figures whose own texts are being mended elsewhere: on their pages the
+// faults among their own texts and against their own lines and caption are
+// listed, not failed. Faults of the page's texts (headings, lines, tables)
+// against them still fail. Take a figure off this list once its texts keep
+// the rule at every paper.
+inline const std::vector<std::string> kFiguresMendedElsewhere = {
+    "モデル図", "Model", "ステップ図", "STEP", "断面力図", "Fig Section force", "先端高さ図"};
+
+inline bool MendedElsewhere(const std::string& chapter) {
+  for (const std::string& tree : kFiguresMendedElsewhere)
+    if (chapter.ends_with(tree)) return true;
+  return false;
+}
+
+// The charts among the figure chapters: their grid lines may run under
+// labels.
+inline bool ChartChapter(const std::string& chapter) {
+  return chapter.ends_with("反力図") || chapter.ends_with("先端高さ図");
+}
+
+inline void AppendFaults(std::vector<std::string>& to, std::vector<std::string> more) {
+  for (std::string& fault : more) to.push_back(std::move(fault));
+}
+
+struct PageFaults {
+  std::vector<std::string> failing;
+  std::vector<std::string> setAside;  // of figures mended elsewhere, when listed
+};
+
+// Every fault of a report page, of the chapter whose tree text is chapter
+// (PageChapters) and with the figures' captions (FigureCaptions): texts over
+// texts, past their frames, past their table cells or the right margin of
+// the printed lines, or on the printer's border of the paper; the page's own
+// texts crossed by its rules and frames or lying on a figure's lines; a
+// figure's texts against its lines and its caption. On the pages of a
+// figure mended elsewhere (kFiguresMendedElsewhere) the faults among its own
+// texts, lines and caption are set aside, and measured only when listed.
+inline PageFaults ReportPageFaults(const PageDocument& doc, int page, const std::string& chapter,
+                                   const std::vector<std::string>& captions, bool listSetAside) {
+  PageFaults faults;
+  const std::vector<TextBox> boxes = PageTextBoxes(doc, page);
+  std::vector<TextBox> own;
+  for (const TextBox& box : boxes)
+    if (box.picture < 0) own.push_back(box);
+  const bool aside = MendedElsewhere(chapter);
+  std::vector<TextBox> checked = own;
+  std::vector<TextBox> asideBoxes;
+  for (const PlacedPicture& picture : PagePictures(doc, page)) {
+    std::vector<TextBox> drawn;
+    for (const TextBox& box : boxes)
+      if (box.picture == picture.number) drawn.push_back(box);
+    const std::vector<Mark> marks =
+        CanvasMarks(*picture.canvas, picture.placed, ChartChapter(chapter));
+    AppendFaults(faults.failing, MarkFaults(own, marks));
+    if (aside && !listSetAside) {
+      asideBoxes.insert(asideBoxes.end(), drawn.begin(), drawn.end());
+      continue;
+    }
+    std::vector<std::string> inside = MarkFaults(drawn, marks);
+    AppendFaults(inside, CaptionFaults(drawn, marks, captions));
+    if (aside) {
+      AppendFaults(faults.setAside, std::move(inside));
+      asideBoxes.insert(asideBoxes.end(), drawn.begin(), drawn.end());
+    } else {
+      AppendFaults(faults.failing, std::move(inside));
+      checked.insert(checked.end(), drawn.begin(), drawn.end());
+    }
+  }
+  AppendFaults(faults.failing, LayoutFaults(checked));
+  AppendFaults(faults.failing, LayoutFaultsBetween(checked, asideBoxes));
+  if (listSetAside) AppendFaults(faults.setAside, LayoutFaults(asideBoxes));
+  AppendFaults(faults.failing, MarkFaults(own, PageMarks(doc, page)));
+  AppendFaults(faults.failing, CellFaults(doc, page));
+  AppendFaults(faults.failing, MarginFaults(doc, page));
+  AppendFaults(faults.failing, PaperEdgeFaults(doc.page(page), checked));
+  if (listSetAside) AppendFaults(faults.setAside, PaperEdgeFaults(doc.page(page), asideBoxes));
+  return faults;
+}
+
+// The captions as the figure chapters write them into their figures.
+inline std::vector<std::string> FigureCaptions(const DataSet& ds) {
+  std::vector<std::string> captions;
+  for (std::size_t item = ItemFigModel; item <= ItemFigDisp; ++item)
+    captions.push_back(ds.PrtItems[item].Caption);
+  return captions;
 }
 
 }  // namespace girvane::gui::testing

@@ -1,9 +1,12 @@
 // The figures and report pages as our fonts set them: every text drawn is
 // measured in the fonts the program draws with, and no text may lie over
-// another or pass the edge of its figure or page. Drawn for the calculated
-// sample and for the sample with long names everywhere.
+// another, be crossed by a rule or line, or pass the edge of its figure,
+// table cell or page. Drawn for the calculated sample and for the sample
+// with long names everywhere; the report at every paper a user can choose.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -15,6 +18,7 @@
 #include "app/input/blocks_input.h"
 #include "app/input/members_input.h"
 #include "app/input/sections_input.h"
+#include "app/print_dialog.h"
 #include "figures/disp_figure.h"
 #include "figures/force_figure.h"
 #include "figures/lrib_figure.h"
@@ -40,10 +44,14 @@ namespace {
 
 using testing::CanvasMarks;
 using testing::CanvasTextBoxes;
+using testing::FigureCaptions;
 using testing::FullWidthName;
 using testing::LayoutFaults;
 using testing::MarkFaults;
+using testing::PageChapters;
+using testing::PageFaults;
 using testing::PageTextBoxes;
+using testing::ReportPageFaults;
 using testing::SizeFaults;
 using testing::TextBox;
 
@@ -137,6 +145,26 @@ const std::vector<Project>& Projects() {
       out.push_back({"sample, " + names, Calculated(LongNames(sample, characters))});
     }
     out.push_back({"carriages, 12-character names", Calculated(LongNames(carriages, 12))});
+    return out;
+  }();
+  return projects;
+}
+
+// The projects of the report pages: those above, and the sample with names
+// of 40 full-width characters in every name field, section, block and node
+// names too, as a project file may hold them beyond what the windows take.
+const std::vector<Project>& ReportProjects() {
+  static const std::vector<Project> projects = [] {
+    std::vector<Project> out = Projects();
+    DataSet ds = LongNames(girvane::testing::MakeSampleProject(), 40);
+    for (std::size_t i = 0; i <= static_cast<std::size_t>(ds.MemberCount); ++i)
+      ds.Members[i].NodeName = FullWidthName(40, i + 1);
+    for (std::size_t s = 0; s < static_cast<std::size_t>(ds.SectionCount); ++s)
+      ds.Sections[s].Name = FullWidthName(40, s + 1);
+    for (std::size_t b = 0; b < static_cast<std::size_t>(ds.BlockCount); ++b)
+      ds.Blocks[b].Name = FullWidthName(40, b + 1);
+    out.push_back({"sample, 40-character names in every field, as a file holds them",
+                   Calculated(std::move(ds))});
     return out;
   }();
   return projects;
@@ -349,47 +377,130 @@ TEST(TextLayout, TheSampleModelFigureKeepsItsConnectionLegible) {
   }
 }
 
-// Every page of the whole report, both languages: its lines, texts, table
-// cells and the texts of the figures placed on it. The first page of each
-// chapter kind must be there and clean; so must every other page.
+// Paper and orientation as the paper dialog offers them.
+struct PaperSetting {
+  Long paper;
+  Byte orientation;
+};
+constexpr PaperSetting kPapers[] = {{PaperA4, 0}, {PaperA4, 1}, {PaperA3, 0},
+                                    {PaperA3, 1}, {PaperA2, 0}, {PaperA2, 1}};
+
+// The items whose paper the print dialog lets the user choose.
+std::vector<std::size_t> ItemsWithPaper() {
+  DataSet ds;
+  const PrintDialogModel dialog(ds);
+  std::vector<std::size_t> items;
+  for (const PaperButton& button : dialog.paperButtons())
+    if (button.enabled) items.push_back(static_cast<std::size_t>(button.item));
+  return items;
+}
+
+// The reports printed: the whole report at the default papers, then six in
+// which the items the print dialog gives a paper (the figures and the
+// reaction table) are printed alone, every one of them taking each paper and
+// orientation once and every paper and orientation standing on one of them
+// each time. The other chapters set their own page and print alike whatever
+// papers the figures take.
+struct PaperRun {
+  std::string name;
+  std::vector<PaperSetting> papers;  // by ItemsWithPaper; none: the whole report
+};
+
+std::vector<PaperRun> PaperRuns() {
+  const std::vector<std::size_t> items = ItemsWithPaper();
+  std::vector<PaperRun> runs{{"whole report, default papers", {}}};
+  for (std::size_t run = 0; run < std::size(kPapers); ++run) {
+    PaperRun r;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+      const PaperSetting& paper = kPapers[(run + k) % std::size(kPapers)];
+      r.papers.push_back(paper);
+      r.name += (k > 0 ? ", " : "") + std::string("item ") + std::to_string(items[k]) + " " +
+                GetPaperText(paper.paper, paper.orientation);
+    }
+    runs.push_back(std::move(r));
+  }
+  return runs;
+}
+
+// Every page of the report, both languages, with chapter numbers, headings
+// and figure numbers printed, at the default papers and at every paper and
+// orientation of each item the print dialog gives a paper: its lines,
+// texts, table cells, rules, and the figures placed on it with their
+// captions. The first page of each chapter kind must be there and clean; so
+// must every other page. Set GIRVANE_LIST_SET_ASIDE to list what the figures
+// mended elsewhere still show.
 TEST(TextLayout, EveryReportPageKeepsItsTextsApartAndOnThePaper) {
   QtTextMetrics metrics;
-  for (const Project& project : Projects()) {
-    for (Byte english : {Byte{0}, Byte{1}}) {
-      SCOPED_TRACE(project.name + (english ? ", English" : ""));
-      DataSet ds = project.ds;
-      ds.PrtEnglish = english;
-      ds.PrtChapNo = 1;
-      ds.PrtChapHead = 1;
-      ds.PrtFigNo = 1;
-      for (auto& item : ds.PrtItems) item.PrintFlag = 1;
-      AppState app;
-      PageDocument doc(metrics);
-      ReportContext ctx(ds, app, doc);
-      MakePrintDoc(ctx, StandardChapters());
-      ASSERT_GT(doc.pageCount(), 20);
-      // The chapters met, by the tree entries' first pages.
-      EXPECT_GE(doc.chapterEntries().size(), 15u);
-      bool pictured = false;
-      for (int page = 1; page <= doc.pageCount(); ++page) {
-        SCOPED_TRACE("page " + std::to_string(page));
-        // The first web detail page whose panel needed no check, for review.
-        if (!pictured && std::getenv("GIRVANE_PICTURE_DIR") != nullptr) {
-          const Page& p = doc.page(page);
-          for (const PageItem& item : p.items)
-            if (p.textOf(item) == "　（照査不要）") {
-              pictured = true;
-              testing::SavePagePicture(
-                  doc, page,
-                  QString::fromStdString(project.name + "-web detail" + (english ? "-en" : "")));
-              break;
-            }
+  const std::vector<std::size_t> items = ItemsWithPaper();
+  ASSERT_EQ(items.size(), 6u);
+  const bool listSetAside = std::getenv("GIRVANE_LIST_SET_ASIDE") != nullptr;
+  std::map<std::string, std::size_t> setAside;  // by chapter and paper
+  std::vector<std::string> setAsideFirst;
+  for (const PaperRun& run : PaperRuns()) {
+    for (const Project& project : ReportProjects()) {
+      for (Byte english : {Byte{0}, Byte{1}}) {
+        SCOPED_TRACE(project.name + (english ? ", English" : "") + ", " + run.name);
+        DataSet ds = project.ds;
+        ds.PrtEnglish = english;
+        ds.PrtChapNo = 1;
+        ds.PrtChapHead = 1;
+        ds.PrtFigNo = 1;
+        const bool whole = run.papers.empty();
+        for (auto& item : ds.PrtItems) item.PrintFlag = whole ? 1 : 0;
+        for (std::size_t k = 0; k < run.papers.size(); ++k) {
+          PrtItemRecord& item = ds.PrtItems[items[k]];
+          item.PrintFlag = 1;
+          item.PaperSize = run.papers[k].paper;
+          item.Orientation = run.papers[k].orientation;
         }
-        const auto faults = LayoutFaults(PageTextBoxes(doc, page));
-        EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << Joined(faults);
-        if (!faults.empty()) break;
+        AppState app;
+        PageDocument doc(metrics);
+        ReportContext ctx(ds, app, doc);
+        MakePrintDoc(ctx, StandardChapters());
+        // The chapters met, by the tree entries' first pages.
+        if (whole) {
+          ASSERT_GT(doc.pageCount(), 20);
+          EXPECT_GE(doc.chapterEntries().size(), 15u);
+        } else {
+          EXPECT_EQ(doc.chapterEntries().size(), items.size());
+        }
+        const std::vector<std::string> chapters = PageChapters(doc);
+        const std::vector<std::string> captions = FigureCaptions(ds);
+        bool pictured = false;
+        for (int page = 1; page <= doc.pageCount(); ++page) {
+          const std::string& chapter = chapters[static_cast<std::size_t>(page)];
+          SCOPED_TRACE("page " + std::to_string(page) + " (" + chapter + ")");
+          const Page& p = doc.page(page);
+          // The first web detail page whose panel needed no check, for review.
+          if (!pictured && std::getenv("GIRVANE_PICTURE_DIR") != nullptr) {
+            for (const PageItem& item : p.items)
+              if (p.textOf(item) == "　（照査不要）") {
+                pictured = true;
+                testing::SavePagePicture(
+                    doc, page,
+                    QString::fromStdString(project.name + "-web detail" + (english ? "-en" : "")));
+                break;
+              }
+          }
+          const PageFaults faults = ReportPageFaults(doc, page, chapter, captions, listSetAside);
+          if (!faults.setAside.empty()) {
+            const std::string key = chapter + ", " + GetPaperText(p.paperSize, p.orientation) +
+                                    (english ? ", English" : "");
+            if (setAside[key] == 0)
+              setAsideFirst.push_back(key + ": " + project.name + ", page " + std::to_string(page) +
+                                      Joined(faults.setAside));
+            setAside[key] += faults.setAside.size();
+          }
+          EXPECT_TRUE(faults.failing.empty())
+              << faults.failing.size() << " faults:" << Joined(faults.failing);
+          if (!faults.failing.empty()) break;
+        }
       }
     }
+  }
+  if (listSetAside) {
+    for (const auto& [key, count] : setAside) std::printf("%s: %zu\n", key.c_str(), count);
+    for (const std::string& first : setAsideFirst) std::printf("%s\n", first.c_str());
   }
 }
 
