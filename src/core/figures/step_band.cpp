@@ -346,7 +346,7 @@ void DrawStepReactions(Canvas& draw, const StepFigureScope& scope, double x1, do
     if (react.Acting != 1) continue;
     const double xs = scope.x(ds.FixSupportNames[j].X, x1, x2);
     std::vector<TextSpot> spots;
-    for (int row = 0; row < 4; ++row) {
+    for (int row = 0; row < 6; ++row) {
       spots.push_back({xs, yM - 0.7 * tr - row * line, AlignStart, row});
       spots.push_back({xs - gap, yM - 0.7 * tr - row * line, AlignEnd, row + 1});
     }

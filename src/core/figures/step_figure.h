@@ -3,13 +3,15 @@
 // one landscape page, each band a side view of the set-up in that step,
 // behind them a frame of the fixed supports' centre lines and the spans.
 #include <cmath>
+#include <vector>
 
 #include "draw/canvas.h"
+#include "figures/text_place.h"
 #include "model/dataset.h"
 
 namespace girvane {
 
-class FreeRoom;
+struct FigureCaption;
 
 // The ground positions shown across the drawing strip, in m.
 struct StepXRange {
@@ -30,8 +32,10 @@ struct StepFigureScope {
   const DataSet& ds;
   StepXRange range;
   bool forcesCurrent = false;
-  // What the page's texts keep clear of, shared by the frame and the bands.
+  // What the page's texts keep clear of, shared by the frame and the bands,
+  // and the boxes kept clear for texts written later (the caption).
   FreeRoom* room = nullptr;
+  std::vector<PageBox> kept;
   double x(double ground, double x1, double x2) const {
     return x1 + (ground - range.min) * (x2 - x1) / (range.max - range.min);
   }
@@ -45,8 +49,10 @@ Long StepFigureSlots(const DataSet& ds);
 // spare ratios that are not positive are repaired in the data set first.
 // While the step models do not fit the current input only the notice to
 // calculate again is drawn, and the result is false. A range beyond the
-// steps (first above last) draws the frame alone.
-bool DrawStepFigure(Canvas& draw, DataSet& ds, Long first, Long last);
+// steps (first above last) draws the frame alone. Given the caption the
+// report will write into the page, the texts keep clear of it.
+bool DrawStepFigure(Canvas& draw, DataSet& ds, Long first, Long last,
+                    const FigureCaption* caption = nullptr);
 
 // The frame in x1 .. x2 by y1 .. y2: a dash-dot centre line per fixed
 // support named at both ends and one at the datum, and, while dimensions are
@@ -56,7 +62,8 @@ void DrawStepPierLines(Canvas& draw, const StepFigureScope& scope, double x1, do
                        double y2, double textHeight);
 
 // The value of that distance, written once the bands are drawn, so that it
-// keeps clear of them where they reach its line.
+// keeps clear of them where they reach its line: beside the datum's line
+// where the dimension ends, else rows lower or on the line's other side.
 void DrawStepDatumValue(Canvas& draw, const StepFigureScope& scope, double x1, double y1, double x2,
                         double y2, double textHeight);
 

@@ -318,6 +318,14 @@ bool FreeRoom::crossed(const PageBox& box) const {
   return false;
 }
 
+bool TextOnText(const PageBox& box, const PageBox& other, double gap) {
+  const PageBox reach{box.left - gap, box.bottom, box.right + gap, box.top};
+  if (!Meet(reach, other)) return false;
+  const double lower = std::min(box.top - box.bottom, other.top - other.bottom);
+  return Overlap(box.bottom, box.top, other.bottom, other.top, RowOverlap * lower) &&
+         Overlap(box.left - gap, box.right + gap, other.left, other.right, 0.0);
+}
+
 bool FreeRoom::clear(std::span<const PageBox> boxes, double gap) const {
   catchUp();
   PageBox page = page_;
@@ -331,16 +339,11 @@ bool FreeRoom::clear(std::span<const PageBox> boxes, double gap) const {
     if (box.left < page.left || box.right > page.right || box.bottom < page.bottom ||
         box.top > page.top)
       return false;
-    const double height = box.top - box.bottom;
     const PageBox reach{box.left - gap, box.bottom, box.right + gap, box.top};
-    for (std::uint32_t n : near(true, reach)) {
-      const PageBox& other = texts_[n];
-      if (!Meet(reach, other)) continue;
-      const double lower = std::min(height, other.top - other.bottom);
-      if (Overlap(box.bottom, box.top, other.bottom, other.top, RowOverlap * lower) &&
-          Overlap(box.left - gap, box.right + gap, other.left, other.right, 0.0))
-        return false;
-    }
+    for (std::uint32_t n : near(true, reach))
+      if (TextOnText(box, texts_[n], gap)) return false;
+    for (const PageBox& other : kept_)
+      if (TextOnText(box, other, gap)) return false;
     if (crossed(box)) return false;
   }
   return true;

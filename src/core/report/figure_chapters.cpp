@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "figures/disp_figure.h"
+#include "figures/figure_caption.h"
 #include "figures/figure_page.h"
 #include "figures/force_figure.h"
 #include "figures/model_figure.h"
@@ -76,19 +77,18 @@ PlacedRect BeginFigureChapter(ReportContext& ctx, PrtItemIndex item, Byte start,
                         ctx.doc.pageHeight());
 }
 
+std::optional<FigureCaption> FigureCaptionOf(const ReportContext& ctx, PrtItemIndex item,
+                                             std::string_view addition, int captionHeights,
+                                             bool setSize) {
+  if (ctx.ds.PrtFigNo != 1) return std::nullopt;
+  return FigureCaption{ctx.ds.PrtItems[item].Caption, std::string(addition), captionHeights,
+                       setSize};
+}
+
 void WriteFigureCaption(const ReportContext& ctx, Canvas& draw, PrtItemIndex item,
                         std::string_view addition, int captionHeights, bool setSize) {
-  if (ctx.ds.PrtFigNo != 1) return;
-  const std::string& caption = ctx.ds.PrtItems[item].Caption;
-  draw.setTextColor(Black);
-  draw.setTextAlign(AlignStart);
-  if (setSize) draw.setFontSize(0.02 * std::abs(draw.windowHeight()));
-  draw.setCurrentX(draw.windowLeft() + draw.windowWidth() / 2);
-  // The figures are drawn with y upwards (a negative logical height), so
-  // adding caption heights to the bottom edge goes up into the drawing.
-  draw.setCurrentY(draw.windowTop() + draw.windowHeight() +
-                   captionHeights * draw.textHeight(caption));
-  draw.drawText(caption + std::string(addition));
+  if (auto caption = FigureCaptionOf(ctx, item, addition, captionHeights, setSize))
+    DrawFigureCaption(draw, *caption);
 }
 
 void PrintFigureHeading(ReportContext& ctx, PrtItemIndex item, std::string_view title) {
@@ -136,11 +136,16 @@ void PrtFigStep(ReportContext& ctx, Byte& start) {
       BeginFigureChapter(ctx, ItemFigStep, start, english ? "STEP" : "ステップ図");
   FigureData data(ctx);
   DataSet& ds = *data;
-  // The steps of a page as the step window draws them; before any steps
-  // exist the window keeps an empty drawing.
-  auto drawSteps = [&](const StepPageRange& range) {
+  // The steps of a page as the step window draws them, their texts clear of
+  // the caption to come; before any steps exist the window keeps an empty
+  // drawing.
+  auto drawSteps = [&](const StepPageRange& range, std::string_view addition) {
     auto draw = FreshCanvas(ctx);
-    if (RunAvailable(ds, ResultRun::Steps)) DrawStepFigure(*draw, ds, range.first, range.last);
+    const std::optional<FigureCaption> caption =
+        FigureCaptionOf(ctx, ItemFigStep, addition, 1, true);
+    if (RunAvailable(ds, ResultRun::Steps))
+      DrawStepFigure(*draw, ds, range.first, range.last, caption ? &*caption : nullptr);
+    if (caption) DrawFigureCaption(*draw, *caption);
     return draw;
   };
   auto firstPageFrame = [&] {
@@ -149,16 +154,14 @@ void PrtFigStep(ReportContext& ctx, Byte& start) {
   };
   const std::vector<StepPageRange> pages = StepFigBatchRanges(ds);
   if (pages.empty()) {
-    auto draw = drawSteps(StepFigPageRange(ds, 1));
-    WriteFigureCaption(ctx, *draw, ItemFigStep, "", 1);
+    auto draw = drawSteps(StepFigPageRange(ds, 1), "");
     firstPageFrame();
     PlaceFigure(ctx, std::move(draw), box, ItemFigStep);
     return;
   }
   for (std::size_t q = 1; q <= pages.size(); ++q) {
     if (q > 1) ctx.doc.newPage();
-    auto draw = drawSteps(pages[q - 1]);
-    WriteFigureCaption(ctx, *draw, ItemFigStep, "（" + std::to_string(q) + "）", 1);
+    auto draw = drawSteps(pages[q - 1], "（" + std::to_string(q) + "）");
     if (q == 1) firstPageFrame();
     PlaceFigure(ctx, std::move(draw), box, ItemFigStep);
   }
