@@ -345,13 +345,23 @@ void DrawStepReactions(Canvas& draw, const StepFigureScope& scope, double x1, do
     const SupportReactRecord react = At(ds.StepReactData, s - 1, j);
     if (react.Acting != 1) continue;
     const double xs = scope.x(ds.FixSupportNames[j].X, x1, x2);
-    std::vector<TextSpot> spots;
+    const std::string value = formatNumberOrPlain(react.Reaction, format) + "kN";
+    std::vector<TextSpot> spots, narrow;
     for (int row = 0; row < 6; ++row) {
-      spots.push_back({xs, yM - 0.7 * tr - row * line, AlignStart, row});
-      spots.push_back({xs - gap, yM - 0.7 * tr - row * line, AlignEnd, row + 1});
+      const double y = yM - 0.7 * tr - row * line;
+      spots.push_back({xs, y, AlignStart, row});
+      spots.push_back({xs - gap, y, AlignEnd, row + 1});
+      narrow.push_back({xs + draw.textWidth(" "), y, AlignStart, row});
+      narrow.push_back({xs - gap, y, AlignEnd, row + 1});
     }
-    PlaceText(draw, room, " R=" + formatNumberOrPlain(react.Reaction, format) + "kN", spots, line,
-              1, gap);
+    // Where the next line stands closer than the text is wide, "R=" over
+    // the value fits between them.
+    std::optional<PlacedText> placed = FindPlace(draw, room, " R=" + value, spots, line, 1, gap);
+    if (!placed) placed = FindPlace(draw, room, "R=", narrow, line, 1, gap, value);
+    if (placed)
+      DrawPlaced(draw, *placed);
+    else
+      PlaceText(draw, room, " R=" + value, spots, line, 1, gap);
   }
 
   // With the girder the carriages' reactions go with their names.

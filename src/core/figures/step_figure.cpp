@@ -10,7 +10,6 @@
 #include "analysis/step_beam_model.h"
 #include "analysis/step_forces.h"
 #include "figures/arrows.h"
-#include "figures/figure_caption.h"
 #include "figures/figure_common.h"
 #include "figures/step_band.h"
 #include "figures/step_datum_row.h"
@@ -87,7 +86,7 @@ Long StepFigureSlots(const DataSet& ds) {
 }
 
 bool DrawStepFigure(Canvas& draw, DataSet& ds, Long first, Long last,
-                    const FigureCaption* caption) {
+                    const StepFigureOverlay& overlay) {
   RepairSettings(ds);
   draw.setLogicalWindow(0, 10000, 10000, -10000);
   draw.setPageSize(5760, 4320);
@@ -103,7 +102,7 @@ bool DrawStepFigure(Canvas& draw, DataSet& ds, Long first, Long last,
 
   FreeRoom room(draw);
   std::vector<PageBox> kept;
-  if (caption != nullptr) kept.push_back(FigureCaptionBox(draw, *caption));
+  if (overlay) kept = overlay(draw);
   room.keepClear(kept);
   const StepFigureScope scope{ds, StepFigureXRange(ds), ForcesShown(ds), &room, kept};
   const double xL = 0.04 * W;
@@ -230,8 +229,12 @@ void DrawStepPierLines(Canvas& draw, const StepFigureScope& scope, double x1, do
       spots.push_back({std::max(xa, xb) + pastHead, y, AlignStart, k + 1});
       spots.push_back({std::min(xa, xb) - pastHead, y, AlignEnd, k + 1});
     }
-    for (int row = 1; row < 3; ++row)
-      spots.push_back({middle, yName - row * step, AlignCentre, row + 1});
+    for (int row = 1; row < 3; ++row) {
+      const double y = yName - row * step;
+      spots.push_back({middle, y, AlignCentre, row + 1});
+      spots.push_back({std::max(xa, xb) + pastHead, y, AlignStart, row + 2});
+      spots.push_back({std::min(xa, xb) - pastHead, y, AlignEnd, row + 2});
+    }
     PlaceText(draw, room, formatNumberOrPlain(ds.FixedSupports[j].Span, ds.FigStepFmtLength), spots,
               step, 1, gap);
   }

@@ -3,6 +3,7 @@
 // one landscape page, each band a side view of the set-up in that step,
 // behind them a frame of the fixed supports' centre lines and the spans.
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "draw/canvas.h"
@@ -10,8 +11,6 @@
 #include "model/dataset.h"
 
 namespace girvane {
-
-struct FigureCaption;
 
 // The ground positions shown across the drawing strip, in m.
 struct StepXRange {
@@ -33,7 +32,7 @@ struct StepFigureScope {
   StepXRange range;
   bool forcesCurrent = false;
   // What the page's texts keep clear of, shared by the frame and the bands,
-  // and the boxes kept clear for texts written later (the caption).
+  // and the boxes kept clear for what the printed page holds over it.
   FreeRoom* room = nullptr;
   std::vector<PageBox> kept;
   double x(double ground, double x1, double x2) const {
@@ -45,14 +44,20 @@ struct StepFigureScope {
 // less; at least 1.
 Long StepFigureSlots(const DataSet& ds);
 
+// What the printed page holds over the drawing besides it (the caption the
+// report writes in, the chapter heading where the figure takes the whole
+// sheet): boxes in the drawing's logical units, asked for once its window
+// and page size are set.
+using StepFigureOverlay = std::function<std::vector<PageBox>(Canvas&)>;
+
 // Draws the page of steps first .. last (counted from 1). Empty formats and
 // spare ratios that are not positive are repaired in the data set first.
 // While the step models do not fit the current input only the notice to
 // calculate again is drawn, and the result is false. A range beyond the
-// steps (first above last) draws the frame alone. Given the caption the
-// report will write into the page, the texts keep clear of it.
+// steps (first above last) draws the frame alone. The texts keep clear of
+// the overlay's boxes.
 bool DrawStepFigure(Canvas& draw, DataSet& ds, Long first, Long last,
-                    const FigureCaption* caption = nullptr);
+                    const StepFigureOverlay& overlay = {});
 
 // The frame in x1 .. x2 by y1 .. y2: a dash-dot centre line per fixed
 // support named at both ends and one at the datum, and, while dimensions are
