@@ -11,8 +11,8 @@
 #include "analysis/step_forces.h"
 #include "figures/arrows.h"
 #include "figures/figure_common.h"
+#include "figures/name_chain.h"
 #include "figures/step_band.h"
-#include "figures/step_datum_row.h"
 #include "figures/text_fit.h"
 #include "figures/text_place.h"
 #include "files/result_availability.h"
@@ -104,18 +104,21 @@ bool DrawStepFigure(Canvas& draw, DataSet& ds, Long first, Long last,
   std::vector<PageBox> kept;
   if (overlay) kept = overlay(draw);
   room.keepClear(kept);
-  const StepFigureScope scope{ds, StepFigureXRange(ds), ForcesShown(ds), &room, kept};
+  const Long steps = static_cast<Long>(UsedRows(ds.StepCount, ds.StepData.size()));
+  const Long lastDrawn = std::min(last, steps);
+  // The frame runs from 0 to frameTop; its span dimensions lie 5 % up.
+  const double frameTop = 0.95 * H;
+  const StepFigureScope scope{ds,        StepFigureXRange(ds), ForcesShown(ds), &room, kept,
+                              lastDrawn, 0.05 * frameTop};
   const double xL = 0.04 * W;
   const double xR = 0.84 * W;
   const Long n = StepFigureSlots(ds);
   const double pierText =
       Min2(0.95 * H / static_cast<double>(std::max<Long>(n, 5)) / 5, 0.0144 * H);
   const double lo = 0.06 * H;
-  DrawStepPierLines(draw, scope, xL, 0, xR, 0.95 * H, pierText);
+  DrawStepPierLines(draw, scope, xL, 0, xR, frameTop, pierText);
 
   const double hi = 0.9 * H;
-  const Long steps = static_cast<Long>(UsedRows(ds.StepCount, ds.StepData.size()));
-  const Long lastDrawn = std::min(last, steps);
   Long k = 1;
   for (Long s = std::max<Long>(first, 1); s <= lastDrawn; ++s, ++k) {
     double yB = 0;
@@ -142,7 +145,7 @@ bool DrawStepFigure(Canvas& draw, DataSet& ds, Long first, Long last,
   }
   // The datum's distance last, clear of what the bands hold about its
   // line.
-  DrawStepDatumValue(draw, scope, xL, 0, xR, 0.95 * H, pierText);
+  DrawStepDatumValue(draw, scope, xL, 0, xR, frameTop, pierText);
   draw.endDrawing();
   return true;
 }
@@ -208,35 +211,57 @@ void DrawStepPierLines(Canvas& draw, const StepFigureScope& scope, double x1, do
   // the span's arrow heads reach below a name's own place, just under them.
   const double ownRows[] = {ya - 0.2 * textHeight, std::min(ya - 0.2 * textHeight, ya - head / 2)};
   const double yName = ownRows[1];
-  std::vector<DatumRowName> below;
+  std::vector<ChainName> below;
   for (std::size_t j = 0; j < supports; ++j)
-    below.push_back({ds.FixSupportNames[j].Name, x(ds.FixSupportNames[j].X)});
-  PlaceDatumRowNames(draw, room, below, ownRows, step, gap,
-                     {draw.windowLeft(), y1, draw.windowLeft() + std::abs(draw.windowWidth()), y2});
+    below.push_back({ds.FixSupportNames[j].Name, x(ds.FixSupportNames[j].X), {}});
+  PlaceNameChain(draw, room, below,
+                 {{std::begin(ownRows), std::end(ownRows)},
+                  step,
+                  3,
+                  2,
+                  gap,
+                  {draw.windowLeft(), y1, draw.windowLeft() + std::abs(draw.windowWidth()), y2}});
   // A span standing on its line has its glyphs just above it, the air of
   // its font's line below them reaching across it, so that it also fits
-  // under the datum's dimension. A span too short for its value has it
-  // beside its ends, past the arrow heads; further down it keeps the names'
-  // rows.
+  // under the datum's dimension, or a row higher, clear of the arrow heads
+  // of a short span; further down it keeps the names' rows. A
+  // span too short for its value has it beside its ends, past the arrow
+  // heads, once every span has had the places over its own middle.
   const double standing = ya + 0.94 * draw.textHeight("A");
   const double pastHead = head * std::cos(std::numbers::pi / 6) + gap;
+  struct Span {
+    std::string value;
+    std::vector<TextSpot> middle, beside;
+  };
+  std::vector<Span> values;
   for (std::size_t j = 0; j + 1 < spans; ++j) {
     const double xa = x(ds.FixSupportNames[j].X), xb = x(ds.FixSupportNames[j + 1].X);
-    const double middle = (xa + xb) / 2;
-    std::vector<TextSpot> spots{{middle, ya, AlignCentre, 0}, {middle, standing, AlignCentre, 1}};
-    for (int k = 0; k < 2; ++k) {
-      const double y = k == 0 ? ya : standing;
-      spots.push_back({std::max(xa, xb) + pastHead, y, AlignStart, k + 1});
-      spots.push_back({std::min(xa, xb) - pastHead, y, AlignEnd, k + 1});
+    const double centre = (xa + xb) / 2;
+    Span span{formatNumberOrPlain(ds.FixedSupports[j].Span, ds.FigStepFmtLength),
+              {{centre, ya, AlignCentre, 0},
+               {centre, standing, AlignCentre, 1},
+               {centre, standing + step, AlignCentre, 2}},
+              {}};
+    for (int row = 1; row < 3; ++row)
+      span.middle.push_back({centre, yName - row * step, AlignCentre, row + 1});
+    const double rows[] = {ya, standing, yName - step, yName - 2 * step};
+    for (int k = 0; k < 4; ++k) {
+      span.beside.push_back({std::max(xa, xb) + pastHead, rows[k], AlignStart, k});
+      span.beside.push_back({std::min(xa, xb) - pastHead, rows[k], AlignEnd, k});
     }
-    for (int row = 1; row < 3; ++row) {
-      const double y = yName - row * step;
-      spots.push_back({middle, y, AlignCentre, row + 1});
-      spots.push_back({std::max(xa, xb) + pastHead, y, AlignStart, row + 2});
-      spots.push_back({std::min(xa, xb) - pastHead, y, AlignEnd, row + 2});
-    }
-    PlaceText(draw, room, formatNumberOrPlain(ds.FixedSupports[j].Span, ds.FigStepFmtLength), spots,
-              step, 1, gap);
+    values.push_back(std::move(span));
+  }
+  std::vector<const Span*> besides;
+  for (const Span& span : values) {
+    if (auto placed = FindPlace(draw, room, span.value, span.middle, step, 1, gap))
+      DrawPlaced(draw, *placed);
+    else
+      besides.push_back(&span);
+  }
+  for (const Span* span : besides) {
+    std::vector<TextSpot> spots = span->beside;
+    spots.insert(spots.end(), span->middle.begin(), span->middle.end());
+    PlaceText(draw, room, span->value, spots, step, 1, gap);
   }
   room.keepClear(scope.kept);
 }

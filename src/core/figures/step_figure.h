@@ -35,6 +35,10 @@ struct StepFigureScope {
   // and the boxes kept clear for what the printed page holds over it.
   FreeRoom* room = nullptr;
   std::vector<PageBox> kept;
+  // The last step of the page, whose band no other follows, and how far
+  // down its texts may reach.
+  Long lastStep = 0;
+  double lastFloor = 0;
   double x(double ground, double x1, double x2) const {
     return x1 + (ground - range.min) * (x2 - x1) / (range.max - range.min);
   }

@@ -407,19 +407,24 @@ PlacedText PlaceText(Canvas& draw, const FreeRoom& room, std::string_view text,
   return *placed;
 }
 
-PlacedText PlaceName(Canvas& draw, const FreeRoom& room, std::string_view name,
-                     std::span<const TextSpot> spots, double step, int maxLines, double gap,
-                     std::string_view below) {
+std::string CutAtFront(std::string_view name, std::size_t keep) {
+  const std::vector<std::string_view> chars = Utf8Characters(name);
+  std::string text = "\xE2\x80\xA6";
+  for (std::size_t i = chars.size() - std::min(keep, chars.size()); i < chars.size(); ++i)
+    text += chars[i];
+  return text;
+}
+
+std::optional<PlacedText> FindNamePlace(const Canvas& draw, const FreeRoom& room,
+                                        std::string_view name, std::span<const TextSpot> spots,
+                                        double step, int maxLines, double gap,
+                                        std::string_view below) {
   std::optional<PlacedText> placed = FindPlace(draw, room, name, spots, step, maxLines, gap, below);
   if (!placed) {
     // The longest end of the name that a spot holds; a shorter end fits
     // wherever a longer one does.
     const std::vector<std::string_view> chars = Utf8Characters(name);
-    auto cut = [&](std::size_t keep) {
-      std::string text = "\xE2\x80\xA6";
-      for (std::size_t i = chars.size() - keep; i < chars.size(); ++i) text += chars[i];
-      return text;
-    };
+    auto cut = [&](std::size_t keep) { return CutAtFront(name, keep); };
     std::size_t low = 1, high = chars.size() > 1 ? chars.size() - 1 : 0;
     // Where not even the shortest end fits, no longer one does.
     if (high >= 1 && !FindPlace(draw, room, cut(1), spots, step, 1, gap, below)) high = 0;
@@ -433,6 +438,14 @@ PlacedText PlaceName(Canvas& draw, const FreeRoom& room, std::string_view name,
       }
     }
   }
+  return placed;
+}
+
+PlacedText PlaceName(Canvas& draw, const FreeRoom& room, std::string_view name,
+                     std::span<const TextSpot> spots, double step, int maxLines, double gap,
+                     std::string_view below) {
+  std::optional<PlacedText> placed =
+      FindNamePlace(draw, room, name, spots, step, maxLines, gap, below);
   if (!placed) {
     // No room anywhere: the name's shortest form, which is the least in the
     // way, at the figure's own place.

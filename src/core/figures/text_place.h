@@ -132,10 +132,20 @@ void DrawPlaced(Canvas& draw, const PlacedText& placed);
 PlacedText PlaceText(Canvas& draw, const FreeRoom& room, std::string_view text,
                      std::span<const TextSpot> spots, double step, int maxLines, double gap);
 
-// As PlaceText for a name. Where no spot holds it whole, the name is cut at
-// its front and keeps its end, which tells it from the others, after "…":
-// as much of it as one of the spots holds on one line. Where not even "…"
-// and its last character fit, that much stands at the first spot.
+// name cut at its front: "…" and its last keep characters.
+std::string CutAtFront(std::string_view name, std::size_t keep);
+
+// The place for a name as FindPlace finds it; where no spot holds it whole,
+// the name cut at its front, keeping its end, which tells it from the
+// others, after "…": as much of it as one of the spots holds on one line.
+// nullopt when not even "…" and its last character fit.
+std::optional<PlacedText> FindNamePlace(const Canvas& draw, const FreeRoom& room,
+                                        std::string_view name, std::span<const TextSpot> spots,
+                                        double step, int maxLines, double gap,
+                                        std::string_view below = {});
+
+// As PlaceText for a name, at the place FindNamePlace finds. Where it finds
+// none, "…" and the name's last character stand at the first spot.
 PlacedText PlaceName(Canvas& draw, const FreeRoom& room, std::string_view name,
                      std::span<const TextSpot> spots, double step, int maxLines, double gap,
                      std::string_view below = {});

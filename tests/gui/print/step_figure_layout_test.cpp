@@ -307,5 +307,92 @@ TEST(StepFigureLayout, EveryPageSettingKeepsTheTextsLegible) {
   RecordProperty("NamesCutAndWholeElsewhere", cuts);
 }
 
+// A name of 1 to 40 characters (or as many as its field holds), full-width
+// and half-width mixed, from rng.
+std::string SeededName(std::mt19937& rng, std::size_t limit) {
+  static const char* const pool[] = {"仮", "設", "支", "点", "ベ", "ン", "ト", "第", "橋",
+                                     "脚", "台", "車", "桁", "A",  "P",  "1",  "2",  "-"};
+  const std::size_t most = std::min(limit, testing::WholeNameLength);
+  const std::size_t length = std::uniform_int_distribution<std::size_t>(1, most)(rng);
+  std::uniform_int_distribution<std::size_t> pick(0, std::size(pool) - 1);
+  std::string name;
+  for (std::size_t i = 0; i < length; ++i) name += pool[pick(rng)];
+  return name;
+}
+
+// One of the reported projects or the sample, from seed, with names of 1
+// to 40 characters in every name field but the carriages', which have 1 to
+// 12 under their wheels.
+DataSet SeededProject(unsigned seed) {
+  std::mt19937 rng(seed);
+  DataSet (*const bases[])() = {girvane::testing::MakeSampleProject, CloseYardSupports,
+                                OneCounterweight, SmallThreeSpans};
+  DataSet ds = bases[std::uniform_int_distribution<std::size_t>(0, std::size(bases) - 1)(rng)]();
+  const std::size_t any = testing::WholeNameLength;
+  for (std::size_t i = 0; i <= static_cast<std::size_t>(ds.MemberCount); ++i)
+    ds.Members[i].NodeName = SeededName(
+        rng, i == static_cast<std::size_t>(ds.MemberCount) ? FrameEndNameLength : FrameNameLength);
+  for (std::size_t s = 0; s < static_cast<std::size_t>(ds.SectionCount); ++s)
+    ds.Sections[s].Name = SeededName(rng, SectNameLength);
+  for (std::size_t b = 0; b < static_cast<std::size_t>(ds.BlockCount); ++b)
+    ds.Blocks[b].Name = SeededName(rng, BlockNameLength);
+  for (std::size_t f = 0; f < static_cast<std::size_t>(ds.SupportCount); ++f)
+    ds.FixedSupports[f].Name = SeededName(rng, any);
+  for (std::size_t c = 0; c < static_cast<std::size_t>(ds.CarriageCount); ++c)
+    ds.Carriages[c].Name = SeededName(rng, 12);
+  for (std::size_t w = 0; w < static_cast<std::size_t>(ds.WeightCount); ++w)
+    ds.CounterWeights[w].Name = SeededName(rng, any);
+  return ds;
+}
+
+// A page setting from seed: up to five steps a page, where every band
+// keeps its full height, or every step on one page; any paper and
+// orientation, either language, mostly with figure numbers, and now and
+// then an x range a file holds wider than the steps need.
+PageSetting SeededSetting(unsigned seed, Long steps) {
+  std::mt19937 rng(seed * 7919u + 1u);
+  auto integer = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  const Long papers[] = {PaperA4, PaperA3, PaperA2};
+  PageSetting setting;
+  const Long counts[] = {0, 1, 2, 3, 4, 5, steps};
+  setting.perPage = counts[integer(0, static_cast<int>(std::size(counts)) - 1)];
+  setting.paper = papers[integer(0, 2)];
+  setting.orientation = static_cast<Byte>(integer(0, 1));
+  setting.english = static_cast<Byte>(integer(0, 1));
+  setting.figureNumbers = static_cast<Byte>(integer(0, 4) != 0);
+  setting.widen = integer(0, 3) == 0 ? 10.0 : 0.0;
+  return setting;
+}
+
+// Names and page settings generated from seeds 1 .. 24 on the reported
+// projects and the sample (more on demand: GIRVANE_STEP_LAYOUT_SEEDS=n). A
+// seed whose calculation is refused or fails is counted, not measured; a
+// failing seed is named so that it can be kept as a fixed case.
+TEST(StepFigureLayout, SeededNamesAtSeededPageSettings) {
+  const char* more = std::getenv("GIRVANE_STEP_LAYOUT_SEEDS");
+  const unsigned seeds = more != nullptr ? static_cast<unsigned>(std::atoi(more)) : 24u;
+  int measured = 0, skipped = 0, pages = 0, cuts = 0;
+  for (unsigned seed = 1; seed <= seeds; ++seed) {
+    const std::optional<DataSet> ds = Calculated(SeededProject(seed));
+    if (!ds) {
+      ++skipped;
+      continue;
+    }
+    const PageSetting setting = SeededSetting(seed, ds->StepCount);
+    const std::string name = "seed " + std::to_string(seed) + ", " + Describe(setting);
+    const Measured result = MeasureStepChapter(*ds, setting, name);
+    ++measured;
+    pages += result.pages;
+    cuts += result.cuts;
+    EXPECT_TRUE(result.faults.empty())
+        << name << ": " << result.faults.size() << " faults:" << Joined(result.faults);
+  }
+  RecordProperty("Measured", measured);
+  RecordProperty("Skipped", skipped);
+  RecordProperty("Pages", pages);
+  RecordProperty("NamesCutAndWholeElsewhere", cuts);
+  EXPECT_GE(measured, static_cast<int>(seeds) / 2) << skipped << " seeds skipped";
+}
+
 }  // namespace
 }  // namespace girvane::gui
