@@ -150,7 +150,30 @@ struct PageSetting {
   Byte figureNumbers = 1;
   // Metres added to both ends of the stored x range.
   double widen = 0;
+  // The figure's parts turned off in its settings, by their place in
+  // StepShowFlags.
+  unsigned hidden = 0;
 };
+
+// The parts of the step figure its settings dialog shows or hides, with
+// the captions of their check boxes.
+struct StepShowFlag {
+  Byte DataSet::*flag;
+  const char* caption;
+};
+constexpr StepShowFlag StepShowFlags[] = {
+    {&DataSet::FigStepShowName, "ステップ名"},    {&DataSet::FigStepShowAmount, "ステップ量"},
+    {&DataSet::FigStepShowState, "ステップ状況"}, {&DataSet::FigStepShowGirder, "桁"},
+    {&DataSet::FigStepShowDim, "寸法"},           {&DataSet::FigStepShowReact, "反力"},
+};
+
+std::string Hidden(const PageSetting& s) {
+  std::string out;
+  for (std::size_t i = 0; i < std::size(StepShowFlags); ++i)
+    if (s.hidden & (1u << i))
+      out += std::string(out.empty() ? ", without " : " ") + StepShowFlags[i].caption;
+  return out;
+}
 
 std::string Describe(const PageSetting& s) {
   const char* paper = s.paper == PaperA4 ? "A4" : s.paper == PaperA3 ? "A3" : "A2";
@@ -158,7 +181,8 @@ std::string Describe(const PageSetting& s) {
          (s.perPage == EveryStep ? std::string("all") : std::to_string(s.perPage)) + ", " + paper +
          (s.orientation == 1 ? " landscape" : " portrait") + (s.english ? ", English" : "") +
          (s.figureNumbers ? ", figure numbers" : "") +
-         (s.widen != 0 ? ", x range " + std::to_string(std::lround(s.widen)) + " m wider" : "");
+         (s.widen != 0 ? ", x range " + std::to_string(std::lround(s.widen)) + " m wider" : "") +
+         Hidden(s);
 }
 
 struct Measured {
@@ -177,6 +201,8 @@ Measured MeasureStepChapter(DataSet ds, const PageSetting& setting, const std::s
   ds.PrtChapHead = 1;
   ds.FigStepXMin -= setting.widen;
   ds.FigStepXMax += setting.widen;
+  for (std::size_t i = 0; i < std::size(StepShowFlags); ++i)
+    ds.*StepShowFlags[i].flag = (setting.hidden & (1u << i)) ? 0 : 1;
   for (PrtItemRecord& item : ds.PrtItems) item.PrintFlag = 0;
   PrtItemRecord& item = ds.PrtItems[ItemFigStep];
   item.PrintFlag = 1;
@@ -347,8 +373,9 @@ DataSet SeededProject(unsigned seed) {
 
 // A page setting from seed: up to five steps a page, where every band
 // keeps its full height, or every step on one page; any paper and
-// orientation, either language, mostly with figure numbers, and now and
-// then an x range a file holds wider than the steps need.
+// orientation, either language, mostly with figure numbers, now and then
+// an x range a file holds wider than the steps need, and now and then a
+// part of the figure turned off in its settings.
 PageSetting SeededSetting(unsigned seed, Long steps) {
   std::mt19937 rng(seed * 7919u + 1u);
   auto integer = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
@@ -361,6 +388,8 @@ PageSetting SeededSetting(unsigned seed, Long steps) {
   setting.english = static_cast<Byte>(integer(0, 1));
   setting.figureNumbers = static_cast<Byte>(integer(0, 4) != 0);
   setting.widen = integer(0, 3) == 0 ? 10.0 : 0.0;
+  for (std::size_t i = 0; i < std::size(StepShowFlags); ++i)
+    if (integer(0, 4) == 0) setting.hidden |= 1u << i;
   return setting;
 }
 
