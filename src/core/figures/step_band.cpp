@@ -9,6 +9,7 @@
 
 #include "figures/arrows.h"
 #include "figures/figure_common.h"
+#include "figures/name_chain.h"
 #include "figures/step_triangle.h"
 #include "figures/text_fit.h"
 #include "figures/text_place.h"
@@ -54,11 +55,20 @@ double KindFactor(Byte kind) {
 // right of the drawing strip. Above, the bands drawn before have all their
 // texts and lines on the page; below, the next band's lines stay under its
 // top fifth, and its texts keep clear of this band's.
-FreeRoom& BandRoom(const StepFigureScope& scope, const Canvas& draw, double x2, double yB,
-                   double yT, std::optional<FreeRoom>& own) {
-  FreeRoom& room = scope.room != nullptr ? *scope.room : own.emplace(draw);
+PageBox BandBounds(const StepFigureScope& scope, const Canvas& draw, double x2, double yB,
+                   double yT, Long s) {
   const double top = std::max(draw.windowTop(), draw.windowTop() + draw.windowHeight());
-  room.setBounds({draw.windowLeft(), yB - 0.1 * (yT - yB), x2, top});
+  double bottom = yB - 0.1 * (yT - yB);
+  // No band follows the page's last: its texts may reach down to the
+  // frame's dimension line.
+  if (s == scope.lastStep) bottom = std::min(bottom, scope.lastFloor);
+  return {draw.windowLeft(), bottom, x2, top};
+}
+
+FreeRoom& BandRoom(const StepFigureScope& scope, const Canvas& draw, double x2, double yB,
+                   double yT, Long s, std::optional<FreeRoom>& own) {
+  FreeRoom& room = scope.room != nullptr ? *scope.room : own.emplace(draw);
+  room.setBounds(BandBounds(scope, draw, x2, yB, yT, s));
   return room;
 }
 
@@ -209,7 +219,7 @@ void DrawStepCarriages(Canvas& draw, const StepFigureScope& scope, double x1, do
   const double tr = std::min(0.0144 * H, p);
   const double small = std::min(tc, tr);
   std::optional<FreeRoom> own;
-  const FreeRoom& room = BandRoom(scope, draw, x2, yB, yT, own);
+  FreeRoom& room = BandRoom(scope, draw, x2, yB, yT, s, own);
   std::sort(names.begin(), names.end());
   draw.setFontSize(tc);
   std::vector<PageBox> boxes;
@@ -220,21 +230,35 @@ void DrawStepCarriages(Canvas& draw, const StepFigureScope& scope, double x1, do
     for (std::size_t k = i + 1; fits && k < boxes.size(); ++k)
       fits = boxes[i].right + TextGap(draw) < boxes[k].left ||
              boxes[k].right + TextGap(draw) < boxes[i].left;
-  for (const auto& [xc, j] : names) {
-    const std::string& name = ds.MoveSupportNames[j].Name;
-    const std::string react = CarriageReaction(scope, s, j);
-    if (fits) {
+  if (fits) {
+    for (const auto& [xc, j] : names) {
+      const std::string react = CarriageReaction(scope, s, j);
       draw.setFontSize(tc);
-      WriteAt(draw, xc, yM - 0.5 * tc, name);
+      WriteAt(draw, xc, yM - 0.5 * tc, ds.MoveSupportNames[j].Name);
       if (!react.empty()) DrawCarriageReaction(draw, room, react, xc, yM, tc, tr);
-      continue;
     }
-    draw.setFontSize(small);
-    const double line = TextRowStep(draw, 0);
-    const bool together = small == tr;
-    PlaceName(draw, room, name, BesideOrBelow(xc, yM - 0.5 * tc, line, 6, AlignCentre), line, 6,
-              TextGap(draw), together ? react : std::string());
-    if (!together && !react.empty()) DrawCarriageReaction(draw, room, react, xc, yM, tc, tr);
+    draw.setFontSize(tc);
+    return;
+  }
+  draw.setFontSize(small);
+  const bool together = small == tr;
+  std::vector<ChainName> chain;
+  for (const auto& [xc, j] : names)
+    chain.push_back({ds.MoveSupportNames[j].Name, xc,
+                     together ? CarriageReaction(scope, s, j) : std::string()});
+  PlaceNameChain(draw, room, chain,
+                 {{yM - 0.5 * tc},
+                  TextRowStep(draw, 0),
+                  6,
+                  6,
+                  TextGap(draw),
+                  BandBounds(scope, draw, x2, yB, yT, s),
+                  false});
+  if (!together) {
+    for (const auto& [xc, j] : names) {
+      const std::string react = CarriageReaction(scope, s, j);
+      if (!react.empty()) DrawCarriageReaction(draw, room, react, xc, yM, tc, tr);
+    }
   }
   draw.setFontSize(tc);
 }
@@ -302,7 +326,7 @@ void DrawStepDimensions(Canvas& draw, const StepFigureScope& scope, double x1, d
   for (const Dimension& d : dimensions)
     DrawArrow(draw, d.xa, yD, d.xb, yD, head, 1.0, ArrowOpen, ArrowOpen);
   std::optional<FreeRoom> own;
-  const FreeRoom& room = BandRoom(scope, draw, x2, yB, yT, own);
+  const FreeRoom& room = BandRoom(scope, draw, x2, yB, yT, s, own);
   const double gap = TextGap(draw);
   const double line = TextRowStep(draw, 0);
   for (const Dimension& d : dimensions) {
@@ -338,20 +362,39 @@ void DrawStepReactions(Canvas& draw, const StepFigureScope& scope, double x1, do
   // below.
   BlackText(draw, tr, AlignStart);
   std::optional<FreeRoom> own;
-  const FreeRoom& room = BandRoom(scope, draw, x2, yB, yT, own);
+  const FreeRoom& room = BandRoom(scope, draw, x2, yB, yT, s, own);
   const double gap = TextGap(draw);
   const double line = TextRowStep(draw, 0);
   for (std::size_t j = 0; j < supports; ++j) {
     const SupportReactRecord react = At(ds.StepReactData, s - 1, j);
     if (react.Acting != 1) continue;
     const double xs = scope.x(ds.FixSupportNames[j].X, x1, x2);
-    std::vector<TextSpot> spots;
-    for (int row = 0; row < 4; ++row) {
-      spots.push_back({xs, yM - 0.7 * tr - row * line, AlignStart, row});
-      spots.push_back({xs - gap, yM - 0.7 * tr - row * line, AlignEnd, row + 1});
-    }
-    PlaceText(draw, room, " R=" + formatNumberOrPlain(react.Reaction, format) + "kN", spots, line,
-              1, gap);
+    const std::string value = formatNumberOrPlain(react.Reaction, format) + "kN";
+    // Right of its line, where the next line stands closer than the text
+    // is wide "R=" over the value between them, before its left, where the
+    // carriages' names find more room; each also rows lower.
+    struct Form {
+      std::string text, below;
+      double x;
+      int align, cost;
+    };
+    const Form forms[] = {{" R=" + value, "", xs, AlignStart, 0},
+                          {"R=", value, xs + draw.textWidth(" "), AlignStart, 1},
+                          {" R=" + value, "", xs - gap, AlignEnd, 2},
+                          {"R=", value, xs - gap, AlignEnd, 3}};
+    std::optional<PlacedText> placed;
+    for (int cost = 0; cost < 6 + 3 && !placed; ++cost)
+      for (const Form& form : forms) {
+        const int row = cost - form.cost;
+        if (row < 0 || row >= 6 || placed) continue;
+        const TextSpot spot{form.x, yM - 0.7 * tr - row * line, form.align, 0};
+        placed = FindPlace(draw, room, form.text, std::span(&spot, 1), line, 1, gap, form.below);
+      }
+    if (placed)
+      DrawPlaced(draw, *placed);
+    else
+      PlaceText(draw, room, " R=" + value, RowSpots(xs, yM - 0.7 * tr, AlignStart, line, 1), line,
+                1, gap);
   }
 
   // With the girder the carriages' reactions go with their names.

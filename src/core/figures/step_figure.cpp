@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "analysis/step_forces.h"
 #include "figures/arrows.h"
 #include "figures/figure_common.h"
+#include "figures/name_chain.h"
 #include "figures/step_band.h"
 #include "figures/text_fit.h"
 #include "figures/text_place.h"
@@ -26,6 +29,34 @@ void RepairSettings(DataSet& ds) {
   if (ds.FigStepFmtSpare2.empty()) ds.FigStepFmtSpare2 = "0";
   if (!(ds.FigStepRatioSpare1 > 0)) ds.FigStepRatioSpare1 = 1.0;
   if (!(ds.FigStepRatioSpare2 > 0)) ds.FigStepRatioSpare2 = 1.0;
+}
+
+// The value of the datum's distance and its places: right of the datum's
+// line, where the dimension ends, or rows lower, or left of the line. The
+// font is set to it. Nothing while the dimension is not drawn.
+struct DatumValue {
+  std::string text;
+  std::vector<TextSpot> spots;
+  double step = 0;
+};
+
+std::optional<DatumValue> DatumValueOf(Canvas& draw, const StepFigureScope& scope, double x1,
+                                       double y1, double x2, double y2, double textHeight) {
+  const DataSet& ds = scope.ds;
+  const std::size_t supports = UsedRows(ds.SupportCount, ds.FixSupportNames.size());
+  if (ds.FigStepShowDim != 1 || supports == 0 || ds.FixSupportNames[0].X == 0) return std::nullopt;
+  draw.setFontSize(textHeight);
+  draw.setTextAngle(0);
+  draw.setTextColor(Black);
+  const double x0 = scope.x(0, x1, x2);
+  const double xd = x0 + draw.textHeight("A") / 2;
+  const double yd = y1 + 0.065 * (y2 - y1) + draw.textWidth("A") / 2;
+  DatumValue value{formatNumberOrPlain(std::abs(ds.FixSupportNames[0].X), ds.FigStepFmtLength),
+                   {},
+                   TextRowStep(draw, 0)};
+  value.spots = RowSpots(xd, yd, AlignStart, value.step, 4);
+  value.spots.push_back({x0 - draw.textHeight("A") / 2, yd, AlignEnd, 1});
+  return value;
 }
 
 }  // namespace
@@ -54,7 +85,8 @@ Long StepFigureSlots(const DataSet& ds) {
   return std::max<Long>(n, 1);
 }
 
-bool DrawStepFigure(Canvas& draw, DataSet& ds, Long first, Long last) {
+bool DrawStepFigure(Canvas& draw, DataSet& ds, Long first, Long last,
+                    const StepFigureOverlay& overlay) {
   RepairSettings(ds);
   draw.setLogicalWindow(0, 10000, 10000, -10000);
   draw.setPageSize(5760, 4320);
@@ -69,18 +101,24 @@ bool DrawStepFigure(Canvas& draw, DataSet& ds, Long first, Long last) {
   }
 
   FreeRoom room(draw);
-  const StepFigureScope scope{ds, StepFigureXRange(ds), ForcesShown(ds), &room};
+  std::vector<PageBox> kept;
+  if (overlay) kept = overlay(draw);
+  room.keepClear(kept);
+  const Long steps = static_cast<Long>(UsedRows(ds.StepCount, ds.StepData.size()));
+  const Long lastDrawn = std::min(last, steps);
+  // The frame runs from 0 to frameTop; its span dimensions lie 5 % up.
+  const double frameTop = 0.95 * H;
+  const StepFigureScope scope{ds,        StepFigureXRange(ds), ForcesShown(ds), &room, kept,
+                              lastDrawn, 0.05 * frameTop};
   const double xL = 0.04 * W;
   const double xR = 0.84 * W;
   const Long n = StepFigureSlots(ds);
   const double pierText =
       Min2(0.95 * H / static_cast<double>(std::max<Long>(n, 5)) / 5, 0.0144 * H);
   const double lo = 0.06 * H;
-  DrawStepPierLines(draw, scope, xL, 0, xR, 0.95 * H, pierText);
+  DrawStepPierLines(draw, scope, xL, 0, xR, frameTop, pierText);
 
   const double hi = 0.9 * H;
-  const Long steps = static_cast<Long>(UsedRows(ds.StepCount, ds.StepData.size()));
-  const Long lastDrawn = std::min(last, steps);
   Long k = 1;
   for (Long s = std::max<Long>(first, 1); s <= lastDrawn; ++s, ++k) {
     double yB = 0;
@@ -97,14 +135,17 @@ bool DrawStepFigure(Canvas& draw, DataSet& ds, Long first, Long last) {
     DrawStepStage(draw, scope, xL, yB, xR, yT);
     DrawStepFixSupports(draw, scope, xL, yB, xR, yT, s);
     DrawStepGirder(draw, scope, xL, yB, xR, yT, s);
+    // The reactions take their places before the carriages' names: each
+    // has room only beside its support's line, where a name may move away.
+    // They hang below the middle line, clear of the wheels standing on it.
+    DrawStepReactions(draw, scope, xL, yB, xR, yT, s);
     DrawStepCarriages(draw, scope, xL, yB, xR, yT, s);
     DrawStepDimensions(draw, scope, xL, yB, xR, yT, s);
-    DrawStepReactions(draw, scope, xL, yB, xR, yT, s);
     DrawStepLabels(draw, scope, 0.84 * W, yB, W, yT, s);
   }
   // The datum's distance last, clear of what the bands hold about its
   // line.
-  DrawStepDatumValue(draw, scope, xL, 0, xR, 0.95 * H, pierText);
+  DrawStepDatumValue(draw, scope, xL, 0, xR, frameTop, pierText);
   draw.endDrawing();
   return true;
 }
@@ -143,54 +184,96 @@ void DrawStepPierLines(Canvas& draw, const StepFigureScope& scope, double x1, do
     DrawArrow(draw, x(ds.FixSupportNames[0].X), yDatum, x(0), yDatum, head, 1.0, ArrowOpen,
               ArrowOpen);
 
-  // The spans below the lines, the names below the lines' lower ends beside
-  // them and again above the upper ends. A text its neighbours leave no
-  // room takes a row further out, or breaks into lines there; a name with
-  // no room at all is cut at its front.
+  // The texts: the names above the lines' upper ends, where there is room
+  // for them, and again below the lower ends; then the spans, below their
+  // lines or standing on them, clear of the own place of the datum's value,
+  // which is written once the bands are drawn. A text its neighbours leave
+  // no room takes a row further out or the side of its line, or breaks into
+  // lines there; a name with no room at all is cut at its front.
   FreeRoom own(draw);
   FreeRoom& room = scope.room != nullptr ? *scope.room : own;
   room.clearBounds();
+  std::vector<PageBox> kept = scope.kept;
+  if (auto value = DatumValueOf(draw, scope, x1, y1, x2, y2, textHeight)) {
+    const TextSpot& place = value->spots.front();
+    kept.push_back(TextBoxAt(draw, place.x, place.y, place.align, value->text));
+  }
+  room.keepClear(kept);
+  draw.setFontSize(textHeight);
+  draw.setTextAlign(AlignCentre);
   const double gap = TextGap(draw);
   const double step = TextRowStep(draw, 0);
-  for (std::size_t j = 0; j + 1 < spans; ++j) {
-    const double middle = (x(ds.FixSupportNames[j].X) + x(ds.FixSupportNames[j + 1].X)) / 2;
-    std::vector<TextSpot> spots = RowSpots(middle, ya, AlignCentre, step, 3);
-    // Standing on its line rather than hanging from it.
-    spots.insert(spots.begin() + 1, {middle, ya + step, AlignCentre, 1});
-    PlaceText(draw, room, formatNumberOrPlain(ds.FixedSupports[j].Span, ds.FigStepFmtLength), spots,
-              step, 1, gap);
-  }
-  for (std::size_t j = 0; j < supports; ++j)
-    PlaceName(draw, room, ds.FixSupportNames[j].Name,
-              RowSpots(x(ds.FixSupportNames[j].X), ya - 0.2 * textHeight, AlignCentre, step, 3),
-              step, 3, gap);
   for (std::size_t j = 0; j < supports; ++j)
     PlaceName(draw, room, ds.FixSupportNames[j].Name,
               RowSpots(x(ds.FixSupportNames[j].X), yb + textHeight, AlignCentre, -step, 6), step, 3,
               gap);
+  // Below the lower ends, where the rows run down to the page's edge; where
+  // the span's arrow heads reach below a name's own place, just under them.
+  const double ownRows[] = {ya - 0.2 * textHeight, std::min(ya - 0.2 * textHeight, ya - head / 2)};
+  const double yName = ownRows[1];
+  std::vector<ChainName> below;
+  for (std::size_t j = 0; j < supports; ++j)
+    below.push_back({ds.FixSupportNames[j].Name, x(ds.FixSupportNames[j].X), {}});
+  PlaceNameChain(draw, room, below,
+                 {{std::begin(ownRows), std::end(ownRows)},
+                  step,
+                  3,
+                  2,
+                  gap,
+                  {draw.windowLeft(), y1, draw.windowLeft() + std::abs(draw.windowWidth()), y2}});
+  // A span standing on its line has its glyphs just above it, the air of
+  // its font's line below them reaching across it, so that it also fits
+  // under the datum's dimension, or a row higher, clear of the arrow heads
+  // of a short span; further down it keeps the names' rows. A
+  // span too short for its value has it beside its ends, past the arrow
+  // heads, once every span has had the places over its own middle.
+  const double standing = ya + 0.94 * draw.textHeight("A");
+  const double pastHead = head * std::cos(std::numbers::pi / 6) + gap;
+  struct Span {
+    std::string value;
+    std::vector<TextSpot> middle, beside;
+  };
+  std::vector<Span> values;
+  for (std::size_t j = 0; j + 1 < spans; ++j) {
+    const double xa = x(ds.FixSupportNames[j].X), xb = x(ds.FixSupportNames[j + 1].X);
+    const double centre = (xa + xb) / 2;
+    Span span{formatNumberOrPlain(ds.FixedSupports[j].Span, ds.FigStepFmtLength),
+              {{centre, ya, AlignCentre, 0},
+               {centre, standing, AlignCentre, 1},
+               {centre, standing + step, AlignCentre, 2}},
+              {}};
+    for (int row = 1; row < 3; ++row)
+      span.middle.push_back({centre, yName - row * step, AlignCentre, row + 1});
+    const double rows[] = {ya, standing, yName - step, yName - 2 * step};
+    for (int k = 0; k < 4; ++k) {
+      span.beside.push_back({std::max(xa, xb) + pastHead, rows[k], AlignStart, k});
+      span.beside.push_back({std::min(xa, xb) - pastHead, rows[k], AlignEnd, k});
+    }
+    values.push_back(std::move(span));
+  }
+  std::vector<const Span*> besides;
+  for (const Span& span : values) {
+    if (auto placed = FindPlace(draw, room, span.value, span.middle, step, 1, gap))
+      DrawPlaced(draw, *placed);
+    else
+      besides.push_back(&span);
+  }
+  for (const Span* span : besides) {
+    std::vector<TextSpot> spots = span->beside;
+    spots.insert(spots.end(), span->middle.begin(), span->middle.end());
+    PlaceText(draw, room, span->value, spots, step, 1, gap);
+  }
+  room.keepClear(scope.kept);
 }
 
 void DrawStepDatumValue(Canvas& draw, const StepFigureScope& scope, double x1, double y1, double x2,
                         double y2, double textHeight) {
-  const DataSet& ds = scope.ds;
-  const std::size_t supports = UsedRows(ds.SupportCount, ds.FixSupportNames.size());
-  if (ds.FigStepShowDim != 1 || supports == 0 || ds.FixSupportNames[0].X == 0) return;
-  draw.setFontSize(textHeight);
-  draw.setTextAngle(0);
-  draw.setTextColor(Black);
-  const double x0 = scope.x(0, x1, x2);
-  const double xd = x0 + draw.textHeight("A") / 2;
-  const double yd = y1 + 0.065 * (y2 - y1) + draw.textWidth("A") / 2;
-  const double step = TextRowStep(draw, 0);
-  // Right of the datum's line, where the dimension ends, or rows lower, or
-  // left of the line.
-  std::vector<TextSpot> spots = RowSpots(xd, yd, AlignStart, step, 4);
-  spots.push_back({x0 - draw.textHeight("A") / 2, yd, AlignEnd, 1});
+  const std::optional<DatumValue> value = DatumValueOf(draw, scope, x1, y1, x2, y2, textHeight);
+  if (!value) return;
   FreeRoom own(draw);
   FreeRoom& room = scope.room != nullptr ? *scope.room : own;
   room.clearBounds();
-  PlaceText(draw, room, formatNumberOrPlain(std::abs(ds.FixSupportNames[0].X), ds.FigStepFmtLength),
-            spots, step, 1, TextGap(draw));
+  PlaceText(draw, room, value->text, value->spots, value->step, 1, TextGap(draw));
 }
 
 }  // namespace girvane

@@ -3,13 +3,14 @@
 // one landscape page, each band a side view of the set-up in that step,
 // behind them a frame of the fixed supports' centre lines and the spans.
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "draw/canvas.h"
+#include "figures/text_place.h"
 #include "model/dataset.h"
 
 namespace girvane {
-
-class FreeRoom;
 
 // The ground positions shown across the drawing strip, in m.
 struct StepXRange {
@@ -30,8 +31,14 @@ struct StepFigureScope {
   const DataSet& ds;
   StepXRange range;
   bool forcesCurrent = false;
-  // What the page's texts keep clear of, shared by the frame and the bands.
+  // What the page's texts keep clear of, shared by the frame and the bands,
+  // and the boxes kept clear for what the printed page holds over it.
   FreeRoom* room = nullptr;
+  std::vector<PageBox> kept;
+  // The last step of the page, whose band no other follows, and how far
+  // down its texts may reach.
+  Long lastStep = 0;
+  double lastFloor = 0;
   double x(double ground, double x1, double x2) const {
     return x1 + (ground - range.min) * (x2 - x1) / (range.max - range.min);
   }
@@ -41,12 +48,20 @@ struct StepFigureScope {
 // less; at least 1.
 Long StepFigureSlots(const DataSet& ds);
 
+// What the printed page holds over the drawing besides it (the caption the
+// report writes in, the chapter heading where the figure takes the whole
+// sheet): boxes in the drawing's logical units, asked for once its window
+// and page size are set.
+using StepFigureOverlay = std::function<std::vector<PageBox>(Canvas&)>;
+
 // Draws the page of steps first .. last (counted from 1). Empty formats and
 // spare ratios that are not positive are repaired in the data set first.
 // While the step models do not fit the current input only the notice to
 // calculate again is drawn, and the result is false. A range beyond the
-// steps (first above last) draws the frame alone.
-bool DrawStepFigure(Canvas& draw, DataSet& ds, Long first, Long last);
+// steps (first above last) draws the frame alone. The texts keep clear of
+// the overlay's boxes.
+bool DrawStepFigure(Canvas& draw, DataSet& ds, Long first, Long last,
+                    const StepFigureOverlay& overlay = {});
 
 // The frame in x1 .. x2 by y1 .. y2: a dash-dot centre line per fixed
 // support named at both ends and one at the datum, and, while dimensions are
@@ -56,7 +71,8 @@ void DrawStepPierLines(Canvas& draw, const StepFigureScope& scope, double x1, do
                        double y2, double textHeight);
 
 // The value of that distance, written once the bands are drawn, so that it
-// keeps clear of them where they reach its line.
+// keeps clear of them where they reach its line: beside the datum's line
+// where the dimension ends, else rows lower or on the line's other side.
 void DrawStepDatumValue(Canvas& draw, const StepFigureScope& scope, double x1, double y1, double x2,
                         double y2, double textHeight);
 

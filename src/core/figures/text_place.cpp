@@ -318,6 +318,14 @@ bool FreeRoom::crossed(const PageBox& box) const {
   return false;
 }
 
+bool TextOnText(const PageBox& box, const PageBox& other, double gap) {
+  const PageBox reach{box.left - gap, box.bottom, box.right + gap, box.top};
+  if (!Meet(reach, other)) return false;
+  const double lower = std::min(box.top - box.bottom, other.top - other.bottom);
+  return Overlap(box.bottom, box.top, other.bottom, other.top, RowOverlap * lower) &&
+         Overlap(box.left - gap, box.right + gap, other.left, other.right, 0.0);
+}
+
 bool FreeRoom::clear(std::span<const PageBox> boxes, double gap) const {
   catchUp();
   PageBox page = page_;
@@ -331,16 +339,11 @@ bool FreeRoom::clear(std::span<const PageBox> boxes, double gap) const {
     if (box.left < page.left || box.right > page.right || box.bottom < page.bottom ||
         box.top > page.top)
       return false;
-    const double height = box.top - box.bottom;
     const PageBox reach{box.left - gap, box.bottom, box.right + gap, box.top};
-    for (std::uint32_t n : near(true, reach)) {
-      const PageBox& other = texts_[n];
-      if (!Meet(reach, other)) continue;
-      const double lower = std::min(height, other.top - other.bottom);
-      if (Overlap(box.bottom, box.top, other.bottom, other.top, RowOverlap * lower) &&
-          Overlap(box.left - gap, box.right + gap, other.left, other.right, 0.0))
-        return false;
-    }
+    for (std::uint32_t n : near(true, reach))
+      if (TextOnText(box, texts_[n], gap)) return false;
+    for (const PageBox& other : kept_)
+      if (TextOnText(box, other, gap)) return false;
     if (crossed(box)) return false;
   }
   return true;
@@ -404,19 +407,24 @@ PlacedText PlaceText(Canvas& draw, const FreeRoom& room, std::string_view text,
   return *placed;
 }
 
-PlacedText PlaceName(Canvas& draw, const FreeRoom& room, std::string_view name,
-                     std::span<const TextSpot> spots, double step, int maxLines, double gap,
-                     std::string_view below) {
+std::string CutAtFront(std::string_view name, std::size_t keep) {
+  const std::vector<std::string_view> chars = Utf8Characters(name);
+  std::string text = "\xE2\x80\xA6";
+  for (std::size_t i = chars.size() - std::min(keep, chars.size()); i < chars.size(); ++i)
+    text += chars[i];
+  return text;
+}
+
+std::optional<PlacedText> FindNamePlace(const Canvas& draw, const FreeRoom& room,
+                                        std::string_view name, std::span<const TextSpot> spots,
+                                        double step, int maxLines, double gap,
+                                        std::string_view below) {
   std::optional<PlacedText> placed = FindPlace(draw, room, name, spots, step, maxLines, gap, below);
   if (!placed) {
     // The longest end of the name that a spot holds; a shorter end fits
     // wherever a longer one does.
     const std::vector<std::string_view> chars = Utf8Characters(name);
-    auto cut = [&](std::size_t keep) {
-      std::string text = "\xE2\x80\xA6";
-      for (std::size_t i = chars.size() - keep; i < chars.size(); ++i) text += chars[i];
-      return text;
-    };
+    auto cut = [&](std::size_t keep) { return CutAtFront(name, keep); };
     std::size_t low = 1, high = chars.size() > 1 ? chars.size() - 1 : 0;
     // Where not even the shortest end fits, no longer one does.
     if (high >= 1 && !FindPlace(draw, room, cut(1), spots, step, 1, gap, below)) high = 0;
@@ -430,6 +438,14 @@ PlacedText PlaceName(Canvas& draw, const FreeRoom& room, std::string_view name,
       }
     }
   }
+  return placed;
+}
+
+PlacedText PlaceName(Canvas& draw, const FreeRoom& room, std::string_view name,
+                     std::span<const TextSpot> spots, double step, int maxLines, double gap,
+                     std::string_view below) {
+  std::optional<PlacedText> placed =
+      FindNamePlace(draw, room, name, spots, step, maxLines, gap, below);
   if (!placed) {
     // No room anywhere: the name's shortest form, which is the least in the
     // way, at the figure's own place.

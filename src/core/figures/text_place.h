@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "draw/canvas.h"
@@ -34,6 +35,11 @@ std::vector<std::string> WrapText(const Canvas& draw, std::string_view text, dou
 // text broken into at most so many lines of about equal width.
 std::vector<std::string> WrapIntoLines(const Canvas& draw, std::string_view text, int lines);
 
+// Whether a text in box lies on the text in other, or nearer to it than gap
+// (logical x units) beside it in its row. Lines a little taller than their
+// glyphs may meet by a few hundredths of their height.
+bool TextOnText(const PageBox& box, const PageBox& other, double gap);
+
 // What a text must keep clear of: every text on the canvas, the lines,
 // outlines, circles and filled areas drawn from one of its items on, lines
 // added here, and the edges of the page (or of narrower bounds). It reads
@@ -47,6 +53,10 @@ class FreeRoom {
   // Texts stay inside these bounds as well as inside the page.
   void setBounds(const PageBox& bounds) { bounds_ = bounds; }
   void clearBounds() { bounds_.reset(); }
+  // Boxes texts keep clear of as of other texts, though nothing is drawn
+  // there yet: a text still to come, such as a caption written in later.
+  // They replace those kept before.
+  void keepClear(std::vector<PageBox> boxes) { kept_ = std::move(boxes); }
 
   // Whether texts in these boxes lie on no text, line or mark and inside
   // the bounds, each at least gap (logical x units) from the texts beside
@@ -77,6 +87,7 @@ class FreeRoom {
   std::optional<PageBox> bounds_;
   PageBox page_;
   std::vector<Segment> added_;
+  std::vector<PageBox> kept_;
   mutable std::size_t itemsSeen_ = 0;
   mutable std::size_t textsSeen_ = 0;
   mutable std::vector<PageBox> texts_;
@@ -121,10 +132,20 @@ void DrawPlaced(Canvas& draw, const PlacedText& placed);
 PlacedText PlaceText(Canvas& draw, const FreeRoom& room, std::string_view text,
                      std::span<const TextSpot> spots, double step, int maxLines, double gap);
 
-// As PlaceText for a name. Where no spot holds it whole, the name is cut at
-// its front and keeps its end, which tells it from the others, after "…":
-// as much of it as one of the spots holds on one line. Where not even "…"
-// and its last character fit, that much stands at the first spot.
+// name cut at its front: "…" and its last keep characters.
+std::string CutAtFront(std::string_view name, std::size_t keep);
+
+// The place for a name as FindPlace finds it; where no spot holds it whole,
+// the name cut at its front, keeping its end, which tells it from the
+// others, after "…": as much of it as one of the spots holds on one line.
+// nullopt when not even "…" and its last character fit.
+std::optional<PlacedText> FindNamePlace(const Canvas& draw, const FreeRoom& room,
+                                        std::string_view name, std::span<const TextSpot> spots,
+                                        double step, int maxLines, double gap,
+                                        std::string_view below = {});
+
+// As PlaceText for a name, at the place FindNamePlace finds. Where it finds
+// none, "…" and the name's last character stand at the first spot.
 PlacedText PlaceName(Canvas& draw, const FreeRoom& room, std::string_view name,
                      std::span<const TextSpot> spots, double step, int maxLines, double gap,
                      std::string_view below = {});

@@ -1,12 +1,14 @@
 #include "report/figure_chapters.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <string>
-
-#include <algorithm>
+#include <vector>
 
 #include "figures/disp_figure.h"
+#include "figures/figure_caption.h"
 #include "figures/figure_page.h"
 #include "figures/force_figure.h"
 #include "figures/model_figure.h"
@@ -65,6 +67,38 @@ void PrintChartChapter(ReportContext& ctx, Byte start, PrtItemIndex item,
 
 }  // namespace
 
+std::vector<PageBox> PageTextsOver(const ReportContext& ctx, const Canvas& draw,
+                                   const PlacedRect& box, PrtItemIndex item) {
+  std::vector<PageBox> out;
+  const PageDocument& doc = ctx.doc;
+  if (doc.pageCount() < 1 || draw.windowWidth() == 0 || draw.windowHeight() == 0) return out;
+  const PlacedRect placed =
+      PlacePicture(draw.pageWidth(), draw.pageHeight(), box, FigurePlacementMode(item));
+  if (!(placed.width > 0) || !(placed.height > 0)) return out;
+  auto logical = [&](double px, double py) {
+    return CanvasPoint{draw.windowLeft() + (px - placed.left) / placed.width * draw.windowWidth(),
+                       draw.windowTop() + (py - placed.top) / placed.height * draw.windowHeight()};
+  };
+  const Page& page = doc.page(doc.pageCount());
+  for (const PageItem& text : page.items) {
+    if (!HoldsText(text.kind)) continue;
+    // Turned about its point counter-clockwise on the page, y downward.
+    const double radians = text.angle / 10.0 * std::numbers::pi / 180.0;
+    const double c = std::cos(radians), s = std::sin(radians);
+    PageBox onDrawing{1e300, 1e300, -1e300, -1e300};
+    for (double dx : {0.0, static_cast<double>(text.w)})
+      for (double dy : {0.0, static_cast<double>(text.h)}) {
+        const CanvasPoint p = logical(text.x + dx * c + dy * s, text.y - dx * s + dy * c);
+        onDrawing.left = std::min(onDrawing.left, p.x);
+        onDrawing.right = std::max(onDrawing.right, p.x);
+        onDrawing.bottom = std::min(onDrawing.bottom, p.y);
+        onDrawing.top = std::max(onDrawing.top, p.y);
+      }
+    out.push_back(onDrawing);
+  }
+  return out;
+}
+
 PlacedRect BeginFigureChapter(ReportContext& ctx, PrtItemIndex item, Byte start,
                               std::string_view treeName) {
   const PrtItemRecord& record = ctx.ds.PrtItems[item];
@@ -76,19 +110,18 @@ PlacedRect BeginFigureChapter(ReportContext& ctx, PrtItemIndex item, Byte start,
                         ctx.doc.pageHeight());
 }
 
+std::optional<FigureCaption> FigureCaptionOf(const ReportContext& ctx, PrtItemIndex item,
+                                             std::string_view addition, int captionHeights,
+                                             bool setSize) {
+  if (ctx.ds.PrtFigNo != 1) return std::nullopt;
+  return FigureCaption{ctx.ds.PrtItems[item].Caption, std::string(addition), captionHeights,
+                       setSize};
+}
+
 void WriteFigureCaption(const ReportContext& ctx, Canvas& draw, PrtItemIndex item,
                         std::string_view addition, int captionHeights, bool setSize) {
-  if (ctx.ds.PrtFigNo != 1) return;
-  const std::string& caption = ctx.ds.PrtItems[item].Caption;
-  draw.setTextColor(Black);
-  draw.setTextAlign(AlignStart);
-  if (setSize) draw.setFontSize(0.02 * std::abs(draw.windowHeight()));
-  draw.setCurrentX(draw.windowLeft() + draw.windowWidth() / 2);
-  // The figures are drawn with y upwards (a negative logical height), so
-  // adding caption heights to the bottom edge goes up into the drawing.
-  draw.setCurrentY(draw.windowTop() + draw.windowHeight() +
-                   captionHeights * draw.textHeight(caption));
-  draw.drawText(caption + std::string(addition));
+  if (auto caption = FigureCaptionOf(ctx, item, addition, captionHeights, setSize))
+    DrawFigureCaption(draw, *caption);
 }
 
 void PrintFigureHeading(ReportContext& ctx, PrtItemIndex item, std::string_view title) {
@@ -139,31 +172,39 @@ void PrtFigStep(ReportContext& ctx, Byte& start) {
       BeginFigureChapter(ctx, ItemFigStep, start, english ? "STEP" : "ステップ図");
   FigureData data(ctx);
   DataSet& ds = *data;
-  // The steps of a page as the step window draws them; before any steps
-  // exist the window keeps an empty drawing.
-  auto drawSteps = [&](const StepPageRange& range) {
+  // The steps of a page as the step window draws them, their texts clear of
+  // the caption to come and of what the page holds where the drawing goes;
+  // before any steps exist the window keeps an empty drawing.
+  auto drawSteps = [&](const StepPageRange& range, std::string_view addition) {
     auto draw = FreshCanvas(ctx);
-    if (RunAvailable(ds, ResultRun::Steps)) DrawStepFigure(*draw, ds, range.first, range.last);
+    const std::optional<FigureCaption> caption =
+        FigureCaptionOf(ctx, ItemFigStep, addition, 1, true);
+    auto overlay = [&](Canvas& c) {
+      std::vector<PageBox> boxes = PageTextsOver(ctx, c, box, ItemFigStep);
+      if (caption) boxes.push_back(FigureCaptionBox(c, *caption));
+      return boxes;
+    };
+    if (RunAvailable(ds, ResultRun::Steps))
+      DrawStepFigure(*draw, ds, range.first, range.last, overlay);
+    if (caption) DrawFigureCaption(*draw, *caption);
     return draw;
   };
+  // The heading before the first drawing: where the figure takes the whole
+  // sheet it stands over the drawing, whose texts keep clear of it.
   auto firstPageFrame = [&] {
     PrintFigureHeading(ctx, ItemFigStep, english ? "STEP" : "ステップ");
     AddOutlineTag(ctx, 1, english ? "STEP" : "ステップ図");
   };
   const std::vector<StepPageRange> pages = StepFigBatchRanges(ds);
   if (pages.empty()) {
-    auto draw = drawSteps(StepFigPageRange(ds, 1));
-    WriteFigureCaption(ctx, *draw, ItemFigStep, "", 1);
     firstPageFrame();
-    PlaceFigure(ctx, std::move(draw), box, ItemFigStep);
+    PlaceFigure(ctx, drawSteps(StepFigPageRange(ds, 1), ""), box, ItemFigStep);
     return;
   }
   for (std::size_t q = 1; q <= pages.size(); ++q) {
     if (q > 1) ctx.doc.newPage();
-    auto draw = drawSteps(pages[q - 1]);
-    WriteFigureCaption(ctx, *draw, ItemFigStep, "（" + std::to_string(q) + "）", 1);
     if (q == 1) firstPageFrame();
-    PlaceFigure(ctx, std::move(draw), box, ItemFigStep);
+    PlaceFigure(ctx, drawSteps(pages[q - 1], "（" + std::to_string(q) + "）"), box, ItemFigStep);
   }
 }
 

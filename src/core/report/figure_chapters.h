@@ -6,10 +6,13 @@
 // printed, and placed as one picture on a page of its own under the chapter
 // heading.
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "draw/canvas.h"
 #include "draw/picture_placement.h"
+#include "figures/figure_caption.h"
 #include "report/report_context.h"
 
 namespace girvane {
@@ -27,6 +30,18 @@ void PrtFigDisp(ReportContext& ctx, Byte& start);
 // picture on the page started.
 PlacedRect BeginFigureChapter(ReportContext& ctx, PrtItemIndex item, Byte start,
                               std::string_view treeName);
+
+// The texts printed so far on the current page (the chapter heading), as
+// boxes in the logical units of the drawing draw of item placed into box:
+// what the drawing's texts keep clear of where it takes the whole sheet.
+std::vector<PageBox> PageTextsOver(const ReportContext& ctx, const Canvas& draw,
+                                   const PlacedRect& box, PrtItemIndex item);
+
+// The caption written into the figure of item when figure numbers are
+// printed (see WriteFigureCaption); nothing when they are not.
+std::optional<FigureCaption> FigureCaptionOf(const ReportContext& ctx, PrtItemIndex item,
+                                             std::string_view addition, int captionHeights,
+                                             bool setSize = true);
 
 // When figure numbers are printed: the item's caption and addition written
 // into draw in black from the drawing's horizontal middle, captionHeights

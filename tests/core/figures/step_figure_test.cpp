@@ -219,6 +219,8 @@ TEST(DrawStepPierLines, CentreLinesNamesSpansAndTheDatum) {
   EXPECT_EQ(centres, (std::vector<double>{X(-12.5), X(37.5), X(0)}));
   auto names = Texts(c, "P2");
   ASSERT_EQ(names.size(), 2u);
+  std::sort(names.begin(), names.end(),
+            [](const CanvasText* a, const CanvasText* b) { return a->y < b->y; });
   EXPECT_NEAR(names[0]->y, 475 - 0.2 * 144, 1e-9);
   EXPECT_NEAR(names[1]->y, 9025 + 144, 1e-9);
   EXPECT_EQ(names[0]->align, AlignCentre);

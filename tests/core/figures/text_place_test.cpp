@@ -112,6 +112,34 @@ TEST(FreeRoom, TextsLinesMarksAndBounds) {
   EXPECT_FALSE(later.clear(PageBox{500, 3950, 700, 4050}, gap));
 }
 
+// Boxes kept clear count as texts already drawn, with the gap beside them,
+// until others replace them; the rule is the one between two texts.
+TEST(FreeRoom, KeptBoxesCountAsTextsUntilReplaced) {
+  FixedTextMetrics metrics;
+  Canvas c = Page(metrics);
+  FreeRoom room(c);
+  const double gap = 25;
+  const PageBox kept{5000, 0, 6500, 215};  // a caption still to come
+  struct Case {
+    PageBox box;
+    bool clear;
+  } cases[] = {
+      {{4000, 100, 5100, 200}, false},                                  // on it
+      {{4000, 100, 4990, 200}, false},                                  // within the gap before it
+      {{4000, 100, 4970, 200}, true},  {{5200, 215, 5400, 315}, true},  // the row above
+      {{5200, 211, 5400, 311}, true},                                   // lines meeting by 4 %
+      {{5200, 205, 5400, 305}, false},                                  // by 10 %
+  };
+  room.keepClear({kept});
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.box.left);
+    EXPECT_EQ(room.clear(k.box, gap), k.clear);
+    EXPECT_EQ(!TextOnText(k.box, kept, gap), k.clear);
+  }
+  room.keepClear({});
+  for (const Case& k : cases) EXPECT_TRUE(room.clear(k.box, gap));
+}
+
 // The spot of least rank, whole before broken at one rank, each extra line
 // a rank more; none where nothing is clear.
 TEST(FindPlace, LeastRankWholeBeforeBroken) {
@@ -163,6 +191,25 @@ TEST(PlaceName, CutAtItsFrontKeepingItsEnd) {
   // A value is never cut: with no room it stands whole where it belongs.
   EXPECT_EQ(PlaceText(c, room, "123.456", std::span(&none, 1), 110, 1, 25).lines,
             std::vector<std::string>{"123.456"});
+}
+
+// The end of a name after "…", as long as asked and never longer than the
+// name; FindNamePlace gives none where not even the last character fits,
+// and PlaceName then draws "…" and that character all the same.
+TEST(FindNamePlace, TheLongestEndThatFitsOrNone) {
+  EXPECT_EQ(CutAtFront("仮設支点１", 2), "…点１");
+  EXPECT_EQ(CutAtFront("仮設支点１", 9), "…仮設支点１");
+  EXPECT_EQ(CutAtFront("A1", 1), "…1");
+  FixedTextMetrics metrics;
+  Canvas c = Page(metrics);
+  const FreeRoom room(c);
+  const TextSpot spot{9500, 5000, AlignStart, 0};
+  auto placed = FindNamePlace(c, room, "仮設支点ベント１", std::span(&spot, 1), 110, 1, 25, "R=1");
+  ASSERT_TRUE(placed);
+  EXPECT_EQ(placed->lines, (std::vector<std::string>{"…ベント１", "R=1"}));
+  EXPECT_TRUE(c.texts().empty());  // found, not drawn
+  const TextSpot none{9990, 5000, AlignStart, 0};
+  EXPECT_FALSE(FindNamePlace(c, room, "仮設１", std::span(&none, 1), 110, 1, 25));
 }
 
 // Labels in a row too close for their width take the next row in turn; the

@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "figures/figure_page.h"
 #include "figures/force_figure.h"
 #include "figures/model_figure.h"
 #include "figures/step_figure.h"
+#include "figures/text_place.h"
 #include "quiet_ui.h"
 #include "report/report_driver.h"
 #include "sample_project.h"
@@ -280,6 +282,65 @@ TEST_F(FigureChaptersTest, StepPagesFollowStepsPerPage) {
     EXPECT_EQ(state.StepFigPage, 2);
     EXPECT_EQ(state.StepFigFirst, 4);
     EXPECT_EQ(state.StepFigLast, 6);
+  }
+}
+
+// The heading printed on a step page, as the drawing's texts see it, and
+// they keep clear of it: over the drawing where it takes the whole sheet
+// (A2); above it on A4 landscape, where the heading runs down the margin.
+TEST_F(FigureChaptersTest, TheStepFiguresTextsKeepClearOfTheHeadingOverIt) {
+  struct Case {
+    Long paper;
+    Byte orientation;
+    bool whole;
+  } cases[] = {{PaperA2, 1, true}, {PaperA4, 1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.paper);
+    DataSet one = Sample();
+    // A name of the first support long enough to reach under the heading,
+    // in the pier names' full size.
+    one.FixSupportNames[0].Name.clear();
+    for (int i = 0; i < 4; ++i) one.FixSupportNames[0].Name += "仮設支点ベント第一号";
+    one.PrtChapHead = 1;
+    // Every step on the one page, the chapter's only one: the page the
+    // drawing is measured against is the page it was placed on.
+    one.FigStepPerPage = 0;
+    for (PrtItemRecord& other : one.PrtItems) other.PrintFlag = 0;
+    one.PrtItems[ItemFigStep].PrintFlag = 1;
+    one.PrtItems[ItemFigStep].PaperSize = c.paper;
+    one.PrtItems[ItemFigStep].Orientation = c.orientation;
+    PageDocument pages(metrics);
+    AppState state;
+    ReportContext ctx(one, state, pages);
+    MakePrintDoc(ctx, StandardChapters());
+    ASSERT_EQ(pages.pageCount(), 1);
+    const Page& page = pages.page(1);
+    const PageItem* heading = nullptr;
+    const Canvas* drawing = nullptr;
+    for (const PageItem& item : page.items) {
+      if (item.kind == ItemKind::Line) heading = &item;
+      if (item.kind == ItemKind::Picture) drawing = pages.pictures().at(item.aux).canvas.get();
+    }
+    ASSERT_NE(heading, nullptr);
+    ASSERT_NE(drawing, nullptr);
+    const PlacedRect box = FigurePageRect(c.paper, c.orientation, page.width, page.height);
+    const std::vector<PageBox> over = PageTextsOver(ctx, *drawing, box, ItemFigStep);
+    ASSERT_EQ(over.size(), 1u);  // the heading, the page's only text
+    if (c.whole) {
+      // The whole sheet is the drawing: 10000 units across, 10000 down.
+      EXPECT_NEAR(over[0].left, heading->x / page.width * 10000, 1e-6);
+      EXPECT_NEAR(over[0].top, 10000 - heading->y / page.height * 10000, 1e-6);
+    } else {
+      // Turned down the right margin from the top edge: above the drawing.
+      EXPECT_GT(over[0].bottom, 10000);
+    }
+    Canvas measure(metrics);
+    measure.setLogicalWindow(0, 10000, 10000, -10000);
+    measure.setPageSize(drawing->pageWidth(), drawing->pageHeight());
+    for (const CanvasText& t : drawing->texts()) {
+      measure.setFontSize(t.fontSize);
+      EXPECT_FALSE(TextOnText(TextBoxAt(measure, t.x, t.y, t.align, t.text), over[0], 0)) << t.text;
+    }
   }
 }
 

@@ -512,6 +512,67 @@ inline std::vector<std::string> CellFaults(const PageDocument& doc, int number,
         faults.push_back(out.str());
       }
     }
+    }
+  return faults;
+}
+
+inline std::size_t CharacterCount(std::string_view text) {
+  std::size_t count = 0;
+  for (char c : text)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+  return count;
+}
+
+// The names cut at their front among the texts of one page: "…" followed
+// by the end of one of names. A cut is let pass only where its name is
+// longer than longest characters or stands whole on the page as well, in
+// one text or in the lines of one text broken at one point; every other
+// cut is a fault, and so is a text with "…" that ends no name. allowed
+// counts the cuts let pass.
+inline std::vector<std::string> CutFaults(const std::vector<TextBox>& boxes,
+                                          const std::vector<std::string>& names,
+                                          std::size_t longest, int& allowed) {
+  static const std::string ellipsis = "\xE2\x80\xA6";
+  // The texts drawn from one point, top line first, run together.
+  std::vector<std::pair<long, std::vector<const TextBox*>>> columns;
+  for (const TextBox& box : boxes) {
+    const long key = std::lround(box.anchorX * 2);
+    auto at = std::find_if(columns.begin(), columns.end(),
+                           [&](const auto& column) { return column.first == key; });
+    if (at == columns.end()) at = columns.insert(columns.end(), {key, {}});
+    at->second.push_back(&box);
+  }
+  std::vector<std::string> runs;
+  for (auto& [key, column] : columns) {
+    std::sort(column.begin(), column.end(),
+              [](const TextBox* a, const TextBox* b) { return a->anchorY < b->anchorY; });
+    std::string run;
+    for (const TextBox* box : column) run += box->text;
+    runs.push_back(std::move(run));
+  }
+  auto whole = [&](const std::string& name) {
+    return std::any_of(runs.begin(), runs.end(),
+                       [&](const std::string& run) { return run.find(name) != std::string::npos; });
+  };
+  std::vector<std::string> faults;
+  for (const TextBox& box : boxes) {
+    const std::size_t at = box.text.find(ellipsis);
+    if (at == std::string::npos) continue;
+    const std::string end = box.text.substr(at + ellipsis.size());
+    bool ends = false, passes = false;
+    for (const std::string& name : names) {
+      if (end.empty() || name.size() <= end.size() ||
+          name.compare(name.size() - end.size(), end.size(), end) != 0)
+        continue;
+      ends = true;
+      passes = passes || CharacterCount(name) > longest || whole(name);
+    }
+    if (!ends)
+      faults.push_back("cut, no name: \"" + box.text + "\"");
+    else if (passes)
+      ++allowed;
+    else
+      faults.push_back("cut: \"" + box.text + "\"");
   }
   return faults;
 }

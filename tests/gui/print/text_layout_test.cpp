@@ -20,6 +20,7 @@
 #include "app/input/sections_input.h"
 #include "app/print_dialog.h"
 #include "figures/disp_figure.h"
+#include "figures/figure_caption.h"
 #include "figures/force_figure.h"
 #include "figures/lrib_figure.h"
 #include "figures/model_figure.h"
@@ -29,6 +30,7 @@
 #include "figures/step_figure_pages.h"
 #include "gui/print/full_width_name.h"
 #include "gui/print/page_picture.h"
+#include "gui/print/step_page_measures.h"
 #include "gui/print/text_boxes.h"
 #include "gui/save_picture.h"
 #include "platform/canvas_painter.h"
@@ -44,6 +46,7 @@ namespace {
 
 using testing::CanvasMarks;
 using testing::CanvasTextBoxes;
+using testing::CutFaults;
 using testing::FigureCaptions;
 using testing::FullWidthName;
 using testing::LayoutFaults;
@@ -184,17 +187,44 @@ FigurePages OnePage(Draw draw) {
   };
 }
 
-// Every page of the step figure with so many steps a page (0: all on one).
+// The caption the report writes into a figure of item, with figure numbers
+// printed.
+FigureCaption CaptionOf(const DataSet& ds, PrtItemIndex item, std::string addition = "",
+                        int heights = 2, bool setSize = true) {
+  return {ds.PrtItems[item].Caption, std::move(addition), heights, setSize};
+}
+
+// One page drawn by draw, which must draw, with the caption of item as the
+// report writes it.
+template <typename Draw>
+FigurePages Captioned(PrtItemIndex item, Draw draw, std::string addition = "",
+                      bool setSize = true) {
+  return [=](const TextMetrics& metrics, DataSet& ds) {
+    std::vector<Canvas> pages;
+    pages.emplace_back(metrics);
+    EXPECT_TRUE(draw(pages.back(), ds));
+    DrawFigureCaption(pages.back(), CaptionOf(ds, item, addition, 2, setSize));
+    return pages;
+  };
+}
+
+// Every page of the step figure with so many steps a page (0: all on one),
+// its caption written in as the report writes it, the texts clear of it.
 FigurePages StepPages(Long perPage, bool lastOnly = false) {
   return [perPage, lastOnly](const TextMetrics& metrics, DataSet& ds) {
     ds.FigStepPerPage = perPage;
     std::vector<StepPageRange> ranges = StepFigBatchRanges(ds);
-    if (ranges.empty()) ranges.push_back(StepFigPageRange(ds, 1));
-    if (lastOnly) ranges.erase(ranges.begin(), ranges.end() - 1);
+    const bool paged = !ranges.empty();
+    if (!paged) ranges.push_back(StepFigPageRange(ds, 1));
     std::vector<Canvas> pages;
-    for (const StepPageRange& range : ranges) {
+    for (std::size_t q = lastOnly ? ranges.size() - 1 : 0; q < ranges.size(); ++q) {
+      const FigureCaption caption =
+          CaptionOf(ds, ItemFigStep, paged ? "（" + std::to_string(q + 1) + "）" : "", 1);
       pages.emplace_back(metrics);
-      EXPECT_TRUE(DrawStepFigure(pages.back(), ds, range.first, range.last));
+      EXPECT_TRUE(DrawStepFigure(pages.back(), ds, ranges[q].first, ranges[q].last, [&](Canvas& c) {
+        return std::vector<PageBox>{FigureCaptionBox(c, caption)};
+      }));
+      DrawFigureCaption(pages.back(), caption);
     }
     return pages;
   };
@@ -208,16 +238,6 @@ double Height(const Canvas& c) {
   return std::abs(c.windowHeight());
 }
 
-// The step figure's: the pier names', and within a band the dimensions',
-// reactions' and text column's, which all shrink with the bands.
-double StepSmallest(const Canvas& c, const DataSet& ds) {
-  const double H = Height(c);
-  const double n = static_cast<double>(StepFigureSlots(ds));
-  const double band = n > 4 ? 0.84 * H / n : 0.168 * H;
-  const double pier = std::min(0.95 * H / std::max(n, 5.0) / 5, 0.0144 * H);
-  return std::min({pier, 0.0144 * H, band / 5});
-}
-
 struct FigureKind {
   const char* name;
   FigurePages pages;
@@ -226,8 +246,8 @@ struct FigureKind {
   bool marks = false;
   bool chart = false;
   SmallestText smallest;
-  // Whether a name may be cut at its front where the page has no room for
-  // it whole.
+  // Whether a name may be cut at its front where it stands whole elsewhere
+  // on the page.
   bool cuts = false;
 };
 
@@ -240,23 +260,31 @@ double ChartSmallest(const Canvas& c, const DataSet&) {
 }
 
 const FigureKind kFigures[] = {
-    {"model", OnePage([](Canvas& c, DataSet& ds) { return DrawModelFigure(c, ds, 0); }), true,
-     false, ModelSmallest},
+    {"model",
+     Captioned(ItemFigModel, [](Canvas& c, DataSet& ds) { return DrawModelFigure(c, ds, 0); }),
+     true, false, ModelSmallest},
     {"model, node labels in two rows",
-     OnePage([](Canvas& c, DataSet& ds) { return DrawModelFigure(c, ds, 1); }), true, false,
-     ModelSmallest},
-    {"step", StepPages(0), true, false, StepSmallest, true},
-    {"step, five a page", StepPages(5), true, false, StepSmallest, true},
-    {"step, last page", StepPages(4, true), true, false, StepSmallest, true},
-    {"moment", OnePage([](Canvas& c, DataSet& ds) { return DrawGraphForce(c, ds, 0, 0, 0); }), true,
-     true, ChartSmallest},
+     Captioned(ItemFigModel, [](Canvas& c, DataSet& ds) { return DrawModelFigure(c, ds, 1); }),
+     true, false, ModelSmallest},
+    {"step", StepPages(0), true, false, testing::StepSmallest, true},
+    {"step, five a page", StepPages(5), true, false, testing::StepSmallest, true},
+    {"step, last page", StepPages(4, true), true, false, testing::StepSmallest, true},
+    {"moment",
+     Captioned(
+         ItemFigForce, [](Canvas& c, DataSet& ds) { return DrawGraphForce(c, ds, 0, 0, 0); },
+         "（曲げモーメント）", false),
+     true, true, ChartSmallest},
     {"shear of one step",
-     OnePage([](Canvas& c, DataSet& ds) { return DrawGraphForce(c, ds, 1, 1, 5); }), true, true,
-     ChartSmallest},
-    {"reaction", OnePage([](Canvas& c, DataSet& ds) { return DrawGraphReact(c, ds); }), true, true,
-     ChartSmallest},
-    {"tip height", OnePage([](Canvas& c, DataSet& ds) { return DrawGraphDisp(c, ds); }), true, true,
-     ChartSmallest},
+     Captioned(
+         ItemFigForce, [](Canvas& c, DataSet& ds) { return DrawGraphForce(c, ds, 1, 1, 5); },
+         "（せん断力）", false),
+     true, true, ChartSmallest},
+    {"reaction",
+     Captioned(ItemFigReact, [](Canvas& c, DataSet& ds) { return DrawGraphReact(c, ds); }), true,
+     true, ChartSmallest},
+    {"tip height",
+     Captioned(ItemFigDisp, [](Canvas& c, DataSet& ds) { return DrawGraphDisp(c, ds); }), true,
+     true, ChartSmallest},
     {"stiffener layout",
      OnePage([](Canvas& c, DataSet& ds) { return DrawSectStruct(c, ds, 1, 0, 0); })},
     {"stiffener layout, node labels in two rows",
@@ -271,29 +299,18 @@ const FigureKind kFigures[] = {
      })},
 };
 
-// Whether text is how a support's or a carriage's name ends.
-bool EndOfAName(const DataSet& ds, const std::string& text) {
-  auto ends = [&](const std::string& name) {
-    return !text.empty() && name.size() >= text.size() &&
-           name.compare(name.size() - text.size(), text.size(), text) == 0;
-  };
-  for (const FixedSupportRecord& f : ds.FixedSupports)
-    if (ends(f.Name)) return true;
-  for (const CarriageRecord& c : ds.Carriages)
-    if (ends(c.Name)) return true;
-  return false;
-}
-
 std::string Joined(const std::vector<std::string>& faults) {
   std::string out;
   for (const std::string& fault : faults) out += "\n  " + fault;
   return out;
 }
 
-// Texts apart and on the page in every figure kind; in the figures of the
+// Texts apart and on the page in every figure kind, the caption the report
+// writes into the figures of its chapters among them; in the figures of the
 // model, the steps, the section forces, the reactions and the tip heights
-// also clear of every line and mark, none smaller than the figure's own smallest size, and
-// every name whole.
+// also clear of every line and mark, none smaller than the figure's own
+// smallest size, and every name whole (in the step figure, but where it
+// stands whole elsewhere on the page).
 TEST(TextLayout, EveryFigureKindKeepsItsTextsApartAndOnThePage) {
   QtTextMetrics metrics;
   for (const Project& project : Projects()) {
@@ -325,12 +342,13 @@ TEST(TextLayout, EveryFigureKindKeepsItsTextsApartAndOnThePage) {
             const double smallest = kind.smallest(canvas, ds) * canvas.twipsPerUnitY();
             for (std::string& fault : SizeFaults(boxes, smallest))
               faults.push_back(std::move(fault));
-            for (const TextBox& box : boxes) {
-              const std::size_t at = box.text.find("…");
-              if (at == std::string::npos) continue;
-              if (!kind.cuts || !EndOfAName(ds, box.text.substr(at + std::string("…").size())))
-                faults.push_back("cut: " + box.text);
-            }
+            // A name cut at its front only where it is longer than the
+            // figures keep whole or stands whole on the page as well.
+            int allowed = 0;
+            const std::vector<std::string> names =
+                kind.cuts ? testing::StepFigureNames(ds) : std::vector<std::string>{};
+            for (std::string& fault : CutFaults(boxes, names, testing::WholeNameLength, allowed))
+              faults.push_back(std::move(fault));
           }
           EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << Joined(faults);
         }

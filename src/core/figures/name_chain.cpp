@@ -1,0 +1,194 @@
+#include "figures/name_chain.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+#include "model/utf8_characters.h"
+
+namespace girvane {
+
+namespace {
+
+constexpr int MinCharactersALine = 2;
+
+// One way a name can stand, and what it costs: the rows it lies from its
+// own place, and its extra lines, which count as rows; a whole line before
+// a broken one at the same cost.
+struct Choice {
+  PlacedText placed;
+  std::vector<PageBox> boxes;
+  int cost = 0;
+};
+
+// A name cut at its front costs more than any whole place of all the
+// names, and one left without a place here more than any cut.
+constexpr int Cut = 1 << 12;
+constexpr int Unplaced = 1 << 20;
+
+int CostOf(int rank, int lines) {
+  return 16 * (rank + lines - 1) + (lines - 1);
+}
+
+bool Apart(const Choice& a, const Choice& b, double gap) {
+  for (const PageBox& p : a.boxes)
+    for (const PageBox& q : b.boxes)
+      if (TextOnText(p, q, gap) || TextOnText(q, p, gap)) return false;
+  return true;
+}
+
+// The places of a name in its rows: centred on its mark, then beginning
+// or ending there.
+std::vector<TextSpot> SpotsOf(const ChainName& name, const ChainRows& rows) {
+  std::vector<TextSpot> spots;
+  if (rows.own.empty()) return spots;
+  for (int align : {AlignCentre, AlignStart, AlignEnd}) {
+    const int extra = align != AlignCentre;
+    for (double y : rows.own) spots.push_back({name.x, y, align, extra});
+    for (int row = 1; row < rows.rows; ++row)
+      spots.push_back({name.x, rows.own.back() - row * rows.step, align, row + extra});
+  }
+  return spots;
+}
+
+// The places of a name that lie clear of everything drawn, within bounds,
+// whole or, dearer, cut at its front; the last choice leaves it for later.
+// A name is broken into lines only where each keeps a few characters.
+std::vector<Choice> ChoicesOf(const Canvas& draw, FreeRoom& room, const ChainName& name,
+                              const ChainRows& rows) {
+  std::vector<Choice> choices;
+  const std::vector<TextSpot> spots = SpotsOf(name, rows);
+  auto placed = [&](std::vector<std::string> lines, const TextSpot& spot, int cost) {
+    if (!name.below.empty()) lines.push_back(name.below);
+    Choice choice{{std::move(lines), spot, rows.step}, {}, cost};
+    choice.boxes = PlacedBoxes(draw, choice.placed);
+    return room.clear(choice.boxes, rows.gap) ? std::optional<Choice>(std::move(choice))
+                                              : std::nullopt;
+  };
+  const int characters = static_cast<int>(Utf8Characters(name.name).size());
+  for (int lines = 1;
+       lines <= rows.maxLines && (lines == 1 || characters >= MinCharactersALine * lines);
+       ++lines) {
+    const std::vector<std::string> broken = WrapIntoLines(draw, name.name, lines);
+    if (static_cast<int>(broken.size()) != lines) continue;
+    for (const TextSpot& spot : spots)
+      if (auto choice = placed(broken, spot, CostOf(spot.rank, lines)))
+        choices.push_back(std::move(*choice));
+  }
+  // Cut at its front, as much of its end as each place holds; a shorter
+  // end fits wherever a longer one does.
+  for (const TextSpot& spot : spots) {
+    auto fits = [&](std::size_t keep) {
+      return placed({CutAtFront(name.name, keep)}, spot,
+                    Cut + CostOf(spot.rank, 1) + characters - static_cast<int>(keep));
+    };
+    std::optional<Choice> longest;
+    std::size_t low = 1, high = characters > 1 ? static_cast<std::size_t>(characters) - 1 : 0;
+    while (low <= high) {
+      const std::size_t keep = (low + high) / 2;
+      if (auto choice = fits(keep)) {
+        longest = std::move(choice);
+        low = keep + 1;
+      } else {
+        high = keep - 1;
+      }
+    }
+    if (longest) choices.push_back(std::move(*longest));
+  }
+  std::stable_sort(choices.begin(), choices.end(),
+                   [](const Choice& a, const Choice& b) { return a.cost < b.cost; });
+  choices.push_back({{}, {}, Unplaced});
+  return choices;
+}
+
+}  // namespace
+
+void PlaceNameChain(Canvas& draw, FreeRoom& room, const std::vector<ChainName>& given,
+                    const ChainRows& rows) {
+  std::vector<ChainName> names = given;
+  std::stable_sort(names.begin(), names.end(),
+                   [](const ChainName& a, const ChainName& b) { return a.x < b.x; });
+  const std::size_t n = names.size();
+  const double gap = rows.gap;
+  auto between = [&](std::size_t j) {
+    PageBox box = rows.page;
+    if (!rows.betweenNeighbours) return box;
+    if (j > 0) box.left = std::max(box.left, names[j - 1].x + gap);
+    if (j + 1 < n) box.right = std::min(box.right, names[j + 1].x - gap);
+    return box;
+  };
+
+  // Each name between its neighbours' marks can meet only its neighbours:
+  // the cheapest choices for all of them follow from the cheapest for the
+  // names left of each, name by name. Names free to reach further are
+  // chosen so as well, and each is checked again as it is drawn.
+  std::vector<std::vector<Choice>> choices(n);
+  for (std::size_t j = 0; j < n; ++j) {
+    room.setBounds(between(j));
+    if (names[j].name.empty() && !rows.own.empty()) {
+      // Drawn all the same, as the figure draws an empty name.
+      std::vector<std::string> lines{""};
+      if (!names[j].below.empty()) lines.push_back(names[j].below);
+      Choice own{{lines, {names[j].x, rows.own.front(), AlignCentre, 0}, rows.step}, {}, 0};
+      own.boxes = PlacedBoxes(draw, own.placed);
+      choices[j].push_back(std::move(own));
+      continue;
+    }
+    choices[j] = ChoicesOf(draw, room, names[j], rows);
+  }
+  std::vector<std::vector<long long>> total(n);
+  std::vector<std::vector<std::size_t>> from(n);
+  for (std::size_t j = 0; j < n; ++j) {
+    total[j].assign(choices[j].size(), std::numeric_limits<long long>::max());
+    from[j].assign(choices[j].size(), 0);
+    for (std::size_t c = 0; c < choices[j].size(); ++c) {
+      if (j == 0) {
+        total[j][c] = choices[j][c].cost;
+        continue;
+      }
+      for (std::size_t p = 0; p < choices[j - 1].size(); ++p) {
+        if (total[j - 1][p] == std::numeric_limits<long long>::max()) continue;
+        if (!Apart(choices[j - 1][p], choices[j][c], gap)) continue;
+        const long long sum = total[j - 1][p] + choices[j][c].cost;
+        if (sum < total[j][c]) {
+          total[j][c] = sum;
+          from[j][c] = p;
+        }
+      }
+    }
+  }
+  std::vector<std::size_t> chosen(n, 0);
+  if (n > 0) {
+    chosen[n - 1] = static_cast<std::size_t>(
+        std::min_element(total[n - 1].begin(), total[n - 1].end()) - total[n - 1].begin());
+    for (std::size_t j = n - 1; j > 0; --j) chosen[j - 1] = from[j][chosen[j]];
+  }
+  std::vector<std::size_t> later;
+  for (std::size_t j = 0; j < n; ++j) {
+    const Choice& choice = choices[j][chosen[j]];
+    room.setBounds(between(j));
+    if (choice.cost == Unplaced || !room.clear(choice.boxes, gap)) {
+      later.push_back(j);
+      continue;
+    }
+    DrawPlaced(draw, choice.placed);
+  }
+  // The names with no place beside their neighbours' choices take what the
+  // room they left holds: the name with its line below, or the two apart;
+  // where it holds none, the name cut to the least at its own place.
+  for (std::size_t j : later) {
+    room.setBounds(between(j));
+    const ChainName& name = names[j];
+    const std::vector<TextSpot> spots = SpotsOf(name, rows);
+    if (auto together = FindNamePlace(draw, room, name.name, spots, rows.step, rows.maxLines, gap,
+                                      name.below)) {
+      DrawPlaced(draw, *together);
+      continue;
+    }
+    PlaceName(draw, room, name.name, spots, rows.step, rows.maxLines, gap);
+    if (!name.below.empty()) PlaceText(draw, room, name.below, spots, rows.step, 1, gap);
+  }
+  room.setBounds(rows.page);
+}
+
+}  // namespace girvane

@@ -1,0 +1,44 @@
+#pragma once
+// Names along a line of marks (support lines, wheels), each below its mark,
+// where needed kept between its neighbours' marks, where it cannot be taken
+// for theirs: centred on its mark, beginning or ending there, rows lower or
+// broken into lines. The places are chosen for all the names together, so
+// that one name does not take the room its neighbour needed; a name with no
+// whole place is cut at its front, as little as the room allows.
+#include <span>
+#include <string>
+#include <vector>
+
+#include "draw/canvas.h"
+#include "figures/text_place.h"
+
+namespace girvane {
+
+struct ChainName {
+  std::string name;
+  double x = 0;  // its mark
+  // A line that follows the name wherever it stands, as its last line.
+  std::string below;
+};
+
+struct ChainRows {
+  // The tops of the names' own row, the first that leaves a name clear
+  // taken; further rows step apart below the last, as many as rows counts
+  // with it.
+  std::vector<double> own;
+  double step = 0;
+  int rows = 3;
+  int maxLines = 2;
+  // The least gap between texts in a row, along x.
+  double gap = 0;
+  // The names stay inside, each between its neighbours' marks if asked.
+  PageBox page;
+  bool betweenNeighbours = true;
+};
+
+// Draws the names in the current font; the room is left bounded by the
+// rows' page.
+void PlaceNameChain(Canvas& draw, FreeRoom& room, const std::vector<ChainName>& names,
+                    const ChainRows& rows);
+
+}  // namespace girvane

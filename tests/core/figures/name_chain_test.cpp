@@ -1,0 +1,120 @@
+#include "figures/name_chain.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "draw/text_metrics.h"
+
+namespace girvane {
+namespace {
+
+// A square page of 10000 units a side, one twip each, y upwards; texts 100
+// high in fixed metrics: a full-width character 100 wide, a line 100 high.
+Canvas Page(const TextMetrics& metrics) {
+  Canvas c(metrics);
+  c.setLogicalWindow(0, 10000, 10000, -10000);
+  c.setPageSize(10000, 10000);
+  c.beginDrawing();
+  c.setFontSize(100);
+  return c;
+}
+
+std::string Name(const char* character, int count) {
+  std::string name;
+  for (int i = 0; i < count; ++i) name += character;
+  return name;
+}
+
+const CanvasText* Drawn(const Canvas& c, const std::string& text) {
+  for (const CanvasText& t : c.texts())
+    if (t.text == text) return &t;
+  return nullptr;
+}
+
+ChainRows TwoRows(double gap = 25) {
+  return {{5000}, 110, 2, 1, gap, {0, 0, 10000, 10000}};
+}
+
+// Four names of 12 characters under marks a little closer than their
+// width, the second row taken on the right (a caption to come). Name by
+// name, the first would keep its own place, the second would begin at its
+// mark in the first row, where the third needs the room, and the third
+// would have none; chosen together, every name stands whole, apart from its
+// neighbours and between their marks.
+TEST(PlaceNameChain, NeighboursChosenTogetherKeepEveryNameWhole) {
+  FixedTextMetrics metrics;
+  Canvas c = Page(metrics);
+  FreeRoom room(c);
+  room.keepClear({{2800, 4790, 10000, 4890}});
+  const std::vector<ChainName> names = {{Name("仮", 12), 1000, {}},
+                                        {Name("設", 12), 2220, {}},
+                                        {Name("支", 12), 3770, {}},
+                                        {Name("点", 12), 4500, {}}};
+  PlaceNameChain(c, room, names, TwoRows());
+  ASSERT_EQ(c.texts().size(), 4u);
+  for (const ChainName& name : names) EXPECT_NE(Drawn(c, name.name), nullptr) << name.name;
+  std::vector<PageBox> boxes;
+  for (const CanvasText& t : c.texts()) {
+    c.setFontSize(t.fontSize);
+    boxes.push_back(TextBoxAt(c, t.x, t.y, t.align, t.text));
+  }
+  for (std::size_t i = 0; i < boxes.size(); ++i)
+    for (std::size_t j = i + 1; j < boxes.size(); ++j)
+      EXPECT_FALSE(TextOnText(boxes[i], boxes[j], 25)) << i << " " << j;
+  for (std::size_t i = 1; i + 1 < names.size(); ++i) {
+    EXPECT_GT(boxes[i].left, names[i - 1].x);
+    EXPECT_LT(boxes[i].right, names[i + 1].x);
+  }
+
+  // Name by name, each at its first clear place among the same ones: the
+  // third is cut.
+  Canvas alone = Page(metrics);
+  FreeRoom own(alone);
+  own.keepClear({{2800, 4790, 10000, 4890}});
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    own.setBounds({i > 0 ? names[i - 1].x + 25 : 0, 0,
+                   i + 1 < names.size() ? names[i + 1].x - 25 : 10000, 10000});
+    std::vector<TextSpot> spots;
+    for (int align : {AlignCentre, AlignStart, AlignEnd})
+      for (int row = 0; row < 2; ++row)
+        spots.push_back({names[i].x, 5000 - row * 110.0, align, row + (align != AlignCentre)});
+    PlaceName(alone, own, names[i].name, spots, 110, 1, 25);
+  }
+  EXPECT_EQ(Drawn(alone, Name("支", 12)), nullptr);
+}
+
+// A name with no whole place between its neighbours' marks keeps as much
+// of its end as fits there, after "…"; let free of them, it breaks into
+// lines past them instead. An empty name is drawn at its own place, and a
+// line that follows a name goes under its last line wherever it stands.
+TEST(PlaceNameChain, CutBetweenItsNeighboursOrFreeOfThem) {
+  FixedTextMetrics metrics;
+  {
+    Canvas c = Page(metrics);
+    FreeRoom room(c);
+    const std::vector<ChainName> names = {
+        {"A", 1000, {}}, {Name("仮", 8), 1400, {}}, {"B", 1800, {}}, {"", 3000, {}}};
+    PlaceNameChain(c, room, names, {{5000}, 110, 1, 1, 25, {0, 0, 10000, 10000}});
+    EXPECT_NE(Drawn(c, "…" + Name("仮", 6)), nullptr);  // 1025 .. 1775 holds seven
+    const CanvasText* empty = Drawn(c, "");
+    ASSERT_NE(empty, nullptr);
+    EXPECT_DOUBLE_EQ(empty->x, 3000);
+  }
+  {
+    Canvas c = Page(metrics);
+    FreeRoom room(c);
+    ChainRows rows{{5000}, 110, 3, 2, 25, {0, 0, 10000, 10000}, false};
+    const std::vector<ChainName> names = {{Name("仮", 8), 1400, "R=1"}};
+    PlaceNameChain(c, room, names, rows);
+    const CanvasText* first = Drawn(c, Name("仮", 8));
+    const CanvasText* below = Drawn(c, "R=1");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(below, nullptr);
+    EXPECT_DOUBLE_EQ(below->y, first->y - 110);
+  }
+}
+
+}  // namespace
+}  // namespace girvane
