@@ -327,12 +327,15 @@ TEST_F(FigureChaptersTest, TheStepFiguresTextsKeepClearOfTheHeadingOverIt) {
     const std::vector<PageBox> over = PageTextsOver(ctx, *drawing, box, ItemFigStep);
     ASSERT_EQ(over.size(), 1u);  // the heading, the page's only text
     if (c.whole) {
-      // The whole sheet is the drawing: 10000 units across, 10000 down.
-      EXPECT_NEAR(over[0].left, heading->x / page.width * 10000, 1e-6);
-      EXPECT_NEAR(over[0].top, 10000 - heading->y / page.height * 10000, 1e-6);
+      // The sheet within the printer's border is the drawing: 10000 units
+      // across, 10000 down.
+      EXPECT_NEAR(over[0].left, (heading->x - box.left) / box.width * 10000, 1e-6);
+      EXPECT_NEAR(over[0].top, 10000 - (heading->y - box.top) / box.height * 10000, 1e-6);
     } else {
-      // Turned down the right margin from the top edge: above the drawing.
-      EXPECT_GT(over[0].bottom, 10000);
+      // Turned down the right margin from the top edge: beside the drawing's
+      // right end, reaching at most a little way down into it.
+      EXPECT_GT(over[0].left, 9000) << over[0].left;
+      EXPECT_GT(over[0].bottom, 9000) << over[0].bottom;
     }
     Canvas measure(metrics);
     measure.setLogicalWindow(0, 10000, 10000, -10000);
