@@ -23,6 +23,7 @@
 #include "figures/sect_struct_figure.h"
 #include "figures/step_figure.h"
 #include "figures/step_figure_pages.h"
+#include "gui/print/figure_text_sizes.h"
 #include "gui/print/page_picture.h"
 #include "gui/print/text_boxes.h"
 #include "gui/save_picture.h"
@@ -39,10 +40,13 @@ namespace {
 
 using testing::CanvasMarks;
 using testing::CanvasTextBoxes;
+using testing::ChartSmallest;
 using testing::LayoutFaults;
 using testing::MarkFaults;
+using testing::ModelSmallest;
 using testing::PageTextBoxes;
 using testing::SizeFaults;
+using testing::StepSmallest;
 using testing::TextBox;
 
 // The sample calculated through both section checks and both web checks.
@@ -189,20 +193,6 @@ FigurePages StepPages(Long perPage, bool lastOnly = false) {
 // units; texts kept from running into each other never go below it.
 using SmallestText = std::function<double(const Canvas&, const DataSet&)>;
 
-double Height(const Canvas& c) {
-  return std::abs(c.windowHeight());
-}
-
-// The step figure's: the pier names', and within a band the dimensions',
-// reactions' and text column's, which all shrink with the bands.
-double StepSmallest(const Canvas& c, const DataSet& ds) {
-  const double H = Height(c);
-  const double n = static_cast<double>(StepFigureSlots(ds));
-  const double band = n > 4 ? 0.84 * H / n : 0.168 * H;
-  const double pier = std::min(0.95 * H / std::max(n, 5.0) / 5, 0.0144 * H);
-  return std::min({pier, 0.0144 * H, band / 5});
-}
-
 struct FigureKind {
   const char* name;
   FigurePages pages;
@@ -215,14 +205,6 @@ struct FigureKind {
   // it whole.
   bool cuts = false;
 };
-
-double ModelSmallest(const Canvas& c, const DataSet&) {
-  return 0.014 * Height(c);
-}
-
-double ChartSmallest(const Canvas& c, const DataSet&) {
-  return 0.016 * Height(c);
-}
 
 const FigureKind kFigures[] = {
     {"model", OnePage([](Canvas& c, DataSet& ds) { return DrawModelFigure(c, ds, 0); }), true,
