@@ -1,10 +1,14 @@
 #include "figures/chart_frame.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "figures/arrows.h"
 #include "figures/text_fit.h"
+#include "figures/text_place.h"
 
 namespace girvane {
 
@@ -44,6 +48,10 @@ double ChartTextHeight(const Canvas& draw) {
   return 0.016 * std::abs(draw.windowHeight());
 }
 
+std::string_view ChartNumberFormat(double step) {
+  return step >= 1 ? "0" : "0.0";
+}
+
 double ControlTwipsToX(const Canvas& draw, double twips) {
   double control = draw.controlWidth();
   return control > 0 ? std::abs(draw.windowWidth()) / control * twips : 0.0;
@@ -68,8 +76,8 @@ void DrawGraphAxis(Canvas& draw, const ChartRect& plot, const AxisRange& x, std:
                    Byte numbersBelowZero, Byte /*reserved*/, const AxisRange& y,
                    std::string_view yTitle, Byte numbers, Byte direction) {
   const double h = ChartTextHeight(draw);
-  const std::string_view xFormat = x.step >= 1 ? "0" : "0.0";
-  const std::string_view yFormat = y.step >= 1 ? "0" : "0.0";
+  const std::string_view xFormat = ChartNumberFormat(x.step);
+  const std::string_view yFormat = ChartNumberFormat(y.step);
   const double L = plot.left, B = plot.bottom, R = plot.right, T = plot.top;
   const double sx = (R - L) / (x.max - x.min);
   const double sy = (T - B) / (y.max - y.min);
@@ -83,12 +91,17 @@ void DrawGraphAxis(Canvas& draw, const ChartRect& plot, const AxisRange& x, std:
   draw.drawLine(L, B, L, T);
 
   ThinBlackPen(draw);
-  TextSettings(draw, AlignCentre, 0, h);
+  struct Number {
+    double at;
+    std::string text;
+    bool zero;
+  };
+  std::vector<Number> xNumbers;
   auto vertical = [&](Byte withNumbers) {
     return [&, withNumbers](double v) {
       const double at = L + (v - x.min) * sx;
       draw.drawLine(at, B, at, T);
-      if (withNumbers == 1) WriteAt(draw, at, B - 0.2 * h, formatNumberOrPlain(v, xFormat));
+      if (withNumbers == 1) xNumbers.push_back({at, formatNumberOrPlain(v, xFormat), v == 0});
     };
   };
   CountedRun(x.max, x.step, vertical(numbers));
@@ -105,9 +118,33 @@ void DrawGraphAxis(Canvas& draw, const ChartRect& plot, const AxisRange& x, std:
   CountedRun(y.max, y.step, horizontal);
   CountedRun(y.min, -y.step, horizontal);
 
+  // The numbers along x, after those up the side: each below its grid line
+  // where it lies clear of its neighbours and of the side's numbers at the
+  // corner, else a row lower, so that a scale finer than its numbers are
+  // wide keeps them all apart at their size. The title follows below them.
+  TextSettings(draw, AlignCentre, 0, h);
+  const FreeRoom room(draw);
+  const double row = TextRowStep(draw, h);
+  const double gap = TextGap(draw);
+  // From left to right, so that numbers too close for one row take turns
+  // in two.
+  std::stable_sort(xNumbers.begin(), xNumbers.end(),
+                   [](const Number& a, const Number& b) { return a.at < b.at; });
+  std::optional<TextSpot> zero;
+  for (const Number& number : xNumbers) {
+    // The line at 0, drawn by both runs, has its number twice at one place.
+    if (number.zero && zero) {
+      WriteAt(draw, zero->x, zero->y, number.text);
+      continue;
+    }
+    const PlacedText taken =
+        PlaceText(draw, room, number.text, RowSpots(number.at, B - 0.2 * h, AlignCentre, row, 3),
+                  row, 1, gap);
+    if (number.zero) zero = taken.spot;
+  }
   if (!xTitle.empty()) {
     TextSettings(draw, AlignEnd, 0, h);
-    WriteAt(draw, R - h, B - 1.5 * h, xTitle);
+    PlaceText(draw, room, xTitle, RowSpots(R - h, B - 1.5 * h, AlignEnd, row, 3), row, 1, gap);
   }
   if (!yTitle.empty()) {
     // Reading downwards, beginning at the height of the top edge: its length

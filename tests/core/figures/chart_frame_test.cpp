@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "core/figures/chart_fixture.h"
@@ -195,6 +199,82 @@ TEST(DrawGraphAxis, ATinyStepStopsAfterTenThousandLines) {
   DrawGraphAxis(c, Plot, {0, 50, 1e-9}, "", 0, 0, {0, 50, 10}, "", 0, AxisUpward);
   // The upward run stops at its limit; the downward one draws only 0.
   EXPECT_EQ(VerticalGrid(c, {0, 50, 1e-9}).size(), static_cast<std::size_t>(MaxGridLines) + 1);
+}
+
+// The numbers written along x: centred, unturned, without the trailing
+// blank of the numbers up the side.
+std::vector<const CanvasText*> NumbersAlongX(const Canvas& c) {
+  std::vector<const CanvasText*> found;
+  for (const CanvasText& t : c.texts())
+    if (t.angle == 0 && t.align == AlignCentre && !t.text.empty() && t.text.back() != ' ')
+      found.push_back(&t);
+  return found;
+}
+
+// Whether two texts' boxes on the canvas lie over each other.
+bool OverEachOther(const Canvas& c, const CanvasText& a, const CanvasText& b) {
+  auto box = [&](const CanvasText& t) {
+    const double w = c.textWidth(t.text);
+    const double left = t.align == AlignCentre ? t.x - w / 2 : t.align == AlignEnd ? t.x - w : t.x;
+    return std::array<double, 4>{left, t.y - c.textHeight(t.text), left + w, t.y};
+  };
+  const auto p = box(a), q = box(b);
+  return std::min(p[2], q[2]) > std::max(p[0], q[0]) && std::min(p[3], q[3]) > std::max(p[1], q[1]);
+}
+
+TEST(DrawGraphAxis, NumbersTooCloseForOneRowTakeTurnsInTwo) {
+  FixedTextMetrics metrics;
+  Canvas c = ChartPage(metrics);
+  // 0..20 by 1: grid lines 200 apart; a number of two digits is 240 wide.
+  DrawGraphAxis(c, Plot, {0, 20, 1}, "送り量[m]", 1, 0, {0, 40, 10}, "", 1, AxisUpward);
+  const std::vector<const CanvasText*> numbers = NumbersAlongX(c);
+  std::set<double> rows;
+  double lowest = Plot.bottom;
+  for (int v = 0; v <= 20; ++v) {
+    const CanvasText* t = TextOf(c, std::to_string(v));
+    ASSERT_NE(t, nullptr) << v;
+    EXPECT_DOUBLE_EQ(t->x, Plot.left + 200 * v) << v;
+    EXPECT_DOUBLE_EQ(t->fontSize, H) << v;
+    rows.insert(t->y);
+    lowest = std::min(lowest, t->y - c.textHeight(t->text));
+  }
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_DOUBLE_EQ(*rows.rbegin(), Plot.bottom - 0.2 * H);
+  for (std::size_t i = 0; i < numbers.size(); ++i)
+    for (std::size_t j = i + 1; j < numbers.size(); ++j) {
+      if (numbers[i]->x == numbers[j]->x) continue;  // 0, written by both runs
+      EXPECT_FALSE(OverEachOther(c, *numbers[i], *numbers[j]))
+          << numbers[i]->text << " and " << numbers[j]->text;
+    }
+  const CanvasText* title = TextOf(c, "送り量[m]");
+  ASSERT_NE(title, nullptr);
+  EXPECT_DOUBLE_EQ(title->x, Plot.right - H);
+  EXPECT_LE(title->y, lowest);
+}
+
+TEST(DrawGraphAxis, TheNumberAtTheCornerKeepsClearOfTheNumbersUpTheSide) {
+  FixedTextMetrics metrics;
+  Canvas c = ChartPage(metrics);
+  // "-200" centred on the left edge reaches under "0 " at the bottom of the
+  // side's column; the other numbers stand apart.
+  DrawGraphAxis(c, Plot, {-200, 200, 100}, "", 1, 0, {0, 40, 10}, "", 1, AxisUpward);
+  const CanvasText* corner = TextOf(c, "-200");
+  const CanvasText* side = TextOf(c, "0 ");
+  ASSERT_NE(corner, nullptr);
+  ASSERT_NE(side, nullptr);
+  EXPECT_DOUBLE_EQ(corner->x, Plot.left);
+  EXPECT_LT(corner->y, Plot.bottom - 0.2 * H);
+  EXPECT_FALSE(OverEachOther(c, *corner, *side));
+  for (const char* text : {"-100", "0", "100", "200"}) {
+    const CanvasText* t = TextOf(c, text);
+    ASSERT_NE(t, nullptr) << text;
+    EXPECT_DOUBLE_EQ(t->y, Plot.bottom - 0.2 * H) << text;
+  }
+  // Both runs pass 0: its number twice at the one place.
+  const auto zeros = TextsOf(c, "0");
+  ASSERT_EQ(zeros.size(), 2u);
+  EXPECT_EQ(zeros[0]->x, zeros[1]->x);
+  EXPECT_EQ(zeros[0]->y, zeros[1]->y);
 }
 
 // Girder input of members, sections and blocks; positions derived.
