@@ -35,4 +35,9 @@ inline double ChartSmallest(const Canvas& c, const DataSet&) {
   return 0.016 * Height(c);
 }
 
+// The web stiffener layout's count rows.
+inline double StiffenerLayoutSmallest(const Canvas& c, const DataSet&) {
+  return 0.012 * Height(c);
+}
+
 }  // namespace girvane::gui::testing

@@ -297,6 +297,10 @@ std::vector<Fault> StiffenerLayoutFaults(const QtTextMetrics& metrics, DataSet d
     std::vector<std::string> found = LayoutFaults(boxes);
     for (std::string& text : MarkFaults(boxes, CanvasMarks(canvas, false)))
       found.push_back(std::move(text));
+    const double smallest = testing::StiffenerLayoutSmallest(canvas, ds) * canvas.twipsPerUnitY();
+    for (std::string& text : SizeFaults(boxes, smallest)) found.push_back(std::move(text));
+    for (const TextBox& box : boxes)
+      if (box.text.find("…") != std::string::npos) found.push_back("cut: \"" + box.text + "\"");
     if (!found.empty() && std::getenv("GIRVANE_PICTURE_DIR") != nullptr)
       SaveCanvasPng(canvas, testing::PictureFolder() + "/seed" + QString::number(seed) +
                                 "-stiffener layout-" + QString::number(state + 1) + ".png");
