@@ -121,9 +121,21 @@ void DrawGraphAxis(Canvas& draw, const ChartRect& plot, const AxisRange& x, std:
   // The numbers along x, after those up the side: each below its grid line
   // where it lies clear of its neighbours and of the side's numbers at the
   // corner, else a row lower, so that a scale finer than its numbers are
-  // wide keeps them all apart at their size. The title follows below them.
+  // wide keeps them apart at their size. The rows stay above the strip at
+  // the drawing's bottom edge where the report writes the figure's caption
+  // (two lines of 2 % of the height); a number no row has room for is left
+  // out, its grid line kept. The title follows below them.
   TextSettings(draw, AlignCentre, 0, h);
-  const FreeRoom room(draw);
+  FreeRoom room(draw);
+  {
+    const double bottom = draw.windowTop() + draw.windowHeight();
+    const double size = draw.fontSize();
+    draw.setFontSize(0.02 * std::abs(draw.windowHeight()));
+    const double strip = 2 * draw.textHeight("A");
+    draw.setFontSize(size);
+    room.setBounds({draw.windowLeft(), std::min(bottom, draw.windowTop()) + strip,
+                    draw.windowLeft() + draw.windowWidth(), std::max(bottom, draw.windowTop())});
+  }
   const double row = TextRowStep(draw, h);
   const double gap = TextGap(draw);
   // From left to right, so that numbers too close for one row take turns
@@ -137,11 +149,13 @@ void DrawGraphAxis(Canvas& draw, const ChartRect& plot, const AxisRange& x, std:
       WriteAt(draw, zero->x, zero->y, number.text);
       continue;
     }
-    const PlacedText taken =
-        PlaceText(draw, room, number.text, RowSpots(number.at, B - 0.2 * h, AlignCentre, row, 3),
-                  row, 1, gap);
-    if (number.zero) zero = taken.spot;
+    const std::vector<TextSpot> spots = RowSpots(number.at, B - 0.2 * h, AlignCentre, row, 3);
+    const std::optional<PlacedText> taken = FindPlace(draw, room, number.text, spots, row, 1, gap);
+    if (!taken) continue;
+    DrawPlaced(draw, *taken);
+    if (number.zero) zero = taken->spot;
   }
+  room.clearBounds();
   if (!xTitle.empty()) {
     TextSettings(draw, AlignEnd, 0, h);
     PlaceText(draw, room, xTitle, RowSpots(R - h, B - 1.5 * h, AlignEnd, row, 3), row, 1, gap);

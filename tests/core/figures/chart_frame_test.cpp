@@ -277,6 +277,33 @@ TEST(DrawGraphAxis, TheNumberAtTheCornerKeepsClearOfTheNumbersUpTheSide) {
   EXPECT_EQ(zeros[0]->y, zeros[1]->y);
 }
 
+// The strip at the drawing's bottom edge holds the report's caption: no
+// row of numbers reaches into it; a number without a clear row is left out,
+// its grid line kept.
+TEST(DrawGraphAxis, NumbersStayOutOfTheCaptionsStrip) {
+  FixedTextMetrics metrics;
+  Canvas c = ChartPage(metrics);
+  // Two caption lines of 400: the strip ends 800 above the bottom edge,
+  // a row below the first one would reach into it.
+  const ChartRect low{1000, 1400, 5000, 6000};
+  const AxisRange x{0, 20, 1};
+  DrawGraphAxis(c, low, x, "", 1, 0, {0, 40, 10}, "", 1, AxisUpward);
+  std::size_t lines = 0;
+  for (const CanvasLine& l : c.lines())
+    if (l.pen.width == 0 && l.x1 == l.x2 && l.y1 == low.bottom && l.y2 == low.top) ++lines;
+  EXPECT_EQ(lines, 22u);  // the line at 0 drawn by both runs
+  const std::vector<const CanvasText*> numbers = NumbersAlongX(c);
+  EXPECT_GT(numbers.size(), 10u);
+  EXPECT_LT(numbers.size(), 21u);
+  for (const CanvasText* t : numbers) {
+    EXPECT_GE(t->y - c.textHeight(t->text), 800 - 1e-9) << t->text;
+    for (const CanvasText* u : numbers) {
+      if (t->x == u->x) continue;  // itself, or 0 written by both runs
+      EXPECT_FALSE(OverEachOther(c, *t, *u)) << t->text << " and " << u->text;
+    }
+  }
+}
+
 // Girder input of members, sections and blocks; positions derived.
 struct Piece {
   Byte kind;
