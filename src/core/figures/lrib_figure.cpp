@@ -9,6 +9,7 @@
 #include "figures/dimension.h"
 #include "figures/figure_common.h"
 #include "figures/model_figure.h"
+#include "figures/node_rows.h"
 #include "figures/text_fit.h"
 #include "model/derive_girder.h"
 
@@ -224,44 +225,16 @@ void DrawSectBGLRibNode(Canvas& draw, const DataSet& ds, int sectionSwitch, int 
   }
 
   if (labelSwitch != 1) return;
-  const double yT = y0 - 0.1 * h;
-  const double t = twoRows == 1 ? 1.0 : 0.0;
-  const bool names = ds.FigModelShowName == 1;
-  draw.setFontSize(0.015 * H);
-  const double a = TextRowStep(draw, draw.textWidth("A"));
-  draw.setTextAlign(AlignEnd);
-  WriteAt(draw, 0.16 * W, yT, "格点番号");
-  if (names) WriteAt(draw, 0.16 * W, yT - (1 + t) * a, "格点名称");
-  WriteAt(draw, 0.16 * W, yT - 2 * (1 + t) * a, "垂直補剛材割");
-  draw.setTextAlign(AlignCentre);
-  auto nodeName = [&](std::size_t i) {
-    return i < ds.Members.size() ? ds.Members[i].NodeName : std::string();
-  };
-  const int rows = twoRows == 1 ? 2 : 1;
-  std::vector<RowLabel> labels;
-  auto label = [&](double x, double y, std::string text) {
-    labels.push_back({x, y, std::move(text)});
-  };
-  bool first = true;
+  std::vector<BandMember> band;
   p = 0.0;
   for (std::size_t i = 0; i < memberCount; ++i) {
     const MemberRecord& m = ds.Members[i];
     if (m.Kind != MainGirderKind) continue;
-    const double xa = X(p), xb = X(p + m.Length);
-    if (first) {
-      label(xa, yT, std::to_string(i + 1));
-      if (names) label(xa, yT - (1 + t) * a, nodeName(i));
-      first = false;
-    }
-    const auto row = static_cast<double>((i + 1) % static_cast<std::size_t>(rows));
-    label(xb, yT - row * a, std::to_string(i + 2));
-    if (names) label(xb, yT - (row + 1 + t) * a, nodeName(i + 1));
-    label((xa + xb) / 2.0, yT - 2 * (1 + t) * a,
-          std::to_string(PanelCountOf(ds, static_cast<Long>(i))) + "@");
+    band.push_back({i, X(p), X(p + m.Length), PanelCountOf(ds, static_cast<Long>(i))});
     p += m.Length;
   }
-  // Clear of the row captions, which end at 0.16 W.
-  DrawLabelRow(draw, labels, 0.165 * W, W);
+  // Above the row of the lower flange's rib runs.
+  DrawNodeRows(draw, ds, band, twoRows == 1, true, y0 - 0.1 * h, 0.16 * W, 0.36 * H);
 }
 
 bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "figures/figure_common.h"
+#include "figures/node_rows.h"
 #include "figures/text_fit.h"
 #include "figures/text_place.h"
 #include "model/webs_apart.h"
@@ -52,10 +53,9 @@ struct PanelCounts {
   std::vector<RowText> upper, lower, added;
 };
 
-// How many rows past its own a label may move, and into how many lines a
-// name may break, before it stays where the figure puts it.
+// How many rows further from the band a count may move before it stays
+// where the figure puts it.
 constexpr int ExtraRows = 6;
-constexpr int MostLines = 8;
 
 // The stiffeners of one panel from a to b (m along the main girder), and
 // its counts into counts.
@@ -264,56 +264,21 @@ void DrawSectStructPanel(Canvas& draw, const DataSet& ds, double x0, double y0, 
   draw.setTextAlign(AlignCentre);
   const RowsTaken added = PlaceRows(draw, room, counts.added, addedY, tw, ExtraRows, 1, false);
 
-  // Node rows: numbers, names and the panel counts of the members, below
-  // the count rows wherever those reach down to them.
-  const int rows = nodeTwoRows == 1 ? 2 : 1;
-  const bool names = ds.FigModelShowName == 1;
+  // The node rows, below the count rows wherever those reach down to them.
   draw.setFontSize(0.015 * H);
-  const double rowStep = TextRowStep(draw, draw.textWidth("A"));
-  const double yN = std::min(y0 - 3 * sc.sy, std::min(lower.bottom, added.bottom) - 0.5 * rowStep);
-  auto row = [&](int q) { return yN - q * rowStep; };
-  std::vector<RowText> numbers, divisions;
-  std::vector<std::size_t> nodeOf;  // the node (from 1) of each number
-  auto node = [&](std::size_t number, double x) {
-    numbers.push_back({x, std::to_string(number), static_cast<int>((number - 1) % rows)});
-    nodeOf.push_back(number);
-  };
+  const double yN = std::min(y0 - 3 * sc.sy, std::min(lower.bottom, added.bottom) -
+                                                 0.5 * TextRowStep(draw, draw.textWidth("A")));
+  std::vector<BandMember> band;
   s = 0;
   for (std::size_t i = 0; i < members; ++i) {
     const MemberRecord& member = ds.Members[i];
     if (member.Kind != 2) continue;
     const double e = s + member.Length;
-    const double xs = x0 + s * sc.sx;
-    const double xe = x0 + e * sc.sx;
-    if (static_cast<Long>(i) == ds.MainGirderFirst) node(i + 1, xs);
-    node(i + 2, xe);
-    divisions.push_back({(xs + xe) / 2, std::to_string(PanelCountOf(ds, i)) + "@"});
+    band.push_back({i, x0 + s * sc.sx, x0 + e * sc.sx, PanelCountOf(ds, i)});
     s = e;
   }
-  draw.setTextAlign(AlignEnd);
-  WriteAt(draw, captionX, row(0), "格点番号");
-  draw.setTextAlign(AlignCentre);
-  const RowsTaken numbered = PlaceRows(draw, room, numbers, yN, rowStep, ExtraRows, 1, false);
-  int next = std::max(rows, numbered.rows);
-  if (names) {
-    std::vector<RowText> labels;
-    for (std::size_t k = 0; k < numbers.size(); ++k)
-      if (nodeOf[k] - 1 < ds.Members.size())
-        labels.push_back(
-            {numbers[k].x, ds.Members[nodeOf[k] - 1].NodeName, numbered.rowOf[k] + rows});
-    draw.setTextAlign(AlignEnd);
-    WriteAt(draw, captionX, row(next), "格点名称");
-    draw.setTextAlign(AlignCentre);
-    const RowsTaken named = PlaceRows(draw, room, labels, yN, rowStep, ExtraRows, MostLines, true);
-    next = std::max(next + rows, named.rows);
-  } else {
-    next += rows;  // the names' rows stay, empty
-  }
-  for (RowText& division : divisions) division.firstRow = next;
-  draw.setTextAlign(AlignEnd);
-  WriteAt(draw, captionX, row(next), "垂直補剛材割");
-  draw.setTextAlign(AlignCentre);
-  PlaceRows(draw, room, divisions, yN, rowStep, ExtraRows, 1, false);
+  DrawNodeRows(draw, ds, band, nodeTwoRows == 1, false, yN, captionX,
+               draw.windowTop() + draw.windowHeight());
 }
 
 }  // namespace girvane

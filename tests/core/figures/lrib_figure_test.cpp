@@ -428,6 +428,46 @@ TEST(DrawSectBGLRibNode, TwoRowLabelsAlternateByNodeParity) {
   }
 }
 
+// Node names of 40 characters, each two or three times as wide as its
+// node's room: each at the figure's size in rows further down or broken
+// into lines, and read whole where the page leaves it room (the last
+// node's stands at the page's edge); the division row moves below them.
+TEST(DrawSectBGLRibNode, LongNamesKeepTheirSizeAndReadWhole) {
+  DataSet ds = Bridge();
+  for (std::size_t i = 2; i <= 6; ++i) {
+    std::string name;
+    for (int k = 0; k < 39; ++k) name += "格";
+    ds.Members[i].NodeName = name + std::to_string(i + 1);
+  }
+  Drawn d;
+  ASSERT_TRUE(DrawSectBGLRib(d.canvas, ds, 0, 0));
+  const double nodes[] = {0, 10, 22, 34, 44};  // m along the main girder
+  double lowest = 0.45 * H;
+  for (std::size_t k = 0; k < 5; ++k) {
+    std::vector<const CanvasText*> lines;
+    for (const CanvasText& t : d.canvas.texts())
+      if (t.text.find("格") != std::string::npos && t.text.find("格点") == std::string::npos &&
+          Near(t.x, ElevationX(nodes[k])))
+        lines.push_back(&t);
+    ASSERT_FALSE(lines.empty()) << k;
+    std::sort(lines.begin(), lines.end(),
+              [](const CanvasText* a, const CanvasText* b) { return a->y > b->y; });
+    std::string joined;
+    for (const CanvasText* t : lines) {
+      joined += t->text;
+      EXPECT_DOUBLE_EQ(t->fontSize, 0.015 * H);
+      lowest = std::min(lowest, t->y);
+    }
+    if (k < 4) {
+      EXPECT_EQ(joined, ds.Members[k + 2].NodeName);
+    }
+  }
+  const CanvasText* division = Text(d.canvas, "垂直補剛材割");
+  ASSERT_NE(division, nullptr);
+  EXPECT_LT(division->y, lowest);
+  EXPECT_NEAR(Text(d.canvas, "1@")->y, division->y, 1e-6);
+}
+
 TEST(DrawSectBGLRib, RatioTwoHalvesHeightAndJointWidth) {
   DataSet ds = Bridge();
   ds.FigModelRatioH = 2;
