@@ -12,9 +12,11 @@
 #include "model/app_state.h"
 #include "model/init.h"
 #include "model/utf8_characters.h"
+#include "quiet_ui.h"
 #include "sample_bridges.h"
 #include "sample_project.h"
 #include "scripted_ui.h"
+#include "section/lrib_runs.h"
 #include "web/web_check.h"
 
 namespace girvane::testing {
@@ -97,16 +99,37 @@ std::string NameOf(const NameStyle& style, const NamePools& pools, std::size_t n
 
 // ---- Plates ----------------------------------------------------------------
 
-// One side of a plate-girder section and what the beam model takes of it.
+// One side of a section and what the beam model takes of it.
 struct Plates {
   SectCheckRecord row;
   double inertia = 0;  // m4
   double weight = 0;   // kN/m
 };
 
-// An I-section of the given web height, its flanges proportioned as a
-// designer starts them, thicker over the piers.
-Plates MakePlates(double webHeight, bool pier) {
+// The second moment of area about the centroid of a top flange, webs and a
+// bottom flange of these widths and thicknesses (webs as one plate), and
+// their area.
+std::pair<double, double> ThreePlates(double bu, double tu, double hw, double tw, double bl,
+                                      double tl) {
+  const double au = bu * tu, aw = hw * tw, al = bl * tl;
+  const double yu = tl + hw + tu / 2, yw = tl + hw / 2, yl = tl / 2;
+  const double area = au + aw + al;
+  const double y0 = (au * yu + aw * yw + al * yl) / area;
+  const double inertia = bu * std::pow(tu, 3) / 12 + au * std::pow(yu - y0, 2) +
+                         tw * std::pow(hw, 3) / 12 + aw * std::pow(yw - y0, 2) +
+                         bl * std::pow(tl, 3) / 12 + al * std::pow(yl - y0, 2);
+  return {inertia, area};
+}
+
+double Millimetres(double metres) {
+  return std::round(metres * 1000) / 1000;
+}
+
+// An I-section (or, for a box, two webs between flanges a box's width
+// apart with short outstands) of the given web height, proportioned as a
+// designer starts it, the flanges thicker over the piers; a box carries
+// longitudinal ribs on both flanges.
+Plates MakePlates(double webHeight, bool pier, bool box) {
   Plates p;
   SectCheckRecord& r = p.row;
   r.GradeUpper = 3;  // SM490Y flanges
@@ -114,21 +137,28 @@ Plates MakePlates(double webHeight, bool pier) {
   r.GradeWeb = 1;  // SM400 web
   r.Hwl = webHeight;
   r.Tw = webHeight > 1.8 ? 0.012 : (webHeight > 1.0 ? 0.010 : 0.009);
-  r.Bfu = std::round(std::clamp(0.2 * webHeight + 0.2, 0.2, 0.7) * 100) / 100;
-  r.Bfl = std::round(std::clamp(0.22 * webHeight + 0.25, 0.25, 0.8) * 100) / 100;
   const double scale = pier ? 1.4 : 1.0;
-  r.Tfu = std::round(std::clamp(0.010 * webHeight + 0.010, 0.010, 0.040) * scale * 1000) / 1000;
-  r.Tfl = std::round(std::clamp(0.012 * webHeight + 0.012, 0.012, 0.050) * scale * 1000) / 1000;
-  r.Lu = 5;
-  r.Ll = 5;
-  // Second moment of area about the centroid of the three plates.
-  const double au = r.Bfu * r.Tfu, aw = r.Hwl * r.Tw, al = r.Bfl * r.Tfl;
-  const double yu = r.Tfl + r.Hwl + r.Tfu / 2, yw = r.Tfl + r.Hwl / 2, yl = r.Tfl / 2;
-  const double area = au + aw + al;
-  const double y0 = (au * yu + aw * yw + al * yl) / area;
-  p.inertia = r.Bfu * std::pow(r.Tfu, 3) / 12 + au * std::pow(yu - y0, 2) +
-              r.Tw * std::pow(r.Hwl, 3) / 12 + aw * std::pow(yw - y0, 2) +
-              r.Bfl * std::pow(r.Tfl, 3) / 12 + al * std::pow(yl - y0, 2);
+  r.Tfu = Millimetres(std::clamp(0.010 * webHeight + 0.010, 0.010, 0.040) * scale);
+  r.Tfl = Millimetres(std::clamp(0.012 * webHeight + 0.012, 0.012, 0.050) * scale);
+  if (!box) {
+    r.Bfu = std::round(std::clamp(0.2 * webHeight + 0.2, 0.2, 0.7) * 100) / 100;
+    r.Bfl = std::round(std::clamp(0.22 * webHeight + 0.25, 0.25, 0.8) * 100) / 100;
+    r.Lu = 5;
+    r.Ll = 5;
+    const auto [inertia, area] = ThreePlates(r.Bfu, r.Tfu, r.Hwl, r.Tw, r.Bfl, r.Tfl);
+    p.inertia = inertia;
+    p.weight = kAccessoryFactor * kSteelWeight * area;
+    return p;
+  }
+  r.Hwr = webHeight;
+  r.Bfu = r.Bfl = std::round(std::clamp(0.6 * webHeight + 0.6, 1.0, 3.0) * 10) / 10;
+  r.Bful = r.Bfur = 0.1;
+  r.Bfll = r.Bflr = 0.05;
+  r.Hru = r.Hrl = Millimetres(std::clamp(0.1 * webHeight, 0.12, 0.25));
+  r.Tru = r.Trl = Millimetres(std::clamp(0.008 * webHeight + 0.008, 0.010, 0.022));
+  const auto [inertia, area] =
+      ThreePlates(r.Bful + r.Bfu + r.Bfur, r.Tfu, r.Hwl, 2 * r.Tw, r.Bfll + r.Bfl + r.Bflr, r.Tfl);
+  p.inertia = inertia;
   p.weight = kAccessoryFactor * kSteelWeight * area;
   return p;
 }
@@ -423,6 +453,37 @@ std::string NumberedName(std::string_view pool, std::size_t characters, std::siz
 
 namespace {
 
+// Longitudinal ribs on both flanges of a box, in one to three runs along
+// the main girder each ending at a node (the last at the girder's end), two
+// to four ribs in a run and one more after reinforcement; the starts and
+// lengths derived as the box-girder window's close derives them.
+void AddRibRuns(Rng& rng, DataSet& ds) {
+  const Long first = ds.MainGirderFirst + 2, last = ds.MainGirderLast + 2;
+  const int runs = static_cast<int>(std::min<Long>(Int(rng, 1, 3), last - first + 1));
+  std::vector<Long> ends;
+  for (int k = 0; k + 1 < runs; ++k)
+    ends.push_back(Int(rng, static_cast<int>(first), static_cast<int>(last) - 1));
+  std::sort(ends.begin(), ends.end());
+  ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
+  ends.push_back(last);
+  ds.LRibMaxUpper = ds.LRibMaxLower = static_cast<Long>(ends.size());
+  ds.LRibsUpper.resize(3, ends.size() + 1);
+  ds.LRibsLower.resize(3, ends.size() + 1);
+  for (std::size_t state = 0; state <= 1; ++state) {
+    ds.LRibCountUpper[state] = ds.LRibCountLower[state] = static_cast<Long>(ends.size());
+    for (std::size_t k = 0; k < ends.size(); ++k) {
+      LRibRecord run;
+      run.EndNode = ends[k];
+      run.RibCount = Int(rng, 2, 4) + static_cast<Long>(state);
+      ds.LRibsUpper(state, k) = run;
+      run.RibCount = Int(rng, 2, 4) + static_cast<Long>(state);
+      ds.LRibsLower(state, k) = run;
+    }
+  }
+  QuietUi quiet;
+  CheckLRibInput(ds, quiet);
+}
+
 // One draw of a bridge; none when no launch of its girder was found that
 // holds, unless the draw is the last one allowed.
 std::optional<GeneratedBridge> DrawBridge(Rng& rng, std::uint64_t seed, bool last) {
@@ -453,8 +514,9 @@ std::optional<GeneratedBridge> DrawBridge(Rng& rng, std::uint64_t seed, bool las
 
   // Plates: one web height for the bridge, thicker flanges over the piers.
   const double webHeight = std::clamp(std::round(typical / Real(rng, 16, 22) * 20) / 20, 0.5, 3.0);
-  const Plates spanPlates = MakePlates(webHeight, false);
-  const Plates pierPlates = MakePlates(webHeight, true);
+  const bool box = Chance(rng, 0.3);
+  const Plates spanPlates = MakePlates(webHeight, false, box);
+  const Plates pierPlates = MakePlates(webHeight, true, box);
   // Where the inner piers stand on the main girder at the end of the launch.
   std::vector<double> pierAt;
   for (int i = 0; i + 1 < spanCount; ++i)
@@ -646,24 +708,29 @@ std::optional<GeneratedBridge> DrawBridge(Rng& rng, std::uint64_t seed, bool las
   InitNewFile(ds);
   static_cast<GirderInput&>(ds) = girder;
   ds.ProjectTitle = "生成橋 " + std::to_string(seed);
-  ds.BridgeType = 1;
+  ds.BridgeType = box ? 2 : 1;
   ds.InputStatus = {1, 1, 1, 5, 1, 1, 1, 3, 3, 1, 0};
-  ds.SectInputStatus = {1, 5, 1, 5, 5, 5, 5, 0, 0};
+  ds.SectInputStatus = {1, 5, box ? Byte{5} : Byte{1}, box ? Byte{1} : Byte{5}, 5, 5, 5, 0, 0};
   ds.UnevenFactorM = 1.0;
   ds.UnevenFactorS = 1.0;
   ds.UnevenFactorR = 1.0;
   ds.LowerCheckMethod = static_cast<Byte>(Int(rng, 0, 3));
   ds.WebGuideOn = ds.LowerCheckMethod == 0 ? 0 : 1;
   ds.WebInputStatus[0] = 1;
-  ds.GirderHeightIG = webHeight + pierPlates.row.Tfu + pierPlates.row.Tfl;
+  if (box)
+    ds.GirderHeightBGL = ds.GirderHeightBGR = webHeight;
+  else
+    ds.GirderHeightIG = webHeight + pierPlates.row.Tfu + pierPlates.row.Tfl;
   ds.SectCheckData.resize(3, 2 * static_cast<std::size_t>(ds.SectionCount) + 1);
   for (std::size_t s = 0; s < sectionEnds.size(); ++s) {
     const SectCheckRecord& row = pierSection[s] ? pierPlates.row : spanPlates.row;
     for (std::size_t state = 0; state <= 1; ++state)
       ds.SectCheckData(state, 2 * s) = ds.SectCheckData(state, 2 * s + 1) = row;
   }
+  if (box) AddRibRuns(rng, ds);
 
-  summary << "seed " << seed << ": " << spanCount << " span(s) of";
+  summary << "seed " << seed << ": " << (box ? "box girder, " : "plate girder, ") << spanCount
+          << " span(s) of";
   for (double s : spans) summary << " " << s;
   summary << " m, main girder " << mainLength << " m of " << mains << " " << memberHow << ", "
           << (nose ? "nose " + std::to_string(frontLength).substr(0, 5) + " m" : "no nose") << ", "

@@ -1,8 +1,8 @@
 #pragma once
-// Ordinary launched plate girders made from a seed, for the tests that must
+// Ordinary launched plate and box girders made from a seed, for the tests that must
 // hold on every bridge an engineer may enter, not only on a few listed ones.
 // Each is what the input windows leave once every launching input, the
-// section conditions, the plate dimensions and the web basic conditions have
+// section conditions, the section dimensions and the web basic conditions have
 // been entered and confirmed: one to four spans between the abutments, a
 // yard behind the first abutment with temporary supports, a main girder of
 // members from 0.5 m up (long girders of short members among them), a

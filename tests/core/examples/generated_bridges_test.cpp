@@ -108,14 +108,15 @@ TEST(GeneratedBridges, AreInputAnEngineerCouldEnter) {
   }
 }
 
-// What the layout tests rely on the seeds to bring: every span count, a
-// nose and none, members from 0.5 m, a long girder of short members, a
+// What the layout tests rely on the seeds to bring: plate and box girders,
+// every span count, a nose and none, members from 0.5 m, a long girder of short members, a
 // short member between longer ones, temporary supports one node apart,
 // carriages on neighbouring nodes, names of 1 and of 40 characters, and
 // every method of the lower web check.
 TEST(GeneratedBridges, TheSeedsHoldEveryShape) {
   std::set<int> spanCounts, methods;
   std::set<std::size_t> nameLengths;
+  std::set<int> bridgeTypes;
   bool nose = false, noNose = false, halfMetre = false, longOfShort = false, shortBetween = false,
        supportsOneNodeApart = false, carriagesSideBySide = false;
   for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
@@ -143,7 +144,9 @@ TEST(GeneratedBridges, TheSeedsHoldEveryShape) {
     for (const NameKind& kind : NamesOf(ds))
       for (const std::string& name : kind.names) nameLengths.insert(Characters(name));
     methods.insert(ds.LowerCheckMethod);
+    bridgeTypes.insert(ds.BridgeType);
   }
+  EXPECT_EQ(bridgeTypes, (std::set<int>{1, 2}));
   EXPECT_EQ(spanCounts, (std::set<int>{1, 2, 3, 4}));
   EXPECT_EQ(methods, (std::set<int>{0, 1, 2, 3}));
   EXPECT_TRUE(nameLengths.contains(1));

@@ -40,4 +40,9 @@ inline double StiffenerLayoutSmallest(const Canvas& c, const DataSet&) {
   return 0.012 * Height(c);
 }
 
+// The longitudinal-rib arrangement's dimension rows.
+inline double RibArrangementSmallest(const Canvas& c, const DataSet&) {
+  return 0.013 * Height(c);
+}
+
 }  // namespace girvane::gui::testing

@@ -284,28 +284,52 @@ std::vector<Fault> PageFaults(const PageDocument& doc, const ReportPart& part, c
   return faults;
 }
 
-// The web stiffener layout of both states with the node labels in the rows
-// chosen, as its window draws it; measured on its own sheet.
-std::vector<Fault> StiffenerLayoutFaults(const QtTextMetrics& metrics, DataSet ds, Byte rows,
-                                         std::uint64_t seed, Tally& tally) {
+// A figure drawn on a sheet of its own rather than into the report: the
+// web stiffener layout, and the longitudinal-rib arrangement of a box
+// girder's section input; each of both states, with the node labels in
+// the rows chosen, as its window draws it.
+struct SheetFigure {
+  const char* name;
+  bool (*draw)(Canvas&, DataSet&, Byte state, Byte rows);
+  SmallestText smallest;
+  bool boxesOnly = false;
+};
+
+const SheetFigure kSheetFigures[] = {
+    {"stiffener layout",
+     [](Canvas& c, DataSet& ds, Byte state, Byte rows) {
+       return DrawSectStruct(c, ds, state, 0, rows);
+     },
+     testing::StiffenerLayoutSmallest},
+    {"rib arrangement",
+     [](Canvas& c, DataSet& ds, Byte state, Byte rows) {
+       return DrawSectBGLRib(c, ds, rows, state);
+     },
+     testing::RibArrangementSmallest, true},
+};
+
+std::vector<Fault> SheetFigureFaults(const QtTextMetrics& metrics, DataSet ds, Byte rows,
+                                     std::uint64_t seed, Tally& tally) {
   std::vector<Fault> faults;
-  for (Byte state : {Byte{0}, Byte{1}}) {
-    Canvas canvas(metrics);
-    if (!DrawSectStruct(canvas, ds, state, 0, rows)) continue;
-    ++tally.pages;
-    const std::vector<TextBox> boxes = CanvasTextBoxes(canvas, metrics);
-    std::vector<std::string> found = LayoutFaults(boxes);
-    for (std::string& text : MarkFaults(boxes, CanvasMarks(canvas, false)))
-      found.push_back(std::move(text));
-    const double smallest = testing::StiffenerLayoutSmallest(canvas, ds) * canvas.twipsPerUnitY();
-    for (std::string& text : SizeFaults(boxes, smallest)) found.push_back(std::move(text));
-    for (const TextBox& box : boxes)
-      if (box.text.find("…") != std::string::npos) found.push_back("cut: \"" + box.text + "\"");
-    if (!found.empty() && std::getenv("GIRVANE_PICTURE_DIR") != nullptr)
-      SaveCanvasPng(canvas, testing::PictureFolder() + "/seed" + QString::number(seed) +
-                                "-stiffener layout-" + QString::number(state + 1) + ".png");
-    for (std::string& text : found)
-      faults.push_back({"stiffener layout", state + 1, std::move(text)});
+  for (const SheetFigure& figure : kSheetFigures) {
+    if (figure.boxesOnly && ds.BridgeType != 2) continue;
+    for (Byte state : {Byte{0}, Byte{1}}) {
+      Canvas canvas(metrics);
+      if (!figure.draw(canvas, ds, state, rows)) continue;
+      ++tally.pages;
+      const std::vector<TextBox> boxes = CanvasTextBoxes(canvas, metrics);
+      std::vector<std::string> found = LayoutFaults(boxes);
+      for (std::string& text : MarkFaults(boxes, CanvasMarks(canvas, false)))
+        found.push_back(std::move(text));
+      const double smallest = figure.smallest(canvas, ds) * canvas.twipsPerUnitY();
+      for (std::string& text : SizeFaults(boxes, smallest)) found.push_back(std::move(text));
+      for (const TextBox& box : boxes)
+        if (box.text.find("…") != std::string::npos) found.push_back("cut: \"" + box.text + "\"");
+      if (!found.empty() && std::getenv("GIRVANE_PICTURE_DIR") != nullptr)
+        SaveCanvasPng(canvas, testing::PictureFolder() + "/seed" + QString::number(seed) + "-" +
+                                  figure.name + "-" + QString::number(state + 1) + ".png");
+      for (std::string& text : found) faults.push_back({figure.name, state + 1, std::move(text)});
+    }
   }
   return faults;
 }
@@ -370,7 +394,7 @@ void MeasureSeed(std::uint64_t seed, const QtTextMetrics& metrics, Tally& tally)
       for (Fault& fault : found)
         if (!fault.text.empty()) faults.push_back(std::move(fault));
     }
-    for (Fault& fault : StiffenerLayoutFaults(metrics, ds, app.FigModelNodeTwoRows, seed, tally))
+    for (Fault& fault : SheetFigureFaults(metrics, ds, app.FigModelNodeTwoRows, seed, tally))
       faults.push_back(std::move(fault));
     for (const Fault& fault : faults) {
       auto& [count, seeds] = tally.faults[{fault.part, FaultKind(fault.text)}];
