@@ -164,14 +164,13 @@ double LRibRowTextsBottom(Canvas& draw, double y) {
   return bottom;
 }
 
-void DrawSectBGLRibNode(Canvas& draw, const DataSet& ds, int sectionSwitch, int blockSwitch,
-                        int labelSwitch, int twoRows, double x0, double y0, double x1, double y1,
-                        double jointFactor, double controlWidthTwips) {
+double DrawSectBGLRibNode(Canvas& draw, const DataSet& ds, int sectionSwitch, int blockSwitch,
+                          int labelSwitch, int twoRows, double x0, double y0, double x1, double y1,
+                          double jointFactor, double controlWidthTwips, double floor) {
   const double W = std::abs(draw.windowWidth());
-  const double H = std::abs(draw.windowHeight());
   const std::size_t memberCount = UsedRows(ds.MemberCount, ds.Members.size());
   const double girder = MainGirderLength(ds);
-  if (!(girder > 0)) return;
+  if (!(girder > 0)) return y0;
   const double sx = (x1 - x0) / girder;
   const double h = y1 - y0;
   auto X = [&](double p) { return x0 + p * sx; };
@@ -224,7 +223,7 @@ void DrawSectBGLRibNode(Canvas& draw, const DataSet& ds, int sectionSwitch, int 
     }
   }
 
-  if (labelSwitch != 1) return;
+  if (labelSwitch != 1) return y0;
   std::vector<BandMember> band;
   p = 0.0;
   for (std::size_t i = 0; i < memberCount; ++i) {
@@ -233,8 +232,7 @@ void DrawSectBGLRibNode(Canvas& draw, const DataSet& ds, int sectionSwitch, int 
     band.push_back({i, X(p), X(p + m.Length), PanelCountOf(ds, static_cast<Long>(i))});
     p += m.Length;
   }
-  // Above the row of the lower flange's rib runs.
-  DrawNodeRows(draw, ds, band, twoRows == 1, true, y0 - 0.1 * h, 0.16 * W, 0.36 * H);
+  return DrawNodeRows(draw, ds, band, twoRows == 1, true, y0 - 0.1 * h, 0.16 * W, floor);
 }
 
 bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
@@ -248,8 +246,12 @@ bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
   draw.setTextAlign(AlignCentre);
   WriteAt(draw, 0.5 * W, 0.15 * H, "縦リブの配置");
 
-  DrawSectBGLRibNode(draw, ds, 1, 1, 1, nodeTwoRows == 1 ? 1 : 0, 0.18 * W, 0.45 * H, 0.98 * W,
-                     0.47 * H, 1.0 / ratio, draw.controlWidth());
+  // Node labels that need more rows than the figure gives them push the
+  // lower flange's rows down, as far as the title leaves room.
+  const double nodesBottom =
+      DrawSectBGLRibNode(draw, ds, 1, 1, 1, nodeTwoRows == 1 ? 1 : 0, 0.18 * W, 0.45 * H, 0.98 * W,
+                         0.47 * H, 1.0 / ratio, draw.controlWidth(), 0.25 * H);
+  const double drop = std::max(0.0, 0.35 * H - nodesBottom);
 
   // The main-girder members and sections, in stored order.
   std::vector<double> memberLengths;
@@ -286,11 +288,12 @@ bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
     RowCaption(draw, labelX, 0.57 * H, 0.014 * H, "上側縦リブ寸法", nullptr);
     DrawSectBGLRibRow(draw, ds, x0, x1, 0.56 * H, 0.55 * H, 0.57 * H, upperSizes, sectionLabels,
                       sectionLengths, 1, 1);
-    RowCaption(draw, labelX, 0.29 * H, 0.014 * H, "下側縦リブ寸法", nullptr);
-    DrawSectBGLRibRow(
-        draw, ds, x0, x1, 0.28 * H, 0.27 * H, 0.29 * H, lowerSizes, sectionLabels, sectionLengths,
-        1, 1,
-        LRibFigureRunLengths(ds, 1, state).empty() ? HUGE_VAL : LRibRowTextsBottom(draw, 0.33 * H));
+    RowCaption(draw, labelX, 0.29 * H - drop, 0.014 * H, "下側縦リブ寸法", nullptr);
+    DrawSectBGLRibRow(draw, ds, x0, x1, 0.28 * H - drop, 0.27 * H - drop, 0.29 * H - drop,
+                      lowerSizes, sectionLabels, sectionLengths, 1, 1,
+                      LRibFigureRunLengths(ds, 1, state).empty()
+                          ? HUGE_VAL
+                          : LRibRowTextsBottom(draw, 0.33 * H - drop));
   }
 
   struct RunRow {
@@ -303,7 +306,8 @@ bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
     const std::vector<Double> lengths = LRibFigureRunLengths(ds, flange, state);
     if (lengths.empty()) continue;
     const RunRow& row = kRunRows[flange];
-    RowCaption(draw, labelX, row.head * H, 0.014 * H, row.label, nullptr);
+    const double down = flange == 1 ? drop : 0.0;
+    RowCaption(draw, labelX, row.head * H - down, 0.014 * H, row.label, nullptr);
     // Runs and sections share one scale; without sections there is none.
     if (!(sectionTotal > 0)) continue;
     const Array2<LRibRecord>& runs = flange == 0 ? ds.LRibsUpper : ds.LRibsLower;
@@ -317,8 +321,8 @@ bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
     const double xr = W * (0.18 + 0.80 * runTotal / sectionTotal);
     // Below the texts under the size row above the upper runs.
     const double ceiling = flange == 0 ? LRibRowTextsBottom(draw, 0.56 * H) : HUGE_VAL;
-    DrawSectBGLRibRow(draw, ds, x0, xr, row.line * H, row.foot * H, row.head * H, counts, numbers,
-                      lengths, 1, 1, ceiling);
+    DrawSectBGLRibRow(draw, ds, x0, xr, row.line * H - down, row.foot * H - down,
+                      row.head * H - down, counts, numbers, lengths, 1, 1, ceiling);
   }
 
   draw.endDrawing();

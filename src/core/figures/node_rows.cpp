@@ -20,8 +20,8 @@ constexpr int MostLines = 8;
 
 }  // namespace
 
-void DrawNodeRows(Canvas& draw, const DataSet& ds, std::span<const BandMember> members,
-                  bool twoRows, bool firstOnTop, double top, double captionX, double floor) {
+double DrawNodeRows(Canvas& draw, const DataSet& ds, std::span<const BandMember> members,
+                    bool twoRows, bool firstOnTop, double top, double captionX, double floor) {
   const double H = std::abs(draw.windowHeight());
   const int rows = twoRows ? 2 : 1;
   const bool names = ds.FigModelShowName == 1;
@@ -30,10 +30,12 @@ void DrawNodeRows(Canvas& draw, const DataSet& ds, std::span<const BandMember> m
   draw.setFontSize(0.015 * H);
   const double step = TextRowStep(draw, draw.textWidth("A"));
   auto row = [&](int q) { return top - q * step; };
+  double lowest = top;
   auto caption = [&](int q, const char* text) {
     draw.setTextAlign(AlignEnd);
     WriteAt(draw, captionX, row(q), text);
     draw.setTextAlign(AlignCentre);
+    lowest = std::min(lowest, row(q) - draw.textHeight(text));
   };
 
   std::vector<RowText> numbers, divisions;
@@ -56,6 +58,7 @@ void DrawNodeRows(Canvas& draw, const DataSet& ds, std::span<const BandMember> m
                   draw.windowLeft() + draw.windowWidth(), std::max(bottom, draw.windowTop())});
   caption(0, "格点番号");
   const RowsTaken numbered = PlaceRows(draw, room, numbers, top, step, ExtraRows, 1, false);
+  lowest = std::min(lowest, numbered.bottom);
   int next = std::max(rows, numbered.rows);
   if (names) {
     std::vector<RowText> labels;
@@ -67,12 +70,13 @@ void DrawNodeRows(Canvas& draw, const DataSet& ds, std::span<const BandMember> m
     caption(next, "格点名称");
     const RowsTaken named = PlaceRows(draw, room, labels, top, step, ExtraRows, MostLines, true);
     next = std::max(next + rows, named.rows);
+    lowest = std::min(lowest, named.bottom);
   } else {
     next += rows;  // the names' rows stay, empty
   }
   for (RowText& division : divisions) division.firstRow = next;
   caption(next, "垂直補剛材割");
-  PlaceRows(draw, room, divisions, top, step, ExtraRows, 1, false);
+  return std::min(lowest, PlaceRows(draw, room, divisions, top, step, ExtraRows, 1, false).bottom);
 }
 
 }  // namespace girvane

@@ -23,11 +23,12 @@ struct BandMember {
 };
 
 // Draws the rows from top (the numbers' row) downwards, the captions ending
-// at captionX; no label reaches below floor. On two rows a node's number
+// at captionX; no label reaches below floor. Returns the lowest y its texts
+// reach. On two rows a node's number
 // takes the second one when the node's number is even, the band's first
 // node too unless firstOnTop. Names only while they are shown
 // (FigModelShowName); their rows stay, empty, while they are not.
-void DrawNodeRows(Canvas& draw, const DataSet& ds, std::span<const BandMember> members,
-                  bool twoRows, bool firstOnTop, double top, double captionX, double floor);
+double DrawNodeRows(Canvas& draw, const DataSet& ds, std::span<const BandMember> members,
+                    bool twoRows, bool firstOnTop, double top, double captionX, double floor);
 
 }  // namespace girvane

@@ -431,7 +431,8 @@ TEST(DrawSectBGLRibNode, TwoRowLabelsAlternateByNodeParity) {
 // Node names of 40 characters, each two or three times as wide as its
 // node's room: each at the figure's size in rows further down or broken
 // into lines, and read whole where the page leaves it room (the last
-// node's stands at the page's edge); the division row moves below them.
+// node's stands at the page's edge); the division row moves below them,
+// and the lower flange's rows below that.
 TEST(DrawSectBGLRibNode, LongNamesKeepTheirSizeAndReadWhole) {
   DataSet ds = Bridge();
   for (std::size_t i = 2; i <= 6; ++i) {
@@ -439,6 +440,7 @@ TEST(DrawSectBGLRibNode, LongNamesKeepTheirSizeAndReadWhole) {
     for (int k = 0; k < 39; ++k) name += "格";
     ds.Members[i].NodeName = name + std::to_string(i + 1);
   }
+  SetRuns(ds, 1, 0, {RibRun(7, 0, 3)});
   Drawn d;
   ASSERT_TRUE(DrawSectBGLRib(d.canvas, ds, 0, 0));
   const double nodes[] = {0, 10, 22, 34, 44};  // m along the main girder
@@ -466,6 +468,14 @@ TEST(DrawSectBGLRibNode, LongNamesKeepTheirSizeAndReadWhole) {
   ASSERT_NE(division, nullptr);
   EXPECT_LT(division->y, lowest);
   EXPECT_NEAR(Text(d.canvas, "1@")->y, division->y, 1e-6);
+  // The lower flange's rows moved down below them, in their order.
+  const CanvasText* runs = Text(d.canvas, "下側縦リブ配置");
+  const CanvasText* sizes = Text(d.canvas, "下側縦リブ寸法");
+  ASSERT_NE(runs, nullptr);
+  ASSERT_NE(sizes, nullptr);
+  EXPECT_LT(runs->y, division->y - d.canvas.textHeight(division->text));
+  EXPECT_LE(runs->y, 0.34 * H);
+  EXPECT_NEAR(sizes->y, runs->y - 0.05 * H, 1e-6);
 }
 
 TEST(DrawSectBGLRib, RatioTwoHalvesHeightAndJointWidth) {

@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <iostream>
 #include <map>
-#include <memory>
 #include <random>
 #include <set>
 #include <sstream>
@@ -18,7 +17,6 @@
 #include <vector>
 
 #include "draw/picture_placement.h"
-#include "figures/figure_page.h"
 #include "figures/lrib_figure.h"
 #include "figures/sect_struct_figure.h"
 #include "generated_bridge.h"
@@ -52,14 +50,18 @@ struct SeedRange {
   std::uint64_t count = kFixedSeedCount;
 };
 
-// GIRVANE_LAYOUT_SEEDS=first:count, or the fixed set.
+// GIRVANE_LAYOUT_SEEDS=first:count, or the fixed set; a value that is not
+// of that form fails the test rather than measure other seeds than asked.
 SeedRange SeedsToMeasure() {
   SeedRange range;
   if (const char* text = std::getenv("GIRVANE_LAYOUT_SEEDS")) {
     std::istringstream in(text);
     char colon = 0;
     SeedRange asked;
-    if (in >> asked.first >> colon >> asked.count && colon == ':') range = asked;
+    if (in >> asked.first >> colon >> asked.count && colon == ':' && (in >> std::ws).eof())
+      range = asked;
+    else
+      ADD_FAILURE() << "GIRVANE_LAYOUT_SEEDS=" << text << " is not first:count";
   }
   return range;
 }
