@@ -149,7 +149,13 @@ void DrawGraphAxis(Canvas& draw, const ChartRect& plot, const AxisRange& x, std:
       WriteAt(draw, zero->x, zero->y, number.text);
       continue;
     }
-    const std::vector<TextSpot> spots = RowSpots(number.at, B - 0.2 * h, AlignCentre, row, 3);
+    std::vector<TextSpot> spots = RowSpots(number.at, B - 0.2 * h, AlignCentre, row, 3);
+    // The number at the plot's left edge may begin at the edge instead, clear
+    // of the side's numbers at the corner, before it takes a lower row.
+    if (std::abs(number.at - L) <= 1e-9 * std::abs(R - L)) {
+      for (TextSpot& spot : spots) ++spot.rank;
+      spots.insert(spots.begin() + 1, TextSpot{L, B - 0.2 * h, AlignStart, 1});
+    }
     const std::optional<PlacedText> taken = FindPlace(draw, room, number.text, spots, row, 1, gap);
     if (!taken) continue;
     DrawPlaced(draw, *taken);

@@ -156,6 +156,18 @@ void DrawSectBGLRibRow(Canvas& draw, const DisplaySettings& settings, double xSt
   DrawLabelRow(draw, below, left, right);
 }
 
+double LRibRowStep(Canvas& draw) {
+  const double size = draw.fontSize();
+  draw.setFontSize(0.013 * std::abs(draw.windowHeight()));
+  const double step = TextRowStep(draw, draw.textWidth("A"));
+  draw.setFontSize(size);
+  return step;
+}
+
+double LRibRowTextsTop(Canvas& draw, double y, bool alternate) {
+  return y + (alternate ? 2.1 : 1.1) * LRibRowStep(draw);
+}
+
 double LRibRowTextsBottom(Canvas& draw, double y) {
   const double size = draw.fontSize();
   draw.setFontSize(0.013 * std::abs(draw.windowHeight()));
@@ -247,11 +259,13 @@ bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
   WriteAt(draw, 0.5 * W, 0.15 * H, "縦リブの配置");
 
   // Node labels that need more rows than the figure gives them push the
-  // lower flange's rows down, as far as the title leaves room.
+  // lower flange's rows down, as far as the title leaves room; the texts
+  // above the lower runs keep below them.
   const double nodesBottom =
       DrawSectBGLRibNode(draw, ds, 1, 1, 1, nodeTwoRows == 1 ? 1 : 0, 0.18 * W, 0.45 * H, 0.98 * W,
                          0.47 * H, 1.0 / ratio, draw.controlWidth(), 0.25 * H);
-  const double drop = std::max(0.0, 0.35 * H - nodesBottom);
+  const double belowNodes = nodesBottom - 0.25 * LRibRowStep(draw);
+  const double drop = std::max(0.0, LRibRowTextsTop(draw, 0.33 * H, false) - belowNodes);
 
   // The main-girder members and sections, in stored order.
   std::vector<double> memberLengths;
@@ -319,8 +333,9 @@ bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
       runTotal += lengths[k];
     }
     const double xr = W * (0.18 + 0.80 * runTotal / sectionTotal);
-    // Below the texts under the size row above the upper runs.
-    const double ceiling = flange == 0 ? LRibRowTextsBottom(draw, 0.56 * H) : HUGE_VAL;
+    // Below the texts under the size row above the upper runs, below the
+    // node labels above the lower ones.
+    const double ceiling = flange == 0 ? LRibRowTextsBottom(draw, 0.56 * H) : belowNodes;
     DrawSectBGLRibRow(draw, ds, x0, xr, row.line * H - down, row.foot * H - down,
                       row.head * H - down, counts, numbers, lengths, 1, 1, ceiling);
   }

@@ -37,6 +37,14 @@ void DrawSectBGLRibRow(Canvas& draw, const DisplaySettings& settings, double xSt
                        std::span<const std::string> lowerTexts, std::span<const double> lengths,
                        int showUpper, int showLower, double ceiling = HUGE_VAL);
 
+// The step of such a row's texts: the width of "A" in their font, or
+// their line's height where that is taller.
+double LRibRowStep(Canvas& draw);
+
+// The highest y the texts above such a row on the line y reach: on the
+// higher of their two heights where they alternate, else on the lower.
+double LRibRowTextsTop(Canvas& draw, double y, bool alternate);
+
 // The lowest y the texts below such a row on the line y reach.
 double LRibRowTextsBottom(Canvas& draw, double y);
 

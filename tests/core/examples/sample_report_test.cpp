@@ -33,11 +33,11 @@ TEST(SampleReport, WholeReportIsUnchanged) {
                 japanese.rtf.c_str(), english.pages, english.document.c_str(), english.rtf.c_str());
   }
   EXPECT_EQ(japanese.pages, 841);
-  EXPECT_EQ(japanese.document, "5828f2dfb7a462da");
+  EXPECT_EQ(japanese.document, "f62bc6dc4e1eae88");
   EXPECT_EQ(japanese.rtf, "53857ae6d5c0901d");
   EXPECT_EQ(english.pages, 841);
   // The detail pages' R row label is Japanese in the English report too.
-  EXPECT_EQ(english.document, "05ede2c178a09d35");
+  EXPECT_EQ(english.document, "a12594d395d0efa7");
   EXPECT_EQ(english.rtf, "ac5a8420533ade2f");
 }
 

@@ -201,13 +201,12 @@ TEST(DrawGraphAxis, ATinyStepStopsAfterTenThousandLines) {
   EXPECT_EQ(VerticalGrid(c, {0, 50, 1e-9}).size(), static_cast<std::size_t>(MaxGridLines) + 1);
 }
 
-// The numbers written along x: centred, unturned, without the trailing
-// blank of the numbers up the side.
+// The numbers written along x: unturned, not ending at their point as the
+// numbers up the side and the title do.
 std::vector<const CanvasText*> NumbersAlongX(const Canvas& c) {
   std::vector<const CanvasText*> found;
   for (const CanvasText& t : c.texts())
-    if (t.angle == 0 && t.align == AlignCentre && !t.text.empty() && t.text.back() != ' ')
-      found.push_back(&t);
+    if (t.angle == 0 && t.align != AlignEnd && !t.text.empty()) found.push_back(&t);
   return found;
 }
 
@@ -255,15 +254,17 @@ TEST(DrawGraphAxis, NumbersTooCloseForOneRowTakeTurnsInTwo) {
 TEST(DrawGraphAxis, TheNumberAtTheCornerKeepsClearOfTheNumbersUpTheSide) {
   FixedTextMetrics metrics;
   Canvas c = ChartPage(metrics);
-  // "-200" centred on the left edge reaches under "0 " at the bottom of the
-  // side's column; the other numbers stand apart.
+  // "-200" centred on the left edge would reach under "0 " at the bottom of
+  // the side's column; the other numbers stand apart.
   DrawGraphAxis(c, Plot, {-200, 200, 100}, "", 1, 0, {0, 40, 10}, "", 1, AxisUpward);
   const CanvasText* corner = TextOf(c, "-200");
   const CanvasText* side = TextOf(c, "0 ");
   ASSERT_NE(corner, nullptr);
   ASSERT_NE(side, nullptr);
+  // It begins at the edge instead, in its own row.
   EXPECT_DOUBLE_EQ(corner->x, Plot.left);
-  EXPECT_LT(corner->y, Plot.bottom - 0.2 * H);
+  EXPECT_EQ(corner->align, AlignStart);
+  EXPECT_DOUBLE_EQ(corner->y, Plot.bottom - 0.2 * H);
   EXPECT_FALSE(OverEachOther(c, *corner, *side));
   for (const char* text : {"-100", "0", "100", "200"}) {
     const CanvasText* t = TextOf(c, text);

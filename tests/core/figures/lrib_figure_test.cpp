@@ -476,6 +476,9 @@ TEST(DrawSectBGLRibNode, LongNamesKeepTheirSizeAndReadWhole) {
   EXPECT_LT(runs->y, division->y - d.canvas.textHeight(division->text));
   EXPECT_LE(runs->y, 0.34 * H);
   EXPECT_NEAR(sizes->y, runs->y - 0.05 * H, 1e-6);
+  const CanvasText* count = Text(d.canvas, "3本");
+  ASSERT_NE(count, nullptr);
+  EXPECT_LT(count->y, division->y - d.canvas.textHeight(division->text));
 }
 
 TEST(DrawSectBGLRib, RatioTwoHalvesHeightAndJointWidth) {

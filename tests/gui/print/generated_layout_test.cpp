@@ -42,7 +42,7 @@ using testing::TextBox;
 // ---- Seeds --------------------------------------------------------------------
 
 constexpr std::uint64_t kFixedFirstSeed = 1;
-constexpr std::uint64_t kFixedSeedCount = 64;
+constexpr std::uint64_t kFixedSeedCount = 96;
 constexpr int kShares = 4;  // the seeds are measured in this many tests, side by side
 
 struct SeedRange {
