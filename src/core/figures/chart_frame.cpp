@@ -172,6 +172,8 @@ void DrawGraphAxis(Canvas& draw, const ChartRect& plot, const AxisRange& x, std:
     TextSettings(draw, AlignEnd, -900, h);
     WriteAt(draw, L - 5 * h, T - TextWidthAlongY(draw, yTitle), yTitle);
   }
+  // Unturned again, for what the chart and the report's caption write next.
+  draw.setTextAngle(0);
 }
 
 void DrawGraphSect(Canvas& draw, const DataSet& ds, const ChartRect& band, double xMax,

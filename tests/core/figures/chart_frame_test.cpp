@@ -159,6 +159,16 @@ TEST(DrawGraphAxis, NumbersTitlesAndFrameStandWhereTheChartWantsThem) {
   EXPECT_DOUBLE_EQ(c.lines()[0].pen.width, 20000.0 / 5760 * 15);
 }
 
+// The title up the side is turned; what is written after the axes (the
+// tip-height figure without its notes, then the report's caption) is not.
+TEST(DrawGraphAxis, LeavesTheTextUnturned) {
+  FixedTextMetrics metrics;
+  Canvas c = ChartPage(metrics);
+  DrawGraphAxis(c, Plot, {0, 40, 10}, "送り量[m]", 1, 0, {-10, 30, 10}, "反力[kN]", 1, AxisUpward);
+  EXPECT_EQ(TextOf(c, "反力[kN]")->angle, -900);
+  EXPECT_EQ(c.textAngle(), 0);
+}
+
 TEST(DrawGraphAxis, FlagsChooseWhichRunsWriteNumbers) {
   FixedTextMetrics metrics;
   Canvas c = ChartPage(metrics);
