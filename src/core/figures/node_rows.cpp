@@ -54,21 +54,37 @@ double DrawNodeRows(Canvas& draw, const DataSet& ds, std::span<const BandMember>
 
   FreeRoom room(draw);
   const double bottom = draw.windowTop() + draw.windowHeight();
-  room.setBounds({draw.windowLeft(), std::max(floor, std::min(bottom, draw.windowTop())),
-                  draw.windowLeft() + draw.windowWidth(), std::max(bottom, draw.windowTop())});
+  const PageBox bounds{draw.windowLeft(), std::max(floor, std::min(bottom, draw.windowTop())),
+                       draw.windowLeft() + draw.windowWidth(), std::max(bottom, draw.windowTop())};
+  room.setBounds(bounds);
   caption(0, "格点番号");
   const RowsTaken numbered = PlaceRows(draw, room, numbers, top, step, ExtraRows, 1, false);
   lowest = std::min(lowest, numbered.bottom);
   int next = std::max(rows, numbered.rows);
   if (names) {
+    // A name at the band's ends would reach past the sheet when centred on
+    // its node: it moves in just far enough to stand whole on one line.
+    const double left = draw.windowLeft();
+    const double right = left + draw.windowWidth();
+    const double gap = TextGap(draw);
     std::vector<RowText> labels;
-    for (std::size_t k = 0; k < numbers.size(); ++k)
-      labels.push_back(
-          {numbers[k].x,
-           nodeOf[k] - 1 < ds.Members.size() ? ds.Members[nodeOf[k] - 1].NodeName : std::string(),
-           numbered.rowOf[k] + rows});
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
+      std::string name =
+          nodeOf[k] - 1 < ds.Members.size() ? ds.Members[nodeOf[k] - 1].NodeName : std::string();
+      const double half = draw.textWidth(name) / 2 + gap;
+      double x = numbers[k].x;
+      if (2 * half < right - left) x = std::clamp(x, left + half, right - half);
+      labels.push_back({x, std::move(name), numbered.rowOf[k] + rows});
+    }
     caption(next, "格点名称");
-    const RowsTaken named = PlaceRows(draw, room, labels, top, step, ExtraRows, MostLines, true);
+    // Crowded names may each need a row of their own; the sheet's bottom
+    // still bounds them.
+    const int nameRows = std::max(ExtraRows, static_cast<int>(labels.size()));
+    // The divisions' rows below them keep their room above the floor.
+    room.setBounds(
+        {bounds.left, std::min(bounds.bottom + 2 * step, bounds.top), bounds.right, bounds.top});
+    const RowsTaken named = PlaceRows(draw, room, labels, top, step, nameRows, MostLines, true);
+    room.setBounds(bounds);
     next = std::max(next + rows, named.rows);
     lowest = std::min(lowest, named.bottom);
   } else {

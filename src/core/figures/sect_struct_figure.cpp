@@ -160,22 +160,36 @@ bool DrawSectStruct(Canvas& draw, DataSet& ds, Byte state, Byte web, Byte nodeTw
   draw.setFontSize(0.022 * H);
   std::string title = "腹板の水平補剛材・垂直補剛材の配置";
   if (WebsApart(ds)) title += web == 0 ? "(左腹板)" : "(右腹板)";
+  // Crowded node names may need more rows than lie between the band and
+  // the title: a trial drawing finds how far down they reach, and the band
+  // moves up by that much, as far as the sheet above it allows. Names that
+  // still find no room stop above the title.
+  const double floor = 0.16 * H;
+  double lift = 0;
+  {
+    Canvas trial = draw;
+    const double lowest =
+        DrawSectStructPanel(trial, ds, 0.18 * W, 0.45 * H, 0.98 * W, 0.47 * H, 1.0 / r, heightRatio,
+                            nodeTwoRows, state, web, draw.windowTop() - H);
+    // Two rows to spare: below the names the divisions keep their rows.
+    lift = std::clamp(floor + 0.04 * H - lowest, 0.0, 0.25 * H);
+  }
   WriteAt(draw, 0.5 * W, 0.15 * H, title);
 
-  DrawSectStructPanel(draw, ds, 0.18 * W, 0.45 * H, 0.98 * W, 0.47 * H, 1.0 / r, heightRatio,
-                      nodeTwoRows, state, web);
+  DrawSectStructPanel(draw, ds, 0.18 * W, 0.45 * H + lift, 0.98 * W, 0.47 * H + lift, 1.0 / r,
+                      heightRatio, nodeTwoRows, state, web, floor);
   draw.endDrawing();
   return true;
 }
 
-void DrawSectStructPanel(Canvas& draw, const DataSet& ds, double x0, double y0, double x1,
-                         double y1, double inverseRatio, double heightRatio, Byte nodeTwoRows,
-                         Byte state, Byte web) {
+double DrawSectStructPanel(Canvas& draw, const DataSet& ds, double x0, double y0, double x1,
+                           double y1, double inverseRatio, double heightRatio, Byte nodeTwoRows,
+                           Byte state, Byte web, double floor) {
   const double W = std::abs(draw.windowWidth());
   const double H = std::abs(draw.windowHeight());
   const std::size_t members = UsedRows(ds.MemberCount, ds.Members.size());
   const double lm = MainGirderLength(ds);
-  if (!(lm > 0)) return;
+  if (!(lm > 0)) return y0;
   state = state == 0 ? 0 : 1;
   const std::size_t webRow = std::min<std::size_t>(web, ds.WebPanels.rows() - 1);
 
@@ -277,8 +291,7 @@ void DrawSectStructPanel(Canvas& draw, const DataSet& ds, double x0, double y0, 
     band.push_back({i, x0 + s * sc.sx, x0 + e * sc.sx, PanelCountOf(ds, i)});
     s = e;
   }
-  DrawNodeRows(draw, ds, band, nodeTwoRows == 1, false, yN, captionX,
-               draw.windowTop() + draw.windowHeight());
+  return DrawNodeRows(draw, ds, band, nodeTwoRows == 1, false, yN, captionX, floor);
 }
 
 }  // namespace girvane

@@ -430,8 +430,8 @@ TEST(DrawSectBGLRibNode, TwoRowLabelsAlternateByNodeParity) {
 
 // Node names of 40 characters, each two or three times as wide as its
 // node's room: each at the figure's size in rows further down or broken
-// into lines, and read whole where the page leaves it room (the last
-// node's stands at the page's edge); the division row moves below them,
+// into lines, and read whole (one too wide for the page about its node
+// moved in to stand on one line); the division row moves below them,
 // and the lower flange's rows below that.
 TEST(DrawSectBGLRibNode, LongNamesKeepTheirSizeAndReadWhole) {
   DataSet ds = Bridge();
@@ -445,12 +445,27 @@ TEST(DrawSectBGLRibNode, LongNamesKeepTheirSizeAndReadWhole) {
   ASSERT_TRUE(DrawSectBGLRib(d.canvas, ds, 0, 0));
   const double nodes[] = {0, 10, 22, 34, 44};  // m along the main girder
   double lowest = 0.45 * H;
+  d.canvas.setFontSize(0.015 * H);  // the names' size, for their widths
   for (std::size_t k = 0; k < 5; ++k) {
+    // A name that, centred on its node, would reach past the sheet moves
+    // in to stand whole on one line inside it.
+    const std::string& name = ds.Members[k + 2].NodeName;
+    const double x = ElevationX(nodes[k]);
+    const double half = d.canvas.textWidth(name) / 2;
+    // It keeps a quarter of its size clear of the edge.
+    const double gap = 0.25 * 0.015 * H * d.canvas.twipsPerUnitY() / d.canvas.twipsPerUnitX();
+    const bool movedIn = x - half - gap < 0 || x + half + gap > W;
     std::vector<const CanvasText*> lines;
     for (const CanvasText& t : d.canvas.texts())
-      if (t.text.find("格") != std::string::npos && t.text.find("格点") == std::string::npos &&
-          Near(t.x, ElevationX(nodes[k])))
+      if (movedIn ? t.text == name
+                  : t.text.find("格") != std::string::npos &&
+                        t.text.find("格点") == std::string::npos && Near(t.x, x))
         lines.push_back(&t);
+    if (movedIn) {
+      ASSERT_EQ(lines.size(), 1u) << k;
+      EXPECT_GE(lines[0]->x - half, 0) << k;
+      EXPECT_LE(lines[0]->x + half, W) << k;
+    }
     ASSERT_FALSE(lines.empty()) << k;
     std::sort(lines.begin(), lines.end(),
               [](const CanvasText* a, const CanvasText* b) { return a->y > b->y; });
@@ -460,9 +475,7 @@ TEST(DrawSectBGLRibNode, LongNamesKeepTheirSizeAndReadWhole) {
       EXPECT_DOUBLE_EQ(t->fontSize, 0.015 * H);
       lowest = std::min(lowest, t->y);
     }
-    if (k < 4) {
-      EXPECT_EQ(joined, ds.Members[k + 2].NodeName);
-    }
+    EXPECT_EQ(joined, name);
   }
   const CanvasText* division = Text(d.canvas, "垂直補剛材割");
   ASSERT_NE(division, nullptr);
