@@ -42,7 +42,7 @@ using testing::TextBox;
 // ---- Seeds --------------------------------------------------------------------
 
 constexpr std::uint64_t kFixedFirstSeed = 1;
-constexpr std::uint64_t kFixedSeedCount = 96;
+constexpr std::uint64_t kFixedSeedCount = 192;
 constexpr int kShares = 4;  // the seeds are measured in this many tests, side by side
 
 struct SeedRange {
@@ -244,8 +244,14 @@ struct Tally {
   int skipped = 0;
   int pages = 0;
   int allowedCuts = 0;
-  // (part, kind) -> faults and the seeds that showed them
-  std::map<std::pair<std::string, std::string>, std::pair<int, std::vector<std::uint64_t>>> faults;
+  // (part, kind) -> how many faults, the seeds that showed them and the
+  // first of them, to read the run's faults off by their kind
+  struct Group {
+    int count = 0;
+    std::vector<std::uint64_t> seeds;
+    std::string first;
+  };
+  std::map<std::pair<std::string, std::string>, Group> faults;
 };
 
 // The faults of every page of doc: texts over texts and past the paper or
@@ -398,15 +404,17 @@ void MeasureSeed(std::uint64_t seed, const QtTextMetrics& metrics, Tally& tally)
     }
     for (Fault& fault : SheetFigureFaults(metrics, ds, app.FigModelNodeTwoRows, seed, tally))
       faults.push_back(std::move(fault));
+    const std::string language = english ? "English" : "Japanese";
     for (const Fault& fault : faults) {
-      auto& [count, seeds] = tally.faults[{fault.part, FaultKind(fault.text)}];
-      ++count;
-      if (seeds.empty() || seeds.back() != seed) seeds.push_back(seed);
+      Tally::Group& group = tally.faults[{fault.part, FaultKind(fault.text)}];
+      if (group.count++ == 0)
+        group.first = "seed " + std::to_string(seed) + " (" + language + "), page " +
+                      std::to_string(fault.page) + ": " + fault.text;
+      if (group.seeds.empty() || group.seeds.back() != seed) group.seeds.push_back(seed);
     }
-    EXPECT_TRUE(faults.empty()) << "GIRVANE_LAYOUT_SEEDS=" << seed << ":1 ("
-                                << (english ? "English" : "Japanese") << "), " << bridge.summary
-                                << "\n  settings: " << settings << "\n  " << faults.size()
-                                << " faults:" << Describe(faults, 6);
+    EXPECT_TRUE(faults.empty()) << "GIRVANE_LAYOUT_SEEDS=" << seed << ":1 (" << language << "), "
+                                << bridge.summary << "\n  settings: " << settings << "\n  "
+                                << faults.size() << " faults:" << Describe(faults, 2);
   }
 }
 
@@ -428,12 +436,14 @@ TEST_P(GeneratedLayout, EveryPartOfEveryGeneratedBridgeIsLegible) {
   RecordProperty("allowedCuts", tally.allowedCuts);
   std::cout << "measured " << tally.projects << " projects, " << tally.pages << " pages; skipped "
             << tally.skipped << "; names cut where whole elsewhere: " << tally.allowedCuts << "\n";
-  for (const auto& [key, found] : tally.faults) {
-    std::cout << "  " << key.first << " / " << key.second << ": " << found.first
-              << " faults, seeds";
-    for (std::size_t i = 0; i < found.second.size() && i < 8; ++i)
-      std::cout << " " << found.second[i];
-    std::cout << (found.second.size() > 8 ? " ..." : "") << "\n";
+  // The faults by part and kind: how many, in how many seeds, which, and
+  // the first of them.
+  for (const auto& [key, group] : tally.faults) {
+    std::cout << "  " << key.first << " / " << key.second << ": " << group.count << " faults in "
+              << group.seeds.size() << " seeds:";
+    for (std::size_t i = 0; i < group.seeds.size() && i < 8; ++i)
+      std::cout << " " << group.seeds[i];
+    std::cout << (group.seeds.size() > 8 ? " ..." : "") << "\n    e.g. " << group.first << "\n";
   }
 }
 
