@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,19 @@ std::vector<const AxisNumber*> EveryFew(const Canvas& draw, const std::vector<Ax
   }
 }
 
+// The drawing above the strip at its bottom edge where the report writes
+// the figure's caption (two lines of 2 % of the height): the axes' texts
+// stay within it.
+PageBox AboveCaptionStrip(Canvas& draw) {
+  const double bottom = draw.windowTop() + draw.windowHeight();
+  const double size = draw.fontSize();
+  draw.setFontSize(0.02 * std::abs(draw.windowHeight()));
+  const double strip = 2 * draw.textHeight("A");
+  draw.setFontSize(size);
+  return {draw.windowLeft(), std::min(bottom, draw.windowTop()) + strip,
+          draw.windowLeft() + draw.windowWidth(), std::max(bottom, draw.windowTop())};
+}
+
 // Writes the numbers of the range, the vertical axis's first, and those of
 // lines beyond the frame where they can be read (see DrawGraphAxis).
 void WriteAxisNumbers(Canvas& draw, const ChartRect& plot, const std::vector<AxisNumber>& upright,
@@ -93,7 +107,7 @@ void WriteAxisNumbers(Canvas& draw, const ChartRect& plot, const std::vector<Axi
   const double gap = TextGap(draw);
   const double ex = 1e-9 * std::abs(plot.right - plot.left);
   const double ey = 1e-9 * std::abs(plot.top - plot.bottom);
-  const FreeRoom numbered(draw, draw.items().size());
+  FreeRoom numbered(draw, draw.items().size());
   std::vector<std::pair<const AxisNumber*, PlacedText>> written;
   auto write = [&](const std::vector<AxisNumber>& numbers, bool horizontal) {
     for (const AxisNumber* number : EveryFew(draw, numbers, horizontal, gap)) {
@@ -116,11 +130,14 @@ void WriteAxisNumbers(Canvas& draw, const ChartRect& plot, const std::vector<Axi
     }
   };
   write(upright, false);
+  // Those along x stand below the plot: they keep out of the caption's strip.
+  numbered.setBounds(AboveCaptionStrip(draw));
   write(across, true);
+  numbered.clearBounds();
 
   // None above the frame: the margin there is the strip's on the force
   // chart, and the report's heading's on paper the figure fills.
-  const FreeRoom room(draw);
+  FreeRoom room(draw);
   for (const AxisNumber& number : beyond) {
     TextSettings(draw, number.align, 0, h);
     const PageBox box = TextBoxAt(draw, number.x, number.y, number.align, number.text);
@@ -133,6 +150,10 @@ void WriteAxisNumbers(Canvas& draw, const ChartRect& plot, const std::vector<Axi
 
 double ChartTextHeight(const Canvas& draw) {
   return 0.016 * std::abs(draw.windowHeight());
+}
+
+std::string_view ChartNumberFormat(double step) {
+  return step >= 1 ? "0" : "0.0";
 }
 
 double ControlTwipsToX(const Canvas& draw, double twips) {
@@ -159,8 +180,8 @@ void DrawGraphAxis(Canvas& draw, const ChartRect& plot, const AxisRange& x, std:
                    Byte numbersBelowZero, Byte /*reserved*/, const AxisRange& y,
                    std::string_view yTitle, Byte numbers, Byte direction) {
   const double h = ChartTextHeight(draw);
-  const std::string_view xFormat = x.step >= 1 ? "0" : "0.0";
-  const std::string_view yFormat = y.step >= 1 ? "0" : "0.0";
+  const std::string_view xFormat = ChartNumberFormat(x.step);
+  const std::string_view yFormat = ChartNumberFormat(y.step);
   const double L = plot.left, B = plot.bottom, R = plot.right, T = plot.top;
   const double sx = (R - L) / (x.max - x.min);
   const double sy = (T - B) / (y.max - y.min);
@@ -212,10 +233,13 @@ void DrawGraphAxis(Canvas& draw, const ChartRect& plot, const AxisRange& x, std:
 
   TextSettings(draw, AlignCentre, 0, h);
   WriteAxisNumbers(draw, plot, upright, across, beyond);
-
+  FreeRoom room(draw);
+  room.setBounds(AboveCaptionStrip(draw));
+  const double row = TextRowStep(draw, h);
+  const double gap = TextGap(draw);
   if (!xTitle.empty()) {
     TextSettings(draw, AlignEnd, 0, h);
-    WriteAt(draw, R - h, B - 1.5 * h, xTitle);
+    PlaceText(draw, room, xTitle, RowSpots(R - h, B - 1.5 * h, AlignEnd, row, 3), row, 1, gap);
   }
   if (!yTitle.empty()) {
     // Reading downwards, beginning at the height of the top edge: its length
@@ -223,6 +247,8 @@ void DrawGraphAxis(Canvas& draw, const ChartRect& plot, const AxisRange& x, std:
     TextSettings(draw, AlignEnd, -900, h);
     WriteAt(draw, L - 5 * h, T - TextWidthAlongY(draw, yTitle), yTitle);
   }
+  // Unturned again, for what the chart and the report's caption write next.
+  draw.setTextAngle(0);
 }
 
 void DrawGraphSect(Canvas& draw, const DataSet& ds, const ChartRect& band, double xMax, double xMin,

@@ -54,6 +54,10 @@ inline constexpr int MaxGridLines = 10000;
 // the absolute logical height.
 double ChartTextHeight(const Canvas& draw);
 
+// The format of an axis's numbers: whole numbers for a step of 1 or more,
+// else one decimal.
+std::string_view ChartNumberFormat(double step);
+
 // Logical x units of so many twips of the drawing control at its size.
 double ControlTwipsToX(const Canvas& draw, double twips);
 

@@ -9,6 +9,7 @@
 #include "figures/dimension.h"
 #include "figures/figure_common.h"
 #include "figures/model_figure.h"
+#include "figures/node_rows.h"
 #include "figures/text_fit.h"
 #include "model/derive_girder.h"
 
@@ -155,6 +156,18 @@ void DrawSectBGLRibRow(Canvas& draw, const DisplaySettings& settings, double xSt
   DrawLabelRow(draw, below, left, right);
 }
 
+double LRibRowStep(Canvas& draw) {
+  const double size = draw.fontSize();
+  draw.setFontSize(0.013 * std::abs(draw.windowHeight()));
+  const double step = TextRowStep(draw, draw.textWidth("A"));
+  draw.setFontSize(size);
+  return step;
+}
+
+double LRibRowTextsTop(Canvas& draw, double y, bool alternate) {
+  return y + (alternate ? 2.1 : 1.1) * LRibRowStep(draw);
+}
+
 double LRibRowTextsBottom(Canvas& draw, double y) {
   const double size = draw.fontSize();
   draw.setFontSize(0.013 * std::abs(draw.windowHeight()));
@@ -163,14 +176,13 @@ double LRibRowTextsBottom(Canvas& draw, double y) {
   return bottom;
 }
 
-void DrawSectBGLRibNode(Canvas& draw, const DataSet& ds, int sectionSwitch, int blockSwitch,
-                        int labelSwitch, int twoRows, double x0, double y0, double x1, double y1,
-                        double jointFactor, double controlWidthTwips) {
+double DrawSectBGLRibNode(Canvas& draw, const DataSet& ds, int sectionSwitch, int blockSwitch,
+                          int labelSwitch, int twoRows, double x0, double y0, double x1, double y1,
+                          double jointFactor, double controlWidthTwips, double floor) {
   const double W = std::abs(draw.windowWidth());
-  const double H = std::abs(draw.windowHeight());
   const std::size_t memberCount = UsedRows(ds.MemberCount, ds.Members.size());
   const double girder = MainGirderLength(ds);
-  if (!(girder > 0)) return;
+  if (!(girder > 0)) return y0;
   const double sx = (x1 - x0) / girder;
   const double h = y1 - y0;
   auto X = [&](double p) { return x0 + p * sx; };
@@ -223,45 +235,16 @@ void DrawSectBGLRibNode(Canvas& draw, const DataSet& ds, int sectionSwitch, int 
     }
   }
 
-  if (labelSwitch != 1) return;
-  const double yT = y0 - 0.1 * h;
-  const double t = twoRows == 1 ? 1.0 : 0.0;
-  const bool names = ds.FigModelShowName == 1;
-  draw.setFontSize(0.015 * H);
-  const double a = TextRowStep(draw, draw.textWidth("A"));
-  draw.setTextAlign(AlignEnd);
-  WriteAt(draw, 0.16 * W, yT, "格点番号");
-  if (names) WriteAt(draw, 0.16 * W, yT - (1 + t) * a, "格点名称");
-  WriteAt(draw, 0.16 * W, yT - 2 * (1 + t) * a, "垂直補剛材割");
-  draw.setTextAlign(AlignCentre);
-  auto nodeName = [&](std::size_t i) {
-    return i < ds.Members.size() ? ds.Members[i].NodeName : std::string();
-  };
-  const int rows = twoRows == 1 ? 2 : 1;
-  std::vector<RowLabel> labels;
-  auto label = [&](double x, double y, std::string text) {
-    labels.push_back({x, y, std::move(text)});
-  };
-  bool first = true;
+  if (labelSwitch != 1) return y0;
+  std::vector<BandMember> band;
   p = 0.0;
   for (std::size_t i = 0; i < memberCount; ++i) {
     const MemberRecord& m = ds.Members[i];
     if (m.Kind != MainGirderKind) continue;
-    const double xa = X(p), xb = X(p + m.Length);
-    if (first) {
-      label(xa, yT, std::to_string(i + 1));
-      if (names) label(xa, yT - (1 + t) * a, nodeName(i));
-      first = false;
-    }
-    const auto row = static_cast<double>((i + 1) % static_cast<std::size_t>(rows));
-    label(xb, yT - row * a, std::to_string(i + 2));
-    if (names) label(xb, yT - (row + 1 + t) * a, nodeName(i + 1));
-    label((xa + xb) / 2.0, yT - 2 * (1 + t) * a,
-          std::to_string(PanelCountOf(ds, static_cast<Long>(i))) + "@");
+    band.push_back({i, X(p), X(p + m.Length), PanelCountOf(ds, static_cast<Long>(i))});
     p += m.Length;
   }
-  // Clear of the row captions, which end at 0.16 W.
-  DrawLabelRow(draw, labels, 0.165 * W, W);
+  return DrawNodeRows(draw, ds, band, twoRows == 1, true, y0 - 0.1 * h, 0.16 * W, floor);
 }
 
 bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
@@ -275,8 +258,14 @@ bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
   draw.setTextAlign(AlignCentre);
   WriteAt(draw, 0.5 * W, 0.15 * H, "縦リブの配置");
 
-  DrawSectBGLRibNode(draw, ds, 1, 1, 1, nodeTwoRows == 1 ? 1 : 0, 0.18 * W, 0.45 * H, 0.98 * W,
-                     0.47 * H, 1.0 / ratio, draw.controlWidth());
+  // Node labels that need more rows than the figure gives them push the
+  // lower flange's rows down, as far as the title leaves room; the texts
+  // above the lower runs keep below them.
+  const double nodesBottom =
+      DrawSectBGLRibNode(draw, ds, 1, 1, 1, nodeTwoRows == 1 ? 1 : 0, 0.18 * W, 0.45 * H, 0.98 * W,
+                         0.47 * H, 1.0 / ratio, draw.controlWidth(), 0.25 * H);
+  const double belowNodes = nodesBottom - 0.25 * LRibRowStep(draw);
+  const double drop = std::max(0.0, LRibRowTextsTop(draw, 0.33 * H, false) - belowNodes);
 
   // The main-girder members and sections, in stored order.
   std::vector<double> memberLengths;
@@ -313,11 +302,12 @@ bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
     RowCaption(draw, labelX, 0.57 * H, 0.014 * H, "上側縦リブ寸法", nullptr);
     DrawSectBGLRibRow(draw, ds, x0, x1, 0.56 * H, 0.55 * H, 0.57 * H, upperSizes, sectionLabels,
                       sectionLengths, 1, 1);
-    RowCaption(draw, labelX, 0.29 * H, 0.014 * H, "下側縦リブ寸法", nullptr);
-    DrawSectBGLRibRow(
-        draw, ds, x0, x1, 0.28 * H, 0.27 * H, 0.29 * H, lowerSizes, sectionLabels, sectionLengths,
-        1, 1,
-        LRibFigureRunLengths(ds, 1, state).empty() ? HUGE_VAL : LRibRowTextsBottom(draw, 0.33 * H));
+    RowCaption(draw, labelX, 0.29 * H - drop, 0.014 * H, "下側縦リブ寸法", nullptr);
+    DrawSectBGLRibRow(draw, ds, x0, x1, 0.28 * H - drop, 0.27 * H - drop, 0.29 * H - drop,
+                      lowerSizes, sectionLabels, sectionLengths, 1, 1,
+                      LRibFigureRunLengths(ds, 1, state).empty()
+                          ? HUGE_VAL
+                          : LRibRowTextsBottom(draw, 0.33 * H - drop));
   }
 
   struct RunRow {
@@ -330,7 +320,8 @@ bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
     const std::vector<Double> lengths = LRibFigureRunLengths(ds, flange, state);
     if (lengths.empty()) continue;
     const RunRow& row = kRunRows[flange];
-    RowCaption(draw, labelX, row.head * H, 0.014 * H, row.label, nullptr);
+    const double down = flange == 1 ? drop : 0.0;
+    RowCaption(draw, labelX, row.head * H - down, 0.014 * H, row.label, nullptr);
     // Runs and sections share one scale; without sections there is none.
     if (!(sectionTotal > 0)) continue;
     const Array2<LRibRecord>& runs = flange == 0 ? ds.LRibsUpper : ds.LRibsLower;
@@ -342,10 +333,11 @@ bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
       runTotal += lengths[k];
     }
     const double xr = W * (0.18 + 0.80 * runTotal / sectionTotal);
-    // Below the texts under the size row above the upper runs.
-    const double ceiling = flange == 0 ? LRibRowTextsBottom(draw, 0.56 * H) : HUGE_VAL;
-    DrawSectBGLRibRow(draw, ds, x0, xr, row.line * H, row.foot * H, row.head * H, counts, numbers,
-                      lengths, 1, 1, ceiling);
+    // Below the texts under the size row above the upper runs, below the
+    // node labels above the lower ones.
+    const double ceiling = flange == 0 ? LRibRowTextsBottom(draw, 0.56 * H) : belowNodes;
+    DrawSectBGLRibRow(draw, ds, x0, xr, row.line * H - down, row.foot * H - down,
+                      row.head * H - down, counts, numbers, lengths, 1, 1, ceiling);
   }
 
   draw.endDrawing();

@@ -37,15 +37,25 @@ void DrawSectBGLRibRow(Canvas& draw, const DisplaySettings& settings, double xSt
                        std::span<const std::string> lowerTexts, std::span<const double> lengths,
                        int showUpper, int showLower, double ceiling = HUGE_VAL);
 
+// The step of such a row's texts: the width of "A" in their font, or
+// their line's height where that is taller.
+double LRibRowStep(Canvas& draw);
+
+// The highest y the texts above such a row on the line y reach: on the
+// higher of their two heights where they alternate, else on the lower.
+double LRibRowTextsTop(Canvas& draw, double y, bool alternate);
+
 // The lowest y the texts below such a row on the line y reach.
 double LRibRowTextsBottom(Canvas& draw, double y);
 
 // The elevation of the main girder in the rectangle x0..x1, y0..y1 with its
-// node labels below. Switches are 1 for on. controlWidthTwips sets the member
-// outline's pen (10 twips on the control); 0 or less takes the page width.
-void DrawSectBGLRibNode(Canvas& draw, const DataSet& ds, int sectionSwitch, int blockSwitch,
-                        int labelSwitch, int twoRows, double x0, double y0, double x1, double y1,
-                        double jointFactor, double controlWidthTwips);
+// node labels below, none of them below floor. Switches are 1 for on.
+// controlWidthTwips sets the member outline's pen (10 twips on the control);
+// 0 or less takes the page width. Returns the lowest y the labels reach (y0
+// without them).
+double DrawSectBGLRibNode(Canvas& draw, const DataSet& ds, int sectionSwitch, int blockSwitch,
+                          int labelSwitch, int twoRows, double x0, double y0, double x1, double y1,
+                          double jointFactor, double controlWidthTwips, double floor);
 
 // The whole figure for a state. Nothing is drawn, and false returned, unless
 // the members, the section lengths or the blocks are confirmed. Empty formats

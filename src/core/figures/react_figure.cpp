@@ -109,7 +109,18 @@ ReactLegendLayout LayOutReactLegend(Canvas& draw, const DataSet& ds, const Chart
       if (Shown(ds, g)) layout.names[g] = WrapText(draw, SupportName(ds, g), room);
     if (width >= widestBox || band.top - LegendHeight(ds, layout.names, h, line) >= bottom) break;
   }
-  const double air = band.left - plotRight;
+  // A box that reaches down past the plot's bottom edge passes the numbers
+  // below it: the last of them, centred on the plot's right edge, keeps
+  // clear of the box's side.
+  double air = band.left - plotRight;
+  if (band.top - LegendHeight(ds, layout.names, h, line) < band.bottom) {
+    const AxisRange x = ScaleInUse(ds.FigReactScaleX);
+    const std::string_view format = ChartNumberFormat(x.step);
+    double widest = 0;
+    for (double end : {x.min, x.max})
+      widest = std::max(widest, draw.textWidth(formatNumberOrPlain(end, format)));
+    air = std::max(air, widest / 2 + TextGap(draw));
+  }
   layout.plotRight = std::min(plotRight, layout.left - air);
   draw.setFontSize(size);
   return layout;

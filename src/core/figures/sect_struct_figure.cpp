@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "figures/figure_common.h"
+#include "figures/node_rows.h"
 #include "figures/text_fit.h"
+#include "figures/text_place.h"
 #include "model/webs_apart.h"
 
 namespace girvane {
@@ -44,10 +46,21 @@ struct Scales {
   double sx, sy, hB, yT;
 };
 
-// The stiffeners of one panel from a to b (m along the main girder) and its
-// counts.
+// The count texts of the panels, gathered while the panels are drawn and
+// placed once every line is: the upper rows above the band, the lower rows
+// and the verticals added below it.
+struct PanelCounts {
+  std::vector<RowText> upper, lower, added;
+};
+
+// How many rows further from the band a count may move before it stays
+// where the figure puts it.
+constexpr int ExtraRows = 6;
+
+// The stiffeners of one panel from a to b (m along the main girder), and
+// its counts into counts.
 void DrawPanelStiffeners(Canvas& draw, const WebPanelPartRecord& part, const Scales& sc, double x0,
-                         double y0, double a, double b, Byte state, double countY, double tw) {
+                         double y0, double a, double b, Byte state, PanelCounts& counts) {
   const double htot = part.WebHeight + part.UpperFlangeThick * part.UpperEscape +
                       part.LowerFlangeThick * part.LowerEscape;
   const int u = part.HRowsUpper[state];
@@ -92,12 +105,10 @@ void DrawPanelStiffeners(Canvas& draw, const WebPanelPartRecord& part, const Sca
   }
   draw.setPenColor(Black);
   draw.setPenWidth(0.0);
-  draw.setTextAlign(AlignCentre);
-  draw.setTextColor(Black);
   const double xm = (xa + xb) / 2;
-  WriteAt(draw, xm, sc.yT + 1.5 * tw, CountText(u));
-  WriteAt(draw, xm, countY, CountText(l));
-  if (state == 1 && v != 0) WriteAt(draw, xm, countY - 1.5 * tw, std::to_string(v));
+  counts.upper.push_back({xm, CountText(u)});
+  counts.lower.push_back({xm, CountText(l)});
+  if (state == 1 && v != 0) counts.added.push_back({xm, std::to_string(v)});
 }
 
 }  // namespace
@@ -149,22 +160,36 @@ bool DrawSectStruct(Canvas& draw, DataSet& ds, Byte state, Byte web, Byte nodeTw
   draw.setFontSize(0.022 * H);
   std::string title = "腹板の水平補剛材・垂直補剛材の配置";
   if (WebsApart(ds)) title += web == 0 ? "(左腹板)" : "(右腹板)";
+  // Crowded node names may need more rows than lie between the band and
+  // the title: a trial drawing finds how far down they reach, and the band
+  // moves up by that much, as far as the sheet above it allows. Names that
+  // still find no room stop above the title.
+  const double floor = 0.16 * H;
+  double lift = 0;
+  {
+    Canvas trial = draw;
+    const double lowest =
+        DrawSectStructPanel(trial, ds, 0.18 * W, 0.45 * H, 0.98 * W, 0.47 * H, 1.0 / r, heightRatio,
+                            nodeTwoRows, state, web, draw.windowTop() - H);
+    // Two rows to spare: below the names the divisions keep their rows.
+    lift = std::clamp(floor + 0.04 * H - lowest, 0.0, 0.25 * H);
+  }
   WriteAt(draw, 0.5 * W, 0.15 * H, title);
 
-  DrawSectStructPanel(draw, ds, 0.18 * W, 0.45 * H, 0.98 * W, 0.47 * H, 1.0 / r, heightRatio,
-                      nodeTwoRows, state, web);
+  DrawSectStructPanel(draw, ds, 0.18 * W, 0.45 * H + lift, 0.98 * W, 0.47 * H + lift, 1.0 / r,
+                      heightRatio, nodeTwoRows, state, web, floor);
   draw.endDrawing();
   return true;
 }
 
-void DrawSectStructPanel(Canvas& draw, const DataSet& ds, double x0, double y0, double x1,
-                         double y1, double inverseRatio, double heightRatio, Byte nodeTwoRows,
-                         Byte state, Byte web) {
+double DrawSectStructPanel(Canvas& draw, const DataSet& ds, double x0, double y0, double x1,
+                           double y1, double inverseRatio, double heightRatio, Byte nodeTwoRows,
+                           Byte state, Byte web, double floor) {
   const double W = std::abs(draw.windowWidth());
   const double H = std::abs(draw.windowHeight());
   const std::size_t members = UsedRows(ds.MemberCount, ds.Members.size());
   const double lm = MainGirderLength(ds);
-  if (!(lm > 0)) return;
+  if (!(lm > 0)) return y0;
   state = state == 0 ? 0 : 1;
   const std::size_t webRow = std::min<std::size_t>(web, ds.WebPanels.rows() - 1);
 
@@ -175,16 +200,10 @@ void DrawSectStructPanel(Canvas& draw, const DataSet& ds, double x0, double y0, 
   sc.yT = y0 + sc.hB;
   const double thickPen = 10 * W / draw.controlWidth();
 
-  // Captions of the count rows.
-  draw.setTextColor(Black);
-  draw.setTextAngle(0);
-  draw.setTextAlign(AlignEnd);
   draw.setFontSize(0.012 * H);
   const double tw = TextRowStep(draw, draw.textWidth("A"));
   const double countY = y0 - 0.1 * sc.sy - 0.5 * tw;
-  WriteAt(draw, 0.16 * W, sc.yT + 1.5 * tw, "上側水平補剛材段数");
-  WriteAt(draw, 0.16 * W, countY, "下側水平補剛材段数");
-  WriteAt(draw, 0.16 * W, countY - 1.5 * tw, "追加垂直補剛材数");
+  PanelCounts counts;
 
   // The members with their panels.
   const WebPanelIndex index(ds);
@@ -213,7 +232,7 @@ void DrawSectStructPanel(Canvas& draw, const DataSet& ds, double x0, double y0, 
       const Long k = index.find(relative, j);
       if (k < 0) break;
       const WebPanelPartRecord& part = ds.WebPanels(webRow, static_cast<std::size_t>(k)).Lower;
-      DrawPanelStiffeners(draw, part, sc, x0, y0, a, b, state, countY, tw);
+      DrawPanelStiffeners(draw, part, sc, x0, y0, a, b, state, counts);
       a = b;
     }
     s = e;
@@ -239,40 +258,40 @@ void DrawSectStructPanel(Canvas& draw, const DataSet& ds, double x0, double y0, 
         draw, xj, amplitude, [&](double t) { return y0 + t * sc.hB; }, 0.7);
   }
 
-  // Node rows: numbers, names and the panel counts of the members, a line
-  // of the font apart at least; a label shrinks where its neighbours or the
-  // captions leave it too little room.
-  const int rows = nodeTwoRows == 1 ? 2 : 1;
-  const bool names = ds.FigModelShowName == 1;
+  // The texts, each at its size where it lies clear of the others and of
+  // the lines, else in a row further from the band (the count rows) or
+  // below (the node rows), a name broken into lines or, as a last resort,
+  // cut at its front; the rows after a row that grew move with it.
+  draw.setTextColor(Black);
+  draw.setTextAngle(0);
   draw.setTextAlign(AlignEnd);
-  draw.setFontSize(0.015 * H);
-  const double rowStep = TextRowStep(draw, draw.textWidth("A"));
-  const double yN = y0 - 3 * sc.sy;
-  auto row = [&](int q) { return yN - q * rowStep; };
-  WriteAt(draw, 0.16 * W, row(0), "格点番号");
-  if (names) WriteAt(draw, 0.16 * W, row(rows), "格点名称");
-  WriteAt(draw, 0.16 * W, row(2 * rows), "垂直補剛材割");
+  const double captionX = 0.16 * W;
+  WriteAt(draw, captionX, sc.yT + 1.5 * tw, "上側水平補剛材段数");
+  WriteAt(draw, captionX, countY, "下側水平補剛材段数");
+  const FreeRoom room(draw);
   draw.setTextAlign(AlignCentre);
-  std::vector<RowLabel> labels;
-  auto node = [&](std::size_t number, double x) {
-    const int q = static_cast<int>((number - 1) % static_cast<std::size_t>(rows));
-    labels.push_back({x, row(q), std::to_string(number)});
-    if (names && number - 1 < ds.Members.size())
-      labels.push_back({x, row(rows + q), ds.Members[number - 1].NodeName});
-  };
+  PlaceRows(draw, room, counts.upper, sc.yT + 1.5 * tw, -tw, ExtraRows, 1, false);
+  const RowsTaken lower = PlaceRows(draw, room, counts.lower, countY, tw, ExtraRows, 1, false);
+  const double addedY = countY - std::max(1.5, lower.rows + 0.5) * tw;
+  draw.setTextAlign(AlignEnd);
+  WriteAt(draw, captionX, addedY, "追加垂直補剛材数");
+  draw.setTextAlign(AlignCentre);
+  const RowsTaken added = PlaceRows(draw, room, counts.added, addedY, tw, ExtraRows, 1, false);
+
+  // The node rows, below the count rows wherever those reach down to them.
+  draw.setFontSize(0.015 * H);
+  const double yN = std::min(y0 - 3 * sc.sy, std::min(lower.bottom, added.bottom) -
+                                                 0.5 * TextRowStep(draw, draw.textWidth("A")));
+  std::vector<BandMember> band;
   s = 0;
   for (std::size_t i = 0; i < members; ++i) {
     const MemberRecord& member = ds.Members[i];
     if (member.Kind != 2) continue;
     const double e = s + member.Length;
-    const double xs = x0 + s * sc.sx;
-    const double xe = x0 + e * sc.sx;
-    if (static_cast<Long>(i) == ds.MainGirderFirst) node(i + 1, xs);
-    node(i + 2, xe);
-    labels.push_back({(xs + xe) / 2, row(2 * rows), std::to_string(PanelCountOf(ds, i)) + "@"});
+    band.push_back({i, x0 + s * sc.sx, x0 + e * sc.sx, PanelCountOf(ds, i)});
     s = e;
   }
-  DrawLabelRow(draw, labels, 0.165 * W, W);
+  return DrawNodeRows(draw, ds, band, nodeTwoRows == 1, false, yN, captionX, floor);
 }
 
 }  // namespace girvane

@@ -39,9 +39,10 @@ bool DrawSectStruct(Canvas& draw, DataSet& ds, Byte state, Byte web, Byte nodeTw
 
 // The band, the block joints and the node rows between x0 and x1, the band's
 // bottom at y0 and y1 - y0 its vertical unit; inverseRatio is 1 / the
-// horizontal ratio, heightRatio the band's height in vertical units.
-void DrawSectStructPanel(Canvas& draw, const DataSet& ds, double x0, double y0, double x1,
-                         double y1, double inverseRatio, double heightRatio, Byte nodeTwoRows,
-                         Byte state, Byte web);
+// horizontal ratio, heightRatio the band's height in vertical units. No
+// node label reaches below floor. Returns the lowest y its texts reach.
+double DrawSectStructPanel(Canvas& draw, const DataSet& ds, double x0, double y0, double x1,
+                           double y1, double inverseRatio, double heightRatio, Byte nodeTwoRows,
+                           Byte state, Byte web, double floor);
 
 }  // namespace girvane

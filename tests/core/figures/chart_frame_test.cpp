@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -158,6 +160,16 @@ TEST(DrawGraphAxis, NumbersTitlesAndFrameStandWhereTheChartWantsThem) {
   EXPECT_DOUBLE_EQ(c.lines()[0].pen.width, 20000.0 / 5760 * 15);
 }
 
+// The title up the side is turned; what is written after the axes (the
+// tip-height figure without its notes, then the report's caption) is not.
+TEST(DrawGraphAxis, LeavesTheTextUnturned) {
+  FixedTextMetrics metrics;
+  Canvas c = ChartPage(metrics);
+  DrawGraphAxis(c, Plot, {0, 40, 10}, "送り量[m]", 1, 0, {-10, 30, 10}, "反力[kN]", 1, AxisUpward);
+  EXPECT_EQ(TextOf(c, "反力[kN]")->angle, -900);
+  EXPECT_EQ(c.textAngle(), 0);
+}
+
 TEST(DrawGraphAxis, FlagsChooseWhichRunsWriteNumbers) {
   FixedTextMetrics metrics;
   Canvas c = ChartPage(metrics);
@@ -309,6 +321,118 @@ TEST(DrawGraphAxis, ATinyStepStopsAfterTenThousandLines) {
   DrawGraphAxis(c, Plot, {0, 50, 1e-9}, "", 0, 0, {0, 50, 10}, "", 0, AxisUpward);
   // The upward run stops at its limit; the downward one draws only 0.
   EXPECT_EQ(VerticalGrid(c, {0, 50, 1e-9}).size(), static_cast<std::size_t>(MaxGridLines) + 1);
+}
+
+// The numbers written along x: unturned, not ending at their point as the
+// numbers up the side and the title do.
+std::vector<const CanvasText*> NumbersAlongX(const Canvas& c) {
+  std::vector<const CanvasText*> found;
+  for (const CanvasText& t : c.texts())
+    if (t.angle == 0 && t.align != AlignEnd && !t.text.empty()) found.push_back(&t);
+  return found;
+}
+
+// Whether two texts' boxes on the canvas lie over each other.
+bool OverEachOther(const Canvas& c, const CanvasText& a, const CanvasText& b) {
+  auto box = [&](const CanvasText& t) {
+    const double w = c.textWidth(t.text);
+    const double left = t.align == AlignCentre ? t.x - w / 2 : t.align == AlignEnd ? t.x - w : t.x;
+    return std::array<double, 4>{left, t.y - c.textHeight(t.text), left + w, t.y};
+  };
+  const auto p = box(a), q = box(b);
+  return std::min(p[2], q[2]) > std::max(p[0], q[0]) && std::min(p[3], q[3]) > std::max(p[1], q[1]);
+}
+
+// Lines too close for their numbers: those written stand at their lines
+// in the one row, at their size and apart, every few lines' from 0, and the
+// title below them.
+TEST(DrawGraphAxis, NumbersTooCloseForOneRowKeepApartWithTheTitleBelow) {
+  FixedTextMetrics metrics;
+  Canvas c = ChartPage(metrics);
+  // 0..20 by 1: grid lines 200 apart; a number of two digits is 240 wide.
+  DrawGraphAxis(c, Plot, {0, 20, 1}, "送り量[m]", 1, 0, {0, 40, 10}, "", 1, AxisUpward);
+  const std::vector<const CanvasText*> numbers = NumbersAlongX(c);
+  std::vector<int> written;
+  double lowest = Plot.bottom;
+  for (int v = 0; v <= 20; ++v) {
+    const CanvasText* t = TextOf(c, std::to_string(v));
+    if (t == nullptr) continue;
+    written.push_back(v);
+    if (v > 0) EXPECT_DOUBLE_EQ(t->x, Plot.left + 200 * v) << v;
+    EXPECT_DOUBLE_EQ(t->fontSize, H) << v;
+    EXPECT_DOUBLE_EQ(t->y, Plot.bottom - 0.2 * H) << v;
+    lowest = std::min(lowest, t->y - c.textHeight(t->text));
+  }
+  ASSERT_GE(written.size(), 2u);
+  const int stride = written[1] - written[0];
+  EXPECT_GT(stride, 1);
+  for (std::size_t i = 0; i < written.size(); ++i)
+    EXPECT_EQ(written[i], stride * static_cast<int>(i));
+  EXPECT_EQ(written.back() + stride > 20, true);
+  for (std::size_t i = 0; i < numbers.size(); ++i)
+    for (std::size_t j = i + 1; j < numbers.size(); ++j) {
+      if (numbers[i]->x == numbers[j]->x) continue;  // 0, written by both runs
+      EXPECT_FALSE(OverEachOther(c, *numbers[i], *numbers[j]))
+          << numbers[i]->text << " and " << numbers[j]->text;
+    }
+  const CanvasText* title = TextOf(c, "送り量[m]");
+  ASSERT_NE(title, nullptr);
+  EXPECT_DOUBLE_EQ(title->x, Plot.right - H);
+  EXPECT_LE(title->y, lowest);
+}
+
+TEST(DrawGraphAxis, TheNumberAtTheCornerKeepsClearOfTheNumbersUpTheSide) {
+  FixedTextMetrics metrics;
+  Canvas c = ChartPage(metrics);
+  // "-200" centred on the left edge would reach under "0 " at the bottom of
+  // the side's column; the other numbers stand apart.
+  DrawGraphAxis(c, Plot, {-200, 200, 100}, "", 1, 0, {0, 40, 10}, "", 1, AxisUpward);
+  const CanvasText* corner = TextOf(c, "-200");
+  const CanvasText* side = TextOf(c, "0 ");
+  ASSERT_NE(corner, nullptr);
+  ASSERT_NE(side, nullptr);
+  // It begins at the edge instead, in its own row.
+  EXPECT_DOUBLE_EQ(corner->x, Plot.left);
+  EXPECT_EQ(corner->align, AlignStart);
+  EXPECT_DOUBLE_EQ(corner->y, Plot.bottom - 0.2 * H);
+  EXPECT_FALSE(OverEachOther(c, *corner, *side));
+  for (const char* text : {"-100", "0", "100", "200"}) {
+    const CanvasText* t = TextOf(c, text);
+    ASSERT_NE(t, nullptr) << text;
+    EXPECT_DOUBLE_EQ(t->y, Plot.bottom - 0.2 * H) << text;
+  }
+  // Both runs pass 0: its number twice at the one place.
+  const auto zeros = TextsOf(c, "0");
+  ASSERT_EQ(zeros.size(), 2u);
+  EXPECT_EQ(zeros[0]->x, zeros[1]->x);
+  EXPECT_EQ(zeros[0]->y, zeros[1]->y);
+}
+
+// The strip at the drawing's bottom edge holds the report's caption: no
+// row of numbers reaches into it; a number without a clear row is left out,
+// its grid line kept.
+TEST(DrawGraphAxis, NumbersStayOutOfTheCaptionsStrip) {
+  FixedTextMetrics metrics;
+  Canvas c = ChartPage(metrics);
+  // Two caption lines of 400: the strip ends 800 above the bottom edge,
+  // a row below the first one would reach into it.
+  const ChartRect low{1000, 1400, 5000, 6000};
+  const AxisRange x{0, 20, 1};
+  DrawGraphAxis(c, low, x, "", 1, 0, {0, 40, 10}, "", 1, AxisUpward);
+  std::size_t lines = 0;
+  for (const CanvasLine& l : c.lines())
+    if (l.pen.width == 0 && l.x1 == l.x2 && l.y1 == low.bottom && l.y2 == low.top) ++lines;
+  EXPECT_EQ(lines, 22u);  // the line at 0 drawn by both runs
+  const std::vector<const CanvasText*> numbers = NumbersAlongX(c);
+  EXPECT_GT(numbers.size(), 10u);
+  EXPECT_LT(numbers.size(), 21u);
+  for (const CanvasText* t : numbers) {
+    EXPECT_GE(t->y - c.textHeight(t->text), 800 - 1e-9) << t->text;
+    for (const CanvasText* u : numbers) {
+      if (t->x == u->x) continue;  // itself, or 0 written by both runs
+      EXPECT_FALSE(OverEachOther(c, *t, *u)) << t->text << " and " << u->text;
+    }
+  }
 }
 
 // Girder input of members, sections and blocks; positions derived.

@@ -428,6 +428,72 @@ TEST(DrawSectBGLRibNode, TwoRowLabelsAlternateByNodeParity) {
   }
 }
 
+// Node names of 40 characters, each two or three times as wide as its
+// node's room: each at the figure's size in rows further down or broken
+// into lines, and read whole (one too wide for the page about its node
+// moved in to stand on one line); the division row moves below them,
+// and the lower flange's rows below that.
+TEST(DrawSectBGLRibNode, LongNamesKeepTheirSizeAndReadWhole) {
+  DataSet ds = Bridge();
+  for (std::size_t i = 2; i <= 6; ++i) {
+    std::string name;
+    for (int k = 0; k < 39; ++k) name += "格";
+    ds.Members[i].NodeName = name + std::to_string(i + 1);
+  }
+  SetRuns(ds, 1, 0, {RibRun(7, 0, 3)});
+  Drawn d;
+  ASSERT_TRUE(DrawSectBGLRib(d.canvas, ds, 0, 0));
+  const double nodes[] = {0, 10, 22, 34, 44};  // m along the main girder
+  double lowest = 0.45 * H;
+  d.canvas.setFontSize(0.015 * H);  // the names' size, for their widths
+  for (std::size_t k = 0; k < 5; ++k) {
+    // A name that, centred on its node, would reach past the sheet moves
+    // in to stand whole on one line inside it.
+    const std::string& name = ds.Members[k + 2].NodeName;
+    const double x = ElevationX(nodes[k]);
+    const double half = d.canvas.textWidth(name) / 2;
+    // It keeps a quarter of its size clear of the edge.
+    const double gap = 0.25 * 0.015 * H * d.canvas.twipsPerUnitY() / d.canvas.twipsPerUnitX();
+    const bool movedIn = x - half - gap < 0 || x + half + gap > W;
+    std::vector<const CanvasText*> lines;
+    for (const CanvasText& t : d.canvas.texts())
+      if (movedIn ? t.text == name
+                  : t.text.find("格") != std::string::npos &&
+                        t.text.find("格点") == std::string::npos && Near(t.x, x))
+        lines.push_back(&t);
+    if (movedIn) {
+      ASSERT_EQ(lines.size(), 1u) << k;
+      EXPECT_GE(lines[0]->x - half, 0) << k;
+      EXPECT_LE(lines[0]->x + half, W) << k;
+    }
+    ASSERT_FALSE(lines.empty()) << k;
+    std::sort(lines.begin(), lines.end(),
+              [](const CanvasText* a, const CanvasText* b) { return a->y > b->y; });
+    std::string joined;
+    for (const CanvasText* t : lines) {
+      joined += t->text;
+      EXPECT_DOUBLE_EQ(t->fontSize, 0.015 * H);
+      lowest = std::min(lowest, t->y);
+    }
+    EXPECT_EQ(joined, name);
+  }
+  const CanvasText* division = Text(d.canvas, "垂直補剛材割");
+  ASSERT_NE(division, nullptr);
+  EXPECT_LT(division->y, lowest);
+  EXPECT_NEAR(Text(d.canvas, "1@")->y, division->y, 1e-6);
+  // The lower flange's rows moved down below them, in their order.
+  const CanvasText* runs = Text(d.canvas, "下側縦リブ配置");
+  const CanvasText* sizes = Text(d.canvas, "下側縦リブ寸法");
+  ASSERT_NE(runs, nullptr);
+  ASSERT_NE(sizes, nullptr);
+  EXPECT_LT(runs->y, division->y - d.canvas.textHeight(division->text));
+  EXPECT_LE(runs->y, 0.34 * H);
+  EXPECT_NEAR(sizes->y, runs->y - 0.05 * H, 1e-6);
+  const CanvasText* count = Text(d.canvas, "3本");
+  ASSERT_NE(count, nullptr);
+  EXPECT_LT(count->y, division->y - d.canvas.textHeight(division->text));
+}
+
 TEST(DrawSectBGLRib, RatioTwoHalvesHeightAndJointWidth) {
   DataSet ds = Bridge();
   ds.FigModelRatioH = 2;

@@ -164,6 +164,41 @@ TEST(DrawGraphReact, TheLegendGrowsForLongNames) {
   }
 }
 
+// A legend that reaches down past the plot passes the numbers below it:
+// the plot ends half the last number's width and a gap left of the box,
+// where a shorter legend leaves it the band's air of 0.01 W.
+TEST(DrawGraphReact, ALegendPastThePlotsBottomKeepsClearOfTheLastNumber) {
+  const double W = 40000.0 / 3;
+  struct Case {
+    int fixed;
+    double air;  // between the plot and the box
+  } cases[] = {
+      {2, 0.01 * W},
+      // 40 rows of 1.4 text heights: down past the bottom of the plot. Half
+      // of "2000", 320 wide, and a quarter of the text's size.
+      {39, 160 + 0.25 * H},
+  };
+  FixedTextMetrics metrics;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.fixed);
+    DataSet ds = Reactions(3, k.fixed, 1);
+    ds.FigReactScaleX = {.Auto = 1, .AutoMin = 0, .AutoMax = 2000, .AutoStep = 500};
+    Canvas canvas(metrics);
+    ASSERT_TRUE(DrawGraphReact(canvas, ds));
+    // The box's top side: the thin black line along the band's top that
+    // reaches furthest right.
+    const CanvasLine* top = nullptr;
+    for (const CanvasLine& l : canvas.lines())
+      if (l.pen.color == Black && l.pen.width == 0 && l.y1 == T && l.y2 == T &&
+          (top == nullptr || l.x2 > top->x2))
+        top = &l;
+    ASSERT_NE(top, nullptr);
+    const CanvasText* title = TextOf(canvas, "送り量[m]");
+    ASSERT_NE(title, nullptr);
+    EXPECT_NEAR(title->x + H, top->x1 - k.air, 1e-6);
+  }
+}
+
 TEST(DrawGraphReact, ASupportActingInStepsThreeToSevenHasFourSegments) {
   FixedTextMetrics metrics;
   DataSet ds = Reactions(9);

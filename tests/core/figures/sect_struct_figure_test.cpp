@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -418,6 +419,149 @@ TEST(DrawSectStruct, APanelWithoutReferenceHeightKeepsItsBoundaryAndCounts) {
   bool added = false;
   for (const CanvasText* t : TextsAt(c, AddedCountY)) added = added || t->text == "2";
   EXPECT_TRUE(added);
+}
+
+// A main girder of 20 members of 1 m, each in nine panels with two upper
+// rows of stiffeners and one lower: 180 panels, their counts 89 units apart
+// and 120 wide. Node names of twelve full-width characters, 2700 wide, 800
+// apart.
+DataSet ManyPanels(std::size_t members = 20) {
+  DataSet ds;
+  ds.InputStatus[1] = 1;
+  ds.FigModelShowName = 1;
+  constexpr std::size_t panels = 9;
+  ds.MemberCount = members;
+  ds.Members.assign(members + 1, MemberRecord{});
+  for (std::size_t i = 0; i <= members; ++i) {
+    ds.Members[i].Kind = 2;
+    ds.Members[i].Length = i < members ? 1.0 : 0.0;
+    std::string name;
+    for (int k = 0; k < 10; ++k) name += "格";
+    name += i + 1 < 10 ? "０" + std::to_string(i + 1) : std::to_string(i + 1);
+    ds.Members[i].NodeName = name;
+  }
+  ds.StiffPanels.assign(members, StiffPanelRecord{});
+  ds.WebPanelCount = static_cast<Long>(3 * members * panels);
+  ds.WebPanels.resize(3, static_cast<std::size_t>(ds.WebPanelCount) + 1);
+  for (std::size_t m = 0; m < members; ++m) {
+    ds.StiffPanels[m].PanelCount = panels;
+    for (std::size_t p = 0; p < panels; ++p)
+      for (std::size_t at = 0; at < 3; ++at) {
+        WebPanelPartRecord& part = ds.WebPanels(0, 3 * (panels * m + p) + at).Lower;
+        part.MemberNo = static_cast<Long>(m);
+        part.PanelNo = static_cast<Long>(p);
+        part.WebHeight = 2.0;
+        part.HRowsUpper = {2, 2};
+        part.HRowsLower = {1, 1};
+        part.PosUpper21 = {0.3, 0.3};
+        part.PosUpper22 = {0.6, 0.6};
+        part.PosLower1 = {0.4, 0.4};
+      }
+  }
+  return ds;
+}
+
+void ExpectNoTextOnAnother(const Canvas& c) {
+  std::vector<const CanvasText*> all;
+  for (const CanvasText& t : c.texts()) all.push_back(&t);
+  auto box = [&](const CanvasText& t) {
+    const double w = c.textWidth(t.text);
+    const double left = t.align == AlignCentre ? t.x - w / 2 : t.align == AlignEnd ? t.x - w : t.x;
+    return std::array<double, 4>{left, t.y - c.textHeight(t.text), left + w, t.y};
+  };
+  for (std::size_t i = 0; i < all.size(); ++i)
+    for (std::size_t j = i + 1; j < all.size(); ++j) {
+      const auto a = box(*all[i]), b = box(*all[j]);
+      EXPECT_FALSE(std::min(a[2], b[2]) > std::max(a[0], b[0]) + 1e-6 &&
+                   std::min(a[3], b[3]) > std::max(a[1], b[1]) + 1e-6)
+          << all[i]->text << " and " << all[j]->text;
+    }
+}
+
+// Texts too many for their rows at the figure's size keep that size and
+// stay apart: a count whose place its neighbour took stands a row further
+// from the band, a name too long for its room breaks into lines below its
+// number and is read whole.
+TEST(DrawSectStruct, CrowdedRowsKeepTheirSizeAndTheirTextsApart) {
+  FixedTextMetrics metrics(kLowLines);
+  DataSet ds = ManyPanels();
+  for (Byte rows : {Byte{0}, Byte{1}}) {
+    SCOPED_TRACE(rows);
+    Canvas c = Drawn(metrics, ds, 0, 0, rows);
+    std::vector<const CanvasText*> counts, names;
+    for (const CanvasText& t : c.texts()) {
+      if (t.text == "1" || t.text == "2") {
+        if (t.y > YT || std::abs(t.fontSize - 240) < 1e-9) counts.push_back(&t);
+      }
+      if (t.text.find("格") != std::string::npos && t.text != "格点番号" && t.text != "格点名称")
+        names.push_back(&t);
+    }
+    ASSERT_EQ(counts.size(), 2 * 180u);
+    for (const CanvasText* t : counts) EXPECT_DOUBLE_EQ(t->fontSize, 240);
+    for (const CanvasText* t : names) EXPECT_DOUBLE_EQ(t->fontSize, 300);
+    ExpectNoTextOnAnother(c);
+    // Each node's name whole under its node, its lines read from the top
+    // down; the last nodes' names, which centred would reach past the
+    // sheet's right edge (20000), moved in to stand whole on one line
+    // inside it.
+    for (std::size_t i = 0; i <= 20; ++i) {
+      const std::string& name = ds.Members[i].NodeName;
+      const double x = X0 + 800.0 * static_cast<double>(i);
+      std::vector<const CanvasText*> lines;
+      for (const CanvasText* t : names)
+        if (Near(t->x, x)) lines.push_back(t);
+      if (x + c.textWidth(name) / 2 > 20000) {
+        ASSERT_TRUE(lines.empty()) << i;
+        for (const CanvasText* t : names)
+          if (t->text == name) lines.push_back(t);
+        ASSERT_EQ(lines.size(), 1u) << i;
+        EXPECT_LT(lines[0]->x, x);
+        EXPECT_LE(lines[0]->x + c.textWidth(name) / 2, 20000);
+      }
+      std::sort(lines.begin(), lines.end(),
+                [](const CanvasText* a, const CanvasText* b) { return a->y > b->y; });
+      std::string joined;
+      for (const CanvasText* t : lines) joined += t->text;
+      EXPECT_EQ(joined, ds.Members[i].NodeName);
+    }
+  }
+}
+
+// Names of 40 characters at 49 nodes 1 m apart need more rows than lie
+// between the band and the title: the band moves up to give them room,
+// and every name stands whole above the title, none on another text.
+TEST(DrawSectStruct, CrowdedLongNamesLiftTheBandAndStayAboveTheTitle) {
+  FixedTextMetrics metrics(kLowLines);
+  DataSet ds = ManyPanels(48);
+  for (MemberRecord& member : ds.Members) {
+    std::string name;
+    for (int k = 0; k < 38; ++k) name += "格";
+    member.NodeName = name + member.NodeName.substr(member.NodeName.size() - 2);
+  }
+  DataSet shortNames = ManyPanels(48);
+  for (Byte rows : {Byte{0}, Byte{1}}) {
+    SCOPED_TRACE(rows);
+    Canvas c = Drawn(metrics, ds, 0, 0, rows);
+    const Canvas plain = Drawn(metrics, shortNames, 0, 0, rows);
+    const CanvasText* title = Text(c, "腹板の水平補剛材・垂直補剛材の配置");
+    ASSERT_NE(title, nullptr);
+    const CanvasText* caption = Text(c, "格点番号");
+    const CanvasText* plainCaption = Text(plain, "格点番号");
+    ASSERT_NE(caption, nullptr);
+    ASSERT_NE(plainCaption, nullptr);
+    EXPECT_GT(caption->y, plainCaption->y + 1);  // the band's rows moved up
+    std::string read;
+    for (const CanvasText& t : c.texts()) {
+      EXPECT_EQ(t.text.find("\xE2\x80\xA6"), std::string::npos) << t.text;
+      if (&t != title) {
+        EXPECT_GT(t.y - c.textHeight(t.text), title->y) << t.text;
+      }
+      read += t.text;
+    }
+    for (const MemberRecord& member : ds.Members)
+      EXPECT_NE(read.find(member.NodeName), std::string::npos) << member.NodeName;
+    ExpectNoTextOnAnother(c);
+  }
 }
 
 TEST(FindWebPanel, FirstRecordOfTheLeftWebAndTheMapAgrees) {

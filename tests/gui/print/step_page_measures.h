@@ -8,20 +8,10 @@
 
 #include "draw/canvas.h"
 #include "figures/step_figure.h"
+#include "gui/print/figure_text_sizes.h"
 #include "model/dataset.h"
 
 namespace girvane::gui::testing {
-
-// The smallest text size the step figure gives on a page, in logical y
-// units: the pier names', and within a band the dimensions', reactions' and
-// text column's, which all shrink with the bands.
-inline double StepSmallest(const Canvas& c, const DataSet& ds) {
-  const double H = std::abs(c.windowHeight());
-  const double n = static_cast<double>(StepFigureSlots(ds));
-  const double band = n > 4 ? 0.84 * H / n : 0.168 * H;
-  const double pier = std::min(0.95 * H / std::max(n, 5.0) / 5, 0.0144 * H);
-  return std::min({pier, 0.0144 * H, band / 5});
-}
 
 // The names the step figure draws: the fixed supports' and the carriages'.
 inline std::vector<std::string> StepFigureNames(const DataSet& ds) {

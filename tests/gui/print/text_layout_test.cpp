@@ -28,6 +28,7 @@
 #include "figures/sect_struct_figure.h"
 #include "figures/step_figure.h"
 #include "figures/step_figure_pages.h"
+#include "gui/print/figure_text_sizes.h"
 #include "gui/print/full_width_name.h"
 #include "gui/print/page_picture.h"
 #include "gui/print/step_page_measures.h"
@@ -46,16 +47,20 @@ namespace {
 
 using testing::CanvasMarks;
 using testing::CanvasTextBoxes;
+using testing::ChartSmallest;
 using testing::CutFaults;
 using testing::FigureCaptions;
 using testing::FullWidthName;
+using testing::Height;
 using testing::LayoutFaults;
 using testing::MarkFaults;
+using testing::ModelSmallest;
 using testing::PageChapters;
 using testing::PageFaults;
 using testing::PageTextBoxes;
 using testing::ReportPageFaults;
 using testing::SizeFaults;
+using testing::StepSmallest;
 using testing::TextBox;
 
 // The sample calculated through both section checks and both web checks.
@@ -234,10 +239,6 @@ FigurePages StepPages(Long perPage, bool lastOnly = false) {
 // units; texts kept from running into each other never go below it.
 using SmallestText = std::function<double(const Canvas&, const DataSet&)>;
 
-double Height(const Canvas& c) {
-  return std::abs(c.windowHeight());
-}
-
 struct FigureKind {
   const char* name;
   FigurePages pages;
@@ -250,14 +251,6 @@ struct FigureKind {
   // on the page.
   bool cuts = false;
 };
-
-double ModelSmallest(const Canvas& c, const DataSet&) {
-  return 0.014 * Height(c);
-}
-
-double ChartSmallest(const Canvas& c, const DataSet&) {
-  return 0.016 * Height(c);
-}
 
 const FigureKind kFigures[] = {
     {"model",

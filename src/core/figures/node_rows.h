@@ -1,0 +1,34 @@
+#pragma once
+// The rows of labels under the main girder's band in the web stiffener
+// layout and the longitudinal-rib arrangement: the node numbers (on two
+// alternating rows when asked), the node names below them and each
+// member's division into stiffener panels ("n@") below those, each row
+// with its caption at the left. Every label keeps its size: one its place
+// has no room for takes a row further down, a name breaks into lines or,
+// as a last resort, is cut at its front; the rows after a row that grew
+// move down with it.
+#include <span>
+
+#include "draw/canvas.h"
+#include "model/dataset.h"
+
+namespace girvane {
+
+// A main-girder member of the band: its index among the members, where it
+// starts and ends on the page, and its stiffener panel count.
+struct BandMember {
+  std::size_t index = 0;
+  double xStart = 0, xEnd = 0;
+  Long panels = 0;
+};
+
+// Draws the rows from top (the numbers' row) downwards, the captions ending
+// at captionX; no label reaches below floor. Returns the lowest y its texts
+// reach. On two rows a node's number
+// takes the second one when the node's number is even, the band's first
+// node too unless firstOnTop. Names only while they are shown
+// (FigModelShowName); their rows stay, empty, while they are not.
+double DrawNodeRows(Canvas& draw, const DataSet& ds, std::span<const BandMember> members,
+                    bool twoRows, bool firstOnTop, double top, double captionX, double floor);
+
+}  // namespace girvane

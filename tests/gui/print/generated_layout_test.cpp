@@ -1,0 +1,453 @@
+// The report's figures and pages on bridges generated from seeds, each
+// printed at page settings drawn from its seed, in Japanese and in English:
+// every text measured in the fonts the program draws with against the other
+// texts, the figure's lines and marks, its frame, its caption and the page.
+// A seed with a fault is named with its page setting, so that it can be
+// kept as a fixed case. The fixed set of seeds runs with the other tests;
+// GIRVANE_LAYOUT_SEEDS=first:count measures others on demand.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "draw/picture_placement.h"
+#include "figures/lrib_figure.h"
+#include "figures/sect_struct_figure.h"
+#include "generated_bridge.h"
+#include "gui/print/figure_text_sizes.h"
+#include "gui/print/page_picture.h"
+#include "gui/print/text_boxes.h"
+#include "gui/save_picture.h"
+#include "platform/canvas_painter.h"
+#include "platform/qt_text_metrics.h"
+#include "report/report_driver.h"
+
+namespace girvane::gui {
+namespace {
+
+using testing::CanvasMarks;
+using testing::CanvasTextBoxes;
+using testing::LayoutFaults;
+using testing::MarkFaults;
+using testing::PageTextBoxes;
+using testing::SizeFaults;
+using testing::TextBox;
+
+// ---- Seeds --------------------------------------------------------------------
+
+constexpr std::uint64_t kFixedFirstSeed = 1;
+constexpr std::uint64_t kFixedSeedCount = 192;
+constexpr int kShares = 4;  // the seeds are measured in this many tests, side by side
+
+struct SeedRange {
+  std::uint64_t first = kFixedFirstSeed;
+  std::uint64_t count = kFixedSeedCount;
+};
+
+// GIRVANE_LAYOUT_SEEDS=first:count, or the fixed set; a value that is not
+// of that form fails the test rather than measure other seeds than asked.
+SeedRange SeedsToMeasure() {
+  SeedRange range;
+  if (const char* text = std::getenv("GIRVANE_LAYOUT_SEEDS")) {
+    std::istringstream in(text);
+    char colon = 0;
+    SeedRange asked;
+    if (in >> asked.first >> colon >> asked.count && colon == ':' && (in >> std::ws).eof())
+      range = asked;
+    else
+      ADD_FAILURE() << "GIRVANE_LAYOUT_SEEDS=" << text << " is not first:count";
+  }
+  return range;
+}
+
+// ---- Page settings ------------------------------------------------------------
+
+using Rng = std::mt19937_64;
+
+int Int(Rng& rng, int lo, int hi) {
+  return std::uniform_int_distribution<int>(lo, hi)(rng);
+}
+
+bool Chance(Rng& rng, double p) {
+  return std::uniform_real_distribution<double>(0, 1)(rng) < p;
+}
+
+// A switch of a settings dialog, mostly on.
+Byte Switch(Rng& rng) {
+  return Chance(rng, 0.85) ? 1 : 0;
+}
+
+// A horizontal ratio as a user types it: 1 mostly, else up to 3 by halves.
+double Ratio(Rng& rng) {
+  return Chance(rng, 0.6) ? 1.0 : Int(rng, 2, 6) / 2.0;
+}
+
+// A scale the user set by hand in the dialog's grid: the computed range
+// widened by up to two grid steps each way, with the grid step halved,
+// kept or doubled. The computed scale otherwise.
+void ChooseScale(Rng& rng, AxisScaleRecord& scale, std::ostringstream& said, const char* name) {
+  if (scale.Auto != 1 || !(scale.AutoStep > 0) || Chance(rng, 0.6)) return;
+  const double step = scale.AutoStep * (Int(rng, 0, 2) == 0 ? 0.5 : Int(rng, 1, 2));
+  scale.Auto = 0;
+  scale.Min = scale.AutoMin - Int(rng, 0, 2) * scale.AutoStep;
+  scale.Max = scale.AutoMax + Int(rng, 0, 2) * scale.AutoStep;
+  scale.Step = step;
+  said << ", " << name << " " << scale.Min << ".." << scale.Max << " by " << scale.Step;
+}
+
+const char* PaperName(Long paper, Byte orientation) {
+  static const char* const names[] = {"A4 portrait",  "A4 landscape", "A3 portrait",
+                                      "A3 landscape", "A2 portrait",  "A2 landscape"};
+  const int row = paper == PaperA4 ? 0 : paper == PaperA3 ? 1 : 2;
+  return names[2 * row + (orientation == 1 ? 1 : 0)];
+}
+
+// Every setting a user chooses for the printed figures, drawn from rng: the
+// steps per page (1 to the step count, or 0 for all), the step figure's x
+// range (as computed, or wider as a data file may hold it), the ratios and
+// scales of the figures, their switches, the paper and orientation of
+// every item whose paper the user sets, and whether figure numbers,
+// chapter numbers and headings are printed. Returns the settings in words.
+std::string ChoosePageSettings(Rng& rng, DataSet& ds, AppState& app) {
+  std::ostringstream said;
+  const Long steps = ds.StepCount;
+  const std::vector<Long> perPage = {0, 1, steps, std::min<Long>(5, steps),
+                                     Int(rng, 1, static_cast<int>(std::max<Long>(steps, 1)))};
+  ds.FigStepPerPage = perPage[static_cast<std::size_t>(Int(rng, 0, 4))];
+  said << "steps per page " << ds.FigStepPerPage;
+  if (Chance(rng, 0.25)) ds.FigStepXMin -= 10.0 * Int(rng, 1, 5);
+  if (Chance(rng, 0.25)) ds.FigStepXMax += 10.0 * Int(rng, 1, 5);
+  said << ", step x " << ds.FigStepXMin << ".." << ds.FigStepXMax;
+
+  ds.FigModelRatioH = Ratio(rng);
+  ds.FigForceRatioH = Ratio(rng);
+  ds.FigSectStructRatioH = Ratio(rng);
+  ds.FigSectStructRatioHeight = Chance(rng, 0.6) ? 3.0 : Int(rng, 1, 10) / 2.0;
+  said << ", ratios model " << ds.FigModelRatioH << " force " << ds.FigForceRatioH << " stiffeners "
+       << ds.FigSectStructRatioH << "/" << ds.FigSectStructRatioHeight;
+  ChooseScale(rng, ds.FigForceScaleM, said, "moment");
+  ChooseScale(rng, ds.FigForceScaleS, said, "shear");
+  ChooseScale(rng, ds.FigReactScaleX, said, "reaction x");
+  ChooseScale(rng, ds.FigReactScaleY, said, "reaction y");
+  ChooseScale(rng, ds.FigDispScaleX, said, "tip height x");
+  ChooseScale(rng, ds.FigDispScaleY, said, "tip height y");
+
+  for (Byte* flag :
+       {&ds.FigModelShowCarriage, &ds.FigModelShowWeight, &ds.FigModelShowName, &ds.FigStepShowName,
+        &ds.FigStepShowAmount, &ds.FigStepShowState, &ds.FigStepShowGirder, &ds.FigStepShowDim,
+        &ds.FigStepShowReact, &ds.FigForceShowGirder, &ds.FigForceShowSectDim, &ds.FigForceShowNode,
+        &ds.FigForceShowResist, &ds.FigForceShowResistReinf, &ds.FigDispShowNote})
+    *flag = Switch(rng);
+  app.FigModelNodeTwoRows = Chance(rng, 0.5) ? 1 : 0;
+  app.ForceFigOneStep = Chance(rng, 0.3) ? 1 : 0;
+  app.ForceFigStep = Int(rng, 1, static_cast<int>(std::max<Long>(steps, 1)));
+  said << ", node rows " << app.FigModelNodeTwoRows + 1
+       << (app.ForceFigOneStep == 1 ? ", forces of step " + std::to_string(app.ForceFigStep) : "");
+
+  for (int item : {ItemFigModel, ItemFigStep, ItemFigForce, ItemFigReact, ItemFigDisp, ItemTabReact,
+                   ItemFigSectStruct}) {
+    PrtItemRecord& record = ds.PrtItems[static_cast<std::size_t>(item)];
+    if (Chance(rng, 0.5)) {
+      record.PaperSize = std::vector<Long>{PaperA4, PaperA3, PaperA2}[Int(rng, 0, 2)];
+      record.Orientation = static_cast<Byte>(Int(rng, 0, 1));
+    }
+    said << ", item " << item << " " << PaperName(record.PaperSize, record.Orientation);
+  }
+  ds.PrtFigNo = Chance(rng, 0.7) ? 1 : 0;
+  ds.PrtChapNo = Chance(rng, 0.7) ? 1 : 0;
+  ds.PrtChapHead = Chance(rng, 0.7) ? 1 : 0;
+  said << ", figure numbers " << (ds.PrtFigNo == 1 ? "on" : "off") << ", chapter numbers "
+       << (ds.PrtChapNo == 1 ? "on" : "off") << ", headings "
+       << (ds.PrtChapHead == 1 ? "on" : "off");
+  return said.str();
+}
+
+// ---- What is measured ---------------------------------------------------------
+
+using SmallestText = double (*)(const Canvas&, const DataSet&);
+
+// A part of the report printed on its own, and how the figures it places
+// are measured: against their lines and marks (chart grid lines aside), at
+// their smallest size, and whether a name may be cut at its front where the
+// same name stands whole on the page.
+struct ReportPart {
+  const char* name;
+  ChapterProc ReportChapters::*chapter;
+  ChapterProc ReportChapters::*english = nullptr;  // its English twin, where it has one
+  bool marks = false;
+  bool chart = false;
+  SmallestText smallest = nullptr;
+  bool cuts = false;
+};
+
+using C = ReportChapters;
+
+// Every chapter of the report, the figure chapters with their rules.
+const ReportPart kReportParts[] = {
+    {"input listing", &C::PrtInData, &C::PrtInDataE},
+    {"model figure", &C::PrtFigModel, nullptr, true, false, testing::ModelSmallest},
+    {"step figure", &C::PrtFigStep, nullptr, true, false, testing::StepSmallest, true},
+    {"section-force figure", &C::PrtFigForce, nullptr, true, true},
+    {"reaction figure", &C::PrtFigReact, nullptr, true, true, testing::ChartSmallest},
+    {"reaction table", &C::PrtTabReact},
+    {"tip-height figure", &C::PrtFigDisp, nullptr, true, true, testing::ChartSmallest},
+    {"tip-height table", &C::PrtTabDisp, &C::PrtTabDispE},
+    {"force envelope tables", &C::PrtTabForceMax, &C::PrtTabForceMaxE},
+    {"overturning tables", &C::PrtTabTurn, &C::PrtTabTurnE},
+    {"beam model tables", &C::PrtTabFrame},
+    {"section-check input", &C::PrtInSect, &C::PrtInSectE},
+    {"resisting moment tables", &C::PrtTabResistM},
+    {"stress tables", &C::PrtTabStress},
+    {"stress detail tables", &C::PrtTabStressDetail},
+    {"web-check input", &C::PrtInWeb, &C::PrtInWebE},
+    {"web buckling tables", &C::PrtTabWebBuckle},
+    {"web detail pages", &C::PrtWebDetail},
+};
+
+struct Fault {
+  std::string part;
+  int page = 0;
+  std::string text;
+};
+
+// The kind of a fault, by the words the measures begin it with.
+std::string FaultKind(const std::string& text) {
+  for (const char* kind : {"past its frame", "over each other", "crossed by a line", "on a disc",
+                           "on a filled area", "cut"})
+    if (text.rfind(kind, 0) == 0) return kind;
+  if (text.find(" below ") != std::string::npos) return "smaller than its figure";
+  return "other";
+}
+
+// Whether a text cut at its front ("…" and the end of a name) stands for a
+// name that is whole elsewhere in the same drawing.
+bool CutOfAWholeName(const std::vector<TextBox>& boxes, const TextBox& cut) {
+  const std::string mark = "…";
+  const std::size_t at = cut.text.find(mark);
+  if (at != 0) return false;
+  const std::string end = cut.text.substr(mark.size());
+  for (const TextBox& box : boxes)
+    if (&box != &cut && box.text.size() > end.size() && box.text.find(mark) == std::string::npos &&
+        box.text.compare(box.text.size() - end.size(), end.size(), end) == 0)
+      return true;
+  return false;
+}
+
+struct Tally {
+  int projects = 0;
+  int skipped = 0;
+  int pages = 0;
+  int allowedCuts = 0;
+  // (part, kind) -> how many faults, the seeds that showed them and the
+  // first of them, to read the run's faults off by their kind
+  struct Group {
+    int count = 0;
+    std::vector<std::uint64_t> seeds;
+    std::string first;
+  };
+  std::map<std::pair<std::string, std::string>, Group> faults;
+};
+
+// The faults of every page of doc: texts over texts and past the paper or
+// their figure's box; in the figures placed on it, texts crossed by the
+// figure's lines or marks, smaller than the figure gives them, or cut.
+std::vector<Fault> PageFaults(const PageDocument& doc, const ReportPart& part, const DataSet& ds,
+                              Tally& tally) {
+  std::vector<Fault> faults;
+  for (int number = 1; number <= doc.pageCount(); ++number) {
+    ++tally.pages;
+    for (std::string& text : LayoutFaults(PageTextBoxes(doc, number)))
+      faults.push_back({part.name, number, std::move(text)});
+    const Page& page = doc.page(number);
+    for (const PageItem& item : page.items) {
+      if (item.kind != ItemKind::Picture) continue;
+      const PagePicture& picture = doc.pictures().at(item.aux);
+      const Canvas& canvas = *picture.canvas;
+      const PlacedRect placed = PlacePicture(canvas.pageWidth(), canvas.pageHeight(),
+                                             {item.x, item.y, item.w, item.h}, picture.placement);
+      const std::vector<TextBox> boxes = CanvasTextBoxes(canvas, doc.metrics(), placed);
+      std::vector<std::string> found;
+      if (part.marks) found = MarkFaults(boxes, CanvasMarks(canvas, placed, part.chart));
+      if (part.smallest != nullptr && canvas.pageHeight() > 0) {
+        const double scale = canvas.twipsPerUnitY() * placed.height / canvas.pageHeight();
+        for (std::string& text : SizeFaults(boxes, part.smallest(canvas, ds) * scale))
+          found.push_back(std::move(text));
+      }
+      for (const TextBox& box : boxes) {
+        if (box.text.find("…") == std::string::npos) continue;
+        if (part.cuts && CutOfAWholeName(boxes, box))
+          ++tally.allowedCuts;
+        else
+          found.push_back("cut: \"" + box.text + "\"");
+      }
+      for (std::string& text : found) faults.push_back({part.name, number, std::move(text)});
+    }
+  }
+  return faults;
+}
+
+// A figure drawn on a sheet of its own rather than into the report: the
+// web stiffener layout, and the longitudinal-rib arrangement of a box
+// girder's section input; each of both states, with the node labels in
+// the rows chosen, as its window draws it.
+struct SheetFigure {
+  const char* name;
+  bool (*draw)(Canvas&, DataSet&, Byte state, Byte rows);
+  SmallestText smallest;
+  bool boxesOnly = false;
+};
+
+const SheetFigure kSheetFigures[] = {
+    {"stiffener layout",
+     [](Canvas& c, DataSet& ds, Byte state, Byte rows) {
+       return DrawSectStruct(c, ds, state, 0, rows);
+     },
+     testing::StiffenerLayoutSmallest},
+    {"rib arrangement",
+     [](Canvas& c, DataSet& ds, Byte state, Byte rows) {
+       return DrawSectBGLRib(c, ds, rows, state);
+     },
+     testing::RibArrangementSmallest, true},
+};
+
+std::vector<Fault> SheetFigureFaults(const QtTextMetrics& metrics, DataSet ds, Byte rows,
+                                     std::uint64_t seed, Tally& tally) {
+  std::vector<Fault> faults;
+  for (const SheetFigure& figure : kSheetFigures) {
+    if (figure.boxesOnly && ds.BridgeType != 2) continue;
+    for (Byte state : {Byte{0}, Byte{1}}) {
+      Canvas canvas(metrics);
+      if (!figure.draw(canvas, ds, state, rows)) continue;
+      ++tally.pages;
+      const std::vector<TextBox> boxes = CanvasTextBoxes(canvas, metrics);
+      std::vector<std::string> found = LayoutFaults(boxes);
+      for (std::string& text : MarkFaults(boxes, CanvasMarks(canvas, false)))
+        found.push_back(std::move(text));
+      const double smallest = figure.smallest(canvas, ds) * canvas.twipsPerUnitY();
+      for (std::string& text : SizeFaults(boxes, smallest)) found.push_back(std::move(text));
+      for (const TextBox& box : boxes)
+        if (box.text.find("…") != std::string::npos) found.push_back("cut: \"" + box.text + "\"");
+      if (!found.empty() && std::getenv("GIRVANE_PICTURE_DIR") != nullptr)
+        SaveCanvasPng(canvas, testing::PictureFolder() + "/seed" + QString::number(seed) + "-" +
+                                  figure.name + "-" + QString::number(state + 1) + ".png");
+      for (std::string& text : found) faults.push_back({figure.name, state + 1, std::move(text)});
+    }
+  }
+  return faults;
+}
+
+std::string Describe(const std::vector<Fault>& faults, std::size_t most) {
+  std::ostringstream out;
+  std::map<std::string, int> shown;
+  for (const Fault& fault : faults) {
+    if (static_cast<std::size_t>(++shown[fault.part]) > most) continue;
+    out << "\n  " << fault.part << ", page " << fault.page << ": " << fault.text;
+  }
+  for (const auto& [part, count] : shown)
+    if (static_cast<std::size_t>(count) > most)
+      out << "\n  " << part << ": " << count - static_cast<int>(most) << " more";
+  return out.str();
+}
+
+// Measures one seed: its bridge calculated, then printed at two page
+// settings, one in Japanese, one in English; a seed whose calculation fails
+// is counted as skipped.
+void MeasureSeed(std::uint64_t seed, const QtTextMetrics& metrics, Tally& tally) {
+  girvane::testing::GeneratedBridge bridge = girvane::testing::GenerateBridge(seed);
+  Rng rng(seed * 7919 + 17);
+  const std::string failure = girvane::testing::CalculateGeneratedBridge(bridge.ds, Int(rng, 0, 1));
+  if (!failure.empty()) {
+    ++tally.skipped;
+    std::cout << "skipped " << bridge.summary << ": " << failure << "\n";
+    return;
+  }
+  ++tally.projects;
+  bridge.ds.OutputStatus[0] = 1;  // the model figure, as its window confirms it
+  for (Byte english : {Byte{0}, Byte{1}}) {
+    DataSet ds = bridge.ds;
+    AppState app;
+    ds.PrtEnglish = english;
+    for (auto& item : ds.PrtItems) item.PrintFlag = 1;
+    const std::string settings = ChoosePageSettings(rng, ds, app);
+    std::vector<Fault> faults;
+    // One data set for every part, as one report build has: the figures
+    // repair empty formats in it as their windows do.
+    DataSet printed = ds;
+    for (const ReportPart& part : kReportParts) {
+      ReportChapters chapters;
+      chapters.*part.chapter = StandardChapters().*part.chapter;
+      if (part.english != nullptr) chapters.*part.english = StandardChapters().*part.english;
+      PageDocument doc(metrics);
+      ReportContext ctx(printed, app, doc);
+      MakePrintDoc(ctx, chapters);
+      std::vector<Fault> found = PageFaults(doc, part, printed, tally);
+      // The first page of each figure and the pages with faults, for review,
+      // when a folder is named for them.
+      if (std::getenv("GIRVANE_PICTURE_DIR") != nullptr && doc.pageCount() > 0) {
+        std::set<int> pictured;
+        if (part.marks) found.insert(found.begin(), Fault{part.name, 1, ""});
+        for (const Fault& fault : found)
+          if (pictured.size() < 4 && pictured.insert(fault.page).second)
+            testing::SavePagePicture(
+                doc, fault.page,
+                QString::fromStdString("seed" + std::to_string(seed) + (english ? "-en-" : "-") +
+                                       part.name + "-" + std::to_string(fault.page)));
+      }
+      for (Fault& fault : found)
+        if (!fault.text.empty()) faults.push_back(std::move(fault));
+    }
+    for (Fault& fault : SheetFigureFaults(metrics, ds, app.FigModelNodeTwoRows, seed, tally))
+      faults.push_back(std::move(fault));
+    const std::string language = english ? "English" : "Japanese";
+    for (const Fault& fault : faults) {
+      Tally::Group& group = tally.faults[{fault.part, FaultKind(fault.text)}];
+      if (group.count++ == 0)
+        group.first = "seed " + std::to_string(seed) + " (" + language + "), page " +
+                      std::to_string(fault.page) + ": " + fault.text;
+      if (group.seeds.empty() || group.seeds.back() != seed) group.seeds.push_back(seed);
+    }
+    EXPECT_TRUE(faults.empty()) << "GIRVANE_LAYOUT_SEEDS=" << seed << ":1 (" << language << "), "
+                                << bridge.summary << "\n  settings: " << settings << "\n  "
+                                << faults.size() << " faults:" << Describe(faults, 2);
+  }
+}
+
+class GeneratedLayout : public ::testing::TestWithParam<int> {};
+
+// Every report part of every seed of this test's share: no text over
+// another, crossed by a line, past its frame, the paper or onto a caption,
+// below its figure's size or cut short.
+TEST_P(GeneratedLayout, EveryPartOfEveryGeneratedBridgeIsLegible) {
+  const SeedRange range = SeedsToMeasure();
+  QtTextMetrics metrics;
+  Tally tally;
+  for (std::uint64_t seed = range.first + static_cast<std::uint64_t>(GetParam());
+       seed < range.first + range.count; seed += kShares)
+    MeasureSeed(seed, metrics, tally);
+  RecordProperty("projects", tally.projects);
+  RecordProperty("pages", tally.pages);
+  RecordProperty("skipped", tally.skipped);
+  RecordProperty("allowedCuts", tally.allowedCuts);
+  std::cout << "measured " << tally.projects << " projects, " << tally.pages << " pages; skipped "
+            << tally.skipped << "; names cut where whole elsewhere: " << tally.allowedCuts << "\n";
+  // The faults by part and kind: how many, in how many seeds, which, and
+  // the first of them.
+  for (const auto& [key, group] : tally.faults) {
+    std::cout << "  " << key.first << " / " << key.second << ": " << group.count << " faults in "
+              << group.seeds.size() << " seeds:";
+    for (std::size_t i = 0; i < group.seeds.size() && i < 8; ++i)
+      std::cout << " " << group.seeds[i];
+    std::cout << (group.seeds.size() > 8 ? " ..." : "") << "\n    e.g. " << group.first << "\n";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, GeneratedLayout, ::testing::Range(0, kShares));
+
+}  // namespace
+}  // namespace girvane::gui

@@ -1,0 +1,45 @@
+#pragma once
+// Ordinary launched plate and box girders made from a seed, for the tests that must
+// hold on every bridge an engineer may enter, not only on a few listed ones.
+// Each is what the input windows leave once every launching input, the
+// section conditions, the section dimensions and the web basic conditions have
+// been entered and confirmed: one to four spans between the abutments, a
+// yard behind the first abutment with temporary supports, a main girder of
+// members from 0.5 m up (long girders of short members among them), a
+// launching nose or none, block groups joined from the front backwards with
+// a carriage under the rear of each, and names of 1 to 40 characters in every
+// name field (as a file may hold them), names of one kind differing at their
+// end. The launch is generated automatically and ends with the main girder
+// over the abutments, so the spans agree with the support positions and the
+// girder with its launch.
+#include <cstdint>
+#include <string>
+
+#include "model/dataset.h"
+
+namespace girvane::testing {
+
+struct GeneratedBridge {
+  DataSet ds;           // every input confirmed, nothing calculated
+  std::string summary;  // what the seed made, for a failure message
+};
+
+GeneratedBridge GenerateBridge(std::uint64_t seed);
+
+// Runs the six commands of the Calculation menu on the project as a user
+// does, every question answered with its default, the web check after
+// reinforcement through its dialog with the reinforcement mode given (0 by
+// hand, 1 automatic). "" when every command finished; otherwise what stopped
+// them: the first error box shown, or the command that did not finish. An
+// overturning ratio below the safety factor but above 1 is a warning, not a
+// failure; a girder that would overturn is one.
+std::string CalculateGeneratedBridge(DataSet& ds, int reinforceMode);
+
+// A name of at least `characters` characters (fewer only where the number
+// needs more) made of the characters of pool and ending in number, so that
+// the names of one kind differ at their end. Full-width names take
+// full-width digits.
+std::string NumberedName(std::string_view pool, std::size_t characters, std::size_t number,
+                         bool fullWidth);
+
+}  // namespace girvane::testing
