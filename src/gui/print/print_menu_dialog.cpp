@@ -100,6 +100,11 @@ PrintMenuDialog::PrintMenuDialog(ShellContext& ctx, MainWindow& main)
   layout->addLayout(right, 0, 2);
 
   showModel();
+  // Open across a calculation, the dialog offers what its end left available.
+  connect(&main, &MainWindow::treeAndMenusRefreshed, this, [this] {
+    model_.statusChanged();
+    showModel();
+  });
   FitTwips(*this, 8700, 7290);
   CentreOn(*this, &main);
 }
