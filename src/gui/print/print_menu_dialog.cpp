@@ -101,7 +101,10 @@ PrintMenuDialog::PrintMenuDialog(ShellContext& ctx, MainWindow& main)
 
   showModel();
   // Open across a calculation, the dialog offers what its end left available.
+  // Once closed (its deletion may still wait) it has written its boxes and
+  // must not write them into a project opened after it.
   connect(&main, &MainWindow::treeAndMenusRefreshed, this, [this] {
+    if (!isVisible()) return;
     model_.statusChanged();
     showModel();
   });
