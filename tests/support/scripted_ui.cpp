@@ -82,6 +82,7 @@ void ScriptedHost::closeWindow(const WindowId& id) {
 
 DialogResult ScriptedHost::runDialog(const DialogId& id) {
   calls.push_back("dialog:" + id);
+  if (onDialog) onDialog();
   if (dialogAnswers.empty()) return DialogResult::Cancel;
   DialogResult r = dialogAnswers.front();
   dialogAnswers.pop_front();
@@ -90,6 +91,7 @@ DialogResult ScriptedHost::runDialog(const DialogId& id) {
 
 void ScriptedHost::refreshTreeAndMenus() {
   calls.push_back("refresh");
+  if (onRefresh) onRefresh();
 }
 
 }  // namespace girvane::testing

@@ -53,6 +53,8 @@ class ScriptedHost : public WindowHost {
   bool refuseStore = false;
   std::function<void()> onStore;           // what the input window's store does, if anything
   std::deque<DialogResult> dialogAnswers;  // empty: Cancel
+  std::function<void()> onDialog;          // what the user does in the dialog, if anything
+  std::function<void()> onRefresh;         // what the windows show on refresh, if anything
   // "close", "store:<id>", "show:<id>", "dialog:<id>", "refresh"
   std::vector<std::string> calls;
 

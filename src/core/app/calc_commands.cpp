@@ -40,6 +40,29 @@ void Refresh(ShellContext& ctx) {
   ctx.host.refreshTreeAndMenus();
 }
 
+// However a command ends (finished, refused, failed part way, or cancelled in
+// a dialog), the tree, the menus, the toolbar and the print dialog show the
+// statuses it leaves: a calculation that failed after invalidating must not
+// leave the results it took away on offer. A command that finishes refreshes
+// before it opens its first result window; then nothing is left for the end.
+class RefreshOnExit {
+ public:
+  explicit RefreshOnExit(ShellContext& ctx) : ctx_(ctx) {}
+  ~RefreshOnExit() {
+    if (!done_) Refresh(ctx_);
+  }
+  RefreshOnExit(const RefreshOnExit&) = delete;
+  RefreshOnExit& operator=(const RefreshOnExit&) = delete;
+  void now() {
+    Refresh(ctx_);
+    done_ = true;
+  }
+
+ private:
+  ShellContext& ctx_;
+  bool done_ = false;
+};
+
 // The first result window of a calculation, when its result is available.
 void ShowFirstResult(ShellContext& ctx, ItemRef item) {
   if (ShownItemStatus(ctx.ds, item) != 1) return;
@@ -145,6 +168,7 @@ std::string SectDimensionText(const DataSet& ds) {
 void CalcStepCommand(ShellContext& ctx) {
   DataSet& ds = ctx.ds;
   Ui& ui = ctx.ui;
+  RefreshOnExit refresh(ctx);
   if (!UnloadAllInForms(ctx.app, ctx.host)) return;
 
   Byte sectCode = 0;
@@ -189,14 +213,13 @@ void CalcStepCommand(ShellContext& ctx) {
     busy.release();
     ShowError(ui, std::string_view(turn).substr(1), TurnStepMessageTitle(turn));
     ds.OutputStatus[8] = 1;
-    Refresh(ctx);
     return;
   }
   if (!turn.empty()) ShowError(ui, std::string_view(turn).substr(1), TurnStepMessageTitle(turn));
 
   ds.OutputStatus[8] = 1;
   ds.TreeGroupFlag[1] = 1;
-  Refresh(ctx);
+  refresh.now();
   ShowFirstResult(ctx, {StatusGroup::Output, 1});
   ui.status(StepDoneText);
 }
@@ -204,6 +227,7 @@ void CalcStepCommand(ShellContext& ctx) {
 void CalcForceCommand(ShellContext& ctx) {
   DataSet& ds = ctx.ds;
   Ui& ui = ctx.ui;
+  RefreshOnExit refresh(ctx);
   if (ds.CalcDone[0] == 0) {
     ShowError(ui, "ステップの計算が終了していません！", CalcErrorTitle);
     return;
@@ -252,7 +276,7 @@ void CalcForceCommand(ShellContext& ctx) {
 
   ds.CalcDone[1] = 1;
   ds.TreeGroupFlag[1] = 1;
-  Refresh(ctx);
+  refresh.now();
   ShowFirstResult(ctx, {StatusGroup::Output, 2});
   ui.status(ForceDoneText);
 }
@@ -263,6 +287,7 @@ void CalcSectCheckCommand(ShellContext& ctx, Byte state) {
   Ui& ui = ctx.ui;
   const SectCheckTexts& texts = SectCheckStates.at(state);
   const bool reinforced = state == 1;
+  RefreshOnExit refresh(ctx);
   if (ds.CalcDone[reinforced ? 2 : 1] == 0) {
     ShowError(ui, texts.missingStage, CalcErrorTitle);
     return;
@@ -313,7 +338,7 @@ void CalcSectCheckCommand(ShellContext& ctx, Byte state) {
   ctx.app.SectViewState = state;
   // The web panel table holds the stresses of the state just checked.
   if (ds.WebStressState == state) ds.WebDataReady[0] = 0;
-  Refresh(ctx);
+  refresh.now();
   ShowFirstResult(ctx, {StatusGroup::SectOutput, 0});
   ui.status(texts.done);
 }
@@ -322,6 +347,7 @@ void CalcWebCheckCommand(ShellContext& ctx, const WebCheckRoutines& web) {
   if (!web.built()) return;
   DataSet& ds = ctx.ds;
   Ui& ui = ctx.ui;
+  RefreshOnExit refresh(ctx);
   if (ds.WebStressState == 0 && ds.CalcDone[2] == 0) {
     ShowError(ui, "応力度の計算が終了していません！", CalcErrorTitle);
     return;
@@ -374,7 +400,7 @@ void CalcWebCheckCommand(ShellContext& ctx, const WebCheckRoutines& web) {
   ds.CalcDone[4] = 1;
   ds.TreeGroupFlag[5] = 1;
   ctx.app.WebViewState = 0;
-  Refresh(ctx);
+  refresh.now();
   ShowFirstResult(ctx, {StatusGroup::WebOutput, 0});
   ui.status(WebCheckDoneText);
 }
@@ -383,6 +409,7 @@ void CalcWebCheckOfTable(ShellContext& ctx, const WebCheckRoutines& web) {
   if (!web.built()) return;
   DataSet& ds = ctx.ds;
   Ui& ui = ctx.ui;
+  RefreshOnExit refresh(ctx);
   if (!UnloadAllInForms(ctx.app, ctx.host)) return;
   if (ds.WebInputStatus[0] != 1) {
     ShowError(ui, "腹板基本条件の許容応力度割増係数および不均等係数を入力して下さい！", "確認");
@@ -414,7 +441,7 @@ void CalcWebCheckOfTable(ShellContext& ctx, const WebCheckRoutines& web) {
     ds.SectStructStatus = 1;
     ds.CalcDone[4] = 1;
     ds.TreeGroupFlag[5] = 1;
-    Refresh(ctx);
+    refresh.now();
     ShowFirstResult(ctx, {StatusGroup::WebOutput, 0});
     ui.status(WebCheckDoneText);
   }
@@ -425,12 +452,13 @@ void CalcWebCheckOfTable(ShellContext& ctx, const WebCheckRoutines& web) {
 }
 
 void CalcWebReinforceCommand(ShellContext& ctx) {
+  RefreshOnExit refresh(ctx);
   if (!UnloadAllInForms(ctx.app, ctx.host)) return;
   ctx.host.runDialog("frmCalcWebMsg");
   // Also after the dialog was closed without a new check: the results of an
   // earlier check after reinforcement are shown again.
   if (ctx.ds.CalcDone[5] != 1) return;
-  Refresh(ctx);
+  refresh.now();
   ShowFirstResult(ctx, {StatusGroup::WebOutput, 0});
 }
 

@@ -3,9 +3,10 @@
 // STEP, FORCE, SECT0, SECT1, WEB0 and WEB1. Each one checks the progress it
 // needs, asks the user, invalidates the results its calculation replaces and
 // those that depend on them, runs the calculation with the busy pointer,
-// records the outcome in the status table and CalcDone, refreshes the tree
-// and the menus, opens the first result window and writes a completion text
-// into the status bar.
+// records the outcome in the status table and CalcDone, opens the first
+// result window and writes a completion text into the status bar. However it
+// ends, finished, refused or failed, it leaves the tree, the menus, the
+// toolbar and the print dialog refreshed from the statuses it leaves.
 #include "app/calc_routines.h"
 #include "app/shell_context.h"
 

@@ -127,6 +127,14 @@ void PrintDialogModel::load() {
   readPrint();
 }
 
+void PrintDialogModel::statusChanged() {
+  writePrint();
+  // Cleared without their change rules, so that reading the flags back runs
+  // each rule as the load does.
+  for (PrintBox& box : boxes_) box.checked = false;
+  load();
+}
+
 void PrintDialogModel::setEnabled(PrintBoxId id, bool enabled) {
   find(id).enabled = enabled;
 }

@@ -64,6 +64,11 @@ class PrintDialogModel {
 
   // What the dialog does when it loads: availability, paper labels, boxes.
   void load();
+  // The statuses changed while the dialog is open (a calculation command
+  // ended, an input window stored): the dialog shows what it would show if
+  // it were opened now, with the boxes the user ticked kept where they can
+  // still be chosen.
+  void statusChanged();
   // Enables the boxes, labels and paper buttons by the status table and the
   // finished stages, and clears the flags of what cannot be printed.
   void setPrintEnabled();

@@ -47,6 +47,8 @@ struct WindowHost {
   // is open; closing runs what its own close does.
   virtual void closeWindow(const WindowId& id) = 0;
   virtual DialogResult runDialog(const DialogId& id) = 0;
+  // The tree, the menus and the toolbar from the statuses and command states
+  // as they are now; an open print dialog follows them.
   virtual void refreshTreeAndMenus() = 0;
 };
 

@@ -100,6 +100,14 @@ PrintMenuDialog::PrintMenuDialog(ShellContext& ctx, MainWindow& main)
   layout->addLayout(right, 0, 2);
 
   showModel();
+  // Open across a calculation, the dialog offers what its end left available.
+  // Once closed (its deletion may still wait) it has written its boxes and
+  // must not write them into a project opened after it.
+  connect(&main, &MainWindow::treeAndMenusRefreshed, this, [this] {
+    if (!isVisible()) return;
+    model_.statusChanged();
+    showModel();
+  });
   FitTwips(*this, 8700, 7290);
   CentreOn(*this, &main);
 }

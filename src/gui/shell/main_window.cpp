@@ -466,6 +466,7 @@ void MainWindow::refreshTreeAndMenus() {
   tree_->apply(TreePicture(ctx_.ds));
   applyCommandStates();
   setWindowTitle(Q(shell_.caption));
+  emit treeAndMenusRefreshed();
 }
 
 void MainWindow::applyCommandStates() {

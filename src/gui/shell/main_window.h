@@ -103,6 +103,11 @@ class MainWindow : public QMainWindow, public WindowHost {
   void showDeveloperTest();
   DeveloperTestWindow* developerTestWindow() const { return developerTest_; }
 
+ signals:
+  // The tree and the menus were refreshed from the statuses: windows that
+  // offer results on their own (the print dialog) follow them.
+  void treeAndMenusRefreshed();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 

@@ -247,7 +247,7 @@ TEST_P(StepLengthCheck, RefusesBeforeAnyInputIsExamined) {
   EXPECT_EQ(boxes[0].title, "入力エラー");
   EXPECT_EQ(boxes[0].icon, Icon::Error);
   EXPECT_EQ(static_cast<const StatusTable&>(ds), before);
-  EXPECT_EQ(host.calls, std::vector<std::string>{"close"});
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "refresh"}));
 }
 
 void ShiftFirstKindRun(std::vector<SectionRecord>& records) {
@@ -341,7 +341,7 @@ TEST_F(CalcCommands, CancellingTheSaveQuestionChangesNothing) {
   EXPECT_EQ(Status(), before);
   EXPECT_EQ(ds.StepCount, steps);
   EXPECT_FALSE(BusyShown());
-  EXPECT_EQ(host.calls, std::vector<std::string>{"close"});
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "refresh"}));
   EXPECT_TRUE(files.calls.empty());
 }
 
@@ -386,9 +386,11 @@ TEST_F(CalcCommands, AFailedGenerationReportsAfterTheCauseAndKeepsTheInvalidatio
   for (std::size_t i = 1; i <= 9; ++i) EXPECT_EQ(ds.OutputStatus[i], 5) << i;
   EXPECT_EQ(ds.SectOutputStatus[0], 5);
   EXPECT_EQ(app.StepFigPage, 0);
-  // Neither the tree nor the menus were refreshed, no window opened.
-  EXPECT_EQ(host.calls, std::vector<std::string>{"close"});
-  EXPECT_TRUE(shell.commands.key("FORCE"));  // as the last refresh left it
+  // The tree and the menus show the invalidation at once; no window opened.
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "refresh"}));
+  EXPECT_FALSE(shell.commands.key("FORCE"));
+  EXPECT_FALSE(shell.commands.menu("mnuOutFigStep"));
+  EXPECT_FALSE(shell.commands.menu("mnuOutFigSectForce"));
   EXPECT_TRUE(Statuses().empty());
 }
 
@@ -438,7 +440,7 @@ TEST_F(CalcCommands, ARefusedInputWindowStopsTheCommand) {
   ds.CalcDone[0] = 1;
   CalcForceCommand(ctx);
   EXPECT_TRUE(ui.boxes().empty());
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "close"}));
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "refresh", "close", "refresh"}));
 }
 
 // ---- Section forces -----------------------------------------------------------
@@ -447,7 +449,7 @@ TEST_F(CalcCommands, ForcesNeedTheSteps) {
   const StatusTable before = ds;
   CalcForceCommand(ctx);
   ExpectOneError("ステップの計算が終了していません！", "計算エラー");
-  EXPECT_TRUE(host.calls.empty());  // no window was closed
+  EXPECT_EQ(host.calls, std::vector<std::string>{"refresh"});  // no window was closed
   EXPECT_EQ(Status(), before);
 }
 
@@ -497,7 +499,9 @@ TEST_F(CalcCommands, AnUnsolvableStepFailsTheForcesAndSetsNoResult) {
   EXPECT_EQ(ds.OutputStatus[8], 1);  // the step generation's table stays
   EXPECT_EQ(ds.SectOutputStatus[0], 5);
   EXPECT_EQ(ds.SectOutputStatus[1], 5);
-  EXPECT_EQ(host.calls, std::vector<std::string>{"close"});
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "refresh"}));
+  EXPECT_FALSE(shell.commands.menu("mnuOutFigSectForce"));
+  EXPECT_FALSE(shell.commands.key("SECT0"));
   EXPECT_TRUE(Statuses().empty());
 }
 
@@ -514,10 +518,13 @@ TEST_F(CalcCommands, FailedEnvelopesKeepThePartsThatRan) {
   EXPECT_EQ(ds.OutputStatus[7], 5);
   EXPECT_EQ(ds.OutputStatus[9], 5);
   EXPECT_EQ(ds.CalcDone[1], 0);
-  EXPECT_EQ(host.calls, std::vector<std::string>{"close"});
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "refresh"}));
   EXPECT_FALSE(ui.busyNow());
-  // The menus show it only from their next refresh.
-  EXPECT_FALSE(shell.commands.menu("mnuOutFigSectForce"));
+  // The menus show at once what ran and what did not.
+  EXPECT_TRUE(shell.commands.menu("mnuOutFigSectForce"));
+  EXPECT_TRUE(shell.commands.menu("mnuOutTabTip"));
+  EXPECT_FALSE(shell.commands.menu("mnuOutTabMaxSect"));
+  EXPECT_FALSE(shell.commands.key("SECT0"));
 }
 
 // A calculation whose earlier results were made for other counts than the
@@ -561,7 +568,7 @@ TEST_F(CalcCommands, SectionChecksNeedTheirStage) {
   ds.CalcDone[1] = 1;
   CalcSectCheckCommand(ctx, 1);
   ExpectOneError("補強前の計算が終了していません！", "計算エラー");
-  EXPECT_TRUE(host.calls.empty());
+  EXPECT_EQ(host.calls, std::vector<std::string>{"refresh"});  // no window was closed
 }
 
 TEST_F(CalcCommands, SectionChecksNeedConfirmedConditionsAndDimensions) {
@@ -588,7 +595,7 @@ TEST_F(CalcCommands, SectionChecksNeedConfirmedConditionsAndDimensions) {
     const StatusTable before = ds;
     CalcSectCheckCommand(ctx, 0);
     ExpectOneError(c.text, "計算エラー");
-    EXPECT_EQ(host.calls, std::vector<std::string>{"close"});
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "refresh"}));
     EXPECT_EQ(Status(), before);
   }
 }
@@ -666,7 +673,9 @@ TEST_F(CalcCommands, AFailedSectionCheckHidesItsResistanceLine) {
   EXPECT_EQ(ds.FigForceShowResist, 0);
   EXPECT_EQ(ds.CalcDone[2], 0);
   EXPECT_EQ(ds.SectOutputStatus[0], 5);
-  EXPECT_EQ(host.calls, std::vector<std::string>{"close"});
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "refresh"}));
+  EXPECT_FALSE(shell.commands.menu("mnuOutTabResist"));
+  EXPECT_FALSE(shell.commands.key("SECT1"));
 }
 
 TEST_F(CalcCommands, AFailedCheckAfterReinforcementLeavesTheResultsBefore) {
@@ -794,7 +803,7 @@ TEST_F(WebCheckCommand, NeedsTheStressesItChecks) {
   ds.WebStressState = 1;
   CalcWebCheckCommand(ctx, web.routines());
   ExpectOneError("補強後の応力度の計算が終了していません！", "計算エラー");
-  EXPECT_TRUE(host.calls.empty());
+  EXPECT_EQ(host.calls, std::vector<std::string>{"refresh"});  // no window was closed
   EXPECT_TRUE(web.calls.empty());
 }
 
@@ -885,7 +894,7 @@ TEST_F(WebCheckCommand, AnotherPanelTableStateEndsSilently) {
   ds.WebDataReady[0] = 2;
   CalcWebCheckCommand(ctx, web.routines());
   EXPECT_TRUE(ui.boxes().empty());
-  EXPECT_EQ(host.calls, std::vector<std::string>{"close"});
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "refresh"}));
   EXPECT_TRUE(web.calls.empty());
 }
 
@@ -904,7 +913,7 @@ TEST_F(WebCheckCommand, AFailedCheckLeavesTheResultsUnavailable) {
   EXPECT_EQ(ds.CalcDone[5], 0);
   EXPECT_EQ(ds.WebOutputStatus[0], 5);
   EXPECT_EQ(ds.SectStructStatus, 5);
-  EXPECT_EQ(host.calls, std::vector<std::string>{"close"});
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "refresh"}));
   EXPECT_FALSE(ui.busyNow());
 }
 
@@ -916,7 +925,7 @@ TEST_F(WebCheckCommand, WithoutTheRoutinesNothingHappens) {
 
 TEST_F(WebCheckCommand, AfterReinforcementShowsTheListOnlyWhenThatCheckIsDone) {
   CalcWebReinforceCommand(ctx);
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "dialog:frmCalcWebMsg"}));
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "dialog:frmCalcWebMsg", "refresh"}));
 
   Forget();
   ds.CalcDone[5] = 1;
@@ -1057,7 +1066,7 @@ TEST_F(WebTableCheckCommand, RefusedPrerequisitesChangeNothingAfterTheWindowsClo
     ds.CalcDone = {1, 1, 1, 0, 1, 1, 0};
     CalcWebCheckOfTable(ctx, web.routines());
     ExpectOneError(k.message, "確認");
-    EXPECT_EQ(host.calls, std::vector<std::string>{"close"});
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "refresh"}));
     EXPECT_TRUE(web.calls.empty());
     EXPECT_EQ(ds.CalcDone[4], 1);
     EXPECT_EQ(ds.CalcDone[5], 1);
@@ -1109,7 +1118,7 @@ TEST_F(WebTableCheckCommand, AFailedCheckLeavesTheResultsUnavailableAndTheWindow
   EXPECT_EQ(ui.boxes()[1].title, "腹板座屈照査エラー");
   EXPECT_EQ(ds.WebOutputStatus[0], 5);
   EXPECT_EQ(ds.CalcDone[4], 0);
-  EXPECT_EQ(host.calls, std::vector<std::string>{"close"});
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "refresh"}));
 }
 
 TEST_F(WebTableCheckCommand, ARefusalAfterTheQuestionChangesNothing) {
@@ -1125,7 +1134,7 @@ TEST_F(WebTableCheckCommand, ARefusalAfterTheQuestionChangesNothing) {
   ExpectErrorLast(2u, web.refused, "計算エラー");
   EXPECT_EQ(web.calls, std::vector<std::string>{"refusal"});
   EXPECT_TRUE(ds == before);
-  EXPECT_EQ(host.calls, std::vector<std::string>{"close"});
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "refresh"}));
   EXPECT_FALSE(ui.busyNow());
 }
 
@@ -1168,7 +1177,7 @@ TEST_F(CalcCommands, TheCheckAfterReinforcementFollowsTheCheckBeforeIt) {
   EXPECT_TRUE(shell.commands.key("WEB1"));
   EXPECT_TRUE(shell.commands.menu("mnuCalcWebReinForce"));
   RunCalcCommand(ctx, CalcCommand::WebReinforce);
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "dialog:frmCalcWebMsg"}));
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "dialog:frmCalcWebMsg", "refresh"}));
 }
 
 // ---- Steps, forces and the project files -----------------------------------------

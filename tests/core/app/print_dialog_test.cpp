@@ -241,6 +241,54 @@ TEST(PrintDialog, WritePrintMirrorsTheBoxesAndAFlagOfTwoShowsCleared) {
   EXPECT_EQ(ds.PrtChapNo, 1);
 }
 
+// A calculation ends while the dialog stays open: the boxes follow the
+// results it left, a box of results that are gone is cleared with its flags,
+// and the user's choices stand wherever their item can still be printed.
+// Brought back, a result is offered again but not ticked for the user: the
+// dialog shows what a dialog opened now shows.
+TEST(PrintDialog, StatusesChangedWhileOpen) {
+  DataSet ds = EverythingDone();
+  PrintDialogModel m(ds);
+  m.load();
+  m.selectAll();
+  m.setChecked({2, 3}, false);  // the reaction figure left out
+  m.setChecked({6, 3}, true);   // English
+
+  // The section check failed: its results and the web check's are gone.
+  ds.CalcDone = {1, 1, 0, 0, 0, 0, 0};
+  ds.SectOutputStatus = {5, 5, 0};
+  ds.WebOutputStatus = {5, 5, 0};
+  m.statusChanged();
+  for (PrintBoxId id : {PrintBoxId{3, 1}, {3, 11}, {3, 12}, {3, 2}, {4, 1}, {4, 12}, {4, 2}}) {
+    EXPECT_FALSE(m.box(id).enabled) << m.box(id).caption;
+    EXPECT_FALSE(m.box(id).checked) << m.box(id).caption;
+  }
+  for (int item : {ItemResistM, ItemResistMBefore, ItemStress, ItemWebBuckle, ItemWebDetailAfter})
+    EXPECT_EQ(ds.PrtItems[static_cast<std::size_t>(item)].PrintFlag, 0) << item;
+  EXPECT_FALSE(m.label(3, 1).enabled);
+  for (PrintBoxId id : {PrintBoxId{2, 1}, {2, 2}, {2, 7}, {2, 8}, {3, 0}, {4, 0}, {6, 3}}) {
+    EXPECT_TRUE(m.box(id).enabled) << m.box(id).caption;
+    EXPECT_TRUE(m.box(id).checked) << m.box(id).caption;
+  }
+  EXPECT_TRUE(m.box({2, 3}).enabled);
+  EXPECT_FALSE(m.box({2, 3}).checked);
+  EXPECT_EQ(ds.PrtItems[ItemFigReact].PrintFlag, 0);
+  EXPECT_EQ(ds.PrtEnglish, 1);
+
+  // Checked again.
+  ds = EverythingDone();
+  m.statusChanged();
+  EXPECT_TRUE(m.box({3, 1}).enabled);
+  EXPECT_FALSE(m.box({3, 1}).checked);
+  EXPECT_TRUE(m.label(3, 1).enabled);
+  EXPECT_TRUE(m.box({2, 2}).checked);
+  DataSet copy = ds;
+  PrintDialogModel opened(copy);
+  opened.load();
+  EXPECT_EQ(Enabled(m), Enabled(opened));
+  EXPECT_EQ(Checked(m), Checked(opened));
+}
+
 TEST(PrintDialog, PaperLabelsShowThePaperOfTheirItems) {
   struct Case {
     Long paper;

@@ -104,6 +104,37 @@ TEST_F(OnDisk, ACountTypedInItsBoxTakesTheResultsOutAtOnce) {
   EXPECT_EQ(TreePicture(ds)[22].picture, 1);
 }
 
+// A step generation that fails after the forces were calculated: the tree
+// and the menus show at once that no result is left, and the project saved
+// then and opened again shows exactly that.
+TEST_F(OnDisk, AFailedStepGenerationShowsWhatASaveKeeps) {
+  run(CalcCommand::Step);
+  run(CalcCommand::Force);
+  ASSERT_EQ(ds.CalcDone[1], 1) << ui.lastStatus();
+  std::vector<int> shown;
+  CommandStates shownCommands;
+  host.onRefresh = [&] {
+    shown = ResultPictures(ds);
+    shownCommands = shell.commands;
+  };
+  ds.Carriages[0].NodeNo = 0;
+  run(CalcCommand::Step);
+  ASSERT_EQ(ui.boxes().back().text, "ステップの計算が失敗しました！");
+  EXPECT_EQ(shown, std::vector<int>(std::size(kResultNodes), 5));
+  for (const char* menu : {"mnuOutFigStep", "mnuOutFigSectForce", "mnuOutTabTurn"})
+    EXPECT_FALSE(shownCommands.menu(menu)) << menu;
+
+  host.onRefresh = nullptr;
+  const std::string path = folder.file("failed.gsv");
+  ui.files.push_back(path);
+  ASSERT_TRUE(FileSaveAs(ctx)) << ui.lastStatus();
+  reopen(path);
+  EXPECT_EQ(ResultPictures(ds), shown);
+  EXPECT_EQ(ds.CalcDone, (std::array<Byte, 7>{0, 0, 0, 0, 0, 0, 0}));
+  for (const auto& [name, enabled] : shownCommands.menus)
+    if (name.rfind("mnuOut", 0) == 0) EXPECT_EQ(shell.commands.menu(name), enabled) << name;
+}
+
 // The chapter entries of the report as the preview builds it.
 std::vector<std::string> Entries(DataSet& ds) {
   AppState app;
