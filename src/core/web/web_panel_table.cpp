@@ -47,6 +47,19 @@ Double Sigma(const SectResultRecord& r, std::size_t c, std::size_t point) {
   return r.Cases[c].Points[point].Sigma;
 }
 
+// Below this a stress in kN/m2 is the round-off of a moment that is zero,
+// as at the girder's free ends: a millionth of a pascal, nine orders below
+// any stress a web carries.
+constexpr Double kRoundOffStress = 1e-6;
+
+// A web edge's stress for the checks, compression positive. The round-off
+// of a zero stress is zero: its sign would choose the check's branch and its
+// ratio to another such residue the stress ratio ψ.
+Double WebStress(const SectResultRecord& r, std::size_t c, std::size_t point, Double factorM) {
+  const Double sigma = -Sigma(r, c, point) / factorM;
+  return std::abs(sigma) < kRoundOffStress ? 0.0 : sigma;
+}
+
 Double AbsTau(const SectResultRecord& r, std::size_t c, std::size_t point) {
   return std::abs(r.Cases[c].Points[point].Tau);
 }
@@ -92,8 +105,8 @@ void FillLowerGeometry(WebPanelPartRecord& h, const SectResultRecord& r, int web
 
 void FillUpperForces(WebPanelPartRecord& h, const SectResultRecord& r, const WebPoints& pt,
                      const Generation& g, Byte forceMode) {
-  h.SigmaU = -Sigma(r, kMmax, pt.Upper) / g.FactorM;
-  h.SigmaL = -Sigma(r, kMmax, pt.Lower) / g.FactorM;
+  h.SigmaU = WebStress(r, kMmax, pt.Upper, g.FactorM);
+  h.SigmaL = WebStress(r, kMmax, pt.Lower, g.FactorM);
   const Double tau = forceMode == 1
                          ? std::max(AbsTau(r, kSmax, pt.Shear), AbsTau(r, kSmin, pt.Shear))
                          : AbsTau(r, kMmax, pt.Shear);
@@ -115,8 +128,8 @@ void FillLowerForces(WebPanelPartRecord& h, const SectResultRecord& r, const Max
     tau = AbsTau(r, c, pt.Shear);
     h.Reaction = reaction > 0 ? reaction : 0;
   }
-  h.SigmaU = -Sigma(r, c, pt.Upper) / g.FactorM;
-  h.SigmaL = -Sigma(r, c, pt.Lower) / g.FactorM;
+  h.SigmaU = WebStress(r, c, pt.Upper, g.FactorM);
+  h.SigmaL = WebStress(r, c, pt.Lower, g.FactorM);
   h.Tau = tau / g.FactorS;
   // The two webs of a box share the roller reaction.
   if (g.Box) h.Reaction /= 2;

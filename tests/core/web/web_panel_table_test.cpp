@@ -157,6 +157,44 @@ TEST(WebPanelTable, LowerSideForcesByReaction) {
   }
 }
 
+// At the girder's free ends the moment is zero, and the section check leaves
+// its round-off there (a launched girder's rear end gave 1.9e-11 and
+// -8.7e-12 kN/m2): the webs take those stresses as zero, on both sides and
+// in both force modes, else the sign of a residue chooses the check's branch
+// and the ratio of two residues the stress ratio (ψ = -0.46, fτ = 1.6e15).
+// Real stresses, however small, stay as they are.
+TEST(WebPanelTable, TheRoundOffOfAZeroMomentIsNoStress) {
+  struct Case {
+    Double upper, lower;        // section stresses in kN/m2, tension positive
+    Double webUpper, webLower;  // the web's, compression positive
+  };
+  const Case cases[] = {
+      {-1.8833e-11, 8.71137e-12, 0, 0},
+      {4.0e-7, -9.9e-7, 0, 0},
+      {-0.002, 0.001, 0.002, -0.001},
+      {-120000, 1.0e-9, 120000, 0},
+  };
+  for (const Case& c : cases) {
+    for (Byte mode : {Byte{0}, Byte{1}}) {
+      SCOPED_TRACE(::testing::Message() << c.upper << " " << c.lower << ", mode " << int(mode));
+      DataSet ds = CheckedPanelGirder({{10}});
+      ds.UpperForceMode = ds.LowerForceMode = mode;
+      ds.MaxForcePanel(0, 0, 0).Cases[kRmax].R = 400;
+      for (int kase : {kMmax, kMmin, kRmax}) {
+        PanelResult(ds, 0, 0, 0, kase).Points[1].Sigma = c.upper;
+        PanelResult(ds, 0, 0, 0, kase).Points[2].Sigma = c.lower;
+        PanelResult(ds, 0, 0, 0, kase).Points[1].Tau = 18930;
+      }
+      const WebPanelRecord& row = Row(Generated(ds), 0, 0);
+      for (const WebPanelPartRecord* part : {&row.Upper, &row.Lower}) {
+        EXPECT_EQ(part->SigmaU, c.webUpper);
+        EXPECT_EQ(part->SigmaL, c.webLower);
+        EXPECT_DOUBLE_EQ(part->Tau, 18930);
+      }
+    }
+  }
+}
+
 TEST(WebPanelTable, LowerGeometryFromTheReactionCaseWhereItHasOne) {
   DataSet ds = CheckedPanelGirder({{10}});
   SectCaseResult& rmax = PanelResult(ds, 0, 0, 0, kRmax);
