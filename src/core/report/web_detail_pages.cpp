@@ -172,15 +172,20 @@ void PrintTablePage(PageDocument& doc, const DataSet& ds, WebDetailTable table, 
   }
   const double w = doc.pageWidth();
   const double h = doc.pageHeight();
-  const double xi = 0.15 * w, yi = 0.33 * h, xj = 0.85 * w, yj = 0.15 * h + headingAdded;
+  const double xi = 0.15 * w, yi = 0.33 * h, xj = 0.85 * w;
+  double yj = 0.15 * h + headingAdded;
   const bool any = AnyComputed(ds, table, state, web, row);
   const bool specTable = table == WebDetailTable::Upper || table == WebDetailTable::LowerSpec;
   if (!any) {
-    // Above a sketch the line stands directly under the title: one line
-    // lower it would lie on the sketch's width dimension and flange text.
+    // Above a sketch the line stands directly under the title.
     if (!specTable) doc.printLine("");
     doc.printLine(kNotChecked);
   }
+  // The sketch's width dimension and flange texts stand a line above its
+  // top: where the lines above it (a chapter's heading, a note, the line
+  // of no check, on a landscape page's short top) reach down to them, it begins
+  // lower.
+  yj = std::max(yj, doc.currentY() + doc.textHeight(kNotChecked));
   if (specTable || any) {
     const SketchVariant variant = upper ? SketchVariant::Upper
                                   : table == WebDetailTable::LowerSpec

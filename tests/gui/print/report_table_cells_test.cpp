@@ -3,6 +3,7 @@
 // column and row rules, for every label the tables can print.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -228,6 +229,51 @@ TEST(ReportTableCells, ALongPanelHeadingContinuesAboveTheSketch) {
                                                         ", table " + std::to_string(table)));
       const std::vector<std::string> faults = PageFaults(doc, 1);
       EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << Joined(faults);
+    }
+  }
+}
+
+// A part no sub-panel of which needed a check prints "（照査不要）" under
+// its title above the panel's sketch, whose width stands centred over a
+// narrow panel near the left margin: on the pages whose sketch stands above
+// the table, under a chapter's heading or none, the line stands apart from
+// the sketch's texts and lines.
+TEST(ReportTableCells, TheNotCheckedLineStandsApartFromTheSketch) {
+  QtTextMetrics metrics;
+  struct Paper {
+    const char* name;
+    Long size;
+    Byte orientation;
+  };
+  const Paper papers[] = {
+      {"A4 portrait", PaperA4, 0}, {"A4 landscape", PaperA4, 1}, {"A3 landscape", PaperA3, 1}};
+  for (const bool upper : {true, false}) {
+    for (const Paper& paper : papers) {
+      for (const Byte chapter : {Byte{0}, Byte{1}}) {
+        const std::string name = std::string(upper ? "upper, " : "lower by the code, ") +
+                                 paper.name + (chapter == 1 ? ", chapter's heading" : "");
+        SCOPED_TRACE(name);
+        // A panel 1500 mm wide and 2000 mm high as the check divided it: no
+        // stiffener rows, no sub-panel needing a check.
+        DataSet ds = DetailSet(1);
+        WebSumRecord& sum = ds.WebResultSum(0, 0, 0);
+        sum.UpperStiffText = sum.LowerStiffText = "H0";
+        sum.VertStiffText = "V0";
+        UpperSub(ds, 0, 0, 0).A = LowerSub(ds, 0, 0, 0).A = 1.5;
+        UpperSub(ds, 0, 0, 0).B = LowerSub(ds, 0, 0, 0).B = 2.0;
+        UpperSub(ds, 0, 0, 0).T = LowerSub(ds, 0, 0, 0).T = 0.012;
+        ds.PrtItems[ItemWebDetail].PaperSize = paper.size;
+        ds.PrtItems[ItemWebDetail].Orientation = paper.orientation;
+        PageDocument doc(metrics);
+        ReadPrintWebDetail(ds, {upper, !upper, 0, 0, false}, doc, 0, chapter);
+        ASSERT_EQ(doc.pageCount(), 1);
+        const std::vector<std::string> printed = girvane::testing::PrintedLines(doc.page(1));
+        EXPECT_NE(std::find(printed.begin(), printed.end(), "　（照査不要）"), printed.end());
+        if (std::getenv("GIRVANE_PICTURE_DIR") != nullptr)
+          testing::SavePagePicture(doc, 1, QString::fromStdString("not checked, " + name));
+        const std::vector<std::string> faults = PageFaults(doc, 1);
+        EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << Joined(faults);
+      }
     }
   }
 }
