@@ -137,8 +137,11 @@ void DrawDispInfo(Canvas& draw, const DataSet& ds, const ChartRect& plot, double
     const int own = pier.px + draw.textWidth(NoteSample) < R ? AlignStart : AlignEnd;
     const int other = own == AlignStart ? AlignEnd : AlignStart;
     const double top = T - 0.3 * NoteSize;
+    // Rows down to the plot's bottom edge: piers a step or two apart stack
+    // their notes a block below another's.
+    const int rows = std::clamp(static_cast<int>((top - B) / line) - 2, 6, 200);
     std::vector<TextSpot> spots;
-    for (int row = 0; row < 6; ++row) {
+    for (int row = 0; row < rows; ++row) {
       spots.push_back({pier.px, top - row * line, own, row});
       spots.push_back({pier.px, top - row * line, other, row + 1});
     }
