@@ -180,7 +180,7 @@ TEST(WebPanelTable, TheRoundOffOfAZeroMomentIsNoStress) {
       DataSet ds = CheckedPanelGirder({{10}});
       ds.UpperForceMode = ds.LowerForceMode = mode;
       ds.MaxForcePanel(0, 0, 0).Cases[kRmax].R = 400;
-      for (int kase : {kMmax, kMmin, kRmax}) {
+      for (int kase : {kMmax, kMmin, kSmax, kSmin, kRmax}) {
         PanelResult(ds, 0, 0, 0, kase).Points[1].Sigma = c.upper;
         PanelResult(ds, 0, 0, 0, kase).Points[2].Sigma = c.lower;
         PanelResult(ds, 0, 0, 0, kase).Points[1].Tau = 18930;
