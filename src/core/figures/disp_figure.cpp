@@ -81,7 +81,7 @@ void DrawDispInfo(Canvas& draw, const DataSet& ds, const ChartRect& plot, double
   const std::optional<PlotMapping> map = MapPlot(plot, xMax, xMin, yMax, yMin);
   if (!map) return;
   const char* field = DispNoteField(yMax - yMin);
-  const double B = plot.bottom, R = plot.right, T = plot.top;
+  const double B = plot.bottom, L = plot.left, R = plot.right, T = plot.top;
   // One point of the control's height in logical units.
   const double p = std::abs(draw.windowHeight()) / (draw.controlHeight() / 20);
   const std::size_t piers = UsedRows(
@@ -140,16 +140,34 @@ void DrawDispInfo(Canvas& draw, const DataSet& ds, const ChartRect& plot, double
     // Rows down to the plot's bottom edge: piers a step or two apart stack
     // their notes a block below another's.
     const int rows = std::clamp(static_cast<int>((top - B) / line) - 2, 6, 200);
+    // A gap off their own line, and a gap clear of any other: a note that
+    // ends at the next pier's line would stand on it.
+    auto beside = [&](int align) { return pier.px + (align == AlignStart ? gap : -gap); };
     std::vector<TextSpot> spots;
     for (int row = 0; row < rows; ++row) {
-      spots.push_back({pier.px, top - row * line, own, row});
-      spots.push_back({pier.px, top - row * line, other, row + 1});
+      spots.push_back({beside(own), top - row * line, own, row});
+      spots.push_back({beside(other), top - row * line, other, row + 1});
     }
+    // Where its lines stand too close for the notes on either side, beside
+    // the plot's edges or another pier's line, nearest first.
+    std::vector<double> anchors = {L, R};
+    for (const Pier& next : drawn) anchors.push_back(next.px);
+    std::sort(anchors.begin(), anchors.end(),
+              [&](double a, double b) { return std::abs(a - pier.px) < std::abs(b - pier.px); });
+    for (int row = 0; row < rows; ++row)
+      for (const double x : anchors)
+        for (const int align : {AlignStart, AlignEnd})
+          spots.push_back(
+              {x + (align == AlignStart ? gap : -gap), top - row * line, align, 2 * rows + row});
     TextSpot chosen = spots.front();
     for (const TextSpot& spot : spots) {
       std::vector<PageBox> boxes;
-      for (int k = 0; k < 3; ++k)
-        boxes.push_back(TextBoxAt(draw, spot.x, spot.y - k * line, spot.align, notes[k]));
+      for (int k = 0; k < 3; ++k) {
+        PageBox box = TextBoxAt(draw, spot.x, spot.y - k * line, spot.align, notes[k]);
+        box.left -= gap / 2;
+        box.right += gap / 2;
+        boxes.push_back(box);
+      }
       if (room.clear(boxes, gap)) {
         chosen = spot;
         break;

@@ -530,7 +530,7 @@ TEST(FigurePageLayout, TipHeightNotesOfNeighbouringPiersStandApart) {
     double x = ds.FixSupportNames[0].X;
     for (std::size_t i = 0; i < c.gaps.size(); ++i) {
       x += c.gaps[i];
-      ds.FixSupportNames[i + 1].X = x;
+      ds.FixSupportNames[i + 1].X = ds.FixedSupports[i + 1].Position = x;
     }
     std::mt19937 rng(static_cast<unsigned>(c.gaps.size()));
     ExpectLegible(c.name, ds, SomePageSettings(rng), ItemFigDisp, &DisplaySettings::FigDispRatioH,
