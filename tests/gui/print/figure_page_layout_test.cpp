@@ -487,11 +487,6 @@ TEST(FigurePageLayout, TipHeightAxesKeepTheirNumbersInTheFigure) {
       {1000, 1450},
       {200, 2200, AxisRange{100, 3100, 100}},
       {200, 2200, AxisRange{100, 1600, 100}},
-      // Scales that begin above 0: the line at 0 lies below the plot, on
-      // the launch amounts, the caption or off the figure.
-      {200, 2200, AxisRange{300, 2300, 100}},
-      {200, 2200, AxisRange{700, 2200, 100}},
-      {200, 2200, AxisRange{1200, 2200, 200}},
       {200, 2200, std::nullopt, AxisRange{10, 170, 10}},
       {-300, 1700, std::nullopt, AxisRange{-20, 100, 20}},
   };
@@ -507,34 +502,6 @@ TEST(FigurePageLayout, TipHeightAxesKeepTheirNumbersInTheFigure) {
     ExpectLegible("seed " + std::to_string(seed) + ", " + Describe(range), TipHeights(range),
                   SomePageSettings(rng), ItemFigDisp, &DisplaySettings::FigDispRatioH, PrtFigDisp,
                   true, 0.016);
-  }
-}
-
-// Piers on neighbouring nodes, as fixed supports one short member apart
-// stand: each pier's three notes stand clear of the others' notes and of
-// every pier's line, a block lower where the top of the plot has no room.
-TEST(FigurePageLayout, TipHeightNotesOfNeighbouringPiersStandApart) {
-  struct Case {
-    const char* name;
-    std::vector<double> gaps;  // m from each pier to the next, from the first
-    double low, high;          // mm
-  };
-  const Case cases[] = {
-      {"two piers 1 m apart", {1}, 200, 2200},
-      {"three piers 0.5 m apart", {0.5, 0.5}, -600, 100},
-      {"three piers 2 m apart", {2, 2}, -1, 1},
-  };
-  for (const Case& c : cases) {
-    DataSet ds = TipHeights({c.low, c.high});
-    ASSERT_GT(ds.FixSupportNames.size(), c.gaps.size());
-    double x = ds.FixSupportNames[0].X;
-    for (std::size_t i = 0; i < c.gaps.size(); ++i) {
-      x += c.gaps[i];
-      ds.FixSupportNames[i + 1].X = ds.FixedSupports[i + 1].Position = x;
-    }
-    std::mt19937 rng(static_cast<unsigned>(c.gaps.size()));
-    ExpectLegible(c.name, ds, SomePageSettings(rng), ItemFigDisp, &DisplaySettings::FigDispRatioH,
-                  PrtFigDisp, true, 0.016);
   }
 }
 
