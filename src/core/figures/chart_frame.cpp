@@ -138,7 +138,6 @@ void WriteAxisNumbers(Canvas& draw, const ChartRect& plot, const std::vector<Axi
   // None above the frame: the margin there is the strip's on the force
   // chart, and the report's heading's on paper the figure fills.
   FreeRoom room(draw);
-  room.setBounds(AboveCaptionStrip(draw));
   for (const AxisNumber& number : beyond) {
     TextSettings(draw, number.align, 0, h);
     const PageBox box = TextBoxAt(draw, number.x, number.y, number.align, number.text);
@@ -221,17 +220,13 @@ void DrawGraphAxis(Canvas& draw, const ChartRect& plot, const AxisRange& x, std:
   CountedRun(x.min, -x.step, vertical(numbersBelowZero));
 
   ThinBlackPen(draw);
-  // A line beyond the frame stands only above the caption's strip and
-  // inside the figure.
-  const PageBox figure = AboveCaptionStrip(draw);
   auto horizontal = [&](double v) {
     const double at = direction == AxisDownward ? T - (v - y.min) * sy : B + (v - y.min) * sy;
-    const bool outside = at < B - ey || at > T + ey;
-    if (!outside || (at >= figure.bottom && at <= figure.top)) draw.drawLine(L, at, R, at);
+    draw.drawLine(L, at, R, at);
     if (numbers != 1) return;
     AxisNumber number{L - 0.25 * h, at + h / 2, AlignEnd, formatNumberOrPlain(v, yFormat) + " ",
                       std::lround(v / y.step)};
-    (outside ? beyond : upright).push_back(std::move(number));
+    (at < B - ey || at > T + ey ? beyond : upright).push_back(std::move(number));
   };
   CountedRun(y.max, y.step, horizontal);
   CountedRun(y.min, -y.step, horizontal);
