@@ -140,13 +140,10 @@ void DrawDispInfo(Canvas& draw, const DataSet& ds, const ChartRect& plot, double
     // Rows down to the plot's bottom edge: piers a step or two apart stack
     // their notes a block below another's.
     const int rows = std::clamp(static_cast<int>((top - B) / line) - 2, 6, 200);
-    // A gap off their own line, and a gap clear of any other: a note that
-    // ends at the next pier's line would stand on it.
-    auto beside = [&](int align) { return pier.px + (align == AlignStart ? gap : -gap); };
     std::vector<TextSpot> spots;
     for (int row = 0; row < rows; ++row) {
-      spots.push_back({beside(own), top - row * line, own, row});
-      spots.push_back({beside(other), top - row * line, other, row + 1});
+      spots.push_back({pier.px, top - row * line, own, row});
+      spots.push_back({pier.px, top - row * line, other, row + 1});
     }
     // Where its lines stand too close for the notes on either side, beside
     // the plot's edges or another pier's line, nearest first.
@@ -162,12 +159,8 @@ void DrawDispInfo(Canvas& draw, const DataSet& ds, const ChartRect& plot, double
     TextSpot chosen = spots.front();
     for (const TextSpot& spot : spots) {
       std::vector<PageBox> boxes;
-      for (int k = 0; k < 3; ++k) {
-        PageBox box = TextBoxAt(draw, spot.x, spot.y - k * line, spot.align, notes[k]);
-        box.left -= gap / 2;
-        box.right += gap / 2;
-        boxes.push_back(box);
-      }
+      for (int k = 0; k < 3; ++k)
+        boxes.push_back(TextBoxAt(draw, spot.x, spot.y - k * line, spot.align, notes[k]));
       if (room.clear(boxes, gap)) {
         chosen = spot;
         break;
