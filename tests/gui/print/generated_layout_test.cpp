@@ -31,11 +31,20 @@
 namespace girvane::gui {
 namespace {
 
+using testing::AppendFaults;
 using testing::CanvasMarks;
 using testing::CanvasTextBoxes;
+using testing::CaptionFaults;
+using testing::FigureCaptions;
+using testing::IsCaption;
 using testing::LayoutFaults;
 using testing::MarkFaults;
+using testing::PageMarks;
+using testing::PageOwnFaults;
+using testing::PagePictures;
 using testing::PageTextBoxes;
+using testing::PaperEdgeFaults;
+using testing::PlacedPicture;
 using testing::SizeFaults;
 using testing::TextBox;
 
@@ -219,7 +228,8 @@ struct Fault {
 // The kind of a fault, by the words the measures begin it with.
 std::string FaultKind(const std::string& text) {
   for (const char* kind : {"past its frame", "over each other", "crossed by a line", "on a disc",
-                           "on a filled area", "cut"})
+                           "on a filled area", "cut", "past its cell", "past the right margin",
+                           "on the paper's edge", "on the caption", "caption"})
     if (text.rfind(kind, 0) == 0) return kind;
   if (text.find(" below ") != std::string::npos) return "smaller than its figure";
   return "other";
@@ -254,40 +264,49 @@ struct Tally {
   std::map<std::pair<std::string, std::string>, Group> faults;
 };
 
-// The faults of every page of doc: texts over texts and past the paper or
-// their figure's box; in the figures placed on it, texts crossed by the
-// figure's lines or marks, smaller than the figure gives them, or cut.
+// The faults of every page of doc, captions the figures' captions: texts
+// over texts and past the paper or their figure's box; the page's own texts
+// crossed by its rules and frames or lying on its figures' lines, past
+// their table cells or the right margin, or on the printer's border; the
+// captions measured against every text and line of the page; and in the
+// figures placed on it, texts crossed by the figure's lines or marks, on
+// the printer's border, smaller than the figure gives them, or cut.
 std::vector<Fault> PageFaults(const PageDocument& doc, const ReportPart& part, const DataSet& ds,
-                              Tally& tally) {
+                              const std::vector<std::string>& captions, Tally& tally) {
   std::vector<Fault> faults;
   for (int number = 1; number <= doc.pageCount(); ++number) {
     ++tally.pages;
-    for (std::string& text : LayoutFaults(PageTextBoxes(doc, number)))
-      faults.push_back({part.name, number, std::move(text)});
-    const Page& page = doc.page(number);
-    for (const PageItem& item : page.items) {
-      if (item.kind != ItemKind::Picture) continue;
-      const PagePicture& picture = doc.pictures().at(item.aux);
+    const std::vector<TextBox> boxes = PageTextBoxes(doc, number);
+    // A caption is held to the stricter measure of captions alone.
+    std::vector<TextBox> own, texts;
+    for (const TextBox& box : boxes) {
+      if (box.picture < 0) own.push_back(box);
+      if (!IsCaption(box, captions)) texts.push_back(box);
+    }
+    std::vector<std::string> found = LayoutFaults(texts);
+    AppendFaults(found, PageOwnFaults(doc, number, own, part.chart));
+    AppendFaults(found, CaptionFaults(boxes, PageMarks(doc, number, part.chart), captions));
+    for (const PlacedPicture& picture : PagePictures(doc, number)) {
       const Canvas& canvas = *picture.canvas;
-      const PlacedRect placed = PlacePicture(canvas.pageWidth(), canvas.pageHeight(),
-                                             {item.x, item.y, item.w, item.h}, picture.placement);
-      const std::vector<TextBox> boxes = CanvasTextBoxes(canvas, doc.metrics(), placed);
-      std::vector<std::string> found;
-      if (part.marks) found = MarkFaults(boxes, CanvasMarks(canvas, placed, part.chart));
+      std::vector<TextBox> drawn;
+      for (const TextBox& box : texts)
+        if (box.picture == picture.number) drawn.push_back(box);
+      if (part.marks)
+        AppendFaults(found, MarkFaults(drawn, CanvasMarks(canvas, picture.placed, part.chart)));
+      AppendFaults(found, PaperEdgeFaults(doc.page(number), drawn));
       if (part.smallest != nullptr && canvas.pageHeight() > 0) {
-        const double scale = canvas.twipsPerUnitY() * placed.height / canvas.pageHeight();
-        for (std::string& text : SizeFaults(boxes, part.smallest(canvas, ds) * scale))
-          found.push_back(std::move(text));
+        const double scale = canvas.twipsPerUnitY() * picture.placed.height / canvas.pageHeight();
+        AppendFaults(found, SizeFaults(drawn, part.smallest(canvas, ds) * scale));
       }
-      for (const TextBox& box : boxes) {
+      for (const TextBox& box : drawn) {
         if (box.text.find("…") == std::string::npos) continue;
-        if (part.cuts && CutOfAWholeName(boxes, box))
+        if (part.cuts && CutOfAWholeName(drawn, box))
           ++tally.allowedCuts;
         else
           found.push_back("cut: \"" + box.text + "\"");
       }
-      for (std::string& text : found) faults.push_back({part.name, number, std::move(text)});
     }
+    for (std::string& text : found) faults.push_back({part.name, number, std::move(text)});
   }
   return faults;
 }
@@ -386,7 +405,7 @@ void MeasureSeed(std::uint64_t seed, const QtTextMetrics& metrics, Tally& tally)
       PageDocument doc(metrics);
       ReportContext ctx(printed, app, doc);
       MakePrintDoc(ctx, chapters);
-      std::vector<Fault> found = PageFaults(doc, part, printed, tally);
+      std::vector<Fault> found = PageFaults(doc, part, printed, FigureCaptions(printed), tally);
       // The first page of each figure and the pages with faults, for review,
       // when a folder is named for them.
       if (std::getenv("GIRVANE_PICTURE_DIR") != nullptr && doc.pageCount() > 0) {

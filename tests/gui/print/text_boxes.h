@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <numbers>
 #include <span>
 #include <sstream>
@@ -478,18 +479,21 @@ inline std::vector<std::string> CellFaults(const PageDocument& doc, int number,
                                            double tolerance = 1.0) {
   std::vector<std::string> faults;
   const Page& page = doc.page(number);
-  for (std::size_t t = 0; t < doc.tables().size(); ++t) {
-    const DrawnTable& table = doc.tables()[t];
+  // The cells of the page by their table, in the page's order: a report
+  // holds many tables, a page few.
+  std::map<std::size_t, std::vector<const PageItem*>> cells;
+  for (const PageItem& item : page.items)
+    if (item.kind == ItemKind::Cell) cells[item.aux].push_back(&item);
+  for (const auto& [t, items] : cells) {
+    const DrawnTable& table = doc.tables().at(t);
     std::vector<const TableRowPlace*> rows;
     for (const TableRowPlace& row : table.rows)
       if (row.page == number) rows.push_back(&row);
     if (rows.empty() || table.columnWidths.empty()) continue;
-    std::size_t k = 0;
-    for (const PageItem& item : page.items) {
-      if (item.kind != ItemKind::Cell || item.aux != t) continue;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+      const PageItem& item = *items[k];
       const std::size_t column = k % table.columnWidths.size();
       const std::size_t r = k / table.columnWidths.size();
-      ++k;
       if (r >= rows.size()) {
         faults.push_back("a cell beyond its table's rows on the page: \"" +
                          std::string(page.textOf(item)) + "\"");
@@ -512,7 +516,7 @@ inline std::vector<std::string> CellFaults(const PageDocument& doc, int number,
         faults.push_back(out.str());
       }
     }
-    }
+  }
   return faults;
 }
 
@@ -597,6 +601,14 @@ inline std::vector<std::string> MarginFaults(const PageDocument& doc, int number
   return faults;
 }
 
+// Whether a text is a figure's caption: it begins with one of captions (an
+// item's caption, as written into its figure).
+inline bool IsCaption(const TextBox& b, const std::vector<std::string>& captions) {
+  return std::any_of(captions.begin(), captions.end(), [&](const std::string& caption) {
+    return !caption.empty() && b.text.starts_with(caption);
+  });
+}
+
 // The faults on the captions of figures: a caption is each box whose text
 // begins with one of captions (an item's caption, as written into its
 // figure); another text that meets it both ways by more than tolerance
@@ -608,14 +620,9 @@ inline std::vector<std::string> CaptionFaults(const std::vector<TextBox>& boxes,
                                               const std::vector<std::string>& captions,
                                               double tolerance = 1.0) {
   std::vector<std::string> faults;
-  auto isCaption = [&](const TextBox& b) {
-    for (const std::string& caption : captions)
-      if (!caption.empty() && b.text.starts_with(caption)) return true;
-    return false;
-  };
   std::vector<TextBox> found;
   for (const TextBox& b : boxes)
-    if (isCaption(b)) found.push_back(b);
+    if (IsCaption(b, captions)) found.push_back(b);
   for (const TextBox& c : found) {
     if (c.left < c.frameLeft - tolerance || c.right > c.frameRight + tolerance ||
         c.top < c.frameTop - tolerance || c.bottom > c.frameBottom + tolerance)
@@ -674,8 +681,8 @@ inline std::vector<std::string> PageChapters(const PageDocument& doc) {
 // listed, not failed. Faults of the page's texts (headings, lines, tables)
 // against them still fail. Take a figure off this list once its texts keep
 // the rule at every paper.
-inline const std::vector<std::string> kFiguresMendedElsewhere = {
-    "モデル図", "Model", "ステップ図", "STEP", "断面力図", "Fig Section force", "先端高さ図"};
+inline const std::vector<std::string> kFiguresMendedElsewhere = {"モデル図", "Model", "ステップ図",
+                                                                 "STEP"};
 
 inline bool MendedElsewhere(const std::string& chapter) {
   for (const std::string& tree : kFiguresMendedElsewhere)
@@ -691,6 +698,21 @@ inline bool ChartChapter(const std::string& chapter) {
 
 inline void AppendFaults(std::vector<std::string>& to, std::vector<std::string> more) {
   for (std::string& fault : more) to.push_back(std::move(fault));
+}
+
+// The faults of a page's own texts (own: its lines, texts and cells, not
+// those of its figures): crossed by the page's rules and frames or lying on
+// the lines of a figure placed on it (chart: the figures are charts, whose
+// grid lines are not measured), past their table cells or the right margin
+// of the printed lines, or on the printer's border of the paper.
+inline std::vector<std::string> PageOwnFaults(const PageDocument& doc, int page,
+                                              const std::vector<TextBox>& own, bool chart) {
+  std::vector<std::string> faults = MarkFaults(own, PageMarks(doc, page, chart));
+  AppendFaults(faults, MarkFaults(own, PageMarks(doc, page)));
+  AppendFaults(faults, CellFaults(doc, page));
+  AppendFaults(faults, MarginFaults(doc, page));
+  AppendFaults(faults, PaperEdgeFaults(doc.page(page), own));
+  return faults;
 }
 
 struct PageFaults {
@@ -714,15 +736,16 @@ inline PageFaults ReportPageFaults(const PageDocument& doc, int page, const std:
   for (const TextBox& box : boxes)
     if (box.picture < 0) own.push_back(box);
   const bool aside = MendedElsewhere(chapter);
+  faults.failing = PageOwnFaults(doc, page, own, ChartChapter(chapter));
   std::vector<TextBox> checked = own;
   std::vector<TextBox> asideBoxes;
+  std::vector<TextBox> drawnChecked;
   for (const PlacedPicture& picture : PagePictures(doc, page)) {
     std::vector<TextBox> drawn;
     for (const TextBox& box : boxes)
       if (box.picture == picture.number) drawn.push_back(box);
     const std::vector<Mark> marks =
         CanvasMarks(*picture.canvas, picture.placed, ChartChapter(chapter));
-    AppendFaults(faults.failing, MarkFaults(own, marks));
     if (aside && !listSetAside) {
       asideBoxes.insert(asideBoxes.end(), drawn.begin(), drawn.end());
       continue;
@@ -735,15 +758,13 @@ inline PageFaults ReportPageFaults(const PageDocument& doc, int page, const std:
     } else {
       AppendFaults(faults.failing, std::move(inside));
       checked.insert(checked.end(), drawn.begin(), drawn.end());
+      drawnChecked.insert(drawnChecked.end(), drawn.begin(), drawn.end());
     }
   }
   AppendFaults(faults.failing, LayoutFaults(checked));
   AppendFaults(faults.failing, LayoutFaultsBetween(checked, asideBoxes));
   if (listSetAside) AppendFaults(faults.setAside, LayoutFaults(asideBoxes));
-  AppendFaults(faults.failing, MarkFaults(own, PageMarks(doc, page)));
-  AppendFaults(faults.failing, CellFaults(doc, page));
-  AppendFaults(faults.failing, MarginFaults(doc, page));
-  AppendFaults(faults.failing, PaperEdgeFaults(doc.page(page), checked));
+  AppendFaults(faults.failing, PaperEdgeFaults(doc.page(page), drawnChecked));
   if (listSetAside) AppendFaults(faults.setAside, PaperEdgeFaults(doc.page(page), asideBoxes));
   return faults;
 }

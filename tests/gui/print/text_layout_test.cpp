@@ -410,11 +410,16 @@ std::vector<std::size_t> ItemsWithPaper() {
 // which the items the print dialog gives a paper (the figures and the
 // reaction table) are printed alone, every one of them taking each paper and
 // orientation once and every paper and orientation standing on one of them
-// each time. The other chapters set their own page and print alike whatever
-// papers the figures take.
+// each time; then the figures at settings other than paper. The other
+// chapters set their own page and print alike whatever papers the figures
+// take.
 struct PaperRun {
   std::string name;
   std::vector<PaperSetting> papers;  // by ItemsWithPaper; none: the whole report
+  // A figure setting other than paper, and the items printed alone with it
+  // at their default papers.
+  std::function<void(DataSet&)> set;
+  std::vector<std::size_t> only;
 };
 
 std::vector<PaperRun> PaperRuns() {
@@ -430,12 +435,38 @@ std::vector<PaperRun> PaperRuns() {
     }
     runs.push_back(std::move(r));
   }
+  // The step figure at the steps per page an engineer picks when all steps
+  // on one page are too small, one a page, every step in one batch, and
+  // with a wider x range than the bridge needs (as a data file may hold);
+  // the model and section-force figures at a wider horizontal ratio.
+  const std::vector<std::size_t> step = {ItemFigStep};
+  runs.push_back({"five steps a page", {}, [](DataSet& ds) { ds.FigStepPerPage = 5; }, step});
+  runs.push_back({"one step a page", {}, [](DataSet& ds) { ds.FigStepPerPage = 1; }, step});
+  runs.push_back(
+      {"every step in one batch", {}, [](DataSet& ds) { ds.FigStepPerPage = ds.StepCount; }, step});
+  runs.push_back({"five steps a page, x range 40 m wider each way",
+                  {},
+                  [](DataSet& ds) {
+                    ds.FigStepPerPage = 5;
+                    ds.FigStepXMin -= 40;
+                    ds.FigStepXMax += 40;
+                  },
+                  step});
+  runs.push_back({"model and section forces at horizontal ratio 2.5",
+                  {},
+                  [](DataSet& ds) {
+                    ds.FigModelRatioH = 2.5;
+                    ds.FigForceRatioH = 2.5;
+                  },
+                  {ItemFigModel, ItemFigForce}});
   return runs;
 }
 
 // Every page of the report, both languages, with chapter numbers, headings
 // and figure numbers printed, at the default papers and at every paper and
-// orientation of each item the print dialog gives a paper: its lines,
+// orientation of each item the print dialog gives a paper, and with the
+// step figure at other steps a page and x range and the model and
+// section-force figures at another ratio: its lines,
 // texts, table cells, rules, and the figures placed on it with their
 // captions. The first page of each chapter kind must be there and clean; so
 // must every other page. Set GIRVANE_LIST_SET_ASIDE to list what the figures
@@ -456,7 +487,7 @@ TEST(TextLayout, EveryReportPageKeepsItsTextsApartAndOnThePaper) {
         ds.PrtChapNo = 1;
         ds.PrtChapHead = 1;
         ds.PrtFigNo = 1;
-        const bool whole = run.papers.empty();
+        const bool whole = run.papers.empty() && run.only.empty();
         for (auto& item : ds.PrtItems) item.PrintFlag = whole ? 1 : 0;
         for (std::size_t k = 0; k < run.papers.size(); ++k) {
           PrtItemRecord& item = ds.PrtItems[items[k]];
@@ -464,6 +495,8 @@ TEST(TextLayout, EveryReportPageKeepsItsTextsApartAndOnThePaper) {
           item.PaperSize = run.papers[k].paper;
           item.Orientation = run.papers[k].orientation;
         }
+        for (std::size_t item : run.only) ds.PrtItems[item].PrintFlag = 1;
+        if (run.set) run.set(ds);
         AppState app;
         PageDocument doc(metrics);
         ReportContext ctx(ds, app, doc);
@@ -473,7 +506,7 @@ TEST(TextLayout, EveryReportPageKeepsItsTextsApartAndOnThePaper) {
           ASSERT_GT(doc.pageCount(), 20);
           EXPECT_GE(doc.chapterEntries().size(), 15u);
         } else {
-          EXPECT_EQ(doc.chapterEntries().size(), items.size());
+          EXPECT_EQ(doc.chapterEntries().size(), run.only.empty() ? items.size() : run.only.size());
         }
         const std::vector<std::string> chapters = PageChapters(doc);
         const std::vector<std::string> captions = FigureCaptions(ds);
