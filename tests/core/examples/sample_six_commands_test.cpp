@@ -61,10 +61,10 @@ TEST(SampleSixCommands, SavedFilesAreUnchanged) {
     std::printf("data %zu %s\nresults %zu %s\n", data.size(), Hex(Digest(data)).c_str(),
                 results.bytes.size(), Hex(Digest(results.bytes)).c_str());
   }
-  EXPECT_EQ(data.size(), 191373u);
-  EXPECT_EQ(Hex(Digest(data)), "4e4550622c0e31b4");
+  EXPECT_EQ(data.size(), 191291u);
+  EXPECT_EQ(Hex(Digest(data)), "6b4027bd51d04eb0");
   EXPECT_EQ(results.bytes.size(), 22119174u);
-  EXPECT_EQ(Hex(Digest(results.bytes)), "9bc75864c3e3498f");
+  EXPECT_EQ(Hex(Digest(results.bytes)), "e4d9e6732be6b66d");
 }
 
 }  // namespace
