@@ -105,11 +105,6 @@ std::optional<std::vector<std::size_t>> ChooseApart(const std::vector<Value>& va
   return chosen;
 }
 
-// The rows below its first a label may move down, and the lines it may
-// break into, before it is cut.
-constexpr int LabelRows = 3;
-constexpr int LabelLines = 6;
-
 // Halfway between the line and the reference: where the extension lines end
 // and the labels hang from.
 double LabelsHang(const DimensionChain& chain) {
@@ -153,8 +148,8 @@ void DrawDimensionTexts(Canvas& draw, const DisplaySettings& settings,
   // other row or one further up where their own is taken, as high as the
   // chain lets them: by default as far above the line as its extension
   // lines reach below it, where the next chain begins. Labels below the
-  // line between the extension lines; a label wider than its segment
-  // stands a row lower, or breaks into lines, under its segment.
+  // line between the extension lines; a label wider than its segment stands
+  // beside it, or a row lower, or breaks into lines.
   FreeRoom room(draw);
   const double gap = TextGap(draw);
   const double left = draw.windowLeft();
@@ -199,14 +194,15 @@ void DrawDimensionTexts(Canvas& draw, const DisplaySettings& settings,
     for (std::size_t i = 0; i < segments.size(); ++i) {
       const std::string label = i < chain.labels.size() ? chain.labels[i] : std::string();
       const Segment& seg = segments[i];
-      // Under its own segment only: beside it, it would read as the next
-      // segment's label.
-      const std::vector<TextSpot> spots = RowSpots(seg.middle, ym - a, AlignCentre, a, LabelRows);
+      const std::vector<TextSpot> spots = {{seg.middle, ym - a, AlignCentre, 0},
+                                           {seg.middle, ym - 2 * a, AlignCentre, 1},
+                                           {std::max(seg.xa, seg.xb) + gap, ym - a, AlignStart, 1},
+                                           {std::min(seg.xa, seg.xb) - gap, ym - a, AlignEnd, 1}};
       if (label.empty()) {
         DrawPlaced(draw, {{label}, spots.front(), a});
         continue;
       }
-      PlaceName(draw, room, label, spots, a, LabelLines, gap);
+      PlaceName(draw, room, label, spots, a, 3, gap);
     }
   }
 }

@@ -166,43 +166,6 @@ TEST(DrawDimension, LabelsNeedBothSwitchesLengthsTheirOwn) {
   }
 }
 
-// A label that finds no room in its first rows under its segment takes a
-// lower row there, centred on its segment, never the room beside it under
-// the next segment, where it would read as that segment's label. A short
-// stroke under the narrow middle segment closes its first two rows.
-TEST(DrawDimension, ALabelStaysUnderItsOwnSegment) {
-  FixedTextMetrics metrics(kLowLines);
-  struct Case {
-    std::vector<double> lengths;
-    std::size_t narrow;
-  };
-  const Case cases[] = {{{10, 1, 10}, 1}, {{1, 10, 10}, 0}, {{10, 10, 1}, 2}};
-  for (const Case& c : cases) {
-    Canvas canvas = Page(metrics);
-    DisplaySettings settings;
-    settings.FigModelShowName = 1;
-    std::vector<std::string> labels(c.lengths.size(), "S");
-    labels[c.narrow] = "LONGSECTIONNAME";
-    double before = 0, total = 0;
-    for (double length : c.lengths) total += length;
-    for (std::size_t i = 0; i < c.narrow; ++i) before += c.lengths[i];
-    const double middle = 1000 + 18000 * (before + c.lengths[c.narrow] / 2) / total;
-    // Labels hang from 5010, their rows 105 apart: rows 0 and 1 closed.
-    canvas.drawLine(middle, 4900, middle, 4750);
-    DrawDimension(canvas, settings, 1000, 19000, 5000, 4000, 5020, labels, c.lengths, 1, 0);
-    std::string drawn;
-    for (const CanvasText& t : canvas.texts()) {
-      if (t.text == "S") continue;
-      SCOPED_TRACE(t.text);
-      EXPECT_EQ(t.align, AlignCentre);
-      EXPECT_NEAR(t.x, middle, 1e-6);
-      EXPECT_LT(t.y, 5010 - 2 * 105 + 1e-6);
-      drawn += t.text;
-    }
-    EXPECT_EQ(drawn, "LONGSECTIONNAME") << c.narrow;
-  }
-}
-
 TEST(DrawDimension, HorizontalRatioShortensTheHeads) {
   FixedTextMetrics metrics(kLowLines);
   struct Case {
