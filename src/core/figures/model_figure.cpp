@@ -61,9 +61,11 @@ void Caption(Canvas& draw, double x, double y, double size, const std::string& f
   DrawTextWithin(draw, second, room);
 }
 
-// A panel's title at its place, or, where the strip's labels reach it,
-// beside its place in the same row, or lower down.
-void Title(Canvas& draw, double x, double y, double size, const char* text) {
+// A panel's title at its place, or, where the overlay's boxes kept take it
+// or the strip's labels reach it, beside its place in the same row, or
+// lower down.
+void Title(Canvas& draw, double x, double y, double size, const char* text,
+           const std::vector<PageBox>& kept) {
   draw.setFontSize(size);
   const double W = std::abs(draw.windowWidth());
   const double step = TextRowStep(draw, 0);
@@ -73,7 +75,18 @@ void Title(Canvas& draw, double x, double y, double size, const char* text) {
     spots.push_back({x + 0.1 * k * W, y, AlignCentre, k});
   }
   for (int k = 1; k <= 8; ++k) spots.push_back({x, y - 0.5 * k * step, AlignCentre, 3 + k});
-  PlaceText(draw, FreeRoom(draw), text, spots, step, 1, TextGap(draw));
+  FreeRoom room(draw);
+  room.keepClear(kept);
+  PlaceText(draw, room, text, spots, step, 1, TextGap(draw));
+}
+
+// The boxes a strip's labels keep clear of: those kept, and its panel's
+// title at the title's own place, which is thus left to the title.
+std::vector<PageBox> TitleBox(Canvas& draw, double x, double y, double size, const char* text,
+                              std::vector<PageBox> kept) {
+  draw.setFontSize(size);
+  kept.push_back(TextBoxAt(draw, x, y, AlignCentre, text));
+  return kept;
 }
 
 }  // namespace
@@ -97,7 +110,8 @@ bool BeginModelFigurePage(Canvas& draw, DataSet& ds) {
   return true;
 }
 
-bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows) {
+bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
+                     const ModelFigureOverlay& overlay) {
   if (!BeginModelFigurePage(draw, ds)) return false;
   const double ratio = ds.FigModelRatioH;
   const bool english = ds.PrtEnglish == 1;
@@ -106,13 +120,71 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows) {
   draw.setPenColor(Black);
   draw.setPenWidth(0.0);
   const int nodeRows = nodeTwoRows == 1 ? 1 : 0;
+  const std::vector<PageBox> overlaid = overlay ? overlay(draw) : std::vector<PageBox>{};
 
+  // Lower panel first: the strip, the load rows and the counterweights, so
+  // that the upper strip's labels, which may take many rows, keep clear of
+  // the load rows and their values. Each strip's labels keep clear of the
+  // overlay and of their panel's title at its own place.
+  draw.setPenColor(Black);
+  draw.setPenWidth(0.0);
+  const double scaleMax = WeightScaleMax(ds);
+  const char* load = english ? "Load" : "荷重";
+  DrawModelGirder(draw, ds, 0.15 * W, 0.15 * H, 0.95 * W, 0.17 * H, 1.0 / ratio, 0, nodeRows,
+                  TitleBox(draw, 0.5 * W, 0.08 * H, 0.024 * H, load, overlaid));
+  Title(draw, 0.5 * W, 0.08 * H, 0.024 * H, load, overlaid);
+
+  auto loadRow = [&](const char* caption, double y, double total, double base, double top,
+                     const std::vector<double>& lengths, const std::vector<double>& values,
+                     double rowMax) {
+    draw.setPenColor(Black);
+    draw.setPenWidth(0.0);
+    Caption(draw, 0.14 * W, y * H, 0.016 * H, caption,
+            "  (計:" + formatNumberOrPlain(total, ds.FigModelFmtWeight) + "kN)");
+    DrawWeightRow(draw, ds, 0.15 * W, base * H, 0.95 * W, top * H, rowMax / scaleMax, lengths,
+                  values, 1, 1.0 / ratio);
+  };
+  if (ds.ConstantWeight > 0) {
+    loadRow("全長一定[kN/m]", 0.27, ds.MemberTotalLength * ds.ConstantWeight, 0.26, 0.29,
+            {ds.MemberTotalLength}, {ds.ConstantWeight}, ds.ConstantWeight);
+  }
+  if (double rowMax = MemberWeightMax(ds); rowMax > 0) {
+    std::vector<double> lengths, values;
+    for (std::size_t i = 0; i < UsedRows(ds.MemberCount, ds.Members.size()); ++i) {
+      lengths.push_back(ds.Members[i].Length);
+      values.push_back(ds.Members[i].Weight);
+    }
+    loadRow(english ? "Node to node Load[kN/m]" : "格点間重量[kN/m]", 0.35, ds.MemberTotalWeight,
+            0.34, 0.37, lengths, values, rowMax);
+  }
+  if (double rowMax = BlockWeightMax(ds); rowMax > 0) {
+    std::vector<double> lengths, values;
+    for (std::size_t i = 0; i < UsedRows(ds.BlockCount, ds.Blocks.size()); ++i) {
+      lengths.push_back(ds.Blocks[i].Length);
+      values.push_back(ds.Blocks[i].WeightPerLength);
+    }
+    loadRow(english ? "Block Load[kN/m]" : "ブロック重量[kN/m]", 0.45, ds.BlockTotalWeight, 0.44,
+            0.47, lengths, values, rowMax);
+  }
+  if (ds.FigModelShowWeight == 1 && ds.WeightCount > 0) {
+    std::vector<Long> nodesOf;
+    std::vector<std::string> names;
+    std::vector<double> weights;
+    for (std::size_t i = 0; i < UsedRows(ds.WeightCount, ds.CounterWeights.size()); ++i) {
+      nodesOf.push_back(ds.CounterWeights[i].NodeNo);
+      names.push_back(ds.CounterWeights[i].Name);
+      weights.push_back(ds.CounterWeights[i].Weight);
+    }
+    DrawCounterWeights(draw, ds, 0.15 * W, 0.18 * H, 0.95 * W, 0.20 * H, nodesOf, names, weights,
+                       1);
+  }
   // Upper panel: the strip with its three dimension chains, the title below
   // the strip's labels.
   const int carriages = ds.FigModelShowCarriage != 0 ? 1 : 0;
+  const char* size = english ? "Size" : "寸法";
   DrawModelGirder(draw, ds, 0.15 * W, 0.65 * H, 0.95 * W, 0.67 * H, 1.0 / ratio, carriages,
-                  nodeRows);
-  Title(draw, 0.5 * W, 0.55 * H, 0.022 * H, english ? "Size" : "寸法");
+                  nodeRows, TitleBox(draw, 0.5 * W, 0.55 * H, 0.022 * H, size, overlaid));
+  Title(draw, 0.5 * W, 0.55 * H, 0.022 * H, size, overlaid);
 
   struct Chain {
     const char* japanese;
@@ -167,57 +239,6 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows) {
   for (const DimensionChain& chain : drawn)
     if (!chain.lengths.empty()) DrawDimensionTexts(draw, ds, chain);
 
-  // Lower panel: the strip, the load rows and the counterweights.
-  draw.setPenColor(Black);
-  draw.setPenWidth(0.0);
-  const double scaleMax = WeightScaleMax(ds);
-  DrawModelGirder(draw, ds, 0.15 * W, 0.15 * H, 0.95 * W, 0.17 * H, 1.0 / ratio, 0, nodeRows);
-  Title(draw, 0.5 * W, 0.08 * H, 0.024 * H, english ? "Load" : "荷重");
-
-  auto loadRow = [&](const char* caption, double y, double total, double base, double top,
-                     const std::vector<double>& lengths, const std::vector<double>& values,
-                     double rowMax) {
-    draw.setPenColor(Black);
-    draw.setPenWidth(0.0);
-    Caption(draw, 0.14 * W, y * H, 0.016 * H, caption,
-            "  (計:" + formatNumberOrPlain(total, ds.FigModelFmtWeight) + "kN)");
-    DrawWeightRow(draw, ds, 0.15 * W, base * H, 0.95 * W, top * H, rowMax / scaleMax, lengths,
-                  values, 1, 1.0 / ratio);
-  };
-  if (ds.ConstantWeight > 0) {
-    loadRow("全長一定[kN/m]", 0.27, ds.MemberTotalLength * ds.ConstantWeight, 0.26, 0.29,
-            {ds.MemberTotalLength}, {ds.ConstantWeight}, ds.ConstantWeight);
-  }
-  if (double rowMax = MemberWeightMax(ds); rowMax > 0) {
-    std::vector<double> lengths, values;
-    for (std::size_t i = 0; i < UsedRows(ds.MemberCount, ds.Members.size()); ++i) {
-      lengths.push_back(ds.Members[i].Length);
-      values.push_back(ds.Members[i].Weight);
-    }
-    loadRow(english ? "Node to node Load[kN/m]" : "格点間重量[kN/m]", 0.35, ds.MemberTotalWeight,
-            0.34, 0.37, lengths, values, rowMax);
-  }
-  if (double rowMax = BlockWeightMax(ds); rowMax > 0) {
-    std::vector<double> lengths, values;
-    for (std::size_t i = 0; i < UsedRows(ds.BlockCount, ds.Blocks.size()); ++i) {
-      lengths.push_back(ds.Blocks[i].Length);
-      values.push_back(ds.Blocks[i].WeightPerLength);
-    }
-    loadRow(english ? "Block Load[kN/m]" : "ブロック重量[kN/m]", 0.45, ds.BlockTotalWeight, 0.44,
-            0.47, lengths, values, rowMax);
-  }
-  if (ds.FigModelShowWeight == 1 && ds.WeightCount > 0) {
-    std::vector<Long> nodesOf;
-    std::vector<std::string> names;
-    std::vector<double> weights;
-    for (std::size_t i = 0; i < UsedRows(ds.WeightCount, ds.CounterWeights.size()); ++i) {
-      nodesOf.push_back(ds.CounterWeights[i].NodeNo);
-      names.push_back(ds.CounterWeights[i].Name);
-      weights.push_back(ds.CounterWeights[i].Weight);
-    }
-    DrawCounterWeights(draw, ds, 0.15 * W, 0.18 * H, 0.95 * W, 0.20 * H, nodesOf, names, weights,
-                       1);
-  }
   draw.endDrawing();
 
   return ds.MemberCount >= 1 && ds.SectionCount >= 1 && ds.BlockCount >= 1 &&

@@ -4,7 +4,11 @@
 // three dimension chains of nodes, sections and blocks; the lower panel
 // ("荷重") a second strip with the counterweights and the distributed-load
 // rows above it.
+#include <functional>
+#include <vector>
+
 #include "draw/canvas.h"
+#include "figures/text_place.h"
 #include "model/dataset.h"
 
 namespace girvane {
@@ -14,8 +18,13 @@ namespace girvane {
 // the section lengths or the blocks are confirmed (status 1); otherwise
 // nothing is done and the result is false. Empty formats and ratios that are
 // not positive are repaired in the data set first. nodeTwoRows puts the node
-// labels in two rows.
-bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows);
+// labels in two rows. The figure's texts keep clear of the overlay's boxes:
+// what the printed page holds over the drawing (the caption the report
+// writes in), in the drawing's logical units, asked for once its window and
+// page size are set.
+using ModelFigureOverlay = std::function<std::vector<PageBox>(Canvas&)>;
+bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
+                     const ModelFigureOverlay& overlay = {});
 
 // The page the model figure and the figures drawn in its settings share:
 // nothing done and false unless the members, the section lengths or the

@@ -58,13 +58,14 @@ double NodeRowStep(const Canvas& draw) {
 
 // How many rows below its own a label may move, and into how many lines it
 // may break, before it stays where the figure puts it.
-constexpr int ExtraRows = 6;
+constexpr int ExtraRows = 12;
 constexpr int MostLines = 8;
 
 }  // namespace
 
 void DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, double y0, double x1, double y1,
-                     double invRatio, int showCarriages, int nodeRows) {
+                     double invRatio, int showCarriages, int nodeRows,
+                     std::span<const PageBox> kept) {
   if (!(ds.MemberTotalLength > 0)) return;
   double sx = (x1 - x0) / ds.MemberTotalLength;
   double h = y1 - y0;
@@ -112,7 +113,8 @@ void DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, double y0, doub
   draw.setFontSize(0.015 * height);
   draw.setTextAlign(AlignCentre);
   const double ta = NodeRowStep(draw);
-  const FreeRoom room(draw);
+  FreeRoom room(draw);
+  room.keepClear({kept.begin(), kept.end()});
   double yN = y0 - 0.1 * h;
   if (showCarriages == 1) {
     draw.setPenWidth(0.0);

@@ -2,7 +2,10 @@
 // The girder strip of the model figure: members as outlines whose height
 // tells their kind, section and block boundaries, joint waves between blocks
 // of one kind, node numbers and names below, and the carriages as red discs.
+#include <span>
+
 #include "draw/canvas.h"
+#include "figures/text_place.h"
 #include "model/dataset.h"
 
 namespace girvane {
@@ -20,8 +23,10 @@ std::optional<double> NodePosition(const DataSet& ds, Long node);
 // ratio; nodeRows 1 puts the node labels in two rows. Draws nothing while
 // the members have no length. A label that its neighbours or the marks
 // leave no room in its row takes the next row below, or breaks into lines,
-// and the rows after it move down.
+// and the rows after it move down. The labels keep clear of the boxes kept
+// (texts still to come, such as the panel's title or the report's caption).
 void DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, double y0, double x1, double y1,
-                     double invRatio, int showCarriages, int nodeRows);
+                     double invRatio, int showCarriages, int nodeRows,
+                     std::span<const PageBox> kept = {});
 
 }  // namespace girvane

@@ -159,8 +159,12 @@ void PrtFigModel(ReportContext& ctx, Byte& start) {
       BeginFigureChapter(ctx, ItemFigModel, start, english ? "Model" : "モデル図");
   FigureData ds(ctx);
   auto draw = FreshCanvas(ctx);
-  DrawModelFigure(*draw, *ds, ctx.app.FigModelNodeTwoRows);
-  WriteFigureCaption(ctx, *draw, ItemFigModel, "", 2);
+  // The figure's texts keep clear of the caption to come.
+  const std::optional<FigureCaption> caption = FigureCaptionOf(ctx, ItemFigModel, "", 2);
+  DrawModelFigure(*draw, *ds, ctx.app.FigModelNodeTwoRows, [&](Canvas& c) {
+    return caption ? std::vector<PageBox>{FigureCaptionBox(c, *caption)} : std::vector<PageBox>{};
+  });
+  if (caption) DrawFigureCaption(*draw, *caption);
   PrintFigureHeading(ctx, ItemFigModel, english ? "Model" : "モデル");
   AddOutlineTag(ctx, 1, english ? "Model" : "モデル図");
   PlaceFigure(ctx, std::move(draw), box, ItemFigModel);

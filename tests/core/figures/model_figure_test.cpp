@@ -487,13 +487,14 @@ TEST(DrawModelFigure, EveryTextAtItsPlaceForTwoMembers) {
   const Place places[] = {
       {"寸法", 0, 10000, 11000, AlignCentre},
       {"荷重", 0, 10000, 1600, AlignCentre},
-      {"1", 0, 3000, upperNumbers, AlignCentre},
-      {"2", 0, 7000, upperNumbers, AlignCentre},
-      {"3", 0, 19000, upperNumbers, AlignCentre},
-      {"N2", 0, 7000, upperNumbers - 112.5, AlignCentre},
-      {"END", 0, 19000, upperNumbers - 112.5, AlignCentre},
-      {"2", 1, 7000, lowerNumbers, AlignCentre},
-      {"END", 1, 19000, lowerNumbers - 112.5, AlignCentre},
+      // The lower panel is drawn first.
+      {"1", 1, 3000, upperNumbers, AlignCentre},
+      {"2", 1, 7000, upperNumbers, AlignCentre},
+      {"3", 1, 19000, upperNumbers, AlignCentre},
+      {"N2", 1, 7000, upperNumbers - 112.5, AlignCentre},
+      {"END", 1, 19000, upperNumbers - 112.5, AlignCentre},
+      {"2", 0, 7000, lowerNumbers, AlignCentre},
+      {"END", 0, 19000, lowerNumbers - 112.5, AlignCentre},
       // Captions end at 0.13 W, their totals 1.2 x 320 below.
       {"格点間長[m]", 0, 2600, 14600, AlignEnd},
       {"  (40.0000)", 0, 2600, 14600 - 384, AlignEnd},
@@ -611,6 +612,34 @@ TEST(DrawModelFigure, TwoRowsOfNodeLabelsFromTheCaller) {
   DrawModelFigure(two, ds, 1);
   EXPECT_EQ(Texts(one, "2")[0]->y, Texts(one, "1")[0]->y);
   EXPECT_LT(Texts(two, "2")[0]->y, Texts(two, "1")[0]->y);
+}
+
+// Ten nodes with names of 24 characters need many rows under the lower
+// strip, down to where the report writes the figure's caption: with the
+// caption's box given, every text keeps clear of it, the panel titles
+// included; without, the names run into that box, which shows that the
+// fixture reaches it.
+TEST(DrawModelFigure, TextsKeepClearOfTheOverlay) {
+  FixedTextMetrics metrics(kLowLines);
+  std::vector<std::pair<Byte, double>> members(10, {Byte{2}, 4.0});
+  DataSet ds = Girder(members);
+  for (std::size_t i = 0; i <= 10; ++i)
+    ds.Members[i].NodeName = std::string(22, 'N') + std::to_string(10 + i);
+  const PageBox caption{10000, 0, 20000, 2400};
+  for (const bool given : {true, false}) {
+    Canvas c(metrics);
+    DataSet copy = ds;
+    ASSERT_TRUE(DrawModelFigure(c, copy, 0, [&](Canvas&) {
+      return given ? std::vector<PageBox>{caption} : std::vector<PageBox>{};
+    }));
+    const FreeRoom room(c);
+    EXPECT_EQ(room.clear(caption, 0), given);
+    // The titles at their own places all the same.
+    ASSERT_NE(Text(c, "荷重"), nullptr);
+    EXPECT_NEAR(Text(c, "荷重")->y, 1600, 1e-6);
+    ASSERT_NE(Text(c, "寸法"), nullptr);
+    EXPECT_NEAR(Text(c, "寸法")->y, 11000, 1e-6);
+  }
 }
 
 }  // namespace

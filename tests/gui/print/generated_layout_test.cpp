@@ -200,7 +200,7 @@ using C = ReportChapters;
 // Every chapter of the report, the figure chapters with their rules.
 const ReportPart kReportParts[] = {
     {"input listing", &C::PrtInData, &C::PrtInDataE},
-    {"model figure", &C::PrtFigModel, nullptr, true, false, testing::ModelSmallest},
+    {"model figure", &C::PrtFigModel, nullptr, true, false, testing::ModelSmallest, true},
     {"step figure", &C::PrtFigStep, nullptr, true, false, testing::StepSmallest, true},
     {"section-force figure", &C::PrtFigForce, nullptr, true, true},
     {"reaction figure", &C::PrtFigReact, nullptr, true, true, testing::ChartSmallest},
@@ -376,8 +376,9 @@ std::string Describe(const std::vector<Fault>& faults, std::size_t most) {
 
 // Measures one seed: its bridge calculated, then printed at two page
 // settings, one in Japanese, one in English; a seed whose calculation fails
-// is counted as skipped.
-void MeasureSeed(std::uint64_t seed, const QtTextMetrics& metrics, Tally& tally) {
+// is counted as skipped. With only named, that report part alone.
+void MeasureSeed(std::uint64_t seed, const QtTextMetrics& metrics, Tally& tally,
+                 const char* only = nullptr) {
   girvane::testing::GeneratedBridge bridge = girvane::testing::GenerateBridge(seed);
   Rng rng(seed * 7919 + 17);
   const std::string failure = girvane::testing::CalculateGeneratedBridge(bridge.ds, Int(rng, 0, 1));
@@ -399,6 +400,7 @@ void MeasureSeed(std::uint64_t seed, const QtTextMetrics& metrics, Tally& tally)
     // repair empty formats in it as their windows do.
     DataSet printed = ds;
     for (const ReportPart& part : kReportParts) {
+      if (only != nullptr && std::string(only) != part.name) continue;
       ReportChapters chapters;
       chapters.*part.chapter = StandardChapters().*part.chapter;
       if (part.english != nullptr) chapters.*part.english = StandardChapters().*part.english;
@@ -421,8 +423,9 @@ void MeasureSeed(std::uint64_t seed, const QtTextMetrics& metrics, Tally& tally)
       for (Fault& fault : found)
         if (!fault.text.empty()) faults.push_back(std::move(fault));
     }
-    for (Fault& fault : SheetFigureFaults(metrics, ds, app.FigModelNodeTwoRows, seed, tally))
-      faults.push_back(std::move(fault));
+    if (only == nullptr)
+      for (Fault& fault : SheetFigureFaults(metrics, ds, app.FigModelNodeTwoRows, seed, tally))
+        faults.push_back(std::move(fault));
     const std::string language = english ? "English" : "Japanese";
     for (const Fault& fault : faults) {
       Tally::Group& group = tally.faults[{fault.part, FaultKind(fault.text)}];
@@ -467,6 +470,18 @@ TEST_P(GeneratedLayout, EveryPartOfEveryGeneratedBridgeIsLegible) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, GeneratedLayout, ::testing::Range(0, kShares));
+
+// Bridges whose model figure printed names over each other, over its panel
+// titles and caption, crossed by lines, on a load bar, or cut though no
+// copy stood whole: names of up to 40 characters in every name field,
+// girders of many short members, at the papers and ratios their seeds draw.
+TEST(GeneratedLayoutKept, DISABLED_ModelFigureNamesStandWholeAndClear) {
+  QtTextMetrics metrics;
+  Tally tally;
+  constexpr std::uint64_t seeds[] = {4, 8, 12, 16, 20, 24, 40, 84, 88, 112, 132, 188, 192};
+  for (std::uint64_t seed : seeds) MeasureSeed(seed, metrics, tally, "model figure");
+  EXPECT_GT(tally.projects, 0);
+}
 
 }  // namespace
 }  // namespace girvane::gui
