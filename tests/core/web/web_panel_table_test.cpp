@@ -185,7 +185,8 @@ TEST(WebPanelTable, TheRoundOffOfAZeroMomentIsNoStress) {
         PanelResult(ds, 0, 0, 0, kase).Points[2].Sigma = c.lower;
         PanelResult(ds, 0, 0, 0, kase).Points[1].Tau = 18930;
       }
-      const WebPanelRecord& row = Row(Generated(ds), 0, 0);
+      const DataSet generated = Generated(ds);
+      const WebPanelRecord& row = Row(generated, 0, 0);
       for (const WebPanelPartRecord* part : {&row.Upper, &row.Lower}) {
         EXPECT_EQ(part->SigmaU, c.webUpper);
         EXPECT_EQ(part->SigmaL, c.webLower);
