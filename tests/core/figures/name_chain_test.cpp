@@ -5,21 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "core/figures/square_page.h"
 #include "draw/text_metrics.h"
 
 namespace girvane {
 namespace {
-
-// A square page of 10000 units a side, one twip each, y upwards; texts 100
-// high in fixed metrics: a full-width character 100 wide, a line 100 high.
-Canvas Page(const TextMetrics& metrics) {
-  Canvas c(metrics);
-  c.setLogicalWindow(0, 10000, 10000, -10000);
-  c.setPageSize(10000, 10000);
-  c.beginDrawing();
-  c.setFontSize(100);
-  return c;
-}
 
 std::string Name(const char* character, int count) {
   std::string name;
@@ -45,7 +35,7 @@ ChainRows TwoRows(double gap = 25) {
 // neighbours and between their marks.
 TEST(PlaceNameChain, NeighboursChosenTogetherKeepEveryNameWhole) {
   FixedTextMetrics metrics;
-  Canvas c = Page(metrics);
+  Canvas c = testing::SquarePage(metrics);
   FreeRoom room(c);
   room.keepClear({{2800, 4790, 10000, 4890}});
   const std::vector<ChainName> names = {{Name("仮", 12), 1000, {}},
@@ -70,7 +60,7 @@ TEST(PlaceNameChain, NeighboursChosenTogetherKeepEveryNameWhole) {
 
   // Name by name, each at its first clear place among the same ones: the
   // third is cut.
-  Canvas alone = Page(metrics);
+  Canvas alone = testing::SquarePage(metrics);
   FreeRoom own(alone);
   own.keepClear({{2800, 4790, 10000, 4890}});
   for (std::size_t i = 0; i < names.size(); ++i) {
@@ -92,7 +82,7 @@ TEST(PlaceNameChain, NeighboursChosenTogetherKeepEveryNameWhole) {
 TEST(PlaceNameChain, CutBetweenItsNeighboursOrFreeOfThem) {
   FixedTextMetrics metrics;
   {
-    Canvas c = Page(metrics);
+    Canvas c = testing::SquarePage(metrics);
     FreeRoom room(c);
     const std::vector<ChainName> names = {
         {"A", 1000, {}}, {Name("仮", 8), 1400, {}}, {"B", 1800, {}}, {"", 3000, {}}};
@@ -103,7 +93,7 @@ TEST(PlaceNameChain, CutBetweenItsNeighboursOrFreeOfThem) {
     EXPECT_DOUBLE_EQ(empty->x, 3000);
   }
   {
-    Canvas c = Page(metrics);
+    Canvas c = testing::SquarePage(metrics);
     FreeRoom room(c);
     ChainRows rows{{5000}, 110, 3, 2, 25, {0, 0, 10000, 10000}, false};
     const std::vector<ChainName> names = {{Name("仮", 8), 1400, "R=1"}};

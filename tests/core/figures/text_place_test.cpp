@@ -5,26 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "core/figures/square_page.h"
 #include "draw/text_metrics.h"
 
 namespace girvane {
 namespace {
 
-// A square page of 10000 units a side, one twip each, y upwards; texts 100
-// high in fixed metrics: a half-width character 50 wide, a full-width one
-// 100, a line 100 high.
-Canvas Page(const TextMetrics& metrics) {
-  Canvas c(metrics);
-  c.setLogicalWindow(0, 10000, 10000, -10000);
-  c.setPageSize(10000, 10000);
-  c.beginDrawing();
-  c.setFontSize(100);
-  return c;
-}
-
 TEST(TextBoxAt, TheInkedPartByAlignmentHangingFromItsPoint) {
   FixedTextMetrics metrics;
-  Canvas c = Page(metrics);
+  Canvas c = testing::SquarePage(metrics);
   struct Case {
     int align;
     std::string text;
@@ -48,7 +37,7 @@ TEST(TextBoxAt, TheInkedPartByAlignmentHangingFromItsPoint) {
 
 TEST(WrapText, AtTheLastBlankOfALineElseBetweenCharacters) {
   FixedTextMetrics metrics;
-  Canvas c = Page(metrics);
+  Canvas c = testing::SquarePage(metrics);
   struct Case {
     std::string text;
     double width;
@@ -75,7 +64,7 @@ TEST(WrapText, AtTheLastBlankOfALineElseBetweenCharacters) {
 // line), a text a row away, marks drawn before the room's first mark.
 TEST(FreeRoom, TextsLinesMarksAndBounds) {
   FixedTextMetrics metrics;
-  Canvas c = Page(metrics);
+  Canvas c = testing::SquarePage(metrics);
   c.setTextAlign(AlignStart);
   c.setCurrentX(1000);
   c.setCurrentY(5000);
@@ -116,7 +105,7 @@ TEST(FreeRoom, TextsLinesMarksAndBounds) {
 // until others replace them; the rule is the one between two texts.
 TEST(FreeRoom, KeptBoxesCountAsTextsUntilReplaced) {
   FixedTextMetrics metrics;
-  Canvas c = Page(metrics);
+  Canvas c = testing::SquarePage(metrics);
   FreeRoom room(c);
   const double gap = 25;
   const PageBox kept{5000, 0, 6500, 215};  // a caption still to come
@@ -144,7 +133,7 @@ TEST(FreeRoom, KeptBoxesCountAsTextsUntilReplaced) {
 // a rank more; none where nothing is clear.
 TEST(FindPlace, LeastRankWholeBeforeBroken) {
   FixedTextMetrics metrics;
-  Canvas c = Page(metrics);
+  Canvas c = testing::SquarePage(metrics);
   c.setTextAlign(AlignCentre);
   c.setCurrentX(5000);
   c.setCurrentY(5000);
@@ -178,7 +167,7 @@ TEST(FindPlace, LeastRankWholeBeforeBroken) {
 // with none at all, "…" and its last character.
 TEST(PlaceName, CutAtItsFrontKeepingItsEnd) {
   FixedTextMetrics metrics;
-  Canvas c = Page(metrics);
+  Canvas c = testing::SquarePage(metrics);
   const FreeRoom room(c);
   const TextSpot spot{9500, 5000, AlignStart, 0};  // room for 5 full-width characters
   const PlacedText placed = PlaceName(c, room, "仮設支点ベント１", std::span(&spot, 1), 110, 1, 25);
@@ -201,7 +190,7 @@ TEST(FindNamePlace, TheLongestEndThatFitsOrNone) {
   EXPECT_EQ(CutAtFront("仮設支点１", 9), "…仮設支点１");
   EXPECT_EQ(CutAtFront("A1", 1), "…1");
   FixedTextMetrics metrics;
-  Canvas c = Page(metrics);
+  Canvas c = testing::SquarePage(metrics);
   const FreeRoom room(c);
   const TextSpot spot{9500, 5000, AlignStart, 0};
   auto placed = FindNamePlace(c, room, "仮設支点ベント１", std::span(&spot, 1), 110, 1, 25, "R=1");
@@ -216,7 +205,7 @@ TEST(FindNamePlace, TheLongestEndThatFitsOrNone) {
 // row each took comes back in the order given.
 TEST(PlaceRows, NeighboursTakeTheRowsBelowInTurn) {
   FixedTextMetrics metrics;
-  Canvas c = Page(metrics);
+  Canvas c = testing::SquarePage(metrics);
   const FreeRoom room(c);
   const std::vector<RowText> labels = {
       {1300, "N2", 0}, {1000, "N1", 0}, {1100, "N15", 0}, {3000, "N3", 0}, {4000, "", 1}};
