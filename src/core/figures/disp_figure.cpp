@@ -170,13 +170,18 @@ void DrawDispInfo(Canvas& draw, const DataSet& ds, const ChartRect& plot, double
     for (int k = 0; k < 3; ++k) WriteAt(draw, chosen.x, chosen.y - k * line, notes[k]);
   }
 
-  // Each name right of its triangle, broken into lines where the next pier
-  // leaves it too little room, or left of the triangle, or lower down. A
-  // pier whose top lies beyond the plot (a scale narrower than its height)
-  // has its name at its line inside the plot: from the top edge down, or
-  // from the bottom edge up.
+  // Each name inside the plot, right of its triangle, broken into lines
+  // where the next pier leaves it too little room (as many as a name of 40
+  // characters needs between piers a few metres apart: the name stands
+  // whole, never cut where it stands nowhere else), or left of the
+  // triangle, or lower down; a pier near the plot's bottom edge has its
+  // name raised as far as its lines need. A pier whose top lies beyond the
+  // plot (a scale narrower than its height) has its name at its line inside
+  // the plot: from the top edge down, or from the bottom edge up.
   draw.setFontName(CanvasInitialFont);
   const double name = TextRowStep(draw, 0);
+  constexpr int kNameLines = 20;
+  room.setBounds({L, B, R, T});
   for (const Pier& pier : drawn) {
     const double side = 14 * p / 0.866;
     double y = pier.py - 0.3 * NoteSize;
@@ -192,7 +197,11 @@ void DrawDispInfo(Canvas& draw, const DataSet& ds, const ChartRect& plot, double
       spots.push_back({pier.px + side, y - row * rows, AlignStart, row});
       spots.push_back({pier.px - side, y - row * rows, AlignEnd, row + 1});
     }
-    PlaceName(draw, room, ds.FixSupportNames[pier.i].Name, spots, name, 8, TextGap(draw));
+    for (int row = 1; row <= kNameLines; ++row) {
+      spots.push_back({pier.px + side, y + row * rows, AlignStart, row + 1});
+      spots.push_back({pier.px - side, y + row * rows, AlignEnd, row + 2});
+    }
+    PlaceName(draw, room, ds.FixSupportNames[pier.i].Name, spots, name, kNameLines, TextGap(draw));
   }
 }
 
