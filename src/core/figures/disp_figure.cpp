@@ -171,16 +171,17 @@ void DrawDispInfo(Canvas& draw, const DataSet& ds, const ChartRect& plot, double
   }
 
   // Each name inside the plot, right of its triangle, broken into lines
-  // where the next pier leaves it too little room (as many as a name of 40
-  // characters needs between piers a few metres apart: the name stands
-  // whole, never cut where it stands nowhere else), or left of the
-  // triangle, or lower down; a pier near the plot's bottom edge has its
-  // name raised as far as its lines need. A pier whose top lies beyond the
-  // plot (a scale narrower than its height) has its name at its line inside
-  // the plot: from the top edge down, or from the bottom edge up.
+  // where the next pier leaves it too little room (down to a character a
+  // line for piers a step apart: the name stands whole, never cut where it
+  // stands nowhere else), or left of the triangle, or lower down; a pier
+  // near the plot's bottom edge has its name raised as far as its lines
+  // need. A pier whose top lies beyond the plot (a scale narrower than its
+  // height) has its name at its line inside the plot: from the top edge
+  // down, or from the bottom edge up.
   draw.setFontName(CanvasInitialFont);
   const double name = TextRowStep(draw, 0);
-  constexpr int kNameLines = 20;
+  const double nameGap = TextGap(draw);
+  constexpr int kNameLines = 40;
   room.setBounds({L, B, R, T});
   for (const Pier& pier : drawn) {
     const double side = 14 * p / 0.866;
@@ -200,6 +201,17 @@ void DrawDispInfo(Canvas& draw, const DataSet& ds, const ChartRect& plot, double
     for (int row = 1; row <= kNameLines; ++row) {
       spots.push_back({pier.px + side, y + row * rows, AlignStart, row + 1});
       spots.push_back({pier.px - side, y + row * rows, AlignEnd, row + 2});
+    }
+    // Piers a step or two apart leave no room beside the triangles: along
+    // the pier's own line below its triangle, or above it.
+    if (pier.py >= B && pier.py <= T) {
+      const double under = pier.py - 14 * p - 0.3 * NoteSize;
+      for (int row = 0; row <= kNameLines; ++row)
+        for (const int align : {AlignStart, AlignEnd}) {
+          const double x = pier.px + (align == AlignStart ? nameGap : -nameGap);
+          spots.push_back({x, under - row * name, align, row + 2});
+          spots.push_back({x, pier.py + (row + 1) * name, align, row + 3});
+        }
     }
     PlaceName(draw, room, ds.FixSupportNames[pier.i].Name, spots, name, kNameLines, TextGap(draw));
   }

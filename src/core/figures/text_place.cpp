@@ -368,12 +368,19 @@ std::optional<PlacedText> FindPlace(const Canvas& draw, const FreeRoom& room, st
     lowest = std::min(lowest, spot.rank);
     highest = std::max(highest, spot.rank);
   }
+  // The spots of each rank in their order, so that a text offered many
+  // spots and lines looks only at those of the rank it costs.
+  std::vector<std::vector<const TextSpot*>> ofRank(static_cast<std::size_t>(highest - lowest + 1));
+  for (const TextSpot& spot : spots)
+    ofRank[static_cast<std::size_t>(spot.rank - lowest)].push_back(&spot);
   std::vector<std::vector<std::string>> wrapped(static_cast<std::size_t>(std::max(maxLines, 1)));
   for (int cost = lowest; cost <= highest + maxLines - 1; ++cost) {
     for (int lines = 1; lines <= std::max(maxLines, 1); ++lines) {
+      const int rank = cost - lines + 1;
+      if (rank < lowest || rank > highest) continue;
       std::vector<std::string>& broken = wrapped[static_cast<std::size_t>(lines - 1)];
-      for (const TextSpot& spot : spots) {
-        if (spot.rank + lines - 1 != cost) continue;
+      for (const TextSpot* at : ofRank[static_cast<std::size_t>(rank - lowest)]) {
+        const TextSpot& spot = *at;
         if (broken.empty()) broken = WrapIntoLines(draw, text, lines);
         // A break that gives fewer lines was tried already.
         if (static_cast<int>(broken.size()) != lines && lines > 1) continue;

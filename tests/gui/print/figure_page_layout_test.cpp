@@ -509,7 +509,7 @@ TEST(FigurePageLayout, TipHeightAxesKeepTheirNumbersInTheFigure) {
 // characters: the first pier's name, with no room beside it on one line,
 // printed "…" and its end left of the frame, where it stood nowhere whole.
 TEST(FigurePageLayout, TipHeightNamesOfPiersAFewMetresApartStandWhole) {
-  for (const double apart : {10.0, 15.0, 20.0}) {
+  for (const double apart : {2.5, 5.0, 10.0, 15.0, 20.0}) {
     DataSet ds = TipHeights({-500, 600, std::nullopt, AxisRange{-10, 90, 5}});
     ds.FixSupportNames[0].X = ds.StepStart - 9;
     ds.FixSupportNames[1].X = ds.FixSupportNames[0].X + apart;
