@@ -368,7 +368,10 @@ std::vector<Sketch::Number> Sketch::numberPlaces() const {
     }
     const double w = doc_.textWidth(s);
     const double h = doc_.textHeight(s);
-    const double x = f_.NV % 2 == 0 ? mid - w / 2 : mid - 1.05 * w;
+    // Inside the panel's outline, also where the panel is narrow.
+    const double pad = 0.005 * W_;
+    const double x = std::clamp(f_.NV % 2 == 0 ? mid - w / 2 : mid - 1.05 * w, xL_ + pad,
+                                std::max(xL_ + pad, xR_ - pad - w));
     out.push_back({s, {x, yMid - h / 2, x + w, yMid + h / 2}});
   }
   return out;
