@@ -247,7 +247,7 @@ class Sketch {
     doc_.drawRectangle(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1));
   }
   void place(double xi, double yi, double xj, double yj);
-  // The box a text takes with its left edge at x and its top at yTop.
+  // Where a text stands on the page: its left, top, right and bottom edges.
   struct Box {
     double left, top, right, bottom;
   };
@@ -335,7 +335,10 @@ void Sketch::stiffeners() {
   // A vertical stiffener is left out behind a sub-panel's number where its
   // field is narrower than the number: the number stays in its sub-panel,
   // readable.
-  const std::vector<Number> numbers = numberPlaces();
+  // From the lower flange up, as each line is drawn.
+  std::vector<Number> numbers = numberPlaces();
+  std::sort(numbers.begin(), numbers.end(),
+            [](const Number& a, const Number& b) { return a.box.bottom > b.box.bottom; });
   const double pad = 0.01 * std::abs(D_);
   for (int i = 1; i <= f_.NV; ++i) {
     const double x = xL_ + (xR_ - xL_) * i / (f_.NV + 1);
