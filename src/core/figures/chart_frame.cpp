@@ -202,18 +202,21 @@ void DrawGraphAxis(Canvas& draw, const ChartRect& plot, const AxisRange& x, std:
   // number of the vertical axis leaves no room, beginning at their line. A
   // number whose line lies beyond the frame (the runs start at 0, which may
   // lie outside the range) stands only beside or below the frame, inside
-  // the figure and clear of every other text and line, after them.
+  // the figure and clear of every other text and line, after them; such a
+  // line itself is not drawn: the grid stays within its frame, off the axis
+  // numbers, the titles and the caption below.
   std::vector<AxisNumber> across, upright, beyond;
   const double ex = 1e-9 * std::abs(R - L), ey = 1e-9 * std::abs(T - B);
   ThinBlackPen(draw);
   auto vertical = [&](Byte withNumbers) {
     return [&, withNumbers](double v) {
       const double at = L + (v - x.min) * sx;
-      draw.drawLine(at, B, at, T);
+      const bool outside = at < L - ex || at > R + ex;
+      if (!outside) draw.drawLine(at, B, at, T);
       if (withNumbers != 1) return;
       AxisNumber number{at, B - 0.2 * h, AlignCentre, formatNumberOrPlain(v, xFormat),
                         std::lround(v / x.step)};
-      (at < L - ex || at > R + ex ? beyond : across).push_back(std::move(number));
+      (outside ? beyond : across).push_back(std::move(number));
     };
   };
   CountedRun(x.max, x.step, vertical(numbers));
@@ -222,11 +225,12 @@ void DrawGraphAxis(Canvas& draw, const ChartRect& plot, const AxisRange& x, std:
   ThinBlackPen(draw);
   auto horizontal = [&](double v) {
     const double at = direction == AxisDownward ? T - (v - y.min) * sy : B + (v - y.min) * sy;
-    draw.drawLine(L, at, R, at);
+    const bool outside = at < B - ey || at > T + ey;
+    if (!outside) draw.drawLine(L, at, R, at);
     if (numbers != 1) return;
     AxisNumber number{L - 0.25 * h, at + h / 2, AlignEnd, formatNumberOrPlain(v, yFormat) + " ",
                       std::lround(v / y.step)};
-    (at < B - ey || at > T + ey ? beyond : upright).push_back(std::move(number));
+    (outside ? beyond : upright).push_back(std::move(number));
   };
   CountedRun(y.max, y.step, horizontal);
   CountedRun(y.min, -y.step, horizontal);

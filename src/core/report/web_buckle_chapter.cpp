@@ -51,7 +51,13 @@ const ListTexts kLists[2] = {
 };
 
 std::string Blanks(int bytes) {
-  return std::string(static_cast<std::size_t>(bytes), ' ');
+  return std::string(static_cast<std::size_t>(std::max(bytes, 0)), ' ');
+}
+
+// A count right-aligned in width bytes, whole.
+std::string RightAligned(Long count, int width) {
+  const std::string digits = std::to_string(count);
+  return Blanks(width - static_cast<int>(digits.size())) + digits;
 }
 
 // One sub-panel's values, of the upper or the lower part.
@@ -69,21 +75,62 @@ SubPanel SubPanelOf(const WebSumRecord& sum, std::size_t s, bool lower) {
           sum.UpperOK[s]};
 }
 
-// The 33-byte block of sub-panel s; blanks when it was not computed. A factor
-// wider than its column is printed whole and pushes the rest to the right.
-std::string SubPanelBlock(const WebSumRecord& sum, std::size_t s, bool lower, Byte state,
-                          const std::string& format) {
+// A row line of fixed fields. A number wider than its field, or one that
+// would run up to the text before it, is printed whole after a blank, so
+// that no two values read as one; the fields after it give the bytes back
+// from their leading blanks (each keeping one), and a name from its own
+// width, so that the columns line up again and the line keeps its width.
+class RowLine {
+ public:
+  RowLine& text(std::string_view field) {
+    std::string bytes(field);
+    std::size_t lead = bytes.find_first_not_of(' ');
+    if (lead == std::string::npos) lead = bytes.size();
+    const std::size_t keep = lead > 0 && EndsInk() ? 1 : 0;
+    const std::size_t paid = std::min<std::size_t>(owed_, lead - std::min(lead, keep));
+    bytes.erase(0, paid);
+    owed_ -= paid;
+    line_ += bytes;
+    return *this;
+  }
+  RowLine& name(int width, std::string_view name) {
+    const int taken = std::min(static_cast<int>(owed_), width / 2);
+    owed_ -= static_cast<std::size_t>(taken);
+    line_ += FitByte(name, width - taken);
+    return *this;
+  }
+  RowLine& number(int width, double value, const std::string& format) {
+    std::string field = RightAlignedNumber(value, format, width);
+    owed_ += static_cast<std::size_t>(std::max<Long>(LenByte(field) - width, 0));
+    if (!field.empty() && field.front() != ' ' && EndsInk()) {
+      field.insert(0, " ");
+      ++owed_;
+    }
+    return text(field);
+  }
+  const std::string& str() const { return line_; }
+
+ private:
+  bool EndsInk() const { return !line_.empty() && line_.back() != ' '; }
+  std::string line_;
+  std::size_t owed_ = 0;  // bytes the line runs past its columns
+};
+
+// The 33-byte block of sub-panel s; blanks when it was not computed.
+void PutSubPanel(RowLine& line, const WebSumRecord& sum, std::size_t s, bool lower, Byte state,
+                 const std::string& format) {
   const SubPanel p = SubPanelOf(sum, s, lower);
-  if (p.computed != 1) return Blanks(kBlockBytes);
+  if (p.computed != 1) {
+    line.text(Blanks(kBlockBytes));
+    return;
+  }
   const Double existing = state == 1 ? std::min(p.existing, kShownExistingCap) : p.existing;
-  JoinedLine block;
-  block.numberText(3, std::to_string(s + 1)).text(" ");
-  block.number(kFactorBytes, existing, format);
-  block.text(p.ratio > 1 ? " >" : " <");
-  block.number(kFactorBytes, p.required, format);
-  block.number(kFactorBytes, p.ratio, format);
-  block.text(p.ok == 1 ? "   " : " NG");
-  return block.str();
+  line.text(RightAligned(static_cast<Long>(s + 1), 3) + " ");
+  line.number(kFactorBytes, existing, format);
+  line.text(p.ratio > 1 ? " >" : " <");
+  line.number(kFactorBytes, p.required, format);
+  line.number(kFactorBytes, p.ratio, format);
+  line.text(p.ok == 1 ? "   " : " NG");
 }
 
 // Whether the list of a state may be printed: its results belong to the panel
@@ -163,19 +210,26 @@ std::array<std::string, 3> WebBuckleRow(const DataSet& ds, Byte state, Byte web,
   if (sum.AnyComputed == 0) return {};
   const WebPanelRecord& panel = ds.WebPanels(web, k);
   const std::string& format = ds.TabWebLookFmtFactor;
-  auto block = [&](std::size_t s, bool lower) {
-    return SubPanelBlock(sum, s, lower, state, format);
+  auto block = [&](RowLine& line, std::size_t s, bool lower) {
+    PutSubPanel(line, sum, s, lower, state, format);
   };
 
-  JoinedLine first;
-  first.numberText(4, std::to_string(position + 1)).text(" ");
-  first.name(10, panel.Upper.Label).name(3, sum.UpperStiffText).text(block(0, false));
-  first.text("  ").name(10, panel.Lower.Label).name(3, sum.LowerStiffText).text(block(0, true));
-  JoinedLine second;
-  second.text(Blanks(18)).text(block(1, false));
-  second.text(Blanks(12)).name(3, sum.VertStiffText).text(block(1, true));
-  JoinedLine third;
-  third.text(Blanks(18)).text(block(2, false)).text(Blanks(15)).text(block(2, true));
+  RowLine first;
+  first.text(RightAligned(position + 1, 4) + " ");
+  first.name(10, panel.Upper.Label).name(3, sum.UpperStiffText);
+  block(first, 0, false);
+  first.text("  ").name(10, panel.Lower.Label).name(3, sum.LowerStiffText);
+  block(first, 0, true);
+  RowLine second;
+  second.text(Blanks(18));
+  block(second, 1, false);
+  second.text(Blanks(12)).name(3, sum.VertStiffText);
+  block(second, 1, true);
+  RowLine third;
+  third.text(Blanks(18));
+  block(third, 2, false);
+  third.text(Blanks(15));
+  block(third, 2, true);
   return {first.str(), second.str(), third.str()};
 }
 

@@ -1,5 +1,6 @@
 #include "report/web_panel_sketch.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -246,6 +247,20 @@ class Sketch {
     doc_.drawRectangle(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1));
   }
   void place(double xi, double yi, double xj, double yj);
+  // Where a text stands on the page: its left, top, right and bottom edges.
+  struct Box {
+    double left, top, right, bottom;
+  };
+  struct Number {
+    std::string text;
+    Box box;
+  };
+  std::vector<Number> numberPlaces() const;
+  void bearingEnds(double& x1, double& x2) const;
+  void thickness(const std::string& s, double x, double yTop) {
+    text(s, x, yTop);
+    thicknessBoxes_.push_back({x, yTop, x + doc_.textWidth(s), yTop + doc_.textHeight(s)});
+  }
   void shade();
   void stiffeners();
   void numbers();
@@ -263,6 +278,7 @@ class Sketch {
   ArrowPageOf arrows_;
   PanelFigures f_;
   Heights h_;
+  std::vector<Box> thicknessBoxes_;
   double W_ = 0, H_ = 0, xL_ = 0, xR_ = 0, yB_ = 0, yT_ = 0, D_ = 0, L_ = 0;
 };
 
@@ -316,13 +332,33 @@ void Sketch::stiffeners() {
     const double d = h_.below(k + 1);
     doc_.drawLine(xL_, y(d), xR_, y(d));
   }
+  // A vertical stiffener is left out behind a sub-panel's number where its
+  // field is narrower than the number: the number stays in its sub-panel,
+  // readable.
+  // From the lower flange up, as each line is drawn.
+  std::vector<Number> numbers = numberPlaces();
+  std::sort(numbers.begin(), numbers.end(),
+            [](const Number& a, const Number& b) { return a.box.bottom > b.box.bottom; });
+  const double pad = 0.01 * std::abs(D_);
   for (int i = 1; i <= f_.NV; ++i) {
     const double x = xL_ + (xR_ - xL_) * i / (f_.NV + 1);
-    doc_.drawLine(x, yB_, x, y(h_.hLow));
+    double from = yB_;
+    const double to = y(h_.hLow);
+    for (const Number& n : numbers) {
+      if (!(n.box.left < x && x < n.box.right)) continue;
+      const double below = n.box.bottom + pad, above = n.box.top - pad;
+      if (below <= to || above >= from) continue;
+      if (below < from) doc_.drawLine(x, from, x, below);
+      from = std::max(above, to);
+    }
+    if (from > to) doc_.drawLine(x, from, x, to);
   }
 }
 
-void Sketch::numbers() {
+// The sub-panel numbers of the check drawn, from its flange, each with its
+// box, lowest sub-panel first for the lower check.
+std::vector<Sketch::Number> Sketch::numberPlaces() const {
+  std::vector<Number> out;
   const int last = lower() ? f_.NL : f_.NU;
   const double mid = (xL_ + xR_) / 2;
   for (int k = 0; k <= last && k < h_.n && k < 7; ++k) {
@@ -334,9 +370,18 @@ void Sketch::numbers() {
       yMid = y(f_.Hw - h_.fromTop(k) - h_.at(h_.n - 1 - k) / 2);
     }
     const double w = doc_.textWidth(s);
-    const double x = f_.NV % 2 == 0 ? mid - w / 2 : mid - 1.05 * w;
-    leftMiddle(s, x, yMid);
+    const double h = doc_.textHeight(s);
+    // Inside the panel's outline, also where the panel is narrow.
+    const double pad = 0.005 * W_;
+    const double x = std::clamp(f_.NV % 2 == 0 ? mid - w / 2 : mid - 1.05 * w, xL_ + pad,
+                                std::max(xL_ + pad, xR_ - pad - w));
+    out.push_back({s, {x, yMid - h / 2, x + w, yMid + h / 2}});
   }
+  return out;
+}
+
+void Sketch::numbers() {
+  for (const Number& n : numberPlaces()) text(n.text, n.box.left, n.box.top);
 }
 
 void Sketch::dimensions() {
@@ -345,8 +390,13 @@ void Sketch::dimensions() {
   doc_.drawLine(xL_, yT_, xL_, yT_ + 0.15 * D_);
   doc_.drawLine(xR_, yT_, xR_, yT_ + 0.15 * D_);
   arrow(xL_, yT_ + 0.11 * D_, xR_, yT_ + 0.11 * D_, ArrowOpen, ArrowOpen);
+  // The value between the extension lines; where the panel is narrower than
+  // the value, beside the right one, clear of both.
   const std::string a = formatNumberOrPlain(f_.L, "0.0");
-  text(a, (xL_ + xR_) / 2 - doc_.textWidth(a) / 2, yT_ + 0.12 * D_ - doc_.textHeight(a));
+  const double aWidth = doc_.textWidth(a);
+  const double gap = 0.01 * W_;
+  const double aLeft = aWidth + 2 * gap <= xR_ - xL_ ? (xL_ + xR_) / 2 - aWidth / 2 : xR_ + gap;
+  text(a, aLeft, yT_ + 0.12 * D_ - doc_.textHeight(a));
   // Web height at the right.
   doc_.drawLine(xR_ + 0.02 * W_, yB_, xR_ + 0.16 * W_, yB_);
   doc_.drawLine(xR_ + 0.02 * W_, yT_, xR_ + 0.16 * W_, yT_);
@@ -365,24 +415,40 @@ void Sketch::dimensions() {
 void Sketch::thicknesses() {
   const double right = xL_ - 0.02 * W_;
   const std::string tw = "tw=" + formatNumberOrPlain(f_.T, "0");
-  text(tw, right - doc_.textWidth(tw), yT_ - 0.06 * H_);
+  thickness(tw, right - doc_.textWidth(tw), yT_ - 0.06 * H_);
   if (f_.TU > 0) {
     const std::string s = "tfu=" + formatNumberOrPlain(f_.TU, "0");
-    text(s, right - doc_.textWidth(s), yT_ - doc_.textHeight(s));
+    thickness(s, right - doc_.textWidth(s), yT_ - doc_.textHeight(s));
   }
   if (f_.TL > 0) {
+    // Hanging from the lower flange line, left of a bearing plate wider
+    // than the panel, which would cross it.
+    double lowRight = right;
+    if (variant_ == SketchVariant::LowerBearing) {
+      double x1 = 0, x2 = 0;
+      bearingEnds(x1, x2);
+      lowRight = std::min(right, x1 - 0.02 * W_);
+    }
     const std::string s = "tfl=" + formatNumberOrPlain(f_.TL, "0");
-    text(s, right - doc_.textWidth(s), yB_);
+    thickness(s, lowRight - doc_.textWidth(s), yB_);
   }
+}
+
+// The ends of the bearing plate: its width at the panel's scale, centred
+// under the panel.
+void Sketch::bearingEnds(double& x1, double& x2) const {
+  const double xm = (xL_ + xR_) / 2;
+  const double e = f_.L > 0 ? (xR_ - xL_) * f_.C / f_.L / 2 : 0;
+  x1 = xm - e;
+  x2 = xm + e;
 }
 
 void Sketch::bearing() {
   doc_.setPenWidth(10);
   doc_.setBrush(kGrey, BrushStyle::Solid);
   const double xm = (xL_ + xR_) / 2;
-  const double e = f_.L > 0 ? (xR_ - xL_) * f_.C / f_.L / 2 : 0;
-  const double x1 = xm - e;
-  const double x2 = xm + e;
+  double x1 = 0, x2 = 0;
+  bearingEnds(x1, x2);
   const double yP = yB_ - 0.1 * D_;
   const double plate[] = {x1, yP, x1, yB_, x2, yB_, x2, yP};
   doc_.drawPolygon(std::span<const double>(plate));
@@ -453,9 +519,19 @@ void Sketch::shear() {
   const double y2 = yT_ - 0.35 * D_;
   arrow(xa, y1, xa, y2, ArrowNone, ArrowFilled);
   arrow(xb, y1, xb, y2, ArrowFilled, ArrowNone);
-  doc_.setCurrentY(yT_ + 0.4 * (yB_ - yT_));
-  paragraphRight("τ=" + formatNumberOrPlain(f_.Tau, ds_.TabWebLookFmtFigStress), xL_ - 0.04 * W_);
-  paragraphRight("N/mm2", xL_ - 0.04 * W_);
+  // The value and its unit below it, at the left of the panel; on a panel
+  // too flat to hold them between the thicknesses, left of those.
+  const std::string tau = "τ=" + formatNumberOrPlain(f_.Tau, ds_.TabWebLookFmtFigStress);
+  const std::string unit = "N/mm2";
+  const double top = yT_ + 0.4 * (yB_ - yT_);
+  const double bottom =
+      top + doc_.textHeight(tau) * doc_.lineSpacing() / 100 + doc_.textHeight(unit);
+  double right = xL_ - 0.04 * W_;
+  for (const Box& b : thicknessBoxes_)
+    if (b.top < bottom && top < b.bottom) right = std::min(right, b.left - 0.01 * W_);
+  doc_.setCurrentY(top);
+  paragraphRight(tau, right);
+  paragraphRight(unit, right);
 }
 
 void Sketch::draw(double xi, double yi, double xj, double yj) {

@@ -56,9 +56,9 @@ TEST(DrawGraphAxis, GridRunsStartAtZeroAndGoBothWays) {
     AxisRange axis;
     std::vector<double> lines;  // upward run first, then the downward one
   } cases[] = {
-      // The line at 0 stands left of the frame; the downward run starts
-      // above its end and draws nothing.
-      {{10, 50, 10}, {0, 10, 20, 30, 40, 50}},
+      // The line at 0 would stand left of the frame: the grid stays within
+      // it. The downward run starts above its end and draws nothing.
+      {{10, 50, 10}, {10, 20, 30, 40, 50}},
       // Both runs pass 0: it is drawn twice.
       {{-20, 20, 10}, {0, 10, 20, 0, -10, -20}},
       // Repeated addition passes 0.3 by a rounding error: no line at 0.3.
@@ -249,10 +249,12 @@ TEST(DrawGraphAxis, NumbersOfLinesBeyondTheFrameOnlyWhereTheyCanBeRead) {
     std::vector<double> expected = k.numbers;
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(numbers, expected);
-    // Every line of both runs is drawn all the same.
-    const std::size_t up = k.y.max >= 0 ? Values(0, k.y.max, k.y.step).size() : 0;
-    const std::size_t down = k.y.min <= 0 ? Values(k.y.min, 0, k.y.step).size() : 0;
-    EXPECT_EQ(HorizontalGrid(c, k.y, AxisUpward).size(), up + down);
+    // Every line of both runs within the frame is drawn, none beyond it.
+    std::size_t within = k.y.min <= 0 && k.y.max >= 0 ? 1 : 0;  // 0 by both runs
+    for (double v : Values(std::min(0.0, k.y.min), std::max(0.0, k.y.max), k.y.step)) {
+      if (v >= k.y.min - 1e-9 && v <= k.y.max + 1e-9) ++within;
+    }
+    EXPECT_EQ(HorizontalGrid(c, k.y, AxisUpward).size(), within);
   }
   // Along the horizontal axis: 0 left of a frame whose left edge is 1000
   // units in lies half off the page; 2000 units in, it stands.
@@ -358,7 +360,9 @@ TEST(DrawGraphAxis, NumbersTooCloseForOneRowKeepApartWithTheTitleBelow) {
     const CanvasText* t = TextOf(c, std::to_string(v));
     if (t == nullptr) continue;
     written.push_back(v);
-    if (v > 0) EXPECT_DOUBLE_EQ(t->x, Plot.left + 200 * v) << v;
+    if (v > 0) {
+      EXPECT_DOUBLE_EQ(t->x, Plot.left + 200 * v) << v;
+    }
     EXPECT_DOUBLE_EQ(t->fontSize, H) << v;
     EXPECT_DOUBLE_EQ(t->y, Plot.bottom - 0.2 * H) << v;
     lowest = std::min(lowest, t->y - c.textHeight(t->text));

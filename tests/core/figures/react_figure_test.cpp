@@ -230,6 +230,43 @@ TEST(DrawGraphReact, NegativeAmountsAndReactionsAreNumbered) {
   EXPECT_NE(TextOf(c, "反力[kN]"), nullptr);
 }
 
+// Scales whose runs from 0 pass lines beyond the frame (as a reaction
+// scale of 5..60 by 5 leaves 0 a step below the plot, on the caption's
+// strip): every thin grid line stays within the frame.
+TEST(DrawGraphReact, GridLinesStayWithinTheFrame) {
+  struct Case {
+    AxisScaleRecord x, y;
+  } cases[] = {
+      {{.Auto = 1, .AutoMin = 0, .AutoMax = 20, .AutoStep = 5},
+       {.Auto = 0, .Min = 5, .Max = 60, .Step = 5}},
+      {{.Auto = 0, .Min = 5, .Max = 20, .Step = 5},
+       {.Auto = 0, .Min = -300, .Max = -100, .Step = 50}},
+      {{.Auto = 0, .Min = -20, .Max = -5, .Step = 5},
+       {.Auto = 0, .Min = 200, .Max = 300, .Step = 100}},
+  };
+  FixedTextMetrics metrics;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.y.Min);
+    DataSet ds = Reactions(2);
+    ds.FigReactScaleX = k.x;
+    ds.FigReactScaleY = k.y;
+    Canvas c(metrics);
+    ASSERT_TRUE(DrawGraphReact(c, ds));
+    int grid = 0;
+    for (const CanvasLine& l : c.lines()) {
+      if (l.pen.width != 0 || l.pen.color != Black) continue;
+      const bool across = l.y1 == l.y2 && l.x1 == L;
+      const bool upright = l.x1 == l.x2 && l.y1 == B;
+      if (!across && !upright) continue;
+      ++grid;
+      EXPECT_GE(std::min(l.y1, l.y2), B - 1e-6);
+      EXPECT_LE(std::max(l.y1, l.y2), T + 1e-6);
+      EXPECT_GE(std::min(l.x1, l.x2), L - 1e-6);
+    }
+    EXPECT_GT(grid, 4);
+  }
+}
+
 TEST(DrawGraphReact, RatioRepairsAndPage) {
   FixedTextMetrics metrics;
   DataSet ds = Reactions(2);

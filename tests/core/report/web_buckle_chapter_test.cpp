@@ -104,8 +104,10 @@ TEST(WebBuckleRow, SubPanelBlocks) {
       {1000, 1.25, 800, 1, 0, "0.000", "  1 1000.000 >   1.250 800.000   "},
       // After reinforcement only the existing factor is held to 999.999.
       {1000, 1.25, 800, 1, 1, "0.000", "  1  999.999 >   1.250 800.000   "},
-      // Factors wider than their columns push the rest to the right.
-      {1'000'000, 1000, 1000, 1, 1, "0.000", "  1  999.999 >1000.0001000.000   "},
+      // A factor wider than its column, or filling it up to the text before
+      // it, keeps a blank before it; the blanks after it give the bytes back.
+      {1'000'000, 1000, 1000, 1, 1, "0.000", "  1  999.999 > 1000.000 1000.000 "},
+      {21636.436, 1.25, 17309.149, 1, 0, "0.000", "  1 21636.436 >  1.250 17309.149 "},
       {0.5, 1.0, 0.5, 0, 1, "0.0", "  1      0.5 <     1.0     0.5 NG"},
   };
   for (const BlockCase& c : cases) {
@@ -127,10 +129,28 @@ TEST(WebBuckleRow, AFactorWiderThanItsColumnPrintsWhole) {
   ds.TabWebLookFmtFactor = "0.0000";
   ds.WebResultSum(0, 0, 0).UpperNu[0] = 1000;
   const std::string line = WebBuckleRow(ds, 0, 0, 0)[0];
-  EXPECT_EQ(line.substr(18, 34), "  1 1000.0000 >  1.0000  1.5000   ");
-  EXPECT_EQ(line.size(), 100u);
-  // The lower part moves one byte to the right with it.
-  EXPECT_EQ(line.substr(52, 15), "  L00       H0 ");
+  EXPECT_EQ(line.substr(18, 33), "  1 1000.0000 > 1.0000  1.5000   ");
+  EXPECT_EQ(line.size(), 99u);
+  // The required factor gave the byte back: the lower part stays in place.
+  EXPECT_EQ(line.substr(51, 15), "  L00       H0 ");
+}
+
+// Factors so wide that the blanks of their block cannot give all the bytes
+// back: the lower name gives up the rest, and the line keeps its 99 bytes;
+// no number is cut or runs into another.
+TEST(WebBuckleRow, AFactorTooWideForTheBlanksTakesItsBytesFromTheNameAfterIt) {
+  DataSet ds = BuckleSet(1);
+  ds.WebPanels(0, 0).Lower.Label = "LOWER12345";
+  WebSumRecord& sum = ds.WebResultSum(0, 0, 0);
+  sum.UpperNu[0] = 1234567;
+  sum.UpperNuReq[0] = 1;
+  sum.UpperRatio[0] = 1234567;
+  sum.UpperOK[0] = 0;
+  const std::string line = WebBuckleRow(ds, 0, 0, 0)[0];
+  EXPECT_EQ(line.substr(0, 70),
+            "   1 U00       H0   1 1234567.000 > 1.000 1234567.000 NG LOWER1H0 " +
+                std::string(4, ' '));
+  EXPECT_EQ(line.size(), 99u);
 }
 
 TEST(WebBuckleRow, LayoutOfTheThreeLines) {
