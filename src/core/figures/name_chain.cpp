@@ -174,19 +174,21 @@ void PlaceNameChain(Canvas& draw, FreeRoom& room, const std::vector<ChainName>& 
     DrawPlaced(draw, choice.placed);
   }
   // The names with no place beside their neighbours' choices take what the
-  // room they left holds: the name with its line below, or the two apart;
-  // where it holds none, the name cut to the least at its own place.
+  // room they left holds: the name with its line below, or the two apart,
+  // at their places or shifted along the rows; where it holds none, the
+  // name cut to the least at its own place.
   for (std::size_t j : later) {
     room.setBounds(between(j));
     const ChainName& name = names[j];
     const std::vector<TextSpot> spots = SpotsOf(name, rows);
-    if (auto together = FindNamePlace(draw, room, name.name, spots, rows.step, rows.maxLines, gap,
-                                      name.below)) {
+    if (auto together = FindNameClear(draw, room, name.name, spots, rows.step, rows.maxLines, gap,
+                                      rows.farther, name.below)) {
       DrawPlaced(draw, *together);
       continue;
     }
-    PlaceName(draw, room, name.name, spots, rows.step, rows.maxLines, gap);
-    if (!name.below.empty()) PlaceText(draw, room, name.below, spots, rows.step, 1, gap);
+    PlaceNameClear(draw, room, name.name, spots, rows.step, rows.maxLines, gap, rows.farther);
+    if (!name.below.empty())
+      PlaceTextClear(draw, room, name.below, spots, rows.step, 1, gap, rows.farther);
   }
   room.setBounds(rows.page);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "figures/arrows.h"
+#include "figures/farther_place.h"
 #include "figures/figure_common.h"
 #include "figures/name_chain.h"
 #include "figures/step_triangle.h"
@@ -72,6 +73,12 @@ FreeRoom& BandRoom(const StepFigureScope& scope, const Canvas& draw, double x2, 
   return room;
 }
 
+// How far a band's text may move along its rows where none of its own
+// places is clear: a row's height at a time, up to half the strip's width.
+Shifts BandShifts(double x1, double x2, double line) {
+  return ShiftsAcross(x2 - x1, line);
+}
+
 // The reaction of carriage j in step s as the band writes it, or nothing
 // where the band shows none: reactions off or not calculated for the step
 // models, or the carriage not carrying.
@@ -100,7 +107,7 @@ std::vector<TextSpot> BesideOrBelow(double x, double y, double step, int rows, i
 // reaction heights below the middle line, or lower where a line of the
 // name's font is taller than that leaves it; else beside or below.
 void DrawCarriageReaction(Canvas& draw, const FreeRoom& room, const std::string& react, double xc,
-                          double yM, double tc, double tr) {
+                          double yM, double tc, double tr, double x1, double x2) {
   double y = yM - 1.4 * tr;
   if (tc > 0) {
     BlackText(draw, tc, AlignCentre);
@@ -108,7 +115,8 @@ void DrawCarriageReaction(Canvas& draw, const FreeRoom& room, const std::string&
   }
   BlackText(draw, tr, AlignCentre);
   const double line = TextRowStep(draw, 0);
-  PlaceText(draw, room, react, BesideOrBelow(xc, y, line, 6, AlignCentre), line, 1, TextGap(draw));
+  PlaceTextClear(draw, room, react, BesideOrBelow(xc, y, line, 6, AlignCentre), line, 1,
+                 TextGap(draw), BandShifts(x1, x2, line));
 }
 
 }  // namespace
@@ -235,7 +243,7 @@ void DrawStepCarriages(Canvas& draw, const StepFigureScope& scope, double x1, do
       const std::string react = CarriageReaction(scope, s, j);
       draw.setFontSize(tc);
       WriteAt(draw, xc, yM - 0.5 * tc, ds.MoveSupportNames[j].Name);
-      if (!react.empty()) DrawCarriageReaction(draw, room, react, xc, yM, tc, tr);
+      if (!react.empty()) DrawCarriageReaction(draw, room, react, xc, yM, tc, tr, x1, x2);
     }
     draw.setFontSize(tc);
     return;
@@ -253,11 +261,12 @@ void DrawStepCarriages(Canvas& draw, const StepFigureScope& scope, double x1, do
                   6,
                   TextGap(draw),
                   BandBounds(scope, draw, x2, yB, yT, s),
-                  false});
+                  false,
+                  BandShifts(x1, x2, TextRowStep(draw, 0))});
   if (!together) {
     for (const auto& [xc, j] : names) {
       const std::string react = CarriageReaction(scope, s, j);
-      if (!react.empty()) DrawCarriageReaction(draw, room, react, xc, yM, tc, tr);
+      if (!react.empty()) DrawCarriageReaction(draw, room, react, xc, yM, tc, tr, x1, x2);
     }
   }
   draw.setFontSize(tc);
@@ -339,7 +348,7 @@ void DrawStepDimensions(Canvas& draw, const StepFigureScope& scope, double x1, d
       spots.push_back({high, y, AlignStart, row + 1});
       spots.push_back({low, y, AlignEnd, row + 1});
     }
-    PlaceText(draw, room, d.label, spots, line, 1, gap);
+    PlaceTextClear(draw, room, d.label, spots, line, 1, gap, BandShifts(x1, x2, line));
   }
 }
 
@@ -390,11 +399,16 @@ void DrawStepReactions(Canvas& draw, const StepFigureScope& scope, double x1, do
         const TextSpot spot{form.x, yM - 0.7 * tr - row * line, form.align, 0};
         placed = FindPlace(draw, room, form.text, std::span(&spot, 1), line, 1, gap, form.below);
       }
+    // Where its line's sides hold it in no row, the rows shifted along,
+    // whole or "R=" over its value.
+    const std::vector<TextSpot> rows = RowSpots(xs, yM - 0.7 * tr, AlignStart, line, 6);
+    const Shifts shifts = BandShifts(x1, x2, line);
+    if (!placed) placed = FindFartherPlace(draw, room, " R=" + value, rows, line, 1, gap, shifts);
+    if (!placed) placed = FindFartherPlace(draw, room, "R=", rows, line, 1, gap, shifts, value);
     if (placed)
       DrawPlaced(draw, *placed);
     else
-      PlaceText(draw, room, " R=" + value, RowSpots(xs, yM - 0.7 * tr, AlignStart, line, 1), line,
-                1, gap);
+      PlaceText(draw, room, " R=" + value, rows, line, 1, gap);
   }
 
   // With the girder the carriages' reactions go with their names.
@@ -403,7 +417,7 @@ void DrawStepReactions(Canvas& draw, const StepFigureScope& scope, double x1, do
     const std::string react = CarriageReaction(scope, s, j);
     if (react.empty()) continue;
     const double xc = scope.x(ds.MoveSupportNames[j].X + step->Origin, x1, x2);
-    DrawCarriageReaction(draw, room, react, xc, yM, 0, tr);
+    DrawCarriageReaction(draw, room, react, xc, yM, 0, tr, x1, x2);
   }
 }
 

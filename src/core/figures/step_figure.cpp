@@ -10,6 +10,7 @@
 #include "analysis/step_beam_model.h"
 #include "analysis/step_forces.h"
 #include "figures/arrows.h"
+#include "figures/farther_place.h"
 #include "figures/figure_common.h"
 #include "figures/name_chain.h"
 #include "figures/step_band.h"
@@ -203,10 +204,11 @@ void DrawStepPierLines(Canvas& draw, const StepFigureScope& scope, double x1, do
   draw.setTextAlign(AlignCentre);
   const double gap = TextGap(draw);
   const double step = TextRowStep(draw, 0);
+  const Shifts shifts = ShiftsAcross(x2 - x1, step);
   for (std::size_t j = 0; j < supports; ++j)
-    PlaceName(draw, room, ds.FixSupportNames[j].Name,
-              RowSpots(x(ds.FixSupportNames[j].X), yb + textHeight, AlignCentre, -step, 6), step, 3,
-              gap);
+    PlaceNameClear(draw, room, ds.FixSupportNames[j].Name,
+                   RowSpots(x(ds.FixSupportNames[j].X), yb + textHeight, AlignCentre, -step, 6),
+                   step, 3, gap, shifts);
   // Below the lower ends, where the rows run down to the page's edge; where
   // the span's arrow heads reach below a name's own place, just under them.
   const double ownRows[] = {ya - 0.2 * textHeight, std::min(ya - 0.2 * textHeight, ya - head / 2)};
@@ -220,7 +222,9 @@ void DrawStepPierLines(Canvas& draw, const StepFigureScope& scope, double x1, do
                   3,
                   2,
                   gap,
-                  {draw.windowLeft(), y1, draw.windowLeft() + std::abs(draw.windowWidth()), y2}});
+                  {draw.windowLeft(), y1, draw.windowLeft() + std::abs(draw.windowWidth()), y2},
+                  true,
+                  shifts});
   // A span standing on its line has its glyphs just above it, the air of
   // its font's line below them reaching across it, so that it also fits
   // under the datum's dimension, or a row higher, clear of the arrow heads
@@ -261,7 +265,7 @@ void DrawStepPierLines(Canvas& draw, const StepFigureScope& scope, double x1, do
   for (const Span* span : besides) {
     std::vector<TextSpot> spots = span->beside;
     spots.insert(spots.end(), span->middle.begin(), span->middle.end());
-    PlaceText(draw, room, span->value, spots, step, 1, gap);
+    PlaceTextClear(draw, room, span->value, spots, step, 1, gap, shifts);
   }
   room.keepClear(scope.kept);
 }
@@ -273,7 +277,8 @@ void DrawStepDatumValue(Canvas& draw, const StepFigureScope& scope, double x1, d
   FreeRoom own(draw);
   FreeRoom& room = scope.room != nullptr ? *scope.room : own;
   room.clearBounds();
-  PlaceText(draw, room, value->text, value->spots, value->step, 1, TextGap(draw));
+  PlaceTextClear(draw, room, value->text, value->spots, value->step, 1, TextGap(draw),
+                 ShiftsAcross(x2 - x1, value->step));
 }
 
 }  // namespace girvane
