@@ -167,7 +167,9 @@ void PlaceNameChain(Canvas& draw, FreeRoom& room, const std::vector<ChainName>& 
   for (std::size_t j = 0; j < n; ++j) {
     const Choice& choice = choices[j][chosen[j]];
     room.setBounds(between(j));
-    if (choice.cost == Unplaced || !room.clear(choice.boxes, gap)) {
+    // A name cut here waits until the whole names are drawn: the room they
+    // leave may hold it whole a little along its rows.
+    if (choice.cost >= Cut || !room.clear(choice.boxes, gap)) {
       later.push_back(j);
       continue;
     }
@@ -181,6 +183,20 @@ void PlaceNameChain(Canvas& draw, FreeRoom& room, const std::vector<ChainName>& 
     room.setBounds(between(j));
     const ChainName& name = names[j];
     const std::vector<TextSpot> spots = SpotsOf(name, rows);
+    // Whole along its rows, else cut where it was to stand cut, where the
+    // names drawn since left that clear.
+    const Choice& choice = choices[j][chosen[j]];
+    if (choice.cost >= Cut && choice.cost != Unplaced) {
+      if (auto whole = FindFartherPlace(draw, room, name.name, spots, rows.step, rows.maxLines, gap,
+                                        rows.farther, name.below)) {
+        DrawPlaced(draw, *whole);
+        continue;
+      }
+      if (room.clear(choice.boxes, gap)) {
+        DrawPlaced(draw, choice.placed);
+        continue;
+      }
+    }
     if (auto together = FindNameClear(draw, room, name.name, spots, rows.step, rows.maxLines, gap,
                                       rows.farther, name.below)) {
       DrawPlaced(draw, *together);
