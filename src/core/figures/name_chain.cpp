@@ -179,7 +179,19 @@ void PlaceNameChain(Canvas& draw, FreeRoom& room, const std::vector<ChainName>& 
   // room they left holds: the name with its line below, or the two apart,
   // at their places or shifted along the rows; where it holds none, the
   // name cut to the least at its own place.
-  for (std::size_t j : later) {
+  // A name moved along its rows keeps off the places of the cut names still
+  // to come, which their neighbours left them.
+  auto keepsOffLater = [&](std::size_t from, const PlacedText& placed) {
+    const Choice moved{placed, PlacedBoxes(draw, placed), 0};
+    for (std::size_t k = from + 1; k < later.size(); ++k) {
+      const Choice& waiting = choices[later[k]][chosen[later[k]]];
+      if (waiting.cost >= Cut && waiting.cost != Unplaced && !Apart(moved, waiting, gap))
+        return false;
+    }
+    return true;
+  };
+  for (std::size_t i = 0; i < later.size(); ++i) {
+    const std::size_t j = later[i];
     room.setBounds(between(j));
     const ChainName& name = names[j];
     const std::vector<TextSpot> spots = SpotsOf(name, rows);
@@ -188,7 +200,8 @@ void PlaceNameChain(Canvas& draw, FreeRoom& room, const std::vector<ChainName>& 
     const Choice& choice = choices[j][chosen[j]];
     if (choice.cost >= Cut && choice.cost != Unplaced) {
       if (auto whole = FindFartherPlace(draw, room, name.name, spots, rows.step, rows.maxLines, gap,
-                                        rows.farther, name.below)) {
+                                        rows.farther, name.below);
+          whole && keepsOffLater(i, *whole)) {
         DrawPlaced(draw, *whole);
         continue;
       }
