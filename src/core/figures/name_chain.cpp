@@ -180,15 +180,27 @@ void PlaceNameChain(Canvas& draw, FreeRoom& room, const std::vector<ChainName>& 
   // at their places or shifted along the rows; where it holds none, the
   // name cut to the least at its own place.
   // A name moved along its rows keeps off the places of the cut names still
-  // to come, which their neighbours left them.
+  // to come, which their neighbours left them, unless each of those finds
+  // another place beside it.
   auto keepsOffLater = [&](std::size_t from, const PlacedText& placed) {
     const Choice moved{placed, PlacedBoxes(draw, placed), 0};
-    for (std::size_t k = from + 1; k < later.size(); ++k) {
+    const std::vector<PageBox> kept = room.keptClear();
+    std::vector<PageBox> keep = kept;
+    keep.insert(keep.end(), moved.boxes.begin(), moved.boxes.end());
+    room.keepClear(keep);
+    bool off = true;
+    for (std::size_t k = from + 1; off && k < later.size(); ++k) {
       const Choice& waiting = choices[later[k]][chosen[later[k]]];
-      if (waiting.cost >= Cut && waiting.cost != Unplaced && !Apart(moved, waiting, gap))
-        return false;
+      if (waiting.cost < Cut || waiting.cost == Unplaced || Apart(moved, waiting, gap)) continue;
+      const ChainName& other = names[later[k]];
+      room.setBounds(between(later[k]));
+      off = FindNameClear(draw, room, other.name, SpotsOf(other, rows), rows.step, rows.maxLines,
+                          gap, rows.farther, other.below)
+                .has_value();
     }
-    return true;
+    room.keepClear(kept);
+    room.setBounds(between(later[from]));
+    return off;
   };
   for (std::size_t i = 0; i < later.size(); ++i) {
     const std::size_t j = later[i];
