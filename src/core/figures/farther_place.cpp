@@ -1,5 +1,6 @@
 #include "figures/farther_place.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -7,19 +8,26 @@ namespace girvane {
 
 namespace {
 
-// A search over the spots as they are (k = 0), then shifted k shifts left
-// and right, the first place found.
+// A search over the spots as they are, then shifted k shifts left and
+// right, the first place found.
 template <typename Find>
 std::optional<PlacedText> ShiftedSearch(std::span<const TextSpot> spots, const Shifts& shifts,
                                         Find find) {
   if (auto placed = find(spots)) return placed;
   std::vector<TextSpot> moved(spots.begin(), spots.end());
-  for (int k = 1; k <= shifts.count; ++k)
-    for (double sign : {1.0, -1.0}) {
-      for (std::size_t i = 0; i < spots.size(); ++i)
-        moved[i].x = spots[i].x + sign * k * shifts.shift;
-      if (auto placed = find(moved)) return placed;
-    }
+  if (spots.empty()) return std::nullopt;
+  // Nearer to its own mark than to a neighbour's first; past that only
+  // where the text would else lie on another.
+  for (bool nearest : {true, false})
+    for (int k = 1; k <= shifts.count; ++k)
+      for (double sign : {1.0, -1.0}) {
+        const double by = sign * k * shifts.shift;
+        const double anchor = spots.front().x + by;
+        const bool near = anchor >= shifts.least && anchor <= shifts.most;
+        if (near != nearest) continue;
+        for (std::size_t i = 0; i < spots.size(); ++i) moved[i].x = spots[i].x + by;
+        if (auto placed = find(moved)) return placed;
+      }
   return std::nullopt;
 }
 
@@ -28,6 +36,14 @@ std::optional<PlacedText> ShiftedSearch(std::span<const TextSpot> spots, const S
 Shifts ShiftsAcross(double width, double shift) {
   if (!(shift > 0)) return {};
   return {shift, static_cast<int>(std::ceil(0.5 * std::abs(width) / shift))};
+}
+
+Shifts NearestTo(Shifts shifts, std::span<const double> marks, double x) {
+  for (double mark : marks) {
+    if (mark < x) shifts.least = std::max(shifts.least, (mark + x) / 2);
+    if (mark > x) shifts.most = std::min(shifts.most, (mark + x) / 2);
+  }
+  return shifts;
 }
 
 std::optional<PlacedText> FindFartherPlace(const Canvas& draw, const FreeRoom& room,

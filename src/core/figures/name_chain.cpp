@@ -182,6 +182,9 @@ void PlaceNameChain(Canvas& draw, FreeRoom& room, const std::vector<ChainName>& 
   // A name moved along its rows keeps off the places of the cut names still
   // to come, which their neighbours left them, unless each of those finds
   // another place beside it.
+  std::vector<double> marks;
+  for (const ChainName& name : names) marks.push_back(name.x);
+  auto farther = [&](std::size_t j) { return NearestTo(rows.farther, marks, names[j].x); };
   auto keepsOffLater = [&](std::size_t from, const PlacedText& placed) {
     const Choice moved{placed, PlacedBoxes(draw, placed), 0};
     const std::vector<PageBox> kept = room.keptClear();
@@ -195,7 +198,7 @@ void PlaceNameChain(Canvas& draw, FreeRoom& room, const std::vector<ChainName>& 
       const ChainName& other = names[later[k]];
       room.setBounds(between(later[k]));
       off = FindNameClear(draw, room, other.name, SpotsOf(other, rows), rows.step, rows.maxLines,
-                          gap, rows.farther, other.below)
+                          gap, farther(later[k]), other.below)
                 .has_value();
     }
     room.keepClear(kept);
@@ -212,7 +215,7 @@ void PlaceNameChain(Canvas& draw, FreeRoom& room, const std::vector<ChainName>& 
     const Choice& choice = choices[j][chosen[j]];
     if (choice.cost >= Cut && choice.cost != Unplaced) {
       if (auto whole = FindFartherPlace(draw, room, name.name, spots, rows.step, rows.maxLines, gap,
-                                        rows.farther, name.below);
+                                        farther(j), name.below);
           whole && keepsOffLater(i, *whole)) {
         DrawPlaced(draw, *whole);
         continue;
@@ -223,13 +226,13 @@ void PlaceNameChain(Canvas& draw, FreeRoom& room, const std::vector<ChainName>& 
       }
     }
     if (auto together = FindNameClear(draw, room, name.name, spots, rows.step, rows.maxLines, gap,
-                                      rows.farther, name.below)) {
+                                      farther(j), name.below)) {
       DrawPlaced(draw, *together);
       continue;
     }
-    PlaceNameClear(draw, room, name.name, spots, rows.step, rows.maxLines, gap, rows.farther);
+    PlaceNameClear(draw, room, name.name, spots, rows.step, rows.maxLines, gap, farther(j));
     if (!name.below.empty())
-      PlaceTextClear(draw, room, name.below, spots, rows.step, 1, gap, rows.farther);
+      PlaceTextClear(draw, room, name.below, spots, rows.step, 1, gap, farther(j));
   }
   room.setBounds(rows.page);
 }

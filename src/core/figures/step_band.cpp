@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -107,7 +108,8 @@ std::vector<TextSpot> BesideOrBelow(double x, double y, double step, int rows, i
 // reaction heights below the middle line, or lower where a line of the
 // name's font is taller than that leaves it; else beside or below.
 void DrawCarriageReaction(Canvas& draw, const FreeRoom& room, const std::string& react, double xc,
-                          double yM, double tc, double tr, double x1, double x2) {
+                          double yM, double tc, double tr, double x1, double x2,
+                          std::span<const double> wheels) {
   double y = yM - 1.4 * tr;
   if (tc > 0) {
     BlackText(draw, tc, AlignCentre);
@@ -116,7 +118,7 @@ void DrawCarriageReaction(Canvas& draw, const FreeRoom& room, const std::string&
   BlackText(draw, tr, AlignCentre);
   const double line = TextRowStep(draw, 0);
   PlaceTextClear(draw, room, react, BesideOrBelow(xc, y, line, 6, AlignCentre), line, 1,
-                 TextGap(draw), BandShifts(x1, x2, line));
+                 TextGap(draw), NearestTo(BandShifts(x1, x2, line), wheels, xc));
 }
 
 }  // namespace
@@ -229,6 +231,8 @@ void DrawStepCarriages(Canvas& draw, const StepFigureScope& scope, double x1, do
   std::optional<FreeRoom> own;
   FreeRoom& room = BandRoom(scope, draw, x2, yB, yT, s, own);
   std::sort(names.begin(), names.end());
+  std::vector<double> wheels;
+  for (const auto& name : names) wheels.push_back(name.first);
   draw.setFontSize(tc);
   std::vector<PageBox> boxes;
   for (const auto& [xc, j] : names)
@@ -243,7 +247,7 @@ void DrawStepCarriages(Canvas& draw, const StepFigureScope& scope, double x1, do
       const std::string react = CarriageReaction(scope, s, j);
       draw.setFontSize(tc);
       WriteAt(draw, xc, yM - 0.5 * tc, ds.MoveSupportNames[j].Name);
-      if (!react.empty()) DrawCarriageReaction(draw, room, react, xc, yM, tc, tr, x1, x2);
+      if (!react.empty()) DrawCarriageReaction(draw, room, react, xc, yM, tc, tr, x1, x2, wheels);
     }
     draw.setFontSize(tc);
     return;
@@ -266,7 +270,7 @@ void DrawStepCarriages(Canvas& draw, const StepFigureScope& scope, double x1, do
   if (!together) {
     for (const auto& [xc, j] : names) {
       const std::string react = CarriageReaction(scope, s, j);
-      if (!react.empty()) DrawCarriageReaction(draw, room, react, xc, yM, tc, tr, x1, x2);
+      if (!react.empty()) DrawCarriageReaction(draw, room, react, xc, yM, tc, tr, x1, x2, wheels);
     }
   }
   draw.setFontSize(tc);
@@ -374,6 +378,9 @@ void DrawStepReactions(Canvas& draw, const StepFigureScope& scope, double x1, do
   const FreeRoom& room = BandRoom(scope, draw, x2, yB, yT, s, own);
   const double gap = TextGap(draw);
   const double line = TextRowStep(draw, 0);
+  std::vector<double> lines;
+  for (std::size_t j = 0; j < supports; ++j)
+    lines.push_back(scope.x(ds.FixSupportNames[j].X, x1, x2));
   for (std::size_t j = 0; j < supports; ++j) {
     const SupportReactRecord react = At(ds.StepReactData, s - 1, j);
     if (react.Acting != 1) continue;
@@ -402,7 +409,7 @@ void DrawStepReactions(Canvas& draw, const StepFigureScope& scope, double x1, do
     // Where its line's sides hold it in no row, the rows shifted along,
     // whole or "R=" over its value.
     const std::vector<TextSpot> rows = RowSpots(xs, yM - 0.7 * tr, AlignStart, line, 6);
-    const Shifts shifts = BandShifts(x1, x2, line);
+    const Shifts shifts = NearestTo(BandShifts(x1, x2, line), lines, xs);
     if (!placed) placed = FindFartherPlace(draw, room, " R=" + value, rows, line, 1, gap, shifts);
     if (!placed) placed = FindFartherPlace(draw, room, "R=", rows, line, 1, gap, shifts, value);
     if (placed)
@@ -413,11 +420,16 @@ void DrawStepReactions(Canvas& draw, const StepFigureScope& scope, double x1, do
 
   // With the girder the carriages' reactions go with their names.
   if (ds.FigStepShowGirder == 1) return;
-  for (std::size_t j = 0; j < UsedRows(ds.CarriageCount, ds.MoveSupportNames.size()); ++j) {
+  const std::size_t carriages = UsedRows(ds.CarriageCount, ds.MoveSupportNames.size());
+  std::vector<double> wheels;
+  for (std::size_t j = 0; j < carriages; ++j)
+    if (!CarriageReaction(scope, s, j).empty())
+      wheels.push_back(scope.x(ds.MoveSupportNames[j].X + step->Origin, x1, x2));
+  for (std::size_t j = 0; j < carriages; ++j) {
     const std::string react = CarriageReaction(scope, s, j);
     if (react.empty()) continue;
     const double xc = scope.x(ds.MoveSupportNames[j].X + step->Origin, x1, x2);
-    DrawCarriageReaction(draw, room, react, xc, yM, 0, tr, x1, x2);
+    DrawCarriageReaction(draw, room, react, xc, yM, 0, tr, x1, x2, wheels);
   }
 }
 

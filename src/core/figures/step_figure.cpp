@@ -205,10 +205,14 @@ void DrawStepPierLines(Canvas& draw, const StepFigureScope& scope, double x1, do
   const double gap = TextGap(draw);
   const double step = TextRowStep(draw, 0);
   const Shifts shifts = ShiftsAcross(x2 - x1, step);
-  for (std::size_t j = 0; j < supports; ++j)
-    PlaceNameClear(draw, room, ds.FixSupportNames[j].Name,
-                   RowSpots(x(ds.FixSupportNames[j].X), yb + textHeight, AlignCentre, -step, 6),
-                   step, 3, gap, shifts);
+  std::vector<double> lines;
+  for (std::size_t j = 0; j < supports; ++j) lines.push_back(x(ds.FixSupportNames[j].X));
+  for (std::size_t j = 0; j < supports; ++j) {
+    const std::vector<TextSpot> spots =
+        RowSpots(x(ds.FixSupportNames[j].X), yb + textHeight, AlignCentre, -step, 6);
+    PlaceNameClear(draw, room, ds.FixSupportNames[j].Name, spots, step, 3, gap,
+                   NearestTo(shifts, lines, spots[0].x));
+  }
   // Below the lower ends, where the rows run down to the page's edge; where
   // the span's arrow heads reach below a name's own place, just under them.
   const double ownRows[] = {ya - 0.2 * textHeight, std::min(ya - 0.2 * textHeight, ya - head / 2)};
