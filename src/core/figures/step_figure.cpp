@@ -210,8 +210,13 @@ void DrawStepPierLines(Canvas& draw, const StepFigureScope& scope, double x1, do
   for (std::size_t j = 0; j < supports; ++j) {
     const std::vector<TextSpot> spots =
         RowSpots(x(ds.FixSupportNames[j].X), yb + textHeight, AlignCentre, -step, 6);
-    PlaceNameClear(draw, room, ds.FixSupportNames[j].Name, spots, step, 3, gap,
-                   NearestTo(shifts, lines, spots[0].x));
+    // Whole on one line in a row further up before it breaks into lines:
+    // the datum row may cut a name only where it stands whole here.
+    if (auto whole = FindPlace(draw, room, ds.FixSupportNames[j].Name, spots, step, 1, gap))
+      DrawPlaced(draw, *whole);
+    else
+      PlaceNameClear(draw, room, ds.FixSupportNames[j].Name, spots, step, 3, gap,
+                     NearestTo(shifts, lines, spots[0].x));
   }
   // Below the lower ends, where the rows run down to the page's edge; where
   // the span's arrow heads reach below a name's own place, just under them.
