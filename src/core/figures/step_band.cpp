@@ -132,15 +132,18 @@ void DrawStepStage(Canvas& draw, const StepFigureScope& scope, double x1, double
   const double bh = yT - yB;
   const double yM = (yB + yT) / 2;
   const double yL = yM - 0.05 * bh;
-  const double perMetre = (x2 - x1) / (scope.range.max - scope.range.min);
-  double xa = scope.x(0, x1, x2);
+  // Each stretch cut at the strip's ends, one beyond them left out.
+  double ga = 0;
   for (std::size_t i = 0; i < UsedRows(ds.StageCount, ds.StageData.size()); ++i) {
-    const double step = ds.StageData[i].Interval * perMetre;
-    const double next = ds.LaunchDirection == 0 ? xa - step : xa + step;
-    const std::array<CanvasPoint, 4> corners{CanvasPoint{xa, yM}, CanvasPoint{next, yM},
-                                             CanvasPoint{next, yL}, CanvasPoint{xa, yL}};
+    const double interval = ds.StageData[i].Interval;
+    const double gb = ds.LaunchDirection == 0 ? ga - interval : ga + interval;
+    const double from = scope.clamp(ga), to = scope.clamp(gb);
+    ga = gb;
+    if (from == to && interval != 0) continue;
+    const double xa = scope.x(from, x1, x2), xb = scope.x(to, x1, x2);
+    const std::array<CanvasPoint, 4> corners{CanvasPoint{xa, yM}, CanvasPoint{xb, yM},
+                                             CanvasPoint{xb, yL}, CanvasPoint{xa, yL}};
     draw.drawPolygon(FormatPointList(corners));
-    xa = next;
   }
 }
 
@@ -151,6 +154,7 @@ void DrawStepFixSupports(Canvas& draw, const StepFigureScope& scope, double x1, 
   const double yM = (yB + yT) / 2;
   const double t = 0.065 * bh;
   for (std::size_t j = 0; j < UsedRows(ds.SupportCount, ds.FixSupportNames.size()); ++j) {
+    if (!scope.shows(ds.FixSupportNames[j].X)) continue;
     const bool on = At(ds.StepFixOn, s - 1, j) == 1;
     DrawTriangle(draw, scope.x(ds.FixSupportNames[j].X, x1, x2), yM + t, t, t / 0.866, on ? 1 : 0,
                  on ? SupportBlue : Black);
@@ -178,9 +182,10 @@ void DrawStepGirder(Canvas& draw, const StepFigureScope& scope, double x1, doubl
   for (std::size_t b = 0; b < blocks; ++b) {
     const double end = start + ds.Blocks[b].Length;
     ends[b] = end;
-    if (At(ds.StepBlockOn, s - 1, b) == 1) {
-      const double xs = x(start);
-      const double xe = x(end);
+    const double gs = scope.clamp(start + step->Origin), ge = scope.clamp(end + step->Origin);
+    if (At(ds.StepBlockOn, s - 1, b) == 1 && (gs != ge || start == end)) {
+      const double xs = scope.x(gs, x1, x2);
+      const double xe = scope.x(ge, x1, x2);
       const double bottom = yM + dy;
       const double top = yM + (1 + KindFactor(ds.Blocks[b].Kind)) * dy;
       DrawBox(draw, xs, bottom, xe, top);
@@ -192,9 +197,13 @@ void DrawStepGirder(Canvas& draw, const StepFigureScope& scope, double x1, doubl
   draw.setPenWidth(0.0);
   for (std::size_t b = 0; b + 1 < blocks; ++b) {
     if (At(ds.StepBlockOn, s - 1, b) != 1 || At(ds.StepBlockOn, s - 1, b + 1) != 1) continue;
-    if (ds.Blocks[b].Kind != ds.Blocks[b + 1].Kind) continue;
+    // Only where the whole wave lies within the strip.
+    const double xj = x(ends[b]);
+    if (ds.Blocks[b].Kind != ds.Blocks[b + 1].Kind || !scope.shows(ends[b] + step->Origin) ||
+        xj - a < std::min(x1, x2) || xj + a > std::max(x1, x2))
+      continue;
     const double fj = KindFactor(ds.Blocks[b].Kind);
-    DrawJointWave(draw, x(ends[b]), a, [&](double t) { return yM + dy * (1 + fj * t); });
+    DrawJointWave(draw, xj, a, [&](double t) { return yM + dy * (1 + fj * t); });
   }
 }
 
@@ -216,6 +225,7 @@ void DrawStepCarriages(Canvas& draw, const StepFigureScope& scope, double x1, do
   std::vector<std::pair<double, std::size_t>> names;
   for (std::size_t j = 0; j < UsedRows(ds.CarriageCount, ds.MoveSupportNames.size()); ++j) {
     if (At(ds.StepMoveOn, s - 1, j) != 1) continue;
+    if (!scope.shows(ds.MoveSupportNames[j].X + step->Origin)) continue;
     const double xc = scope.x(ds.MoveSupportNames[j].X + step->Origin, x1, x2);
     draw.drawCircle(xc, yM + r, r);
     names.push_back({xc, j});
@@ -301,17 +311,19 @@ void DrawStepDimensions(Canvas& draw, const StepFigureScope& scope, double x1, d
     std::string label;
   };
   std::vector<Dimension> dimensions;
+  // Only a dimension whose both ends the strip shows.
+  auto add = [&](double ga, double gb, double value) {
+    if (scope.shows(ga) && scope.shows(gb))
+      dimensions.push_back({x(ga), x(gb), formatNumberOrPlain(value, format)});
+  };
   if (ds.FigStepShowDim == 1) {
     const double xt = x(tip.TipX);
-    if (tip.GapLow != 0 || tip.GapHigh != 0) {
+    if ((tip.GapLow != 0 || tip.GapHigh != 0) && scope.shows(tip.TipX)) {
       ThinBlackPen(draw);
       draw.drawLine(xt, yM + 0.06 * bh, xt, yB + 0.7 * bh);
     }
-    if (tip.GapLow != 0)
-      dimensions.push_back({xt, x(tip.TipX - tip.GapLow), formatNumberOrPlain(tip.GapLow, format)});
-    if (tip.GapHigh != 0)
-      dimensions.push_back(
-          {xt, x(tip.TipX + tip.GapHigh), formatNumberOrPlain(tip.GapHigh, format)});
+    if (tip.GapLow != 0) add(tip.TipX, tip.TipX - tip.GapLow, tip.GapLow);
+    if (tip.GapHigh != 0) add(tip.TipX, tip.TipX + tip.GapHigh, tip.GapHigh);
   }
 
   // The carriages in use, by their place on the girder, then from the
@@ -324,13 +336,11 @@ void DrawStepDimensions(Canvas& draw, const StepFigureScope& scope, double x1, d
     for (std::size_t i = 0; i < places.size(); ++i)
       for (std::size_t j = i + 1; j < places.size(); ++j)
         if (places[j] < places[i]) std::swap(places[i], places[j]);
-    for (std::size_t i = 0; i + 1 < places.size(); ++i) {
-      dimensions.push_back({x(places[i] + step->Origin), x(places[i + 1] + step->Origin),
-                            formatNumberOrPlain(places[i + 1] - places[i], format)});
-    }
+    for (std::size_t i = 0; i + 1 < places.size(); ++i)
+      add(places[i] + step->Origin, places[i + 1] + step->Origin, places[i + 1] - places[i]);
     const double foremost = places.back() + step->Origin;
     const double end = ds.FirstSupportPos > tip.TipX ? tip.TipX : ds.FirstSupportPos;
-    dimensions.push_back({x(foremost), x(end), formatNumberOrPlain(end - foremost, format)});
+    add(foremost, end, end - foremost);
   }
 
   // The lines first; then each value on its line at the middle, or, where
@@ -383,7 +393,7 @@ void DrawStepReactions(Canvas& draw, const StepFigureScope& scope, double x1, do
     lines.push_back(scope.x(ds.FixSupportNames[j].X, x1, x2));
   for (std::size_t j = 0; j < supports; ++j) {
     const SupportReactRecord react = At(ds.StepReactData, s - 1, j);
-    if (react.Acting != 1) continue;
+    if (react.Acting != 1 || !scope.shows(ds.FixSupportNames[j].X)) continue;
     const double xs = scope.x(ds.FixSupportNames[j].X, x1, x2);
     const std::string value = formatNumberOrPlain(react.Reaction, format) + "kN";
     // Right of its line, where the next line stands closer than the text
@@ -427,7 +437,7 @@ void DrawStepReactions(Canvas& draw, const StepFigureScope& scope, double x1, do
       wheels.push_back(scope.x(ds.MoveSupportNames[j].X + step->Origin, x1, x2));
   for (std::size_t j = 0; j < carriages; ++j) {
     const std::string react = CarriageReaction(scope, s, j);
-    if (react.empty()) continue;
+    if (react.empty() || !scope.shows(ds.MoveSupportNames[j].X + step->Origin)) continue;
     const double xc = scope.x(ds.MoveSupportNames[j].X + step->Origin, x1, x2);
     DrawCarriageReaction(draw, room, react, xc, yM, 0, tr, x1, x2, wheels);
   }
