@@ -167,26 +167,72 @@ void PlaceNameChain(Canvas& draw, FreeRoom& room, const std::vector<ChainName>& 
   for (std::size_t j = 0; j < n; ++j) {
     const Choice& choice = choices[j][chosen[j]];
     room.setBounds(between(j));
-    if (choice.cost == Unplaced || !room.clear(choice.boxes, gap)) {
+    // A name cut here waits until the whole names are drawn: the room they
+    // leave may hold it whole a little along its rows.
+    if (choice.cost >= Cut || !room.clear(choice.boxes, gap)) {
       later.push_back(j);
       continue;
     }
     DrawPlaced(draw, choice.placed);
   }
   // The names with no place beside their neighbours' choices take what the
-  // room they left holds: the name with its line below, or the two apart;
-  // where it holds none, the name cut to the least at its own place.
-  for (std::size_t j : later) {
+  // room they left holds: the name with its line below, or the two apart,
+  // at their places or shifted along the rows; where it holds none, the
+  // name cut to the least at its own place.
+  // A name moved along its rows keeps off the places of the cut names still
+  // to come, which their neighbours left them, unless each of those finds
+  // another place beside it.
+  std::vector<double> marks;
+  for (const ChainName& name : names) marks.push_back(name.x);
+  auto farther = [&](std::size_t j) { return NearestTo(rows.farther, marks, names[j].x); };
+  auto keepsOffLater = [&](std::size_t from, const PlacedText& placed) {
+    const Choice moved{placed, PlacedBoxes(draw, placed), 0};
+    const std::vector<PageBox> kept = room.keptClear();
+    std::vector<PageBox> keep = kept;
+    keep.insert(keep.end(), moved.boxes.begin(), moved.boxes.end());
+    room.keepClear(keep);
+    bool off = true;
+    for (std::size_t k = from + 1; off && k < later.size(); ++k) {
+      const Choice& waiting = choices[later[k]][chosen[later[k]]];
+      if (waiting.cost < Cut || waiting.cost == Unplaced || Apart(moved, waiting, gap)) continue;
+      const ChainName& other = names[later[k]];
+      room.setBounds(between(later[k]));
+      off = FindNameClear(draw, room, other.name, SpotsOf(other, rows), rows.step, rows.maxLines,
+                          gap, farther(later[k]), other.below)
+                .has_value();
+    }
+    room.keepClear(kept);
+    room.setBounds(between(later[from]));
+    return off;
+  };
+  for (std::size_t i = 0; i < later.size(); ++i) {
+    const std::size_t j = later[i];
     room.setBounds(between(j));
     const ChainName& name = names[j];
     const std::vector<TextSpot> spots = SpotsOf(name, rows);
-    if (auto together = FindNamePlace(draw, room, name.name, spots, rows.step, rows.maxLines, gap,
-                                      name.below)) {
+    // Whole along its rows, else cut where it was to stand cut, where the
+    // names drawn since left that clear.
+    const Choice& choice = choices[j][chosen[j]];
+    if (choice.cost >= Cut && choice.cost != Unplaced) {
+      if (auto whole = FindFartherPlace(draw, room, name.name, spots, rows.step, rows.maxLines, gap,
+                                        farther(j), name.below);
+          whole && keepsOffLater(i, *whole)) {
+        DrawPlaced(draw, *whole);
+        continue;
+      }
+      if (room.clear(choice.boxes, gap)) {
+        DrawPlaced(draw, choice.placed);
+        continue;
+      }
+    }
+    if (auto together = FindNameClear(draw, room, name.name, spots, rows.step, rows.maxLines, gap,
+                                      farther(j), name.below)) {
       DrawPlaced(draw, *together);
       continue;
     }
-    PlaceName(draw, room, name.name, spots, rows.step, rows.maxLines, gap);
-    if (!name.below.empty()) PlaceText(draw, room, name.below, spots, rows.step, 1, gap);
+    PlaceNameClear(draw, room, name.name, spots, rows.step, rows.maxLines, gap, farther(j));
+    if (!name.below.empty())
+      PlaceTextClear(draw, room, name.below, spots, rows.step, 1, gap, farther(j));
   }
   room.setBounds(rows.page);
 }

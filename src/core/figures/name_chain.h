@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "draw/canvas.h"
+#include "figures/farther_place.h"
 #include "figures/text_place.h"
 
 namespace girvane {
@@ -34,6 +35,8 @@ struct ChainRows {
   // The names stay inside, each between its neighbours' marks if asked.
   PageBox page;
   bool betweenNeighbours = true;
+  // How far a name none of whose places is clear may shift along its rows.
+  Shifts farther;
 };
 
 // Draws the names in the current font; the room is left bounded by the

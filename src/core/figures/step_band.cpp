@@ -4,10 +4,12 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "figures/arrows.h"
+#include "figures/farther_place.h"
 #include "figures/figure_common.h"
 #include "figures/name_chain.h"
 #include "figures/step_triangle.h"
@@ -72,6 +74,12 @@ FreeRoom& BandRoom(const StepFigureScope& scope, const Canvas& draw, double x2, 
   return room;
 }
 
+// How far a band's text may move along its rows where none of its own
+// places is clear: a row's height at a time, up to half the strip's width.
+Shifts BandShifts(double x1, double x2, double line) {
+  return ShiftsAcross(x2 - x1, line);
+}
+
 // The reaction of carriage j in step s as the band writes it, or nothing
 // where the band shows none: reactions off or not calculated for the step
 // models, or the carriage not carrying.
@@ -100,7 +108,8 @@ std::vector<TextSpot> BesideOrBelow(double x, double y, double step, int rows, i
 // reaction heights below the middle line, or lower where a line of the
 // name's font is taller than that leaves it; else beside or below.
 void DrawCarriageReaction(Canvas& draw, const FreeRoom& room, const std::string& react, double xc,
-                          double yM, double tc, double tr) {
+                          double yM, double tc, double tr, double x1, double x2,
+                          std::span<const double> wheels) {
   double y = yM - 1.4 * tr;
   if (tc > 0) {
     BlackText(draw, tc, AlignCentre);
@@ -108,7 +117,8 @@ void DrawCarriageReaction(Canvas& draw, const FreeRoom& room, const std::string&
   }
   BlackText(draw, tr, AlignCentre);
   const double line = TextRowStep(draw, 0);
-  PlaceText(draw, room, react, BesideOrBelow(xc, y, line, 6, AlignCentre), line, 1, TextGap(draw));
+  PlaceTextClear(draw, room, react, BesideOrBelow(xc, y, line, 6, AlignCentre), line, 1,
+                 TextGap(draw), NearestTo(BandShifts(x1, x2, line), wheels, xc));
 }
 
 }  // namespace
@@ -122,15 +132,18 @@ void DrawStepStage(Canvas& draw, const StepFigureScope& scope, double x1, double
   const double bh = yT - yB;
   const double yM = (yB + yT) / 2;
   const double yL = yM - 0.05 * bh;
-  const double perMetre = (x2 - x1) / (scope.range.max - scope.range.min);
-  double xa = scope.x(0, x1, x2);
+  // Each stretch cut at the strip's ends, one beyond them left out.
+  double ga = 0;
   for (std::size_t i = 0; i < UsedRows(ds.StageCount, ds.StageData.size()); ++i) {
-    const double step = ds.StageData[i].Interval * perMetre;
-    const double next = ds.LaunchDirection == 0 ? xa - step : xa + step;
-    const std::array<CanvasPoint, 4> corners{CanvasPoint{xa, yM}, CanvasPoint{next, yM},
-                                             CanvasPoint{next, yL}, CanvasPoint{xa, yL}};
+    const double interval = ds.StageData[i].Interval;
+    const double gb = ds.LaunchDirection == 0 ? ga - interval : ga + interval;
+    const double from = scope.clamp(ga), to = scope.clamp(gb);
+    ga = gb;
+    if (from == to && interval != 0) continue;
+    const double xa = scope.x(from, x1, x2), xb = scope.x(to, x1, x2);
+    const std::array<CanvasPoint, 4> corners{CanvasPoint{xa, yM}, CanvasPoint{xb, yM},
+                                             CanvasPoint{xb, yL}, CanvasPoint{xa, yL}};
     draw.drawPolygon(FormatPointList(corners));
-    xa = next;
   }
 }
 
@@ -141,6 +154,7 @@ void DrawStepFixSupports(Canvas& draw, const StepFigureScope& scope, double x1, 
   const double yM = (yB + yT) / 2;
   const double t = 0.065 * bh;
   for (std::size_t j = 0; j < UsedRows(ds.SupportCount, ds.FixSupportNames.size()); ++j) {
+    if (!scope.shows(ds.FixSupportNames[j].X)) continue;
     const bool on = At(ds.StepFixOn, s - 1, j) == 1;
     DrawTriangle(draw, scope.x(ds.FixSupportNames[j].X, x1, x2), yM + t, t, t / 0.866, on ? 1 : 0,
                  on ? SupportBlue : Black);
@@ -168,9 +182,10 @@ void DrawStepGirder(Canvas& draw, const StepFigureScope& scope, double x1, doubl
   for (std::size_t b = 0; b < blocks; ++b) {
     const double end = start + ds.Blocks[b].Length;
     ends[b] = end;
-    if (At(ds.StepBlockOn, s - 1, b) == 1) {
-      const double xs = x(start);
-      const double xe = x(end);
+    const double gs = scope.clamp(start + step->Origin), ge = scope.clamp(end + step->Origin);
+    if (At(ds.StepBlockOn, s - 1, b) == 1 && (gs != ge || start == end)) {
+      const double xs = scope.x(gs, x1, x2);
+      const double xe = scope.x(ge, x1, x2);
       const double bottom = yM + dy;
       const double top = yM + (1 + KindFactor(ds.Blocks[b].Kind)) * dy;
       DrawBox(draw, xs, bottom, xe, top);
@@ -182,9 +197,13 @@ void DrawStepGirder(Canvas& draw, const StepFigureScope& scope, double x1, doubl
   draw.setPenWidth(0.0);
   for (std::size_t b = 0; b + 1 < blocks; ++b) {
     if (At(ds.StepBlockOn, s - 1, b) != 1 || At(ds.StepBlockOn, s - 1, b + 1) != 1) continue;
-    if (ds.Blocks[b].Kind != ds.Blocks[b + 1].Kind) continue;
+    // Only where the whole wave lies within the strip.
+    const double xj = x(ends[b]);
+    if (ds.Blocks[b].Kind != ds.Blocks[b + 1].Kind || !scope.shows(ends[b] + step->Origin) ||
+        xj - a < std::min(x1, x2) || xj + a > std::max(x1, x2))
+      continue;
     const double fj = KindFactor(ds.Blocks[b].Kind);
-    DrawJointWave(draw, x(ends[b]), a, [&](double t) { return yM + dy * (1 + fj * t); });
+    DrawJointWave(draw, xj, a, [&](double t) { return yM + dy * (1 + fj * t); });
   }
 }
 
@@ -206,6 +225,7 @@ void DrawStepCarriages(Canvas& draw, const StepFigureScope& scope, double x1, do
   std::vector<std::pair<double, std::size_t>> names;
   for (std::size_t j = 0; j < UsedRows(ds.CarriageCount, ds.MoveSupportNames.size()); ++j) {
     if (At(ds.StepMoveOn, s - 1, j) != 1) continue;
+    if (!scope.shows(ds.MoveSupportNames[j].X + step->Origin)) continue;
     const double xc = scope.x(ds.MoveSupportNames[j].X + step->Origin, x1, x2);
     draw.drawCircle(xc, yM + r, r);
     names.push_back({xc, j});
@@ -221,6 +241,8 @@ void DrawStepCarriages(Canvas& draw, const StepFigureScope& scope, double x1, do
   std::optional<FreeRoom> own;
   FreeRoom& room = BandRoom(scope, draw, x2, yB, yT, s, own);
   std::sort(names.begin(), names.end());
+  std::vector<double> wheels;
+  for (const auto& name : names) wheels.push_back(name.first);
   draw.setFontSize(tc);
   std::vector<PageBox> boxes;
   for (const auto& [xc, j] : names)
@@ -235,7 +257,7 @@ void DrawStepCarriages(Canvas& draw, const StepFigureScope& scope, double x1, do
       const std::string react = CarriageReaction(scope, s, j);
       draw.setFontSize(tc);
       WriteAt(draw, xc, yM - 0.5 * tc, ds.MoveSupportNames[j].Name);
-      if (!react.empty()) DrawCarriageReaction(draw, room, react, xc, yM, tc, tr);
+      if (!react.empty()) DrawCarriageReaction(draw, room, react, xc, yM, tc, tr, x1, x2, wheels);
     }
     draw.setFontSize(tc);
     return;
@@ -253,11 +275,12 @@ void DrawStepCarriages(Canvas& draw, const StepFigureScope& scope, double x1, do
                   6,
                   TextGap(draw),
                   BandBounds(scope, draw, x2, yB, yT, s),
-                  false});
+                  false,
+                  BandShifts(x1, x2, TextRowStep(draw, 0))});
   if (!together) {
     for (const auto& [xc, j] : names) {
       const std::string react = CarriageReaction(scope, s, j);
-      if (!react.empty()) DrawCarriageReaction(draw, room, react, xc, yM, tc, tr);
+      if (!react.empty()) DrawCarriageReaction(draw, room, react, xc, yM, tc, tr, x1, x2, wheels);
     }
   }
   draw.setFontSize(tc);
@@ -288,17 +311,19 @@ void DrawStepDimensions(Canvas& draw, const StepFigureScope& scope, double x1, d
     std::string label;
   };
   std::vector<Dimension> dimensions;
+  // Only a dimension whose both ends the strip shows.
+  auto add = [&](double ga, double gb, double value) {
+    if (scope.shows(ga) && scope.shows(gb))
+      dimensions.push_back({x(ga), x(gb), formatNumberOrPlain(value, format)});
+  };
   if (ds.FigStepShowDim == 1) {
     const double xt = x(tip.TipX);
-    if (tip.GapLow != 0 || tip.GapHigh != 0) {
+    if ((tip.GapLow != 0 || tip.GapHigh != 0) && scope.shows(tip.TipX)) {
       ThinBlackPen(draw);
       draw.drawLine(xt, yM + 0.06 * bh, xt, yB + 0.7 * bh);
     }
-    if (tip.GapLow != 0)
-      dimensions.push_back({xt, x(tip.TipX - tip.GapLow), formatNumberOrPlain(tip.GapLow, format)});
-    if (tip.GapHigh != 0)
-      dimensions.push_back(
-          {xt, x(tip.TipX + tip.GapHigh), formatNumberOrPlain(tip.GapHigh, format)});
+    if (tip.GapLow != 0) add(tip.TipX, tip.TipX - tip.GapLow, tip.GapLow);
+    if (tip.GapHigh != 0) add(tip.TipX, tip.TipX + tip.GapHigh, tip.GapHigh);
   }
 
   // The carriages in use, by their place on the girder, then from the
@@ -311,13 +336,11 @@ void DrawStepDimensions(Canvas& draw, const StepFigureScope& scope, double x1, d
     for (std::size_t i = 0; i < places.size(); ++i)
       for (std::size_t j = i + 1; j < places.size(); ++j)
         if (places[j] < places[i]) std::swap(places[i], places[j]);
-    for (std::size_t i = 0; i + 1 < places.size(); ++i) {
-      dimensions.push_back({x(places[i] + step->Origin), x(places[i + 1] + step->Origin),
-                            formatNumberOrPlain(places[i + 1] - places[i], format)});
-    }
+    for (std::size_t i = 0; i + 1 < places.size(); ++i)
+      add(places[i] + step->Origin, places[i + 1] + step->Origin, places[i + 1] - places[i]);
     const double foremost = places.back() + step->Origin;
     const double end = ds.FirstSupportPos > tip.TipX ? tip.TipX : ds.FirstSupportPos;
-    dimensions.push_back({x(foremost), x(end), formatNumberOrPlain(end - foremost, format)});
+    add(foremost, end, end - foremost);
   }
 
   // The lines first; then each value on its line at the middle, or, where
@@ -339,7 +362,7 @@ void DrawStepDimensions(Canvas& draw, const StepFigureScope& scope, double x1, d
       spots.push_back({high, y, AlignStart, row + 1});
       spots.push_back({low, y, AlignEnd, row + 1});
     }
-    PlaceText(draw, room, d.label, spots, line, 1, gap);
+    PlaceTextClear(draw, room, d.label, spots, line, 1, gap, BandShifts(x1, x2, line));
   }
 }
 
@@ -365,9 +388,12 @@ void DrawStepReactions(Canvas& draw, const StepFigureScope& scope, double x1, do
   const FreeRoom& room = BandRoom(scope, draw, x2, yB, yT, s, own);
   const double gap = TextGap(draw);
   const double line = TextRowStep(draw, 0);
+  std::vector<double> lines;
+  for (std::size_t j = 0; j < supports; ++j)
+    lines.push_back(scope.x(ds.FixSupportNames[j].X, x1, x2));
   for (std::size_t j = 0; j < supports; ++j) {
     const SupportReactRecord react = At(ds.StepReactData, s - 1, j);
-    if (react.Acting != 1) continue;
+    if (react.Acting != 1 || !scope.shows(ds.FixSupportNames[j].X)) continue;
     const double xs = scope.x(ds.FixSupportNames[j].X, x1, x2);
     const std::string value = formatNumberOrPlain(react.Reaction, format) + "kN";
     // Right of its line, where the next line stands closer than the text
@@ -390,20 +416,30 @@ void DrawStepReactions(Canvas& draw, const StepFigureScope& scope, double x1, do
         const TextSpot spot{form.x, yM - 0.7 * tr - row * line, form.align, 0};
         placed = FindPlace(draw, room, form.text, std::span(&spot, 1), line, 1, gap, form.below);
       }
+    // Where its line's sides hold it in no row, the rows shifted along,
+    // whole or "R=" over its value.
+    const std::vector<TextSpot> rows = RowSpots(xs, yM - 0.7 * tr, AlignStart, line, 6);
+    const Shifts shifts = NearestTo(BandShifts(x1, x2, line), lines, xs);
+    if (!placed) placed = FindFartherPlace(draw, room, " R=" + value, rows, line, 1, gap, shifts);
+    if (!placed) placed = FindFartherPlace(draw, room, "R=", rows, line, 1, gap, shifts, value);
     if (placed)
       DrawPlaced(draw, *placed);
     else
-      PlaceText(draw, room, " R=" + value, RowSpots(xs, yM - 0.7 * tr, AlignStart, line, 1), line,
-                1, gap);
+      PlaceText(draw, room, " R=" + value, rows, line, 1, gap);
   }
 
   // With the girder the carriages' reactions go with their names.
   if (ds.FigStepShowGirder == 1) return;
-  for (std::size_t j = 0; j < UsedRows(ds.CarriageCount, ds.MoveSupportNames.size()); ++j) {
+  const std::size_t carriages = UsedRows(ds.CarriageCount, ds.MoveSupportNames.size());
+  std::vector<double> wheels;
+  for (std::size_t j = 0; j < carriages; ++j)
+    if (!CarriageReaction(scope, s, j).empty())
+      wheels.push_back(scope.x(ds.MoveSupportNames[j].X + step->Origin, x1, x2));
+  for (std::size_t j = 0; j < carriages; ++j) {
     const std::string react = CarriageReaction(scope, s, j);
-    if (react.empty()) continue;
+    if (react.empty() || !scope.shows(ds.MoveSupportNames[j].X + step->Origin)) continue;
     const double xc = scope.x(ds.MoveSupportNames[j].X + step->Origin, x1, x2);
-    DrawCarriageReaction(draw, room, react, xc, yM, 0, tr);
+    DrawCarriageReaction(draw, room, react, xc, yM, 0, tr, x1, x2, wheels);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "analysis/step_beam_model.h"
 #include "analysis/step_forces.h"
 #include "figures/arrows.h"
+#include "figures/farther_place.h"
 #include "figures/figure_common.h"
 #include "figures/name_chain.h"
 #include "figures/step_band.h"
@@ -45,6 +46,7 @@ std::optional<DatumValue> DatumValueOf(Canvas& draw, const StepFigureScope& scop
   const DataSet& ds = scope.ds;
   const std::size_t supports = UsedRows(ds.SupportCount, ds.FixSupportNames.size());
   if (ds.FigStepShowDim != 1 || supports == 0 || ds.FixSupportNames[0].X == 0) return std::nullopt;
+  if (!scope.shows(0) || !scope.shows(ds.FixSupportNames[0].X)) return std::nullopt;
   draw.setFontSize(textHeight);
   draw.setTextAngle(0);
   draw.setTextColor(Black);
@@ -167,18 +169,25 @@ void DrawStepPierLines(Canvas& draw, const StepFigureScope& scope, double x1, do
   const double yb = y1 + 0.95 * (y2 - y1);
 
   // The lines first, so that every text keeps clear of all of them.
+  // Supports beyond the strip's range are left out, and so are the spans
+  // reaching them.
   const std::size_t supports = UsedRows(ds.SupportCount, ds.FixSupportNames.size());
+  auto shown = [&](std::size_t j) { return scope.shows(ds.FixSupportNames[j].X); };
   for (std::size_t j = 0; j < supports; ++j) {
+    if (!shown(j)) continue;
     const double xs = x(ds.FixSupportNames[j].X);
     draw.drawLine(xs, ya, xs, yb);
   }
-  draw.drawLine(x(0), ya, x(0), yb);
+  if (scope.shows(0)) draw.drawLine(x(0), ya, x(0), yb);
   const bool dims = ds.FigStepShowDim == 1;
   const std::size_t spans = dims ? std::min(supports, ds.FixedSupports.size()) : 0;
+  auto spanShown = [&](std::size_t j) { return shown(j) && shown(j + 1); };
   for (std::size_t j = 0; j + 1 < spans; ++j)
-    DrawArrow(draw, x(ds.FixSupportNames[j].X), ya, x(ds.FixSupportNames[j + 1].X), ya, head, 1.0,
-              ArrowOpen, ArrowOpen);
-  const bool datum = dims && supports > 0 && ds.FixSupportNames[0].X != 0;
+    if (spanShown(j))
+      DrawArrow(draw, x(ds.FixSupportNames[j].X), ya, x(ds.FixSupportNames[j + 1].X), ya, head, 1.0,
+                ArrowOpen, ArrowOpen);
+  const bool datum =
+      dims && supports > 0 && ds.FixSupportNames[0].X != 0 && shown(0) && scope.shows(0);
   const double yDatum = y1 + 0.065 * (y2 - y1);
   if (datum)
     DrawArrow(draw, x(ds.FixSupportNames[0].X), yDatum, x(0), yDatum, head, 1.0, ArrowOpen,
@@ -203,24 +212,38 @@ void DrawStepPierLines(Canvas& draw, const StepFigureScope& scope, double x1, do
   draw.setTextAlign(AlignCentre);
   const double gap = TextGap(draw);
   const double step = TextRowStep(draw, 0);
+  const Shifts shifts = ShiftsAcross(x2 - x1, step);
+  std::vector<double> lines;
   for (std::size_t j = 0; j < supports; ++j)
-    PlaceName(draw, room, ds.FixSupportNames[j].Name,
-              RowSpots(x(ds.FixSupportNames[j].X), yb + textHeight, AlignCentre, -step, 6), step, 3,
-              gap);
+    if (shown(j)) lines.push_back(x(ds.FixSupportNames[j].X));
+  for (std::size_t j = 0; j < supports; ++j) {
+    if (!shown(j)) continue;
+    const std::vector<TextSpot> spots =
+        RowSpots(x(ds.FixSupportNames[j].X), yb + textHeight, AlignCentre, -step, 6);
+    // Whole on one line in a row further up before it breaks into lines:
+    // the datum row may cut a name only where it stands whole here.
+    if (auto whole = FindPlace(draw, room, ds.FixSupportNames[j].Name, spots, step, 1, gap))
+      DrawPlaced(draw, *whole);
+    else
+      PlaceNameClear(draw, room, ds.FixSupportNames[j].Name, spots, step, 3, gap,
+                     NearestTo(shifts, lines, spots[0].x));
+  }
   // Below the lower ends, where the rows run down to the page's edge; where
   // the span's arrow heads reach below a name's own place, just under them.
   const double ownRows[] = {ya - 0.2 * textHeight, std::min(ya - 0.2 * textHeight, ya - head / 2)};
   const double yName = ownRows[1];
   std::vector<ChainName> below;
   for (std::size_t j = 0; j < supports; ++j)
-    below.push_back({ds.FixSupportNames[j].Name, x(ds.FixSupportNames[j].X), {}});
+    if (shown(j)) below.push_back({ds.FixSupportNames[j].Name, x(ds.FixSupportNames[j].X), {}});
   PlaceNameChain(draw, room, below,
                  {{std::begin(ownRows), std::end(ownRows)},
                   step,
                   3,
                   2,
                   gap,
-                  {draw.windowLeft(), y1, draw.windowLeft() + std::abs(draw.windowWidth()), y2}});
+                  {draw.windowLeft(), y1, draw.windowLeft() + std::abs(draw.windowWidth()), y2},
+                  true,
+                  shifts});
   // A span standing on its line has its glyphs just above it, the air of
   // its font's line below them reaching across it, so that it also fits
   // under the datum's dimension, or a row higher, clear of the arrow heads
@@ -235,6 +258,7 @@ void DrawStepPierLines(Canvas& draw, const StepFigureScope& scope, double x1, do
   };
   std::vector<Span> values;
   for (std::size_t j = 0; j + 1 < spans; ++j) {
+    if (!spanShown(j)) continue;
     const double xa = x(ds.FixSupportNames[j].X), xb = x(ds.FixSupportNames[j + 1].X);
     const double centre = (xa + xb) / 2;
     Span span{formatNumberOrPlain(ds.FixedSupports[j].Span, ds.FigStepFmtLength),
@@ -261,7 +285,7 @@ void DrawStepPierLines(Canvas& draw, const StepFigureScope& scope, double x1, do
   for (const Span* span : besides) {
     std::vector<TextSpot> spots = span->beside;
     spots.insert(spots.end(), span->middle.begin(), span->middle.end());
-    PlaceText(draw, room, span->value, spots, step, 1, gap);
+    PlaceTextClear(draw, room, span->value, spots, step, 1, gap, shifts);
   }
   room.keepClear(scope.kept);
 }
@@ -273,7 +297,8 @@ void DrawStepDatumValue(Canvas& draw, const StepFigureScope& scope, double x1, d
   FreeRoom own(draw);
   FreeRoom& room = scope.room != nullptr ? *scope.room : own;
   room.clearBounds();
-  PlaceText(draw, room, value->text, value->spots, value->step, 1, TextGap(draw));
+  PlaceTextClear(draw, room, value->text, value->spots, value->step, 1, TextGap(draw),
+                 ShiftsAcross(x2 - x1, value->step));
 }
 
 }  // namespace girvane

@@ -2,6 +2,7 @@
 // The step figure: the launching steps first .. last one below the other on
 // one landscape page, each band a side view of the set-up in that step,
 // behind them a frame of the fixed supports' centre lines and the spans.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -42,6 +43,11 @@ struct StepFigureScope {
   double x(double ground, double x1, double x2) const {
     return x1 + (ground - range.min) * (x2 - x1) / (range.max - range.min);
   }
+  // Whether the strip shows a ground position: a range narrower than the
+  // steps (as a file may hold it) leaves out what lies beyond its ends
+  // rather than draw it past the frame.
+  bool shows(double ground) const { return ground >= range.min && ground <= range.max; }
+  double clamp(double ground) const { return std::max(range.min, std::min(ground, range.max)); }
 };
 
 // Band slots of a page: the steps per page, or all steps when it is 0 or

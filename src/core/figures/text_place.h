@@ -57,6 +57,7 @@ class FreeRoom {
   // there yet: a text still to come, such as a caption written in later.
   // They replace those kept before.
   void keepClear(std::vector<PageBox> boxes) { kept_ = std::move(boxes); }
+  const std::vector<PageBox>& keptClear() const { return kept_; }
 
   // Whether texts in these boxes lie on no text, line or mark and inside
   // the bounds, each at least gap (logical x units) from the texts beside

@@ -334,6 +334,62 @@ TEST(DrawStepFigure, NegativeStepsPerPageCountAsAllOnOnePage) {
   EXPECT_EQ(ds.FigStepPerPage, -4);
 }
 
+// A range narrower than the steps, as a file may hold it: what lies beyond
+// its ends is left out (a support with its line, names and reaction, a
+// carriage, a dimension reaching out) or cut at the strip's ends (the
+// stage, the girder), so that nothing of the strip is drawn past it.
+TEST(DrawStepFigure, ARangeNarrowerThanTheStepsKeepsEverythingWithinTheStrip) {
+  struct Case {
+    double min, max;
+    bool p1, p2;  // the supports shown, at -12.5 and 37.5 m
+    std::vector<std::string> carriages;
+  };
+  const Case cases[] = {
+      {-10, 30, false, false, {"C1", "C2", "C3"}},
+      {0, 80, false, true, {"C1", "C2", "C3"}},
+      {-20, 10, true, false, {"C2"}},
+      {-20, 80, true, true, {"C1", "C2", "C3"}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::to_string(k.min) + " .. " + std::to_string(k.max));
+    FixedTextMetrics metrics(kLowLines);
+    DataSet ds = StepFixture(2);
+    ds.FigStepXMin = k.min;
+    ds.FigStepXMax = k.max;
+    Canvas c(metrics);
+    ASSERT_TRUE(DrawStepFigure(c, ds, 1, 2));
+    // The strip runs from 4 % to 84 % of the page's width.
+    const double left = 400 - 1e-6, right = 8400 + 1e-6;
+    auto within = [&](double x) { return x >= left && x <= right; };
+    for (const CanvasLine& l : c.lines()) EXPECT_TRUE(within(l.x1) && within(l.x2)) << l.x1;
+    for (const CanvasPolygon& p : c.polygons())
+      for (const CanvasPoint& point : p.points) EXPECT_TRUE(within(point.x)) << point.x;
+    for (const CanvasPolyline& p : c.polylines())
+      for (const CanvasPoint& point : p.points) EXPECT_TRUE(within(point.x)) << point.x;
+    for (const CanvasCircle& circle : c.circles())
+      EXPECT_TRUE(within(circle.x - circle.radius) && within(circle.x + circle.radius));
+    // Each name above and below its line; its reaction in every band.
+    EXPECT_EQ(Texts(c, "P1").size(), k.p1 ? 2u : 0u);
+    EXPECT_EQ(Texts(c, "P2").size(), k.p2 ? 2u : 0u);
+    std::size_t reactions = 0;
+    for (const CanvasText& t : c.texts())
+      if (t.text.find("100kN") != std::string::npos) ++reactions;
+    EXPECT_EQ(reactions, k.p1 ? 2u : 0u);
+    for (const char* name : {"C1", "C2", "C3"}) {
+      const bool shown =
+          std::find(k.carriages.begin(), k.carriages.end(), name) != k.carriages.end();
+      EXPECT_EQ(Texts(c, name).size(), shown ? 2u : 0u) << name;
+    }
+    // A girder block cut at the strip's end keeps the girder reaching it.
+    double girderRight = 0;
+    for (const CanvasLine& l : c.lines())
+      if (l.pen.width == 10.0) girderRight = std::max({girderRight, l.x1, l.x2});
+    if (k.max < 50) {
+      EXPECT_NEAR(girderRight, 8400, 1e-6);
+    }
+  }
+}
+
 TEST(StepFigureXRange, WithoutWidthItIsTakenFromTheStepModels) {
   DataSet ds = StepFixture(2);
   EXPECT_EQ(StepFigureXRange(ds).min, -20);

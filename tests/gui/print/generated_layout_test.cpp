@@ -258,9 +258,7 @@ const std::set<std::pair<std::string, std::string>> kStillBeingMended = {
     {"model figure", "crossed by a line"},
     {"model figure", "cut"},
     {"model figure", "over each other"},
-    {"step figure", "crossed by a line"},
     {"step figure", "cut"},
-    {"step figure", "over each other"},
     {"section-force figure", "crossed by a line"},
     {"section-force figure", "cut"},
     {"section-force figure", "over each other"},
@@ -513,6 +511,17 @@ TEST(GeneratedLayoutKept, DISABLED_ModelFigureNamesStandWholeAndClear) {
   Tally tally;
   constexpr std::uint64_t seeds[] = {4, 8, 12, 16, 20, 24, 40, 84, 88, 112, 132, 188, 192};
   for (std::uint64_t seed : seeds) MeasureSeed(seed, metrics, tally, "model figure");
+  EXPECT_GT(tally.projects, 0);
+}
+
+// Bridges whose step figure printed reactions, carriage names and span
+// values over each other or crossed by support lines where their own places
+// were taken: all steps on a page, 5 and 14 a page, wide and narrow ranges.
+TEST(GeneratedLayoutKept, StepFigureTextsFindAClearPlace) {
+  QtTextMetrics metrics;
+  Tally tally;
+  constexpr std::uint64_t seeds[] = {1, 2, 3, 8, 55, 131, 181};
+  for (std::uint64_t seed : seeds) MeasureSeed(seed, metrics, tally, "step figure");
   EXPECT_GT(tally.projects, 0);
 }
 

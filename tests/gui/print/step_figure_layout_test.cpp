@@ -15,6 +15,7 @@
 #include "app/input/blocks_input.h"
 #include "app/input/members_input.h"
 #include "app/input/sections_input.h"
+#include "generated_bridge.h"
 #include "gui/print/page_picture.h"
 #include "gui/print/step_page_measures.h"
 #include "gui/print/text_boxes.h"
@@ -150,6 +151,9 @@ struct PageSetting {
   Byte figureNumbers = 1;
   // Metres added to both ends of the stored x range.
   double widen = 0;
+  // The stored x range as a file holds it, where its end lies above its
+  // start; else the range the steps were generated with.
+  double xMin = 0, xMax = 0;
   // The figure's parts turned off in its settings, by their place in
   // StepShowFlags.
   unsigned hidden = 0;
@@ -182,6 +186,9 @@ std::string Describe(const PageSetting& s) {
          (s.orientation == 1 ? " landscape" : " portrait") + (s.english ? ", English" : "") +
          (s.figureNumbers ? ", figure numbers" : "") +
          (s.widen != 0 ? ", x range " + std::to_string(std::lround(s.widen)) + " m wider" : "") +
+         (s.xMax > s.xMin ? ", x " + std::to_string(std::lround(s.xMin)) + ".." +
+                                std::to_string(std::lround(s.xMax))
+                          : "") +
          Hidden(s);
 }
 
@@ -199,6 +206,10 @@ Measured MeasureStepChapter(DataSet ds, const PageSetting& setting, const std::s
   ds.PrtFigNo = setting.figureNumbers;
   ds.PrtChapNo = 1;
   ds.PrtChapHead = 1;
+  if (setting.xMax > setting.xMin) {
+    ds.FigStepXMin = setting.xMin;
+    ds.FigStepXMax = setting.xMax;
+  }
   ds.FigStepXMin -= setting.widen;
   ds.FigStepXMax += setting.widen;
   for (std::size_t i = 0; i < std::size(StepShowFlags); ++i)
@@ -331,6 +342,64 @@ TEST(StepFigureLayout, EveryPageSettingKeepsTheTextsLegible) {
     }
   }
   RecordProperty("NamesCutAndWholeElsewhere", cuts);
+}
+
+// Generated bridges at page settings that show their faults, every part of
+// the figure shown: carriages and fixed supports on neighbouring nodes,
+// whose reactions meet each other and the support lines, and carriage
+// names of 40 characters, cut where no whole copy stands on the page.
+void MeasureGeneratedBridges(const std::vector<std::pair<std::uint64_t, PageSetting>>& cases) {
+  for (const auto& [seed, setting] : cases) {
+    const girvane::testing::GeneratedBridge bridge = girvane::testing::GenerateBridge(seed);
+    const std::string name = "seed " + std::to_string(seed) + ", " + Describe(setting);
+    SCOPED_TRACE(name + "\n" + bridge.summary);
+    const std::optional<DataSet> ds = Calculated(bridge.ds);
+    ASSERT_TRUE(ds.has_value());
+    const Measured measured = MeasureStepChapter(*ds, setting, name);
+    EXPECT_GE(measured.pages, 1);
+    EXPECT_TRUE(measured.faults.empty())
+        << measured.faults.size() << " faults:" << Joined(measured.faults);
+  }
+}
+
+PageSetting At(Long perPage, Long paper, Byte orientation, Byte english, double xMin, double xMax) {
+  PageSetting setting{perPage, paper, orientation, english};
+  setting.xMin = xMin;
+  setting.xMax = xMax;
+  return setting;
+}
+
+TEST(StepFigureLayout, GeneratedBridgesAtTheSettingsThatShowedFaults) {
+  MeasureGeneratedBridges({
+      {4, At(0, PaperA3, 1, 1, -110, 100)},
+      {8, At(27, PaperA4, 0, 0, -170, 170)},
+      {8, At(0, PaperA2, 0, 1, -130, 180)},
+      {20, At(2, PaperA4, 1, 0, -160, 170)},
+      {56, At(16, PaperA4, 1, 0, -100, 50)},
+      {60, At(8, PaperA4, 1, 0, -50, 70)},
+      {192, At(0, PaperA4, 1, 1, -60, 50)},
+      {36, At(0, PaperA3, 0, 1, -150, 180)},
+  });
+}
+
+// Two carriage names of 40 characters in the narrow bands of all steps on
+// one page: the rows below the wheels hold neither whole, and one is cut
+// where no whole copy stands. Disabled until the bands give such names
+// room (run with --gtest_also_run_disabled_tests).
+TEST(StepFigureLayout, DISABLED_LongCarriageNamesInNarrowBandsStandWhole) {
+  MeasureGeneratedBridges({{20, At(0, PaperA4, 1, 1, -160, 180)}});
+}
+
+// A stored x range narrower than the steps, as a file may hold it: the
+// supports, carriages and dimensions beyond it are left out, the stage and
+// girder cut at the strip's ends, nothing past the strip onto the texts
+// beside it.
+TEST(StepFigureLayout, ARangeNarrowerThanTheStepsLeavesOutWhatLiesBeyond) {
+  MeasureGeneratedBridges({
+      {192, At(13, PaperA4, 1, 0, -20, 10)},
+      {192, At(0, PaperA3, 0, 1, -10, 30)},
+      {60, At(5, PaperA4, 1, 0, 0, 20)},
+  });
 }
 
 // A name of 1 to 40 characters (or as many as its field holds), full-width

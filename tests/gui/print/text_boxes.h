@@ -681,8 +681,7 @@ inline std::vector<std::string> PageChapters(const PageDocument& doc) {
 // listed, not failed. Faults of the page's texts (headings, lines, tables)
 // against them still fail. Take a figure off this list once its texts keep
 // the rule at every paper.
-inline const std::vector<std::string> kFiguresMendedElsewhere = {"モデル図", "Model", "ステップ図",
-                                                                 "STEP"};
+inline const std::vector<std::string> kFiguresMendedElsewhere = {"モデル図", "Model"};
 
 inline bool MendedElsewhere(const std::string& chapter) {
   for (const std::string& tree : kFiguresMendedElsewhere)
