@@ -162,17 +162,22 @@ bool DrawSectStruct(Canvas& draw, DataSet& ds, Byte state, Byte web, Byte nodeTw
   if (WebsApart(ds)) title += web == 0 ? "(左腹板)" : "(右腹板)";
   // Crowded node names may need more rows than lie between the band and
   // the title: a trial drawing finds how far down they reach, and the band
-  // moves up by that much, as far as the sheet above it allows. Names that
-  // still find no room stop above the title.
+  // moves up by that much, as far as the sheet above its highest text
+  // allows. Names that still find no room stop above the title.
   const double floor = 0.16 * H;
   double lift = 0;
   {
     Canvas trial = draw;
+    const std::size_t from = trial.texts().size();
     const double lowest =
         DrawSectStructPanel(trial, ds, 0.18 * W, 0.45 * H, 0.98 * W, 0.47 * H, 1.0 / r, heightRatio,
                             nodeTwoRows, state, web, draw.windowTop() - H);
+    double highest = 0.47 * H;
+    for (std::size_t i = from; i < trial.texts().size(); ++i)
+      highest = std::max(highest, trial.texts()[i].y);
+    const double room = std::max(0.0, 0.98 * H - highest);
     // Two rows to spare: below the names the divisions keep their rows.
-    lift = std::clamp(floor + 0.04 * H - lowest, 0.0, 0.25 * H);
+    lift = std::clamp(floor + 0.04 * H - lowest, 0.0, room);
   }
   WriteAt(draw, 0.5 * W, 0.15 * H, title);
 
