@@ -266,7 +266,10 @@ TEST(DrawSectBGLRib, RowsLabelsAndRibSizes) {
   EXPECT_NEAR(size->x, 0.18 * W + 10.0 / 44.0 * 0.8 * W, 1e-6);
   EXPECT_DOUBLE_EQ(size->y, 0.56 * H + 1.1 * a);
   EXPECT_DOUBLE_EQ(Texts(c, "200 x 12")[1]->y, 0.56 * H + 2.1 * a);  // alternating
-  EXPECT_NEAR(Text(c, "S3")->y, 0.725 * H - AWidth(0.014), 1e-6);
+  // The sections row's copy is the highest of the three.
+  double sectionsRow = -HUGE_VAL;
+  for (const CanvasText* t : Texts(c, "S3")) sectionsRow = std::max(sectionsRow, t->y);
+  EXPECT_NEAR(sectionsRow, 0.725 * H - AWidth(0.014), 1e-6);
   // Runs: counts above with "本", numbers below in brackets.
   ASSERT_NE(Text(c, "3本"), nullptr);
   EXPECT_DOUBLE_EQ(Text(c, "3本")->y, 0.51 * H + 1.1 * a);

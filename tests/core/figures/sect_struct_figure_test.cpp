@@ -464,10 +464,11 @@ DataSet ManyPanels(std::size_t members = 20) {
 void ExpectNoTextOnAnother(const Canvas& c) {
   std::vector<const CanvasText*> all;
   for (const CanvasText& t : c.texts()) all.push_back(&t);
+  // Each text at its own size, whatever font the canvas was left with.
   auto box = [&](const CanvasText& t) {
-    const double w = c.textWidth(t.text);
+    const double w = c.drawnWidth(t);
     const double left = t.align == AlignCentre ? t.x - w / 2 : t.align == AlignEnd ? t.x - w : t.x;
-    return std::array<double, 4>{left, t.y - c.textHeight(t.text), left + w, t.y};
+    return std::array<double, 4>{left, t.y - c.drawnHeight(t), left + w, t.y};
   };
   for (std::size_t i = 0; i < all.size(); ++i)
     for (std::size_t j = i + 1; j < all.size(); ++j) {
