@@ -36,13 +36,40 @@ double MovedIn(const Canvas& draw, double x, double width) {
   return 2 * half < right - left ? std::clamp(x, left + half, right - half) : x;
 }
 
+// A name broken into so many lines, and its widest line, worked out once
+// for every placement that tries it.
+class NameShapes {
+ public:
+  NameShapes(const Canvas& draw, std::size_t names) : draw_(&draw), shapes_(names) {}
+  struct Shape {
+    std::vector<std::string> lines;
+    double widest = 0;
+  };
+  const Shape& of(std::size_t name, const std::string& text, int lines) {
+    std::vector<std::optional<Shape>>& shapes = shapes_[name];
+    if (shapes.size() < static_cast<std::size_t>(lines)) shapes.resize(lines);
+    std::optional<Shape>& shape = shapes[static_cast<std::size_t>(lines - 1)];
+    if (!shape) {
+      shape = Shape{WrapIntoLines(*draw_, text, lines), 0.0};
+      for (const std::string& line : shape->lines)
+        shape->widest = std::max(shape->widest, draw_->textWidth(line));
+    }
+    return *shape;
+  }
+
+ private:
+  const Canvas* draw_;
+  std::vector<std::vector<std::optional<Shape>>> shapes_;
+};
+
 // The names each at its first clear place from its own row down, as
 // narrow as the room between the names `reach` places away on either side
 // lets it be: as few lines as keep it that narrow, and more where those
 // find no place. With reach 0, each at its first clear place whatever its
 // width. A name that finds no place is cut at its front.
 RowsTaken PlaceNamesWithin(Canvas& draw, const FreeRoom& room, const std::vector<RowText>& labels,
-                           double base, double step, int extraRows, std::size_t reach) {
+                           double base, double step, int extraRows, std::size_t reach,
+                           NameShapes& shapes) {
   if (reach == 0) {
     std::vector<RowText> movedIn = labels;
     for (RowText& label : movedIn) label.x = MovedIn(draw, label.x, draw.textWidth(label.text));
@@ -67,25 +94,21 @@ RowsTaken PlaceNamesWithin(Canvas& draw, const FreeRoom& room, const std::vector
     double width = HUGE_VAL;
     if (k >= reach) width = std::min(width, label.x - labels[order[k - reach]].x);
     if (k + reach < order.size()) width = std::min(width, labels[order[k + reach]].x - label.x);
-    auto widest = [&](const std::vector<std::string>& lines) {
-      double most = 0;
-      for (const std::string& line : lines) most = std::max(most, draw.textWidth(line));
-      return most;
+    auto shape = [&](int lines) -> const NameShapes::Shape& {
+      return shapes.of(order[k], label.text, lines);
     };
     int fewest = 1;
-    while (fewest < MostNarrowLines &&
-           widest(WrapIntoLines(draw, label.text, fewest)) + gap > width)
-      ++fewest;
+    while (fewest < MostNarrowLines && shape(fewest).widest + gap > width) ++fewest;
     std::optional<PlacedText> placed;
     for (int cost = 0; cost <= extraRows + MostNarrowLines && !placed; ++cost) {
       for (int lines = fewest; lines <= MostNarrowLines && !placed; ++lines) {
         const int rank = cost - (lines - fewest);
         if (rank < 0) break;
         if (rank > extraRows) continue;
-        std::vector<std::string> broken = WrapIntoLines(draw, label.text, lines);
-        if (static_cast<int>(broken.size()) != lines && lines > fewest) continue;
-        const double x = MovedIn(draw, label.x, widest(broken));
-        PlacedText candidate{std::move(broken), {x, y - rank * step, AlignCentre, rank}, step};
+        const NameShapes::Shape& broken = shape(lines);
+        if (static_cast<int>(broken.lines.size()) != lines && lines > fewest) continue;
+        const double x = MovedIn(draw, label.x, broken.widest);
+        PlacedText candidate{broken.lines, {x, y - rank * step, AlignCentre, rank}, step};
         if (room.clear(PlacedBoxes(draw, candidate), gap)) placed = std::move(candidate);
       }
     }
@@ -120,13 +143,14 @@ RowsTaken PlaceNames(Canvas& draw, const PageBox& bounds, const std::vector<RowT
   std::size_t best = 0;
   std::size_t fewestCuts = SIZE_MAX;
   double highest = -HUGE_VAL;
+  NameShapes shapes(draw, labels.size());
   for (std::size_t reach = 0; reach <= MostReach; ++reach) {
     Canvas trial = draw;
     FreeRoom room(trial);
     room.setBounds(bounds);
     const std::size_t from = trial.texts().size();
     const double bottom =
-        PlaceNamesWithin(trial, room, labels, base, step, extraRows, reach).bottom;
+        PlaceNamesWithin(trial, room, labels, base, step, extraRows, reach, shapes).bottom;
     std::size_t cuts = 0;
     for (std::size_t i = from; i < trial.texts().size(); ++i)
       if (trial.texts()[i].text.rfind("\xE2\x80\xA6", 0) == 0) ++cuts;
@@ -139,7 +163,7 @@ RowsTaken PlaceNames(Canvas& draw, const PageBox& bounds, const std::vector<RowT
   }
   FreeRoom room(draw);
   room.setBounds(bounds);
-  return PlaceNamesWithin(draw, room, labels, base, step, extraRows, best);
+  return PlaceNamesWithin(draw, room, labels, base, step, extraRows, best, shapes);
 }
 
 }  // namespace

@@ -293,11 +293,14 @@ double DrawSectStructPanel(Canvas& draw, const DataSet& ds, double x0, double y0
   WriteAt(draw, captionX, addedY, "追加垂直補剛材数");
   draw.setTextAlign(AlignCentre);
   const RowsTaken added = PlaceRows(draw, room, counts.added, addedY, tw, ExtraRows, 1, false);
+  const double countsBottom =
+      std::min({lower.bottom, added.bottom, addedY - draw.textHeight("追加垂直補剛材数")});
 
-  // The node rows, below the count rows wherever those reach down to them.
+  // The node rows, below the count rows and their captions wherever those
+  // reach down to them.
   draw.setFontSize(0.015 * H);
-  const double yN = std::min(y0 - 3 * sc.sy, std::min(lower.bottom, added.bottom) -
-                                                 0.5 * TextRowStep(draw, draw.textWidth("A")));
+  const double yN =
+      std::min(y0 - 3 * sc.sy, countsBottom - 0.5 * TextRowStep(draw, draw.textWidth("A")));
   std::vector<BandMember> band;
   s = 0;
   for (std::size_t i = 0; i < members; ++i) {
