@@ -397,6 +397,10 @@ bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
   // long girder take further rows and lift the sections' chain by as much:
   // a trial drawing finds how high they reach.
   lift += base;
+  // The sections' chain keeps its two rows of values on the sheet.
+  const double sheetTop = std::max(draw.windowTop(), draw.windowTop() + draw.windowHeight());
+  const double chainStep = DimensionRowStep(draw);
+  const double mostUp = std::max(0.0, sheetTop - 0.72 * H - 2.5 * chainStep);
   DimensionChain members{
       x0, x1, 0.64 * H + lift, 0.60 * H + lift, 0.65 * H + lift, {}, memberLengths,
       0,  1,  std::nullopt};
@@ -405,14 +409,14 @@ bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
   if (!memberLengths.empty()) {
     Canvas trial = draw;
     DimensionChain high = members;
-    high.valuesTop = valuesTop + (mostLift - lift);
+    high.valuesTop = valuesTop + std::max(0.0, mostUp - lift);
     const std::size_t from = trial.texts().size();
     DrawDimensionLines(trial, ds, high);
     DrawDimensionTexts(trial, ds, high);
     double reached = valuesTop;
     for (std::size_t i = from; i < trial.texts().size(); ++i)
       reached = std::max(reached, trial.texts()[i].y);
-    liftMembers = std::clamp(reached - valuesTop, 0.0, mostLift - lift);
+    liftMembers = std::clamp(reached - valuesTop, 0.0, std::max(0.0, mostUp - lift));
     members.valuesTop = valuesTop + liftMembers;
 
     const std::string total = formatNumberOrPlain(ds.MemberTotalLength, ds.FigModelFmtDim);
@@ -421,11 +425,33 @@ bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
     DrawDimensionTexts(draw, ds, members);
   }
   if (!sectionLengths.empty()) {
-    const double up = lift + liftMembers;
+    // Section names too wide for their sections break into lines below
+    // the chain; where those find no room above the node intervals'
+    // values, the chain moves up a row at a time, as far as the sheet
+    // keeps its values on it: trial drawings find how far.
+    double up = lift + liftMembers;
+    auto sections = [&](double at) {
+      DimensionChain chain{
+          x0, x1, 0.72 * H + at, 0.68 * H + at, 0.73 * H + at, sectionLabels, sectionLengths,
+          1,  1,  std::nullopt};
+      chain.labelLines = MostLines;
+      return chain;
+    };
+    for (double next = up; next <= mostUp; next += chainStep) {
+      Canvas trial = draw;
+      const std::size_t from = trial.texts().size();
+      DrawDimensionLines(trial, ds, sections(next));
+      DrawDimensionTexts(trial, ds, sections(next));
+      bool cut = false;
+      for (std::size_t i = from; i < trial.texts().size() && !cut; ++i)
+        cut = trial.texts()[i].text.rfind("\xE2\x80\xA6", 0) == 0;
+      up = next;
+      if (!cut) break;
+    }
     const std::string total = formatNumberOrPlain(ds.SectionTotalLength, ds.FigModelFmtDim);
     RowCaption(draw, labelX, 0.73 * H + up, 0.016 * H, "断面長[m]", &total);
-    DrawDimension(draw, ds, x0, x1, 0.72 * H + up, 0.68 * H + up, 0.73 * H + up, sectionLabels,
-                  sectionLengths, 1, 1);
+    DrawDimensionLines(draw, ds, sections(up));
+    DrawDimensionTexts(draw, ds, sections(up));
   }
 
   draw.endDrawing();
