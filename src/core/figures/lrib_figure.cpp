@@ -21,7 +21,7 @@ namespace {
 constexpr Byte MainGirderKind = 2;
 // A member holds at most this many panel widths.
 constexpr Long MaxPanelWidths = 10;
-// Into how many lines a name below a rib row may break.
+// Into how many lines a section name below its chain may break.
 constexpr int MostLines = 8;
 
 // Positions of the nodes from the start of the first member: node n (from 1)
@@ -137,7 +137,7 @@ double DrawSectBGLRibRow(Canvas& draw, const DisplaySettings& settings, double x
   const double yExtension = (yHead + y) / 2.0;
   const double upperRows = y + 2.1 * a > ceiling ? 0.0 : 1.0;
 
-  std::vector<double> middles;
+  std::vector<double> middles, starts, ends;
   double before = 0.0;
   for (double length : lengths) {
     const double xa = xStart + before * scale;
@@ -146,12 +146,15 @@ double DrawSectBGLRibRow(Canvas& draw, const DisplaySettings& settings, double x
     draw.drawLine(xa, yFoot, xa, yExtension);
     draw.drawLine(xb, yFoot, xb, yExtension);
     middles.push_back((xa + xb) / 2.0);
+    starts.push_back(std::min(xa, xb));
+    ends.push_back(std::max(xa, xb));
     before += length;
   }
 
   // Every text at the row's size, clear of the lines and of each other:
-  // one above its interval on its own height, else on the other or, where
-  // the ceiling leaves room, a row higher; one below in rows downwards to
+  // one above its interval on its own height, else on the other or beside
+  // its interval or, where the ceiling leaves room, a row higher; one below
+  // in rows downwards to
   // the floor, a name broken into lines where it is wider than its room.
   FreeRoom room(draw);
   const double gap = TextGap(draw);
@@ -165,21 +168,21 @@ double DrawSectBGLRibRow(Canvas& draw, const DisplaySettings& settings, double x
     const double own = 1.1 + upperRows * static_cast<double>(i % 2);
     const double other = 1.1 + upperRows * static_cast<double>((i + 1) % 2);
     std::vector<TextSpot> spots = {{middles[i], y + a * own, AlignCentre, 0},
-                                   {middles[i], y + a * other, AlignCentre, 1}};
+                                   {middles[i], y + a * other, AlignCentre, 1},
+                                   {ends[i] + gap, y + a * own, AlignStart, 1},
+                                   {starts[i] - gap, y + a * own, AlignEnd, 1}};
     for (int row = 2; y + a * (row + 1.1) <= ceiling && y + a * (row + 1.1) <= top; ++row)
       spots.push_back({middles[i], y + a * (row + 1.1), AlignCentre, row});
     PlaceText(draw, room, upperTexts[i], spots, a, 1, gap);
   }
-  double lowest = y;
-  room.setBounds({left, std::max(floor, bottom), right, y});
+  if (showLower != 1) return y;
   const int rows = std::max(1, static_cast<int>((y - 0.5 * a - std::max(floor, bottom)) / a));
-  for (std::size_t i = 0; i < middles.size() && showLower == 1 && i < lowerTexts.size(); ++i) {
-    if (lowerTexts[i].empty()) continue;
-    const std::vector<TextSpot> spots = RowSpots(middles[i], y - 0.5 * a, AlignCentre, a, rows);
-    const PlacedText placed = PlaceName(draw, room, lowerTexts[i], spots, a, MostLines, gap);
-    for (const PageBox& box : PlacedBoxes(draw, placed)) lowest = std::min(lowest, box.bottom);
-  }
-  return lowest;
+  std::vector<RowText> names;
+  for (std::size_t i = 0; i < middles.size() && i < lowerTexts.size(); ++i)
+    if (!lowerTexts[i].empty()) names.push_back({middles[i], lowerTexts[i], 0});
+  return std::min(y, PlaceNameRows(draw, {left, std::max(floor, bottom), right, y}, names,
+                                   y - 0.5 * a, a, rows - 1)
+                         .bottom);
 }
 
 double LRibRowStep(Canvas& draw) {

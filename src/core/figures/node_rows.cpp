@@ -134,12 +134,10 @@ RowsTaken PlaceNamesWithin(Canvas& draw, const FreeRoom& room, const std::vector
   return taken;
 }
 
-// The names placed as PlaceNamesWithin places them, with the reach that
-// keeps them whole: the figure's own placement where it holds every name
-// whole, else the least reach that does, else the reach that cuts the
-// fewest and, of those, ends highest.
-RowsTaken PlaceNames(Canvas& draw, const PageBox& bounds, const std::vector<RowText>& labels,
-                     double base, double step, int extraRows) {
+}  // namespace
+
+RowsTaken PlaceNameRows(Canvas& draw, const PageBox& bounds, const std::vector<RowText>& labels,
+                        double base, double step, int extraRows) {
   std::size_t best = 0;
   std::size_t fewestCuts = SIZE_MAX;
   double highest = -HUGE_VAL;
@@ -165,8 +163,6 @@ RowsTaken PlaceNames(Canvas& draw, const PageBox& bounds, const std::vector<RowT
   room.setBounds(bounds);
   return PlaceNamesWithin(draw, room, labels, base, step, extraRows, best, shapes);
 }
-
-}  // namespace
 
 double DrawNodeRows(Canvas& draw, const DataSet& ds, std::span<const BandMember> members,
                     bool twoRows, bool firstOnTop, double top, double captionX, double floor) {
@@ -221,7 +217,7 @@ double DrawNodeRows(Canvas& draw, const DataSet& ds, std::span<const BandMember>
     // still bounds them.
     const int nameRows = std::max(ExtraRows, static_cast<int>(labels.size()));
     // The divisions' rows below them keep their room above the floor.
-    const RowsTaken named = PlaceNames(
+    const RowsTaken named = PlaceNameRows(
         draw,
         {bounds.left, std::min(bounds.bottom + 2 * step, bounds.top), bounds.right, bounds.top},
         labels, top, step, nameRows);
