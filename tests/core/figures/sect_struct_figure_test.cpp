@@ -530,15 +530,16 @@ TEST(DrawSectStruct, CrowdedRowsKeepTheirSizeAndTheirTextsApart) {
 
 // Names of 40 characters at many nodes 1 m apart need more rows than lie
 // between the band and the title: the band moves up to give them room, as
-// far as the sheet above its highest text allows, and every name stands
-// whole above the title, none on another text; in lines as low as the
-// rows or as tall as our fonts'.
+// far as the sheet above its highest text allows, then the title moves
+// down towards the sheet's foot, and every name stands whole above the
+// title, none on another text; in lines as low as the rows or as tall as
+// our fonts'.
 TEST(DrawSectStruct, CrowdedLongNamesLiftTheBandAndStayAboveTheTitle) {
   struct Case {
     double lineHeight;
     std::size_t members;
   };
-  for (const Case& k : {Case{kLowLines, 48}, Case{1.25, 32}}) {
+  for (const Case& k : {Case{kLowLines, 48}, Case{1.25, 32}, Case{1.25, 44}}) {
     SCOPED_TRACE(k.lineHeight);
     FixedTextMetrics metrics(k.lineHeight);
     DataSet ds = ManyPanels(k.members);
@@ -559,6 +560,9 @@ TEST(DrawSectStruct, CrowdedLongNamesLiftTheBandAndStayAboveTheTitle) {
       ASSERT_NE(caption, nullptr);
       ASSERT_NE(plainCaption, nullptr);
       EXPECT_GT(caption->y, plainCaption->y + 1);  // the band's rows moved up
+      // The title, moved down where the names need it, stays on the sheet.
+      EXPECT_LE(title->y, 0.15 * 20000 + 1e-6);
+      EXPECT_GE(title->y - c.drawnHeight(*title), 0);
       std::string read;
       for (const CanvasText& t : c.texts()) {
         EXPECT_EQ(t.text.find("\xE2\x80\xA6"), std::string::npos) << t.text;
