@@ -21,6 +21,9 @@ namespace {
 constexpr Byte MainGirderKind = 2;
 // A member holds at most this many panel widths.
 constexpr Long MaxPanelWidths = 10;
+// How far the title may move down, as a part of the sheet's height, to
+// give the names above it rows.
+constexpr double MostTitleDrop = 0.09;
 // Into how many lines a section name below its chain may break.
 constexpr int MostLines = 8;
 
@@ -283,10 +286,6 @@ bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
   const double H = 20000 / ratio;
   SolidPen(draw);
 
-  draw.setFontSize(0.022 * H);
-  draw.setTextAlign(AlignCentre);
-  WriteAt(draw, 0.5 * W, 0.15 * H, "縦リブの配置");
-
   // Node labels that need more rows than the figure gives them lift the
   // elevation and every row above it, as far as the sheet above leaves
   // room (a trial drawing finds how far down they reach), and push the
@@ -354,16 +353,31 @@ bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
   }
 
   double sizesBottom = HUGE_VAL;
+  double titleTop = 0.15 * H;
   if (!sectionLengths.empty()) {
     RowCaption(draw, labelX, 0.57 * H + base + lift, 0.014 * H, "上側縦リブ寸法", nullptr);
     sizesBottom = upperSizeRow(draw, lift, sizesFloor);
-    // Below the lower flange's runs, the names go down as far as the title.
+    // Below the lower flange's runs, the names go down as far as the title;
+    // where they need more rows, the title moves down towards the sheet's
+    // foot: a trial drawing finds how far.
+    auto lowerSizeRow = [&](Canvas& canvas, double floor) {
+      return DrawSectBGLRibRow(canvas, ds, x0, x1, 0.28 * H - drop, 0.27 * H - drop,
+                               0.29 * H - drop, lowerSizes, sectionLabels, sectionLengths, 1, 1,
+                               lowerRuns ? LRibRowTextsBottom(draw, 0.33 * H - drop) : HUGE_VAL,
+                               floor);
+    };
+    {
+      Canvas trial = draw;
+      const double lowest = lowerSizeRow(trial, titleTop - MostTitleDrop * H + 0.25 * step);
+      titleTop -= std::clamp(titleTop + 0.25 * step - lowest, 0.0, MostTitleDrop * H);
+    }
     RowCaption(draw, labelX, 0.29 * H - drop, 0.014 * H, "下側縦リブ寸法", nullptr);
-    DrawSectBGLRibRow(draw, ds, x0, x1, 0.28 * H - drop, 0.27 * H - drop, 0.29 * H - drop,
-                      lowerSizes, sectionLabels, sectionLengths, 1, 1,
-                      lowerRuns ? LRibRowTextsBottom(draw, 0.33 * H - drop) : HUGE_VAL,
-                      0.15 * H + 0.25 * step);
+    lowerSizeRow(draw, titleTop + 0.25 * step);
   }
+  SolidPen(draw);
+  draw.setFontSize(0.022 * H);
+  draw.setTextAlign(AlignCentre);
+  WriteAt(draw, 0.5 * W, titleTop, "縦リブの配置");
 
   struct RunRow {
     const char* label;
