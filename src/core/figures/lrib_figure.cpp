@@ -156,9 +156,8 @@ double DrawSectBGLRibRow(Canvas& draw, const DisplaySettings& settings, double x
 
   // Every text at the row's size, clear of the lines and of each other:
   // one above its interval on its own height, else on the other or beside
-  // its interval or, where the ceiling leaves room, a row higher; one below
-  // in rows downwards to
-  // the floor, a name broken into lines where it is wider than its room.
+  // its interval or, where the ceiling leaves room, a row higher; the names
+  // below in rows downwards to the floor, as crowded names take them.
   FreeRoom room(draw);
   const double gap = TextGap(draw);
   const double left = draw.windowLeft();

@@ -32,9 +32,9 @@ std::vector<Double> LRibFigureRunLengths(const DataSet& ds, int flange, int stat
 // has no scale and draws nothing. The texts above alternate between two
 // heights unless the higher one would reach above ceiling (the lowest text
 // of the row above); then they keep to the lower one; one that finds no
-// room there takes a row higher, below the ceiling. The texts below take
-// rows downwards, as far as floor, breaking into lines where they are
-// wider than their room. Returns the lowest y the texts below reach (y
+// room there stands beside its interval or a row higher, below the
+// ceiling. The texts below take rows downwards, as far as floor, as
+// PlaceNameRows places them. Returns the lowest y the texts below reach (y
 // without them).
 double DrawSectBGLRibRow(Canvas& draw, const DisplaySettings& settings, double xStart, double xEnd,
                          double y, double yFoot, double yHead,

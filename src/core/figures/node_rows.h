@@ -8,7 +8,6 @@
 // as a last resort, is cut at its front; the rows after a row that grew
 // move down with it.
 #include <span>
-
 #include <vector>
 
 #include "draw/canvas.h"
@@ -29,9 +28,9 @@ struct BandMember {
 // its top at base − r step), inside bounds, each from its first row and no
 // more than extraRows below it: where every name stands whole at its first
 // clear place, as PlaceRows places names; else each kept as narrow as the
-// room between its neighbours a few places along lets it be, breaking
-// into more lines, with as few places as keep every name whole. A name
-// that still finds no room is cut at its front.
+// room between the names a few places along lets it be, breaking into
+// more lines, with the fewest places along that keep every name whole. A
+// name that still finds no room is cut at its front.
 RowsTaken PlaceNameRows(Canvas& draw, const PageBox& bounds, const std::vector<RowText>& labels,
                         double base, double step, int extraRows);
 
