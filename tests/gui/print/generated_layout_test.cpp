@@ -267,7 +267,6 @@ const std::set<std::pair<std::string, std::string>> kStillBeingMended = {
     {"rib arrangement", "crossed by a line"},
     {"rib arrangement", "cut"},
     {"rib arrangement", "over each other"},
-    {"rib arrangement", "smaller than its figure"},
     {"web detail pages", "crossed by a line"},
     {"web buckling tables", "on the paper's edge"},
     {"web buckling tables", "past the right margin"},
