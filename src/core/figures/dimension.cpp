@@ -202,7 +202,7 @@ void DrawDimensionTexts(Canvas& draw, const DisplaySettings& settings,
         DrawPlaced(draw, {{label}, spots.front(), a});
         continue;
       }
-      PlaceName(draw, room, label, spots, a, 3, gap);
+      PlaceName(draw, room, label, spots, a, chain.labelLines, gap);
     }
   }
 }
@@ -210,6 +210,10 @@ void DrawDimensionTexts(Canvas& draw, const DisplaySettings& settings,
 double DimensionLabelRowBottom(Canvas& draw, double yLine, double yRef) {
   const double a = ChainSettings(draw);
   return (yRef + yLine) / 2.0 - a - draw.textHeight("A");
+}
+
+double DimensionRowStep(Canvas& draw) {
+  return ChainSettings(draw);
 }
 
 }  // namespace girvane

@@ -24,6 +24,8 @@ struct DimensionChain {
   // has no room for them; without it, as far above the line as the
   // extension lines reach below it.
   std::optional<double> valuesTop;
+  // Into how many lines a label wider than its room may break.
+  int labelLines = 3;
 };
 
 // Lengths are written with FigModelFmtDim, labels shown only when both
@@ -44,5 +46,8 @@ void DrawDimensionTexts(Canvas& draw, const DisplaySettings& settings, const Dim
 // end downwards in their first row, in the dimension font (set): a chain
 // below keeps its values under it.
 double DimensionLabelRowBottom(Canvas& draw, double yLine, double yRef);
+
+// The step between the rows of a chain's texts, in the dimension font (set).
+double DimensionRowStep(Canvas& draw);
 
 }  // namespace girvane

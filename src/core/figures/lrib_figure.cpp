@@ -11,6 +11,7 @@
 #include "figures/model_figure.h"
 #include "figures/node_rows.h"
 #include "figures/text_fit.h"
+#include "figures/text_place.h"
 #include "model/derive_girder.h"
 
 namespace girvane {
@@ -20,6 +21,11 @@ namespace {
 constexpr Byte MainGirderKind = 2;
 // A member holds at most this many panel widths.
 constexpr Long MaxPanelWidths = 10;
+// How far the title may move down, as a part of the sheet's height, to
+// give the names above it rows.
+constexpr double MostTitleDrop = 0.09;
+// Into how many lines a section name below its chain may break.
+constexpr int MostLines = 8;
 
 // Positions of the nodes from the start of the first member: node n (from 1)
 // at element n - 1.
@@ -115,18 +121,18 @@ std::vector<Double> LRibFigureRunLengths(const DataSet& ds, int flange, int stat
   return lengths;
 }
 
-void DrawSectBGLRibRow(Canvas& draw, const DisplaySettings& settings, double xStart, double xEnd,
-                       double y, double yFoot, double yHead,
-                       std::span<const std::string> upperTexts,
-                       std::span<const std::string> lowerTexts, std::span<const double> lengths,
-                       int showUpper, int showLower, double ceiling) {
+double DrawSectBGLRibRow(Canvas& draw, const DisplaySettings& settings, double xStart, double xEnd,
+                         double y, double yFoot, double yHead,
+                         std::span<const std::string> upperTexts,
+                         std::span<const std::string> lowerTexts, std::span<const double> lengths,
+                         int showUpper, int showLower, double ceiling, double floor) {
   const double H = std::abs(draw.windowHeight());
   SolidPen(draw);
   draw.setFontSize(0.013 * H);
   draw.setTextAlign(AlignCentre);
   double total = 0.0;
   for (double length : lengths) total += length;
-  if (lengths.empty() || !(total > 0)) return;
+  if (lengths.empty() || !(total > 0)) return y;
   const double scale = (xEnd - xStart) / total;
   const double ratio = settings.FigModelRatioH > 0 ? settings.FigModelRatioH : 1.0;
   const double headLength = H / 150.0 / ratio;
@@ -134,26 +140,51 @@ void DrawSectBGLRibRow(Canvas& draw, const DisplaySettings& settings, double xSt
   const double yExtension = (yHead + y) / 2.0;
   const double upperRows = y + 2.1 * a > ceiling ? 0.0 : 1.0;
 
-  std::vector<RowLabel> above, below;
+  std::vector<double> middles, starts, ends;
   double before = 0.0;
-  for (std::size_t i = 0; i < lengths.size(); ++i) {
+  for (double length : lengths) {
     const double xa = xStart + before * scale;
-    const double xb = xa + lengths[i] * scale;
+    const double xb = xa + length * scale;
     DrawArrow(draw, xa, y, xb, y, headLength, 1.0, ArrowOpen, ArrowOpen);
     draw.drawLine(xa, yFoot, xa, yExtension);
     draw.drawLine(xb, yFoot, xb, yExtension);
-    const double middle = (xa + xb) / 2.0;
-    if (showUpper == 1 && i < upperTexts.size())
-      above.push_back(
-          {middle, y + a * (1.1 + upperRows * static_cast<double>(i % 2)), upperTexts[i]});
-    if (showLower == 1 && i < lowerTexts.size())
-      below.push_back({middle, y - 0.5 * a, lowerTexts[i]});
-    before += lengths[i];
+    middles.push_back((xa + xb) / 2.0);
+    starts.push_back(std::min(xa, xb));
+    ends.push_back(std::max(xa, xb));
+    before += length;
   }
+
+  // Every text at the row's size, clear of the lines and of each other:
+  // one above its interval on its own height, else on the other or beside
+  // its interval or, where the ceiling leaves room, a row higher; the names
+  // below in rows downwards to the floor, as crowded names take them.
+  FreeRoom room(draw);
+  const double gap = TextGap(draw);
   const double left = draw.windowLeft();
   const double right = left + std::abs(draw.windowWidth());
-  DrawLabelRow(draw, above, left, right);
-  DrawLabelRow(draw, below, left, right);
+  const double top = std::max(draw.windowTop(), draw.windowTop() + draw.windowHeight());
+  const double bottom = std::min(draw.windowTop(), draw.windowTop() + draw.windowHeight());
+  room.setBounds({left, y, right, std::min(ceiling, top)});
+  for (std::size_t i = 0; i < middles.size() && showUpper == 1 && i < upperTexts.size(); ++i) {
+    if (upperTexts[i].empty()) continue;
+    const double own = 1.1 + upperRows * static_cast<double>(i % 2);
+    const double other = 1.1 + upperRows * static_cast<double>((i + 1) % 2);
+    std::vector<TextSpot> spots = {{middles[i], y + a * own, AlignCentre, 0},
+                                   {middles[i], y + a * other, AlignCentre, 1},
+                                   {ends[i] + gap, y + a * own, AlignStart, 1},
+                                   {starts[i] - gap, y + a * own, AlignEnd, 1}};
+    for (int row = 2; y + a * (row + 1.1) <= ceiling && y + a * (row + 1.1) <= top; ++row)
+      spots.push_back({middles[i], y + a * (row + 1.1), AlignCentre, row});
+    PlaceText(draw, room, upperTexts[i], spots, a, 1, gap);
+  }
+  if (showLower != 1) return y;
+  const int rows = std::max(1, static_cast<int>((y - 0.5 * a - std::max(floor, bottom)) / a));
+  std::vector<RowText> names;
+  for (std::size_t i = 0; i < middles.size() && i < lowerTexts.size(); ++i)
+    if (!lowerTexts[i].empty()) names.push_back({middles[i], lowerTexts[i], 0});
+  return std::min(y, PlaceNameRows(draw, {left, std::max(floor, bottom), right, y}, names,
+                                   y - 0.5 * a, a, rows - 1)
+                         .bottom);
 }
 
 double LRibRowStep(Canvas& draw) {
@@ -254,16 +285,24 @@ bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
   const double H = 20000 / ratio;
   SolidPen(draw);
 
-  draw.setFontSize(0.022 * H);
-  draw.setTextAlign(AlignCentre);
-  WriteAt(draw, 0.5 * W, 0.15 * H, "縦リブの配置");
-
-  // Node labels that need more rows than the figure gives them push the
+  // Node labels that need more rows than the figure gives them lift the
+  // elevation and every row above it, as far as the sheet above leaves
+  // room (a trial drawing finds how far down they reach), and push the
   // lower flange's rows down, as far as the title leaves room; the texts
-  // above the lower runs keep below them.
-  const double nodesBottom =
-      DrawSectBGLRibNode(draw, ds, 1, 1, 1, nodeTwoRows == 1 ? 1 : 0, 0.18 * W, 0.45 * H, 0.98 * W,
-                         0.47 * H, 1.0 / ratio, draw.controlWidth(), 0.25 * H);
+  // above the lower runs keep below them. The rows above the elevation
+  // share what is left of that room.
+  const double mostLift = 0.2 * H;
+  auto nodes = [&](Canvas& canvas, double up, double floor) {
+    return DrawSectBGLRibNode(canvas, ds, 1, 1, 1, nodeTwoRows == 1 ? 1 : 0, 0.18 * W,
+                              0.45 * H + up, 0.98 * W, 0.47 * H + up, 1.0 / ratio,
+                              draw.controlWidth(), floor);
+  };
+  double base = 0.0;
+  {
+    Canvas trial = draw;
+    base = std::clamp(0.25 * H - nodes(trial, 0.0, 0.25 * H - mostLift), 0.0, mostLift);
+  }
+  const double nodesBottom = nodes(draw, base, 0.25 * H);
   const double belowNodes = nodesBottom - 0.25 * LRibRowStep(draw);
   const double drop = std::max(0.0, LRibRowTextsTop(draw, 0.33 * H, false) - belowNodes);
 
@@ -286,29 +325,58 @@ bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
   }
   double sectionTotal = 0.0;
   for (double length : sectionLengths) sectionTotal += length;
+  const bool upperRuns = !LRibFigureRunLengths(ds, 0, state).empty();
+  const bool lowerRuns = !LRibFigureRunLengths(ds, 1, state).empty();
 
   const double labelX = 0.16 * W;
   const double x0 = 0.18 * W, x1 = 0.98 * W;
-  if (!memberLengths.empty()) {
-    const std::string total = formatNumberOrPlain(ds.MemberTotalLength, ds.FigModelFmtDim);
-    RowCaption(draw, labelX, 0.65 * H, 0.016 * H, "格点間長[m]", &total);
-    DrawDimension(draw, ds, x0, x1, 0.64 * H, 0.60 * H, 0.65 * H, {}, memberLengths, 0, 1);
-  }
+  const double step = LRibRowStep(draw);
+
+  // The upper size row with the section names below it. Names that need
+  // more rows than the figure gives them lift the row, and the chains above
+  // it, as far as the sheet above leaves room: a trial drawing finds how
+  // far down they reach.
+  const double bandTop = 0.47 * H + base + 0.5 * step;
+  const double sizesFloor = upperRuns ? LRibRowTextsTop(draw, 0.51 * H + base, false) : bandTop;
+  auto upperSizeRow = [&](Canvas& canvas, double up, double floor) {
+    up += base;
+    return DrawSectBGLRibRow(canvas, ds, x0, x1, 0.56 * H + up, 0.55 * H + up, 0.57 * H + up,
+                             upperSizes, sectionLabels, sectionLengths, 1, 1, 0.60 * H + up, floor);
+  };
+  double lift = 0.0;
   if (!sectionLengths.empty()) {
-    const std::string total = formatNumberOrPlain(ds.SectionTotalLength, ds.FigModelFmtDim);
-    RowCaption(draw, labelX, 0.73 * H, 0.016 * H, "断面長[m]", &total);
-    DrawDimension(draw, ds, x0, x1, 0.72 * H, 0.68 * H, 0.73 * H, sectionLabels, sectionLengths, 1,
-                  1);
-    RowCaption(draw, labelX, 0.57 * H, 0.014 * H, "上側縦リブ寸法", nullptr);
-    DrawSectBGLRibRow(draw, ds, x0, x1, 0.56 * H, 0.55 * H, 0.57 * H, upperSizes, sectionLabels,
-                      sectionLengths, 1, 1);
-    RowCaption(draw, labelX, 0.29 * H - drop, 0.014 * H, "下側縦リブ寸法", nullptr);
-    DrawSectBGLRibRow(draw, ds, x0, x1, 0.28 * H - drop, 0.27 * H - drop, 0.29 * H - drop,
-                      lowerSizes, sectionLabels, sectionLengths, 1, 1,
-                      LRibFigureRunLengths(ds, 1, state).empty()
-                          ? HUGE_VAL
-                          : LRibRowTextsBottom(draw, 0.33 * H - drop));
+    Canvas trial = draw;
+    const double lowest =
+        upperSizeRow(trial, 0.0, std::max(bandTop, sizesFloor - (mostLift - base)));
+    lift = std::clamp(LRibRowTextsBottom(draw, 0.56 * H + base) - lowest, 0.0, mostLift - base);
   }
+
+  double sizesBottom = HUGE_VAL;
+  double titleTop = 0.15 * H;
+  if (!sectionLengths.empty()) {
+    RowCaption(draw, labelX, 0.57 * H + base + lift, 0.014 * H, "上側縦リブ寸法", nullptr);
+    sizesBottom = upperSizeRow(draw, lift, sizesFloor);
+    // Below the lower flange's runs, the names go down as far as the title;
+    // where they need more rows, the title moves down towards the sheet's
+    // foot: a trial drawing finds how far.
+    auto lowerSizeRow = [&](Canvas& canvas, double floor) {
+      return DrawSectBGLRibRow(canvas, ds, x0, x1, 0.28 * H - drop, 0.27 * H - drop,
+                               0.29 * H - drop, lowerSizes, sectionLabels, sectionLengths, 1, 1,
+                               lowerRuns ? LRibRowTextsBottom(draw, 0.33 * H - drop) : HUGE_VAL,
+                               floor);
+    };
+    {
+      Canvas trial = draw;
+      const double lowest = lowerSizeRow(trial, titleTop - MostTitleDrop * H + 0.25 * step);
+      titleTop -= std::clamp(titleTop + 0.25 * step - lowest, 0.0, MostTitleDrop * H);
+    }
+    RowCaption(draw, labelX, 0.29 * H - drop, 0.014 * H, "下側縦リブ寸法", nullptr);
+    lowerSizeRow(draw, titleTop + 0.25 * step);
+  }
+  SolidPen(draw);
+  draw.setFontSize(0.022 * H);
+  draw.setTextAlign(AlignCentre);
+  WriteAt(draw, 0.5 * W, titleTop, "縦リブの配置");
 
   struct RunRow {
     const char* label;
@@ -320,7 +388,7 @@ bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
     const std::vector<Double> lengths = LRibFigureRunLengths(ds, flange, state);
     if (lengths.empty()) continue;
     const RunRow& row = kRunRows[flange];
-    const double down = flange == 1 ? drop : 0.0;
+    const double down = flange == 1 ? drop : -base;
     RowCaption(draw, labelX, row.head * H - down, 0.014 * H, row.label, nullptr);
     // Runs and sections share one scale; without sections there is none.
     if (!(sectionTotal > 0)) continue;
@@ -335,9 +403,71 @@ bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
     const double xr = W * (0.18 + 0.80 * runTotal / sectionTotal);
     // Below the texts under the size row above the upper runs, below the
     // node labels above the lower ones.
-    const double ceiling = flange == 0 ? LRibRowTextsBottom(draw, 0.56 * H) : belowNodes;
+    const double ceiling = flange == 0 ? sizesBottom : belowNodes;
     DrawSectBGLRibRow(draw, ds, x0, xr, row.line * H - down, row.foot * H - down,
                       row.head * H - down, counts, numbers, lengths, 1, 1, ceiling);
+  }
+
+  // The chains of the node intervals and of the sections above the size
+  // row, lifted with it and the elevation. Member lengths crowded along a
+  // long girder take further rows and lift the sections' chain by as much:
+  // a trial drawing finds how high they reach.
+  lift += base;
+  // The sections' chain keeps its two rows of values on the sheet.
+  const double sheetTop = std::max(draw.windowTop(), draw.windowTop() + draw.windowHeight());
+  const double chainStep = DimensionRowStep(draw);
+  const double mostUp = std::max(0.0, sheetTop - 0.72 * H - 2.5 * chainStep);
+  DimensionChain members{
+      x0, x1, 0.64 * H + lift, 0.60 * H + lift, 0.65 * H + lift, {}, memberLengths,
+      0,  1,  std::nullopt};
+  const double valuesTop = members.yLine + 0.04 * H;
+  double liftMembers = 0.0;
+  if (!memberLengths.empty()) {
+    Canvas trial = draw;
+    DimensionChain high = members;
+    high.valuesTop = valuesTop + std::max(0.0, mostUp - lift);
+    const std::size_t from = trial.texts().size();
+    DrawDimensionLines(trial, ds, high);
+    DrawDimensionTexts(trial, ds, high);
+    double reached = valuesTop;
+    for (std::size_t i = from; i < trial.texts().size(); ++i)
+      reached = std::max(reached, trial.texts()[i].y);
+    liftMembers = std::clamp(reached - valuesTop, 0.0, std::max(0.0, mostUp - lift));
+    members.valuesTop = valuesTop + liftMembers;
+
+    const std::string total = formatNumberOrPlain(ds.MemberTotalLength, ds.FigModelFmtDim);
+    RowCaption(draw, labelX, 0.65 * H + lift, 0.016 * H, "格点間長[m]", &total);
+    DrawDimensionLines(draw, ds, members);
+    DrawDimensionTexts(draw, ds, members);
+  }
+  if (!sectionLengths.empty()) {
+    // Section names too wide for their sections break into lines below
+    // the chain; where those find no room above the node intervals'
+    // values, the chain moves up a row at a time, as far as the sheet
+    // keeps its values on it: trial drawings find how far.
+    double up = lift + liftMembers;
+    auto sections = [&](double at) {
+      DimensionChain chain{
+          x0, x1, 0.72 * H + at, 0.68 * H + at, 0.73 * H + at, sectionLabels, sectionLengths,
+          1,  1,  std::nullopt};
+      chain.labelLines = MostLines;
+      return chain;
+    };
+    for (double next = up; next <= mostUp; next += chainStep) {
+      Canvas trial = draw;
+      const std::size_t from = trial.texts().size();
+      DrawDimensionLines(trial, ds, sections(next));
+      DrawDimensionTexts(trial, ds, sections(next));
+      bool cut = false;
+      for (std::size_t i = from; i < trial.texts().size() && !cut; ++i)
+        cut = trial.texts()[i].text.rfind("\xE2\x80\xA6", 0) == 0;
+      up = next;
+      if (!cut) break;
+    }
+    const std::string total = formatNumberOrPlain(ds.SectionTotalLength, ds.FigModelFmtDim);
+    RowCaption(draw, labelX, 0.73 * H + up, 0.016 * H, "断面長[m]", &total);
+    DrawDimensionLines(draw, ds, sections(up));
+    DrawDimensionTexts(draw, ds, sections(up));
   }
 
   draw.endDrawing();

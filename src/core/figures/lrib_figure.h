@@ -27,15 +27,21 @@ Double LRibFigureRunEnd(const DataSet& ds, const LRibRecord& run);
 std::vector<Double> LRibFigureRunLengths(const DataSet& ds, int flange, int state);
 
 // One chain of dimension arrows over xStart to xEnd, with upperTexts above and
-// lowerTexts below the intervals. A chain whose lengths add up to 0 or less
+// lowerTexts below the intervals, each at the row's size clear of the lines
+// and of the texts drawn before. A chain whose lengths add up to 0 or less
 // has no scale and draws nothing. The texts above alternate between two
 // heights unless the higher one would reach above ceiling (the lowest text
-// of the row above); then they keep to the lower one.
-void DrawSectBGLRibRow(Canvas& draw, const DisplaySettings& settings, double xStart, double xEnd,
-                       double y, double yFoot, double yHead,
-                       std::span<const std::string> upperTexts,
-                       std::span<const std::string> lowerTexts, std::span<const double> lengths,
-                       int showUpper, int showLower, double ceiling = HUGE_VAL);
+// of the row above); then they keep to the lower one; one that finds no
+// room there stands beside its interval or a row higher, below the
+// ceiling. The texts below take rows downwards, as far as floor, as
+// PlaceNameRows places them. Returns the lowest y the texts below reach (y
+// without them).
+double DrawSectBGLRibRow(Canvas& draw, const DisplaySettings& settings, double xStart, double xEnd,
+                         double y, double yFoot, double yHead,
+                         std::span<const std::string> upperTexts,
+                         std::span<const std::string> lowerTexts, std::span<const double> lengths,
+                         int showUpper, int showLower, double ceiling = HUGE_VAL,
+                         double floor = -HUGE_VAL);
 
 // The step of such a row's texts: the width of "A" in their font, or
 // their line's height where that is taller.

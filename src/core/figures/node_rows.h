@@ -8,8 +8,10 @@
 // as a last resort, is cut at its front; the rows after a row that grew
 // move down with it.
 #include <span>
+#include <vector>
 
 #include "draw/canvas.h"
+#include "figures/text_place.h"
 #include "model/dataset.h"
 
 namespace girvane {
@@ -21,6 +23,16 @@ struct BandMember {
   double xStart = 0, xEnd = 0;
   Long panels = 0;
 };
+
+// Draws names centred on their x in rows step apart below base (row r has
+// its top at base − r step), inside bounds, each from its first row and no
+// more than extraRows below it: where every name stands whole at its first
+// clear place, as PlaceRows places names; else each kept as narrow as the
+// room between the names a few places along lets it be, breaking into
+// more lines, with the fewest places along that keep every name whole. A
+// name that still finds no room is cut at its front.
+RowsTaken PlaceNameRows(Canvas& draw, const PageBox& bounds, const std::vector<RowText>& labels,
+                        double base, double step, int extraRows);
 
 // Draws the rows from top (the numbers' row) downwards, the captions ending
 // at captionX; no label reaches below floor. Returns the lowest y its texts

@@ -162,22 +162,38 @@ bool DrawSectStruct(Canvas& draw, DataSet& ds, Byte state, Byte web, Byte nodeTw
   if (WebsApart(ds)) title += web == 0 ? "(左腹板)" : "(右腹板)";
   // Crowded node names may need more rows than lie between the band and
   // the title: a trial drawing finds how far down they reach, and the band
-  // moves up by that much, as far as the sheet above it allows. Names that
-  // still find no room stop above the title.
+  // moves up by that much, as far as the sheet above its highest text
+  // allows; names that the sheet's bottom held back find how far more in a
+  // trial at the new height. Names that still find no room stop above the
+  // title.
   const double floor = 0.16 * H;
   double lift = 0;
-  {
+  double room = 0;
+  double more = 0;
+  for (int tries = 0; tries < 4; ++tries) {
     Canvas trial = draw;
+    const std::size_t from = trial.texts().size();
     const double lowest =
-        DrawSectStructPanel(trial, ds, 0.18 * W, 0.45 * H, 0.98 * W, 0.47 * H, 1.0 / r, heightRatio,
-                            nodeTwoRows, state, web, draw.windowTop() - H);
+        DrawSectStructPanel(trial, ds, 0.18 * W, 0.45 * H + lift, 0.98 * W, 0.47 * H + lift,
+                            1.0 / r, heightRatio, nodeTwoRows, state, web, draw.windowTop() - H);
+    if (tries == 0) {
+      double highest = 0.47 * H;
+      for (std::size_t i = from; i < trial.texts().size(); ++i)
+        highest = std::max(highest, trial.texts()[i].y);
+      room = std::max(0.0, 0.98 * H - highest);
+    }
     // Two rows to spare: below the names the divisions keep their rows.
-    lift = std::clamp(floor + 0.04 * H - lowest, 0.0, 0.25 * H);
+    more = floor + 0.04 * H - lowest;
+    if (!(more > 0) || lift >= room) break;
+    lift = std::min(lift + more, room);
   }
-  WriteAt(draw, 0.5 * W, 0.15 * H, title);
+  // Where the sheet above has no more room, the title moves down towards
+  // the sheet's foot to give the names the rows they still need.
+  const double drop = std::clamp(more, 0.0, 0.09 * H);
+  WriteAt(draw, 0.5 * W, 0.15 * H - drop, title);
 
   DrawSectStructPanel(draw, ds, 0.18 * W, 0.45 * H + lift, 0.98 * W, 0.47 * H + lift, 1.0 / r,
-                      heightRatio, nodeTwoRows, state, web, floor);
+                      heightRatio, nodeTwoRows, state, web, floor - drop);
   draw.endDrawing();
   return true;
 }
@@ -277,11 +293,14 @@ double DrawSectStructPanel(Canvas& draw, const DataSet& ds, double x0, double y0
   WriteAt(draw, captionX, addedY, "追加垂直補剛材数");
   draw.setTextAlign(AlignCentre);
   const RowsTaken added = PlaceRows(draw, room, counts.added, addedY, tw, ExtraRows, 1, false);
+  const double countsBottom =
+      std::min({lower.bottom, added.bottom, addedY - draw.textHeight("追加垂直補剛材数")});
 
-  // The node rows, below the count rows wherever those reach down to them.
+  // The node rows, below the count rows and their captions wherever those
+  // reach down to them.
   draw.setFontSize(0.015 * H);
-  const double yN = std::min(y0 - 3 * sc.sy, std::min(lower.bottom, added.bottom) -
-                                                 0.5 * TextRowStep(draw, draw.textWidth("A")));
+  const double yN =
+      std::min(y0 - 3 * sc.sy, countsBottom - 0.5 * TextRowStep(draw, draw.textWidth("A")));
   std::vector<BandMember> band;
   s = 0;
   for (std::size_t i = 0; i < members; ++i) {

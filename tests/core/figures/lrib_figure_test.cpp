@@ -18,6 +18,7 @@ namespace {
 // the figure's own measures put it, none moved apart for a taller font.
 constexpr double kLowLines = 0.3;
 
+using namespace std::string_literals;
 using testing::Text;
 using testing::Texts;
 
@@ -265,7 +266,10 @@ TEST(DrawSectBGLRib, RowsLabelsAndRibSizes) {
   EXPECT_NEAR(size->x, 0.18 * W + 10.0 / 44.0 * 0.8 * W, 1e-6);
   EXPECT_DOUBLE_EQ(size->y, 0.56 * H + 1.1 * a);
   EXPECT_DOUBLE_EQ(Texts(c, "200 x 12")[1]->y, 0.56 * H + 2.1 * a);  // alternating
-  EXPECT_NEAR(Text(c, "S3")->y, 0.725 * H - AWidth(0.014), 1e-6);
+  // The sections row's copy is the highest of the three.
+  double sectionsRow = -HUGE_VAL;
+  for (const CanvasText* t : Texts(c, "S3")) sectionsRow = std::max(sectionsRow, t->y);
+  EXPECT_NEAR(sectionsRow, 0.725 * H - AWidth(0.014), 1e-6);
   // Runs: counts above with "本", numbers below in brackets.
   ASSERT_NE(Text(c, "3本"), nullptr);
   EXPECT_DOUBLE_EQ(Text(c, "3本")->y, 0.51 * H + 1.1 * a);
@@ -492,6 +496,152 @@ TEST(DrawSectBGLRibNode, LongNamesKeepTheirSizeAndReadWhole) {
   const CanvasText* count = Text(d.canvas, "3本");
   ASSERT_NE(count, nullptr);
   EXPECT_LT(count->y, division->y - d.canvas.textHeight(division->text));
+}
+
+// A main girder of the members given, in sections of equal length named
+// by `nameChars` full-width characters that differ only in the last, with
+// ribs in two runs on each flange; short node names.
+DataSet LongGirder(const std::vector<double>& members, std::size_t sections, int nameChars) {
+  DataSet ds;
+  const std::size_t n = members.size();
+  ds.MemberCount = static_cast<Long>(n);
+  ds.Members.assign(n + 1, MemberRecord{});
+  double total = 0;
+  for (std::size_t i = 0; i <= n; ++i) {
+    ds.Members[i].Kind = 2;
+    ds.Members[i].Length = i < n ? members[i] : 0.0;
+    ds.Members[i].NodeName = std::to_string(i + 1);
+    if (i < n) total += members[i];
+  }
+  ds.MainGirderFirst = 0;
+  ds.MainGirderLast = static_cast<Long>(n) - 1;
+  ds.MemberTotalLength = ds.SectionTotalLength = total;
+  const std::string kinds = "径間部支点断面";
+  ds.SectionCount = static_cast<Long>(sections);
+  ds.Sections.assign(sections + 1, SectionRecord{});
+  ds.SectCheckData.resize(3, 2 * sections + 1);
+  for (std::size_t s = 0; s < sections; ++s) {
+    ds.Sections[s].Kind = 2;
+    ds.Sections[s].Length = total / static_cast<double>(sections);
+    std::string name;
+    for (int k = 0; k + 1 < nameChars; ++k) name += kinds.substr(3 * (k % 7), 3);
+    ds.Sections[s].Name = name + "０１２３４５６７８９"s.substr(3 * (s % 10), 3);
+    for (std::size_t st = 0; st < 2; ++st) {
+      SectCheckRecord& r = ds.SectCheckData(st, 2 * s);
+      r.Hru = r.Hrl = 0.165;
+      r.Tru = r.Trl = 0.021;
+    }
+  }
+  ds.BlockCount = 1;
+  ds.Blocks.assign(2, BlockRecord{});
+  ds.Blocks[0].Kind = 2;
+  ds.Blocks[0].Length = total;
+  ds.StiffPanels.assign(n, StiffPanelRecord{});
+  for (std::size_t i = 0; i < n; ++i) ds.StiffPanels[i] = {1, {members[i]}};
+  ds.LRibsUpper.resize(3, 4);
+  ds.LRibsLower.resize(3, 4);
+  const auto half = static_cast<Long>(n / 2 + 1), end = static_cast<Long>(n + 1);
+  for (int flange : {0, 1}) SetRuns(ds, flange, 0, {RibRun(half, 0, 3), RibRun(end, 0, 4)});
+  ds.InputStatus[1] = ds.InputStatus[4] = ds.InputStatus[5] = 1;
+  return ds;
+}
+
+// Whether the line crosses the inside of the box: the line clipped to the
+// box (Liang-Barsky) keeps a length.
+bool Crosses(const CanvasLine& l, double left, double bottom, double right, double top) {
+  constexpr double inset = 1e-6;
+  left += inset, bottom += inset, right -= inset, top -= inset;
+  double t0 = 0, t1 = 1;
+  const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
+  const double p[] = {-dx, dx, -dy, dy};
+  const double q[] = {l.x1 - left, right - l.x1, l.y1 - bottom, top - l.y1};
+  for (int k = 0; k < 4; ++k) {
+    if (p[k] == 0) {
+      if (q[k] < 0) return false;
+      continue;
+    }
+    const double t = q[k] / p[k];
+    if (p[k] < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+  }
+  return t1 > t0 && (t1 - t0) * std::hypot(dx, dy) > inset;
+}
+
+// Crowded rows of the rib figure: section names much wider than their
+// sections under the section chain and under both size rows, and member
+// lengths of a long girder of short members. Every text keeps its row's
+// size, is read whole, lies on no other text, is crossed by no line and
+// stays on the sheet.
+TEST(DrawSectBGLRib, CrowdedRowsKeepTheirTextsWholeApartAndClearOfLines) {
+  std::vector<double> fiveThenTwoThenSix(30, 5.0);
+  fiveThenTwoThenSix.push_back(2.0);
+  fiveThenTwoThenSix.insert(fiveThenTwoThenSix.end(), 10, 6.0);
+  struct Case {
+    const char* name;
+    std::vector<double> members;
+    std::size_t sections;
+    int nameChars;
+    double ratio;
+  };
+  const Case cases[] = {
+      {"six sections of 40-character names", {10, 12, 12, 10, 12, 10}, 6, 40, 1.0},
+      {"four sections of 18-character names", {10, 12, 12, 10}, 4, 18, 1.0},
+      {"5 m members, one of 2 m, then 6 m", fiveThenTwoThenSix, 3, 6, 1.0},
+      {"5 m members at ratio 2", fiveThenTwoThenSix, 6, 12, 2.0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    DataSet ds = LongGirder(k.members, k.sections, k.nameChars);
+    ds.FigModelRatioH = k.ratio;
+    FixedTextMetrics metrics(1.25);
+    Canvas c(metrics);
+    ASSERT_TRUE(DrawSectBGLRib(c, ds, 0, 0));
+    const double h = std::abs(c.windowHeight());
+    const double top = std::max(c.windowTop(), c.windowTop() + c.windowHeight());
+    const double bottom = std::min(c.windowTop(), c.windowTop() + c.windowHeight());
+    struct Box {
+      double left, bottom, right, top;
+      const CanvasText* text;
+    };
+    std::vector<Box> boxes;
+    std::string read;
+    for (const CanvasText& t : c.texts()) {
+      read += t.text;
+      EXPECT_EQ(t.text.find("\xE2\x80\xA6"), std::string::npos) << t.text;
+      EXPECT_GE(t.fontSize, 0.013 * h - 1e-9) << t.text;
+      if (t.text.find_first_not_of(' ') == std::string::npos) continue;
+      const std::string inked = t.text.substr(t.text.find_first_not_of(' '));
+      CanvasText part = t;
+      part.text = inked;
+      const double w = c.drawnWidth(part);
+      const double lead = c.drawnWidth(t) - w;
+      const double start = t.align == AlignCentre ? t.x - c.drawnWidth(t) / 2
+                           : t.align == AlignEnd  ? t.x - c.drawnWidth(t)
+                                                  : t.x;
+      boxes.push_back({start + lead, t.y - c.drawnHeight(t), start + lead + w, t.y, &t});
+    }
+    for (std::size_t s = 0; s < k.sections; ++s)
+      EXPECT_NE(read.find(ds.Sections[s].Name), std::string::npos) << ds.Sections[s].Name;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      const Box& a = boxes[i];
+      EXPECT_GE(a.left, 0) << a.text->text;
+      EXPECT_LE(a.right, W) << a.text->text;
+      EXPECT_GE(a.bottom, bottom) << a.text->text;
+      EXPECT_LE(a.top, top) << a.text->text;
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        const Box& b = boxes[j];
+        EXPECT_FALSE(std::min(a.right, b.right) > std::max(a.left, b.left) + 1e-6 &&
+                     std::min(a.top, b.top) > std::max(a.bottom, b.bottom) + 1e-6)
+            << a.text->text << " and " << b.text->text;
+      }
+      for (const CanvasLine& l : c.lines())
+        EXPECT_FALSE(Crosses(l, a.left, a.bottom, a.right, a.top))
+            << a.text->text << " crossed by " << l.x1 << "," << l.y1 << " - " << l.x2 << ","
+            << l.y2;
+    }
+  }
 }
 
 TEST(DrawSectBGLRib, RatioTwoHalvesHeightAndJointWidth) {

@@ -464,10 +464,11 @@ DataSet ManyPanels(std::size_t members = 20) {
 void ExpectNoTextOnAnother(const Canvas& c) {
   std::vector<const CanvasText*> all;
   for (const CanvasText& t : c.texts()) all.push_back(&t);
+  // Each text at its own size, whatever font the canvas was left with.
   auto box = [&](const CanvasText& t) {
-    const double w = c.textWidth(t.text);
+    const double w = c.drawnWidth(t);
     const double left = t.align == AlignCentre ? t.x - w / 2 : t.align == AlignEnd ? t.x - w : t.x;
-    return std::array<double, 4>{left, t.y - c.textHeight(t.text), left + w, t.y};
+    return std::array<double, 4>{left, t.y - c.drawnHeight(t), left + w, t.y};
   };
   for (std::size_t i = 0; i < all.size(); ++i)
     for (std::size_t j = i + 1; j < all.size(); ++j) {
@@ -527,40 +528,54 @@ TEST(DrawSectStruct, CrowdedRowsKeepTheirSizeAndTheirTextsApart) {
   }
 }
 
-// Names of 40 characters at 49 nodes 1 m apart need more rows than lie
-// between the band and the title: the band moves up to give them room,
-// and every name stands whole above the title, none on another text.
+// Names of 40 characters at many nodes 1 m apart need more rows than lie
+// between the band and the title: the band moves up to give them room, as
+// far as the sheet above its highest text allows, then the title moves
+// down towards the sheet's foot, and every name stands whole above the
+// title, none on another text; in lines as low as the rows or as tall as
+// our fonts'.
 TEST(DrawSectStruct, CrowdedLongNamesLiftTheBandAndStayAboveTheTitle) {
-  FixedTextMetrics metrics(kLowLines);
-  DataSet ds = ManyPanels(48);
-  for (MemberRecord& member : ds.Members) {
-    std::string name;
-    for (int k = 0; k < 38; ++k) name += "格";
-    member.NodeName = name + member.NodeName.substr(member.NodeName.size() - 2);
-  }
-  DataSet shortNames = ManyPanels(48);
-  for (Byte rows : {Byte{0}, Byte{1}}) {
-    SCOPED_TRACE(rows);
-    Canvas c = Drawn(metrics, ds, 0, 0, rows);
-    const Canvas plain = Drawn(metrics, shortNames, 0, 0, rows);
-    const CanvasText* title = Text(c, "腹板の水平補剛材・垂直補剛材の配置");
-    ASSERT_NE(title, nullptr);
-    const CanvasText* caption = Text(c, "格点番号");
-    const CanvasText* plainCaption = Text(plain, "格点番号");
-    ASSERT_NE(caption, nullptr);
-    ASSERT_NE(plainCaption, nullptr);
-    EXPECT_GT(caption->y, plainCaption->y + 1);  // the band's rows moved up
-    std::string read;
-    for (const CanvasText& t : c.texts()) {
-      EXPECT_EQ(t.text.find("\xE2\x80\xA6"), std::string::npos) << t.text;
-      if (&t != title) {
-        EXPECT_GT(t.y - c.textHeight(t.text), title->y) << t.text;
-      }
-      read += t.text;
+  struct Case {
+    double lineHeight;
+    std::size_t members;
+  };
+  for (const Case& k : {Case{kLowLines, 48}, Case{1.25, 32}, Case{1.25, 44}}) {
+    SCOPED_TRACE(k.lineHeight);
+    FixedTextMetrics metrics(k.lineHeight);
+    DataSet ds = ManyPanels(k.members);
+    for (MemberRecord& member : ds.Members) {
+      std::string name;
+      for (int c = 0; c < 38; ++c) name += "格";
+      member.NodeName = name + member.NodeName.substr(member.NodeName.size() - 2);
     }
-    for (const MemberRecord& member : ds.Members)
-      EXPECT_NE(read.find(member.NodeName), std::string::npos) << member.NodeName;
-    ExpectNoTextOnAnother(c);
+    DataSet shortNames = ManyPanels(k.members);
+    for (Byte rows : {Byte{0}, Byte{1}}) {
+      SCOPED_TRACE(rows);
+      Canvas c = Drawn(metrics, ds, 0, 0, rows);
+      const Canvas plain = Drawn(metrics, shortNames, 0, 0, rows);
+      const CanvasText* title = Text(c, "腹板の水平補剛材・垂直補剛材の配置");
+      ASSERT_NE(title, nullptr);
+      const CanvasText* caption = Text(c, "格点番号");
+      const CanvasText* plainCaption = Text(plain, "格点番号");
+      ASSERT_NE(caption, nullptr);
+      ASSERT_NE(plainCaption, nullptr);
+      EXPECT_GT(caption->y, plainCaption->y + 1);  // the band's rows moved up
+      // The title, moved down where the names need it, stays on the sheet.
+      EXPECT_LE(title->y, 0.15 * 20000 + 1e-6);
+      EXPECT_GE(title->y - c.drawnHeight(*title), 0);
+      std::string read;
+      for (const CanvasText& t : c.texts()) {
+        EXPECT_EQ(t.text.find("\xE2\x80\xA6"), std::string::npos) << t.text;
+        if (&t != title) {
+          EXPECT_GT(t.y - c.textHeight(t.text), title->y) << t.text;
+        }
+        EXPECT_LE(t.y, 20000) << t.text;
+        read += t.text;
+      }
+      for (const MemberRecord& member : ds.Members)
+        EXPECT_NE(read.find(member.NodeName), std::string::npos) << member.NodeName;
+      ExpectNoTextOnAnother(c);
+    }
   }
 }
 

@@ -265,9 +265,6 @@ const std::set<std::pair<std::string, std::string>> kStillBeingMended = {
     {"rib arrangement", "crossed by a line"},
     {"rib arrangement", "cut"},
     {"rib arrangement", "over each other"},
-    {"rib arrangement", "smaller than its figure"},
-    {"stiffener layout", "cut"},
-    {"stiffener layout", "over each other"},
 };
 
 bool StillBeingMended(const Fault& fault) {

@@ -1,0 +1,127 @@
+#include "figures/node_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "draw/text_metrics.h"
+
+namespace girvane {
+namespace {
+
+constexpr double kSheet = 20000;
+
+// A name of `chars` characters (full-width or Latin) that differs from the
+// others only at its end, where its number stands.
+std::string Name(int chars, bool latin, std::size_t number) {
+  const std::string digits = std::to_string(number);
+  std::string name;
+  for (int k = 0; k + static_cast<int>(digits.size()) < chars; ++k)
+    name += latin ? "N" : (k % 3 == 0 ? "格" : k % 3 == 1 ? "点" : "第");
+  return name + digits;
+}
+
+// The box of a drawn text at its own size.
+PageBox BoxOf(const Canvas& c, const CanvasText& t) {
+  const double w = c.drawnWidth(t);
+  const double left = t.align == AlignCentre ? t.x - w / 2 : t.align == AlignEnd ? t.x - w : t.x;
+  return {left, t.y - c.drawnHeight(t), left + w, t.y};
+}
+
+// Names crowded along a row, as many and as long as a long girder of short
+// members gives them, in fonts with lines as tall as ours: each stands
+// whole (its lines, read from the top down, give the name), centred on its
+// own x or moved in just far enough to stay on the sheet, none on another,
+// all inside the bounds; names with room enough stand each on one line in
+// its first row.
+TEST(PlaceNameRows, CrowdedNamesStandWholeApartAndInsideTheirBounds) {
+  struct Case {
+    const char* name;
+    std::size_t count;
+    int chars;
+    bool latin;
+    std::vector<double> gaps;  // between neighbouring names, by turns
+    bool oneLineEach;
+  };
+  const Case cases[] = {
+      {"few short names with room", 8, 6, false, {2000}, true},
+      {"41 names of 40 full-width characters 390 apart", 41, 40, false, {390}, false},
+      {"57 Latin names of 40 characters 280 apart", 57, 40, true, {280}, false},
+      {"24 names of 40 characters at uneven nodes", 24, 40, false, {150, 600, 300, 90}, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    FixedTextMetrics metrics(1.25);
+    Canvas c(metrics);
+    c.setLogicalWindow(0, kSheet, kSheet, -kSheet);
+    c.setPageSize(11520, 8640);
+    c.beginDrawing();
+    c.setFontSize(300);
+    c.setTextAlign(AlignCentre);
+    const double step = 1.05 * c.textHeight("A");
+    std::vector<RowText> labels;
+    double x = 3600;
+    for (std::size_t i = 0; i < k.count; ++i) {
+      labels.push_back({x, Name(k.chars, k.latin, i + 1), static_cast<int>(i % 2)});
+      x += k.gaps[i % k.gaps.size()];
+    }
+    const PageBox bounds{0, 5000, kSheet, 16000};
+    const RowsTaken taken = PlaceNameRows(c, bounds, labels, 15000, step, 60);
+
+    ASSERT_EQ(taken.rowOf.size(), labels.size());
+    std::vector<PageBox> boxes;
+    for (const CanvasText& t : c.texts()) {
+      EXPECT_EQ(t.text.find("\xE2\x80\xA6"), std::string::npos) << t.text;
+      EXPECT_DOUBLE_EQ(t.fontSize, 300) << t.text;
+      boxes.push_back(BoxOf(c, t));
+      EXPECT_GE(boxes.back().left, bounds.left) << t.text;
+      EXPECT_LE(boxes.back().right, bounds.right) << t.text;
+      EXPECT_GE(boxes.back().bottom, bounds.bottom - 1e-6) << t.text;
+      EXPECT_LE(boxes.back().top, bounds.top + 1e-6) << t.text;
+      EXPECT_GE(boxes.back().bottom, taken.bottom - 1e-6) << t.text;
+    }
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        const PageBox& a = boxes[i];
+        const PageBox& b = boxes[j];
+        EXPECT_FALSE(std::min(a.right, b.right) > std::max(a.left, b.left) + 1e-6 &&
+                     std::min(a.top, b.top) > std::max(a.bottom, b.bottom) + 1e-6)
+            << c.texts()[i].text << " and " << c.texts()[j].text;
+      }
+    // Each name's lines, found from its first row down where they were
+    // drawn, one below the other at one x.
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      const double top = 15000 - taken.rowOf[i] * step;
+      const CanvasText* first = nullptr;
+      for (const CanvasText& t : c.texts())
+        if (std::abs(t.y - top) < 1e-6 && labels[i].text.rfind(t.text, 0) == 0 &&
+            (first == nullptr || std::abs(t.x - labels[i].x) < std::abs(first->x - labels[i].x)))
+          first = &t;
+      ASSERT_NE(first, nullptr) << labels[i].text;
+      std::string read;
+      int lines = 0;
+      for (double y = top; read.size() < labels[i].text.size(); y -= step, ++lines) {
+        const CanvasText* line = nullptr;
+        for (const CanvasText& t : c.texts())
+          if (std::abs(t.y - y) < 1e-6 && std::abs(t.x - first->x) < 1e-6) line = &t;
+        if (line == nullptr) break;
+        read += line->text;
+      }
+      EXPECT_EQ(read, labels[i].text);
+      const double half = c.textWidth(labels[i].text) / 2 + TextGap(c);
+      if (first->x != labels[i].x) {  // moved in from the sheet's edge
+        EXPECT_TRUE(labels[i].x - half < 0 || labels[i].x + half > kSheet) << labels[i].text;
+      }
+      if (k.oneLineEach) {
+        EXPECT_EQ(lines, 1) << labels[i].text;
+        EXPECT_EQ(taken.rowOf[i], labels[i].firstRow) << labels[i].text;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace girvane
