@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "figures/dimension.h"
@@ -134,6 +135,17 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
                   TitleBox(draw, 0.5 * W, 0.08 * H, 0.024 * H, load, overlaid));
   Title(draw, 0.5 * W, 0.08 * H, 0.024 * H, load, overlaid);
 
+  // A row's values may rise in lines up to the ticks of the next row drawn
+  // above it, the top row's to below the upper panel's title.
+  const bool constantRow = ds.ConstantWeight > 0;
+  const bool memberRow = MemberWeightMax(ds) > 0;
+  const bool blockRow = BlockWeightMax(ds) > 0;
+  auto valuesTop = [&](double base) {
+    for (auto [shown, above] :
+         {std::pair{constantRow, 0.26}, std::pair{memberRow, 0.34}, std::pair{blockRow, 0.44}})
+      if (shown && above > base) return (above - 0.02) * H;
+    return 0.52 * H;
+  };
   auto loadRow = [&](const char* caption, double y, double total, double base, double top,
                      const std::vector<double>& lengths, const std::vector<double>& values,
                      double rowMax) {
@@ -142,9 +154,9 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
     Caption(draw, 0.14 * W, y * H, 0.016 * H, caption,
             "  (計:" + formatNumberOrPlain(total, ds.FigModelFmtWeight) + "kN)");
     DrawWeightRow(draw, ds, 0.15 * W, base * H, 0.95 * W, top * H, rowMax / scaleMax, lengths,
-                  values, 1, 1.0 / ratio);
+                  values, 1, 1.0 / ratio, valuesTop(base));
   };
-  if (ds.ConstantWeight > 0) {
+  if (constantRow) {
     loadRow("全長一定[kN/m]", 0.27, ds.MemberTotalLength * ds.ConstantWeight, 0.26, 0.29,
             {ds.MemberTotalLength}, {ds.ConstantWeight}, ds.ConstantWeight);
   }
