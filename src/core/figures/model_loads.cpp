@@ -70,8 +70,7 @@ void DrawWeightRow(Canvas& draw, const DisplaySettings& settings, double x0, dou
     placed.push_back({(xa + xb) / 2.0, formatNumberOrPlain(values[i], settings.FigModelFmtWeight)});
     before += lengths[i];
   }
-  PlaceValuesApart(draw, room, placed, level, step, 1.2,
-                   std::max(valuesTop.value_or(level + step * 3.2), level + step * 3.2),
+  PlaceValuesApart(draw, room, placed, level, step, 1.2, valuesTop.value_or(level + step * 3.2),
                    TextGap(draw));
 }
 
