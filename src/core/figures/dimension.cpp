@@ -19,6 +19,11 @@ struct Segment {
   double xa, xb, middle;
 };
 
+// How many rows below the line a label may take, and into how many lines
+// it may break, before it is cut at its front.
+constexpr int MostLabelRows = 6;
+constexpr int MostLabelLines = 6;
+
 // The pen and font of a chain; the step between its rows of text.
 double ChainSettings(Canvas& draw) {
   draw.setPenWidth(0.0);
@@ -173,15 +178,19 @@ void DrawDimensionTexts(Canvas& draw, const DisplaySettings& settings,
     for (std::size_t i = 0; i < segments.size(); ++i) {
       const std::string label = i < chain.labels.size() ? chain.labels[i] : std::string();
       const Segment& seg = segments[i];
-      const std::vector<TextSpot> spots = {{seg.middle, ym - a, AlignCentre, 0},
-                                           {seg.middle, ym - 2 * a, AlignCentre, 1},
-                                           {std::max(seg.xa, seg.xb) + gap, ym - a, AlignStart, 1},
-                                           {std::min(seg.xa, seg.xb) - gap, ym - a, AlignEnd, 1}};
+      std::vector<TextSpot> spots = {{seg.middle, ym - a, AlignCentre, 0},
+                                     {seg.middle, ym - 2 * a, AlignCentre, 1},
+                                     {std::max(seg.xa, seg.xb) + gap, ym - a, AlignStart, 1},
+                                     {std::min(seg.xa, seg.xb) - gap, ym - a, AlignEnd, 1}};
       if (label.empty()) {
         DrawPlaced(draw, {{label}, spots.front(), a});
         continue;
       }
-      PlaceName(draw, room, label, spots, a, 3, gap);
+      // A long name of a short segment: further rows down, as far as the
+      // values and lines below leave room.
+      for (int row = 2; row < MostLabelRows; ++row)
+        spots.push_back({seg.middle, ym - (row + 1) * a, AlignCentre, row});
+      PlaceName(draw, room, label, spots, a, MostLabelLines, gap);
     }
   }
 }

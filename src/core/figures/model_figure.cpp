@@ -111,17 +111,23 @@ bool BeginModelFigurePage(Canvas& draw, DataSet& ds) {
   return true;
 }
 
-bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
-                     const ModelFigureOverlay& overlay) {
-  if (!BeginModelFigurePage(draw, ds)) return false;
+namespace {
+
+// Where the lower panel's parts stand, in shares of the window's height
+// from their default places: the load rows lowered, the strip with its
+// counterweights raised.
+struct LowerPanel {
+  double rowsDown = 0, stripUp = 0;
+};
+
+void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
+                   const std::vector<PageBox>& overlaid, const LowerPanel& lower) {
   const double ratio = ds.FigModelRatioH;
   const bool english = ds.PrtEnglish == 1;
   const double W = std::abs(draw.windowWidth());
   const double H = std::abs(draw.windowHeight());
   draw.setPenColor(Black);
   draw.setPenWidth(0.0);
-  const int nodeRows = nodeTwoRows == 1 ? 1 : 0;
-  const std::vector<PageBox> overlaid = overlay ? overlay(draw) : std::vector<PageBox>{};
 
   // Lower panel first: the strip, the load rows and the counterweights, so
   // that the upper strip's labels, which may take many rows, keep clear of
@@ -131,8 +137,9 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
   draw.setPenWidth(0.0);
   const double scaleMax = WeightScaleMax(ds);
   const char* load = english ? "Load" : "荷重";
-  DrawModelGirder(draw, ds, 0.15 * W, 0.15 * H, 0.95 * W, 0.17 * H, 1.0 / ratio, 0, nodeRows,
-                  TitleBox(draw, 0.5 * W, 0.08 * H, 0.024 * H, load, overlaid));
+  const double strip = 0.15 + lower.stripUp;
+  DrawModelGirder(draw, ds, 0.15 * W, strip * H, 0.95 * W, (strip + 0.02) * H, 1.0 / ratio, 0,
+                  nodeRows, TitleBox(draw, 0.5 * W, 0.08 * H, 0.024 * H, load, overlaid));
   Title(draw, 0.5 * W, 0.08 * H, 0.024 * H, load, overlaid);
 
   // A row's values may rise in lines up to the ticks of the next row drawn
@@ -143,7 +150,7 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
   auto valuesTop = [&](double base) {
     for (auto [shown, above] :
          {std::pair{constantRow, 0.26}, std::pair{memberRow, 0.34}, std::pair{blockRow, 0.44}})
-      if (shown && above > base) return (above - 0.02) * H;
+      if (shown && above > base) return (above - lower.rowsDown - 0.02) * H;
     return 0.52 * H;
   };
   auto loadRow = [&](const char* caption, double y, double total, double base, double top,
@@ -151,10 +158,14 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
                      double rowMax) {
     draw.setPenColor(Black);
     draw.setPenWidth(0.0);
+    const double rise = valuesTop(base);
+    y -= lower.rowsDown;
+    base -= lower.rowsDown;
+    top -= lower.rowsDown;
     Caption(draw, 0.14 * W, y * H, 0.016 * H, caption,
             "  (計:" + formatNumberOrPlain(total, ds.FigModelFmtWeight) + "kN)");
     DrawWeightRow(draw, ds, 0.15 * W, base * H, 0.95 * W, top * H, rowMax / scaleMax, lengths,
-                  values, 1, 1.0 / ratio, valuesTop(base));
+                  values, 1, 1.0 / ratio, rise);
   };
   if (constantRow) {
     loadRow("全長一定[kN/m]", 0.27, ds.MemberTotalLength * ds.ConstantWeight, 0.26, 0.29,
@@ -187,8 +198,8 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
       names.push_back(ds.CounterWeights[i].Name);
       weights.push_back(ds.CounterWeights[i].Weight);
     }
-    DrawCounterWeights(draw, ds, 0.15 * W, 0.18 * H, 0.95 * W, 0.20 * H, nodesOf, names, weights,
-                       1);
+    DrawCounterWeights(draw, ds, 0.15 * W, (strip + 0.03) * H, 0.95 * W, (strip + 0.05) * H,
+                       nodesOf, names, weights, 1);
   }
   // Upper panel: the strip with its three dimension chains, the title below
   // the strip's labels.
@@ -250,7 +261,70 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
   }
   for (const DimensionChain& chain : drawn)
     if (!chain.lengths.empty()) DrawDimensionTexts(draw, ds, chain);
+}
 
+// How many names a drawing had to cut at their front.
+std::size_t CutNames(const Canvas& draw) {
+  return static_cast<std::size_t>(
+      std::count_if(draw.texts().begin(), draw.texts().end(),
+                    [](const CanvasText& text) { return text.text.starts_with("…"); }));
+}
+
+// The places the lower panel's parts may take: by default its own; where
+// the load rows leave room above the counterweights, the rows lowered to
+// give the upper strip's names more rows, the strip raised to give its own
+// names more, or both. The lowest row's ticks stay above the
+// counterweights' texts.
+std::vector<LowerPanel> LowerPanels(const DataSet& ds) {
+  double lowest = 0.52;
+  if (ds.ConstantWeight > 0)
+    lowest = 0.26;
+  else if (MemberWeightMax(ds) > 0)
+    lowest = 0.34;
+  else if (BlockWeightMax(ds) > 0)
+    lowest = 0.44;
+  const bool weights = ds.FigModelShowWeight == 1 && ds.WeightCount > 0;
+  // The strip's top, its counterweights' arrows and their texts' lines.
+  const double above = 0.02 + (weights ? 0.03 + 0.06 : 0.01);
+  std::vector<LowerPanel> panels;
+  for (double down : {0.0, 0.04, 0.08, 0.12})
+    for (double up : {0.0, 0.04, 0.08})
+      if ((down == 0 && up == 0) || lowest - down - 0.015 >= 0.15 + up + above)
+        panels.push_back({down, up});
+  return panels;
+}
+
+}  // namespace
+
+bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
+                     const ModelFigureOverlay& overlay) {
+  if (!BeginModelFigurePage(draw, ds)) return false;
+  const int nodeRows = nodeTwoRows == 1 ? 1 : 0;
+  // The caption is measured whole: the figure's texts keep a little above
+  // and below its box, where texts of the figure's own may meet by a hair.
+  std::vector<PageBox> overlaid = overlay ? overlay(draw) : std::vector<PageBox>{};
+  const double hair = 0.004 * std::abs(draw.windowHeight());
+  for (PageBox& box : overlaid) {
+    box.bottom -= hair;
+    box.top += hair;
+  }
+  // Each place of the lower panel tried on a copy of the page: the one
+  // that cuts the fewest names is drawn, the default where it cuts none.
+  LowerPanel best;
+  std::size_t fewest = 0;
+  bool first = true;
+  for (const LowerPanel& lower : LowerPanels(ds)) {
+    Canvas trial = draw;
+    DrawModelBody(trial, ds, nodeRows, overlaid, lower);
+    const std::size_t cut = CutNames(trial);
+    if (first || cut < fewest) {
+      best = lower;
+      fewest = cut;
+    }
+    first = false;
+    if (fewest == 0) break;
+  }
+  DrawModelBody(draw, ds, nodeRows, overlaid, best);
   draw.endDrawing();
 
   return ds.MemberCount >= 1 && ds.SectionCount >= 1 && ds.BlockCount >= 1 &&
