@@ -227,19 +227,23 @@ void PrtFigForce(ReportContext& ctx, Byte& start) {
   const ResultAvailability available = ResultsAvailable(ds);
   if (!available[ResultRun::SectBefore]) ds.FigForceShowResist = 0;
   if (!available[ResultRun::SectAfter]) ds.FigForceShowResistReinf = 0;
-  auto drawKind = [&](Byte kind) {
+  // The heading first: the moment figure's texts keep clear of it where the
+  // figure takes the whole sheet; the shear figure has a page of its own.
+  PrintFigureHeading(ctx, ItemFigForce, english ? "Section force" : "断面力");
+  auto drawKind = [&](Byte kind, bool underHeading) {
     auto draw = FreshCanvas(ctx);
-    DrawGraphForce(*draw, ds, kind, ctx.app.ForceFigOneStep, step);
+    DrawGraphForce(*draw, ds, kind, ctx.app.ForceFigOneStep, step, [&](Canvas& c) {
+      return underHeading ? PageTextsOver(ctx, c, box, ItemFigForce) : std::vector<PageBox>{};
+    });
     return draw;
   };
-  auto moment = drawKind(ForceMoment);
-  auto shear = drawKind(ForceShear);
+  auto moment = drawKind(ForceMoment, true);
+  auto shear = drawKind(ForceShear, false);
   ds.FigForceShowResist = resist;
   ds.FigForceShowResistReinf = resistReinf;
 
   WriteFigureCaption(ctx, *moment, ItemFigForce, english ? "（Bend moment）" : "（曲げモーメント）",
                      2, false);
-  PrintFigureHeading(ctx, ItemFigForce, english ? "Section force" : "断面力");
   AddOutlineTag(ctx, 1, english ? "Section force" : "断面力図");
   AddOutlineTag(ctx, 2, english ? "Bend Moment" : "曲げモーメント");
   PlaceFigure(ctx, std::move(moment), box, ItemFigForce);
