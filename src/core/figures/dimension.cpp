@@ -19,11 +19,6 @@ struct Segment {
   double xa, xb, middle;
 };
 
-// How many rows below the line a label may take, and into how many lines
-// it may break, before it is cut at its front.
-constexpr int MostLabelRows = 6;
-constexpr int MostLabelLines = 6;
-
 // The pen and font of a chain; the step between its rows of text.
 double ChainSettings(Canvas& draw) {
   draw.setPenWidth(0.0);
@@ -186,11 +181,11 @@ void DrawDimensionTexts(Canvas& draw, const DisplaySettings& settings,
         DrawPlaced(draw, {{label}, spots.front(), a});
         continue;
       }
-      // A long name of a short segment: further rows down, as far as the
-      // values and lines below leave room.
-      for (int row = 2; row < MostLabelRows; ++row)
+      // A long name of a short segment: further rows down, as many as the
+      // chain allows.
+      for (int row = 2; row < chain.labelRows; ++row)
         spots.push_back({seg.middle, ym - (row + 1) * a, AlignCentre, row});
-      PlaceName(draw, room, label, spots, a, MostLabelLines, gap);
+      PlaceName(draw, room, label, spots, a, chain.labelLines, gap);
     }
   }
 }

@@ -25,6 +25,10 @@ struct DimensionChain {
   // has no room for them; without it, as far above the line as the
   // extension lines reach below it.
   std::optional<double> valuesTop;
+  // How many rows below the line a label may take, and into how many lines
+  // it may break, before it is cut at its front.
+  int labelRows = 2;
+  int labelLines = 3;
 };
 
 // Lengths are written with FigModelFmtDim, labels shown only when both

@@ -18,6 +18,13 @@ namespace girvane {
 
 namespace {
 
+// How many rows below its chain's line a section or block name may take,
+// and into how many lines it may break, before it is cut at its front: a
+// long name of a short segment goes as far down as the values and lines
+// below leave room.
+constexpr int MostLabelRows = 6;
+constexpr int MostLabelLines = 6;
+
 // The size of the figure's smallest texts, the dimensions' values.
 double SmallestText(const Canvas& draw) {
   return 0.014 * std::abs(draw.windowHeight());
@@ -249,7 +256,8 @@ void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
             "  (" + formatNumberOrPlain(chain->total, ds.FigModelFmtDim) + ")");
     drawn.push_back({0.15 * W, 0.95 * W, (chain->y - 0.01) * H, (chain->y - 0.05) * H, chain->y * H,
                      chain->labels, chain->lengths, chain->showLabels, 1,
-                     std::max(draw.windowTop(), draw.windowTop() + draw.windowHeight())});
+                     std::max(draw.windowTop(), draw.windowTop() + draw.windowHeight()),
+                     MostLabelRows, MostLabelLines});
     if (!chain->lengths.empty()) DrawDimensionLines(draw, ds, drawn.back());
   }
   for (std::size_t c = 0; c + 1 < drawn.size(); ++c) {
