@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -271,11 +272,22 @@ void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
     if (!chain.lengths.empty()) DrawDimensionTexts(draw, ds, chain);
 }
 
-// How many names a drawing had to cut at their front.
-std::size_t CutNames(const Canvas& draw) {
-  return static_cast<std::size_t>(
-      std::count_if(draw.texts().begin(), draw.texts().end(),
-                    [](const CanvasText& text) { return text.text.starts_with("…"); }));
+// How many names a drawing had to cut at their front: first those whose
+// end no whole text of the drawing shows (a name may be cut only where it
+// stands whole elsewhere), then all of them.
+std::pair<std::size_t, std::size_t> CutNames(const Canvas& draw) {
+  const std::string mark = "…";
+  std::size_t alone = 0, cut = 0;
+  for (const CanvasText& text : draw.texts()) {
+    if (!text.text.starts_with(mark)) continue;
+    ++cut;
+    const std::string_view end = std::string_view(text.text).substr(mark.size());
+    const bool whole = std::any_of(draw.texts().begin(), draw.texts().end(), [&](const auto& t) {
+      return !t.text.starts_with(mark) && t.text.size() > end.size() && t.text.ends_with(end);
+    });
+    if (!whole) ++alone;
+  }
+  return {alone, cut};
 }
 
 // The places the lower panel's parts may take: by default its own; where
@@ -317,20 +329,21 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
     box.top += hair;
   }
   // Each place of the lower panel tried on a copy of the page: the one
-  // that cuts the fewest names is drawn, the default where it cuts none.
+  // that cuts the fewest names not whole elsewhere, then the fewest names,
+  // is drawn; the default where it cuts none.
   LowerPanel best;
-  std::size_t fewest = 0;
+  std::pair<std::size_t, std::size_t> fewest;
   bool first = true;
   for (const LowerPanel& lower : LowerPanels(ds)) {
     Canvas trial = draw;
     DrawModelBody(trial, ds, nodeRows, overlaid, lower);
-    const std::size_t cut = CutNames(trial);
+    const std::pair<std::size_t, std::size_t> cut = CutNames(trial);
     if (first || cut < fewest) {
       best = lower;
       fewest = cut;
     }
     first = false;
-    if (fewest == 0) break;
+    if (fewest.second == 0) break;
   }
   DrawModelBody(draw, ds, nodeRows, overlaid, best);
   draw.endDrawing();
