@@ -647,6 +647,34 @@ TEST(DrawModelFigure, RepeatedLoadValuesOfShortMembersStandApart) {
   }
 }
 
+// Girders of 16 to 34 members whose nodes have names of 40 characters, with
+// the member weights alone: the lower strip's names, which the default
+// places leave too few rows, stand whole or cut where the upper strip
+// shows them whole, once the strip takes the room the load row leaves.
+TEST(DrawModelFigure, NodeNamesCutOnlyWhereTheyStandWholeElsewhere) {
+  FixedTextMetrics metrics;
+  for (std::size_t members : {16u, 20u, 24u, 28u, 34u}) {
+    SCOPED_TRACE(members);
+    DataSet ds = Girder(std::vector<std::pair<Byte, double>>(members, {2, 3}));
+    ds.WeightPerMember = 1;
+    for (std::size_t i = 0; i <= members; ++i) {
+      ds.Members[i].Weight = 10;
+      ds.Members[i].NodeName = std::string(38, 'N') + std::to_string(10 + i);
+    }
+    ds.SectionCount = ds.BlockCount = 1;
+    ds.Sections[0].Length = ds.Blocks[0].Length = ds.MemberTotalLength;
+    Canvas c(metrics);
+    ASSERT_TRUE(DrawModelFigure(c, ds, 0));
+    for (const CanvasText& t : c.texts()) {
+      if (!t.text.starts_with("…")) continue;
+      const std::string end = t.text.substr(std::string("…").size());
+      EXPECT_TRUE(std::any_of(c.texts().begin(), c.texts().end(), [&](const CanvasText& o) {
+        return !o.text.starts_with("…") && o.text.size() > end.size() && o.text.ends_with(end);
+      })) << t.text;
+    }
+  }
+}
+
 TEST(DrawModelFigure, TwoRowsOfNodeLabelsFromTheCaller) {
   FixedTextMetrics metrics(kLowLines);
   DataSet ds = Girder({{2, 10}, {2, 10}});
