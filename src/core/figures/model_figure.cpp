@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -121,11 +122,12 @@ bool BeginModelFigurePage(Canvas& draw, DataSet& ds) {
 
 namespace {
 
-// Where the lower panel's parts stand, in shares of the window's height
-// from their default places: the load rows lowered, the strip with its
-// counterweights raised.
+// Where the panels' parts stand, in shares of the window's height from
+// their default places: the load rows lowered, the lower strip with its
+// counterweights raised, the section and block chains raised.
 struct LowerPanel {
   double rowsDown = 0, stripUp = 0;
+  double sectionsUp = 0, blocksUp = 0;
 };
 
 void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
@@ -231,13 +233,15 @@ void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
     nodes.labels.push_back(std::to_string(i + 1));
     nodes.lengths.push_back(ds.Members[i].Length);
   }
-  Chain sections{"断面長[m]", "Section Length[m]", 0.81, ds.SectionTotalLength, {}, {}, 1};
+  Chain sections{
+      "断面長[m]", "Section Length[m]", 0.81 + lower.sectionsUp, ds.SectionTotalLength, {}, {}, 1};
   for (std::size_t i = 0; i < UsedRows(ds.SectionCount, ds.Sections.size()); ++i) {
     const std::string& name = ds.Sections[i].Name;
     sections.labels.push_back(name.empty() ? "S" + std::to_string(i + 1) : name);
     sections.lengths.push_back(ds.Sections[i].Length);
   }
-  Chain blocks{"ブロック長[m]", "Block Length[m]", 0.89, ds.BlockTotalLength, {}, {}, 1};
+  Chain blocks{
+      "ブロック長[m]", "Block Length[m]", 0.89 + lower.blocksUp, ds.BlockTotalLength, {}, {}, 1};
   for (std::size_t i = 0; i < UsedRows(ds.BlockCount, ds.Blocks.size()); ++i) {
     const std::string& name = ds.Blocks[i].Name;
     blocks.labels.push_back(name.empty() ? "B" + std::to_string(i + 1) : name);
@@ -272,22 +276,43 @@ void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
     if (!chain.lengths.empty()) DrawDimensionTexts(draw, ds, chain);
 }
 
-// How many names a drawing had to cut at their front: first those whose
-// end no whole text of the drawing shows (a name may be cut only where it
-// stands whole elsewhere), then all of them.
-std::pair<std::size_t, std::size_t> CutNames(const Canvas& draw) {
+// What a drawing's names and values lost: first the names cut at their
+// front whose end no whole text of the drawing shows (a name may be cut
+// only where it stands whole elsewhere) and the texts on another, then
+// every name cut.
+std::pair<std::size_t, std::size_t> Losses(Canvas draw) {
   const std::string mark = "…";
-  std::size_t alone = 0, cut = 0;
-  for (const CanvasText& text : draw.texts()) {
+  std::size_t lost = 0, cut = 0;
+  const std::vector<CanvasText>& texts = draw.texts();
+  for (const CanvasText& text : texts) {
     if (!text.text.starts_with(mark)) continue;
     ++cut;
     const std::string_view end = std::string_view(text.text).substr(mark.size());
-    const bool whole = std::any_of(draw.texts().begin(), draw.texts().end(), [&](const auto& t) {
+    const bool whole = std::any_of(texts.begin(), texts.end(), [&](const CanvasText& t) {
       return !t.text.starts_with(mark) && t.text.size() > end.size() && t.text.ends_with(end);
     });
-    if (!whole) ++alone;
+    if (!whole) ++lost;
   }
-  return {alone, cut};
+  std::vector<PageBox> boxes;
+  for (const CanvasText& text : texts) {
+    draw.setFontSize(text.fontSize);
+    boxes.push_back(TextBoxAt(draw, text.x, text.y, text.align, text.text));
+  }
+  // Upwards by their bottoms: each box met only by those that start below
+  // its top.
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    if (!texts[i].text.empty() && texts[i].angle == 0) order.push_back(i);
+  std::sort(order.begin(), order.end(),
+            [&](std::size_t a, std::size_t b) { return boxes[a].bottom < boxes[b].bottom; });
+  for (std::size_t k = 0; k < order.size(); ++k)
+    for (std::size_t m = k + 1; m < order.size(); ++m) {
+      const PageBox& low = boxes[order[k]];
+      const PageBox& high = boxes[order[m]];
+      if (high.bottom >= low.top) break;
+      if (TextOnText(low, high, 0)) ++lost;
+    }
+  return {lost, cut};
 }
 
 // The places the lower panel's parts may take: by default its own; where
@@ -307,8 +332,8 @@ std::vector<LowerPanel> LowerPanels(const DataSet& ds) {
   // The strip's top, its counterweights' arrows and their texts' lines.
   const double above = 0.02 + (weights ? 0.03 + 0.06 : 0.01);
   std::vector<LowerPanel> panels;
-  for (double down : {0.0, 0.04, 0.08, 0.12})
-    for (double up : {0.0, 0.04, 0.08})
+  for (double down : {0.0, 0.06, 0.12})
+    for (double up : {0.0, 0.06})
       if ((down == 0 && up == 0) || lowest - down - 0.015 >= 0.15 + up + above)
         panels.push_back({down, up});
   return panels;
@@ -329,23 +354,40 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
     box.top += hair;
   }
   // Each place of the lower panel tried on a copy of the page: the one
-  // that cuts the fewest names not whole elsewhere, then the fewest names,
-  // is drawn; the default where it cuts none.
+  // that loses the fewest texts (names cut that stand whole nowhere else,
+  // texts on another), then cuts the fewest names, is drawn; the default
+  // where it loses none.
   LowerPanel best;
-  std::pair<std::size_t, std::size_t> fewest;
-  bool first = true;
-  for (const LowerPanel& lower : LowerPanels(ds)) {
-    Canvas trial = draw;
-    DrawModelBody(trial, ds, nodeRows, overlaid, lower);
-    const std::pair<std::size_t, std::size_t> cut = CutNames(trial);
-    if (first || cut < fewest) {
-      best = lower;
-      fewest = cut;
+  std::optional<Canvas> drawn;
+  std::optional<std::pair<std::size_t, std::size_t>> fewest;
+  auto tryPlaces = [&](const std::vector<LowerPanel>& places) {
+    for (const LowerPanel& place : places) {
+      if (fewest && fewest->first == 0 && fewest->second == 0) return;
+      Canvas trial = draw;
+      DrawModelBody(trial, ds, nodeRows, overlaid, place);
+      const std::pair<std::size_t, std::size_t> lost = Losses(trial);
+      if (!fewest || lost < *fewest) {
+        best = place;
+        fewest = lost;
+        drawn = std::move(trial);
+      }
     }
-    first = false;
-    if (fewest.second == 0) break;
+  };
+  tryPlaces(LowerPanels(ds));
+  // Then the chains raised into the room above the block lengths, so
+  // that the names under their lines take the rows they need.
+  {
+    std::vector<LowerPanel> raised;
+    for (auto [sectionsUp, blocksUp] :
+         {std::pair{0.0, 0.03}, std::pair{0.02, 0.05}, std::pair{0.04, 0.06}}) {
+      LowerPanel places = best;
+      places.sectionsUp = sectionsUp;
+      places.blocksUp = blocksUp;
+      raised.push_back(places);
+    }
+    tryPlaces(raised);
   }
-  DrawModelBody(draw, ds, nodeRows, overlaid, best);
+  draw = std::move(*drawn);
   draw.endDrawing();
 
   return ds.MemberCount >= 1 && ds.SectionCount >= 1 && ds.BlockCount >= 1 &&
