@@ -333,7 +333,7 @@ std::vector<LowerPanel> LowerPanels(const DataSet& ds) {
   const double above = 0.02 + (weights ? 0.03 + 0.06 : 0.01);
   std::vector<LowerPanel> panels;
   for (double down : {0.0, 0.06, 0.12})
-    for (double up : {0.0, 0.06})
+    for (double up : {0.0, 0.04, 0.08})
       if ((down == 0 && up == 0) || lowest - down - 0.015 >= 0.15 + up + above)
         panels.push_back({down, up});
   return panels;
