@@ -278,9 +278,9 @@ void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
 
 // What a drawing's names and values lost: first the names cut at their
 // front whose end no whole text of the drawing shows (a name may be cut
-// only where it stands whole elsewhere) and the texts on another, then
-// every name cut.
-std::pair<std::size_t, std::size_t> Losses(Canvas draw) {
+// only where it stands whole elsewhere) and the texts on another or on
+// what the page holds over the drawing, then every name cut.
+std::pair<std::size_t, std::size_t> Losses(Canvas draw, const std::vector<PageBox>& overlaid) {
   const std::string mark = "…";
   std::size_t lost = 0, cut = 0;
   const std::vector<CanvasText>& texts = draw.texts();
@@ -297,6 +297,9 @@ std::pair<std::size_t, std::size_t> Losses(Canvas draw) {
   for (const CanvasText& text : texts) {
     draw.setFontSize(text.fontSize);
     boxes.push_back(TextBoxAt(draw, text.x, text.y, text.align, text.text));
+    if (!text.text.empty())
+      for (const PageBox& box : overlaid)
+        if (TextOnText(boxes.back(), box, 0)) ++lost;
   }
   // Upwards by their bottoms: each box met only by those that start below
   // its top.
@@ -365,7 +368,7 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
       if (fewest && fewest->first == 0 && fewest->second == 0) return;
       Canvas trial = draw;
       DrawModelBody(trial, ds, nodeRows, overlaid, place);
-      const std::pair<std::size_t, std::size_t> lost = Losses(trial);
+      const std::pair<std::size_t, std::size_t> lost = Losses(trial, overlaid);
       if (!fewest || lost < *fewest) {
         best = place;
         fewest = lost;

@@ -160,12 +160,16 @@ void PrtFigModel(ReportContext& ctx, Byte& start) {
   FigureData ds(ctx);
   auto draw = FreshCanvas(ctx);
   // The figure's texts keep clear of the caption to come.
+  // The figure's texts keep clear of the caption to come and of the
+  // heading, printed first, where the figure takes the whole sheet.
   const std::optional<FigureCaption> caption = FigureCaptionOf(ctx, ItemFigModel, "", 2);
+  PrintFigureHeading(ctx, ItemFigModel, english ? "Model" : "モデル");
   DrawModelFigure(*draw, *ds, ctx.app.FigModelNodeTwoRows, [&](Canvas& c) {
-    return caption ? std::vector<PageBox>{FigureCaptionBox(c, *caption)} : std::vector<PageBox>{};
+    std::vector<PageBox> boxes = PageTextsOver(ctx, c, box, ItemFigModel);
+    if (caption) boxes.push_back(FigureCaptionBox(c, *caption));
+    return boxes;
   });
   if (caption) DrawFigureCaption(*draw, *caption);
-  PrintFigureHeading(ctx, ItemFigModel, english ? "Model" : "モデル");
   AddOutlineTag(ctx, 1, english ? "Model" : "モデル図");
   PlaceFigure(ctx, std::move(draw), box, ItemFigModel);
 }
