@@ -302,6 +302,8 @@ void DrawGraphSect(Canvas& draw, const DataSet& ds, const ChartRect& band, doubl
   if (below) {
     AddFrameLines(room, below->plot);
     AddFrameLines(within, below->plot);
+    room.keepClear(below->kept);
+    within.keepClear(below->kept);
   }
   for (const Column& c : columns) {
     within.addLine(c.x1, T, c.x1, pageTop);
@@ -327,6 +329,22 @@ void DrawGraphSect(Canvas& draw, const DataSet& ds, const ChartRect& band, doubl
       DrawPlaced(draw, *found);
       return;
     }
+    // Nowhere in its column: beside it, nearer first, in the rows above
+    // the strip or under the plot's top edge, before it is cut or laid
+    // over another.
+    const std::size_t centred = others.size();
+    const double shift = (band.right - L) / 24;
+    for (int k = 1; k <= 24; ++k)
+      for (std::size_t i = 0; i < centred; ++i)
+        for (double side : {-1.0, 1.0})
+          others.push_back({x + side * k * shift, others[i].y, AlignCentre,
+                            others[i].rank + static_cast<int>(centred) * k});
+    if (const std::optional<PlacedText> beside =
+            FindPlace(draw, room, text, others, step, lines, gap)) {
+      DrawPlaced(draw, *beside);
+      return;
+    }
+    others.resize(centred);
     others.insert(others.begin(), at.front());
     if (name)
       PlaceName(draw, room, text, others, step, lines, gap);

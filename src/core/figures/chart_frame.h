@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "draw/canvas.h"
 #include "figures/axis_in_use.h"
@@ -83,6 +84,9 @@ void DrawGraphAxis(Canvas& draw, const ChartRect& plot, const AxisRange& x, std:
 struct StripPlot {
   ChartRect plot;
   std::size_t firstMark = 0;
+  // What the printed page holds over the drawing (its heading), which the
+  // texts keep clear of as of other texts.
+  std::vector<PageBox> kept = {};
 };
 
 // Dotted boundaries of the main-girder sections between the heights bottom

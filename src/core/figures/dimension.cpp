@@ -159,32 +159,11 @@ void DrawDimensionTexts(Canvas& draw, const DisplaySettings& settings,
   const double ym = LabelsHang(chain);
   if (chain.showLengths == 1) {
     room.setBounds({left, yLine, right, top});
-    std::vector<Value> values;
-    for (std::size_t i = 0; i < segments.size(); ++i) {
-      const double own = static_cast<double>(i % 2) + 1.3;
-      const double other = static_cast<double>((i + 1) % 2) + 1.3;
-      const double x = segments[i].middle;
-      Value value{
-          format ? applyNumberFormat(*format, chain.lengths[i]) : formatPlain(chain.lengths[i]),
-          {{x, yLine + a * own, AlignCentre, 0}, {x, yLine + a * other, AlignCentre, 1}},
-          {},
-          {}};
-      for (int row = 2; yLine + a * (row + 1.3) <= top; ++row)
-        value.spots.push_back({x, yLine + a * (row + 1.3), AlignCentre, row});
-      for (const TextSpot& spot : value.spots) {
-        value.boxes.push_back(TextBoxAt(draw, spot.x, spot.y, spot.align, value.text));
-        value.clear.push_back(room.clear(value.boxes.back(), gap));
-      }
-      values.push_back(std::move(value));
-    }
-    // Where every value has a place of its own, each takes it; else each
-    // takes the first place the values before it leave clear.
-    if (const auto chosen = ChooseApart(values, gap)) {
-      for (std::size_t i = 0; i < values.size(); ++i)
-        DrawPlaced(draw, {{values[i].text}, values[i].spots[(*chosen)[i]], a});
-    } else {
-      for (const Value& value : values) PlaceText(draw, room, value.text, value.spots, a, 1, gap);
-    }
+    std::vector<LineValue> values;
+    for (std::size_t i = 0; i < segments.size(); ++i)
+      values.push_back({segments[i].middle, format ? applyNumberFormat(*format, chain.lengths[i])
+                                                   : formatPlain(chain.lengths[i])});
+    PlaceValuesApart(draw, room, values, yLine, a, 1.3, top, gap);
   }
   if (labelsShown) {
     // The chains below were drawn before: the labels may reach down to
@@ -194,16 +173,49 @@ void DrawDimensionTexts(Canvas& draw, const DisplaySettings& settings,
     for (std::size_t i = 0; i < segments.size(); ++i) {
       const std::string label = i < chain.labels.size() ? chain.labels[i] : std::string();
       const Segment& seg = segments[i];
-      const std::vector<TextSpot> spots = {{seg.middle, ym - a, AlignCentre, 0},
-                                           {seg.middle, ym - 2 * a, AlignCentre, 1},
-                                           {std::max(seg.xa, seg.xb) + gap, ym - a, AlignStart, 1},
-                                           {std::min(seg.xa, seg.xb) - gap, ym - a, AlignEnd, 1}};
+      std::vector<TextSpot> spots = {{seg.middle, ym - a, AlignCentre, 0},
+                                     {seg.middle, ym - 2 * a, AlignCentre, 1},
+                                     {std::max(seg.xa, seg.xb) + gap, ym - a, AlignStart, 1},
+                                     {std::min(seg.xa, seg.xb) - gap, ym - a, AlignEnd, 1}};
       if (label.empty()) {
         DrawPlaced(draw, {{label}, spots.front(), a});
         continue;
       }
+      // A long name of a short segment: further rows down, as many as the
+      // chain allows.
+      for (int row = 2; row < chain.labelRows; ++row)
+        spots.push_back({seg.middle, ym - (row + 1) * a, AlignCentre, row});
       PlaceName(draw, room, label, spots, a, chain.labelLines, gap);
     }
+  }
+}
+
+void PlaceValuesApart(Canvas& draw, const FreeRoom& room, std::span<const LineValue> values,
+                      double base, double step, double offset, double top, double gap) {
+  std::vector<Value> placed;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const double own = static_cast<double>(i % 2) + offset;
+    const double other = static_cast<double>((i + 1) % 2) + offset;
+    const double x = values[i].x;
+    Value value{values[i].text,
+                {{x, base + step * own, AlignCentre, 0}, {x, base + step * other, AlignCentre, 1}},
+                {},
+                {}};
+    for (int row = 2; base + step * (row + offset) <= top; ++row)
+      value.spots.push_back({x, base + step * (row + offset), AlignCentre, row});
+    for (const TextSpot& spot : value.spots) {
+      value.boxes.push_back(TextBoxAt(draw, spot.x, spot.y, spot.align, value.text));
+      value.clear.push_back(room.clear(value.boxes.back(), gap));
+    }
+    placed.push_back(std::move(value));
+  }
+  // Where every value has a place of its own, each takes it; else each
+  // takes the first place the values before it leave clear.
+  if (const auto chosen = ChooseApart(placed, gap)) {
+    for (std::size_t i = 0; i < placed.size(); ++i)
+      DrawPlaced(draw, {{placed[i].text}, placed[i].spots[(*chosen)[i]], step});
+  } else {
+    for (const Value& value : placed) PlaceText(draw, room, value.text, value.spots, step, 1, gap);
   }
 }
 

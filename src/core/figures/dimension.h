@@ -7,6 +7,7 @@
 #include <string>
 
 #include "draw/canvas.h"
+#include "figures/text_place.h"
 #include "model/display_settings.h"
 
 namespace girvane {
@@ -24,7 +25,9 @@ struct DimensionChain {
   // has no room for them; without it, as far above the line as the
   // extension lines reach below it.
   std::optional<double> valuesTop;
-  // Into how many lines a label wider than its room may break.
+  // How many rows below the line a label may take, and into how many lines
+  // it may break, before it is cut at its front.
+  int labelRows = 2;
   int labelLines = 3;
 };
 
@@ -41,6 +44,22 @@ void DrawDimension(Canvas& draw, const DisplaySettings& settings, double xStart,
 // every chain's lines.
 void DrawDimensionLines(Canvas& draw, const DisplaySettings& settings, const DimensionChain& chain);
 void DrawDimensionTexts(Canvas& draw, const DisplaySettings& settings, const DimensionChain& chain);
+
+// A value written over a line: centred on x.
+struct LineValue {
+  double x = 0;
+  std::string text;
+};
+
+// Values over a line whose first row has its top offset rows above base
+// and whose rows are step apart upwards: value i by turns on the first and
+// second row, else on the other, else on a row further up whose top stays
+// at or below top, each clear of what is drawn and apart from the others
+// (at least gap beside each other in a row). Where no such choice is
+// found, each takes the first place the values before it leave clear, or
+// its own. In the current font.
+void PlaceValuesApart(Canvas& draw, const FreeRoom& room, std::span<const LineValue> values,
+                      double base, double step, double offset, double top, double gap);
 
 // Where the labels of a chain whose line and reference are at these heights
 // end downwards in their first row, in the dimension font (set): a chain

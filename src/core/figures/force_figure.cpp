@@ -58,7 +58,7 @@ std::string StepLabel(const DataSet& ds, std::size_t step) {
 // further left or lower down, on one line or with the feed on a second. The
 // grid and the curves may pass it.
 void DrawStepLabel(Canvas& draw, const DataSet& ds, const ChartRect& plot, std::size_t overlays,
-                   std::size_t step, double size) {
+                   const std::vector<PageBox>& kept, std::size_t step, double size) {
   draw.setPenWidth(0.0);
   draw.setPenStyle(PenSolid);
   draw.setPenColor(Black);
@@ -67,6 +67,7 @@ void DrawStepLabel(Canvas& draw, const DataSet& ds, const ChartRect& plot, std::
   draw.setFontSize(size);
   FreeRoom room(draw, overlays);
   AddFrameLines(room, plot);
+  room.keepClear(kept);
   const double row = TextRowStep(draw, 0);
   const double shift = (plot.right - plot.left) / 24;
   std::vector<TextSpot> spots;
@@ -86,7 +87,8 @@ void DrawStepLabel(Canvas& draw, const DataSet& ds, const ChartRect& plot, std::
 
 }  // namespace
 
-bool DrawGraphForce(Canvas& draw, DataSet& ds, Byte forceKind, Byte oneStep, Long stepNo) {
+bool DrawGraphForce(Canvas& draw, DataSet& ds, Byte forceKind, Byte oneStep, Long stepNo,
+                    const ForceFigureOverlay& overlay) {
   if (ds.OutputStatus[2] != 1 || ds.CalcDone[1] != 1) return false;
   if (!(ds.FigForceRatioH > 0)) ds.FigForceRatioH = 1.0;
   const double ratio = ds.FigForceRatioH;
@@ -98,6 +100,7 @@ bool DrawGraphForce(Canvas& draw, DataSet& ds, Byte forceKind, Byte oneStep, Lon
   // One point of the control's height in logical units.
   const double k = std::abs(draw.windowHeight() / draw.controlHeight()) * 20;
   draw.beginDrawing();
+  const std::vector<PageBox> overlaid = overlay ? overlay(draw) : std::vector<PageBox>{};
   if (!ForcesShown(ds)) {
     DrawStaleChartNotice(draw);
     draw.endDrawing();
@@ -130,12 +133,12 @@ bool DrawGraphForce(Canvas& draw, DataSet& ds, Byte forceKind, Byte oneStep, Lon
   if (ds.FigForceShowNode == 1) DrawGraphNode(draw, ds, plot, x.max, x.min, y.max, y.min);
   if (ds.FigForceShowSectDim == 1)
     DrawGraphSect(draw, ds, {plot.left, 0.07 * H, plot.right, 0.915 * H}, x.max, x.min,
-                  StripPlot{plot, overlays});
+                  StripPlot{plot, overlays, overlaid});
   if (x.max > x.min && y.max > y.min && oneStep != 0 && stepNo > 0 &&
       static_cast<std::size_t>(stepNo) <= UsedRows(ds.StepCount, ds.StepData.size())) {
     // The text size the drawing leaves is the strip's, where it is drawn.
     const double left = draw.fontSize();
-    DrawStepLabel(draw, ds, plot, overlays, static_cast<std::size_t>(stepNo - 1), 11 * k);
+    DrawStepLabel(draw, ds, plot, overlays, overlaid, static_cast<std::size_t>(stepNo - 1), 11 * k);
     if (ds.FigForceShowSectDim == 1) draw.setFontSize(left);
   }
   draw.endDrawing();

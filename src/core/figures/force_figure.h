@@ -5,8 +5,12 @@
 // adds the resisting curves of the section check before and after
 // reinforcement, the girder outline, the section-length strip and the node
 // marks.
+#include <functional>
+#include <vector>
+
 #include "draw/canvas.h"
 #include "figures/chart_frame.h"
+#include "figures/text_place.h"
 #include "model/dataset.h"
 
 namespace girvane {
@@ -20,8 +24,13 @@ inline constexpr Byte ForceShear = 1;
 // the drawing untouched, unless the figure's status and the section forces
 // are both 1. Forces made for other counts than the input has now give a
 // drawing of the stale-results message alone (and false). A horizontal
-// ratio that is not positive is set to 1 in the data set.
-bool DrawGraphForce(Canvas& draw, DataSet& ds, Byte forceKind, Byte oneStep, Long stepNo);
+// ratio that is not positive is set to 1 in the data set. The strip's texts
+// and the step's label keep clear of the overlay's boxes: what the printed
+// page holds over the drawing (its heading), in the drawing's logical
+// units, asked for once its window and page size are set.
+using ForceFigureOverlay = std::function<std::vector<PageBox>(Canvas&)>;
+bool DrawGraphForce(Canvas& draw, DataSet& ds, Byte forceKind, Byte oneStep, Long stepNo,
+                    const ForceFigureOverlay& overlay = {});
 
 // The force lines in the plot rectangle on a downward axis: step stepNo
 // alone, or every step for 0, each step as polylines through the element

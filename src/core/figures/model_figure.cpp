@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "figures/dimension.h"
@@ -16,6 +19,13 @@
 namespace girvane {
 
 namespace {
+
+// How many rows below its chain's line a section or block name may take,
+// and into how many lines it may break, before it is cut at its front: a
+// long name of a short segment goes as far down as the values and lines
+// below leave room.
+constexpr int MostLabelRows = 6;
+constexpr int MostLabelLines = 6;
 
 // The size of the figure's smallest texts, the dimensions' values.
 double SmallestText(const Canvas& draw) {
@@ -110,17 +120,24 @@ bool BeginModelFigurePage(Canvas& draw, DataSet& ds) {
   return true;
 }
 
-bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
-                     const ModelFigureOverlay& overlay) {
-  if (!BeginModelFigurePage(draw, ds)) return false;
+namespace {
+
+// Where the panels' parts stand, in shares of the window's height from
+// their default places: the load rows lowered, the lower strip with its
+// counterweights raised, the section and block chains raised.
+struct LowerPanel {
+  double rowsDown = 0, stripUp = 0;
+  double sectionsUp = 0, blocksUp = 0;
+};
+
+void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
+                   const std::vector<PageBox>& overlaid, const LowerPanel& lower) {
   const double ratio = ds.FigModelRatioH;
   const bool english = ds.PrtEnglish == 1;
   const double W = std::abs(draw.windowWidth());
   const double H = std::abs(draw.windowHeight());
   draw.setPenColor(Black);
   draw.setPenWidth(0.0);
-  const int nodeRows = nodeTwoRows == 1 ? 1 : 0;
-  const std::vector<PageBox> overlaid = overlay ? overlay(draw) : std::vector<PageBox>{};
 
   // Lower panel first: the strip, the load rows and the counterweights, so
   // that the upper strip's labels, which may take many rows, keep clear of
@@ -130,21 +147,37 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
   draw.setPenWidth(0.0);
   const double scaleMax = WeightScaleMax(ds);
   const char* load = english ? "Load" : "荷重";
-  DrawModelGirder(draw, ds, 0.15 * W, 0.15 * H, 0.95 * W, 0.17 * H, 1.0 / ratio, 0, nodeRows,
-                  TitleBox(draw, 0.5 * W, 0.08 * H, 0.024 * H, load, overlaid));
+  const double strip = 0.15 + lower.stripUp;
+  DrawModelGirder(draw, ds, 0.15 * W, strip * H, 0.95 * W, (strip + 0.02) * H, 1.0 / ratio, 0,
+                  nodeRows, TitleBox(draw, 0.5 * W, 0.08 * H, 0.024 * H, load, overlaid));
   Title(draw, 0.5 * W, 0.08 * H, 0.024 * H, load, overlaid);
 
+  // A row's values may rise in lines up to the ticks of the next row drawn
+  // above it, the top row's to below the upper panel's title.
+  const bool constantRow = ds.ConstantWeight > 0;
+  const bool memberRow = MemberWeightMax(ds) > 0;
+  const bool blockRow = BlockWeightMax(ds) > 0;
+  auto valuesTop = [&](double base) {
+    for (auto [shown, above] :
+         {std::pair{constantRow, 0.26}, std::pair{memberRow, 0.34}, std::pair{blockRow, 0.44}})
+      if (shown && above > base) return (above - lower.rowsDown - 0.02) * H;
+    return 0.52 * H;
+  };
   auto loadRow = [&](const char* caption, double y, double total, double base, double top,
                      const std::vector<double>& lengths, const std::vector<double>& values,
                      double rowMax) {
     draw.setPenColor(Black);
     draw.setPenWidth(0.0);
+    const double rise = valuesTop(base);
+    y -= lower.rowsDown;
+    base -= lower.rowsDown;
+    top -= lower.rowsDown;
     Caption(draw, 0.14 * W, y * H, 0.016 * H, caption,
             "  (計:" + formatNumberOrPlain(total, ds.FigModelFmtWeight) + "kN)");
     DrawWeightRow(draw, ds, 0.15 * W, base * H, 0.95 * W, top * H, rowMax / scaleMax, lengths,
-                  values, 1, 1.0 / ratio);
+                  values, 1, 1.0 / ratio, rise);
   };
-  if (ds.ConstantWeight > 0) {
+  if (constantRow) {
     loadRow("全長一定[kN/m]", 0.27, ds.MemberTotalLength * ds.ConstantWeight, 0.26, 0.29,
             {ds.MemberTotalLength}, {ds.ConstantWeight}, ds.ConstantWeight);
   }
@@ -175,8 +208,8 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
       names.push_back(ds.CounterWeights[i].Name);
       weights.push_back(ds.CounterWeights[i].Weight);
     }
-    DrawCounterWeights(draw, ds, 0.15 * W, 0.18 * H, 0.95 * W, 0.20 * H, nodesOf, names, weights,
-                       1);
+    DrawCounterWeights(draw, ds, 0.15 * W, (strip + 0.03) * H, 0.95 * W, (strip + 0.05) * H,
+                       nodesOf, names, weights, 1);
   }
   // Upper panel: the strip with its three dimension chains, the title below
   // the strip's labels.
@@ -200,13 +233,15 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
     nodes.labels.push_back(std::to_string(i + 1));
     nodes.lengths.push_back(ds.Members[i].Length);
   }
-  Chain sections{"断面長[m]", "Section Length[m]", 0.81, ds.SectionTotalLength, {}, {}, 1};
+  Chain sections{
+      "断面長[m]", "Section Length[m]", 0.81 + lower.sectionsUp, ds.SectionTotalLength, {}, {}, 1};
   for (std::size_t i = 0; i < UsedRows(ds.SectionCount, ds.Sections.size()); ++i) {
     const std::string& name = ds.Sections[i].Name;
     sections.labels.push_back(name.empty() ? "S" + std::to_string(i + 1) : name);
     sections.lengths.push_back(ds.Sections[i].Length);
   }
-  Chain blocks{"ブロック長[m]", "Block Length[m]", 0.89, ds.BlockTotalLength, {}, {}, 1};
+  Chain blocks{
+      "ブロック長[m]", "Block Length[m]", 0.89 + lower.blocksUp, ds.BlockTotalLength, {}, {}, 1};
   for (std::size_t i = 0; i < UsedRows(ds.BlockCount, ds.Blocks.size()); ++i) {
     const std::string& name = ds.Blocks[i].Name;
     blocks.labels.push_back(name.empty() ? "B" + std::to_string(i + 1) : name);
@@ -226,7 +261,8 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
             "  (" + formatNumberOrPlain(chain->total, ds.FigModelFmtDim) + ")");
     drawn.push_back({0.15 * W, 0.95 * W, (chain->y - 0.01) * H, (chain->y - 0.05) * H, chain->y * H,
                      chain->labels, chain->lengths, chain->showLabels, 1,
-                     std::max(draw.windowTop(), draw.windowTop() + draw.windowHeight())});
+                     std::max(draw.windowTop(), draw.windowTop() + draw.windowHeight()),
+                     MostLabelRows, MostLabelLines});
     if (!chain->lengths.empty()) DrawDimensionLines(draw, ds, drawn.back());
   }
   for (std::size_t c = 0; c + 1 < drawn.size(); ++c) {
@@ -238,7 +274,123 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
   }
   for (const DimensionChain& chain : drawn)
     if (!chain.lengths.empty()) DrawDimensionTexts(draw, ds, chain);
+}
 
+// What a drawing's names and values lost: first the names cut at their
+// front whose end no whole text of the drawing shows (a name may be cut
+// only where it stands whole elsewhere) and the texts on another or on
+// what the page holds over the drawing, then every name cut.
+std::pair<std::size_t, std::size_t> Losses(Canvas draw, const std::vector<PageBox>& overlaid) {
+  const std::string mark = "…";
+  std::size_t lost = 0, cut = 0;
+  const std::vector<CanvasText>& texts = draw.texts();
+  for (const CanvasText& text : texts) {
+    if (!text.text.starts_with(mark)) continue;
+    ++cut;
+    const std::string_view end = std::string_view(text.text).substr(mark.size());
+    const bool whole = std::any_of(texts.begin(), texts.end(), [&](const CanvasText& t) {
+      return !t.text.starts_with(mark) && t.text.size() > end.size() && t.text.ends_with(end);
+    });
+    if (!whole) ++lost;
+  }
+  std::vector<PageBox> boxes;
+  for (const CanvasText& text : texts) {
+    draw.setFontSize(text.fontSize);
+    boxes.push_back(TextBoxAt(draw, text.x, text.y, text.align, text.text));
+    if (!text.text.empty())
+      for (const PageBox& box : overlaid)
+        if (TextOnText(boxes.back(), box, 0)) ++lost;
+  }
+  // Upwards by their bottoms: each box met only by those that start below
+  // its top.
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    if (!texts[i].text.empty() && texts[i].angle == 0) order.push_back(i);
+  std::sort(order.begin(), order.end(),
+            [&](std::size_t a, std::size_t b) { return boxes[a].bottom < boxes[b].bottom; });
+  for (std::size_t k = 0; k < order.size(); ++k)
+    for (std::size_t m = k + 1; m < order.size(); ++m) {
+      const PageBox& low = boxes[order[k]];
+      const PageBox& high = boxes[order[m]];
+      if (high.bottom >= low.top) break;
+      if (TextOnText(low, high, 0)) ++lost;
+    }
+  return {lost, cut};
+}
+
+// The places the lower panel's parts may take: by default its own; where
+// the load rows leave room above the counterweights, the rows lowered to
+// give the upper strip's names more rows, the strip raised to give its own
+// names more, or both. The lowest row's ticks stay above the
+// counterweights' texts.
+std::vector<LowerPanel> LowerPanels(const DataSet& ds) {
+  double lowest = 0.52;
+  if (ds.ConstantWeight > 0)
+    lowest = 0.26;
+  else if (MemberWeightMax(ds) > 0)
+    lowest = 0.34;
+  else if (BlockWeightMax(ds) > 0)
+    lowest = 0.44;
+  const bool weights = ds.FigModelShowWeight == 1 && ds.WeightCount > 0;
+  // The strip's top, its counterweights' arrows and their texts' lines.
+  const double above = 0.02 + (weights ? 0.03 + 0.06 : 0.01);
+  std::vector<LowerPanel> panels;
+  for (double down : {0.0, 0.06, 0.12})
+    for (double up : {0.0, 0.04, 0.08})
+      if ((down == 0 && up == 0) || lowest - down - 0.015 >= 0.15 + up + above)
+        panels.push_back({down, up});
+  return panels;
+}
+
+}  // namespace
+
+bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
+                     const ModelFigureOverlay& overlay) {
+  if (!BeginModelFigurePage(draw, ds)) return false;
+  const int nodeRows = nodeTwoRows == 1 ? 1 : 0;
+  // The caption is measured whole: the figure's texts keep a little above
+  // and below its box, where texts of the figure's own may meet by a hair.
+  std::vector<PageBox> overlaid = overlay ? overlay(draw) : std::vector<PageBox>{};
+  const double hair = 0.004 * std::abs(draw.windowHeight());
+  for (PageBox& box : overlaid) {
+    box.bottom -= hair;
+    box.top += hair;
+  }
+  // Each place of the lower panel tried on a copy of the page: the one
+  // that loses the fewest texts (names cut that stand whole nowhere else,
+  // texts on another), then cuts the fewest names, is drawn; the default
+  // where it loses none.
+  LowerPanel best;
+  std::optional<Canvas> drawn;
+  std::optional<std::pair<std::size_t, std::size_t>> fewest;
+  auto tryPlaces = [&](const std::vector<LowerPanel>& places) {
+    for (const LowerPanel& place : places) {
+      if (fewest && fewest->first == 0 && fewest->second == 0) return;
+      Canvas trial = draw;
+      DrawModelBody(trial, ds, nodeRows, overlaid, place);
+      const std::pair<std::size_t, std::size_t> lost = Losses(trial, overlaid);
+      if (!fewest || lost < *fewest) {
+        best = place;
+        fewest = lost;
+        drawn = std::move(trial);
+      }
+    }
+  };
+  tryPlaces(LowerPanels(ds));
+  // Then the chains raised into the room above the block lengths, so
+  // that the names under their lines take the rows they need.
+  {
+    std::vector<LowerPanel> raised;
+    for (auto [sectionsUp, blocksUp] :
+         {std::pair{0.0, 0.03}, std::pair{0.02, 0.05}, std::pair{0.04, 0.06}}) {
+      LowerPanel places = best;
+      places.sectionsUp = sectionsUp;
+      places.blocksUp = blocksUp;
+      raised.push_back(places);
+    }
+    tryPlaces(raised);
+  }
+  draw = std::move(*drawn);
   draw.endDrawing();
 
   return ds.MemberCount >= 1 && ds.SectionCount >= 1 && ds.BlockCount >= 1 &&

@@ -18,7 +18,11 @@ namespace girvane {
 // the section lengths or the blocks are confirmed (status 1); otherwise
 // nothing is done and the result is false. Empty formats and ratios that are
 // not positive are repaired in the data set first. nodeTwoRows puts the node
-// labels in two rows. The figure's texts keep clear of the overlay's boxes:
+// labels in two rows. Where the names need more rows than the default
+// places leave them, the load rows move down, the lower strip up and the
+// section and block chains up, within the page, to the places that lose
+// the fewest texts (names cut that stand whole nowhere else, texts on
+// another). The figure's texts keep clear of the overlay's boxes:
 // what the printed page holds over the drawing (the caption the report
 // writes in), in the drawing's logical units, asked for once its window and
 // page size are set.

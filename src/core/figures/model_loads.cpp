@@ -6,6 +6,7 @@
 
 #include "draw/point_list.h"
 #include "figures/arrows.h"
+#include "figures/dimension.h"
 #include "figures/figure_common.h"
 #include "figures/model_girder.h"
 #include "figures/text_fit.h"
@@ -15,7 +16,8 @@ namespace girvane {
 
 void DrawWeightRow(Canvas& draw, const DisplaySettings& settings, double x0, double y0, double x1,
                    double y1, double scale, std::span<const double> lengths,
-                   std::span<const double> values, int showValues, double invRatio) {
+                   std::span<const double> values, int showValues, double invRatio,
+                   std::optional<double> valuesTop) {
   draw.setPenColor(Black);
   draw.setPenWidth(0.0);
   double width = std::abs(draw.windowWidth());
@@ -56,24 +58,20 @@ void DrawWeightRow(Canvas& draw, const DisplaySettings& settings, double x0, dou
   if (showValues != 1) return;
   const double step = TextRowStep(draw, ty * 10.0);
   // By turns on the lower and the upper line above the row's top, taking
-  // the other line or one higher where their own is taken.
+  // the other line or one higher where their own is taken; repeated values
+  // of short members stand apart, each in a line of its own where needed.
   const FreeRoom room(draw);
-  const double gap = TextGap(draw);
   const double level = y0 + (y1 - y0) * scale;
+  std::vector<LineValue> placed;
   before = 0.0;
   for (std::size_t i = 0; i < count; ++i) {
-    double xa = x0 + sx * before;
-    double xb = xa + sx * lengths[i];
-    const double x = (xa + xb) / 2.0;
-    const double own = static_cast<double>(i % 2) + 1.2;
-    const double other = static_cast<double>((i + 1) % 2) + 1.2;
-    const std::vector<TextSpot> spots = {{x, level + step * own, AlignCentre, 0},
-                                         {x, level + step * other, AlignCentre, 1},
-                                         {x, level + step * 3.2, AlignCentre, 2}};
-    PlaceText(draw, room, formatNumberOrPlain(values[i], settings.FigModelFmtWeight), spots, step,
-              1, gap);
+    const double xa = x0 + sx * before;
+    const double xb = xa + sx * lengths[i];
+    placed.push_back({(xa + xb) / 2.0, formatNumberOrPlain(values[i], settings.FigModelFmtWeight)});
     before += lengths[i];
   }
+  PlaceValuesApart(draw, room, placed, level, step, 1.2, valuesTop.value_or(level + step * 3.2),
+                   TextGap(draw));
 }
 
 void DrawCounterWeights(Canvas& draw, const DataSet& ds, double x0, double y0, double x1, double y1,

@@ -160,12 +160,16 @@ void PrtFigModel(ReportContext& ctx, Byte& start) {
   FigureData ds(ctx);
   auto draw = FreshCanvas(ctx);
   // The figure's texts keep clear of the caption to come.
+  // The figure's texts keep clear of the caption to come and of the
+  // heading, printed first, where the figure takes the whole sheet.
   const std::optional<FigureCaption> caption = FigureCaptionOf(ctx, ItemFigModel, "", 2);
+  PrintFigureHeading(ctx, ItemFigModel, english ? "Model" : "モデル");
   DrawModelFigure(*draw, *ds, ctx.app.FigModelNodeTwoRows, [&](Canvas& c) {
-    return caption ? std::vector<PageBox>{FigureCaptionBox(c, *caption)} : std::vector<PageBox>{};
+    std::vector<PageBox> boxes = PageTextsOver(ctx, c, box, ItemFigModel);
+    if (caption) boxes.push_back(FigureCaptionBox(c, *caption));
+    return boxes;
   });
   if (caption) DrawFigureCaption(*draw, *caption);
-  PrintFigureHeading(ctx, ItemFigModel, english ? "Model" : "モデル");
   AddOutlineTag(ctx, 1, english ? "Model" : "モデル図");
   PlaceFigure(ctx, std::move(draw), box, ItemFigModel);
 }
@@ -227,19 +231,23 @@ void PrtFigForce(ReportContext& ctx, Byte& start) {
   const ResultAvailability available = ResultsAvailable(ds);
   if (!available[ResultRun::SectBefore]) ds.FigForceShowResist = 0;
   if (!available[ResultRun::SectAfter]) ds.FigForceShowResistReinf = 0;
-  auto drawKind = [&](Byte kind) {
+  // The heading first: the moment figure's texts keep clear of it where the
+  // figure takes the whole sheet; the shear figure has a page of its own.
+  PrintFigureHeading(ctx, ItemFigForce, english ? "Section force" : "断面力");
+  auto drawKind = [&](Byte kind, bool underHeading) {
     auto draw = FreshCanvas(ctx);
-    DrawGraphForce(*draw, ds, kind, ctx.app.ForceFigOneStep, step);
+    DrawGraphForce(*draw, ds, kind, ctx.app.ForceFigOneStep, step, [&](Canvas& c) {
+      return underHeading ? PageTextsOver(ctx, c, box, ItemFigForce) : std::vector<PageBox>{};
+    });
     return draw;
   };
-  auto moment = drawKind(ForceMoment);
-  auto shear = drawKind(ForceShear);
+  auto moment = drawKind(ForceMoment, true);
+  auto shear = drawKind(ForceShear, false);
   ds.FigForceShowResist = resist;
   ds.FigForceShowResistReinf = resistReinf;
 
   WriteFigureCaption(ctx, *moment, ItemFigForce, english ? "（Bend moment）" : "（曲げモーメント）",
                      2, false);
-  PrintFigureHeading(ctx, ItemFigForce, english ? "Section force" : "断面力");
   AddOutlineTag(ctx, 1, english ? "Section force" : "断面力図");
   AddOutlineTag(ctx, 2, english ? "Bend Moment" : "曲げモーメント");
   PlaceFigure(ctx, std::move(moment), box, ItemFigForce);

@@ -511,6 +511,21 @@ TEST(DrawGraphSect, MainGirderSectionsOnlyNamedByTheirNumberAmongAll) {
   EXPECT_TRUE(c.items().empty());
 }
 
+// No two texts of the drawing on each other (lines of a text may meet by a
+// twentieth of their height).
+void ExpectNoTextOnAnother(Canvas& c, double h) {
+  for (std::size_t i = 0; i < c.texts().size(); ++i)
+    for (std::size_t j = 0; j < i; ++j) {
+      const CanvasText& a = c.texts()[i];
+      const CanvasText& b = c.texts()[j];
+      const PageBox p = TextBoxAt(c, a.x, a.y, a.align, a.text);
+      const PageBox q = TextBoxAt(c, b.x, b.y, b.align, b.text);
+      const bool meet = std::min(p.right, q.right) > std::max(p.left, q.left) &&
+                        std::min(p.top, q.top) - std::max(p.bottom, q.bottom) > 0.05 * h;
+      EXPECT_FALSE(meet) << a.text << " / " << b.text;
+    }
+}
+
 // Where the strip writes a section's name and length on the force chart's
 // measures (a plot from 3000 to 19600 and from 1400 to 17400, the strip's
 // band up to 18300, 40 m over the plot's width: 415 units a metre; a
@@ -578,17 +593,33 @@ TEST(DrawGraphSect, NamesTooWideForTheirSectionStandAboveTheStripOrInThePlot) {
   EXPECT_EQ(s3.back()->text, "3.000");
   EXPECT_DOUBLE_EQ(s3.back()->y, yA - 0.1 * h);
 
-  // No two texts on each other.
-  for (std::size_t i = 0; i < c.texts().size(); ++i)
-    for (std::size_t j = 0; j < i; ++j) {
-      const CanvasText& a = c.texts()[i];
-      const CanvasText& b = c.texts()[j];
-      const PageBox p = TextBoxAt(c, a.x, a.y, a.align, a.text);
-      const PageBox q = TextBoxAt(c, b.x, b.y, b.align, b.text);
-      const bool meet = std::min(p.right, q.right) > std::max(p.left, q.left) &&
-                        std::min(p.top, q.top) - std::max(p.bottom, q.bottom) > 0.05 * h;
-      EXPECT_FALSE(meet) << a.text << " / " << b.text;
-    }
+  ExpectNoTextOnAnother(c, h);
+}
+
+// A name of 40 characters over a section narrower than three of them, at
+// the right end, where its long neighbour takes the rows above the strip:
+// not in its column, above the strip or in the plot under it, so beside
+// its column, whole, clear of the other texts.
+TEST(DrawGraphSect, ANameNoColumnHoldsStandsWholeBesideIt) {
+  FixedTextMetrics metrics;
+  Canvas c = ChartPage(metrics);
+  std::string third, name;
+  for (int i = 1; i < 40; ++i) third += "径", name += "断";
+  third += "３";
+  name += "４";
+  DataSet ds = Girder({}, {{2, 18, "G1"}, {2, 20, third}, {2, 1.5, name}, {2, 0.5, "G5"}}, {});
+  const ChartRect plot{3000, 1400, 19600, 17400};
+  const ChartRect band{3000, 1400, 19600, 18300};
+  DrawGraphSect(c, ds, band, 40, 0, StripPlot{plot, 0});
+  const double h = 320;
+  c.setFontSize(h);
+  std::string whole;
+  for (const CanvasText& t : c.texts()) {
+    EXPECT_EQ(t.text.find("…"), std::string::npos) << t.text;
+    if (t.text.find("断") != std::string::npos || t.text == "４") whole += t.text;
+  }
+  EXPECT_EQ(whole, name);
+  ExpectNoTextOnAnother(c, h);
 }
 
 TEST(DrawGraphNode, InnerNodesOnlyOnTheZeroLine) {

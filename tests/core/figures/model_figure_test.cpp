@@ -604,6 +604,77 @@ TEST(DrawModelFigure, EveryMemberLengthOfALongGirderStandsApart) {
   EXPECT_EQ(rows.size(), 3u);
 }
 
+// A girder of many short members of one weight: each member's weight
+// stands once over its member, apart from every other, in the load row's
+// lines above its bars and below the next row's ticks or the upper panel's
+// title; with the member weights alone, and under heavier block weights,
+// which leave the member row's bars low enough for three lines.
+TEST(DrawModelFigure, RepeatedLoadValuesOfShortMembersStandApart) {
+  FixedTextMetrics metrics;
+  struct Case {
+    const char* what;
+    std::size_t members;
+    bool blockRow;
+  } cases[] = {{"member row on top", 48, false},
+               {"member row under the block row", 48, true},
+               {"long girder", 64, false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    DataSet ds = Girder(std::vector<std::pair<Byte, double>>(k.members, {2, 3}));
+    ds.WeightPerMember = 1;
+    for (std::size_t i = 0; i < k.members; ++i) ds.Members[i].Weight = 10.432;
+    ds.BlockCount = 1;
+    ds.Blocks[0].Length = ds.MemberTotalLength;
+    ds.WeightPerBlock = k.blockRow ? 1 : 0;
+    ds.Blocks[0].WeightPerLength = 60.0;
+    Canvas c(metrics);
+    ASSERT_TRUE(DrawModelFigure(c, ds, 0));
+    c.setFontSize(0.016 * 20000);
+    std::vector<PageBox> values;
+    for (const CanvasText& t : c.texts()) {
+      if (t.text != "10.432") continue;
+      values.push_back(TextBoxAt(c, t.x, t.y, t.align, t.text));
+      // Above the member row's bars (from 0.34 H, 0.03 H for the largest
+      // weight), below the block row's ticks (0.425 H) or the title (0.55 H).
+      const double largest = k.blockRow ? 60.0 : 10.432;
+      EXPECT_GT(values.back().bottom, (0.34 + 0.03 * 10.432 / largest) * 20000);
+      EXPECT_LE(values.back().top, (k.blockRow ? 0.425 : 0.53) * 20000);
+    }
+    ASSERT_EQ(values.size(), k.members);
+    for (std::size_t i = 0; i < values.size(); ++i)
+      for (std::size_t j = 0; j < i; ++j)
+        EXPECT_FALSE(TextOnText(values[i], values[j], TextGap(c))) << i << " " << j;
+  }
+}
+
+// Girders of 16 to 34 members whose nodes have names of 40 characters, with
+// the member weights alone: the lower strip's names, which the default
+// places leave too few rows, stand whole or cut where the upper strip
+// shows them whole, once the strip takes the room the load row leaves.
+TEST(DrawModelFigure, NodeNamesCutOnlyWhereTheyStandWholeElsewhere) {
+  FixedTextMetrics metrics;
+  for (std::size_t members : {16u, 20u, 24u, 28u, 34u}) {
+    SCOPED_TRACE(members);
+    DataSet ds = Girder(std::vector<std::pair<Byte, double>>(members, {2, 3}));
+    ds.WeightPerMember = 1;
+    for (std::size_t i = 0; i <= members; ++i) {
+      ds.Members[i].Weight = 10;
+      ds.Members[i].NodeName = std::string(38, 'N') + std::to_string(10 + i);
+    }
+    ds.SectionCount = ds.BlockCount = 1;
+    ds.Sections[0].Length = ds.Blocks[0].Length = ds.MemberTotalLength;
+    Canvas c(metrics);
+    ASSERT_TRUE(DrawModelFigure(c, ds, 0));
+    for (const CanvasText& t : c.texts()) {
+      if (!t.text.starts_with("…")) continue;
+      const std::string end = t.text.substr(std::string("…").size());
+      EXPECT_TRUE(std::any_of(c.texts().begin(), c.texts().end(), [&](const CanvasText& o) {
+        return !o.text.starts_with("…") && o.text.size() > end.size() && o.text.ends_with(end);
+      })) << t.text;
+    }
+  }
+}
+
 TEST(DrawModelFigure, TwoRowsOfNodeLabelsFromTheCaller) {
   FixedTextMetrics metrics(kLowLines);
   DataSet ds = Girder({{2, 10}, {2, 10}});
