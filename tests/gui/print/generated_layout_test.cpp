@@ -236,17 +236,33 @@ std::string FaultKind(const std::string& text) {
   return "other";
 }
 
+// Whether box j continues the text of box i on the next line: drawn right
+// after it, its top within a line below i's top, the two overlapping
+// across.
+bool NextLineOf(const TextBox& i, const TextBox& j) {
+  const double line = std::max(i.bottom - i.top, j.bottom - j.top);
+  return j.top > i.top && j.top - i.top < 1.5 * line && j.left < i.right && i.left < j.right;
+}
+
 // Whether a text cut at its front ("…" and the end of a name) stands for a
-// name that is whole elsewhere in the same drawing.
+// name that is whole elsewhere in the same drawing: on one line, or broken
+// into lines drawn one under the other.
 bool CutOfAWholeName(const std::vector<TextBox>& boxes, const TextBox& cut) {
   const std::string mark = "…";
   const std::size_t at = cut.text.find(mark);
   if (at != 0) return false;
   const std::string end = cut.text.substr(mark.size());
-  for (const TextBox& box : boxes)
-    if (&box != &cut && box.text.size() > end.size() && box.text.find(mark) == std::string::npos &&
-        box.text.compare(box.text.size() - end.size(), end.size(), end) == 0)
-      return true;
+  auto whole = [&](const TextBox& box) {
+    return &box != &cut && box.text.find(mark) == std::string::npos;
+  };
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    std::string text;
+    for (std::size_t j = i; j < boxes.size() && whole(boxes[j]); ++j) {
+      if (j > i && !NextLineOf(boxes[j - 1], boxes[j])) break;
+      text += boxes[j].text;
+      if (text.size() > end.size() && text.ends_with(end)) return true;
+    }
+  }
   return false;
 }
 
