@@ -22,7 +22,8 @@ struct Choice {
 };
 
 // A name cut at its front costs more than any whole place of all the
-// names, and one left without a place here more than any cut.
+// names, twice as much where it stands whole nowhere else on the page, and
+// one left without a place here more than any cut.
 constexpr int Cut = 1 << 12;
 constexpr int Unplaced = 1 << 20;
 
@@ -80,7 +81,8 @@ std::vector<Choice> ChoicesOf(const Canvas& draw, FreeRoom& room, const ChainNam
   for (const TextSpot& spot : spots) {
     auto fits = [&](std::size_t keep) {
       return placed({CutAtFront(name.name, keep)}, spot,
-                    Cut + CostOf(spot.rank, 1) + characters - static_cast<int>(keep));
+                    (name.wholeElsewhere ? Cut : 2 * Cut) + CostOf(spot.rank, 1) + characters -
+                        static_cast<int>(keep));
     };
     std::optional<Choice> longest;
     std::size_t low = 1, high = characters > 1 ? static_cast<std::size_t>(characters) - 1 : 0;
@@ -101,14 +103,28 @@ std::vector<Choice> ChoicesOf(const Canvas& draw, FreeRoom& room, const ChainNam
   return choices;
 }
 
+// Whether a name was drawn whole: its first line begins it, where a cut
+// one begins with "…" and its end.
+bool StandsWhole(const ChainName& name, const PlacedText& placed) {
+  return !placed.lines.empty() && name.name.rfind(placed.lines.front(), 0) == 0;
+}
+
 }  // namespace
 
-void PlaceNameChain(Canvas& draw, FreeRoom& room, const std::vector<ChainName>& given,
-                    const ChainRows& rows) {
-  std::vector<ChainName> names = given;
-  std::stable_sort(names.begin(), names.end(),
-                   [](const ChainName& a, const ChainName& b) { return a.x < b.x; });
-  const std::size_t n = names.size();
+std::vector<bool> PlaceNameChain(Canvas& draw, FreeRoom& room, const std::vector<ChainName>& given,
+                                 const ChainRows& rows) {
+  const std::size_t n = given.size();
+  std::vector<std::size_t> order(n);
+  for (std::size_t j = 0; j < n; ++j) order[j] = j;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return given[a].x < given[b].x; });
+  std::vector<ChainName> names;
+  for (std::size_t j : order) names.push_back(given[j]);
+  std::vector<bool> stood(n, false);
+  auto drawName = [&](std::size_t j, const PlacedText& placed) {
+    DrawPlaced(draw, placed);
+    stood[order[j]] = StandsWhole(names[j], placed);
+  };
   const double gap = rows.gap;
   auto between = [&](std::size_t j) {
     PageBox box = rows.page;
@@ -173,7 +189,7 @@ void PlaceNameChain(Canvas& draw, FreeRoom& room, const std::vector<ChainName>& 
       later.push_back(j);
       continue;
     }
-    DrawPlaced(draw, choice.placed);
+    drawName(j, choice.placed);
   }
   // The names with no place beside their neighbours' choices take what the
   // room they left holds: the name with its line below, or the two apart,
@@ -217,24 +233,26 @@ void PlaceNameChain(Canvas& draw, FreeRoom& room, const std::vector<ChainName>& 
       if (auto whole = FindFartherPlace(draw, room, name.name, spots, rows.step, rows.maxLines, gap,
                                         farther(j), name.below);
           whole && keepsOffLater(i, *whole)) {
-        DrawPlaced(draw, *whole);
+        drawName(j, *whole);
         continue;
       }
       if (room.clear(choice.boxes, gap)) {
-        DrawPlaced(draw, choice.placed);
+        drawName(j, choice.placed);
         continue;
       }
     }
     if (auto together = FindNameClear(draw, room, name.name, spots, rows.step, rows.maxLines, gap,
                                       farther(j), name.below)) {
-      DrawPlaced(draw, *together);
+      drawName(j, *together);
       continue;
     }
-    PlaceNameClear(draw, room, name.name, spots, rows.step, rows.maxLines, gap, farther(j));
+    stood[order[j]] = StandsWhole(name, PlaceNameClear(draw, room, name.name, spots, rows.step,
+                                                       rows.maxLines, gap, farther(j)));
     if (!name.below.empty())
       PlaceTextClear(draw, room, name.below, spots, rows.step, 1, gap, farther(j));
   }
   room.setBounds(rows.page);
+  return stood;
 }
 
 }  // namespace girvane

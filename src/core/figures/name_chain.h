@@ -20,6 +20,10 @@ struct ChainName {
   double x = 0;  // its mark
   // A line that follows the name wherever it stands, as its last line.
   std::string below;
+  // The name stands whole elsewhere on the page already: where it and a
+  // neighbour cannot both stand whole, it is the one cut, so that the page
+  // shows each name whole at least once.
+  bool wholeElsewhere = false;
 };
 
 struct ChainRows {
@@ -40,8 +44,8 @@ struct ChainRows {
 };
 
 // Draws the names in the current font; the room is left bounded by the
-// rows' page.
-void PlaceNameChain(Canvas& draw, FreeRoom& room, const std::vector<ChainName>& names,
-                    const ChainRows& rows);
+// rows' page. Whether each name, in the order given, was drawn whole.
+std::vector<bool> PlaceNameChain(Canvas& draw, FreeRoom& room, const std::vector<ChainName>& names,
+                                 const ChainRows& rows);
 
 }  // namespace girvane

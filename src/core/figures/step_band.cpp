@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -54,13 +55,15 @@ double KindFactor(Byte kind) {
 }
 
 // What a band's texts keep clear of: everything drawn, and the text column
-// right of the drawing strip. Above, the bands drawn before have all their
-// texts and lines on the page; below, the next band's lines stay under its
-// top fifth, and its texts keep clear of this band's.
+// right of the drawing strip. Below, the band drawn before has all its
+// texts and lines on the page, down to its middle line; above, the band
+// still to come draws nothing lower than a little under its middle line.
 PageBox BandBounds(const StepFigureScope& scope, const Canvas& draw, double x2, double yB,
                    double yT, Long s) {
-  const double top = std::max(draw.windowTop(), draw.windowTop() + draw.windowHeight());
-  double bottom = yB - 0.1 * (yT - yB);
+  const double yM = (yB + yT) / 2;
+  double top = std::max(draw.windowTop(), draw.windowTop() + draw.windowHeight());
+  if (s != scope.firstStep) top = std::min(top, yM + scope.pitch - 0.1 * (yT - yB));
+  double bottom = std::min(yB - 0.1 * (yT - yB), yM - scope.pitch);
   // No band follows the page's last: its texts may reach down to the
   // frame's dimension line.
   if (s == scope.lastStep) bottom = std::min(bottom, scope.lastFloor);
@@ -252,7 +255,10 @@ void DrawStepCarriages(Canvas& draw, const StepFigureScope& scope, double x1, do
     for (std::size_t k = i + 1; fits && k < boxes.size(); ++k)
       fits = boxes[i].right + TextGap(draw) < boxes[k].left ||
              boxes[k].right + TextGap(draw) < boxes[i].left;
+  std::set<std::string> unused;
+  std::set<std::string>& whole = scope.wholeNames != nullptr ? *scope.wholeNames : unused;
   if (fits) {
+    for (const auto& [xc, j] : names) whole.insert(ds.MoveSupportNames[j].Name);
     for (const auto& [xc, j] : names) {
       const std::string react = CarriageReaction(scope, s, j);
       draw.setFontSize(tc);
@@ -267,16 +273,19 @@ void DrawStepCarriages(Canvas& draw, const StepFigureScope& scope, double x1, do
   std::vector<ChainName> chain;
   for (const auto& [xc, j] : names)
     chain.push_back({ds.MoveSupportNames[j].Name, xc,
-                     together ? CarriageReaction(scope, s, j) : std::string()});
-  PlaceNameChain(draw, room, chain,
-                 {{yM - 0.5 * tc},
-                  TextRowStep(draw, 0),
-                  6,
-                  6,
-                  TextGap(draw),
-                  BandBounds(scope, draw, x2, yB, yT, s),
-                  false,
-                  BandShifts(x1, x2, TextRowStep(draw, 0))});
+                     together ? CarriageReaction(scope, s, j) : std::string(),
+                     whole.count(ds.MoveSupportNames[j].Name) > 0});
+  const std::vector<bool> stood = PlaceNameChain(draw, room, chain,
+                                                 {{yM - 0.5 * tc},
+                                                  TextRowStep(draw, 0),
+                                                  6,
+                                                  6,
+                                                  TextGap(draw),
+                                                  BandBounds(scope, draw, x2, yB, yT, s),
+                                                  false,
+                                                  BandShifts(x1, x2, TextRowStep(draw, 0))});
+  for (std::size_t i = 0; i < chain.size(); ++i)
+    if (stood[i]) whole.insert(chain[i].name);
   if (!together) {
     for (const auto& [xc, j] : names) {
       const std::string react = CarriageReaction(scope, s, j);

@@ -110,19 +110,31 @@ bool DrawStepFigure(Canvas& draw, DataSet& ds, Long first, Long last,
   const Long lastDrawn = std::min(last, steps);
   // The frame runs from 0 to frameTop; its span dimensions lie 5 % up.
   const double frameTop = 0.95 * H;
-  const StepFigureScope scope{ds,        StepFigureXRange(ds), ForcesShown(ds), &room, kept,
-                              lastDrawn, 0.05 * frameTop};
+  std::set<std::string> wholeNames;
+  const Long n = StepFigureSlots(ds);
+  const double lo = 0.06 * H;
+  const double hi = 0.9 * H;
+  const Long firstDrawn = std::max<Long>(first, 1);
+  const StepFigureScope scope{ds,
+                              StepFigureXRange(ds),
+                              ForcesShown(ds),
+                              &room,
+                              kept,
+                              lastDrawn,
+                              0.05 * frameTop,
+                              firstDrawn,
+                              (hi - lo) / static_cast<double>(n),
+                              &wholeNames};
   const double xL = 0.04 * W;
   const double xR = 0.84 * W;
-  const Long n = StepFigureSlots(ds);
   const double pierText =
       Min2(0.95 * H / static_cast<double>(std::max<Long>(n, 5)) / 5, 0.0144 * H);
-  const double lo = 0.06 * H;
   DrawStepPierLines(draw, scope, xL, 0, xR, frameTop, pierText);
 
-  const double hi = 0.9 * H;
-  Long k = 1;
-  for (Long s = std::max<Long>(first, 1); s <= lastDrawn; ++s, ++k) {
+  // From the page's last band up: each band's texts keep clear of all the
+  // band below holds.
+  for (Long s = lastDrawn; s >= firstDrawn; --s) {
+    const Long k = s - firstDrawn + 1;
     double yB = 0;
     double yT = 0;
     const double slot = (hi - lo) / static_cast<double>(n);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "draw/canvas.h"
@@ -40,6 +42,16 @@ struct StepFigureScope {
   // down its texts may reach.
   Long lastStep = 0;
   double lastFloor = 0;
+  // The first step of the page, whose band none lies above, and how far
+  // apart the bands' middle lines are. The bands are drawn from the page's
+  // last up, so that a band's texts reach down to the middle line of the
+  // next, clear of all it holds, and stay below the middle line of the
+  // band above, which has nothing lower than its stage there.
+  Long firstStep = 0;
+  double pitch = 0;
+  // The carriages' names standing whole on the page so far: where a band
+  // has room for only one of two names whole, the other is whole here.
+  std::set<std::string>* wholeNames = nullptr;
   double x(double ground, double x1, double x2) const {
     return x1 + (ground - range.min) * (x2 - x1) / (range.max - range.min);
   }

@@ -33,11 +33,11 @@ TEST(SampleReport, WholeReportIsUnchanged) {
                 japanese.rtf.c_str(), english.pages, english.document.c_str(), english.rtf.c_str());
   }
   EXPECT_EQ(japanese.pages, 841);
-  EXPECT_EQ(japanese.document, "c1f59c09adbe7d29");
+  EXPECT_EQ(japanese.document, "60489b3fb72468bb");
   EXPECT_EQ(japanese.rtf, "764b48cce5bec1fd");
   EXPECT_EQ(english.pages, 841);
   // The detail pages' R row label is Japanese in the English report too.
-  EXPECT_EQ(english.document, "4d4003023e41d052");
+  EXPECT_EQ(english.document, "aa5cbf8d8d187774");
   EXPECT_EQ(english.rtf, "c2769e58328188d3");
 }
 

@@ -106,5 +106,34 @@ TEST(PlaceNameChain, CutBetweenItsNeighboursOrFreeOfThem) {
   }
 }
 
+// Two names of 8 characters under marks 800 apart, in one row between
+// bounds that hold only one of them whole: the one already whole elsewhere
+// on the page is cut, whichever of the two it is, so that the page shows
+// each name whole once; which stood whole is told in the order given.
+TEST(PlaceNameChain, ANameWholeElsewhereIsTheOneCut) {
+  FixedTextMetrics metrics;
+  const std::string left = Name("仮", 8), right = Name("設", 8);
+  struct Case {
+    bool leftElsewhere, rightElsewhere;
+    std::vector<bool> stood;
+  };
+  const Case cases[] = {{true, false, {false, true}}, {false, true, {true, false}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.leftElsewhere ? "left whole elsewhere" : "right whole elsewhere");
+    Canvas page = testing::SquarePage(metrics);
+    FreeRoom room(page);
+    // Given right to left: the answer keeps the order given.
+    const std::vector<ChainName> names = {{right, 3300, {}, c.rightElsewhere},
+                                          {left, 2500, {}, c.leftElsewhere}};
+    const std::vector<bool> stood =
+        PlaceNameChain(page, room, names, {{5000}, 110, 1, 1, 25, {2000, 0, 3800, 10000}, false});
+    EXPECT_EQ(stood, (std::vector<bool>{c.stood[1], c.stood[0]}));
+    EXPECT_EQ(Drawn(page, left) != nullptr, c.stood[0]);
+    EXPECT_EQ(Drawn(page, right) != nullptr, c.stood[1]);
+    ASSERT_EQ(page.texts().size(), 2u);
+    for (const CanvasText& t : page.texts()) EXPECT_FALSE(t.text.empty());
+  }
+}
+
 }  // namespace
 }  // namespace girvane

@@ -117,6 +117,8 @@ std::vector<Band> Bands(const Canvas& c) {
     const double bh = (yM - p.points[2].y) / 0.05;
     bands.push_back({yM - bh / 2, yM + bh / 2});
   }
+  // Top first, whichever band was drawn first.
+  std::sort(bands.begin(), bands.end(), [](const Band& a, const Band& b) { return a.yB > b.yB; });
   return bands;
 }
 

@@ -382,12 +382,22 @@ TEST(StepFigureLayout, GeneratedBridgesAtTheSettingsThatShowedFaults) {
   });
 }
 
-// Two carriage names of 40 characters in the narrow bands of all steps on
-// one page: the rows below the wheels hold neither whole, and one is cut
-// where no whole copy stands. Disabled until the bands give such names
-// room (run with --gtest_also_run_disabled_tests).
-TEST(StepFigureLayout, DISABLED_LongCarriageNamesInNarrowBandsStandWhole) {
-  MeasureGeneratedBridges({{20, At(0, PaperA4, 1, 1, -160, 180)}});
+// Carriage names of 40 characters in the narrow bands of many steps a
+// page, two of them on wheels a metre or a few apart: the rows a band has
+// below its wheels hold neither whole, so the names reach down past them
+// to the next band's middle line, clear of all it holds, and where two
+// still cannot both stand whole, the one whole elsewhere on the page is
+// cut.
+TEST(StepFigureLayout, LongCarriageNamesInNarrowBandsStandWhole) {
+  MeasureGeneratedBridges({
+      {20, At(0, PaperA4, 1, 1, -160, 180)},
+      {124, At(5, PaperA4, 1, 0, -30, 50)},
+      {154, At(9, PaperA4, 1, 0, -60, 40)},
+      {3, At(25, PaperA4, 1, 0, -50, 50)},
+      {98, At(11, PaperA4, 0, 0, -100, 100)},
+      {61, At(10, PaperA4, 1, 1, -40, 50)},
+      {80, At(0, PaperA4, 0, 0, -50, 50)},
+  });
 }
 
 // A stored x range narrower than the steps, as a file may hold it: the
