@@ -157,7 +157,6 @@ RowsTaken PlaceNameRows(Canvas& draw, const PageBox& bounds, const std::vector<R
       fewestCuts = cuts;
       highest = bottom;
     }
-    if (fewestCuts == 0) break;
   }
   FreeRoom room(draw);
   room.setBounds(bounds);
