@@ -174,7 +174,11 @@ double DrawSectBGLRibRow(Canvas& draw, const DisplaySettings& settings, double x
     PlaceText(draw, room, upperTexts[i], spots, a, 1, gap);
   }
   if (showLower != 1) return y;
-  const int rows = std::max(1, static_cast<int>((y - 0.5 * a - std::max(floor, bottom)) / a));
+  // As many rows as have their texts above the floor (a floor a trial
+  // drawing found stands exactly at a row's foot).
+  const double lowestTop = std::max(floor, bottom) + draw.textHeight("A");
+  const int rows =
+      std::max(1, static_cast<int>(std::floor((y - 0.5 * a - lowestTop) / a + 1e-6)) + 1);
   std::vector<RowText> names;
   for (std::size_t i = 0; i < middles.size() && i < lowerTexts.size(); ++i)
     if (!lowerTexts[i].empty()) names.push_back({middles[i], lowerTexts[i], 0});
@@ -335,17 +339,21 @@ bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
   const double sheetBottom = std::min(draw.windowTop(), draw.windowTop() + draw.windowHeight());
   draw.setFontSize(0.022 * H);
   const double lowestTitle = sheetBottom + draw.textHeight(kTitle) + 0.25 * step;
-  auto titleFor = [&](double drop) {
+  // How far down the lower rows' texts reach, and the title below them.
+  auto lowerReach = [&](double drop) {
     double lowest = lowerRuns ? LRibRowTextsBottom(draw, 0.33 * H - drop) : HUGE_VAL;
     if (!sectionLengths.empty()) {
       Canvas trial = draw;
       lowest = std::min(lowest, lowerSizeRow(trial, drop, lowestTitle + 0.25 * step));
     }
+    return lowest;
+  };
+  auto titleFor = [&](double lowest) {
     return std::max(lowestTitle, std::min(0.15 * H, lowest - 0.25 * step));
   };
   // The node labels may reach as far below their place as the title has
   // room to move down.
-  const double nodesFloor = 0.25 * H - (titleFor(dropFor(0.25 * H)) - lowestTitle);
+  const double nodesFloor = 0.25 * H - (titleFor(lowerReach(dropFor(0.25 * H))) - lowestTitle);
   // The trial lifts them as far as they may go, so that the sheet's foot
   // does not bound them before the lift does.
   double base = 0.0;
@@ -382,9 +390,11 @@ bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
   if (!sectionLengths.empty()) {
     RowCaption(draw, labelX, 0.57 * H + base + lift, 0.014 * H, "上側縦リブ寸法", nullptr);
     sizesBottom = upperSizeRow(draw, lift, sizesFloor);
-    titleTop = titleFor(drop);
+    // The names keep the room the trial found for them.
+    const double lowest = lowerReach(drop);
+    titleTop = titleFor(lowest);
     RowCaption(draw, labelX, 0.29 * H - drop, 0.014 * H, "下側縦リブ寸法", nullptr);
-    lowerSizeRow(draw, drop, titleTop + 0.25 * step);
+    lowerSizeRow(draw, drop, std::min(lowest, titleTop + 0.25 * step));
   }
   SolidPen(draw);
   draw.setFontSize(0.022 * H);

@@ -142,7 +142,9 @@ RowsTaken PlaceNameRows(Canvas& draw, const PageBox& bounds, const std::vector<R
   std::size_t fewestCuts = SIZE_MAX;
   double highest = -HUGE_VAL;
   NameShapes shapes(draw, labels.size());
-  for (std::size_t reach = 0; reach <= MostReach; ++reach) {
+  // Past the names there are, a reach leaves every name as wide as it is.
+  const std::size_t mostReach = std::min(MostReach, labels.size());
+  for (std::size_t reach = 0; reach <= mostReach; ++reach) {
     Canvas trial = draw;
     FreeRoom room(trial);
     room.setBounds(bounds);
