@@ -121,7 +121,8 @@ double DrawSectBGLRibRow(Canvas& draw, const DisplaySettings& settings, double x
                          double y, double yFoot, double yHead,
                          std::span<const std::string> upperTexts,
                          std::span<const std::string> lowerTexts, std::span<const double> lengths,
-                         int showUpper, int showLower, double ceiling, double floor) {
+                         int showUpper, int showLower, double ceiling, double floor,
+                         bool* crowded) {
   const double H = std::abs(draw.windowHeight());
   SolidPen(draw);
   draw.setFontSize(0.013 * H);
@@ -171,7 +172,12 @@ double DrawSectBGLRibRow(Canvas& draw, const DisplaySettings& settings, double x
                                    {starts[i] - gap, y + a * own, AlignEnd, 1}};
     for (int row = 2; y + a * (row + 1.1) <= ceiling && y + a * (row + 1.1) <= top; ++row)
       spots.push_back({middles[i], y + a * (row + 1.1), AlignCentre, row});
-    PlaceText(draw, room, upperTexts[i], spots, a, 1, gap);
+    if (const auto placed = FindPlace(draw, room, upperTexts[i], spots, a, 1, gap)) {
+      DrawPlaced(draw, *placed);
+    } else {
+      if (crowded != nullptr) *crowded = true;
+      PlaceText(draw, room, upperTexts[i], spots, a, 1, gap);
+    }
   }
   if (showLower != 1) return y;
   // As many rows as have their texts above the floor (a floor a trial
@@ -330,12 +336,26 @@ bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
   auto dropFor = [&](double nodesBottom) {
     return std::max(0.0, LRibRowTextsTop(draw, 0.33 * H, false) - (nodesBottom - 0.25 * step));
   };
-  auto lowerSizeRow = [&](Canvas& canvas, double drop, double floor) {
-    return DrawSectBGLRibRow(canvas, ds, x0, x1, 0.28 * H - drop, 0.27 * H - drop, 0.29 * H - drop,
+  // A size that finds no room above the lower size row, where the runs'
+  // numbers above leave its texts one height only, moves the row down as
+  // far as their second height needs (a trial drawing finds whether one
+  // does).
+  double sizesDown = 0.0;
+  auto lowerSizeRow = [&](Canvas& canvas, double drop, double floor, bool* crowded = nullptr) {
+    const double down = drop + sizesDown;
+    return DrawSectBGLRibRow(canvas, ds, x0, x1, 0.28 * H - down, 0.27 * H - down, 0.29 * H - down,
                              lowerSizes, sectionLabels, sectionLengths, 1, 1,
                              lowerRuns ? LRibRowTextsBottom(draw, 0.33 * H - drop) : HUGE_VAL,
-                             floor);
+                             floor, crowded);
   };
+  if (lowerRuns && !sectionLengths.empty()) {
+    Canvas trial = draw;
+    bool crowded = false;
+    lowerSizeRow(trial, 0.0, -HUGE_VAL, &crowded);
+    if (crowded)
+      sizesDown = std::max(0.0, LRibRowTextsTop(draw, 0.28 * H, true) -
+                                    LRibRowTextsBottom(draw, 0.33 * H) + 1e-6 * H);
+  }
   const double sheetBottom = std::min(draw.windowTop(), draw.windowTop() + draw.windowHeight());
   draw.setFontSize(0.022 * H);
   const double lowestTitle = sheetBottom + draw.textHeight(kTitle) + 0.25 * step;
@@ -393,7 +413,7 @@ bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
     // The names keep the room the trial found for them.
     const double lowest = lowerReach(drop);
     titleTop = titleFor(lowest);
-    RowCaption(draw, labelX, 0.29 * H - drop, 0.014 * H, "下側縦リブ寸法", nullptr);
+    RowCaption(draw, labelX, 0.29 * H - drop - sizesDown, 0.014 * H, "下側縦リブ寸法", nullptr);
     lowerSizeRow(draw, drop, std::min(lowest, titleTop + 0.25 * step));
   }
   SolidPen(draw);
