@@ -262,9 +262,7 @@ const std::set<std::pair<std::string, std::string>> kStillBeingMended = {
     {"section-force figure", "crossed by a line"},
     {"section-force figure", "cut"},
     {"section-force figure", "over each other"},
-    {"rib arrangement", "crossed by a line"},
     {"rib arrangement", "cut"},
-    {"rib arrangement", "over each other"},
 };
 
 bool StillBeingMended(const Fault& fault) {
