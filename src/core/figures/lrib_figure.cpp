@@ -21,11 +21,7 @@ namespace {
 constexpr Byte MainGirderKind = 2;
 // A member holds at most this many panel widths.
 constexpr Long MaxPanelWidths = 10;
-// How far the title may move down, as a part of the sheet's height, to
-// give the names above it rows.
-constexpr double MostTitleDrop = 0.09;
-// Into how many lines a section name below its chain may break.
-constexpr int MostLines = 8;
+constexpr const char* kTitle = "縦リブの配置";
 
 // Positions of the nodes from the start of the first member: node n (from 1)
 // at element n - 1.
@@ -125,7 +121,8 @@ double DrawSectBGLRibRow(Canvas& draw, const DisplaySettings& settings, double x
                          double y, double yFoot, double yHead,
                          std::span<const std::string> upperTexts,
                          std::span<const std::string> lowerTexts, std::span<const double> lengths,
-                         int showUpper, int showLower, double ceiling, double floor) {
+                         int showUpper, int showLower, double ceiling, double floor,
+                         bool* crowded) {
   const double H = std::abs(draw.windowHeight());
   SolidPen(draw);
   draw.setFontSize(0.013 * H);
@@ -175,10 +172,19 @@ double DrawSectBGLRibRow(Canvas& draw, const DisplaySettings& settings, double x
                                    {starts[i] - gap, y + a * own, AlignEnd, 1}};
     for (int row = 2; y + a * (row + 1.1) <= ceiling && y + a * (row + 1.1) <= top; ++row)
       spots.push_back({middles[i], y + a * (row + 1.1), AlignCentre, row});
-    PlaceText(draw, room, upperTexts[i], spots, a, 1, gap);
+    if (const auto placed = FindPlace(draw, room, upperTexts[i], spots, a, 1, gap)) {
+      DrawPlaced(draw, *placed);
+    } else {
+      if (crowded != nullptr) *crowded = true;
+      PlaceText(draw, room, upperTexts[i], spots, a, 1, gap);
+    }
   }
   if (showLower != 1) return y;
-  const int rows = std::max(1, static_cast<int>((y - 0.5 * a - std::max(floor, bottom)) / a));
+  // As many rows as have their texts above the floor (a floor a trial
+  // drawing found stands exactly at a row's foot).
+  const double lowestTop = std::max(floor, bottom) + draw.textHeight("A");
+  const int rows =
+      std::max(1, static_cast<int>(std::floor((y - 0.5 * a - lowestTop) / a + 1e-6)) + 1);
   std::vector<RowText> names;
   for (std::size_t i = 0; i < middles.size() && i < lowerTexts.size(); ++i)
     if (!lowerTexts[i].empty()) names.push_back({middles[i], lowerTexts[i], 0});
@@ -285,27 +291,18 @@ bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
   const double H = 20000 / ratio;
   SolidPen(draw);
 
-  // Node labels that need more rows than the figure gives them lift the
-  // elevation and every row above it, as far as the sheet above leaves
-  // room (a trial drawing finds how far down they reach), and push the
-  // lower flange's rows down, as far as the title leaves room; the texts
-  // above the lower runs keep below them. The rows above the elevation
-  // share what is left of that room.
+  // Node labels that need more rows than the figure gives them push the
+  // lower flange's rows and the title down, as far as the sheet's foot
+  // leaves room, then lift the elevation and every row above it, as far
+  // as the sheet above leaves room (trial drawings find how far down they
+  // reach); the texts above the lower runs keep below them. The rows above
+  // the elevation share what is left of that room.
   const double mostLift = 0.2 * H;
   auto nodes = [&](Canvas& canvas, double up, double floor) {
     return DrawSectBGLRibNode(canvas, ds, 1, 1, 1, nodeTwoRows == 1 ? 1 : 0, 0.18 * W,
                               0.45 * H + up, 0.98 * W, 0.47 * H + up, 1.0 / ratio,
                               draw.controlWidth(), floor);
   };
-  double base = 0.0;
-  {
-    Canvas trial = draw;
-    base = std::clamp(0.25 * H - nodes(trial, 0.0, 0.25 * H - mostLift), 0.0, mostLift);
-  }
-  const double nodesBottom = nodes(draw, base, 0.25 * H);
-  const double belowNodes = nodesBottom - 0.25 * LRibRowStep(draw);
-  const double drop = std::max(0.0, LRibRowTextsTop(draw, 0.33 * H, false) - belowNodes);
-
   // The main-girder members and sections, in stored order.
   std::vector<double> memberLengths;
   for (std::size_t i = 0; i < UsedRows(ds.MemberCount, ds.Members.size()); ++i)
@@ -332,6 +329,63 @@ bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
   const double x0 = 0.18 * W, x1 = 0.98 * W;
   const double step = LRibRowStep(draw);
 
+  // The lower flange's rows go down by as much as the node labels reach
+  // below their place; the title keeps below their texts, at its place or
+  // lower, on the sheet: a trial drawing finds how far the lower names
+  // reach.
+  auto dropFor = [&](double nodesBottom) {
+    return std::max(0.0, LRibRowTextsTop(draw, 0.33 * H, false) - (nodesBottom - 0.25 * step));
+  };
+  // A size that finds no room above the lower size row, where the runs'
+  // numbers above leave its texts one height only, moves the row down as
+  // far as their second height needs (a trial drawing finds whether one
+  // does).
+  double sizesDown = 0.0;
+  auto lowerSizeRow = [&](Canvas& canvas, double drop, double floor, bool* crowded = nullptr) {
+    const double down = drop + sizesDown;
+    return DrawSectBGLRibRow(canvas, ds, x0, x1, 0.28 * H - down, 0.27 * H - down, 0.29 * H - down,
+                             lowerSizes, sectionLabels, sectionLengths, 1, 1,
+                             lowerRuns ? LRibRowTextsBottom(draw, 0.33 * H - drop) : HUGE_VAL,
+                             floor, crowded);
+  };
+  if (lowerRuns && !sectionLengths.empty()) {
+    Canvas trial = draw;
+    bool crowded = false;
+    lowerSizeRow(trial, 0.0, -HUGE_VAL, &crowded);
+    if (crowded)
+      sizesDown = std::max(0.0, LRibRowTextsTop(draw, 0.28 * H, true) -
+                                    LRibRowTextsBottom(draw, 0.33 * H) + 1e-6 * H);
+  }
+  const double sheetBottom = std::min(draw.windowTop(), draw.windowTop() + draw.windowHeight());
+  draw.setFontSize(0.022 * H);
+  const double lowestTitle = sheetBottom + draw.textHeight(kTitle) + 0.25 * step;
+  // How far down the lower rows' texts reach, and the title below them.
+  auto lowerReach = [&](double drop) {
+    double lowest = lowerRuns ? LRibRowTextsBottom(draw, 0.33 * H - drop) : HUGE_VAL;
+    if (!sectionLengths.empty()) {
+      Canvas trial = draw;
+      lowest = std::min(lowest, lowerSizeRow(trial, drop, lowestTitle + 0.25 * step));
+    }
+    return lowest;
+  };
+  auto titleFor = [&](double lowest) {
+    return std::max(lowestTitle, std::min(0.15 * H, lowest - 0.25 * step));
+  };
+  // The node labels may reach as far below their place as the title has
+  // room to move down.
+  const double nodesFloor = 0.25 * H - (titleFor(lowerReach(dropFor(0.25 * H))) - lowestTitle);
+  // The trial lifts them as far as they may go, so that the sheet's foot
+  // does not bound them before the lift does.
+  double base = 0.0;
+  {
+    Canvas trial = draw;
+    const double reach = nodes(trial, mostLift, -HUGE_VAL) - mostLift;
+    base = std::clamp(nodesFloor - reach, 0.0, mostLift);
+  }
+  const double nodesBottom = nodes(draw, base, nodesFloor);
+  const double belowNodes = nodesBottom - 0.25 * step;
+  const double drop = dropFor(nodesBottom);
+
   // The upper size row with the section names below it. Names that need
   // more rows than the figure gives them lift the row, and the chains above
   // it, as far as the sheet above leaves room: a trial drawing finds how
@@ -356,27 +410,16 @@ bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
   if (!sectionLengths.empty()) {
     RowCaption(draw, labelX, 0.57 * H + base + lift, 0.014 * H, "上側縦リブ寸法", nullptr);
     sizesBottom = upperSizeRow(draw, lift, sizesFloor);
-    // Below the lower flange's runs, the names go down as far as the title;
-    // where they need more rows, the title moves down towards the sheet's
-    // foot: a trial drawing finds how far.
-    auto lowerSizeRow = [&](Canvas& canvas, double floor) {
-      return DrawSectBGLRibRow(canvas, ds, x0, x1, 0.28 * H - drop, 0.27 * H - drop,
-                               0.29 * H - drop, lowerSizes, sectionLabels, sectionLengths, 1, 1,
-                               lowerRuns ? LRibRowTextsBottom(draw, 0.33 * H - drop) : HUGE_VAL,
-                               floor);
-    };
-    {
-      Canvas trial = draw;
-      const double lowest = lowerSizeRow(trial, titleTop - MostTitleDrop * H + 0.25 * step);
-      titleTop -= std::clamp(titleTop + 0.25 * step - lowest, 0.0, MostTitleDrop * H);
-    }
-    RowCaption(draw, labelX, 0.29 * H - drop, 0.014 * H, "下側縦リブ寸法", nullptr);
-    lowerSizeRow(draw, titleTop + 0.25 * step);
+    // The names keep the room the trial found for them.
+    const double lowest = lowerReach(drop);
+    titleTop = titleFor(lowest);
+    RowCaption(draw, labelX, 0.29 * H - drop - sizesDown, 0.014 * H, "下側縦リブ寸法", nullptr);
+    lowerSizeRow(draw, drop, std::min(lowest, titleTop + 0.25 * step));
   }
   SolidPen(draw);
   draw.setFontSize(0.022 * H);
   draw.setTextAlign(AlignCentre);
-  WriteAt(draw, 0.5 * W, titleTop, "縦リブの配置");
+  WriteAt(draw, 0.5 * W, titleTop, kTitle);
 
   struct RunRow {
     const char* label;
@@ -422,6 +465,8 @@ bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
       0,  1,  std::nullopt};
   const double valuesTop = members.yLine + 0.04 * H;
   double liftMembers = 0.0;
+  // The highest the member lengths reach: the section names keep above it.
+  double membersReach = members.yLine;
   if (!memberLengths.empty()) {
     Canvas trial = draw;
     DimensionChain high = members;
@@ -438,26 +483,51 @@ bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
     const std::string total = formatNumberOrPlain(ds.MemberTotalLength, ds.FigModelFmtDim);
     RowCaption(draw, labelX, 0.65 * H + lift, 0.016 * H, "格点間長[m]", &total);
     DrawDimensionLines(draw, ds, members);
+    const std::size_t from2 = draw.texts().size();
     DrawDimensionTexts(draw, ds, members);
+    for (std::size_t i = from2; i < draw.texts().size(); ++i)
+      membersReach = std::max(membersReach, draw.texts()[i].y);
   }
   if (!sectionLengths.empty()) {
-    // Section names too wide for their sections break into lines below
-    // the chain; where those find no room above the node intervals'
-    // values, the chain moves up a row at a time, as far as the sheet
-    // keeps its values on it: trial drawings find how far.
+    // The section names stand below the chain in rows, each under its own
+    // section, as the node names do: crowded or wide names take rows
+    // further down or break into lines, as far down as the member lengths;
+    // where they still find no room whole, the chain moves up a row at a
+    // time, as far as the sheet keeps its values on it: trial drawings find
+    // how far.
     double up = lift + liftMembers;
     auto sections = [&](double at) {
-      DimensionChain chain{
+      return DimensionChain{
           x0, x1, 0.72 * H + at, 0.68 * H + at, 0.73 * H + at, sectionLabels, sectionLengths,
-          1,  1,  std::nullopt};
-      chain.labelLines = MostLines;
-      return chain;
+          0,  1,  std::nullopt};
+    };
+    std::vector<RowText> names;
+    if (ds.FigModelShowName == 1 && sectionTotal > 0) {
+      double before = 0.0;
+      for (std::size_t s = 0; s < sectionLengths.size(); ++s) {
+        const double middle = before + sectionLengths[s] / 2.0;
+        names.push_back({x0 + (x1 - x0) * middle / sectionTotal, sectionLabels[s], 0});
+        before += sectionLengths[s];
+      }
+    }
+    auto drawSections = [&](Canvas& canvas, double at) {
+      const DimensionChain chain = sections(at);
+      DrawDimensionLines(canvas, ds, chain);
+      DrawDimensionTexts(canvas, ds, chain);
+      if (names.empty()) return;
+      const double a = DimensionRowStep(canvas);
+      const double base = (chain.yLine + chain.yRef) / 2.0 - a;
+      const double floor = membersReach + 0.25 * a;
+      const int rows = std::max(1, static_cast<int>((base - floor) / a));
+      PlaceNameRows(canvas,
+                    {canvas.windowLeft(), floor,
+                     canvas.windowLeft() + std::abs(canvas.windowWidth()), base + a},
+                    names, base, a, rows - 1);
     };
     for (double next = up; next <= mostUp; next += chainStep) {
       Canvas trial = draw;
       const std::size_t from = trial.texts().size();
-      DrawDimensionLines(trial, ds, sections(next));
-      DrawDimensionTexts(trial, ds, sections(next));
+      drawSections(trial, next);
       bool cut = false;
       for (std::size_t i = from; i < trial.texts().size() && !cut; ++i)
         cut = trial.texts()[i].text.rfind("\xE2\x80\xA6", 0) == 0;
@@ -466,8 +536,7 @@ bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
     }
     const std::string total = formatNumberOrPlain(ds.SectionTotalLength, ds.FigModelFmtDim);
     RowCaption(draw, labelX, 0.73 * H + up, 0.016 * H, "断面長[m]", &total);
-    DrawDimensionLines(draw, ds, sections(up));
-    DrawDimensionTexts(draw, ds, sections(up));
+    drawSections(draw, up);
   }
 
   draw.endDrawing();

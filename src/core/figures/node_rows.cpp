@@ -142,7 +142,9 @@ RowsTaken PlaceNameRows(Canvas& draw, const PageBox& bounds, const std::vector<R
   std::size_t fewestCuts = SIZE_MAX;
   double highest = -HUGE_VAL;
   NameShapes shapes(draw, labels.size());
-  for (std::size_t reach = 0; reach <= MostReach; ++reach) {
+  // Past the names there are, a reach leaves every name as wide as it is.
+  const std::size_t mostReach = std::min(MostReach, labels.size());
+  for (std::size_t reach = 0; reach <= mostReach; ++reach) {
     Canvas trial = draw;
     FreeRoom room(trial);
     room.setBounds(bounds);
@@ -157,7 +159,6 @@ RowsTaken PlaceNameRows(Canvas& draw, const PageBox& bounds, const std::vector<R
       fewestCuts = cuts;
       highest = bottom;
     }
-    if (fewestCuts == 0) break;
   }
   FreeRoom room(draw);
   room.setBounds(bounds);
@@ -216,11 +217,21 @@ double DrawNodeRows(Canvas& draw, const DataSet& ds, std::span<const BandMember>
     // Crowded names may each need a row of their own; the sheet's bottom
     // still bounds them.
     const int nameRows = std::max(ExtraRows, static_cast<int>(labels.size()));
-    // The divisions' rows below them keep their room above the floor.
-    const RowsTaken named = PlaceNameRows(
-        draw,
-        {bounds.left, std::min(bounds.bottom + 2 * step, bounds.top), bounds.right, bounds.top},
-        labels, top, step, nameRows);
+    // The divisions' rows below them keep their room above the floor: as
+    // many as the divisions take among themselves (a trial drawing finds
+    // how many), two at least.
+    int divisionRows = 2;
+    {
+      Canvas trial = draw;
+      FreeRoom trialRoom(trial);
+      for (RowText& division : divisions) division.firstRow = next;
+      divisionRows = std::max(
+          divisionRows,
+          PlaceRows(trial, trialRoom, divisions, top, step, ExtraRows, 1, false).rows - next);
+    }
+    const double namesFloor = std::min(bounds.bottom + divisionRows * step, bounds.top);
+    const RowsTaken named = PlaceNameRows(draw, {bounds.left, namesFloor, bounds.right, bounds.top},
+                                          labels, top, step, nameRows);
     next = std::max(next + rows, named.rows);
     lowest = std::min(lowest, named.bottom);
   } else {

@@ -26,11 +26,12 @@ struct BandMember {
 
 // Draws names centred on their x in rows step apart below base (row r has
 // its top at base − r step), inside bounds, each from its first row and no
-// more than extraRows below it: where every name stands whole at its first
-// clear place, as PlaceRows places names; else each kept as narrow as the
-// room between the names a few places along lets it be, breaking into
-// more lines, with the fewest places along that keep every name whole. A
-// name that still finds no room is cut at its front.
+// more than extraRows below it: every name whole at its first clear
+// place, as PlaceRows places names, or each kept as narrow as the room
+// between the names a few places along lets it be, breaking into more
+// lines; of these, the one that cuts the fewest names and, among those,
+// reaches least far down. A name that still finds no room is cut at its
+// front.
 RowsTaken PlaceNameRows(Canvas& draw, const PageBox& bounds, const std::vector<RowText>& labels,
                         double base, double step, int extraRows);
 

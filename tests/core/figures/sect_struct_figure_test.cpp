@@ -502,28 +502,40 @@ TEST(DrawSectStruct, CrowdedRowsKeepTheirSizeAndTheirTextsApart) {
     for (const CanvasText* t : names) EXPECT_DOUBLE_EQ(t->fontSize, 300);
     ExpectNoTextOnAnother(c);
     // Each node's name whole under its node, its lines read from the top
-    // down; the last nodes' names, which centred would reach past the
-    // sheet's right edge (20000), moved in to stand whole on one line
-    // inside it.
+    // down; the last nodes' names, which centred whole would reach past the
+    // sheet's right edge (20000), stand inside it: broken into lines narrow
+    // enough under their node, or moved in whole on one line.
     for (std::size_t i = 0; i <= 20; ++i) {
       const std::string& name = ds.Members[i].NodeName;
       const double x = X0 + 800.0 * static_cast<double>(i);
       std::vector<const CanvasText*> lines;
       for (const CanvasText* t : names)
         if (Near(t->x, x)) lines.push_back(t);
-      if (x + c.textWidth(name) / 2 > 20000) {
-        ASSERT_TRUE(lines.empty()) << i;
+      bool movedIn = false;
+      if (x + c.textWidth(name) / 2 > 20000 && lines.empty()) {
+        // Its lines stand where its last line stands, left of its node.
+        const CanvasText* last = nullptr;
         for (const CanvasText* t : names)
-          if (t->text == name) lines.push_back(t);
-        ASSERT_EQ(lines.size(), 1u) << i;
-        EXPECT_LT(lines[0]->x, x);
-        EXPECT_LE(lines[0]->x + c.textWidth(name) / 2, 20000);
+          if (name.size() >= t->text.size() &&
+              name.compare(name.size() - t->text.size(), t->text.size(), t->text) == 0 &&
+              (last == nullptr || t->text.size() > last->text.size()))
+            last = t;
+        ASSERT_NE(last, nullptr) << i;
+        EXPECT_LT(last->x, x);
+        for (const CanvasText* t : names)
+          if (Near(t->x, last->x)) lines.push_back(t);
+        movedIn = true;
       }
+      for (const CanvasText* t : lines) EXPECT_LE(t->x + c.textWidth(t->text) / 2, 20000) << i;
       std::sort(lines.begin(), lines.end(),
                 [](const CanvasText* a, const CanvasText* b) { return a->y > b->y; });
       std::string joined;
       for (const CanvasText* t : lines) joined += t->text;
-      EXPECT_EQ(joined, ds.Members[i].NodeName);
+      // Names moved in alike may share their x: each reads whole there.
+      if (movedIn)
+        EXPECT_NE(joined.find(name), std::string::npos) << i;
+      else
+        EXPECT_EQ(joined, name);
     }
   }
 }

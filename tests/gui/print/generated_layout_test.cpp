@@ -275,9 +275,7 @@ const std::set<std::pair<std::string, std::string>> kStillBeingMended = {
     {"model figure", "cut"},
     {"model figure", "over each other"},
     {"step figure", "cut"},
-    {"rib arrangement", "crossed by a line"},
     {"rib arrangement", "cut"},
-    {"rib arrangement", "over each other"},
 };
 
 bool StillBeingMended(const Fault& fault) {
