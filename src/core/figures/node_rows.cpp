@@ -75,10 +75,7 @@ RowsTaken PlaceNamesWithin(Canvas& draw, const FreeRoom& room, const std::vector
     for (RowText& label : movedIn) label.x = MovedIn(draw, label.x, draw.textWidth(label.text));
     return PlaceRows(draw, room, movedIn, base, step, extraRows, MostLines, true);
   }
-  std::vector<std::size_t> order(labels.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return labels[a].x < labels[b].x; });
+  const std::vector<std::size_t> order = OrderOfX(labels);
   RowsTaken taken{0, base, std::vector<int>(labels.size())};
   const double gap = TextGap(draw);
   for (std::size_t k = 0; k < order.size(); ++k) {

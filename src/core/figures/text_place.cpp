@@ -472,12 +472,17 @@ std::vector<TextSpot> RowSpots(double x, double y, int align, double step, int c
   return spots;
 }
 
-RowsTaken PlaceRows(Canvas& draw, const FreeRoom& room, const std::vector<RowText>& labels,
-                    double base, double step, int extraRows, int maxLines, bool names) {
+std::vector<std::size_t> OrderOfX(const std::vector<RowText>& labels) {
   std::vector<std::size_t> order(labels.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::stable_sort(order.begin(), order.end(),
                    [&](std::size_t a, std::size_t b) { return labels[a].x < labels[b].x; });
+  return order;
+}
+
+RowsTaken PlaceRows(Canvas& draw, const FreeRoom& room, const std::vector<RowText>& labels,
+                    double base, double step, int extraRows, int maxLines, bool names) {
+  const std::vector<std::size_t> order = OrderOfX(labels);
   RowsTaken taken{0, base, std::vector<int>(labels.size())};
   const double gap = TextGap(draw);
   for (std::size_t i : order) {

@@ -162,6 +162,10 @@ struct RowText {
   int firstRow = 0;
 };
 
+// The numbers of the labels in order of x, labels of one x in their own
+// order.
+std::vector<std::size_t> OrderOfX(const std::vector<RowText>& labels);
+
 // What a stack of labels took: rows from its base, the lowest y its lines
 // reach (the base without labels), and the row each label's first line
 // took, in the order the labels were given.
