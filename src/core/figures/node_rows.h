@@ -30,9 +30,11 @@ struct BandMember {
 // clear place, as PlaceRows places names; else each kept as narrow as the
 // room between the names a few places along lets it be, breaking into
 // more lines, with the fewest places along that keep every name whole. A
-// name that still finds no room is cut at its front.
+// name that still finds no room is cut at its front. The names keep clear
+// of the boxes kept as well (texts still to come).
 RowsTaken PlaceNameRows(Canvas& draw, const PageBox& bounds, const std::vector<RowText>& labels,
-                        double base, double step, int extraRows);
+                        double base, double step, int extraRows,
+                        std::span<const PageBox> kept = {});
 
 // Draws the rows from top (the numbers' row) downwards, the captions ending
 // at captionX; no label reaches below floor. Returns the lowest y its texts
