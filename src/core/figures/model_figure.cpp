@@ -283,10 +283,10 @@ void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
     if (!chain.lengths.empty()) DrawDimensionTexts(draw, ds, chain);
 }
 
-// What a drawing's names and values lost: first the names cut at their
-// front whose end no whole text of the drawing shows (a name may be cut
-// only where it stands whole elsewhere) and the texts on another or on
-// what the page holds over the drawing, then every name cut.
+// What a drawing's names and values lost: the names cut at their front
+// whose end no whole text of the drawing shows (a name may be cut only
+// where it stands whole elsewhere), the texts on another or on what the
+// page holds over the drawing, and every name cut.
 struct Lost {
   // Texts on another; names cut whose whole copy the drawing shows
   // nowhere, and nowhere on one line; names cut.
