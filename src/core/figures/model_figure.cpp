@@ -27,6 +27,10 @@ namespace {
 constexpr int MostLabelRows = 6;
 constexpr int MostLabelLines = 6;
 
+// Node names packed closer take more lines and rows: where more names than
+// this find no room, packing them gains no room enough and is not tried.
+constexpr std::size_t MostNodeNamesRepacked = 24;
+
 // The size of the figure's smallest texts, the dimensions' values.
 double SmallestText(const Canvas& draw) {
   return 0.014 * std::abs(draw.windowHeight());
@@ -128,6 +132,8 @@ namespace {
 struct LowerPanel {
   double rowsDown = 0, stripUp = 0;
   double sectionsUp = 0, blocksUp = 0;
+  // The upper strip's node names kept narrow between their neighbours.
+  bool narrowNames = false;
 };
 
 void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
@@ -216,7 +222,8 @@ void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
   const int carriages = ds.FigModelShowCarriage != 0 ? 1 : 0;
   const char* size = english ? "Size" : "寸法";
   DrawModelGirder(draw, ds, 0.15 * W, 0.65 * H, 0.95 * W, 0.67 * H, 1.0 / ratio, carriages,
-                  nodeRows, TitleBox(draw, 0.5 * W, 0.55 * H, 0.022 * H, size, overlaid));
+                  nodeRows, TitleBox(draw, 0.5 * W, 0.55 * H, 0.022 * H, size, overlaid),
+                  lower.narrowNames);
   Title(draw, 0.5 * W, 0.55 * H, 0.022 * H, size, overlaid);
 
   struct Chain {
@@ -276,30 +283,70 @@ void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
     if (!chain.lengths.empty()) DrawDimensionTexts(draw, ds, chain);
 }
 
-// What a drawing's names and values lost: first the names cut at their
-// front whose end no whole text of the drawing shows (a name may be cut
-// only where it stands whole elsewhere) and the texts on another or on
-// what the page holds over the drawing, then every name cut.
-std::pair<std::size_t, std::size_t> Losses(Canvas draw, const std::vector<PageBox>& overlaid) {
-  const std::string mark = "…";
-  std::size_t lost = 0, cut = 0;
-  const std::vector<CanvasText>& texts = draw.texts();
-  for (const CanvasText& text : texts) {
-    if (!text.text.starts_with(mark)) continue;
-    ++cut;
-    const std::string_view end = std::string_view(text.text).substr(mark.size());
-    const bool whole = std::any_of(texts.begin(), texts.end(), [&](const CanvasText& t) {
-      return !t.text.starts_with(mark) && t.text.size() > end.size() && t.text.ends_with(end);
-    });
-    if (!whole) ++lost;
+// What a drawing's names and values lost: the names cut at their front
+// whose end no whole text of the drawing shows (a name may be cut only
+// where it stands whole elsewhere), the texts on another or on what the
+// page holds over the drawing, and every name cut.
+struct Lost {
+  // Texts on another; names cut whose whole copy the drawing shows
+  // nowhere, and nowhere on one line; names cut.
+  std::size_t overlaps = 0, notWhole = 0, notOnOneLine = 0, cut = 0;
+  // Of those whole nowhere, the node names.
+  std::size_t nodesNotWhole = 0;
+  // The fewer texts lost, a cut name counted lost unless a copy stands
+  // whole on one line, then the fewer names cut.
+  std::pair<std::size_t, std::size_t> rank() const { return {overlaps + notOnOneLine, cut}; }
+  // Fewer texts lost, a copy broken into lines counting as whole, and no
+  // more of either kind.
+  bool gainsOver(const Lost& other) const {
+    return overlaps + notWhole < other.overlaps + other.notWhole && overlaps <= other.overlaps &&
+           notWhole <= other.notWhole;
   }
+};
+
+Lost Losses(Canvas draw, const std::vector<PageBox>& overlaid, const DataSet& ds) {
+  const std::string mark = "…";
+  Lost lost;
+  const std::vector<CanvasText>& texts = draw.texts();
   std::vector<PageBox> boxes;
   for (const CanvasText& text : texts) {
     draw.setFontSize(text.fontSize);
     boxes.push_back(TextBoxAt(draw, text.x, text.y, text.align, text.text));
     if (!text.text.empty())
       for (const PageBox& box : overlaid)
-        if (TextOnText(boxes.back(), box, 0)) ++lost;
+        if (TextOnText(boxes.back(), box, 0)) ++lost.overlaps;
+  }
+  // A whole name on one line, or broken into lines drawn one under the
+  // other, each the next line of the one before.
+  auto nextLine = [&](std::size_t i, std::size_t j) {
+    const double line = std::max(boxes[i].top - boxes[i].bottom, boxes[j].top - boxes[j].bottom);
+    return boxes[j].top < boxes[i].top && boxes[i].top - boxes[j].top < 1.5 * line &&
+           boxes[j].left < boxes[i].right && boxes[i].left < boxes[j].right;
+  };
+  auto standsWhole = [&](std::string_view end, bool oneLine) {
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      std::string joined;
+      for (std::size_t j = i; j < texts.size() && !texts[j].text.starts_with(mark); ++j) {
+        if (j > i && (oneLine || !nextLine(j - 1, j))) break;
+        joined += texts[j].text;
+        if (joined.size() > end.size() && joined.ends_with(end)) return true;
+      }
+    }
+    return false;
+  };
+  for (const CanvasText& text : texts) {
+    if (!text.text.starts_with(mark)) continue;
+    ++lost.cut;
+    const std::string_view end = std::string_view(text.text).substr(mark.size());
+    if (!standsWhole(end, false)) {
+      ++lost.notWhole;
+      for (std::size_t i = 0; i < UsedRows(ds.MemberCount, ds.Members.size()); ++i)
+        if (ds.Members[i].NodeName.ends_with(end)) {
+          ++lost.nodesNotWhole;
+          break;
+        }
+    }
+    if (!standsWhole(end, true)) ++lost.notOnOneLine;
   }
   // Upwards by their bottoms: each box met only by those that start below
   // its top.
@@ -313,9 +360,9 @@ std::pair<std::size_t, std::size_t> Losses(Canvas draw, const std::vector<PageBo
       const PageBox& low = boxes[order[k]];
       const PageBox& high = boxes[order[m]];
       if (high.bottom >= low.top) break;
-      if (TextOnText(low, high, 0)) ++lost;
+      if (TextOnText(low, high, 0)) ++lost.overlaps;
     }
-  return {lost, cut};
+  return lost;
 }
 
 // The places the lower panel's parts may take: by default its own; where
@@ -362,33 +409,47 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
   // where it loses none.
   LowerPanel best;
   std::optional<Canvas> drawn;
-  std::optional<std::pair<std::size_t, std::size_t>> fewest;
-  auto tryPlaces = [&](const std::vector<LowerPanel>& places) {
+  std::optional<Lost> fewest;
+  // A place is taken where it loses fewer; with mustGain, only where it
+  // also loses no more of either kind.
+  auto tryPlaces = [&](const std::vector<LowerPanel>& places, bool mustGain) {
     for (const LowerPanel& place : places) {
-      if (fewest && fewest->first == 0 && fewest->second == 0) return;
+      if (fewest && (mustGain ? fewest->overlaps + fewest->notWhole == 0
+                              : fewest->rank() == std::pair<std::size_t, std::size_t>{0, 0}))
+        return;
       Canvas trial = draw;
       DrawModelBody(trial, ds, nodeRows, overlaid, place);
-      const std::pair<std::size_t, std::size_t> lost = Losses(trial, overlaid);
-      if (!fewest || lost < *fewest) {
+      const Lost lost = Losses(trial, overlaid, ds);
+      if (!fewest || (mustGain ? lost.gainsOver(*fewest) : lost.rank() < fewest->rank())) {
         best = place;
         fewest = lost;
         drawn = std::move(trial);
       }
     }
   };
-  tryPlaces(LowerPanels(ds));
-  // Then the chains raised into the room above the block lengths, so
-  // that the names under their lines take the rows they need.
-  {
-    std::vector<LowerPanel> raised;
+  auto raised = [](const LowerPanel& from) {
+    std::vector<LowerPanel> places;
     for (auto [sectionsUp, blocksUp] :
          {std::pair{0.0, 0.03}, std::pair{0.02, 0.05}, std::pair{0.04, 0.06}}) {
-      LowerPanel places = best;
-      places.sectionsUp = sectionsUp;
-      places.blocksUp = blocksUp;
-      raised.push_back(places);
+      LowerPanel place = from;
+      place.sectionsUp = sectionsUp;
+      place.blocksUp = blocksUp;
+      places.push_back(place);
     }
-    tryPlaces(raised);
+    return places;
+  };
+  tryPlaces(LowerPanels(ds), false);
+  tryPlaces(raised(best), false);
+  // Where texts on another or node names are still lost, the same places
+  // again with the upper strip's names kept narrow, packed closer in more
+  // lines: taken only where they lose no more texts on another and no
+  // more names.
+  if (fewest && fewest->overlaps + fewest->nodesNotWhole > 0 &&
+      fewest->nodesNotWhole <= MostNodeNamesRepacked) {
+    std::vector<LowerPanel> narrow = LowerPanels(ds);
+    for (LowerPanel& place : narrow) place.narrowNames = true;
+    tryPlaces(narrow, true);
+    if (best.narrowNames) tryPlaces(raised(best), true);
   }
   draw = std::move(*drawn);
   draw.endDrawing();

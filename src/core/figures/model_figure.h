@@ -22,7 +22,10 @@ namespace girvane {
 // places leave them, the load rows move down, the lower strip up and the
 // section and block chains up, within the page, to the places that lose
 // the fewest texts (names cut that stand whole nowhere else, texts on
-// another). The figure's texts keep clear of the overlay's boxes:
+// another). Where node names are still lost, the upper strip's names are
+// packed narrower between their neighbours in more lines, where that
+// loses fewer texts and no more of either kind. The figure's texts keep
+// clear of the overlay's boxes:
 // what the printed page holds over the drawing (the caption the report
 // writes in), in the drawing's logical units, asked for once its window and
 // page size are set.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "figures/figure_common.h"
+#include "figures/node_rows.h"
 #include "figures/text_fit.h"
 #include "figures/text_place.h"
 
@@ -65,7 +66,7 @@ constexpr int MostLines = 8;
 
 void DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, double y0, double x1, double y1,
                      double invRatio, int showCarriages, int nodeRows,
-                     std::span<const PageBox> kept) {
+                     std::span<const PageBox> kept, bool narrowNames) {
   if (!(ds.MemberTotalLength > 0)) return;
   double sx = (x1 - x0) / ds.MemberTotalLength;
   double h = y1 - y0;
@@ -156,7 +157,20 @@ void DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, double y0, doub
   std::vector<RowText> names;
   for (std::size_t i = 0; i < numbers.size() && i < ds.Members.size(); ++i)
     names.push_back({numbers[i].x, ds.Members[i].NodeName, numbered.rowOf[i] + 1 + k});
-  PlaceRows(draw, room, names, yN, ta, ExtraRows, MostLines, true);
+  // Names crowded along the strip each kept as narrow as their neighbours
+  // leave room for, broken into more lines, where whole on one line they
+  // would not all stand whole.
+  if (!narrowNames) {
+    PlaceRows(draw, room, names, yN, ta, ExtraRows, MostLines, true);
+    return;
+  }
+  const double left = draw.windowLeft();
+  const double right = left + draw.windowWidth();
+  const double bottom = draw.windowTop() + draw.windowHeight();
+  PlaceNameRows(draw,
+                {std::min(left, right), std::min(bottom, draw.windowTop()), std::max(left, right),
+                 std::max(bottom, draw.windowTop())},
+                names, yN, ta, ExtraRows, kept);
 }
 
 }  // namespace girvane

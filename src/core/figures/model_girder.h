@@ -25,8 +25,11 @@ std::optional<double> NodePosition(const DataSet& ds, Long node);
 // leave no room in its row takes the next row below, or breaks into lines,
 // and the rows after it move down. The labels keep clear of the boxes kept
 // (texts still to come, such as the panel's title or the report's caption).
+// With narrowNames, crowded node names are kept as narrow as their
+// neighbours leave room for, breaking into more lines, where on their own
+// lines they would not all stand whole.
 void DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, double y0, double x1, double y1,
                      double invRatio, int showCarriages, int nodeRows,
-                     std::span<const PageBox> kept = {});
+                     std::span<const PageBox> kept = {}, bool narrowNames = false);
 
 }  // namespace girvane

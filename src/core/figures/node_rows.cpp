@@ -134,7 +134,7 @@ RowsTaken PlaceNamesWithin(Canvas& draw, const FreeRoom& room, const std::vector
 }  // namespace
 
 RowsTaken PlaceNameRows(Canvas& draw, const PageBox& bounds, const std::vector<RowText>& labels,
-                        double base, double step, int extraRows) {
+                        double base, double step, int extraRows, std::span<const PageBox> kept) {
   std::size_t best = 0;
   std::size_t fewestCuts = SIZE_MAX;
   double highest = -HUGE_VAL;
@@ -145,6 +145,7 @@ RowsTaken PlaceNameRows(Canvas& draw, const PageBox& bounds, const std::vector<R
     Canvas trial = draw;
     FreeRoom room(trial);
     room.setBounds(bounds);
+    room.keepClear({kept.begin(), kept.end()});
     const std::size_t from = trial.texts().size();
     const double bottom =
         PlaceNamesWithin(trial, room, labels, base, step, extraRows, reach, shapes).bottom;
@@ -159,6 +160,7 @@ RowsTaken PlaceNameRows(Canvas& draw, const PageBox& bounds, const std::vector<R
   }
   FreeRoom room(draw);
   room.setBounds(bounds);
+  room.keepClear({kept.begin(), kept.end()});
   return PlaceNamesWithin(draw, room, labels, base, step, extraRows, best, shapes);
 }
 

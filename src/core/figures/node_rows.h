@@ -31,9 +31,11 @@ struct BandMember {
 // between the names a few places along lets it be, breaking into more
 // lines; of these, the one that cuts the fewest names and, among those,
 // reaches least far down. A name that still finds no room is cut at its
-// front.
+// front. The names keep clear of the boxes kept as well (texts still to
+// come).
 RowsTaken PlaceNameRows(Canvas& draw, const PageBox& bounds, const std::vector<RowText>& labels,
-                        double base, double step, int extraRows);
+                        double base, double step, int extraRows,
+                        std::span<const PageBox> kept = {});
 
 // Draws the rows from top (the numbers' row) downwards, the captions ending
 // at captionX; no label reaches below floor. Returns the lowest y its texts

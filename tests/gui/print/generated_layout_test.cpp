@@ -413,7 +413,7 @@ std::string Describe(const std::vector<Fault>& faults, std::size_t most) {
 // settings, one in Japanese, one in English; a seed whose calculation fails
 // is counted as skipped. With only named, that report part alone.
 void MeasureSeed(std::uint64_t seed, const QtTextMetrics& metrics, Tally& tally,
-                 const char* only = nullptr) {
+                 const char* only = nullptr, bool strict = false) {
   girvane::testing::GeneratedBridge bridge = girvane::testing::GenerateBridge(seed);
   Rng rng(seed * 7919 + 17);
   const std::string failure = girvane::testing::CalculateGeneratedBridge(bridge.ds, Int(rng, 0, 1));
@@ -471,7 +471,7 @@ void MeasureSeed(std::uint64_t seed, const QtTextMetrics& metrics, Tally& tally,
     }
     std::vector<Fault> failing;
     for (const Fault& fault : faults)
-      if (!StillBeingMended(fault)) failing.push_back(fault);
+      if (strict || !StillBeingMended(fault)) failing.push_back(fault);
     faults = std::move(failing);
     EXPECT_TRUE(faults.empty()) << "GIRVANE_LAYOUT_SEEDS=" << seed << ":1 (" << language << "), "
                                 << bridge.summary << "\n  settings: " << settings << "\n  "
@@ -520,6 +520,18 @@ TEST(GeneratedLayoutKept, DISABLED_ModelFigureNamesStandWholeAndClear) {
   constexpr std::uint64_t seeds[] = {4, 8, 12, 16, 20, 24, 40, 84, 88, 112, 132, 188, 192};
   for (std::uint64_t seed : seeds) MeasureSeed(seed, metrics, tally, "model figure");
   EXPECT_GT(tally.projects, 0);
+}
+
+// Bridges whose upper strip's node names, each whole on its own lines,
+// found no room between the panel's other texts and were cut in both
+// strips: packed narrower between their neighbours in more lines they all
+// stand whole, whatever kinds are still being mended elsewhere.
+TEST(GeneratedLayoutKept, ModelFigureCrowdedNodeNamesStandWholeInOneStrip) {
+  QtTextMetrics metrics;
+  Tally tally;
+  constexpr std::uint64_t seeds[] = {17, 18, 114, 124};
+  for (std::uint64_t seed : seeds) MeasureSeed(seed, metrics, tally, "model figure", true);
+  EXPECT_EQ(tally.projects, 4);
 }
 
 // Bridges whose step figure printed reactions, carriage names and span
