@@ -108,9 +108,13 @@ void DrawDispInfo(Canvas& draw, const DataSet& ds, const ChartRect& plot, double
     // The triangle within the plot's heights, cut at its bottom edge where
     // it hangs below it (the tip of a like triangle); a top beyond them (a
     // scale narrower than the piers) has none: below the plot it would
-    // stand on the axis's numbers or the caption.
+    // stand on the axis's numbers or the caption. Likewise the tip of a
+    // like triangle where the pier stands so near the frame's left or right
+    // edge that the triangle would reach past it onto the axis's numbers.
     if (py >= B && py <= T) {
-      const double depth = std::min(14 * p, py - B);
+      const double halfWidthPerDepth = 0.5 / 0.866;
+      double depth = std::min({14 * p, py - B, (px - L) / halfWidthPerDepth});
+      if (px <= R) depth = std::min(depth, (R - px) / halfWidthPerDepth);
       DrawTriangle(draw, px, py, depth, depth / 0.866, 0, Black);
     }
     draw.setPenWidth(0.0);

@@ -507,11 +507,14 @@ TEST(FigurePageLayout, TipHeightAxesKeepTheirNumbersInTheFigure) {
 
 // Piers a few metres apart at the launch scale's start, names of 40
 // characters: the first pier's name, with no room beside it on one line,
-// printed "…" and its end left of the frame, where it stood nowhere whole.
+// printed "…" and its end left of the frame, where it stood nowhere whole;
+// a pier half a metre inside the frame at mid height drew its triangle
+// across the axis's numbers.
 TEST(FigurePageLayout, TipHeightNamesOfPiersAFewMetresApartStandWhole) {
   for (const double apart : {2.5, 5.0, 10.0, 15.0, 20.0}) {
     DataSet ds = TipHeights({-500, 600, std::nullopt, AxisRange{-10, 90, 5}});
-    ds.FixSupportNames[0].X = ds.StepStart - 9;
+    ds.FixSupportNames[0].X = ds.StepStart - (apart == 10.0 ? 9.5 : 9);
+    if (apart == 10.0) ds.FixedSupports[0].Height = 0.0437;
     ds.FixSupportNames[1].X = ds.FixSupportNames[0].X + apart;
     for (std::size_t i = 0; i < static_cast<std::size_t>(ds.SupportCount); ++i)
       ds.FixSupportNames[i].Name = FullWidthName(40, i + 1);
