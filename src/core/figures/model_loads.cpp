@@ -117,9 +117,17 @@ void DrawCounterWeights(Canvas& draw, const DataSet& ds, double x0, double y0, d
     highest = std::max(highest, placed.spot.y);
   }
   if (ds.FigModelShowName != 1) return;
-  for (const Label& label : labels)
-    PlaceName(draw, room, names[label.i] + "=",
-              RowSpots(label.x, highest + 1.1 * ta, AlignCentre, -ta, 10), ta, 8, gap);
+  // Each name centred over its arrow, or beginning or ending there where
+  // its neighbour or the figure's edge leaves it no room centred.
+  for (const Label& label : labels) {
+    std::vector<TextSpot> spots = RowSpots(label.x, highest + 1.1 * ta, AlignCentre, -ta, 10);
+    for (const int align : {AlignStart, AlignEnd})
+      for (TextSpot spot : RowSpots(label.x, highest + 1.1 * ta, align, -ta, 10)) {
+        ++spot.rank;
+        spots.push_back(spot);
+      }
+    PlaceName(draw, room, names[label.i] + "=", spots, ta, 8, gap);
+  }
 }
 
 }  // namespace girvane

@@ -534,6 +534,17 @@ TEST(GeneratedLayoutKept, ModelFigureCrowdedNodeNamesStandWholeInOneStrip) {
   EXPECT_EQ(tally.projects, 4);
 }
 
+// Bridges whose counterweight names, centred over their arrows, found no
+// room beside a neighbour or the figure's edge and were cut though they
+// stand nowhere else: beginning or ending at their arrow they stand whole.
+TEST(GeneratedLayoutKept, ModelFigureCounterweightNamesStandWhole) {
+  QtTextMetrics metrics;
+  Tally tally;
+  constexpr std::uint64_t seeds[] = {6, 151, 164};
+  for (std::uint64_t seed : seeds) MeasureSeed(seed, metrics, tally, "model figure", true);
+  EXPECT_EQ(tally.projects, 3);
+}
+
 // Bridges whose step figure printed reactions, carriage names and span
 // values over each other or crossed by support lines where their own places
 // were taken: all steps on a page, 5 and 14 a page, wide and narrow ranges.
