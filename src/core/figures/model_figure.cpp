@@ -25,7 +25,7 @@ namespace {
 // long name of a short segment goes as far down as the values and lines
 // below leave room.
 constexpr int MostLabelRows = 6;
-constexpr int MostLabelLines = 6;
+constexpr int MostLabelLines = 12;
 
 // Node names packed closer take more lines and rows: where more names than
 // this find no room, packing them gains no room enough and is not tried.

@@ -545,6 +545,18 @@ TEST(GeneratedLayoutKept, ModelFigureCounterweightNamesStandWhole) {
   EXPECT_EQ(tally.projects, 3);
 }
 
+// Bridges whose section names of 40 characters over short sections found
+// no room in their rows below the chain as six lines and were cut, though
+// each stands only there: broken into more, narrower lines they stand
+// whole.
+TEST(GeneratedLayoutKept, ModelFigureSectionNamesOfShortSectionsStandWhole) {
+  QtTextMetrics metrics;
+  Tally tally;
+  constexpr std::uint64_t seeds[] = {141, 171};
+  for (std::uint64_t seed : seeds) MeasureSeed(seed, metrics, tally, "model figure", true);
+  EXPECT_EQ(tally.projects, 2);
+}
+
 // Bridges whose step figure printed reactions, carriage names and span
 // values over each other or crossed by support lines where their own places
 // were taken: all steps on a page, 5 and 14 a page, wide and narrow ranges.
