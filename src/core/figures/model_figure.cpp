@@ -296,8 +296,9 @@ void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
   // and the next chain's, the chains below, the upper strip and its title
   // move down as far as the names reach, into the room above the lower
   // panel: the strip keeps an eighth of the window above the lower panel's
-  // highest bar, for its node names, its title and the bar's values; the
-  // trials weigh what that costs the node names.
+  // highest bar, for its node names, its title and the bar's values, and
+  // the top row's values keep the rise they have above the block-load bar
+  // by default; the trials weigh what that costs the node names.
   double highest = strip + 0.02 + (weights ? 0.09 : 0.01);
   if (blockRow)
     highest = 0.47 - lower.rowsDown;
@@ -305,7 +306,7 @@ void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
     highest = 0.37 - lower.rowsDown;
   else if (constantRow)
     highest = 0.29 - lower.rowsDown;
-  double most = std::max(0.0, 0.65 - 0.12 - highest);
+  double most = std::max(0.0, std::min(0.65 - 0.12 - highest, 0.47 - highest));
   const double top = std::max(draw.windowTop(), draw.windowTop() + draw.windowHeight());
   double down = 0;
   // How high the values of the node and section chains reach, where the
