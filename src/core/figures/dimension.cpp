@@ -167,9 +167,11 @@ void DrawDimensionTexts(Canvas& draw, const DisplaySettings& settings,
   }
   if (labelsShown) {
     // The chains below were drawn before: the labels may reach down to
-    // their values.
-    room.setBounds(
-        {left, std::min(draw.windowTop(), draw.windowTop() + draw.windowHeight()), right, ym});
+    // their values, or to the bottom the chain sets.
+    room.setBounds({left,
+                    chain.labelsBottom.value_or(
+                        std::min(draw.windowTop(), draw.windowTop() + draw.windowHeight())),
+                    right, ym});
     for (std::size_t i = 0; i < segments.size(); ++i) {
       const std::string label = i < chain.labels.size() ? chain.labels[i] : std::string();
       const Segment& seg = segments[i];

@@ -29,6 +29,8 @@ struct DimensionChain {
   // it may break, before it is cut at its front.
   int labelRows = 2;
   int labelLines = 3;
+  // The lowest its labels may reach; without it, the window's bottom.
+  std::optional<double> labelsBottom;
 };
 
 // Lengths are written with FigModelFmtDim, labels shown only when both

@@ -23,9 +23,12 @@ namespace {
 // How many rows below its chain's line a section or block name may take,
 // and into how many lines it may break, before it is cut at its front: a
 // long name of a short segment goes as far down as the values and lines
-// below leave room.
+// below leave room. Where the chains are lowered to make room for them,
+// the names may take as many rows as that room holds, down to the next
+// chain's line.
 constexpr int MostLabelRows = 6;
 constexpr int MostLabelLines = 12;
+constexpr int MostLabelRowsLowered = 30;
 
 // Node names packed closer take more lines and rows: where more names than
 // this find no room, packing them gains no room enough and is not tried.
@@ -134,7 +137,124 @@ struct LowerPanel {
   double sectionsUp = 0, blocksUp = 0;
   // The upper strip's node names kept narrow between their neighbours.
   bool narrowNames = false;
+  // The chains below the block chain, the upper strip and its title
+  // lowered where block or section names need more rows.
+  bool roomForNames = false;
 };
+
+// A chain of the upper panel: its caption, its height (a share of the
+// window's), its segments and whether it shows their names.
+struct Chain {
+  const char* japanese;
+  const char* english;
+  double y;
+  double total;
+  std::vector<std::string> labels;
+  std::vector<double> lengths;
+  int showLabels;
+};
+
+DimensionChain ChainAt(const Chain& chain, double W, double H, double valuesTop, int labelRows) {
+  return {0.15 * W,
+          0.95 * W,
+          (chain.y - 0.01) * H,
+          (chain.y - 0.05) * H,
+          chain.y * H,
+          chain.labels,
+          chain.lengths,
+          chain.showLabels,
+          1,
+          valuesTop,
+          labelRows,
+          MostLabelLines};
+}
+
+bool LabelsShown(const DataSet& ds, const DimensionChain& chain) {
+  return chain.showLabels == 1 && ds.FigModelShowName == 1 && !chain.lengths.empty();
+}
+
+// The lowest the texts drawn from the first on reach; from, where none
+// reaches lower.
+double TextsBottom(Canvas& draw, std::size_t first, double from) {
+  const std::vector<CanvasText>& texts = draw.texts();
+  for (std::size_t i = first; i < texts.size(); ++i) {
+    if (texts[i].text.empty()) continue;
+    draw.setFontSize(texts[i].fontSize);
+    from = std::min(from,
+                    TextBoxAt(draw, texts[i].x, texts[i].y, texts[i].align, texts[i].text).bottom);
+  }
+  return from;
+}
+
+// The highest the texts drawn from the first on reach; from, where none
+// reaches higher.
+double TextsTop(Canvas& draw, std::size_t first, double from) {
+  const std::vector<CanvasText>& texts = draw.texts();
+  for (std::size_t i = first; i < texts.size(); ++i) {
+    if (texts[i].text.empty()) continue;
+    draw.setFontSize(texts[i].fontSize);
+    from =
+        std::max(from, TextBoxAt(draw, texts[i].x, texts[i].y, texts[i].align, texts[i].text).top);
+  }
+  return from;
+}
+
+// How high above its line a chain's values reach where they take the rows
+// they need with nothing else drawn.
+double ValuesReach(const Canvas& page, const DataSet& ds, DimensionChain chain) {
+  Canvas values = page;
+  chain.showLabels = 0;
+  chain.valuesTop = chain.yLine + 0.5 * std::abs(page.windowHeight());
+  const std::size_t first = values.texts().size();
+  DrawDimensionLines(values, ds, chain);
+  DrawDimensionTexts(values, ds, chain);
+  return TextsTop(values, first, chain.yLine) - chain.yLine + 0.01 * DimensionRowStep(values);
+}
+
+// How far the chain below must move down (in window units, no further
+// than most) for the names of the chain above to stand whole, and how high
+// above its line its values then reach.
+struct Lowering {
+  double down = 0;
+  std::optional<double> valuesReach;
+};
+
+// None where the names stand whole between the two chains' lines as they
+// stand, with the values of the chain below drawn first; else so far that
+// the values of the chain below, in the rows they take on their own, stay
+// below where the names reach when nothing lies below them, and below the
+// feet of the extension lines above.
+Lowering LoweringFor(const Canvas& page, const DataSet& ds, DimensionChain above,
+                     DimensionChain below, double most) {
+  if (!(most > 0) || !LabelsShown(ds, above) || below.lengths.empty()) return {};
+  above.labelRows = MostLabelRowsLowered;
+  above.labelsBottom = below.yLine;
+  {
+    Canvas trial = page;
+    DrawDimensionLines(trial, ds, above);
+    DrawDimensionLines(trial, ds, below);
+    DimensionChain values = below;
+    values.showLabels = 0;
+    values.valuesTop = DimensionLabelRowBottom(trial, above.yLine, above.yRef);
+    DrawDimensionTexts(trial, ds, values);
+    const std::size_t first = trial.texts().size();
+    DrawDimensionTexts(trial, ds, above);
+    const std::vector<CanvasText>& texts = trial.texts();
+    if (std::none_of(texts.begin() + static_cast<std::ptrdiff_t>(first), texts.end(),
+                     [](const CanvasText& text) { return text.text.starts_with("…"); }))
+      return {};
+  }
+  Canvas alone = page;
+  above.labelsBottom.reset();
+  std::size_t first = alone.texts().size();
+  DrawDimensionLines(alone, ds, above);
+  DrawDimensionTexts(alone, ds, above);
+  const double bottom = TextsBottom(alone, first, above.yLine);
+  const double reach = ValuesReach(page, ds, below);
+  const double step = DimensionRowStep(alone);
+  const double needed = below.yLine - (std::min(bottom, above.yFoot) - reach - 0.3 * step);
+  return {std::clamp(needed, 0.0, most), reach};
+}
 
 void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
                    const std::vector<PageBox>& overlaid, const LowerPanel& lower) {
@@ -145,6 +265,74 @@ void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
   draw.setPenColor(Black);
   draw.setPenWidth(0.0);
 
+  const bool constantRow = ds.ConstantWeight > 0;
+  const bool memberRow = MemberWeightMax(ds) > 0;
+  const bool blockRow = BlockWeightMax(ds) > 0;
+  const bool weights = ds.FigModelShowWeight == 1 && ds.WeightCount > 0;
+  const double strip = 0.15 + lower.stripUp;
+
+  // The upper panel's chains, the block chain on top.
+  Chain nodes{"格点間長[m]", "Node to node Length[m]", 0.73, ds.MemberTotalLength, {}, {}, 0};
+  for (std::size_t i = 0; i < UsedRows(ds.MemberCount, ds.Members.size()); ++i) {
+    nodes.labels.push_back(std::to_string(i + 1));
+    nodes.lengths.push_back(ds.Members[i].Length);
+  }
+  Chain sections{
+      "断面長[m]", "Section Length[m]", 0.81 + lower.sectionsUp, ds.SectionTotalLength, {}, {}, 1};
+  for (std::size_t i = 0; i < UsedRows(ds.SectionCount, ds.Sections.size()); ++i) {
+    const std::string& name = ds.Sections[i].Name;
+    sections.labels.push_back(name.empty() ? "S" + std::to_string(i + 1) : name);
+    sections.lengths.push_back(ds.Sections[i].Length);
+  }
+  Chain blocks{
+      "ブロック長[m]", "Block Length[m]", 0.89 + lower.blocksUp, ds.BlockTotalLength, {}, {}, 1};
+  for (std::size_t i = 0; i < UsedRows(ds.BlockCount, ds.Blocks.size()); ++i) {
+    const std::string& name = ds.Blocks[i].Name;
+    blocks.labels.push_back(name.empty() ? "B" + std::to_string(i + 1) : name);
+    blocks.lengths.push_back(ds.Blocks[i].Length);
+  }
+
+  // Where block or section names find no room between their chain's line
+  // and the next chain's, the chains below, the upper strip and its title
+  // move down as far as the names reach, into the room above the lower
+  // panel: the strip keeps an eighth of the window above the lower panel's
+  // highest bar, for its node names, its title and the bar's values, and
+  // the top row's values keep the rise they have above the block-load bar
+  // by default; the trials weigh what that costs the node names.
+  double highest = strip + 0.02 + (weights ? 0.09 : 0.01);
+  if (blockRow)
+    highest = 0.47 - lower.rowsDown;
+  else if (memberRow)
+    highest = 0.37 - lower.rowsDown;
+  else if (constantRow)
+    highest = 0.29 - lower.rowsDown;
+  double most = std::max(0.0, std::min(0.65 - 0.12 - highest, 0.47 - highest));
+  const double top = std::max(draw.windowTop(), draw.windowTop() + draw.windowHeight());
+  double down = 0;
+  // How high the values of the node and section chains reach, where the
+  // chain was lowered for the names above it.
+  std::array<std::optional<double>, 2> reach;
+  if (lower.roomForNames && ds.FigModelShowName == 1) {
+    // The block chain as high as its values leave room for.
+    if (!blocks.lengths.empty()) {
+      const DimensionChain chain = ChainAt(blocks, W, H, top, MostLabelRows);
+      const double line = top - ValuesReach(draw, ds, chain) - 0.3 * DimensionRowStep(draw);
+      blocks.y = std::max(blocks.y, line / H + 0.01);
+    }
+    const Lowering forBlocks = LoweringFor(draw, ds, ChainAt(blocks, W, H, top, MostLabelRows),
+                                           ChainAt(sections, W, H, top, MostLabelRows), most * H);
+    sections.y -= forBlocks.down / H;
+    nodes.y -= forBlocks.down / H;
+    most -= forBlocks.down / H;
+    const Lowering forSections = LoweringFor(draw, ds, ChainAt(sections, W, H, top, MostLabelRows),
+                                             ChainAt(nodes, W, H, top, MostLabelRows), most * H);
+    nodes.y -= forSections.down / H;
+    down = (forBlocks.down + forSections.down) / H;
+    if (forBlocks.down > 0) reach[1] = forBlocks.valuesReach;
+    if (forSections.down > 0) reach[0] = forSections.valuesReach;
+  }
+  const int labelRows = lower.roomForNames ? MostLabelRowsLowered : MostLabelRows;
+
   // Lower panel first: the strip, the load rows and the counterweights, so
   // that the upper strip's labels, which may take many rows, keep clear of
   // the load rows and their values. Each strip's labels keep clear of the
@@ -153,21 +341,17 @@ void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
   draw.setPenWidth(0.0);
   const double scaleMax = WeightScaleMax(ds);
   const char* load = english ? "Load" : "荷重";
-  const double strip = 0.15 + lower.stripUp;
   DrawModelGirder(draw, ds, 0.15 * W, strip * H, 0.95 * W, (strip + 0.02) * H, 1.0 / ratio, 0,
                   nodeRows, TitleBox(draw, 0.5 * W, 0.08 * H, 0.024 * H, load, overlaid));
   Title(draw, 0.5 * W, 0.08 * H, 0.024 * H, load, overlaid);
 
   // A row's values may rise in lines up to the ticks of the next row drawn
   // above it, the top row's to below the upper panel's title.
-  const bool constantRow = ds.ConstantWeight > 0;
-  const bool memberRow = MemberWeightMax(ds) > 0;
-  const bool blockRow = BlockWeightMax(ds) > 0;
   auto valuesTop = [&](double base) {
     for (auto [shown, above] :
          {std::pair{constantRow, 0.26}, std::pair{memberRow, 0.34}, std::pair{blockRow, 0.44}})
       if (shown && above > base) return (above - lower.rowsDown - 0.02) * H;
-    return 0.52 * H;
+    return (0.52 - down) * H;
   };
   auto loadRow = [&](const char* caption, double y, double total, double base, double top,
                      const std::vector<double>& lengths, const std::vector<double>& values,
@@ -221,44 +405,20 @@ void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
   // the strip's labels.
   const int carriages = ds.FigModelShowCarriage != 0 ? 1 : 0;
   const char* size = english ? "Size" : "寸法";
-  DrawModelGirder(draw, ds, 0.15 * W, 0.65 * H, 0.95 * W, 0.67 * H, 1.0 / ratio, carriages,
-                  nodeRows, TitleBox(draw, 0.5 * W, 0.55 * H, 0.022 * H, size, overlaid),
-                  lower.narrowNames);
-  Title(draw, 0.5 * W, 0.55 * H, 0.022 * H, size, overlaid);
+  const double title = 0.55 - down;
+  DrawModelGirder(draw, ds, 0.15 * W, (0.65 - down) * H, 0.95 * W, (0.67 - down) * H, 1.0 / ratio,
+                  carriages, nodeRows,
+                  TitleBox(draw, 0.5 * W, title * H, 0.022 * H, size, overlaid), lower.narrowNames);
+  Title(draw, 0.5 * W, title * H, 0.022 * H, size, overlaid);
 
-  struct Chain {
-    const char* japanese;
-    const char* english;
-    double y;
-    double total;
-    std::vector<std::string> labels;
-    std::vector<double> lengths;
-    int showLabels;
-  };
-  Chain nodes{"格点間長[m]", "Node to node Length[m]", 0.73, ds.MemberTotalLength, {}, {}, 0};
-  for (std::size_t i = 0; i < UsedRows(ds.MemberCount, ds.Members.size()); ++i) {
-    nodes.labels.push_back(std::to_string(i + 1));
-    nodes.lengths.push_back(ds.Members[i].Length);
-  }
-  Chain sections{
-      "断面長[m]", "Section Length[m]", 0.81 + lower.sectionsUp, ds.SectionTotalLength, {}, {}, 1};
-  for (std::size_t i = 0; i < UsedRows(ds.SectionCount, ds.Sections.size()); ++i) {
-    const std::string& name = ds.Sections[i].Name;
-    sections.labels.push_back(name.empty() ? "S" + std::to_string(i + 1) : name);
-    sections.lengths.push_back(ds.Sections[i].Length);
-  }
-  Chain blocks{
-      "ブロック長[m]", "Block Length[m]", 0.89 + lower.blocksUp, ds.BlockTotalLength, {}, {}, 1};
-  for (std::size_t i = 0; i < UsedRows(ds.BlockCount, ds.Blocks.size()); ++i) {
-    const std::string& name = ds.Blocks[i].Name;
-    blocks.labels.push_back(name.empty() ? "B" + std::to_string(i + 1) : name);
-    blocks.lengths.push_back(ds.Blocks[i].Length);
-  }
   // The captions and every chain's lines first, so that each chain's texts
   // keep clear of the lines of the chains above it too. A chain's values
   // may rise in rows up to the first row of the labels of the chain above,
   // or to its line where it shows no labels; the top chain's up to the
-  // page's top.
+  // page's top. Where the chains were lowered to make room for the names,
+  // a chain's names go no lower than the next chain's line, and below a
+  // chain lowered for them the values stay in the rows they take on their
+  // own, clear of where the names reach.
   const std::array<const Chain*, 3> chains = {&nodes, &sections, &blocks};
   std::vector<DimensionChain> drawn;
   for (const Chain* chain : chains) {
@@ -266,18 +426,16 @@ void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
     draw.setPenWidth(0.0);
     Caption(draw, 0.13 * W, chain->y * H, 0.016 * H, english ? chain->english : chain->japanese,
             "  (" + formatNumberOrPlain(chain->total, ds.FigModelFmtDim) + ")");
-    drawn.push_back({0.15 * W, 0.95 * W, (chain->y - 0.01) * H, (chain->y - 0.05) * H, chain->y * H,
-                     chain->labels, chain->lengths, chain->showLabels, 1,
-                     std::max(draw.windowTop(), draw.windowTop() + draw.windowHeight()),
-                     MostLabelRows, MostLabelLines});
+    drawn.push_back(ChainAt(*chain, W, H, top, labelRows));
     if (!chain->lengths.empty()) DrawDimensionLines(draw, ds, drawn.back());
   }
   for (std::size_t c = 0; c + 1 < drawn.size(); ++c) {
-    const DimensionChain& above = drawn[c + 1];
-    const bool labelled = above.showLabels == 1 && ds.FigModelShowName == 1;
-    drawn[c].valuesTop = labelled && !above.lengths.empty()
+    DimensionChain& above = drawn[c + 1];
+    if (lower.roomForNames) above.labelsBottom = drawn[c].yLine;
+    drawn[c].valuesTop = LabelsShown(ds, above)
                              ? DimensionLabelRowBottom(draw, above.yLine, above.yRef)
                              : above.yLine;
+    if (reach[c]) drawn[c].valuesTop = std::min(*drawn[c].valuesTop, drawn[c].yLine + *reach[c]);
   }
   for (const DimensionChain& chain : drawn)
     if (!chain.lengths.empty()) DrawDimensionTexts(draw, ds, chain);
@@ -293,6 +451,8 @@ struct Lost {
   std::size_t overlaps = 0, notWhole = 0, notOnOneLine = 0, cut = 0;
   // Of those whole nowhere, the node names.
   std::size_t nodesNotWhole = 0;
+  // Of those whole nowhere, the section and block names.
+  std::size_t labelsNotWhole = 0;
   // The fewer texts lost, a cut name counted lost unless a copy stands
   // whole on one line, then the fewer names cut.
   std::pair<std::size_t, std::size_t> rank() const { return {overlaps + notOnOneLine, cut}; }
@@ -345,6 +505,12 @@ Lost Losses(Canvas draw, const std::vector<PageBox>& overlaid, const DataSet& ds
           ++lost.nodesNotWhole;
           break;
         }
+      bool label = false;
+      for (std::size_t i = 0; i < UsedRows(ds.SectionCount, ds.Sections.size()); ++i)
+        label = label || ds.Sections[i].Name.ends_with(end);
+      for (std::size_t i = 0; i < UsedRows(ds.BlockCount, ds.Blocks.size()); ++i)
+        label = label || ds.Blocks[i].Name.ends_with(end);
+      if (label) ++lost.labelsNotWhole;
     }
     if (!standsWhole(end, true)) ++lost.notOnOneLine;
   }
@@ -439,6 +605,14 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
     return places;
   };
   tryPlaces(LowerPanels(ds), false);
+  // Where section or block names are still lost, the same places with the
+  // chains below the block chain lowered for the names that need more
+  // rows.
+  if (fewest && fewest->labelsNotWhole > 0) {
+    std::vector<LowerPanel> roomy = LowerPanels(ds);
+    for (LowerPanel& place : roomy) place.roomForNames = true;
+    tryPlaces(roomy, false);
+  }
   tryPlaces(raised(best), false);
   // Where texts on another or node names are still lost, the same places
   // again with the upper strip's names kept narrow, packed closer in more
@@ -447,7 +621,10 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
   if (fewest && fewest->overlaps + fewest->nodesNotWhole > 0 &&
       fewest->nodesNotWhole <= MostNodeNamesRepacked) {
     std::vector<LowerPanel> narrow = LowerPanels(ds);
-    for (LowerPanel& place : narrow) place.narrowNames = true;
+    for (LowerPanel& place : narrow) {
+      place.narrowNames = true;
+      place.roomForNames = best.roomForNames;
+    }
     tryPlaces(narrow, true);
     if (best.narrowNames) tryPlaces(raised(best), true);
   }

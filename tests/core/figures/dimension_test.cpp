@@ -166,6 +166,43 @@ TEST(DrawDimension, LabelsNeedBothSwitchesLengthsTheirOwn) {
   }
 }
 
+// Long names over ten short segments find room only in rows further and
+// further down: with room for all of them they stand whole, the lowest
+// well below the first rows; a chain with a bottom for its names keeps
+// every name above it, the ones without room there cut at their front.
+TEST(DrawDimension, LabelsStayAboveTheBottomTheChainSets) {
+  FixedTextMetrics metrics;
+  const std::vector<double> lengths(10, 1.0);
+  const std::vector<std::string> labels(10, std::string(30, 'N'));
+  struct Case {
+    std::optional<double> bottom;
+    bool cut;
+  } cases[] = {{std::nullopt, false}, {5010 - 4 * 294.0, true}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.cut);
+    Canvas canvas = Page(metrics);
+    DisplaySettings settings;
+    settings.FigModelShowName = 1;
+    DimensionChain chain{4000, 6000, 5000, 4000, 5020, labels, lengths, 1, 0, std::nullopt, 20, 1};
+    chain.labelsBottom = k.bottom;
+    DrawDimensionLines(canvas, settings, chain);
+    DrawDimensionTexts(canvas, settings, chain);
+    ASSERT_EQ(canvas.texts().size(), labels.size());
+    bool cut = false;
+    double lowest = 5000;
+    for (const CanvasText& text : canvas.texts()) {
+      cut = cut || text.text.starts_with("\xE2\x80\xA6");
+      canvas.setFontSize(text.fontSize);
+      lowest = std::min(lowest, TextBoxAt(canvas, text.x, text.y, text.align, text.text).bottom);
+    }
+    EXPECT_EQ(cut, k.cut);
+    if (k.bottom)
+      EXPECT_GE(lowest, *k.bottom);
+    else
+      EXPECT_LT(lowest, 5010 - 6 * 294.0);
+  }
+}
+
 TEST(DrawDimension, HorizontalRatioShortensTheHeads) {
   FixedTextMetrics metrics(kLowLines);
   struct Case {

@@ -557,6 +557,18 @@ TEST(GeneratedLayoutKept, ModelFigureSectionNamesOfShortSectionsStandWhole) {
   EXPECT_EQ(tally.projects, 2);
 }
 
+// Bridges whose section or block names of up to 40 characters over short
+// segments found no room in the rows between their chain and the next and
+// were cut, though each stands only there: the chains below move down, and
+// the block chain up, to give them the rows they need.
+TEST(GeneratedLayoutKept, ModelFigureBlockNamesOfShortBlocksStandWhole) {
+  QtTextMetrics metrics;
+  Tally tally;
+  constexpr std::uint64_t seeds[] = {3, 9, 12, 13, 21, 29, 53, 91, 103, 183};
+  for (std::uint64_t seed : seeds) MeasureSeed(seed, metrics, tally, "model figure", true);
+  EXPECT_EQ(tally.projects, 10);
+}
+
 // Bridges whose step figure printed reactions, carriage names and span
 // values over each other or crossed by support lines where their own places
 // were taken: all steps on a page, 5 and 14 a page, wide and narrow ranges.
