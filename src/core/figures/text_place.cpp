@@ -27,16 +27,20 @@ bool IsBlank(std::string_view character) {
 }
 
 // text without its leading and trailing blanks, and the blanks before it.
+// Read character by character, without making a list of them: every box a
+// figure tries is measured through here.
 std::pair<std::string_view, std::string_view> Inked(std::string_view text) {
-  const std::vector<std::string_view> chars = Utf8Characters(text);
-  std::size_t first = 0;
-  while (first < chars.size() && IsBlank(chars[first])) ++first;
-  std::size_t last = chars.size();
-  while (last > first && IsBlank(chars[last - 1])) --last;
-  if (first == last) return {std::string_view(), std::string_view()};
-  const std::size_t begin = static_cast<std::size_t>(chars[first].data() - text.data());
-  const std::size_t end =
-      static_cast<std::size_t>(chars[last - 1].data() - text.data()) + chars[last - 1].size();
+  std::size_t begin = std::string_view::npos, end = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t n =
+        std::min(Utf8SequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
+    if (!IsBlank(text.substr(i, n))) {
+      if (begin == std::string_view::npos) begin = i;
+      end = i + n;
+    }
+    i += n;
+  }
+  if (begin == std::string_view::npos) return {std::string_view(), std::string_view()};
   return {text.substr(begin, end - begin), text.substr(0, begin)};
 }
 
@@ -59,14 +63,35 @@ bool Overlap(double a1, double a2, double b1, double b2, double by) {
   return std::min(a2, b2) - std::max(a1, b1) > by;
 }
 
+// What the box of a text takes from the font, wherever it is drawn: its
+// whole width, its leading blanks' width, its inked width and the line's
+// height; measured once for every place a text tries.
+struct TextMeasure {
+  double width = 0, lead = 0, inked = 0, height = 0;
+  bool blank = true;  // nothing but blanks
+};
+
+TextMeasure MeasureText(const Canvas& draw, std::string_view text) {
+  const auto [inked, lead] = Inked(text);
+  TextMeasure m;
+  m.height = draw.textHeight("A");
+  if (inked.empty()) return m;
+  m.blank = false;
+  m.width = draw.textWidth(text);
+  m.lead = draw.textWidth(lead);
+  m.inked = draw.textWidth(inked);
+  return m;
+}
+
+PageBox MeasuredBoxAt(const TextMeasure& m, double x, double y, int align) {
+  if (m.blank) return {x, y - m.height, x, y};
+  return AlignedBox(x, y, align, m.width, m.lead, m.inked, m.height);
+}
+
 }  // namespace
 
 PageBox TextBoxAt(const Canvas& draw, double x, double y, int align, std::string_view text) {
-  const auto [inked, lead] = Inked(text);
-  const double height = draw.textHeight("A");
-  if (inked.empty()) return {x, y - height, x, y};
-  return AlignedBox(x, y, align, draw.textWidth(text), draw.textWidth(lead), draw.textWidth(inked),
-                    height);
+  return MeasuredBoxAt(MeasureText(draw, text), x, y, align);
 }
 
 std::vector<std::string> WrapText(const Canvas& draw, std::string_view text, double width) {
@@ -74,8 +99,10 @@ std::vector<std::string> WrapText(const Canvas& draw, std::string_view text, dou
   std::string line;
   std::size_t lastBlank = std::string::npos;  // in line, after the blank
   for (std::string_view ch : Utf8Characters(text)) {
-    std::string longer = line + std::string(ch);
-    if (!line.empty() && draw.textWidth(longer) > width) {
+    const std::size_t before = line.size();
+    line += ch;
+    if (before > 0 && draw.textWidth(line) > width) {
+      line.resize(before);
       // The blanks at a break are left out.
       if (lastBlank != std::string::npos && lastBlank < line.size()) {
         lines.push_back(WithoutTrailingBlanks(line.substr(0, lastBlank)));
@@ -85,8 +112,6 @@ std::vector<std::string> WrapText(const Canvas& draw, std::string_view text, dou
         line = IsBlank(ch) ? std::string() : std::string(ch);
       }
       lastBlank = std::string::npos;
-    } else {
-      line = std::move(longer);
     }
     if (IsBlank(ch)) lastBlank = line.size();
   }
@@ -374,6 +399,9 @@ std::optional<PlacedText> FindPlace(const Canvas& draw, const FreeRoom& room, st
   for (const TextSpot& spot : spots)
     ofRank[static_cast<std::size_t>(spot.rank - lowest)].push_back(&spot);
   std::vector<std::vector<std::string>> wrapped(static_cast<std::size_t>(std::max(maxLines, 1)));
+  // The measures of each break's lines, the text below them last.
+  std::vector<std::vector<TextMeasure>> measured(wrapped.size());
+  std::vector<PageBox> boxes;
   for (int cost = lowest; cost <= highest + maxLines - 1; ++cost) {
     for (int lines = 1; lines <= std::max(maxLines, 1); ++lines) {
       const int rank = cost - lines + 1;
@@ -384,9 +412,21 @@ std::optional<PlacedText> FindPlace(const Canvas& draw, const FreeRoom& room, st
         if (broken.empty()) broken = WrapIntoLines(draw, text, lines);
         // A break that gives fewer lines was tried already.
         if (static_cast<int>(broken.size()) != lines && lines > 1) continue;
-        PlacedText placed{broken, spot, step};
-        if (!below.empty()) placed.lines.emplace_back(below);
-        if (room.clear(PlacedBoxes(draw, placed), gap)) return placed;
+        std::vector<TextMeasure>& measures = measured[static_cast<std::size_t>(lines - 1)];
+        if (measures.empty()) {
+          for (const std::string& line : broken) measures.push_back(MeasureText(draw, line));
+          if (!below.empty()) measures.push_back(MeasureText(draw, below));
+        }
+        // The boxes as PlacedBoxes gives them for the text placed here.
+        boxes.clear();
+        for (std::size_t i = 0; i < measures.size(); ++i)
+          boxes.push_back(MeasuredBoxAt(measures[i], spot.x, spot.y - static_cast<double>(i) * step,
+                                        spot.align));
+        if (room.clear(boxes, gap)) {
+          PlacedText placed{broken, spot, step};
+          if (!below.empty()) placed.lines.emplace_back(below);
+          return placed;
+        }
       }
     }
   }
