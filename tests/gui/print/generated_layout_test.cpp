@@ -459,7 +459,8 @@ void MeasureSeed(std::uint64_t seed, const QtTextMetrics& metrics, Tally& tally,
         if (!fault.text.empty()) faults.push_back(std::move(fault));
     }
     if (only == nullptr)
-      for (Fault& fault : SheetFigureFaults(metrics, ds, app.FigModelNodeTwoRows, seed, tally))
+      for (Fault& fault :
+           SheetFigureFaults(metrics, std::move(ds), app.FigModelNodeTwoRows, seed, tally))
         faults.push_back(std::move(fault));
     const std::string language = english ? "English" : "Japanese";
     for (const Fault& fault : faults) {
