@@ -79,7 +79,8 @@ TextMeasure MeasureText(const Canvas& draw, std::string_view text) {
   m.blank = false;
   m.width = draw.textWidth(text);
   m.lead = draw.textWidth(lead);
-  m.inked = draw.textWidth(inked);
+  // Most texts have no blanks at either end: their inked width is their width.
+  m.inked = inked.size() == text.size() ? m.width : draw.textWidth(inked);
   return m;
 }
 
@@ -96,26 +97,31 @@ PageBox TextBoxAt(const Canvas& draw, double x, double y, int align, std::string
 
 std::vector<std::string> WrapText(const Canvas& draw, std::string_view text, double width) {
   std::vector<std::string> lines;
-  std::string line;
-  std::size_t lastBlank = std::string::npos;  // in line, after the blank
-  for (std::string_view ch : Utf8Characters(text)) {
-    const std::size_t before = line.size();
-    line += ch;
-    if (before > 0 && draw.textWidth(line) > width) {
-      line.resize(before);
+  // The line so far is the text from start up to the character at hand;
+  // it is measured where it stands, without copying it.
+  std::size_t start = 0;
+  std::size_t lastBlank = std::string::npos;  // in the line, after the blank
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t n =
+        std::min(Utf8SequenceLength(static_cast<unsigned char>(text[at])), text.size() - at);
+    const std::string_view ch = text.substr(at, n);
+    const std::size_t before = at - start;
+    if (before > 0 && draw.textWidth(text.substr(start, at + n - start)) > width) {
       // The blanks at a break are left out.
-      if (lastBlank != std::string::npos && lastBlank < line.size()) {
-        lines.push_back(WithoutTrailingBlanks(line.substr(0, lastBlank)));
-        line = line.substr(lastBlank) + std::string(ch);
+      if (lastBlank != std::string::npos && lastBlank < before) {
+        lines.push_back(WithoutTrailingBlanks(std::string(text.substr(start, lastBlank))));
+        start += lastBlank;
       } else {
-        lines.push_back(WithoutTrailingBlanks(line));
-        line = IsBlank(ch) ? std::string() : std::string(ch);
+        lines.push_back(WithoutTrailingBlanks(std::string(text.substr(start, before))));
+        start = IsBlank(ch) ? at + n : at;
       }
       lastBlank = std::string::npos;
     }
-    if (IsBlank(ch)) lastBlank = line.size();
+    at += n;
+    if (IsBlank(ch)) lastBlank = at - start;
   }
-  if (!line.empty() || lines.empty()) lines.push_back(line);
+  const std::string_view line = text.substr(start);
+  if (!line.empty() || lines.empty()) lines.emplace_back(line);
   return lines;
 }
 
