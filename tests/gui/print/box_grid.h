@@ -34,7 +34,9 @@ class BoxGrid {
     side_ = static_cast<int>(std::clamp(std::sqrt(static_cast<double>(rects.size())), 1.0, 64.0));
     cellWidth_ = extent_.right > extent_.left ? (extent_.right - extent_.left) / side_ : 1.0;
     cellHeight_ = extent_.bottom > extent_.top ? (extent_.bottom - extent_.top) / side_ : 1.0;
-    cells_.resize(static_cast<std::size_t>(side_ * side_));
+    // The cells' numbers in one list, cell after cell: counted, then
+    // filled in.
+    first_.assign(static_cast<std::size_t>(side_ * side_) + 1, 0);
     for (std::size_t n = 0; n < rects.size(); ++n) {
       const GridRect& r = rects[n];
       if (!Finite(r)) {
@@ -42,7 +44,15 @@ class BoxGrid {
         continue;
       }
       if (r.left > r.right || r.top > r.bottom) continue;
-      forEachCell(r, [&](std::vector<std::size_t>& cell) { cell.push_back(n); });
+      forEachCell(r, [&](std::size_t cell) { ++first_[cell + 1]; });
+    }
+    for (std::size_t c = 1; c < first_.size(); ++c) first_[c] += first_[c - 1];
+    numbers_.resize(first_.back());
+    std::vector<std::size_t> next(first_.begin(), first_.end() - 1);
+    for (std::size_t n = 0; n < rects.size(); ++n) {
+      const GridRect& r = rects[n];
+      if (!Finite(r) || r.left > r.right || r.top > r.bottom) continue;
+      forEachCell(r, [&](std::size_t cell) { numbers_[next[cell]++] = n; });
     }
   }
 
@@ -65,8 +75,8 @@ class BoxGrid {
     };
     for (std::size_t n : everywhere_) take(n);
     if (box.left <= box.right && box.top <= box.bottom)
-      forEachCell(box, [&](const std::vector<std::size_t>& cell) {
-        for (std::size_t n : cell) take(n);
+      forEachCell(box, [&](std::size_t cell) {
+        for (std::size_t k = first_[cell]; k < first_[cell + 1]; ++k) take(numbers_[k]);
       });
     std::sort(found_.begin(), found_.end());
     return found_;
@@ -91,14 +101,15 @@ class BoxGrid {
     const int j0 = cell(r.top, extent_.top, cellHeight_);
     const int j1 = cell(r.bottom, extent_.top, cellHeight_);
     for (int i = i0; i <= i1; ++i)
-      for (int j = j0; j <= j1; ++j) visit(cells_[static_cast<std::size_t>(i * side_ + j)]);
+      for (int j = j0; j <= j1; ++j) visit(static_cast<std::size_t>(i * side_ + j));
   }
 
   std::size_t count_;
   GridRect extent_;
   int side_ = 1;
   double cellWidth_ = 1, cellHeight_ = 1;
-  std::vector<std::vector<std::size_t>> cells_;
+  std::vector<std::size_t> first_;    // where each cell's numbers begin in numbers_
+  std::vector<std::size_t> numbers_;  // the rectangles in each cell
   std::vector<std::size_t> everywhere_;
   std::vector<std::uint32_t> seen_;
   std::uint32_t visit_ = 0;

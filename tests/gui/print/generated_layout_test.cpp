@@ -425,7 +425,9 @@ void MeasureSeed(std::uint64_t seed, const QtTextMetrics& metrics, Tally& tally,
   ++tally.projects;
   bridge.ds.OutputStatus[0] = 1;  // the model figure, as its window confirms it
   for (Byte english : {Byte{0}, Byte{1}}) {
-    DataSet ds = bridge.ds;
+    // The bridge's data set is copied for Japanese and taken for English,
+    // the last to use it.
+    DataSet ds = english ? DataSet(std::move(bridge.ds)) : DataSet(bridge.ds);
     AppState app;
     ds.PrtEnglish = english;
     for (auto& item : ds.PrtItems) item.PrintFlag = 1;
