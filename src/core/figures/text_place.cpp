@@ -63,13 +63,7 @@ bool Overlap(double a1, double a2, double b1, double b2, double by) {
   return std::min(a2, b2) - std::max(a1, b1) > by;
 }
 
-// What the box of a text takes from the font, wherever it is drawn: its
-// whole width, its leading blanks' width, its inked width and the line's
-// height; measured once for every place a text tries.
-struct TextMeasure {
-  double width = 0, lead = 0, inked = 0, height = 0;
-  bool blank = true;  // nothing but blanks
-};
+}  // namespace
 
 TextMeasure MeasureText(const Canvas& draw, std::string_view text) {
   const auto [inked, lead] = Inked(text);
@@ -88,8 +82,6 @@ PageBox MeasuredBoxAt(const TextMeasure& m, double x, double y, int align) {
   if (m.blank) return {x, y - m.height, x, y};
   return AlignedBox(x, y, align, m.width, m.lead, m.inked, m.height);
 }
-
-}  // namespace
 
 PageBox TextBoxAt(const Canvas& draw, double x, double y, int align, std::string_view text) {
   return MeasuredBoxAt(MeasureText(draw, text), x, y, align);
@@ -380,12 +372,19 @@ bool FreeRoom::clear(std::span<const PageBox> boxes, double gap) const {
   return true;
 }
 
+void MeasuredBoxes(std::span<const TextMeasure> lines, const TextSpot& spot, double step,
+                   std::vector<PageBox>& boxes) {
+  boxes.clear();
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    boxes.push_back(
+        MeasuredBoxAt(lines[i], spot.x, spot.y - static_cast<double>(i) * step, spot.align));
+}
+
 std::vector<PageBox> PlacedBoxes(const Canvas& draw, const PlacedText& placed) {
+  std::vector<TextMeasure> lines;
+  for (const std::string& line : placed.lines) lines.push_back(MeasureText(draw, line));
   std::vector<PageBox> boxes;
-  for (std::size_t i = 0; i < placed.lines.size(); ++i)
-    boxes.push_back(TextBoxAt(draw, placed.spot.x,
-                              placed.spot.y - static_cast<double>(i) * placed.step,
-                              placed.spot.align, placed.lines[i]));
+  MeasuredBoxes(lines, placed.spot, placed.step, boxes);
   return boxes;
 }
 
@@ -423,11 +422,7 @@ std::optional<PlacedText> FindPlace(const Canvas& draw, const FreeRoom& room, st
           for (const std::string& line : broken) measures.push_back(MeasureText(draw, line));
           if (!below.empty()) measures.push_back(MeasureText(draw, below));
         }
-        // The boxes as PlacedBoxes gives them for the text placed here.
-        boxes.clear();
-        for (std::size_t i = 0; i < measures.size(); ++i)
-          boxes.push_back(MeasuredBoxAt(measures[i], spot.x, spot.y - static_cast<double>(i) * step,
-                                        spot.align));
+        MeasuredBoxes(measures, spot, step, boxes);
         if (room.clear(boxes, gap)) {
           PlacedText placed{broken, spot, step};
           if (!below.empty()) placed.lines.emplace_back(below);
