@@ -44,6 +44,7 @@ class NameShapes {
   struct Shape {
     std::vector<std::string> lines;
     double widest = 0;
+    std::vector<TextMeasure> measures;  // of the lines, for every place tried
   };
   const Shape& of(std::size_t name, const std::string& text, int lines) {
     std::vector<std::optional<Shape>>& shapes = shapes_[name];
@@ -51,8 +52,10 @@ class NameShapes {
     std::optional<Shape>& shape = shapes[static_cast<std::size_t>(lines - 1)];
     if (!shape) {
       shape = Shape{WrapIntoLines(*draw_, text, lines), 0.0};
-      for (const std::string& line : shape->lines)
+      for (const std::string& line : shape->lines) {
         shape->widest = std::max(shape->widest, draw_->textWidth(line));
+        shape->measures.push_back(MeasureText(*draw_, line));
+      }
     }
     return *shape;
   }
@@ -78,6 +81,7 @@ RowsTaken PlaceNamesWithin(Canvas& draw, const FreeRoom& room, const std::vector
   const std::vector<std::size_t> order = OrderOfX(labels);
   RowsTaken taken{0, base, std::vector<int>(labels.size())};
   const double gap = TextGap(draw);
+  std::vector<PageBox> boxes;
   for (std::size_t k = 0; k < order.size(); ++k) {
     const RowText& label = labels[order[k]];
     taken.rowOf[order[k]] = label.firstRow;
@@ -105,8 +109,9 @@ RowsTaken PlaceNamesWithin(Canvas& draw, const FreeRoom& room, const std::vector
         const NameShapes::Shape& broken = shape(lines);
         if (static_cast<int>(broken.lines.size()) != lines && lines > fewest) continue;
         const double x = MovedIn(draw, label.x, broken.widest);
-        PlacedText candidate{broken.lines, {x, y - rank * step, AlignCentre, rank}, step};
-        if (room.clear(PlacedBoxes(draw, candidate), gap)) placed = std::move(candidate);
+        const TextSpot spot{x, y - rank * step, AlignCentre, rank};
+        MeasuredBoxes(broken.measures, spot, step, boxes);
+        if (room.clear(boxes, gap)) placed = PlacedText{broken.lines, spot, step};
       }
     }
     if (!placed) {

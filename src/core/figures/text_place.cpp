@@ -27,16 +27,20 @@ bool IsBlank(std::string_view character) {
 }
 
 // text without its leading and trailing blanks, and the blanks before it.
+// Read character by character, without making a list of them: every box a
+// figure tries is measured through here.
 std::pair<std::string_view, std::string_view> Inked(std::string_view text) {
-  const std::vector<std::string_view> chars = Utf8Characters(text);
-  std::size_t first = 0;
-  while (first < chars.size() && IsBlank(chars[first])) ++first;
-  std::size_t last = chars.size();
-  while (last > first && IsBlank(chars[last - 1])) --last;
-  if (first == last) return {std::string_view(), std::string_view()};
-  const std::size_t begin = static_cast<std::size_t>(chars[first].data() - text.data());
-  const std::size_t end =
-      static_cast<std::size_t>(chars[last - 1].data() - text.data()) + chars[last - 1].size();
+  std::size_t begin = std::string_view::npos, end = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t n =
+        std::min(Utf8SequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
+    if (!IsBlank(text.substr(i, n))) {
+      if (begin == std::string_view::npos) begin = i;
+      end = i + n;
+    }
+    i += n;
+  }
+  if (begin == std::string_view::npos) return {std::string_view(), std::string_view()};
   return {text.substr(begin, end - begin), text.substr(0, begin)};
 }
 
@@ -61,36 +65,55 @@ bool Overlap(double a1, double a2, double b1, double b2, double by) {
 
 }  // namespace
 
-PageBox TextBoxAt(const Canvas& draw, double x, double y, int align, std::string_view text) {
+TextMeasure MeasureText(const Canvas& draw, std::string_view text) {
   const auto [inked, lead] = Inked(text);
-  const double height = draw.textHeight("A");
-  if (inked.empty()) return {x, y - height, x, y};
-  return AlignedBox(x, y, align, draw.textWidth(text), draw.textWidth(lead), draw.textWidth(inked),
-                    height);
+  TextMeasure m;
+  m.height = draw.textHeight("A");
+  if (inked.empty()) return m;
+  m.blank = false;
+  m.width = draw.textWidth(text);
+  m.lead = draw.textWidth(lead);
+  // Most texts have no blanks at either end: their inked width is their width.
+  m.inked = inked.size() == text.size() ? m.width : draw.textWidth(inked);
+  return m;
+}
+
+PageBox MeasuredBoxAt(const TextMeasure& m, double x, double y, int align) {
+  if (m.blank) return {x, y - m.height, x, y};
+  return AlignedBox(x, y, align, m.width, m.lead, m.inked, m.height);
+}
+
+PageBox TextBoxAt(const Canvas& draw, double x, double y, int align, std::string_view text) {
+  return MeasuredBoxAt(MeasureText(draw, text), x, y, align);
 }
 
 std::vector<std::string> WrapText(const Canvas& draw, std::string_view text, double width) {
   std::vector<std::string> lines;
-  std::string line;
-  std::size_t lastBlank = std::string::npos;  // in line, after the blank
-  for (std::string_view ch : Utf8Characters(text)) {
-    std::string longer = line + std::string(ch);
-    if (!line.empty() && draw.textWidth(longer) > width) {
+  // The line so far is the text from start up to the character at hand;
+  // it is measured where it stands, without copying it.
+  std::size_t start = 0;
+  std::size_t lastBlank = std::string::npos;  // in the line, after the blank
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t n =
+        std::min(Utf8SequenceLength(static_cast<unsigned char>(text[at])), text.size() - at);
+    const std::string_view ch = text.substr(at, n);
+    const std::size_t before = at - start;
+    if (before > 0 && draw.textWidth(text.substr(start, at + n - start)) > width) {
       // The blanks at a break are left out.
-      if (lastBlank != std::string::npos && lastBlank < line.size()) {
-        lines.push_back(WithoutTrailingBlanks(line.substr(0, lastBlank)));
-        line = line.substr(lastBlank) + std::string(ch);
+      if (lastBlank != std::string::npos && lastBlank < before) {
+        lines.push_back(WithoutTrailingBlanks(std::string(text.substr(start, lastBlank))));
+        start += lastBlank;
       } else {
-        lines.push_back(WithoutTrailingBlanks(line));
-        line = IsBlank(ch) ? std::string() : std::string(ch);
+        lines.push_back(WithoutTrailingBlanks(std::string(text.substr(start, before))));
+        start = IsBlank(ch) ? at + n : at;
       }
       lastBlank = std::string::npos;
-    } else {
-      line = std::move(longer);
     }
-    if (IsBlank(ch)) lastBlank = line.size();
+    at += n;
+    if (IsBlank(ch)) lastBlank = at - start;
   }
-  if (!line.empty() || lines.empty()) lines.push_back(line);
+  const std::string_view line = text.substr(start);
+  if (!line.empty() || lines.empty()) lines.emplace_back(line);
   return lines;
 }
 
@@ -349,12 +372,19 @@ bool FreeRoom::clear(std::span<const PageBox> boxes, double gap) const {
   return true;
 }
 
+void MeasuredBoxes(std::span<const TextMeasure> lines, const TextSpot& spot, double step,
+                   std::vector<PageBox>& boxes) {
+  boxes.clear();
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    boxes.push_back(
+        MeasuredBoxAt(lines[i], spot.x, spot.y - static_cast<double>(i) * step, spot.align));
+}
+
 std::vector<PageBox> PlacedBoxes(const Canvas& draw, const PlacedText& placed) {
+  std::vector<TextMeasure> lines;
+  for (const std::string& line : placed.lines) lines.push_back(MeasureText(draw, line));
   std::vector<PageBox> boxes;
-  for (std::size_t i = 0; i < placed.lines.size(); ++i)
-    boxes.push_back(TextBoxAt(draw, placed.spot.x,
-                              placed.spot.y - static_cast<double>(i) * placed.step,
-                              placed.spot.align, placed.lines[i]));
+  MeasuredBoxes(lines, placed.spot, placed.step, boxes);
   return boxes;
 }
 
@@ -374,6 +404,9 @@ std::optional<PlacedText> FindPlace(const Canvas& draw, const FreeRoom& room, st
   for (const TextSpot& spot : spots)
     ofRank[static_cast<std::size_t>(spot.rank - lowest)].push_back(&spot);
   std::vector<std::vector<std::string>> wrapped(static_cast<std::size_t>(std::max(maxLines, 1)));
+  // The measures of each break's lines, the text below them last.
+  std::vector<std::vector<TextMeasure>> measured(wrapped.size());
+  std::vector<PageBox> boxes;
   for (int cost = lowest; cost <= highest + maxLines - 1; ++cost) {
     for (int lines = 1; lines <= std::max(maxLines, 1); ++lines) {
       const int rank = cost - lines + 1;
@@ -384,9 +417,17 @@ std::optional<PlacedText> FindPlace(const Canvas& draw, const FreeRoom& room, st
         if (broken.empty()) broken = WrapIntoLines(draw, text, lines);
         // A break that gives fewer lines was tried already.
         if (static_cast<int>(broken.size()) != lines && lines > 1) continue;
-        PlacedText placed{broken, spot, step};
-        if (!below.empty()) placed.lines.emplace_back(below);
-        if (room.clear(PlacedBoxes(draw, placed), gap)) return placed;
+        std::vector<TextMeasure>& measures = measured[static_cast<std::size_t>(lines - 1)];
+        if (measures.empty()) {
+          for (const std::string& line : broken) measures.push_back(MeasureText(draw, line));
+          if (!below.empty()) measures.push_back(MeasureText(draw, below));
+        }
+        MeasuredBoxes(measures, spot, step, boxes);
+        if (room.clear(boxes, gap)) {
+          PlacedText placed{broken, spot, step};
+          if (!below.empty()) placed.lines.emplace_back(below);
+          return placed;
+        }
       }
     }
   }

@@ -116,6 +116,24 @@ struct PlacedText {
 // The boxes of a placed text's lines in the current font.
 std::vector<PageBox> PlacedBoxes(const Canvas& draw, const PlacedText& placed);
 
+// What the box of a text takes from the current font wherever it stands:
+// its whole width, the width of its leading blanks, its inked width and
+// the line's height. A text that tries many places is measured once.
+struct TextMeasure {
+  double width = 0, lead = 0, inked = 0, height = 0;
+  bool blank = true;  // nothing but blanks
+};
+
+TextMeasure MeasureText(const Canvas& draw, std::string_view text);
+
+// The box of a measured text at (x, y), as TextBoxAt gives it.
+PageBox MeasuredBoxAt(const TextMeasure& text, double x, double y, int align);
+
+// The boxes of measured lines placed at spot, step apart downwards, as
+// PlacedBoxes gives them, into boxes.
+void MeasuredBoxes(std::span<const TextMeasure> lines, const TextSpot& spot, double step,
+                   std::vector<PageBox>& boxes);
+
 // The place for text in the current font among the spots: the one of least
 // rank, a text whole on one line before one broken into lines (never more
 // than maxLines) at the same rank, and each extra line counting as a rank.

@@ -119,7 +119,8 @@ bool LaidOutAlone(char32_t cp) {
 
 }  // namespace
 
-QtTextMetrics::MeasuredFont::MeasuredFont(const QFont& font) : metrics(font) {}
+QtTextMetrics::MeasuredFont::MeasuredFont(const QFont& font)
+    : metrics(font), lineHeight(metrics.ascent() + metrics.descent()) {}
 
 QtTextMetrics::MeasuredFont& QtTextMetrics::fontOf(std::string_view fontName) const {
   if (lastFont_ != nullptr && lastName_ == fontName) return *lastFont_;
@@ -134,22 +135,24 @@ QtTextMetrics::MeasuredFont& QtTextMetrics::fontOf(std::string_view fontName) co
 }
 
 double QtTextMetrics::advanceOf(MeasuredFont& font, char32_t character) const {
-  const bool ascii = character < font.ascii.size();
-  if (ascii && font.asciiMeasured[character]) return font.ascii[character];
-  if (!ascii) {
+  auto measure = [&] {
+    if (LaidOutAlone(character) && font.metrics.inFontUcs4(character))
+      return font.metrics.horizontalAdvance(QString(QChar(static_cast<char16_t>(character))));
+    return Unmeasured;
+  };
+  if (character > 0xFFFF) {
     auto found = font.advances.find(character);
-    if (found != font.advances.end()) return found->second;
+    if (found == font.advances.end()) found = font.advances.emplace(character, measure()).first;
+    return found->second;
   }
-  double advance = Unmeasured;
-  if (LaidOutAlone(character) && font.metrics.inFontUcs4(character))
-    advance = font.metrics.horizontalAdvance(QString(QChar(static_cast<char16_t>(character))));
-  if (ascii) {
-    font.ascii[character] = advance;
-    font.asciiMeasured[character] = true;
-  } else {
-    font.advances.emplace(character, advance);
+  std::unique_ptr<AdvanceBlock>& block = font.blocks[character >> 8];
+  if (!block) block = std::make_unique<AdvanceBlock>();
+  const std::size_t at = character & 0xFF;
+  if (!block->measured[at]) {
+    block->advance[at] = measure();
+    block->measured[at] = true;
   }
-  return advance;
+  return block->advance[at];
 }
 
 double QtTextMetrics::textWidth(std::string_view text, std::string_view fontName,
@@ -171,8 +174,7 @@ double QtTextMetrics::textWidth(std::string_view text, std::string_view fontName
 }
 
 double QtTextMetrics::textHeight(std::string_view, std::string_view fontName, double size) const {
-  const QFontMetricsF& metrics = fontOf(fontName).metrics;
-  return (metrics.ascent() + metrics.descent()) * size / ReferencePixels;
+  return fontOf(fontName).lineHeight * size / ReferencePixels;
 }
 
 }  // namespace girvane::gui

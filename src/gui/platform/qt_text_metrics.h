@@ -9,6 +9,7 @@
 #include <QString>
 #include <array>
 #include <bitset>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -43,12 +44,19 @@ class QtTextMetrics final : public TextMetrics {
   double textHeight(std::string_view text, std::string_view fontName, double size) const override;
 
  private:
+  // The advances of a run of 256 characters of the basic plane, each
+  // measured when first asked for (NaN: measure the text whole).
+  struct AdvanceBlock {
+    std::array<double, 256> advance{};
+    std::bitset<256> measured;
+  };
   struct MeasuredFont {
     explicit MeasuredFont(const QFont& font);
     QFontMetricsF metrics;
-    std::array<double, 128> ascii{};  // NaN: measure the text whole
-    std::bitset<128> asciiMeasured;
-    std::unordered_map<char32_t, double> advances;  // NaN: measure the text whole
+    double lineHeight = 0;  // ascent and descent at the reference size
+    // The basic plane by blocks, made as their characters are asked for.
+    std::array<std::unique_ptr<AdvanceBlock>, 256> blocks;
+    std::unordered_map<char32_t, double> advances;  // beyond the basic plane
   };
   MeasuredFont& fontOf(std::string_view fontName) const;
   // The advance of one character at the reference size, NaN when the text

@@ -14,6 +14,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -59,6 +60,26 @@ struct SeedRange {
   std::uint64_t first = kFixedFirstSeed;
   std::uint64_t count = kFixedSeedCount;
 };
+
+// The share that measures each seed of the fixed set, from its first: the
+// seeds dealt so that the shares take about as long each, their times
+// measured once and the longest given first to the share with least so
+// far. A few seeds take many times as long as most (long girders of short
+// members with long names); dealt by turns, one share took half as long
+// again as another.
+constexpr std::string_view kShareOfFixedSeed =
+    "0200011233201200123020033222302003223132133312200321203130200311"
+    "2103121033002130130213110313210023100303312232031231323133002133"
+    "1303322032110201222122021030123212113002102201311121001133113021";
+static_assert(kShareOfFixedSeed.size() == kFixedSeedCount);
+
+// The share that measures a seed: the fixed seeds as dealt above, others by
+// turns from the first asked for.
+int ShareOf(std::uint64_t seed, const SeedRange& range) {
+  if (seed >= kFixedFirstSeed && seed - kFixedFirstSeed < kFixedSeedCount)
+    return kShareOfFixedSeed[seed - kFixedFirstSeed] - '0';
+  return static_cast<int>((seed - range.first) % kShares);
+}
 
 // GIRVANE_LAYOUT_SEEDS=first:count, or the fixed set; a value that is not
 // of that form fails the test rather than measure other seeds than asked.
@@ -425,7 +446,9 @@ void MeasureSeed(std::uint64_t seed, const QtTextMetrics& metrics, Tally& tally,
   ++tally.projects;
   bridge.ds.OutputStatus[0] = 1;  // the model figure, as its window confirms it
   for (Byte english : {Byte{0}, Byte{1}}) {
-    DataSet ds = bridge.ds;
+    // The bridge's data set is copied for Japanese and taken for English,
+    // the last to use it.
+    DataSet ds = english ? DataSet(std::move(bridge.ds)) : DataSet(bridge.ds);
     AppState app;
     ds.PrtEnglish = english;
     for (auto& item : ds.PrtItems) item.PrintFlag = 1;
@@ -459,7 +482,8 @@ void MeasureSeed(std::uint64_t seed, const QtTextMetrics& metrics, Tally& tally,
         if (!fault.text.empty()) faults.push_back(std::move(fault));
     }
     if (only == nullptr)
-      for (Fault& fault : SheetFigureFaults(metrics, ds, app.FigModelNodeTwoRows, seed, tally))
+      for (Fault& fault :
+           SheetFigureFaults(metrics, std::move(ds), app.FigModelNodeTwoRows, seed, tally))
         faults.push_back(std::move(fault));
     const std::string language = english ? "English" : "Japanese";
     for (const Fault& fault : faults) {
@@ -488,9 +512,8 @@ TEST_P(GeneratedLayout, EveryPartOfEveryGeneratedBridgeIsLegible) {
   const SeedRange range = SeedsToMeasure();
   QtTextMetrics metrics;
   Tally tally;
-  for (std::uint64_t seed = range.first + static_cast<std::uint64_t>(GetParam());
-       seed < range.first + range.count; seed += kShares)
-    MeasureSeed(seed, metrics, tally);
+  for (std::uint64_t seed = range.first; seed < range.first + range.count; ++seed)
+    if (ShareOf(seed, range) == GetParam()) MeasureSeed(seed, metrics, tally);
   RecordProperty("projects", tally.projects);
   RecordProperty("pages", tally.pages);
   RecordProperty("skipped", tally.skipped);

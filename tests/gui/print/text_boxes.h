@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "box_grid.h"
 #include "draw/canvas.h"
 #include "draw/page_document.h"
 #include "draw/picture_placement.h"
@@ -241,13 +242,19 @@ inline std::string DescribeBox(const TextBox& b) {
 inline std::vector<std::string> LayoutFaults(const std::vector<TextBox>& boxes,
                                              double tolerance = 1.0) {
   std::vector<std::string> faults;
+  // Two boxes over each other meet; the grid names those that may.
+  std::vector<GridRect> rects;
+  for (const TextBox& b : boxes) rects.push_back({b.left, b.top, b.right, b.bottom});
+  BoxGrid grid(rects);
+  const double reach = std::max(0.0, -tolerance) + 1.0;
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     const TextBox& a = boxes[i];
     if (a.left < a.frameLeft - tolerance || a.right > a.frameRight + tolerance ||
         a.top < a.frameTop - tolerance || a.bottom > a.frameBottom + tolerance)
       faults.push_back("past its frame: " + DescribeBox(a));
-    for (std::size_t j = i + 1; j < boxes.size(); ++j)
-      if (OverEachOther(a, boxes[j], tolerance))
+    for (std::size_t j :
+         grid.near({a.left - reach, a.top - reach, a.right + reach, a.bottom + reach}))
+      if (j > i && OverEachOther(a, boxes[j], tolerance))
         faults.push_back("over each other: " + DescribeBox(a) + " and " + DescribeBox(boxes[j]));
   }
   return faults;
@@ -363,6 +370,26 @@ inline std::vector<Mark> PageMarks(const PageDocument& doc, int number, bool cha
 inline std::vector<std::string> MarkFaults(const std::vector<TextBox>& boxes,
                                            const std::vector<Mark>& marks, double tolerance = 1.0) {
   std::vector<std::string> faults;
+  // The box each mark lies in, a little wider: a mark whose box misses a
+  // text's ink cannot run through it, so the grid names the marks to test.
+  const double reach = std::abs(tolerance) + 1.0;
+  std::vector<GridRect> rects;
+  for (const Mark& m : marks) {
+    GridRect r{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+    bool finite = std::isfinite(m.radius);
+    for (const auto& [x, y] : m.points) {
+      finite = finite && std::isfinite(x) && std::isfinite(y);
+      r = {std::min(r.left, x), std::min(r.top, y), std::max(r.right, x), std::max(r.bottom, y)};
+    }
+    const double pad = reach + (m.kind == Mark::Disc ? std::abs(m.radius) : 0.0);
+    // Below no tolerance every stroke counts: the mark is tested wherever.
+    if (!finite || tolerance < 0)
+      r = {HUGE_VAL, HUGE_VAL, HUGE_VAL, HUGE_VAL};
+    else if (!m.points.empty())
+      r = {r.left - pad, r.top - pad, r.right + pad, r.bottom + pad};
+    rects.push_back(r);
+  }
+  BoxGrid grid(rects);
   for (const TextBox& b : boxes) {
     const double h = b.bottom - b.top;
     const double side = 0.04 * b.size;
@@ -379,7 +406,8 @@ inline std::vector<std::string> MarkFaults(const std::vector<TextBox>& boxes,
     auto inside = [&](std::pair<double, double> p, std::pair<double, double> q) {
       return SegmentLengthInBox(p.first, p.second, q.first, q.second, left, top, right, bottom);
     };
-    for (const Mark& m : marks) {
+    for (std::size_t n : grid.near({left, top, right, bottom})) {
+      const Mark& m = marks[n];
       if (m.kind == Mark::Stroke) {
         bool crossed = false;
         for (std::size_t i = 0; i + 1 < m.points.size() && !crossed; ++i)
