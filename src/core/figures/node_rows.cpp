@@ -154,14 +154,21 @@ RowsTaken PlaceNamesWithin(Canvas& draw, const FreeRoom& room, const std::vector
 RowsTaken PlaceNameRows(Canvas& draw, const PageBox& bounds, const std::vector<RowText>& labels,
                         double base, double step, int extraRows, std::span<const PageBox> kept,
                         int moveSteps) {
-  std::size_t best = 0;
   std::size_t fewestOver = SIZE_MAX;
   std::size_t fewestCuts = SIZE_MAX;
   double highest = -HUGE_VAL;
   NameShapes shapes(draw, labels.size());
   // Past the names there are, a reach leaves every name as wide as it is.
   const std::size_t mostReach = std::min(MostReach, labels.size());
+  // Names free to move along their rows are tried both moving and not:
+  // the names moved may take the room others needed even cut.
+  std::vector<std::pair<std::size_t, int>> ways;
   for (std::size_t reach = 0; reach <= mostReach; ++reach) {
+    ways.push_back({reach, 0});
+    if (moveSteps > 0 && reach > 0) ways.push_back({reach, moveSteps});
+  }
+  std::pair<std::size_t, int> best{0, 0};
+  for (const auto& [reach, moves] : ways) {
     Canvas trial = draw;
     FreeRoom room(trial);
     room.setBounds(bounds);
@@ -169,14 +176,14 @@ RowsTaken PlaceNameRows(Canvas& draw, const PageBox& bounds, const std::vector<R
     const std::size_t from = trial.texts().size();
     std::size_t over = 0;
     const double bottom =
-        PlaceNamesWithin(trial, room, labels, base, step, extraRows, reach, moveSteps, shapes, over)
+        PlaceNamesWithin(trial, room, labels, base, step, extraRows, reach, moves, shapes, over)
             .bottom;
     std::size_t cuts = 0;
     for (std::size_t i = from; i < trial.texts().size(); ++i)
       if (trial.texts()[i].text.rfind("\xE2\x80\xA6", 0) == 0) ++cuts;
     if (over < fewestOver || (over == fewestOver && cuts < fewestCuts) ||
         (over == fewestOver && cuts == fewestCuts && bottom > highest)) {
-      best = reach;
+      best = {reach, moves};
       fewestOver = over;
       fewestCuts = cuts;
       highest = bottom;
@@ -186,7 +193,8 @@ RowsTaken PlaceNameRows(Canvas& draw, const PageBox& bounds, const std::vector<R
   room.setBounds(bounds);
   room.keepClear({kept.begin(), kept.end()});
   std::size_t over = 0;
-  return PlaceNamesWithin(draw, room, labels, base, step, extraRows, best, moveSteps, shapes, over);
+  return PlaceNamesWithin(draw, room, labels, base, step, extraRows, best.first, best.second,
+                          shapes, over);
 }
 
 double DrawNodeRows(Canvas& draw, const DataSet& ds, std::span<const BandMember> members,
