@@ -28,7 +28,7 @@ constexpr int MostNarrowLines = 20;
 constexpr std::size_t MostReach = 8;
 // How many steps of a row's height a node name with no clear place under
 // its node may move along its rows, each way.
-constexpr int MostShifts = 12;
+constexpr int MostShifts = 6;
 
 // A name at the band's ends would reach past the sheet when centred on its
 // node: it moves in just far enough to stand whole, width wide.
@@ -160,15 +160,8 @@ RowsTaken PlaceNameRows(Canvas& draw, const PageBox& bounds, const std::vector<R
   NameShapes shapes(draw, labels.size());
   // Past the names there are, a reach leaves every name as wide as it is.
   const std::size_t mostReach = std::min(MostReach, labels.size());
-  // Names free to move along their rows are tried both moving and not:
-  // the names moved may take the room others needed even cut.
-  std::vector<std::pair<std::size_t, int>> ways;
-  for (std::size_t reach = 0; reach <= mostReach; ++reach) {
-    ways.push_back({reach, 0});
-    if (moveSteps > 0 && reach > 0) ways.push_back({reach, moveSteps});
-  }
   std::pair<std::size_t, int> best{0, 0};
-  for (const auto& [reach, moves] : ways) {
+  auto tryWay = [&](std::size_t reach, int moves) {
     Canvas trial = draw;
     FreeRoom room(trial);
     room.setBounds(bounds);
@@ -188,7 +181,12 @@ RowsTaken PlaceNameRows(Canvas& draw, const PageBox& bounds, const std::vector<R
       fewestCuts = cuts;
       highest = bottom;
     }
-  }
+  };
+  for (std::size_t reach = 0; reach <= mostReach; ++reach) tryWay(reach, 0);
+  // Where names are still cut, those free to move along their rows try
+  // that at the best reach, kept where it leaves fewer without room: the
+  // names moved may take the room others needed even cut.
+  if (moveSteps > 0 && best.first > 0 && fewestCuts + fewestOver > 0) tryWay(best.first, moveSteps);
   FreeRoom room(draw);
   room.setBounds(bounds);
   room.keepClear({kept.begin(), kept.end()});
