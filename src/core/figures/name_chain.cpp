@@ -191,6 +191,10 @@ std::vector<bool> PlaceNameChain(Canvas& draw, FreeRoom& room, const std::vector
     }
     drawName(j, choice.placed);
   }
+  // Of these, the names standing whole nowhere else on the page look for
+  // their room first: a name already whole elsewhere is the one left cut.
+  std::stable_partition(later.begin(), later.end(),
+                        [&](std::size_t j) { return !names[j].wholeElsewhere; });
   // The names with no place beside their neighbours' choices take what the
   // room they left holds: the name with its line below, or the two apart,
   // at their places or shifted along the rows; where it holds none, the

@@ -26,6 +26,9 @@ constexpr int MostNarrowLines = 20;
 // How many names along the row a crowded name may reach past at most, on
 // each side, when it keeps within the room its neighbours leave.
 constexpr std::size_t MostReach = 8;
+// How many steps of a row's height a node name with no clear place under
+// its node may move along its rows, each way.
+constexpr int MostShifts = 6;
 
 // A name at the band's ends would reach past the sheet when centred on its
 // node: it moves in just far enough to stand whole, width wide.
@@ -68,11 +71,13 @@ class NameShapes {
 // The names each at its first clear place from its own row down, as
 // narrow as the room between the names `reach` places away on either side
 // lets it be: as few lines as keep it that narrow, and more where those
-// find no place. With reach 0, each at its first clear place whatever its
-// width. A name that finds no place is cut at its front.
+// find no place; where none is clear under its node, moved along its rows
+// a row's height at a time, moveSteps times at most. With reach 0, each at its first clear place
+// whatever its width. A name that finds no place is cut at its front; over counts those not even
+// cut finding room clear of the rest.
 RowsTaken PlaceNamesWithin(Canvas& draw, const FreeRoom& room, const std::vector<RowText>& labels,
                            double base, double step, int extraRows, std::size_t reach,
-                           NameShapes& shapes) {
+                           int moveSteps, NameShapes& shapes, std::size_t& over) {
   if (reach == 0) {
     std::vector<RowText> movedIn = labels;
     for (RowText& label : movedIn) label.x = MovedIn(draw, label.x, draw.textWidth(label.text));
@@ -100,32 +105,45 @@ RowsTaken PlaceNamesWithin(Canvas& draw, const FreeRoom& room, const std::vector
     };
     int fewest = 1;
     while (fewest < MostNarrowLines && shape(fewest).widest + gap > width) ++fewest;
-    std::optional<PlacedText> placed;
-    for (int cost = 0; cost <= extraRows + MostNarrowLines && !placed; ++cost) {
-      for (int lines = fewest; lines <= MostNarrowLines && !placed; ++lines) {
-        const int rank = cost - (lines - fewest);
-        if (rank < 0) break;
-        if (rank > extraRows) continue;
-        const NameShapes::Shape& broken = shape(lines);
-        if (static_cast<int>(broken.lines.size()) != lines && lines > fewest) continue;
-        const double x = MovedIn(draw, label.x, broken.widest);
-        const TextSpot spot{x, y - rank * step, AlignCentre, rank};
-        MeasuredBoxes(broken.measures, spot, step, boxes);
-        if (room.clear(boxes, gap)) placed = PlacedText{broken.lines, spot, step};
+    // The first clear place with the name moved by shift along its rows,
+    // as long as it still spans its node.
+    auto narrowest = [&](double shift) {
+      std::optional<PlacedText> found;
+      for (int cost = 0; cost <= extraRows + MostNarrowLines && !found; ++cost) {
+        for (int lines = fewest; lines <= MostNarrowLines && !found; ++lines) {
+          const int rank = cost - (lines - fewest);
+          if (rank < 0) break;
+          if (rank > extraRows) continue;
+          const NameShapes::Shape& broken = shape(lines);
+          if (static_cast<int>(broken.lines.size()) != lines && lines > fewest) continue;
+          if (std::abs(shift) > broken.widest / 2 - gap) continue;
+          const double x = MovedIn(draw, label.x + shift, broken.widest);
+          const TextSpot spot{x, y - rank * step, AlignCentre, rank};
+          MeasuredBoxes(broken.measures, spot, step, boxes);
+          if (room.clear(boxes, gap)) found = PlacedText{broken.lines, spot, step};
+        }
       }
-    }
+      return found;
+    };
+    std::optional<PlacedText> placed = narrowest(0);
     if (!placed) {
       // Too narrow anywhere: as wide as it has to be.
       const double x = MovedIn(draw, label.x, draw.textWidth(label.text));
       placed = FindPlace(draw, room, label.text, RowSpots(x, y, AlignCentre, step, extraRows + 1),
                          step, MostNarrowLines, gap);
     }
+    // Else narrow again, moved along its rows a little at a time into the
+    // room its neighbours left, still under its node.
+    for (int k = 1; k <= moveSteps && !placed; ++k)
+      for (double sign : {-1.0, 1.0})
+        if (!placed) placed = narrowest(sign * k * step);
     if (placed) {
       DrawPlaced(draw, *placed);
     } else {
       const double x = MovedIn(draw, label.x, draw.textWidth(label.text));
-      placed = PlaceName(draw, room, label.text, RowSpots(x, y, AlignCentre, step, extraRows + 1),
-                         step, 1, gap);
+      const std::vector<TextSpot> spots = RowSpots(x, y, AlignCentre, step, extraRows + 1);
+      if (!FindNamePlace(draw, room, label.text, spots, step, 1, gap)) ++over;
+      placed = PlaceName(draw, room, label.text, spots, step, 1, gap);
     }
     const int lines = static_cast<int>(placed->lines.size());
     taken.rowOf[order[k]] = label.firstRow + placed->spot.rank;
@@ -139,34 +157,47 @@ RowsTaken PlaceNamesWithin(Canvas& draw, const FreeRoom& room, const std::vector
 }  // namespace
 
 RowsTaken PlaceNameRows(Canvas& draw, const PageBox& bounds, const std::vector<RowText>& labels,
-                        double base, double step, int extraRows, std::span<const PageBox> kept) {
-  std::size_t best = 0;
+                        double base, double step, int extraRows, std::span<const PageBox> kept,
+                        int moveSteps) {
+  std::size_t fewestOver = SIZE_MAX;
   std::size_t fewestCuts = SIZE_MAX;
   double highest = -HUGE_VAL;
   NameShapes shapes(draw, labels.size());
   // Past the names there are, a reach leaves every name as wide as it is.
   const std::size_t mostReach = std::min(MostReach, labels.size());
-  for (std::size_t reach = 0; reach <= mostReach; ++reach) {
+  std::pair<std::size_t, int> best{0, 0};
+  auto tryWay = [&](std::size_t reach, int moves) {
     Canvas trial = draw;
     FreeRoom room(trial);
     room.setBounds(bounds);
     room.keepClear({kept.begin(), kept.end()});
     const std::size_t from = trial.texts().size();
+    std::size_t over = 0;
     const double bottom =
-        PlaceNamesWithin(trial, room, labels, base, step, extraRows, reach, shapes).bottom;
+        PlaceNamesWithin(trial, room, labels, base, step, extraRows, reach, moves, shapes, over)
+            .bottom;
     std::size_t cuts = 0;
     for (std::size_t i = from; i < trial.texts().size(); ++i)
       if (trial.texts()[i].text.rfind("\xE2\x80\xA6", 0) == 0) ++cuts;
-    if (cuts < fewestCuts || (cuts == fewestCuts && bottom > highest)) {
-      best = reach;
+    if (over < fewestOver || (over == fewestOver && cuts < fewestCuts) ||
+        (over == fewestOver && cuts == fewestCuts && bottom > highest)) {
+      best = {reach, moves};
+      fewestOver = over;
       fewestCuts = cuts;
       highest = bottom;
     }
-  }
+  };
+  for (std::size_t reach = 0; reach <= mostReach; ++reach) tryWay(reach, 0);
+  // Where names are still cut, those free to move along their rows try
+  // that at the best reach, kept where it leaves fewer without room: the
+  // names moved may take the room others needed even cut.
+  if (moveSteps > 0 && best.first > 0 && fewestCuts + fewestOver > 0) tryWay(best.first, moveSteps);
   FreeRoom room(draw);
   room.setBounds(bounds);
   room.keepClear({kept.begin(), kept.end()});
-  return PlaceNamesWithin(draw, room, labels, base, step, extraRows, best, shapes);
+  std::size_t over = 0;
+  return PlaceNamesWithin(draw, room, labels, base, step, extraRows, best.first, best.second,
+                          shapes, over);
 }
 
 double DrawNodeRows(Canvas& draw, const DataSet& ds, std::span<const BandMember> members,
@@ -235,7 +266,7 @@ double DrawNodeRows(Canvas& draw, const DataSet& ds, std::span<const BandMember>
     }
     const double namesFloor = std::min(bounds.bottom + divisionRows * step, bounds.top);
     const RowsTaken named = PlaceNameRows(draw, {bounds.left, namesFloor, bounds.right, bounds.top},
-                                          labels, top, step, nameRows);
+                                          labels, top, step, nameRows, {}, MostShifts);
     next = std::max(next + rows, named.rows);
     lowest = std::min(lowest, named.bottom);
   } else {

@@ -29,13 +29,15 @@ struct BandMember {
 // more than extraRows below it: every name whole at its first clear
 // place, as PlaceRows places names, or each kept as narrow as the room
 // between the names a few places along lets it be, breaking into more
-// lines; of these, the one that cuts the fewest names and, among those,
-// reaches least far down. A name that still finds no room is cut at its
-// front. The names keep clear of the boxes kept as well (texts still to
-// come).
+// lines, moved along its rows a row's height at a time, moveSteps times
+// at most, where it finds no room under its node, still spanning it; of
+// these, the one that leaves the fewest names with no clear room
+// even cut, then cuts the fewest and, among those, reaches least far down.
+// A name that still finds no room is cut at its front. The names keep clear of the boxes kept as
+// well (texts still to come).
 RowsTaken PlaceNameRows(Canvas& draw, const PageBox& bounds, const std::vector<RowText>& labels,
-                        double base, double step, int extraRows,
-                        std::span<const PageBox> kept = {});
+                        double base, double step, int extraRows, std::span<const PageBox> kept = {},
+                        int moveSteps = 0);
 
 // Draws the rows from top (the numbers' row) downwards, the captions ending
 // at captionX; no label reaches below floor. Returns the lowest y its texts

@@ -24,6 +24,8 @@ namespace {
 
 constexpr Rgb StageGrey = MakeRgb(192, 192, 192);
 constexpr Rgb SupportBlue = MakeRgb(0, 0, 255);
+// Into how many lines a carriage's name over the girder may break.
+constexpr int MostLinesAbove = 6;
 
 // An entry of a (step, item) table, or 0 where the table does not reach.
 template <typename T>
@@ -293,6 +295,48 @@ void DrawStepCarriages(Canvas& draw, const StepFigureScope& scope, double x1, do
     }
   }
   draw.setFontSize(tc);
+}
+
+void DrawStepCarriageNamesAbove(Canvas& draw, const StepFigureScope& scope, double x1, double yB,
+                                double x2, double yT, Long s) {
+  const DataSet& ds = scope.ds;
+  const StepRecord* step = Step(ds, s);
+  if (ds.FigStepShowGirder != 1 || step == nullptr || scope.wholeNames == nullptr) return;
+  std::set<std::string>& whole = *scope.wholeNames;
+  const double bh = yT - yB;
+  const double yM = (yB + yT) / 2;
+  const double p = bh / 5;
+  const double u = 20 * std::abs(draw.windowHeight()) / draw.controlHeight();
+  const double H = std::abs(draw.windowHeight());
+  std::vector<std::pair<double, std::size_t>> cut;
+  std::vector<double> wheels;
+  for (std::size_t j = 0; j < UsedRows(ds.CarriageCount, ds.MoveSupportNames.size()); ++j) {
+    if (At(ds.StepMoveOn, s - 1, j) != 1) continue;
+    if (!scope.shows(ds.MoveSupportNames[j].X + step->Origin)) continue;
+    const double xc = scope.x(ds.MoveSupportNames[j].X + step->Origin, x1, x2);
+    wheels.push_back(xc);
+    const std::string& name = ds.MoveSupportNames[j].Name;
+    if (!name.empty() && whole.count(name) == 0) cut.push_back({xc, j});
+  }
+  if (cut.empty()) return;
+  // At the size the band's names took beside each other, in rows upwards
+  // from just over the girder to the band above.
+  BlackText(draw, std::min(std::min(9 * u, p), std::min(0.0144 * H, p)), AlignCentre);
+  std::optional<FreeRoom> own;
+  FreeRoom& room = BandRoom(scope, draw, x2, yB, yT, s, own);
+  const PageBox bounds = BandBounds(scope, draw, x2, yB, yT, s);
+  const double line = TextRowStep(draw, 0);
+  const double lowest = yM + 0.12 * bh + draw.textHeight("A");
+  const int rows = std::max(1, static_cast<int>((bounds.top - lowest) / line) + 1);
+  for (const auto& [xc, j] : cut) {
+    const std::string& name = ds.MoveSupportNames[j].Name;
+    if (auto placed = FindFartherPlace(
+            draw, room, name, RowSpots(xc, lowest, AlignCentre, -line, rows), line, MostLinesAbove,
+            TextGap(draw), NearestTo(BandShifts(x1, x2, line), wheels, xc))) {
+      DrawPlaced(draw, *placed);
+      whole.insert(name);
+    }
+  }
 }
 
 void DrawStepDimensions(Canvas& draw, const StepFigureScope& scope, double x1, double yB, double x2,

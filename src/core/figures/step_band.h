@@ -17,6 +17,11 @@ void DrawStepGirder(Canvas& draw, const StepFigureScope& scope, double x1, doubl
                     double yT, Long s);
 void DrawStepCarriages(Canvas& draw, const StepFigureScope& scope, double x1, double yB, double x2,
                        double yT, Long s);
+// A carriage's name cut below its wheel, standing whole nowhere else on
+// the page yet, stands whole over the girder above its wheel where the band
+// leaves room there: drawn once the band's dimensions are.
+void DrawStepCarriageNamesAbove(Canvas& draw, const StepFigureScope& scope, double x1, double yB,
+                                double x2, double yT, Long s);
 void DrawStepDimensions(Canvas& draw, const StepFigureScope& scope, double x1, double yB, double x2,
                         double yT, Long s);
 void DrawStepReactions(Canvas& draw, const StepFigureScope& scope, double x1, double yB, double x2,

@@ -155,6 +155,7 @@ bool DrawStepFigure(Canvas& draw, DataSet& ds, Long first, Long last,
     DrawStepReactions(draw, scope, xL, yB, xR, yT, s);
     DrawStepCarriages(draw, scope, xL, yB, xR, yT, s);
     DrawStepDimensions(draw, scope, xL, yB, xR, yT, s);
+    DrawStepCarriageNamesAbove(draw, scope, xL, yB, xR, yT, s);
     DrawStepLabels(draw, scope, 0.84 * W, yB, W, yT, s);
   }
   // The datum's distance last, clear of what the bands hold about its

@@ -135,5 +135,40 @@ TEST(PlaceNameChain, ANameWholeElsewhereIsTheOneCut) {
   }
 }
 
+// The same two names where neither has a whole place at its own mark: the
+// room left of both holds one of them whole, moved along the row. The one
+// standing whole nowhere else on the page takes it, whichever of the two it
+// is and whichever lies nearer, and the other is cut, clear of it.
+TEST(PlaceNameChain, ANameWholeNowhereElseMovesFirst) {
+  FixedTextMetrics metrics;
+  const std::string left = Name("仮", 8), right = Name("設", 8);
+  struct Case {
+    bool leftElsewhere, rightElsewhere;
+    std::vector<bool> stood;
+  };
+  const Case cases[] = {{true, false, {false, true}}, {false, true, {true, false}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.leftElsewhere ? "left whole elsewhere" : "right whole elsewhere");
+    Canvas page = testing::SquarePage(metrics);
+    FreeRoom room(page);
+    room.keepClear({{4200, 0, 10000, 10000}});
+    const std::vector<ChainName> names = {{left, 5000, {}, c.leftElsewhere},
+                                          {right, 5300, {}, c.rightElsewhere}};
+    ChainRows rows{{5000}, 110, 1, 1, 25, {2700, 0, 10000, 10000}, false};
+    rows.farther = ShiftsAcross(10000, 100);
+    EXPECT_EQ(PlaceNameChain(page, room, names, rows), c.stood);
+    EXPECT_EQ(Drawn(page, left) != nullptr, c.stood[0]);
+    EXPECT_EQ(Drawn(page, right) != nullptr, c.stood[1]);
+    ASSERT_EQ(page.texts().size(), 2u);
+    std::vector<PageBox> boxes;
+    for (const CanvasText& t : page.texts()) {
+      page.setFontSize(t.fontSize);
+      boxes.push_back(TextBoxAt(page, t.x, t.y, t.align, t.text));
+      EXPECT_LE(boxes.back().right, 4200);
+    }
+    EXPECT_FALSE(TextOnText(boxes[0], boxes[1], 25));
+  }
+}
+
 }  // namespace
 }  // namespace girvane

@@ -295,7 +295,6 @@ const std::set<std::pair<std::string, std::string>> kStillBeingMended = {
     {"model figure", "crossed by a line"},
     {"model figure", "cut"},
     {"model figure", "over each other"},
-    {"step figure", "cut"},
     {"rib arrangement", "cut"},
 };
 
@@ -601,6 +600,21 @@ TEST(GeneratedLayoutKept, StepFigureTextsFindAClearPlace) {
   constexpr std::uint64_t seeds[] = {1, 2, 3, 8, 55, 131, 181};
   for (std::uint64_t seed : seeds) MeasureSeed(seed, metrics, tally, "step figure");
   EXPECT_GT(tally.projects, 0);
+}
+
+// Bridges whose two carriages of 40-character names stand on wheels a few
+// metres apart: in many bands a page (seed 111, 11 a page) the name of the
+// second was cut in every band, its neighbour's whole name taking the room;
+// in a page's last band at 5 a page (seed 185) the two names had no room
+// below their wheels for both. The name whole nowhere else on its page
+// takes the room first, or stands whole over the girder, so that a cut
+// copy stands only beside a whole one.
+TEST(GeneratedLayoutKept, StepFigureCarriageNamesStandWholeOnEveryPage) {
+  QtTextMetrics metrics;
+  Tally tally;
+  constexpr std::uint64_t seeds[] = {111, 185};
+  for (std::uint64_t seed : seeds) MeasureSeed(seed, metrics, tally, "step figure", true);
+  EXPECT_EQ(tally.projects, 2);
 }
 
 }  // namespace
