@@ -119,8 +119,8 @@ RowsTaken PlaceNamesWithin(Canvas& draw, const FreeRoom& room, const std::vector
       DrawPlaced(draw, *placed);
     } else {
       const double x = MovedIn(draw, label.x, draw.textWidth(label.text));
-      placed = PlaceName(draw, room, label.text, RowSpots(x, y, AlignCentre, step, extraRows + 1),
-                         step, 1, gap);
+      placed = PlaceNameNearby(draw, room, label.text,
+                               RowSpots(x, y, AlignCentre, step, extraRows + 1), step, 1, gap);
     }
     const int lines = static_cast<int>(placed->lines.size());
     taken.rowOf[order[k]] = label.firstRow + placed->spot.rank;

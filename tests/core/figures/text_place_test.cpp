@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -199,6 +200,49 @@ TEST(FindNamePlace, TheLongestEndThatFitsOrNone) {
   EXPECT_TRUE(c.texts().empty());  // found, not drawn
   const TextSpot none{9990, 5000, AlignStart, 0};
   EXPECT_FALSE(FindNamePlace(c, room, "仮設１", std::span(&none, 1), 110, 1, 25));
+}
+
+// A row's name with no room even for "…" and its last character at its own
+// spots takes the nearest clear place beside one, in the same row, rather
+// than lie on its neighbours; with no clear place near, it stays at its
+// first spot as PlaceName leaves it.
+TEST(PlaceNameNearby, ShortestFormBesideItsSpotsWhereTheyHaveNoRoom) {
+  FixedTextMetrics metrics;
+  Canvas c = testing::SquarePage(metrics);
+  c.setTextAlign(AlignCentre);
+  std::vector<PageBox> taken;
+  for (double y : {5000.0, 4890.0}) {
+    c.setCurrentX(5000);
+    c.setCurrentY(y);
+    c.drawText("MMMMMMMMMM");  // 500 wide, from 4750 to 5250
+    taken.push_back(TextBoxAt(c, 5000, y, AlignCentre, "MMMMMMMMMM"));
+  }
+  const FreeRoom room(c);
+  const std::vector<TextSpot> spots = RowSpots(5000, 5000, AlignCentre, 110, 2);
+  const PlacedText placed = PlaceNameNearby(c, room, "仮設１", spots, 110, 1, 25);
+  EXPECT_EQ(placed.lines, std::vector<std::string>{"…１"});
+  EXPECT_DOUBLE_EQ(placed.spot.y, 5000);  // its own row
+  const PageBox box = TextBoxAt(c, placed.spot.x, placed.spot.y, AlignCentre, "…１");
+  for (const PageBox& other : taken) EXPECT_FALSE(TextOnText(box, other, 25));
+  EXPECT_LT(std::abs(placed.spot.x - 5000), 1000);  // near its own place
+  // Hemmed in on every side: at its first spot all the same.
+  Canvas narrow = testing::SquarePage(metrics);
+  narrow.setTextAlign(AlignCentre);
+  for (double y : {5000.0, 4890.0, 4780.0, 4670.0, 4560.0, 4450.0, 4340.0}) {
+    narrow.setCurrentX(5000);
+    narrow.setCurrentY(y);
+    narrow.drawText("MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM");
+  }
+  const FreeRoom hemmed(narrow);
+  const PlacedText last = PlaceNameNearby(narrow, hemmed, "仮設１", spots, 110, 1, 25);
+  EXPECT_EQ(last.lines, std::vector<std::string>{"…１"});
+  EXPECT_DOUBLE_EQ(last.spot.x, 5000);
+  EXPECT_DOUBLE_EQ(last.spot.y, 5000);
+  // Where a spot holds the name whole, it stands there as PlaceName puts it.
+  Canvas open = testing::SquarePage(metrics);
+  const FreeRoom free(open);
+  EXPECT_EQ(PlaceNameNearby(open, free, "仮設１", spots, 110, 1, 25).lines,
+            std::vector<std::string>{"仮設１"});
 }
 
 // Labels in a row too close for their width take the next row in turn; the

@@ -557,6 +557,19 @@ TEST(GeneratedLayoutKept, ModelFigureSectionNamesOfShortSectionsStandWhole) {
   EXPECT_EQ(tally.projects, 2);
 }
 
+// Bridges whose node names had no room in either strip: the upper strip's
+// names cut though no copy stood whole, or a strip's name cut to its last
+// character and drawn over a whole name or a node number. Where the load
+// rows and the lower strip make way, every name stands whole above, and a
+// cut copy below finds a clear place beside its own.
+TEST(GeneratedLayoutKept, ModelFigureNodeNamesStandWholeOrFindAClearPlace) {
+  QtTextMetrics metrics;
+  Tally tally;
+  constexpr std::uint64_t seeds[] = {63, 138, 159};
+  for (std::uint64_t seed : seeds) MeasureSeed(seed, metrics, tally, "model figure", true);
+  EXPECT_EQ(tally.projects, 3);
+}
+
 // Bridges whose step figure printed reactions, carriage names and span
 // values over each other or crossed by support lines where their own places
 // were taken: all steps on a page, 5 and 14 a page, wide and narrow ranges.
