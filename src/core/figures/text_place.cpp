@@ -478,7 +478,7 @@ namespace {
 
 // How many of its own widths a name's shortest form may move beside a
 // spot, or rows past the last, where no spot holds it.
-constexpr int FartherSteps = 4;
+constexpr int FartherSteps = 8;
 
 }  // namespace
 
@@ -520,7 +520,7 @@ std::vector<std::size_t> OrderOfX(const std::vector<RowText>& labels) {
 }
 
 RowsTaken PlaceRows(Canvas& draw, const FreeRoom& room, const std::vector<RowText>& labels,
-                    double base, double step, int extraRows, int maxLines, bool names) {
+                    double base, double step, int extraRows, int maxLines, bool names, bool aside) {
   const std::vector<std::size_t> order = OrderOfX(labels);
   RowsTaken taken{0, base, std::vector<int>(labels.size())};
   const double gap = TextGap(draw);
@@ -532,8 +532,18 @@ RowsTaken PlaceRows(Canvas& draw, const FreeRoom& room, const std::vector<RowTex
       DrawPlaced(draw, {{label.text}, {label.x, base - label.firstRow * step}, step});
       continue;
     }
-    const std::vector<TextSpot> spots =
+    std::vector<TextSpot> spots =
         RowSpots(label.x, base - label.firstRow * step, AlignCentre, step, extraRows + 1);
+    if (aside) {
+      // In each row, centred first, then ending or beginning at its x.
+      std::vector<TextSpot> each;
+      for (const TextSpot& spot : spots) {
+        each.push_back(spot);
+        each.push_back({spot.x, spot.y, AlignEnd, spot.rank});
+        each.push_back({spot.x, spot.y, AlignStart, spot.rank});
+      }
+      spots = std::move(each);
+    }
     const PlacedText placed =
         names ? PlaceNameNearby(draw, room, label.text, spots, step, maxLines, gap)
               : PlaceText(draw, room, label.text, spots, step, maxLines, gap);

@@ -188,9 +188,11 @@ struct RowsTaken {
 // from its own where it is clear, no more than extraRows below it, whole or
 // broken into at most maxLines lines; where none is clear, a name (names
 // true) cut as PlaceNameNearby cuts and places it, another text in its own
-// row.
+// row. With aside, a label whose row has no room for it centred may begin
+// or end at its x in that row instead.
 RowsTaken PlaceRows(Canvas& draw, const FreeRoom& room, const std::vector<RowText>& labels,
-                    double base, double step, int extraRows, int maxLines, bool names);
+                    double base, double step, int extraRows, int maxLines, bool names,
+                    bool aside = false);
 
 // The gap the figures keep between two texts in a row: a quarter of the
 // current font's size, along x.

@@ -228,10 +228,10 @@ TEST(PlaceNameNearby, ShortestFormBesideItsSpotsWhereTheyHaveNoRoom) {
   // Hemmed in on every side: at its first spot all the same.
   Canvas narrow = testing::SquarePage(metrics);
   narrow.setTextAlign(AlignCentre);
-  for (double y : {5000.0, 4890.0, 4780.0, 4670.0, 4560.0, 4450.0, 4340.0}) {
+  for (double y = 5000; y > 3500; y -= 110) {
     narrow.setCurrentX(5000);
     narrow.setCurrentY(y);
-    narrow.drawText("MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM");
+    narrow.drawText(std::string(120, 'M'));  // from 2000 to 8000
   }
   const FreeRoom hemmed(narrow);
   const PlacedText last = PlaceNameNearby(narrow, hemmed, "仮設１", spots, 110, 1, 25);
@@ -262,6 +262,23 @@ TEST(PlaceRows, NeighboursTakeTheRowsBelowInTurn) {
     if (t.text == "N15") {
       EXPECT_DOUBLE_EQ(t.y, 4890);
     }
+  }
+}
+
+// A name whose row has no room for it centred on its x may begin or end
+// there instead, where the row holds it so; without that it takes the next
+// row down.
+TEST(PlaceRows, ANameAsideBeginsOrEndsAtItsPlaceInItsOwnRow) {
+  FixedTextMetrics metrics;
+  const std::vector<RowText> labels = {{5000, "MMMMMMMMMM", 0}, {5300, "NNNN", 0}};
+  for (bool aside : {false, true}) {
+    Canvas c = testing::SquarePage(metrics);
+    const FreeRoom room(c);
+    const RowsTaken taken = PlaceRows(c, room, labels, 5000, 110, 3, 1, true, aside);
+    EXPECT_EQ(taken.rowOf, (std::vector<int>{0, aside ? 0 : 1})) << aside;
+    ASSERT_EQ(c.texts().size(), 2u);
+    EXPECT_EQ(c.texts()[1].text, "NNNN");  // whole either way
+    EXPECT_EQ(c.texts()[1].align, aside ? AlignStart : AlignCentre);
   }
 }
 
