@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -453,9 +454,12 @@ struct Lost {
   std::size_t nodesNotWhole = 0;
   // Of those whole nowhere, the section and block names.
   std::size_t labelsNotWhole = 0;
-  // The fewer texts lost, a cut name counted lost unless a copy stands
-  // whole on one line, then the fewer names cut.
-  std::pair<std::size_t, std::size_t> rank() const { return {overlaps + notOnOneLine, cut}; }
+  // The fewer texts on another or past the drawing, then the fewer names
+  // cut whose copy stands whole on one line nowhere, then the fewer names
+  // cut.
+  std::tuple<std::size_t, std::size_t, std::size_t> rank() const {
+    return {overlaps, notOnOneLine, cut};
+  }
   // Fewer texts lost, a copy broken into lines counting as whole, and no
   // more of either kind.
   bool gainsOver(const Lost& other) const {
@@ -469,12 +473,21 @@ Lost Losses(Canvas draw, const std::vector<PageBox>& overlaid, const DataSet& ds
   Lost lost;
   const std::vector<CanvasText>& texts = draw.texts();
   std::vector<PageBox> boxes;
+  const double left = std::min(draw.windowLeft(), draw.windowLeft() + draw.windowWidth());
+  const double right = std::max(draw.windowLeft(), draw.windowLeft() + draw.windowWidth());
+  const double bottom = std::min(draw.windowTop(), draw.windowTop() + draw.windowHeight());
+  const double top = std::max(draw.windowTop(), draw.windowTop() + draw.windowHeight());
   for (const CanvasText& text : texts) {
     draw.setFontSize(text.fontSize);
     boxes.push_back(TextBoxAt(draw, text.x, text.y, text.align, text.text));
-    if (!text.text.empty())
-      for (const PageBox& box : overlaid)
-        if (TextOnText(boxes.back(), box, 0)) ++lost.overlaps;
+    if (text.text.empty()) continue;
+    for (const PageBox& box : overlaid)
+      if (TextOnText(boxes.back(), box, 0)) ++lost.overlaps;
+    // A text past the drawing's edge is lost as one on another is.
+    const PageBox& box = boxes.back();
+    if (text.angle == 0 &&
+        (box.left < left || box.right > right || box.bottom < bottom || box.top > top))
+      ++lost.overlaps;
   }
   // A whole name on one line, or broken into lines drawn one under the
   // other, each the next line of the one before.
@@ -534,8 +547,8 @@ Lost Losses(Canvas draw, const std::vector<PageBox>& overlaid, const DataSet& ds
 // The places the lower panel's parts may take: by default its own; where
 // the load rows leave room above the counterweights, the rows lowered to
 // give the upper strip's names more rows, the strip raised to give its own
-// names more, or both. The lowest row's ticks stay above the
-// counterweights' texts.
+// names more or lowered a little to let the rows further down, or both.
+// The lowest row's ticks stay above the counterweights' texts.
 std::vector<LowerPanel> LowerPanels(const DataSet& ds) {
   double lowest = 0.52;
   if (ds.ConstantWeight > 0)
@@ -548,8 +561,8 @@ std::vector<LowerPanel> LowerPanels(const DataSet& ds) {
   // The strip's top, its counterweights' arrows and their texts' lines.
   const double above = 0.02 + (weights ? 0.03 + 0.06 : 0.01);
   std::vector<LowerPanel> panels;
-  for (double down : {0.0, 0.06, 0.12})
-    for (double up : {0.0, 0.04, 0.08})
+  for (double down : {0.0, 0.06, 0.12, 0.18, 0.24})
+    for (double up : {0.0, 0.04, 0.08, -0.04})
       if ((down == 0 && up == 0) || lowest - down - 0.015 >= 0.15 + up + above)
         panels.push_back({down, up});
   return panels;
@@ -570,9 +583,10 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
     box.top += hair;
   }
   // Each place of the lower panel tried on a copy of the page: the one
-  // that loses the fewest texts (names cut that stand whole nowhere else,
-  // texts on another), then cuts the fewest names, is drawn; the default
-  // where it loses none.
+  // with the fewest texts on another or past the drawing, then the fewest
+  // names cut that stand whole nowhere else, then the fewest names cut, is
+  // drawn; the first place tried that loses no text and cuts only names
+  // whole elsewhere.
   LowerPanel best;
   std::optional<Canvas> drawn;
   std::optional<Lost> fewest;
@@ -581,7 +595,7 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
   auto tryPlaces = [&](const std::vector<LowerPanel>& places, bool mustGain) {
     for (const LowerPanel& place : places) {
       if (fewest && (mustGain ? fewest->overlaps + fewest->notWhole == 0
-                              : fewest->rank() == std::pair<std::size_t, std::size_t>{0, 0}))
+                              : fewest->overlaps + fewest->notOnOneLine == 0))
         return;
       Canvas trial = draw;
       DrawModelBody(trial, ds, nodeRows, overlaid, place);

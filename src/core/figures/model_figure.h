@@ -19,16 +19,14 @@ namespace girvane {
 // nothing is done and the result is false. Empty formats and ratios that are
 // not positive are repaired in the data set first. nodeTwoRows puts the node
 // labels in two rows. Where the names need more rows than the default
-// places leave them, the load rows move down, the lower strip up and the
-// section and block chains up, within the page, to the places that lose
-// the fewest texts (names cut that stand whole nowhere else, texts on
-// another). Where node names are still lost, the upper strip's names are
-// packed narrower between their neighbours in more lines, where that
-// loses fewer texts and no more of either kind. The figure's texts keep
-// clear of the overlay's boxes:
-// what the printed page holds over the drawing (the caption the report
-// writes in), in the drawing's logical units, asked for once its window and
-// page size are set.
+// places leave them, the load rows move down, the lower strip up or down
+// and the section and block chains up, within the page, to the places that
+// lose the fewest texts: first texts on another or past the drawing, then
+// names cut that stand whole nowhere else. Where node names are still lost, the upper strip's names
+// are packed narrower between their neighbours in more lines, where that loses fewer texts and no
+// more of either kind. The figure's texts keep clear of the overlay's boxes: what the printed page
+// holds over the drawing (the caption the report writes in), in the drawing's logical units, asked
+// for once its window and page size are set.
 using ModelFigureOverlay = std::function<std::vector<PageBox>(Canvas&)>;
 bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
                      const ModelFigureOverlay& overlay = {});

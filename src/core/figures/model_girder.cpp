@@ -61,6 +61,9 @@ double NodeRowStep(const Canvas& draw) {
 // may break, before it stays where the figure puts it.
 constexpr int ExtraRows = 12;
 constexpr int MostLines = 8;
+// The node names, many and long on a girder of many members, may take as
+// many rows below their own as the panel's parts leave them.
+constexpr int NameExtraRows = 24;
 
 }  // namespace
 
@@ -161,7 +164,7 @@ void DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, double y0, doub
   // leave room for, broken into more lines, where whole on one line they
   // would not all stand whole.
   if (!narrowNames) {
-    PlaceRows(draw, room, names, yN, ta, ExtraRows, MostLines, true);
+    PlaceRows(draw, room, names, yN, ta, NameExtraRows, MostLines, true, true);
     return;
   }
   const double left = draw.windowLeft();
@@ -170,7 +173,7 @@ void DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, double y0, doub
   PlaceNameRows(draw,
                 {std::min(left, right), std::min(bottom, draw.windowTop()), std::max(left, right),
                  std::max(bottom, draw.windowTop())},
-                names, yN, ta, ExtraRows, kept);
+                names, yN, ta, NameExtraRows, kept);
 }
 
 }  // namespace girvane

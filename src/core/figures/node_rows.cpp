@@ -143,7 +143,7 @@ RowsTaken PlaceNamesWithin(Canvas& draw, const FreeRoom& room, const std::vector
       const double x = MovedIn(draw, label.x, draw.textWidth(label.text));
       const std::vector<TextSpot> spots = RowSpots(x, y, AlignCentre, step, extraRows + 1);
       if (!FindNamePlace(draw, room, label.text, spots, step, 1, gap)) ++over;
-      placed = PlaceName(draw, room, label.text, spots, step, 1, gap);
+      placed = PlaceNameNearby(draw, room, label.text, spots, step, 1, gap);
     }
     const int lines = static_cast<int>(placed->lines.size());
     taken.rowOf[order[k]] = label.firstRow + placed->spot.rank;

@@ -463,6 +463,17 @@ std::string CutAtFront(std::string_view name, std::size_t keep) {
   return text;
 }
 
+namespace {
+
+// A name's shortest form, "…" and its last character; a name of one
+// character as it is.
+std::string ShortestForm(std::string_view name) {
+  const std::vector<std::string_view> chars = Utf8Characters(name);
+  return chars.size() > 1 ? "\xE2\x80\xA6" + std::string(chars.back()) : std::string(name);
+}
+
+}  // namespace
+
 std::optional<PlacedText> FindNamePlace(const Canvas& draw, const FreeRoom& room,
                                         std::string_view name, std::span<const TextSpot> spots,
                                         double step, int maxLines, double gap,
@@ -497,12 +508,40 @@ PlacedText PlaceName(Canvas& draw, const FreeRoom& room, std::string_view name,
   if (!placed) {
     // No room anywhere: the name's shortest form, which is the least in the
     // way, at the figure's own place.
-    const std::vector<std::string_view> chars = Utf8Characters(name);
-    const std::string shortest =
-        chars.size() > 1 ? "\xE2\x80\xA6" + std::string(chars.back()) : std::string(name);
-    placed = PlacedText{{shortest}, spots.empty() ? TextSpot{} : spots.front(), step};
+    placed = PlacedText{{ShortestForm(name)}, spots.empty() ? TextSpot{} : spots.front(), step};
     if (!below.empty()) placed->lines.emplace_back(below);
   }
+  DrawPlaced(draw, *placed);
+  return *placed;
+}
+
+namespace {
+
+// How many of its own widths a name's shortest form may move beside a
+// spot, or rows past the last, where no spot holds it.
+constexpr int FartherSteps = 8;
+
+}  // namespace
+
+PlacedText PlaceNameNearby(Canvas& draw, const FreeRoom& room, std::string_view name,
+                           std::span<const TextSpot> spots, double step, int maxLines, double gap) {
+  std::optional<PlacedText> placed = FindNamePlace(draw, room, name, spots, step, maxLines, gap);
+  if (!placed && !spots.empty()) {
+    const std::string shortest = ShortestForm(name);
+    const double width = draw.textWidth(shortest) + 2 * gap;
+    std::vector<TextSpot> farther;
+    for (const TextSpot& spot : spots)
+      for (int k = 1; k <= FartherSteps; ++k)
+        for (int side : {-1, 1})
+          farther.push_back({spot.x + side * k * width, spot.y, spot.align, spot.rank + k});
+    for (int k = 1; k <= FartherSteps; ++k)
+      farther.push_back(
+          {spots.back().x, spots.back().y - k * step, spots.back().align, spots.back().rank + k});
+    placed = FindPlace(draw, room, shortest, farther, step, 1, gap);
+  }
+  // No room there either: as PlaceName leaves it.
+  if (!placed)
+    placed = PlacedText{{ShortestForm(name)}, spots.empty() ? TextSpot{} : spots.front(), step};
   DrawPlaced(draw, *placed);
   return *placed;
 }
@@ -522,7 +561,7 @@ std::vector<std::size_t> OrderOfX(const std::vector<RowText>& labels) {
 }
 
 RowsTaken PlaceRows(Canvas& draw, const FreeRoom& room, const std::vector<RowText>& labels,
-                    double base, double step, int extraRows, int maxLines, bool names) {
+                    double base, double step, int extraRows, int maxLines, bool names, bool aside) {
   const std::vector<std::size_t> order = OrderOfX(labels);
   RowsTaken taken{0, base, std::vector<int>(labels.size())};
   const double gap = TextGap(draw);
@@ -534,10 +573,21 @@ RowsTaken PlaceRows(Canvas& draw, const FreeRoom& room, const std::vector<RowTex
       DrawPlaced(draw, {{label.text}, {label.x, base - label.firstRow * step}, step});
       continue;
     }
-    const std::vector<TextSpot> spots =
+    std::vector<TextSpot> spots =
         RowSpots(label.x, base - label.firstRow * step, AlignCentre, step, extraRows + 1);
-    const PlacedText placed = names ? PlaceName(draw, room, label.text, spots, step, maxLines, gap)
-                                    : PlaceText(draw, room, label.text, spots, step, maxLines, gap);
+    if (aside) {
+      // In each row, centred first, then ending or beginning at its x.
+      std::vector<TextSpot> each;
+      for (const TextSpot& spot : spots) {
+        each.push_back(spot);
+        each.push_back({spot.x, spot.y, AlignEnd, spot.rank});
+        each.push_back({spot.x, spot.y, AlignStart, spot.rank});
+      }
+      spots = std::move(each);
+    }
+    const PlacedText placed =
+        names ? PlaceNameNearby(draw, room, label.text, spots, step, maxLines, gap)
+              : PlaceText(draw, room, label.text, spots, step, maxLines, gap);
     const int lines = static_cast<int>(placed.lines.size());
     taken.rowOf[i] = label.firstRow + placed.spot.rank;
     taken.rows = std::max(taken.rows, taken.rowOf[i] + lines);

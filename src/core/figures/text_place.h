@@ -169,6 +169,14 @@ PlacedText PlaceName(Canvas& draw, const FreeRoom& room, std::string_view name,
                      std::span<const TextSpot> spots, double step, int maxLines, double gap,
                      std::string_view below = {});
 
+// As PlaceName for a name of a row of labels, where a neighbour may stand
+// a little aside: where no spot holds even "…" and the name's last
+// character, those stand at the nearest clear place beside a spot (a few
+// of their widths at most) or a few rows past the last, and only where
+// none is clear either at the first spot.
+PlacedText PlaceNameNearby(Canvas& draw, const FreeRoom& room, std::string_view name,
+                           std::span<const TextSpot> spots, double step, int maxLines, double gap);
+
 // Spots from (x, y) by rows step apart: count of them, downwards when step
 // is positive and upwards when it is negative, ranked 0, 1, ...
 std::vector<TextSpot> RowSpots(double x, double y, int align, double step, int count);
@@ -196,10 +204,13 @@ struct RowsTaken {
 // Draws the labels in order of x centred on their x, in rows step apart
 // below base (row r has its top at base − r step): each in the first row
 // from its own where it is clear, no more than extraRows below it, whole or
-// broken into at most maxLines lines; where none is clear, in its own row,
-// a name (names true) cut as PlaceName cuts it.
+// broken into at most maxLines lines; where none is clear, a name (names
+// true) cut as PlaceNameNearby cuts and places it, another text in its own
+// row. With aside, a label whose row has no room for it centred may begin
+// or end at its x in that row instead.
 RowsTaken PlaceRows(Canvas& draw, const FreeRoom& room, const std::vector<RowText>& labels,
-                    double base, double step, int extraRows, int maxLines, bool names);
+                    double base, double step, int extraRows, int maxLines, bool names,
+                    bool aside = false);
 
 // The gap the figures keep between two texts in a row: a quarter of the
 // current font's size, along x.

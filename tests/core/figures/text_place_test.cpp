@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -201,6 +202,49 @@ TEST(FindNamePlace, TheLongestEndThatFitsOrNone) {
   EXPECT_FALSE(FindNamePlace(c, room, "仮設１", std::span(&none, 1), 110, 1, 25));
 }
 
+// A row's name with no room even for "…" and its last character at its own
+// spots takes the nearest clear place beside one, in the same row, rather
+// than lie on its neighbours; with no clear place near, it stays at its
+// first spot as PlaceName leaves it.
+TEST(PlaceNameNearby, ShortestFormBesideItsSpotsWhereTheyHaveNoRoom) {
+  FixedTextMetrics metrics;
+  Canvas c = testing::SquarePage(metrics);
+  c.setTextAlign(AlignCentre);
+  std::vector<PageBox> taken;
+  for (double y : {5000.0, 4890.0}) {
+    c.setCurrentX(5000);
+    c.setCurrentY(y);
+    c.drawText("MMMMMMMMMM");  // 500 wide, from 4750 to 5250
+    taken.push_back(TextBoxAt(c, 5000, y, AlignCentre, "MMMMMMMMMM"));
+  }
+  const FreeRoom room(c);
+  const std::vector<TextSpot> spots = RowSpots(5000, 5000, AlignCentre, 110, 2);
+  const PlacedText placed = PlaceNameNearby(c, room, "仮設１", spots, 110, 1, 25);
+  EXPECT_EQ(placed.lines, std::vector<std::string>{"…１"});
+  EXPECT_DOUBLE_EQ(placed.spot.y, 5000);  // its own row
+  const PageBox box = TextBoxAt(c, placed.spot.x, placed.spot.y, AlignCentre, "…１");
+  for (const PageBox& other : taken) EXPECT_FALSE(TextOnText(box, other, 25));
+  EXPECT_LT(std::abs(placed.spot.x - 5000), 1000);  // near its own place
+  // Hemmed in on every side: at its first spot all the same.
+  Canvas narrow = testing::SquarePage(metrics);
+  narrow.setTextAlign(AlignCentre);
+  for (double y = 5000; y > 3500; y -= 110) {
+    narrow.setCurrentX(5000);
+    narrow.setCurrentY(y);
+    narrow.drawText(std::string(120, 'M'));  // from 2000 to 8000
+  }
+  const FreeRoom hemmed(narrow);
+  const PlacedText last = PlaceNameNearby(narrow, hemmed, "仮設１", spots, 110, 1, 25);
+  EXPECT_EQ(last.lines, std::vector<std::string>{"…１"});
+  EXPECT_DOUBLE_EQ(last.spot.x, 5000);
+  EXPECT_DOUBLE_EQ(last.spot.y, 5000);
+  // Where a spot holds the name whole, it stands there as PlaceName puts it.
+  Canvas open = testing::SquarePage(metrics);
+  const FreeRoom free(open);
+  EXPECT_EQ(PlaceNameNearby(open, free, "仮設１", spots, 110, 1, 25).lines,
+            std::vector<std::string>{"仮設１"});
+}
+
 // Labels in a row too close for their width take the next row in turn; the
 // row each took comes back in the order given.
 TEST(PlaceRows, NeighboursTakeTheRowsBelowInTurn) {
@@ -218,6 +262,23 @@ TEST(PlaceRows, NeighboursTakeTheRowsBelowInTurn) {
     if (t.text == "N15") {
       EXPECT_DOUBLE_EQ(t.y, 4890);
     }
+  }
+}
+
+// A name whose row has no room for it centred on its x may begin or end
+// there instead, where the row holds it so; without that it takes the next
+// row down.
+TEST(PlaceRows, ANameAsideBeginsOrEndsAtItsPlaceInItsOwnRow) {
+  FixedTextMetrics metrics;
+  const std::vector<RowText> labels = {{5000, "MMMMMMMMMM", 0}, {5300, "NNNN", 0}};
+  for (bool aside : {false, true}) {
+    Canvas c = testing::SquarePage(metrics);
+    const FreeRoom room(c);
+    const RowsTaken taken = PlaceRows(c, room, labels, 5000, 110, 3, 1, true, aside);
+    EXPECT_EQ(taken.rowOf, (std::vector<int>{0, aside ? 0 : 1})) << aside;
+    ASSERT_EQ(c.texts().size(), 2u);
+    EXPECT_EQ(c.texts()[1].text, "NNNN");  // whole either way
+    EXPECT_EQ(c.texts()[1].align, aside ? AlignStart : AlignCentre);
   }
 }
 

@@ -591,6 +591,21 @@ TEST(GeneratedLayoutKept, ModelFigureBlockNamesOfShortBlocksStandWhole) {
   EXPECT_EQ(tally.projects, 10);
 }
 
+// Bridges of many members with long node names that had no room in either
+// strip: the upper strip's names cut though no copy stood whole, or a
+// strip's name cut to its last character and drawn over a whole name or a
+// node number. With more rows below the upper strip, names beginning or
+// ending at their node where centred they find no room, and a cut copy
+// taking a clear place beside its own, every name stands whole above and
+// none lies on another.
+TEST(GeneratedLayoutKept, ModelFigureNodeNamesStandWholeOrFindAClearPlace) {
+  QtTextMetrics metrics;
+  Tally tally;
+  constexpr std::uint64_t seeds[] = {24, 38, 41, 57, 63, 73, 82, 93, 138, 159, 168};
+  for (std::uint64_t seed : seeds) MeasureSeed(seed, metrics, tally, "model figure", true);
+  EXPECT_EQ(tally.projects, 11);
+}
+
 // Bridges whose step figure printed reactions, carriage names and span
 // values over each other or crossed by support lines where their own places
 // were taken: all steps on a page, 5 and 14 a page, wide and narrow ranges.
