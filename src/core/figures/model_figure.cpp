@@ -454,11 +454,11 @@ struct Lost {
   std::size_t nodesNotWhole = 0;
   // Of those whole nowhere, the section and block names.
   std::size_t labelsNotWhole = 0;
-  // The fewer texts on another or past the drawing, then the fewer names
-  // cut whose copy stands whole on one line nowhere, then the fewer names
-  // cut.
+  // The fewer texts lost (on another, past the drawing, or a name cut
+  // whose copy stands whole on one line nowhere), then the fewer on another
+  // or past the drawing, then the fewer names cut.
   std::tuple<std::size_t, std::size_t, std::size_t> rank() const {
-    return {overlaps, notOnOneLine, cut};
+    return {overlaps + notOnOneLine, overlaps, cut};
   }
   // Fewer texts lost, a copy broken into lines counting as whole, and no
   // more of either kind.

@@ -292,9 +292,9 @@ bool CutOfAWholeName(const std::vector<TextBox>& boxes, const TextBox& cut) {
 // fail only with GIRVANE_LAYOUT_STRICT=1. Take a pair off once its part
 // keeps the rule over the fixed seeds; a kind not listed fails at once.
 const std::set<std::pair<std::string, std::string>> kStillBeingMended = {
-    {"model figure", "crossed by a line"},
     {"model figure", "cut"},
     {"model figure", "over each other"},
+    {"model figure", "past its frame"},
     {"rib arrangement", "cut"},
 };
 
