@@ -349,8 +349,7 @@ bool TextOnText(const PageBox& box, const PageBox& other, double gap) {
          Overlap(box.left - gap, box.right + gap, other.left, other.right, 0.0);
 }
 
-bool FreeRoom::clear(std::span<const PageBox> boxes, double gap) const {
-  catchUp();
+bool FreeRoom::inside(std::span<const PageBox> boxes) const {
   PageBox page = page_;
   if (bounds_) {
     page.left = std::max(page.left, bounds_->left);
@@ -358,10 +357,17 @@ bool FreeRoom::clear(std::span<const PageBox> boxes, double gap) const {
     page.bottom = std::max(page.bottom, bounds_->bottom);
     page.top = std::min(page.top, bounds_->top);
   }
-  for (const PageBox& box : boxes) {
+  for (const PageBox& box : boxes)
     if (box.left < page.left || box.right > page.right || box.bottom < page.bottom ||
         box.top > page.top)
       return false;
+  return true;
+}
+
+bool FreeRoom::clear(std::span<const PageBox> boxes, double gap) const {
+  catchUp();
+  if (!inside(boxes)) return false;
+  for (const PageBox& box : boxes) {
     const PageBox reach{box.left - gap, box.bottom, box.right + gap, box.top};
     for (std::uint32_t n : near(true, reach))
       if (TextOnText(box, texts_[n], gap)) return false;
@@ -537,11 +543,33 @@ PlacedText PlaceNameNearby(Canvas& draw, const FreeRoom& room, std::string_view 
     for (int k = 1; k <= FartherSteps; ++k)
       farther.push_back(
           {spots.back().x, spots.back().y - k * step, spots.back().align, spots.back().rank + k});
+    // Where its own rows run past the drawing's edge, the rows above the
+    // first, and beside them, inside it.
+    const TextSpot& first = spots.front();
+    if (!room.inside(PlacedBoxes(draw, {{shortest}, first, step})))
+      for (int k = 1; k <= FartherSteps; ++k)
+        for (int s = -FartherSteps; s <= FartherSteps; ++s)
+          farther.push_back(
+              {first.x + s * width, first.y + k * step, first.align, first.rank + k + std::abs(s)});
     placed = FindPlace(draw, room, shortest, farther, step, 1, gap);
   }
-  // No room there either: as PlaceName leaves it.
-  if (!placed)
+  // No room there either: as PlaceName leaves it, but at the first spot
+  // inside the drawing, or rows above the first, so that it is not lost
+  // past the drawing's edge.
+  if (!placed) {
     placed = PlacedText{{ShortestForm(name)}, spots.empty() ? TextSpot{} : spots.front(), step};
+    std::vector<TextSpot> inward(spots.begin(), spots.end());
+    for (int k = 1; k <= FartherSteps && !spots.empty(); ++k)
+      inward.push_back({spots.front().x, spots.front().y + k * step, spots.front().align,
+                        spots.front().rank - k});
+    for (const TextSpot& spot : inward) {
+      const PlacedText there{placed->lines, spot, step};
+      if (room.inside(PlacedBoxes(draw, there))) {
+        placed = there;
+        break;
+      }
+    }
+  }
   DrawPlaced(draw, *placed);
   return *placed;
 }

@@ -64,6 +64,9 @@ class FreeRoom {
   // it.
   bool clear(std::span<const PageBox> boxes, double gap) const;
   bool clear(const PageBox& box, double gap) const { return clear(std::span(&box, 1), gap); }
+  // Whether these boxes lie inside the page and the bounds, whatever they
+  // lie on.
+  bool inside(std::span<const PageBox> boxes) const;
 
  private:
   struct Segment {

@@ -245,6 +245,39 @@ TEST(PlaceNameNearby, ShortestFormBesideItsSpotsWhereTheyHaveNoRoom) {
             std::vector<std::string>{"仮設１"});
 }
 
+// A name whose rows all lie below the drawing's bottom edge (its node's
+// number pushed to the last row there is) takes a clear place in the rows
+// above, inside the drawing; hemmed in there too, it stays inside the
+// drawing all the same rather than be drawn past its edge.
+TEST(PlaceNameNearby, RowsPastTheDrawingsEdgeGiveWayToRowsInsideIt) {
+  FixedTextMetrics metrics;
+  const PageBox drawing{1000, 4800, 9000, 9000};
+  const std::vector<TextSpot> spots = RowSpots(5000, 4700, AlignCentre, 110, 2);
+  for (bool hemmed : {false, true}) {
+    Canvas c = testing::SquarePage(metrics);
+    c.setTextAlign(AlignCentre);
+    std::vector<PageBox> taken;
+    for (double y = 4920; y < (hemmed ? 9000 : 4921); y += 110) {
+      const std::string text = hemmed ? std::string(150, 'M') : "MMMMMMMMMM";
+      c.setCurrentX(5000);
+      c.setCurrentY(y);
+      c.drawText(text);
+      taken.push_back(TextBoxAt(c, 5000, y, AlignCentre, text));
+    }
+    FreeRoom room(c);
+    room.setBounds(drawing);
+    const PlacedText placed = PlaceNameNearby(c, room, "仮設１", spots, 110, 1, 25);
+    EXPECT_EQ(placed.lines, std::vector<std::string>{"…１"}) << hemmed;
+    const PageBox box = TextBoxAt(c, placed.spot.x, placed.spot.y, AlignCentre, "…１");
+    EXPECT_GE(box.bottom, drawing.bottom) << hemmed;
+    EXPECT_LE(box.top, drawing.top) << hemmed;
+    if (!hemmed) {
+      for (const PageBox& other : taken) EXPECT_FALSE(TextOnText(box, other, 25));
+      EXPECT_LT(std::abs(placed.spot.x - 5000), 1000);  // near its own place
+    }
+  }
+}
+
 // Labels in a row too close for their width take the next row in turn; the
 // row each took comes back in the order given.
 TEST(PlaceRows, NeighboursTakeTheRowsBelowInTurn) {

@@ -294,7 +294,6 @@ bool CutOfAWholeName(const std::vector<TextBox>& boxes, const TextBox& cut) {
 const std::set<std::pair<std::string, std::string>> kStillBeingMended = {
     {"model figure", "cut"},
     {"model figure", "over each other"},
-    {"model figure", "past its frame"},
     {"rib arrangement", "cut"},
 };
 
@@ -604,6 +603,18 @@ TEST(GeneratedLayoutKept, ModelFigureNodeNamesStandWholeOrFindAClearPlace) {
   constexpr std::uint64_t seeds[] = {24, 38, 41, 57, 63, 73, 82, 93, 138, 159, 168};
   for (std::uint64_t seed : seeds) MeasureSeed(seed, metrics, tally, "model figure", true);
   EXPECT_EQ(tally.projects, 11);
+}
+
+// Bridges whose lower strip's node numbers took its last rows, so that a
+// name with no room there was cut and drawn in the row below, past the
+// drawing's bottom edge: the cut copy takes a clear place in the rows above
+// it, or at worst stays inside the drawing.
+TEST(GeneratedLayoutKept, ModelFigureCutNodeNamesStayInsideTheDrawing) {
+  QtTextMetrics metrics;
+  Tally tally;
+  constexpr std::uint64_t seeds[] = {42, 97, 102, 149};
+  for (std::uint64_t seed : seeds) MeasureSeed(seed, metrics, tally, "model figure");
+  EXPECT_EQ(tally.projects, 4);
 }
 
 // Bridges whose step figure printed reactions, carriage names and span
