@@ -155,6 +155,18 @@ struct Chain {
   int showLabels;
 };
 
+// The chain's segments from the first count records, each labelled by its
+// name or, unnamed, by the prefix and its number.
+template <typename Named>
+void AddNamedSegments(Chain& chain, const std::vector<Named>& records, std::size_t count,
+                      const char* prefix) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::string& name = records[i].Name;
+    chain.labels.push_back(name.empty() ? prefix + std::to_string(i + 1) : name);
+    chain.lengths.push_back(records[i].Length);
+  }
+}
+
 DimensionChain ChainAt(const Chain& chain, double W, double H, double valuesTop, int labelRows) {
   return {0.15 * W,
           0.95 * W,
@@ -280,18 +292,10 @@ void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
   }
   Chain sections{
       "断面長[m]", "Section Length[m]", 0.81 + lower.sectionsUp, ds.SectionTotalLength, {}, {}, 1};
-  for (std::size_t i = 0; i < UsedRows(ds.SectionCount, ds.Sections.size()); ++i) {
-    const std::string& name = ds.Sections[i].Name;
-    sections.labels.push_back(name.empty() ? "S" + std::to_string(i + 1) : name);
-    sections.lengths.push_back(ds.Sections[i].Length);
-  }
+  AddNamedSegments(sections, ds.Sections, UsedRows(ds.SectionCount, ds.Sections.size()), "S");
   Chain blocks{
       "ブロック長[m]", "Block Length[m]", 0.89 + lower.blocksUp, ds.BlockTotalLength, {}, {}, 1};
-  for (std::size_t i = 0; i < UsedRows(ds.BlockCount, ds.Blocks.size()); ++i) {
-    const std::string& name = ds.Blocks[i].Name;
-    blocks.labels.push_back(name.empty() ? "B" + std::to_string(i + 1) : name);
-    blocks.lengths.push_back(ds.Blocks[i].Length);
-  }
+  AddNamedSegments(blocks, ds.Blocks, UsedRows(ds.BlockCount, ds.Blocks.size()), "B");
 
   // Where block or section names find no room between their chain's line
   // and the next chain's, the chains below, the upper strip and its title
