@@ -308,12 +308,13 @@ struct Tally {
   int skipped = 0;
   int pages = 0;
   int allowedCuts = 0;
-  // (part, kind) -> how many faults, the seeds that showed them and the
-  // first of them, to read the run's faults off by their kind
+  // (part, kind) -> how many faults, the seeds that showed them, the first
+  // of them and all their texts, to read the run's faults off by their kind
   struct Group {
     int count = 0;
     std::vector<std::uint64_t> seeds;
     std::string first;
+    std::vector<std::string> texts;
   };
   std::map<std::pair<std::string, std::string>, Group> faults;
 };
@@ -490,6 +491,7 @@ void MeasureSeed(std::uint64_t seed, const QtTextMetrics& metrics, Tally& tally,
         group.first = "seed " + std::to_string(seed) + " (" + language + "), page " +
                       std::to_string(fault.page) + ": " + fault.text;
       if (group.seeds.empty() || group.seeds.back() != seed) group.seeds.push_back(seed);
+      group.texts.push_back(fault.text);
     }
     std::vector<Fault> failing;
     for (const Fault& fault : faults)
@@ -603,6 +605,23 @@ TEST(GeneratedLayoutKept, ModelFigureNodeNamesStandWholeOrFindAClearPlace) {
   constexpr std::uint64_t seeds[] = {24, 38, 41, 57, 63, 73, 82, 93, 138, 159, 168};
   for (std::uint64_t seed : seeds) MeasureSeed(seed, metrics, tally, "model figure", true);
   EXPECT_EQ(tally.projects, 11);
+}
+
+// Bridges whose strip's node numbers, crowded along short members or in two
+// rows, found no room and stood at their own places over the panel's title
+// (seed 115: "24" on "Size"; seed 134: "26" and "28" on "荷重"): the title
+// takes a clear place beside the numbers, farther along the strip or left
+// of it. Other kinds still being mended in these seeds are left to their
+// own tests.
+TEST(GeneratedLayoutKept, ModelFigurePanelTitlesStandClearOfTheNodeNumbers) {
+  QtTextMetrics metrics;
+  Tally tally;
+  constexpr std::uint64_t seeds[] = {115, 134};
+  for (std::uint64_t seed : seeds) MeasureSeed(seed, metrics, tally, "model figure");
+  EXPECT_EQ(tally.projects, 2);
+  for (const std::string& text : tally.faults[{"model figure", "over each other"}].texts)
+    for (const char* title : {"\"Size\" [", "\"Load\" [", "\"寸法\" [", "\"荷重\" ["})
+      EXPECT_EQ(text.find(title), std::string::npos) << text;
 }
 
 // Bridges whose lower strip's node numbers took its last rows, so that a
