@@ -81,9 +81,9 @@ void Caption(Canvas& draw, double x, double y, double size, const std::string& f
 
 // A panel's title at its place, or, where the overlay's boxes kept take it
 // or the strip's labels reach it, beside its place in the same row, or
-// lower down; where the strip's numbers and names fill its rows across the
-// strip, in a gap between them farther along, or left of the strip under
-// the row captions.
+// lower down; where it would lie on the strip's numbers or names, which
+// fill its rows across the strip, in a gap between them farther along, or
+// left of the strip under the row captions.
 void Title(Canvas& draw, double x, double y, double size, const char* text,
            const std::vector<PageBox>& kept) {
   draw.setFontSize(size);
@@ -95,6 +95,17 @@ void Title(Canvas& draw, double x, double y, double size, const char* text,
     spots.push_back({x + 0.1 * k * W, y, AlignCentre, k});
   }
   for (int k = 1; k <= 8; ++k) spots.push_back({x, y - 0.5 * k * step, AlignCentre, 3 + k});
+  FreeRoom room(draw);
+  room.keepClear(kept);
+  const double gap = TextGap(draw);
+  // Its own place, though closer to its neighbours than the gap, where it
+  // lies on none of them: the room farther along is left to the texts
+  // drawn after it.
+  if (!FindPlace(draw, room, text, spots, step, 1, gap) &&
+      room.clear(TextBoxAt(draw, x, y, AlignCentre, text), 0)) {
+    PlaceText(draw, room, text, std::span(spots.data(), 1), step, 1, 0);
+    return;
+  }
   const double left = std::min(draw.windowLeft(), draw.windowLeft() + draw.windowWidth());
   for (int row = 0; row <= 4; ++row) {
     const double at = y - 0.5 * row * step;
@@ -103,11 +114,8 @@ void Title(Canvas& draw, double x, double y, double size, const char* text,
       spots.push_back({x + 0.05 * k * W, at, AlignCentre, 12 + row});
     }
     spots.push_back({left + 0.07 * W, at, AlignCentre, 12 + row});
-    spots.push_back({left + 0.07 * W, y + 0.5 * row * step, AlignCentre, 12 + row});
   }
-  FreeRoom room(draw);
-  room.keepClear(kept);
-  PlaceText(draw, room, text, spots, step, 1, TextGap(draw));
+  PlaceText(draw, room, text, spots, step, 1, gap);
 }
 
 // The boxes a strip's labels keep clear of: those kept, and its panel's
