@@ -366,8 +366,9 @@ void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
   draw.setPenWidth(0.0);
   const double scaleMax = WeightScaleMax(ds);
   const char* load = english ? "Load" : "荷重";
-  DrawModelGirder(draw, ds, 0.15 * W, strip * H, 0.95 * W, (strip + 0.02) * H, 1.0 / ratio, 0,
-                  nodeRows, TitleBox(draw, 0.5 * W, 0.08 * H, 0.024 * H, load, overlaid));
+  const std::vector<bool> wholeBelow =
+      DrawModelGirder(draw, ds, 0.15 * W, strip * H, 0.95 * W, (strip + 0.02) * H, 1.0 / ratio, 0,
+                      nodeRows, TitleBox(draw, 0.5 * W, 0.08 * H, 0.024 * H, load, overlaid));
   Title(draw, 0.5 * W, 0.08 * H, 0.024 * H, load, overlaid);
 
   // A row's values may rise in lines up to the ticks of the next row drawn
@@ -431,9 +432,12 @@ void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
   const int carriages = ds.FigModelShowCarriage != 0 ? 1 : 0;
   const char* size = english ? "Size" : "寸法";
   const double title = 0.55 - down;
+  // Each node name is to stand whole once on the page at least: those the
+  // lower strip shows whole give way here.
   DrawModelGirder(draw, ds, 0.15 * W, (0.65 - down) * H, 0.95 * W, (0.67 - down) * H, 1.0 / ratio,
                   carriages, nodeRows,
-                  TitleBox(draw, 0.5 * W, title * H, 0.022 * H, size, overlaid), lower.narrowNames);
+                  TitleBox(draw, 0.5 * W, title * H, 0.022 * H, size, overlaid), lower.narrowNames,
+                  wholeBelow);
   Title(draw, 0.5 * W, title * H, 0.022 * H, size, overlaid);
 
   // The captions and every chain's lines first, so that each chain's texts

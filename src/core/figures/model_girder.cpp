@@ -65,12 +65,32 @@ constexpr int MostLines = 8;
 // many rows below their own as the panel's parts leave them.
 constexpr int NameExtraRows = 24;
 
+// By member, whether its node name stands whole among the texts drawn
+// from the first on: on one line, or broken into lines drawn one under the
+// other at one x.
+std::vector<bool> NamesDrawnWhole(const Canvas& draw, const DataSet& ds, std::size_t first) {
+  const std::vector<CanvasText>& texts = draw.texts();
+  std::vector<bool> whole(ds.Members.size());
+  for (std::size_t i = first; i < texts.size(); ++i) {
+    if (texts[i].text.empty()) continue;
+    std::string joined = texts[i].text;
+    for (std::size_t j = i;; joined += texts[++j].text) {
+      for (std::size_t m = 0; m < whole.size(); ++m)
+        if (ds.Members[m].NodeName == joined) whole[m] = true;
+      if (j + 1 >= texts.size() || texts[j + 1].x != texts[i].x || !(texts[j + 1].y < texts[j].y))
+        break;
+    }
+  }
+  return whole;
+}
+
 }  // namespace
 
-void DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, double y0, double x1, double y1,
-                     double invRatio, int showCarriages, int nodeRows,
-                     std::span<const PageBox> kept, bool narrowNames) {
-  if (!(ds.MemberTotalLength > 0)) return;
+std::vector<bool> DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, double y0, double x1,
+                                  double y1, double invRatio, int showCarriages, int nodeRows,
+                                  std::span<const PageBox> kept, bool narrowNames,
+                                  const std::vector<bool>& wholeElsewhere) {
+  if (!(ds.MemberTotalLength > 0)) return {};
   double sx = (x1 - x0) / ds.MemberTotalLength;
   double h = y1 - y0;
   double d = (x1 - x0) / 250.0 * invRatio;
@@ -156,16 +176,18 @@ void DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, double y0, doub
     numbers.push_back({x0 + sx * position, std::to_string(n), static_cast<int>((n - 1) % (1 + k))});
   }
   const RowsTaken numbered = PlaceRows(draw, room, numbers, yN, ta, ExtraRows, 1, false);
-  if (ds.FigModelShowName != 1) return;
+  if (ds.FigModelShowName != 1) return {};
   std::vector<RowText> names;
   for (std::size_t i = 0; i < numbers.size() && i < ds.Members.size(); ++i)
-    names.push_back({numbers[i].x, ds.Members[i].NodeName, numbered.rowOf[i] + 1 + k});
+    names.push_back({numbers[i].x, ds.Members[i].NodeName, numbered.rowOf[i] + 1 + k,
+                     i < wholeElsewhere.size() && wholeElsewhere[i]});
+  const std::size_t first = draw.texts().size();
   // Names crowded along the strip each kept as narrow as their neighbours
   // leave room for, broken into more lines, where whole on one line they
   // would not all stand whole.
   if (!narrowNames) {
     PlaceRows(draw, room, names, yN, ta, NameExtraRows, MostLines, true, true);
-    return;
+    return NamesDrawnWhole(draw, ds, first);
   }
   const double left = draw.windowLeft();
   const double right = left + draw.windowWidth();
@@ -174,6 +196,7 @@ void DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, double y0, doub
                 {std::min(left, right), std::min(bottom, draw.windowTop()), std::max(left, right),
                  std::max(bottom, draw.windowTop())},
                 names, yN, ta, NameExtraRows, kept);
+  return NamesDrawnWhole(draw, ds, first);
 }
 
 }  // namespace girvane

@@ -3,6 +3,7 @@
 // tells their kind, section and block boundaries, joint waves between blocks
 // of one kind, node numbers and names below, and the carriages as red discs.
 #include <span>
+#include <vector>
 
 #include "draw/canvas.h"
 #include "figures/text_place.h"
@@ -27,9 +28,13 @@ std::optional<double> NodePosition(const DataSet& ds, Long node);
 // (texts still to come, such as the panel's title or the report's caption).
 // With narrowNames, crowded node names are kept as narrow as their
 // neighbours leave room for, breaking into more lines, where on their own
-// lines they would not all stand whole.
-void DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, double y0, double x1, double y1,
-                     double invRatio, int showCarriages, int nodeRows,
-                     std::span<const PageBox> kept = {}, bool narrowNames = false);
+// lines they would not all stand whole. A node name that stands whole
+// elsewhere on the page (wholeElsewhere, by member, where given) is placed
+// after the others, so that where two cannot both stand whole it is the
+// one cut. Returns, by member, whether its node name stands whole here.
+std::vector<bool> DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, double y0, double x1,
+                                  double y1, double invRatio, int showCarriages, int nodeRows,
+                                  std::span<const PageBox> kept = {}, bool narrowNames = false,
+                                  const std::vector<bool>& wholeElsewhere = {});
 
 }  // namespace girvane

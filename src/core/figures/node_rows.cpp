@@ -83,7 +83,12 @@ RowsTaken PlaceNamesWithin(Canvas& draw, const FreeRoom& room, const std::vector
     for (RowText& label : movedIn) label.x = MovedIn(draw, label.x, draw.textWidth(label.text));
     return PlaceRows(draw, room, movedIn, base, step, extraRows, MostLines, true);
   }
-  const std::vector<std::size_t> order = OrderOfX(labels);
+  const std::vector<std::size_t> order = OrderOfPlacing(labels);
+  // The room a name may take is set by its neighbours along x, whatever
+  // order the names are placed in.
+  const std::vector<std::size_t> alongX = OrderOfX(labels);
+  std::vector<std::size_t> placeAlongX(labels.size());
+  for (std::size_t p = 0; p < alongX.size(); ++p) placeAlongX[alongX[p]] = p;
   RowsTaken taken{0, base, std::vector<int>(labels.size())};
   const double gap = TextGap(draw);
   std::vector<PageBox> boxes;
@@ -98,8 +103,9 @@ RowsTaken PlaceNamesWithin(Canvas& draw, const FreeRoom& room, const std::vector
     // As wide as the way to the nearer of those names: two such names
     // reaching towards each other meet at most.
     double width = HUGE_VAL;
-    if (k >= reach) width = std::min(width, label.x - labels[order[k - reach]].x);
-    if (k + reach < order.size()) width = std::min(width, labels[order[k + reach]].x - label.x);
+    const std::size_t p = placeAlongX[order[k]];
+    if (p >= reach) width = std::min(width, label.x - labels[alongX[p - reach]].x);
+    if (p + reach < alongX.size()) width = std::min(width, labels[alongX[p + reach]].x - label.x);
     auto shape = [&](int lines) -> const NameShapes::Shape& {
       return shapes.of(order[k], label.text, lines);
     };

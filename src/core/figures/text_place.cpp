@@ -588,9 +588,16 @@ std::vector<std::size_t> OrderOfX(const std::vector<RowText>& labels) {
   return order;
 }
 
+std::vector<std::size_t> OrderOfPlacing(const std::vector<RowText>& labels) {
+  std::vector<std::size_t> order = OrderOfX(labels);
+  std::stable_partition(order.begin(), order.end(),
+                        [&](std::size_t i) { return !labels[i].wholeElsewhere; });
+  return order;
+}
+
 RowsTaken PlaceRows(Canvas& draw, const FreeRoom& room, const std::vector<RowText>& labels,
                     double base, double step, int extraRows, int maxLines, bool names, bool aside) {
-  const std::vector<std::size_t> order = OrderOfX(labels);
+  const std::vector<std::size_t> order = OrderOfPlacing(labels);
   RowsTaken taken{0, base, std::vector<int>(labels.size())};
   const double gap = TextGap(draw);
   for (std::size_t i : order) {

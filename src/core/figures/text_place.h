@@ -189,11 +189,19 @@ struct RowText {
   double x = 0;
   std::string text;
   int firstRow = 0;
+  // A name that stands whole elsewhere on the page already: placed after
+  // the others, into the room they leave, so that where two cannot both
+  // stand whole it is the one cut.
+  bool wholeElsewhere = false;
 };
 
 // The numbers of the labels in order of x, labels of one x in their own
 // order.
 std::vector<std::size_t> OrderOfX(const std::vector<RowText>& labels);
+
+// The order labels are placed in: in order of x, those standing whole
+// elsewhere after all the others.
+std::vector<std::size_t> OrderOfPlacing(const std::vector<RowText>& labels);
 
 // What a stack of labels took: rows from its base, the lowest y its lines
 // reach (the base without labels), and the row each label's first line

@@ -123,5 +123,49 @@ TEST(PlaceNameRows, CrowdedNamesStandWholeApartAndInsideTheirBounds) {
   }
 }
 
+// Two names under one node where one row has room for one of them whole:
+// in both ways of placing rows, the name standing whole elsewhere on the
+// page gives way and is the one cut, whichever was given first.
+TEST(PlaceNameRows, ANameWholeElsewhereGivesWayToOneWholeNowhereElse) {
+  FixedTextMetrics metrics;
+  const PageBox bounds{400, 4850, 1600, 5050};  // one row, room for one name whole
+  struct Way {
+    const char* name;
+    RowsTaken (*place)(Canvas&, const PageBox&, const std::vector<RowText>&);
+  };
+  const Way ways[] = {
+      {"in rows",
+       [](Canvas& c, const PageBox& box, const std::vector<RowText>& labels) {
+         FreeRoom room(c);
+         room.setBounds(box);
+         return PlaceRows(c, room, labels, 5000, 110, 0, 1, true);
+       }},
+      {"packed", [](Canvas& c, const PageBox& box, const std::vector<RowText>& labels) {
+         return PlaceNameRows(c, box, labels, 5000, 110, 0);
+       }}};
+  for (const Way& way : ways)
+    for (int elsewhere : {-1, 0, 1}) {
+      std::vector<RowText> labels = {{1000, "MMMMMMMMMM", 0}, {1000, "NNNNNNNNNN", 0}};
+      if (elsewhere >= 0) labels[static_cast<std::size_t>(elsewhere)].wholeElsewhere = true;
+      Canvas c(metrics);
+      c.setLogicalWindow(0, 10000, 10000, -10000);
+      c.setPageSize(10000, 10000);
+      c.beginDrawing();
+      c.setFontSize(100);
+      way.place(c, bounds, labels);
+      // With neither whole elsewhere, the first along the row stands whole.
+      const std::size_t whole = elsewhere == 0 ? 1 : 0;
+      std::vector<std::string> drawn;
+      for (const CanvasText& t : c.texts()) drawn.push_back(t.text);
+      ASSERT_EQ(drawn.size(), 2u) << way.name << " " << elsewhere;
+      EXPECT_NE(std::find(drawn.begin(), drawn.end(), labels[whole].text), drawn.end())
+          << way.name << " " << elsewhere;
+      EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(),
+                              [](const std::string& t) { return t.starts_with("…"); }),
+                1)
+          << way.name << " " << elsewhere;
+    }
+}
+
 }  // namespace
 }  // namespace girvane

@@ -607,6 +607,19 @@ TEST(GeneratedLayoutKept, ModelFigureNodeNamesStandWholeOrFindAClearPlace) {
   EXPECT_EQ(tally.projects, 11);
 }
 
+// Bridges of many members with long node names where one strip had room
+// for some names whole and the other for others, but each strip gave its
+// room to the names first along the girder: names cut in both strips stood
+// whole nowhere. The upper strip, drawn second, places the names the lower
+// strip cut first, and every name stands whole in one strip at least.
+TEST(GeneratedLayoutKept, ModelFigureNodeNamesCutInOneStripStandWholeInTheOther) {
+  QtTextMetrics metrics;
+  Tally tally;
+  constexpr std::uint64_t seeds[] = {22, 84, 178};
+  for (std::uint64_t seed : seeds) MeasureSeed(seed, metrics, tally, "model figure", true);
+  EXPECT_EQ(tally.projects, 3);
+}
+
 // A bridge whose upper strip's node numbers, crowded along short members,
 // found no room and stood at their own places over the panel's title ("24"
 // on "Size"): the title takes a clear place beside the numbers, farther
