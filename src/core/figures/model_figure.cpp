@@ -252,11 +252,13 @@ struct Lowering {
   std::optional<double> valuesReach;
 };
 
-// None where the names stand whole between the two chains' lines as they
-// stand, with the values of the chain below drawn first; else so far that
-// the values of the chain below, in the rows they take on their own, stay
-// below where the names reach when nothing lies below them, and below the
-// feet of the extension lines above.
+// Where the names stand whole between the two chains' lines as they stand,
+// with the values of the chain below drawn first, so far that those values
+// take the rows they need on their own below the names' first row (none
+// where they find them there); else so far that the values of the chain
+// below, in the rows they take on their own, stay below where the names
+// reach when nothing lies below them, and below the feet of the extension
+// lines above.
 Lowering LoweringFor(const Canvas& page, const DataSet& ds, DimensionChain above,
                      DimensionChain below, double most) {
   if (!(most > 0) || !LabelsShown(ds, above) || below.lengths.empty()) return {};
@@ -274,8 +276,12 @@ Lowering LoweringFor(const Canvas& page, const DataSet& ds, DimensionChain above
     DrawDimensionTexts(trial, ds, above);
     const std::vector<CanvasText>& texts = trial.texts();
     if (std::none_of(texts.begin() + static_cast<std::ptrdiff_t>(first), texts.end(),
-                     [](const CanvasText& text) { return text.text.starts_with("…"); }))
-      return {};
+                     [](const CanvasText& text) { return text.text.starts_with("…"); })) {
+      const double reach = ValuesReach(page, ds, below);
+      const double needed = below.yLine + reach - *values.valuesTop;
+      if (!(needed > 0)) return {};
+      return {std::min(needed, most), reach};
+    }
   }
   Canvas alone = page;
   above.labelsBottom.reset();
@@ -317,13 +323,64 @@ void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
       "ブロック長[m]", "Block Length[m]", 0.89 + lower.blocksUp, ds.BlockTotalLength, {}, {}, 1};
   AddNamedSegments(blocks, ds.Blocks, UsedRows(ds.BlockCount, ds.Blocks.size()), "B");
 
+  // A row's values may rise in lines up to the ticks of the next row drawn
+  // above it, the top row's to below the upper panel's title, or to topRise
+  // where it is given.
+  const double scaleMax = WeightScaleMax(ds);
+  double down = 0;
+  auto valuesTop = [&](double base) {
+    for (auto [shown, above] :
+         {std::pair{constantRow, 0.26}, std::pair{memberRow, 0.34}, std::pair{blockRow, 0.44}})
+      if (shown && above > base) return std::optional<double>((above - lower.rowsDown - 0.02) * H);
+    return std::optional<double>();
+  };
+  auto drawLoadRows = [&](Canvas& on, std::optional<double> topRise) {
+    auto loadRow = [&](const char* caption, double y, double total, double base, double top,
+                       const std::vector<double>& lengths, const std::vector<double>& values,
+                       double rowMax) {
+      on.setPenColor(Black);
+      on.setPenWidth(0.0);
+      const double rise = valuesTop(base).value_or(topRise.value_or((0.52 - down) * H));
+      y -= lower.rowsDown;
+      base -= lower.rowsDown;
+      top -= lower.rowsDown;
+      Caption(on, 0.14 * W, y * H, 0.016 * H, caption,
+              "  (計:" + formatNumberOrPlain(total, ds.FigModelFmtWeight) + "kN)");
+      DrawWeightRow(on, ds, 0.15 * W, base * H, 0.95 * W, top * H, rowMax / scaleMax, lengths,
+                    values, 1, 1.0 / ratio, rise);
+    };
+    if (constantRow) {
+      loadRow("全長一定[kN/m]", 0.27, ds.MemberTotalLength * ds.ConstantWeight, 0.26, 0.29,
+              {ds.MemberTotalLength}, {ds.ConstantWeight}, ds.ConstantWeight);
+    }
+    if (double rowMax = MemberWeightMax(ds); rowMax > 0) {
+      std::vector<double> lengths, values;
+      for (std::size_t i = 0; i < UsedRows(ds.MemberCount, ds.Members.size()); ++i) {
+        lengths.push_back(ds.Members[i].Length);
+        values.push_back(ds.Members[i].Weight);
+      }
+      loadRow(english ? "Node to node Load[kN/m]" : "格点間重量[kN/m]", 0.35, ds.MemberTotalWeight,
+              0.34, 0.37, lengths, values, rowMax);
+    }
+    if (double rowMax = BlockWeightMax(ds); rowMax > 0) {
+      std::vector<double> lengths, values;
+      for (std::size_t i = 0; i < UsedRows(ds.BlockCount, ds.Blocks.size()); ++i) {
+        lengths.push_back(ds.Blocks[i].Length);
+        values.push_back(ds.Blocks[i].WeightPerLength);
+      }
+      loadRow(english ? "Block Load[kN/m]" : "ブロック重量[kN/m]", 0.45, ds.BlockTotalWeight, 0.44,
+              0.47, lengths, values, rowMax);
+    }
+  };
+
   // Where block or section names find no room between their chain's line
   // and the next chain's, the chains below, the upper strip and its title
   // move down as far as the names reach, into the room above the lower
   // panel: the strip keeps an eighth of the window above the lower panel's
   // highest bar, for its node names, its title and the bar's values, and
-  // the top row's values keep the rise they have above the block-load bar
-  // by default; the trials weigh what that costs the node names.
+  // the top row's values keep the rows they take on their own (without
+  // load rows, the rise they would have above the block-load bar by
+  // default); the trials weigh what that costs the node names.
   double highest = strip + 0.02 + (weights ? 0.09 : 0.01);
   if (blockRow)
     highest = 0.47 - lower.rowsDown;
@@ -333,11 +390,17 @@ void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
     highest = 0.29 - lower.rowsDown;
   double most = std::max(0.0, std::min(0.65 - 0.12 - highest, 0.47 - highest));
   const double top = std::max(draw.windowTop(), draw.windowTop() + draw.windowHeight());
-  double down = 0;
   // How high the values of the node and section chains reach, where the
   // chain was lowered for the names above it.
   std::array<std::optional<double>, 2> reach;
   if (lower.roomForNames && ds.FigModelShowName == 1) {
+    if (constantRow || memberRow || blockRow) {
+      Canvas alone = draw;
+      const std::size_t first = alone.texts().size();
+      drawLoadRows(alone, top);
+      const double values = TextsTop(alone, first, highest * H);
+      most = std::max(0.0, std::min(0.65 - 0.12 - highest, 0.52 - values / H));
+    }
     // The block chain as high as its values leave room for.
     if (!blocks.lengths.empty()) {
       const DimensionChain chain = ChainAt(blocks, W, H, top, MostLabelRows);
@@ -364,57 +427,13 @@ void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
   // overlay and of their panel's title at its own place.
   draw.setPenColor(Black);
   draw.setPenWidth(0.0);
-  const double scaleMax = WeightScaleMax(ds);
   const char* load = english ? "Load" : "荷重";
   const std::vector<bool> wholeBelow =
       DrawModelGirder(draw, ds, 0.15 * W, strip * H, 0.95 * W, (strip + 0.02) * H, 1.0 / ratio, 0,
                       nodeRows, TitleBox(draw, 0.5 * W, 0.08 * H, 0.024 * H, load, overlaid));
   Title(draw, 0.5 * W, 0.08 * H, 0.024 * H, load, overlaid);
 
-  // A row's values may rise in lines up to the ticks of the next row drawn
-  // above it, the top row's to below the upper panel's title.
-  auto valuesTop = [&](double base) {
-    for (auto [shown, above] :
-         {std::pair{constantRow, 0.26}, std::pair{memberRow, 0.34}, std::pair{blockRow, 0.44}})
-      if (shown && above > base) return (above - lower.rowsDown - 0.02) * H;
-    return (0.52 - down) * H;
-  };
-  auto loadRow = [&](const char* caption, double y, double total, double base, double top,
-                     const std::vector<double>& lengths, const std::vector<double>& values,
-                     double rowMax) {
-    draw.setPenColor(Black);
-    draw.setPenWidth(0.0);
-    const double rise = valuesTop(base);
-    y -= lower.rowsDown;
-    base -= lower.rowsDown;
-    top -= lower.rowsDown;
-    Caption(draw, 0.14 * W, y * H, 0.016 * H, caption,
-            "  (計:" + formatNumberOrPlain(total, ds.FigModelFmtWeight) + "kN)");
-    DrawWeightRow(draw, ds, 0.15 * W, base * H, 0.95 * W, top * H, rowMax / scaleMax, lengths,
-                  values, 1, 1.0 / ratio, rise);
-  };
-  if (constantRow) {
-    loadRow("全長一定[kN/m]", 0.27, ds.MemberTotalLength * ds.ConstantWeight, 0.26, 0.29,
-            {ds.MemberTotalLength}, {ds.ConstantWeight}, ds.ConstantWeight);
-  }
-  if (double rowMax = MemberWeightMax(ds); rowMax > 0) {
-    std::vector<double> lengths, values;
-    for (std::size_t i = 0; i < UsedRows(ds.MemberCount, ds.Members.size()); ++i) {
-      lengths.push_back(ds.Members[i].Length);
-      values.push_back(ds.Members[i].Weight);
-    }
-    loadRow(english ? "Node to node Load[kN/m]" : "格点間重量[kN/m]", 0.35, ds.MemberTotalWeight,
-            0.34, 0.37, lengths, values, rowMax);
-  }
-  if (double rowMax = BlockWeightMax(ds); rowMax > 0) {
-    std::vector<double> lengths, values;
-    for (std::size_t i = 0; i < UsedRows(ds.BlockCount, ds.Blocks.size()); ++i) {
-      lengths.push_back(ds.Blocks[i].Length);
-      values.push_back(ds.Blocks[i].WeightPerLength);
-    }
-    loadRow(english ? "Block Load[kN/m]" : "ブロック重量[kN/m]", 0.45, ds.BlockTotalWeight, 0.44,
-            0.47, lengths, values, rowMax);
-  }
+  drawLoadRows(draw, std::nullopt);
   if (ds.FigModelShowWeight == 1 && ds.WeightCount > 0) {
     std::vector<Long> nodesOf;
     std::vector<std::string> names;

@@ -592,6 +592,19 @@ TEST(GeneratedLayoutKept, ModelFigureBlockNamesOfShortBlocksStandWhole) {
   EXPECT_EQ(tally.projects, 10);
 }
 
+// Bridges whose section names of 40 characters over short sections were
+// cut, though each stands only there, because lowering the chains below
+// for them squeezed the load row's values into fewer rows, on each other:
+// lowered only as far as those values leave room, with the node chain's
+// values kept in the rows they need, the names stand whole.
+TEST(GeneratedLayoutKept, ModelFigureSectionNamesStandWholeWhereTheLoadValuesLeaveRoom) {
+  QtTextMetrics metrics;
+  Tally tally;
+  constexpr std::uint64_t seeds[] = {51, 97};
+  for (std::uint64_t seed : seeds) MeasureSeed(seed, metrics, tally, "model figure", true);
+  EXPECT_EQ(tally.projects, 2);
+}
+
 // Bridges of many members with long node names that had no room in either
 // strip: the upper strip's names cut though no copy stood whole, or a
 // strip's name cut to its last character and drawn over a whole name or a
