@@ -232,16 +232,40 @@ double TextsTop(Canvas& draw, std::size_t first, double from) {
   return from;
 }
 
-// How high above its line a chain's values reach where they take the rows
-// they need with nothing else drawn.
-double ValuesReach(const Canvas& page, const DataSet& ds, DimensionChain chain) {
+// The boxes of the texts drawn from the first on.
+std::vector<PageBox> TextBoxesFrom(Canvas& draw, std::size_t first) {
+  std::vector<PageBox> boxes;
+  const std::vector<CanvasText>& texts = draw.texts();
+  for (std::size_t i = first; i < texts.size(); ++i) {
+    if (texts[i].text.empty()) continue;
+    draw.setFontSize(texts[i].fontSize);
+    boxes.push_back(TextBoxAt(draw, texts[i].x, texts[i].y, texts[i].align, texts[i].text));
+  }
+  return boxes;
+}
+
+// A chain's values where they take the rows they need with nothing else
+// drawn, and how high above its line they then reach.
+struct ValuesAlone {
+  std::vector<PageBox> boxes;
+  double reach = 0;
+};
+
+ValuesAlone ValuesOnTheirOwn(const Canvas& page, const DataSet& ds, DimensionChain chain) {
   Canvas values = page;
   chain.showLabels = 0;
   chain.valuesTop = chain.yLine + 0.5 * std::abs(page.windowHeight());
   const std::size_t first = values.texts().size();
   DrawDimensionLines(values, ds, chain);
   DrawDimensionTexts(values, ds, chain);
-  return TextsTop(values, first, chain.yLine) - chain.yLine + 0.01 * DimensionRowStep(values);
+  return {TextBoxesFrom(values, first),
+          TextsTop(values, first, chain.yLine) - chain.yLine + 0.01 * DimensionRowStep(values)};
+}
+
+// How high above its line a chain's values reach where they take the rows
+// they need with nothing else drawn.
+double ValuesReach(const Canvas& page, const DataSet& ds, const DimensionChain& chain) {
+  return ValuesOnTheirOwn(page, ds, chain).reach;
 }
 
 // How far the chain below must move down (in window units, no further
@@ -283,16 +307,23 @@ Lowering LoweringFor(const Canvas& page, const DataSet& ds, DimensionChain above
       return {std::min(needed, most), reach};
     }
   }
+  // Only the names over the values count: a name beside the chains' ends
+  // may reach lower.
   Canvas alone = page;
   above.labelsBottom.reset();
-  std::size_t first = alone.texts().size();
+  const std::size_t first = alone.texts().size();
   DrawDimensionLines(alone, ds, above);
   DrawDimensionTexts(alone, ds, above);
-  const double bottom = TextsBottom(alone, first, above.yLine);
-  const double reach = ValuesReach(page, ds, below);
+  const ValuesAlone values = ValuesOnTheirOwn(page, ds, below);
+  double bottom = above.yLine;
+  for (const PageBox& name : TextBoxesFrom(alone, first))
+    if (std::any_of(values.boxes.begin(), values.boxes.end(), [&](const PageBox& value) {
+          return name.left < value.right && value.left < name.right;
+        }))
+      bottom = std::min(bottom, name.bottom);
   const double step = DimensionRowStep(alone);
-  const double needed = below.yLine - (std::min(bottom, above.yFoot) - reach - 0.3 * step);
-  return {std::clamp(needed, 0.0, most), reach};
+  const double needed = below.yLine - (std::min(bottom, above.yFoot) - values.reach - 0.3 * step);
+  return {std::clamp(needed, 0.0, most), values.reach};
 }
 
 void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
@@ -378,9 +409,13 @@ void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
   // move down as far as the names reach, into the room above the lower
   // panel: the strip keeps an eighth of the window above the lower panel's
   // highest bar, for its node names, its title and the bar's values, and
-  // the top row's values keep the rows they take on their own (without
-  // load rows, the rise they would have above the block-load bar by
-  // default); the trials weigh what that costs the node names.
+  // the top row's values keep the rows they take on their own, below the
+  // rows the strip's numbers and carriages take on their own (without load
+  // rows, the rise the values would have above the block-load bar by
+  // default); the trials weigh what that costs the node names, which may
+  // stand whole in the lower strip. The section names, and the node
+  // chain's values below them, are given their room first: values on each
+  // other are lost as a name cut is, and more of them.
   double highest = strip + 0.02 + (weights ? 0.09 : 0.01);
   if (blockRow)
     highest = 0.47 - lower.rowsDown;
@@ -395,11 +430,18 @@ void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
   std::array<std::optional<double>, 2> reach;
   if (lower.roomForNames && ds.FigModelShowName == 1) {
     if (constantRow || memberRow || blockRow) {
-      Canvas alone = draw;
-      const std::size_t first = alone.texts().size();
-      drawLoadRows(alone, top);
-      const double values = TextsTop(alone, first, highest * H);
-      most = std::max(0.0, std::min(0.65 - 0.12 - highest, 0.52 - values / H));
+      const std::size_t first = draw.texts().size();
+      Canvas loads = draw;
+      drawLoadRows(loads, top);
+      const double values = TextsTop(loads, first, highest * H);
+      DataSet unnamed = ds;
+      unnamed.FigModelShowName = 0;
+      Canvas girder = draw;
+      DrawModelGirder(girder, unnamed, 0.15 * W, 0.65 * H, 0.95 * W, 0.67 * H, 1.0 / ratio,
+                      ds.FigModelShowCarriage != 0 ? 1 : 0, nodeRows);
+      const double rows = 0.65 * H - TextsBottom(girder, first, 0.65 * H);
+      most = std::max(0.0, std::min({0.65 - 0.12 - highest, 0.52 - values / H,
+                                     (0.65 * H - rows - values - TextGap(girder)) / H}));
     }
     // The block chain as high as its values leave room for.
     if (!blocks.lengths.empty()) {
@@ -407,14 +449,14 @@ void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
       const double line = top - ValuesReach(draw, ds, chain) - 0.3 * DimensionRowStep(draw);
       blocks.y = std::max(blocks.y, line / H + 0.01);
     }
+    const Lowering forSections = LoweringFor(draw, ds, ChainAt(sections, W, H, top, MostLabelRows),
+                                             ChainAt(nodes, W, H, top, MostLabelRows), most * H);
+    nodes.y -= forSections.down / H;
+    most -= forSections.down / H;
     const Lowering forBlocks = LoweringFor(draw, ds, ChainAt(blocks, W, H, top, MostLabelRows),
                                            ChainAt(sections, W, H, top, MostLabelRows), most * H);
     sections.y -= forBlocks.down / H;
     nodes.y -= forBlocks.down / H;
-    most -= forBlocks.down / H;
-    const Lowering forSections = LoweringFor(draw, ds, ChainAt(sections, W, H, top, MostLabelRows),
-                                             ChainAt(nodes, W, H, top, MostLabelRows), most * H);
-    nodes.y -= forSections.down / H;
     down = (forBlocks.down + forSections.down) / H;
     if (forBlocks.down > 0) reach[1] = forBlocks.valuesReach;
     if (forSections.down > 0) reach[0] = forSections.valuesReach;
