@@ -184,9 +184,12 @@ void DrawDimensionTexts(Canvas& draw, const DisplaySettings& settings,
         continue;
       }
       // A long name of a short segment: further rows down, as many as the
-      // chain allows.
-      for (int row = 2; row < chain.labelRows; ++row)
+      // chain allows, under its segment or beside it.
+      for (int row = 2; row < chain.labelRows; ++row) {
         spots.push_back({seg.middle, ym - (row + 1) * a, AlignCentre, row});
+        spots.push_back({std::max(seg.xa, seg.xb) + gap, ym - row * a, AlignStart, row});
+        spots.push_back({std::min(seg.xa, seg.xb) - gap, ym - row * a, AlignEnd, row});
+      }
       PlaceName(draw, room, label, spots, a, chain.labelLines, gap);
     }
   }

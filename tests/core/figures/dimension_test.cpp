@@ -203,6 +203,38 @@ TEST(DrawDimension, LabelsStayAboveTheBottomTheChainSets) {
   }
 }
 
+// Three short segments at the right end of the window, each with a long
+// name: under their segments and right of them every row runs past the
+// window, so each name stands whole left of its own segment, in the first
+// row there that its neighbours and the extension lines leave clear, each
+// in a row of its own.
+TEST(DrawDimension, LabelsOfShortSegmentsStandBesideThemInFurtherRows) {
+  FixedTextMetrics metrics;
+  const std::vector<double> lengths = {10.0, 0.1, 0.1, 0.1};
+  const std::string name(30, 'N');
+  const std::vector<std::string> labels = {"A", name + "1", name + "2", name + "3"};
+  Canvas canvas = Page(metrics);
+  DisplaySettings settings;
+  settings.FigModelShowName = 1;
+  const DimensionChain chain{4000,    19800, 5000, 4000,         5020, labels,
+                             lengths, 1,     0,    std::nullopt, 6,    1};
+  DrawDimensionLines(canvas, settings, chain);
+  DrawDimensionTexts(canvas, settings, chain);
+  std::set<double> rows;
+  for (const CanvasText& text : canvas.texts()) {
+    EXPECT_FALSE(text.text.starts_with("\xE2\x80\xA6")) << text.text;
+    if (text.text == "A") continue;
+    canvas.setFontSize(text.fontSize);
+    const PageBox box = TextBoxAt(canvas, text.x, text.y, text.align, text.text);
+    const double segment = 15800 / 10.3 * 0.1;
+    const int number = text.text.back() - '0';
+    EXPECT_LE(box.right, 19800 - (4 - number) * segment) << text.text;
+    EXPECT_EQ(text.align, AlignEnd) << text.text;
+    rows.insert(text.y);
+  }
+  EXPECT_EQ(rows.size(), 3u);
+}
+
 TEST(DrawDimension, HorizontalRatioShortensTheHeads) {
   FixedTextMetrics metrics(kLowLines);
   struct Case {
