@@ -161,6 +161,9 @@ struct LowerPanel {
   // The chains below the block chain, the upper strip and its title
   // lowered where block or section names need more rows.
   bool roomForNames = false;
+  // The section and block chains raised as far as the values of the chains
+  // below them need for the rows they take on their own.
+  bool roomForValues = false;
 };
 
 // A chain of the upper panel: its caption, its height (a share of the
@@ -289,6 +292,44 @@ Lowering LoweringFor(const Canvas& page, const DataSet& ds, DimensionChain above
   return {std::clamp(needed, 0.0, most), reach};
 }
 
+// Where a chain's values may rise to: below the first row of the names of
+// the chain above, or to its line where it shows no names.
+double ValuesCeiling(Canvas& draw, const DataSet& ds, const DimensionChain& above) {
+  return LabelsShown(ds, above) ? DimensionLabelRowBottom(draw, above.yLine, above.yRef)
+                                : above.yLine;
+}
+
+// How far the section and block chains rise and the node chain, with the
+// upper strip, moves down (window units).
+struct RoomForValues {
+  double sectionsUp = 0, blocksUp = 0, nodesDown = 0;
+};
+
+// So far that the values of the node and section chains take, below the
+// names of the chain above, the rows they take with nothing else drawn: the
+// chains above rise, the block chain no higher than its own values leave
+// room for under the window's top and the section chain no further than
+// the block chain; what that leaves short for the node chain's values, the
+// node chain moves down, no further than most.
+RoomForValues RoomTheValuesNeed(Canvas& draw, const DataSet& ds, const DimensionChain& nodes,
+                                const DimensionChain& sections, const DimensionChain& blocks,
+                                double top, double most) {
+  auto need = [&](const DimensionChain& chain, const DimensionChain& above) {
+    if (chain.lengths.empty()) return 0.0;
+    return chain.yLine + ValuesReach(draw, ds, chain) - ValuesCeiling(draw, ds, above);
+  };
+  const double forNodes = std::max(0.0, need(nodes, sections));
+  RoomForValues room;
+  room.blocksUp = std::max(forNodes, forNodes + need(sections, blocks));
+  double highest = 0;
+  if (!blocks.lengths.empty())
+    highest = top - ValuesReach(draw, ds, blocks) - 0.3 * DimensionRowStep(draw) - blocks.yLine;
+  room.blocksUp = std::clamp(room.blocksUp, 0.0, std::max(0.0, highest));
+  room.sectionsUp = std::min(forNodes, room.blocksUp);
+  room.nodesDown = std::clamp(forNodes - room.sectionsUp, 0.0, std::max(0.0, most));
+  return room;
+}
+
 void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
                    const std::vector<PageBox>& overlaid, const LowerPanel& lower) {
   const double ratio = ds.FigModelRatioH;
@@ -352,9 +393,20 @@ void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
     const Lowering forSections = LoweringFor(draw, ds, ChainAt(sections, W, H, top, MostLabelRows),
                                              ChainAt(nodes, W, H, top, MostLabelRows), most * H);
     nodes.y -= forSections.down / H;
+    most -= forSections.down / H;
     down = (forBlocks.down + forSections.down) / H;
     if (forBlocks.down > 0) reach[1] = forBlocks.valuesReach;
     if (forSections.down > 0) reach[0] = forSections.valuesReach;
+  }
+  if (lower.roomForValues) {
+    const RoomForValues room =
+        RoomTheValuesNeed(draw, ds, ChainAt(nodes, W, H, top, MostLabelRows),
+                          ChainAt(sections, W, H, top, MostLabelRows),
+                          ChainAt(blocks, W, H, top, MostLabelRows), top, most * H);
+    sections.y += room.sectionsUp / H;
+    blocks.y += room.blocksUp / H;
+    nodes.y -= room.nodesDown / H;
+    down += room.nodesDown / H;
   }
   const int labelRows = lower.roomForNames ? MostLabelRowsLowered : MostLabelRows;
 
@@ -461,9 +513,7 @@ void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
   for (std::size_t c = 0; c + 1 < drawn.size(); ++c) {
     DimensionChain& above = drawn[c + 1];
     if (lower.roomForNames) above.labelsBottom = drawn[c].yLine;
-    drawn[c].valuesTop = LabelsShown(ds, above)
-                             ? DimensionLabelRowBottom(draw, above.yLine, above.yRef)
-                             : above.yLine;
+    drawn[c].valuesTop = ValuesCeiling(draw, ds, above);
     if (reach[c]) drawn[c].valuesTop = std::min(*drawn[c].valuesTop, drawn[c].yLine + *reach[c]);
   }
   for (const DimensionChain& chain : drawn)
@@ -656,6 +706,17 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
     tryPlaces(roomy, false);
   }
   tryPlaces(raised(best), false);
+  // Where texts are still on another, the chains given as much room as the
+  // values below them need, from the chains' default places and from those
+  // taken: only where that loses no more of either kind.
+  if (fewest && fewest->overlaps > 0) {
+    std::vector<LowerPanel> places(2, best);
+    for (LowerPanel& place : places) place.roomForValues = true;
+    places[0].sectionsUp = 0;
+    places[0].blocksUp = 0;
+    if (best.sectionsUp == 0 && best.blocksUp == 0) places.pop_back();
+    tryPlaces(places, true);
+  }
   // Where texts on another or node names are still lost, the same places
   // again with the upper strip's names kept narrow, packed closer in more
   // lines: taken only where they lose no more texts on another and no
@@ -666,6 +727,7 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
     for (LowerPanel& place : narrow) {
       place.narrowNames = true;
       place.roomForNames = best.roomForNames;
+      place.roomForValues = best.roomForValues;
     }
     tryPlaces(narrow, true);
     if (best.narrowNames) tryPlaces(raised(best), true);
