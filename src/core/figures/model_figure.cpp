@@ -161,8 +161,10 @@ struct LowerPanel {
   // The chains below the block chain, the upper strip and its title
   // lowered where block or section names need more rows.
   bool roomForNames = false;
-  // The section and block chains raised as far as the values of the chains
-  // below them need for the rows they take on their own.
+  // The section and block chains raised, and where they cannot rise far
+  // enough the node chain with the upper strip lowered, as far as the
+  // values of the chains below them need for the rows they take on their
+  // own.
   bool roomForValues = false;
 };
 
@@ -707,8 +709,9 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
   }
   tryPlaces(raised(best), false);
   // Where texts are still on another, the chains given as much room as the
-  // values below them need, from the chains' default places and from those
-  // taken: only where that loses no more of either kind.
+  // values below them need, measured from the chains' default places and
+  // from the rises taken, in place of the fixed rises: taken only where
+  // that loses fewer texts and no more of either kind.
   if (fewest && fewest->overlaps > 0) {
     std::vector<LowerPanel> places(2, best);
     for (LowerPanel& place : places) place.roomForValues = true;
