@@ -307,22 +307,57 @@ struct RoomForValues {
   double sectionsUp = 0, blocksUp = 0, nodesDown = 0;
 };
 
+// Whether the chain's values, under the lines of the chain above and below
+// its first row of names, lie on none of each other.
+bool ValuesApart(const Canvas& page, const DataSet& ds, DimensionChain chain,
+                 const DimensionChain& above) {
+  Canvas values = page;
+  DrawDimensionLines(values, ds, above);
+  DrawDimensionLines(values, ds, chain);
+  chain.showLabels = 0;
+  chain.valuesTop = ValuesCeiling(values, ds, above);
+  const std::size_t first = values.texts().size();
+  DrawDimensionTexts(values, ds, chain);
+  std::vector<PageBox> boxes;
+  for (std::size_t i = first; i < values.texts().size(); ++i) {
+    const CanvasText& text = values.texts()[i];
+    values.setFontSize(text.fontSize);
+    const PageBox box = TextBoxAt(values, text.x, text.y, text.align, text.text);
+    for (const PageBox& other : boxes)
+      if (TextOnText(box, other, 0)) return false;
+    boxes.push_back(box);
+  }
+  return true;
+}
+
 // So far that the values of the node and section chains take, below the
-// names of the chain above, the rows they take with nothing else drawn: the
-// chains above rise, the block chain no higher than its own values leave
-// room for under the window's top and the section chain no further than
-// the block chain; what that leaves short for the node chain's values, the
-// node chain moves down, no further than most.
+// names of the chain above, the rows they take with nothing else drawn,
+// and a row more at a time, a few at most, while the extension lines of
+// the chain above leave them on each other: the chains above rise, the
+// block chain no higher than its own values leave room for under the
+// window's top and the section chain no further than the block chain; what
+// that leaves short for the node chain's values, the node chain moves
+// down, no further than most.
 RoomForValues RoomTheValuesNeed(Canvas& draw, const DataSet& ds, const DimensionChain& nodes,
                                 const DimensionChain& sections, const DimensionChain& blocks,
                                 double top, double most) {
+  auto raised = [](DimensionChain chain, double by) {
+    chain.yLine += by;
+    chain.yFoot += by;
+    chain.yRef += by;
+    return chain;
+  };
   auto need = [&](const DimensionChain& chain, const DimensionChain& above) {
     if (chain.lengths.empty()) return 0.0;
-    return chain.yLine + ValuesReach(draw, ds, chain) - ValuesCeiling(draw, ds, above);
+    double by =
+        std::max(0.0, chain.yLine + ValuesReach(draw, ds, chain) - ValuesCeiling(draw, ds, above));
+    for (int row = 0; row < 3 && !ValuesApart(draw, ds, chain, raised(above, by)); ++row)
+      by += DimensionRowStep(draw);
+    return by;
   };
-  const double forNodes = std::max(0.0, need(nodes, sections));
+  const double forNodes = need(nodes, sections);
   RoomForValues room;
-  room.blocksUp = std::max(forNodes, forNodes + need(sections, blocks));
+  room.blocksUp = forNodes + need(raised(sections, forNodes), raised(blocks, forNodes));
   double highest = 0;
   if (!blocks.lengths.empty())
     highest = top - ValuesReach(draw, ds, blocks) - 0.3 * DimensionRowStep(draw) - blocks.yLine;
@@ -409,6 +444,9 @@ void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
     blocks.y += room.blocksUp / H;
     nodes.y -= room.nodesDown / H;
     down += room.nodesDown / H;
+    // Below a chain lowered for its names, the node chain's values take the
+    // rows it moved down by as well.
+    if (reach[0]) *reach[0] += room.nodesDown;
   }
   const int labelRows = lower.roomForNames ? MostLabelRowsLowered : MostLabelRows;
 
