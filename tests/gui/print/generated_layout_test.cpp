@@ -654,6 +654,19 @@ TEST(GeneratedLayoutKept, ModelFigureMemberLengthsOfShortMembersStandApart) {
     EXPECT_FALSE(std::regex_search(text, length)) << text;
 }
 
+// Bridges of many short members whose lengths fitted in the rows under the
+// section names when drawn alone, but not between the extension lines of
+// the section chain, so that lengths found no clear place and lay on each
+// other: the chains give them a row more at a time until they stand apart,
+// and every text of these figures keeps the rule.
+TEST(GeneratedLayoutKept, ModelFigureMemberLengthsBetweenTheSectionLinesStandApart) {
+  QtTextMetrics metrics;
+  Tally tally;
+  constexpr std::uint64_t seeds[] = {315, 344};
+  for (std::uint64_t seed : seeds) MeasureSeed(seed, metrics, tally, "model figure", true);
+  EXPECT_EQ(tally.projects, 2);
+}
+
 // Bridges whose lower strip's node numbers took its last rows, so that a
 // name with no room there was cut and drawn in the row below, past the
 // drawing's bottom edge: the cut copy takes a clear place in the rows above
