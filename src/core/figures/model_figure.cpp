@@ -161,6 +161,11 @@ struct LowerPanel {
   // The chains below the block chain, the upper strip and its title
   // lowered where block or section names need more rows.
   bool roomForNames = false;
+  // The section and block chains raised, and where they cannot rise far
+  // enough the node chain with the upper strip lowered, as far as the
+  // values of the chains below them need for the rows they take on their
+  // own.
+  bool roomForValues = false;
 };
 
 // A chain of the upper panel: its caption, its height (a share of the
@@ -326,6 +331,79 @@ Lowering LoweringFor(const Canvas& page, const DataSet& ds, DimensionChain above
   return {std::clamp(needed, 0.0, most), values.reach};
 }
 
+// Where a chain's values may rise to: below the first row of the names of
+// the chain above, or to its line where it shows no names.
+double ValuesCeiling(Canvas& draw, const DataSet& ds, const DimensionChain& above) {
+  return LabelsShown(ds, above) ? DimensionLabelRowBottom(draw, above.yLine, above.yRef)
+                                : above.yLine;
+}
+
+// How far the section and block chains rise and the node chain, with the
+// upper strip, moves down (window units).
+struct RoomForValues {
+  double sectionsUp = 0, blocksUp = 0, nodesDown = 0;
+};
+
+// Whether the chain's values, under the lines of the chain above and below
+// its first row of names, lie on none of each other.
+bool ValuesApart(const Canvas& page, const DataSet& ds, DimensionChain chain,
+                 const DimensionChain& above) {
+  Canvas values = page;
+  DrawDimensionLines(values, ds, above);
+  DrawDimensionLines(values, ds, chain);
+  chain.showLabels = 0;
+  chain.valuesTop = ValuesCeiling(values, ds, above);
+  const std::size_t first = values.texts().size();
+  DrawDimensionTexts(values, ds, chain);
+  std::vector<PageBox> boxes;
+  for (std::size_t i = first; i < values.texts().size(); ++i) {
+    const CanvasText& text = values.texts()[i];
+    values.setFontSize(text.fontSize);
+    const PageBox box = TextBoxAt(values, text.x, text.y, text.align, text.text);
+    for (const PageBox& other : boxes)
+      if (TextOnText(box, other, 0)) return false;
+    boxes.push_back(box);
+  }
+  return true;
+}
+
+// So far that the values of the node and section chains take, below the
+// names of the chain above, the rows they take with nothing else drawn,
+// and a row more at a time, a few at most, while the extension lines of
+// the chain above leave them on each other: the chains above rise, the
+// block chain no higher than its own values leave room for under the
+// window's top and the section chain no further than the block chain; what
+// that leaves short for the node chain's values, the node chain moves
+// down, no further than most.
+RoomForValues RoomTheValuesNeed(Canvas& draw, const DataSet& ds, const DimensionChain& nodes,
+                                const DimensionChain& sections, const DimensionChain& blocks,
+                                double top, double most) {
+  auto raised = [](DimensionChain chain, double by) {
+    chain.yLine += by;
+    chain.yFoot += by;
+    chain.yRef += by;
+    return chain;
+  };
+  auto need = [&](const DimensionChain& chain, const DimensionChain& above) {
+    if (chain.lengths.empty()) return 0.0;
+    double by =
+        std::max(0.0, chain.yLine + ValuesReach(draw, ds, chain) - ValuesCeiling(draw, ds, above));
+    for (int row = 0; row < 3 && !ValuesApart(draw, ds, chain, raised(above, by)); ++row)
+      by += DimensionRowStep(draw);
+    return by;
+  };
+  const double forNodes = need(nodes, sections);
+  RoomForValues room;
+  room.blocksUp = forNodes + need(raised(sections, forNodes), raised(blocks, forNodes));
+  double highest = 0;
+  if (!blocks.lengths.empty())
+    highest = top - ValuesReach(draw, ds, blocks) - 0.3 * DimensionRowStep(draw) - blocks.yLine;
+  room.blocksUp = std::clamp(room.blocksUp, 0.0, std::max(0.0, highest));
+  room.sectionsUp = std::min(forNodes, room.blocksUp);
+  room.nodesDown = std::clamp(forNodes - room.sectionsUp, 0.0, std::max(0.0, most));
+  return room;
+}
+
 void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
                    const std::vector<PageBox>& overlaid, const LowerPanel& lower) {
   const double ratio = ds.FigModelRatioH;
@@ -457,9 +535,23 @@ void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
                                            ChainAt(sections, W, H, top, MostLabelRows), most * H);
     sections.y -= forBlocks.down / H;
     nodes.y -= forBlocks.down / H;
+    most -= forBlocks.down / H;
     down = (forBlocks.down + forSections.down) / H;
     if (forBlocks.down > 0) reach[1] = forBlocks.valuesReach;
     if (forSections.down > 0) reach[0] = forSections.valuesReach;
+  }
+  if (lower.roomForValues) {
+    const RoomForValues room =
+        RoomTheValuesNeed(draw, ds, ChainAt(nodes, W, H, top, MostLabelRows),
+                          ChainAt(sections, W, H, top, MostLabelRows),
+                          ChainAt(blocks, W, H, top, MostLabelRows), top, most * H);
+    sections.y += room.sectionsUp / H;
+    blocks.y += room.blocksUp / H;
+    nodes.y -= room.nodesDown / H;
+    down += room.nodesDown / H;
+    // Below a chain lowered for its names, the node chain's values take the
+    // rows it moved down by as well.
+    if (reach[0]) *reach[0] += room.nodesDown;
   }
   const int labelRows = lower.roomForNames ? MostLabelRowsLowered : MostLabelRows;
 
@@ -522,9 +614,7 @@ void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
   for (std::size_t c = 0; c + 1 < drawn.size(); ++c) {
     DimensionChain& above = drawn[c + 1];
     if (lower.roomForNames) above.labelsBottom = drawn[c].yLine;
-    drawn[c].valuesTop = LabelsShown(ds, above)
-                             ? DimensionLabelRowBottom(draw, above.yLine, above.yRef)
-                             : above.yLine;
+    drawn[c].valuesTop = ValuesCeiling(draw, ds, above);
     if (reach[c]) drawn[c].valuesTop = std::min(*drawn[c].valuesTop, drawn[c].yLine + *reach[c]);
   }
   for (const DimensionChain& chain : drawn)
@@ -717,6 +807,18 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
     tryPlaces(roomy, false);
   }
   tryPlaces(raised(best), false);
+  // Where texts are still on another, the chains given as much room as the
+  // values below them need, measured from the chains' default places and
+  // from the rises taken, in place of the fixed rises: taken only where
+  // that loses fewer texts and no more of either kind.
+  if (fewest && fewest->overlaps > 0) {
+    std::vector<LowerPanel> places(2, best);
+    for (LowerPanel& place : places) place.roomForValues = true;
+    places[0].sectionsUp = 0;
+    places[0].blocksUp = 0;
+    if (best.sectionsUp == 0 && best.blocksUp == 0) places.pop_back();
+    tryPlaces(places, true);
+  }
   // Where texts on another or node names are still lost, the same places
   // again with the upper strip's names kept narrow, packed closer in more
   // lines: taken only where they lose no more texts on another and no
@@ -727,6 +829,7 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
     for (LowerPanel& place : narrow) {
       place.narrowNames = true;
       place.roomForNames = best.roomForNames;
+      place.roomForValues = best.roomForValues;
     }
     tryPlaces(narrow, true);
     if (best.narrowNames) tryPlaces(raised(best), true);

@@ -604,6 +604,72 @@ TEST(DrawModelFigure, EveryMemberLengthOfALongGirderStandsApart) {
   EXPECT_EQ(rows.size(), 3u);
 }
 
+// Girders whose clusters of short members (0.5 to 3 m) between long ones
+// give the node chain more values than the rows under the section names
+// hold, under one section and block, and under named sections and blocks
+// of their own: the chains above rise, or the node chain moves down, and
+// every length stands once, on no other text and inside the drawing.
+TEST(DrawModelFigure, MemberLengthsOfClustersOfShortMembersStandClear) {
+  FixedTextMetrics metrics;
+  const std::vector<double> cluster = {1.5, 2.0, 0.5, 1.0, 2.5, 3.0, 0.5, 2.0, 3.0, 1.5, 0.5, 1.0};
+  struct Case {
+    const char* what;
+    std::size_t before, after;
+    // Sections and blocks: one each; before, over and after the cluster;
+    // one section and the members' own blocks, whose values take the rows
+    // up to the drawing's top.
+    int chains;
+  } cases[] = {{"one section and block", 16, 8, 0},
+               {"sections and blocks of their own", 16, 8, 1},
+               {"blocks of the members' lengths", 16, 8, 2}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    std::vector<std::pair<Byte, double>> members(k.before, {2, 10});
+    for (double length : cluster) members.push_back({2, length});
+    members.insert(members.end(), k.after, {2, 8});
+    DataSet ds = Girder(members);
+    if (k.chains == 1) {
+      // The girder before the cluster, the cluster, the girder after.
+      const double first = 10.0 * static_cast<double>(k.before);
+      const double last = 8.0 * static_cast<double>(k.after);
+      ds.SectionCount = ds.BlockCount = 3;
+      ds.Sections[0].Length = ds.Blocks[0].Length = first;
+      ds.Sections[1].Length = ds.Blocks[1].Length = ds.MemberTotalLength - first - last;
+      ds.Sections[2].Length = ds.Blocks[2].Length = last;
+    } else {
+      ds.SectionCount = 1;
+      ds.Sections[0].Length = ds.MemberTotalLength;
+      if (k.chains == 0) {
+        ds.BlockCount = 1;
+        ds.Blocks[0].Length = ds.MemberTotalLength;
+      }
+    }
+    Canvas c(metrics);
+    ASSERT_TRUE(DrawModelFigure(c, ds, 0));
+    std::vector<PageBox> boxes;
+    for (const CanvasText& t : c.texts()) {
+      c.setFontSize(t.fontSize);
+      boxes.push_back(TextBoxAt(c, t.x, t.y, t.align, t.text));
+      if (t.text.empty()) continue;
+      EXPECT_GE(boxes.back().bottom, 0) << t.text;
+      EXPECT_LE(boxes.back().top, 20000) << t.text;
+    }
+    // Every chain's lengths, above the upper strip (0.67 H), each on no
+    // other text.
+    std::size_t shown = 0;
+    for (std::size_t i = 0; i < c.texts().size(); ++i) {
+      const CanvasText& t = c.texts()[i];
+      if (t.y < 0.67 * 20000 || !t.text.ends_with("000") || t.text.find('.') == std::string::npos)
+        continue;
+      ++shown;
+      for (std::size_t j = 0; j < c.texts().size(); ++j)
+        if (j != i && !c.texts()[j].text.empty())
+          EXPECT_FALSE(TextOnText(boxes[i], boxes[j], 0)) << t.text << " on " << c.texts()[j].text;
+    }
+    EXPECT_EQ(shown, members.size() + static_cast<std::size_t>(ds.SectionCount + ds.BlockCount));
+  }
+}
+
 // A girder of many short members of one weight: each member's weight
 // stands once over its member, apart from every other, in the load row's
 // lines above its bars and below the next row's ticks or the upper panel's

@@ -11,6 +11,7 @@
 #include <iostream>
 #include <map>
 #include <random>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -646,6 +647,37 @@ TEST(GeneratedLayoutKept, ModelFigurePanelTitlesStandClearOfTheNodeNumbers) {
   for (const std::string& text : tally.faults[{"model figure", "over each other"}].texts)
     for (const char* title : {"\"Size\" [", "\"Load\" [", "\"寸法\" [", "\"荷重\" ["})
       EXPECT_EQ(text.find(title), std::string::npos) << text;
+}
+
+// Bridges whose clusters of short members (0.5 to 3 m) gave the node
+// chain more member lengths than the rows under the section names held, so
+// that lengths lay on each other ("1.5000" on "2.0000"): the section and
+// block chains rise, or the node chain moves down, as far as the lengths
+// need. Other kinds still being mended in these seeds are left to their
+// own tests.
+TEST(GeneratedLayoutKept, ModelFigureMemberLengthsOfShortMembersStandApart) {
+  QtTextMetrics metrics;
+  Tally tally;
+  constexpr std::uint64_t seeds[] = {35, 89, 115};
+  for (std::uint64_t seed : seeds) MeasureSeed(seed, metrics, tally, "model figure");
+  EXPECT_EQ(tally.projects, 3);
+  // A length is a number with a point, quoted before its box.
+  const std::regex length(R"("[0-9]+\.[0-9]+" \[)");
+  for (const std::string& text : tally.faults[{"model figure", "over each other"}].texts)
+    EXPECT_FALSE(std::regex_search(text, length)) << text;
+}
+
+// Bridges of many short members whose lengths fitted in the rows under the
+// section names when drawn alone, but not between the extension lines of
+// the section chain, so that lengths found no clear place and lay on each
+// other: the chains give them a row more at a time until they stand apart,
+// and every text of these figures keeps the rule.
+TEST(GeneratedLayoutKept, ModelFigureMemberLengthsBetweenTheSectionLinesStandApart) {
+  QtTextMetrics metrics;
+  Tally tally;
+  constexpr std::uint64_t seeds[] = {315, 344};
+  for (std::uint64_t seed : seeds) MeasureSeed(seed, metrics, tally, "model figure", true);
+  EXPECT_EQ(tally.projects, 2);
 }
 
 // Bridges whose lower strip's node numbers took its last rows, so that a
