@@ -161,6 +161,9 @@ struct LowerPanel {
   // The chains below the block chain, the upper strip and its title
   // lowered where block or section names need more rows.
   bool roomForNames = false;
+  // Each strip's node names that find no room to stand whole placed after
+  // the others.
+  bool cutsLast = false;
 };
 
 // A chain of the upper panel: its caption, its height (a share of the
@@ -366,9 +369,9 @@ void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
   draw.setPenWidth(0.0);
   const double scaleMax = WeightScaleMax(ds);
   const char* load = english ? "Load" : "荷重";
-  const std::vector<bool> wholeBelow =
-      DrawModelGirder(draw, ds, 0.15 * W, strip * H, 0.95 * W, (strip + 0.02) * H, 1.0 / ratio, 0,
-                      nodeRows, TitleBox(draw, 0.5 * W, 0.08 * H, 0.024 * H, load, overlaid));
+  const std::vector<bool> wholeBelow = DrawModelGirder(
+      draw, ds, 0.15 * W, strip * H, 0.95 * W, (strip + 0.02) * H, 1.0 / ratio, 0, nodeRows,
+      TitleBox(draw, 0.5 * W, 0.08 * H, 0.024 * H, load, overlaid), false, {}, lower.cutsLast);
   Title(draw, 0.5 * W, 0.08 * H, 0.024 * H, load, overlaid);
 
   // A row's values may rise in lines up to the ticks of the next row drawn
@@ -437,7 +440,7 @@ void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
   DrawModelGirder(draw, ds, 0.15 * W, (0.65 - down) * H, 0.95 * W, (0.67 - down) * H, 1.0 / ratio,
                   carriages, nodeRows,
                   TitleBox(draw, 0.5 * W, title * H, 0.022 * H, size, overlaid), lower.narrowNames,
-                  wholeBelow);
+                  wholeBelow, lower.cutsLast);
   Title(draw, 0.5 * W, title * H, 0.022 * H, size, overlaid);
 
   // The captions and every chain's lines first, so that each chain's texts
@@ -669,6 +672,18 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
     }
     tryPlaces(narrow, true);
     if (best.narrowNames) tryPlaces(raised(best), true);
+  }
+  // Where node names are still lost, the places again with each strip's
+  // names that find no room whole placed last, whose cut copies otherwise
+  // take the room of the names further along: taken only where they lose
+  // no more texts on another and no more names.
+  if (fewest && fewest->nodesNotWhole > 0) {
+    std::vector<LowerPanel> places = LowerPanels(ds);
+    for (LowerPanel& place : places) place.roomForNames = best.roomForNames;
+    for (const LowerPanel& place : raised(best)) places.push_back(place);
+    places.insert(places.begin(), best);
+    for (LowerPanel& place : places) place.cutsLast = true;
+    tryPlaces(places, true);
   }
   draw = std::move(*drawn);
   draw.endDrawing();
