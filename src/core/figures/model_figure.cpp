@@ -164,6 +164,7 @@ struct LowerPanel {
   // Each strip's node names that find no room to stand whole placed after
   // the others.
   bool cutsLast = false;
+  bool operator==(const LowerPanel&) const = default;
 };
 
 // A chain of the upper panel: its caption, its height (a share of the
@@ -673,17 +674,23 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
     tryPlaces(narrow, true);
     if (best.narrowNames) tryPlaces(raised(best), true);
   }
-  // Where node names are still lost, the places again with each strip's
-  // names that find no room whole placed last, whose cut copies otherwise
-  // take the room of the names further along: taken only where they lose
-  // no more texts on another and no more names.
+  // Where node names are still lost, the places again, each with the
+  // chains raised too, with each strip's names that find no room whole
+  // placed last, whose cut copies otherwise take the room of the names
+  // further along: taken only where they lose no more texts on another and
+  // no more names.
   if (fewest && fewest->nodesNotWhole > 0) {
     std::vector<LowerPanel> places = LowerPanels(ds);
     for (LowerPanel& place : places) place.roomForNames = best.roomForNames;
-    for (const LowerPanel& place : raised(best)) places.push_back(place);
     places.insert(places.begin(), best);
-    for (LowerPanel& place : places) place.cutsLast = true;
-    tryPlaces(places, true);
+    for (std::size_t i = 0, n = places.size(); i < n; ++i)
+      for (const LowerPanel& place : raised(places[i])) places.push_back(place);
+    std::vector<LowerPanel> each;
+    for (LowerPanel& place : places) {
+      place.cutsLast = true;
+      if (std::find(each.begin(), each.end(), place) == each.end()) each.push_back(place);
+    }
+    tryPlaces(each, true);
   }
   draw = std::move(*drawn);
   draw.endDrawing();
