@@ -166,6 +166,10 @@ struct LowerPanel {
   // values of the chains below them need for the rows they take on their
   // own.
   bool roomForValues = false;
+  // Each strip's node names that find no room to stand whole placed after
+  // the others.
+  bool cutsLast = false;
+  bool operator==(const LowerPanel&) const = default;
 };
 
 // A chain of the upper panel: its caption, its height (a share of the
@@ -562,9 +566,9 @@ void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
   draw.setPenColor(Black);
   draw.setPenWidth(0.0);
   const char* load = english ? "Load" : "荷重";
-  const std::vector<bool> wholeBelow =
-      DrawModelGirder(draw, ds, 0.15 * W, strip * H, 0.95 * W, (strip + 0.02) * H, 1.0 / ratio, 0,
-                      nodeRows, TitleBox(draw, 0.5 * W, 0.08 * H, 0.024 * H, load, overlaid));
+  const std::vector<bool> wholeBelow = DrawModelGirder(
+      draw, ds, 0.15 * W, strip * H, 0.95 * W, (strip + 0.02) * H, 1.0 / ratio, 0, nodeRows,
+      TitleBox(draw, 0.5 * W, 0.08 * H, 0.024 * H, load, overlaid), false, {}, lower.cutsLast);
   Title(draw, 0.5 * W, 0.08 * H, 0.024 * H, load, overlaid);
 
   drawLoadRows(draw, std::nullopt);
@@ -590,7 +594,7 @@ void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
   DrawModelGirder(draw, ds, 0.15 * W, (0.65 - down) * H, 0.95 * W, (0.67 - down) * H, 1.0 / ratio,
                   carriages, nodeRows,
                   TitleBox(draw, 0.5 * W, title * H, 0.022 * H, size, overlaid), lower.narrowNames,
-                  wholeBelow);
+                  wholeBelow, lower.cutsLast);
   Title(draw, 0.5 * W, title * H, 0.022 * H, size, overlaid);
 
   // The captions and every chain's lines first, so that each chain's texts
@@ -833,6 +837,27 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
     }
     tryPlaces(narrow, true);
     if (best.narrowNames) tryPlaces(raised(best), true);
+  }
+  // Where node names are still lost, the places again, each with the
+  // chains raised too, with each strip's names that find no room whole
+  // placed last, whose cut copies otherwise take the room of the names
+  // further along: taken only where they lose no more texts on another and
+  // no more names.
+  if (fewest && fewest->nodesNotWhole > 0) {
+    std::vector<LowerPanel> places = LowerPanels(ds);
+    for (LowerPanel& place : places) {
+      place.roomForNames = best.roomForNames;
+      place.roomForValues = best.roomForValues;
+    }
+    places.insert(places.begin(), best);
+    for (std::size_t i = 0, n = places.size(); i < n; ++i)
+      for (const LowerPanel& place : raised(places[i])) places.push_back(place);
+    std::vector<LowerPanel> each;
+    for (LowerPanel& place : places) {
+      place.cutsLast = true;
+      if (std::find(each.begin(), each.end(), place) == each.end()) each.push_back(place);
+    }
+    tryPlaces(each, true);
   }
   draw = std::move(*drawn);
   draw.endDrawing();

@@ -89,7 +89,7 @@ std::vector<bool> NamesDrawnWhole(const Canvas& draw, const DataSet& ds, std::si
 std::vector<bool> DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, double y0, double x1,
                                   double y1, double invRatio, int showCarriages, int nodeRows,
                                   std::span<const PageBox> kept, bool narrowNames,
-                                  const std::vector<bool>& wholeElsewhere) {
+                                  const std::vector<bool>& wholeElsewhere, bool cutsLast) {
   if (!(ds.MemberTotalLength > 0)) return {};
   double sx = (x1 - x0) / ds.MemberTotalLength;
   double h = y1 - y0;
@@ -186,7 +186,7 @@ std::vector<bool> DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, do
   // leave room for, broken into more lines, where whole on one line they
   // would not all stand whole.
   if (!narrowNames) {
-    PlaceRows(draw, room, names, yN, ta, NameExtraRows, MostLines, true, true);
+    PlaceRows(draw, room, names, yN, ta, NameExtraRows, MostLines, true, true, cutsLast);
     return NamesDrawnWhole(draw, ds, first);
   }
   const double left = draw.windowLeft();

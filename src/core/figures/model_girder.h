@@ -31,10 +31,14 @@ std::optional<double> NodePosition(const DataSet& ds, Long node);
 // lines they would not all stand whole. A node name that stands whole
 // elsewhere on the page (wholeElsewhere, by member, where given) is placed
 // after the others, so that where two cannot both stand whole it is the
-// one cut. Returns, by member, whether its node name stands whole here.
+// one cut. With cutsLast, names that find no room to stand whole on their
+// lines are placed after the others, so that their cut copies take only
+// the room the names standing whole leave. Returns, by member, whether its
+// node name stands whole here.
 std::vector<bool> DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, double y0, double x1,
                                   double y1, double invRatio, int showCarriages, int nodeRows,
                                   std::span<const PageBox> kept = {}, bool narrowNames = false,
-                                  const std::vector<bool>& wholeElsewhere = {});
+                                  const std::vector<bool>& wholeElsewhere = {},
+                                  bool cutsLast = false);
 
 }  // namespace girvane

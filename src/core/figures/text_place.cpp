@@ -596,11 +596,16 @@ std::vector<std::size_t> OrderOfPlacing(const std::vector<RowText>& labels) {
 }
 
 RowsTaken PlaceRows(Canvas& draw, const FreeRoom& room, const std::vector<RowText>& labels,
-                    double base, double step, int extraRows, int maxLines, bool names, bool aside) {
-  const std::vector<std::size_t> order = OrderOfPlacing(labels);
+                    double base, double step, int extraRows, int maxLines, bool names, bool aside,
+                    bool cutsLast) {
+  std::vector<std::size_t> order = OrderOfPlacing(labels);
   RowsTaken taken{0, base, std::vector<int>(labels.size())};
   const double gap = TextGap(draw);
-  for (std::size_t i : order) {
+  // With cutsLast, the names with no clear place whole, met on the way,
+  // wait at the end of the order.
+  std::vector<bool> waiting(labels.size());
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    const std::size_t i = order[k];
     const RowText& label = labels[i];
     taken.rowOf[i] = label.firstRow;
     if (label.text.empty()) {
@@ -620,9 +625,20 @@ RowsTaken PlaceRows(Canvas& draw, const FreeRoom& room, const std::vector<RowTex
       }
       spots = std::move(each);
     }
+    std::optional<PlacedText> whole;
+    if (names && cutsLast && !waiting[i]) {
+      whole = FindPlace(draw, room, label.text, spots, step, maxLines, gap);
+      if (!whole) {
+        waiting[i] = true;
+        order.push_back(i);
+        continue;
+      }
+      DrawPlaced(draw, *whole);
+    }
     const PlacedText placed =
-        names ? PlaceNameNearby(draw, room, label.text, spots, step, maxLines, gap)
-              : PlaceText(draw, room, label.text, spots, step, maxLines, gap);
+        whole   ? *whole
+        : names ? PlaceNameNearby(draw, room, label.text, spots, step, maxLines, gap)
+                : PlaceText(draw, room, label.text, spots, step, maxLines, gap);
     const int lines = static_cast<int>(placed.lines.size());
     taken.rowOf[i] = label.firstRow + placed.spot.rank;
     taken.rows = std::max(taken.rows, taken.rowOf[i] + lines);

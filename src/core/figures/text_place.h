@@ -218,10 +218,13 @@ struct RowsTaken {
 // broken into at most maxLines lines; where none is clear, a name (names
 // true) cut as PlaceNameNearby cuts and places it, another text in its own
 // row. With aside, a label whose row has no room for it centred may begin
-// or end at its x in that row instead.
+// or end at its x in that row instead. With cutsLast, names that find no
+// clear place whole are cut after all the others are placed, so that a cut
+// copy, as long as the room it finds holds, takes no room a name further
+// along needs to stand whole.
 RowsTaken PlaceRows(Canvas& draw, const FreeRoom& room, const std::vector<RowText>& labels,
                     double base, double step, int extraRows, int maxLines, bool names,
-                    bool aside = false);
+                    bool aside = false, bool cutsLast = false);
 
 // The gap the figures keep between two texts in a row: a quarter of the
 // current font's size, along x.

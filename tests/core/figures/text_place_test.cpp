@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -312,6 +313,41 @@ TEST(PlaceRows, ANameAsideBeginsOrEndsAtItsPlaceInItsOwnRow) {
     ASSERT_EQ(c.texts().size(), 2u);
     EXPECT_EQ(c.texts()[1].text, "NNNN");  // whole either way
     EXPECT_EQ(c.texts()[1].align, aside ? AlignStart : AlignCentre);
+  }
+}
+
+// A row of names with room for one row only: the first name, wider than
+// the page, is cut, and its cut copy, as long as its row holds, took the
+// room the next name needed whole. With cutsLast the next name stands
+// whole first and the cut copy keeps to the room it leaves, on no text.
+TEST(PlaceRows, NamesCutLastLeaveTheRoomToNamesThatStandWhole) {
+  FixedTextMetrics metrics;
+  const std::string wide = std::string(400, 'L') + "1";
+  const std::vector<RowText> labels = {{1000, wide, 0}, {6000, "NAME2", 0}, {8000, "N3", 0}};
+  for (bool cutsLast : {false, true}) {
+    SCOPED_TRACE(cutsLast);
+    Canvas c = testing::SquarePage(metrics);
+    FreeRoom room(c);
+    room.setBounds({0, 4850, 10000, 10000});  // the first row only
+    PlaceRows(c, room, labels, 5000, 110, 3, 8, true, true, cutsLast);
+    ASSERT_EQ(c.texts().size(), 3u);
+    std::vector<std::string> texts;
+    std::vector<PageBox> boxes;
+    for (const CanvasText& t : c.texts()) {
+      texts.push_back(t.text);
+      boxes.push_back(TextBoxAt(c, t.x, t.y, t.align, t.text));
+    }
+    const bool nextWhole = std::find(texts.begin(), texts.end(), "NAME2") != texts.end();
+    EXPECT_EQ(nextWhole, cutsLast);
+    if (!cutsLast) continue;
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "N3"), texts.end());
+    for (const std::string& text : texts)
+      if (text != "NAME2" && text != "N3") {
+        EXPECT_TRUE(text.starts_with("…") && text.ends_with("L1")) << text;
+      }
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      for (std::size_t j = i + 1; j < boxes.size(); ++j)
+        EXPECT_FALSE(TextOnText(boxes[i], boxes[j], 0)) << texts[i] << " / " << texts[j];
   }
 }
 

@@ -634,6 +634,18 @@ TEST(GeneratedLayoutKept, ModelFigureNodeNamesCutInOneStripStandWholeInTheOther)
   EXPECT_EQ(tally.projects, 3);
 }
 
+// A bridge of many members with long node names where a name near the
+// girder's end found no room whole in either strip: the names before it
+// along the girder that could not stand whole either were cut to as much
+// as their rows held and took the room it needed. Cut only after the
+// names that stand whole are placed, they leave it that room.
+TEST(GeneratedLayoutKept, ModelFigureNodeNamesCutLastLeaveRoomToNamesFurtherAlong) {
+  QtTextMetrics metrics;
+  Tally tally;
+  MeasureSeed(222, metrics, tally, "model figure", true);
+  EXPECT_EQ(tally.projects, 1);
+}
+
 // A bridge whose upper strip's node numbers, crowded along short members,
 // found no room and stood at their own places over the panel's title ("24"
 // on "Size"): the title takes a clear place beside the numbers, farther
