@@ -802,6 +802,7 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
     return places;
   };
   tryPlaces(LowerPanels(ds), false);
+  const LowerPanel ordinary = best;
   // Where section or block names are still lost, the same places with the
   // chains below the block chain lowered for the names that need more
   // rows.
@@ -821,6 +822,12 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
     places[0].sectionsUp = 0;
     places[0].blocksUp = 0;
     if (best.sectionsUp == 0 && best.blocksUp == 0) places.pop_back();
+    // The best of the places with the chains where they stand as well:
+    // the room the values need may leave the names the room they need.
+    if (best.roomForNames) {
+      places.push_back(ordinary);
+      places.back().roomForValues = true;
+    }
     tryPlaces(places, true);
   }
   // Where texts on another or node names are still lost, the same places
