@@ -4,7 +4,9 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,9 @@ constexpr std::size_t MostReach = 8;
 // How many steps of a row's height a node name with no clear place under
 // its node may move along its rows, each way.
 constexpr int MostShifts = 6;
+// Names are repacked only where one in so many at most are still cut:
+// where more are, the room for them is not there.
+constexpr std::size_t MostLeftOut = 4;
 
 // A name at the band's ends would reach past the sheet when centred on its
 // node: it moves in just far enough to stand whole, width wide.
@@ -68,16 +73,43 @@ class NameShapes {
   std::vector<std::vector<std::optional<Shape>>> shapes_;
 };
 
+// Where each name of a row stands whole, nullopt for a name cut.
+using Wholes = std::vector<std::optional<PlacedText>>;
+
+// A name with no clear place whole, cut at its front into the room the
+// others leave, from its own row down; over counts it where not even cut
+// it finds room clear of the rest.
+PlacedText PlaceCut(Canvas& draw, const FreeRoom& room, const RowText& label, double y, double step,
+                    int extraRows, std::size_t& over) {
+  const double gap = TextGap(draw);
+  const double x = MovedIn(draw, label.x, draw.textWidth(label.text));
+  const std::vector<TextSpot> spots = RowSpots(x, y, AlignCentre, step, extraRows + 1);
+  if (!FindNamePlace(draw, room, label.text, spots, step, 1, gap)) ++over;
+  return PlaceNameNearby(draw, room, label.text, spots, step, 1, gap);
+}
+
+// Notes in taken the row name took and how far down it reaches.
+void Took(const Canvas& draw, const PlacedText& placed, int firstRow, std::size_t name,
+          RowsTaken& taken) {
+  const int lines = static_cast<int>(placed.lines.size());
+  taken.rowOf[name] = firstRow + placed.spot.rank;
+  taken.rows = std::max(taken.rows, taken.rowOf[name] + lines);
+  for (const PageBox& box : PlacedBoxes(draw, placed))
+    taken.bottom = std::min(taken.bottom, box.bottom);
+}
+
 // The names each at its first clear place from its own row down, as
 // narrow as the room between the names `reach` places away on either side
 // lets it be: as few lines as keep it that narrow, and more where those
 // find no place; where none is clear under its node, moved along its rows
 // a row's height at a time, moveSteps times at most. With reach 0, each at its first clear place
 // whatever its width. A name that finds no place is cut at its front; over counts those not even
-// cut finding room clear of the rest.
+// cut finding room clear of the rest. With reach past 0, wholes (where given) takes the place of
+// each name standing whole, nullopt for those cut.
 RowsTaken PlaceNamesWithin(Canvas& draw, const FreeRoom& room, const std::vector<RowText>& labels,
                            double base, double step, int extraRows, std::size_t reach,
-                           int moveSteps, NameShapes& shapes, std::size_t& over) {
+                           int moveSteps, NameShapes& shapes, std::size_t& over,
+                           Wholes* wholes = nullptr) {
   if (reach == 0) {
     std::vector<RowText> movedIn = labels;
     for (RowText& label : movedIn) label.x = MovedIn(draw, label.x, draw.textWidth(label.text));
@@ -92,6 +124,7 @@ RowsTaken PlaceNamesWithin(Canvas& draw, const FreeRoom& room, const std::vector
   RowsTaken taken{0, base, std::vector<int>(labels.size())};
   const double gap = TextGap(draw);
   std::vector<PageBox> boxes;
+  if (wholes != nullptr) wholes->assign(labels.size(), std::nullopt);
   for (std::size_t k = 0; k < order.size(); ++k) {
     const RowText& label = labels[order[k]];
     taken.rowOf[order[k]] = label.firstRow;
@@ -145,18 +178,211 @@ RowsTaken PlaceNamesWithin(Canvas& draw, const FreeRoom& room, const std::vector
         if (!placed) placed = narrowest(sign * k * step);
     if (placed) {
       DrawPlaced(draw, *placed);
+      if (wholes != nullptr) (*wholes)[order[k]] = placed;
     } else {
-      const double x = MovedIn(draw, label.x, draw.textWidth(label.text));
-      const std::vector<TextSpot> spots = RowSpots(x, y, AlignCentre, step, extraRows + 1);
-      if (!FindNamePlace(draw, room, label.text, spots, step, 1, gap)) ++over;
-      placed = PlaceNameNearby(draw, room, label.text, spots, step, 1, gap);
+      placed = PlaceCut(draw, room, label, y, step, extraRows, over);
     }
-    const int lines = static_cast<int>(placed->lines.size());
-    taken.rowOf[order[k]] = label.firstRow + placed->spot.rank;
-    taken.rows = std::max(taken.rows, taken.rowOf[order[k]] + lines);
-    for (const PageBox& box : PlacedBoxes(draw, *placed))
-      taken.bottom = std::min(taken.bottom, box.bottom);
+    Took(draw, *placed, label.firstRow, order[k], taken);
   }
+  return taken;
+}
+
+// Where names placed one after another along the row leave some with no
+// room whole, the room is there in patches: a name left out takes one of
+// its places whole where the names in its way, a few at most, each find
+// another of theirs.
+class NamePacking {
+ public:
+  NamePacking(const Canvas& draw, const FreeRoom& room, const std::vector<RowText>& labels,
+              double base, double step, int extraRows, int moveSteps, NameShapes& shapes)
+      : draw_(draw),
+        room_(room),
+        labels_(labels),
+        base_(base),
+        step_(step),
+        extraRows_(extraRows),
+        moveSteps_(moveSteps),
+        gap_(TextGap(draw)),
+        shapes_(shapes),
+        places_(labels.size()),
+        at_(labels.size()) {}
+
+  // Repacks wholes: a name left out takes the place of those that puts
+  // fewest names out of theirs, names put out of their places only a few
+  // moves before last, and those put out take their turn after the rest.
+  // The packing that leaves fewest out is kept.
+  void repack(Wholes& wholes) {
+    std::deque<std::size_t> out;
+    for (std::size_t name : OrderOfPlacing(labels_)) {
+      if (labels_[name].text.empty()) continue;
+      if (wholes[name])
+        at_[name] = measure(*wholes[name]);
+      else
+        out.push_back(name);
+    }
+    std::vector<std::optional<NamePlace>> best = at_;
+    std::size_t fewest = out.size();
+    std::size_t nowhere = 0;  // names with no place whole at all
+    std::vector<int> placedAt(labels_.size(), -MostMoves);
+    std::vector<std::size_t> moved;
+    int gained = 0;  // the move that last left fewer out
+    for (int move = 0; move < MostMoves && move - gained < MostIdle && out.size() > 0; ++move) {
+      const std::size_t name = out.front();
+      out.pop_front();
+      const std::vector<NamePlace>& places = placesOf(name);
+      if (places.empty()) {
+        ++nowhere;
+        continue;
+      }
+      const NamePlace* chosen = nullptr;
+      int least = INT_MAX;
+      for (const NamePlace& place : places) {
+        int cost = 0;
+        for (std::size_t other = 0; other < at_.size() && cost <= least; ++other)
+          if (other != name && at_[other] && onEachOther(place, *at_[other]))
+            cost += move - placedAt[other] < Settled ? static_cast<int>(labels_.size()) : 1;
+        // Of places that cost alike, one now and then other than the first,
+        // so that the moves do not go round in a circle.
+        if (cost < least || (cost == least && chance() % 4 == 0)) {
+          least = cost;
+          chosen = &place;
+          if (cost == 0) break;
+        }
+      }
+      moved = inTheWay(*chosen, name);
+      at_[name] = *chosen;
+      placedAt[name] = move;
+      for (std::size_t other : moved) {
+        at_[other].reset();
+        out.push_back(other);
+      }
+      if (out.size() + nowhere < fewest) {
+        gained = move;
+        fewest = out.size() + nowhere;
+        best = at_;
+      }
+    }
+    for (std::size_t name = 0; name < labels_.size(); ++name)
+      wholes[name] = best[name] ? std::optional<PlacedText>(best[name]->placed) : std::nullopt;
+  }
+
+ private:
+  // How many moves the packing makes at most, and past the last that left
+  // fewer out; for how many moves a name just placed keeps its place
+  // unless nothing else is left; how many of its places, from its first,
+  // a name tries.
+  static constexpr int MostMoves = 20000;
+  static constexpr int MostIdle = 8000;
+  static constexpr int Settled = 4;
+  static constexpr std::size_t MostPlaces = 5000;
+
+  // A place a name takes whole: its lines, their boxes and the box around
+  // them all.
+  struct NamePlace {
+    PlacedText placed;
+    std::vector<PageBox> boxes;
+    PageBox around;
+  };
+
+  NamePlace measure(PlacedText placed) const {
+    NamePlace place{std::move(placed), {}, {}};
+    std::vector<TextMeasure> lines;
+    for (const std::string& line : place.placed.lines) lines.push_back(MeasureText(draw_, line));
+    MeasuredBoxes(lines, place.placed.spot, place.placed.step, place.boxes);
+    place.around = place.boxes.front();
+    for (const PageBox& box : place.boxes) {
+      place.around.left = std::min(place.around.left, box.left);
+      place.around.right = std::max(place.around.right, box.right);
+      place.around.bottom = std::min(place.around.bottom, box.bottom);
+      place.around.top = std::max(place.around.top, box.top);
+    }
+    return place;
+  }
+
+  bool onEachOther(const NamePlace& a, const NamePlace& b) const {
+    if (a.around.right + gap_ < b.around.left || b.around.right + gap_ < a.around.left ||
+        a.around.top < b.around.bottom || b.around.top < a.around.bottom)
+      return false;
+    for (const PageBox& box : a.boxes)
+      for (const PageBox& other : b.boxes)
+        if (TextOnText(box, other, gap_)) return true;
+    return false;
+  }
+
+  // The places clear of all but the other names where a name stands
+  // whole, spanning its node, from its own row down: the shallowest
+  // first, then the nearest its node.
+  const std::vector<NamePlace>& placesOf(std::size_t name) {
+    std::optional<std::vector<NamePlace>>& places = places_[name];
+    if (places) return *places;
+    places.emplace();
+    const RowText& label = labels_[name];
+    const double y = base_ - label.firstRow * step_;
+    std::vector<PageBox> boxes;
+    for (int cost = 1; cost <= extraRows_ + MostNarrowLines && places->size() < MostPlaces; ++cost)
+      for (int lines = 1; lines <= std::min(cost, MostNarrowLines); ++lines) {
+        const int rank = cost - lines;
+        if (rank > extraRows_) continue;
+        const NameShapes::Shape& broken = shapes_.of(name, label.text, lines);
+        if (static_cast<int>(broken.lines.size()) != lines && lines > 1) continue;
+        for (int k = 0; k <= moveSteps_; ++k)
+          for (double sign : {1.0, -1.0}) {
+            if (k == 0 && sign < 0) continue;
+            const double shift = sign * k * step_;
+            if (k > 0 && std::abs(shift) > broken.widest / 2 - gap_) continue;
+            const double x = MovedIn(draw_, label.x + shift, broken.widest);
+            const TextSpot spot{x, y - rank * step_, AlignCentre, rank};
+            MeasuredBoxes(broken.measures, spot, step_, boxes);
+            if (room_.clear(boxes, gap_)) places->push_back(measure({broken.lines, spot, step_}));
+          }
+      }
+    return *places;
+  }
+
+  // The names placed whole that lie on place, name's own aside.
+  std::vector<std::size_t> inTheWay(const NamePlace& place, std::size_t name) const {
+    std::vector<std::size_t> found;
+    for (std::size_t other = 0; other < at_.size(); ++other)
+      if (other != name && at_[other] && onEachOther(place, *at_[other])) found.push_back(other);
+    return found;
+  }
+
+  const Canvas& draw_;
+  const FreeRoom& room_;
+  const std::vector<RowText>& labels_;
+  double base_, step_;
+  int extraRows_, moveSteps_;
+  double gap_;
+  NameShapes& shapes_;
+  std::vector<std::optional<std::vector<NamePlace>>> places_;
+  std::vector<std::optional<NamePlace>> at_;
+  std::minstd_rand chance;
+};
+
+// Draws the names standing whole where wholes has them, then those cut
+// into the room left, as PlaceNamesWithin draws them.
+RowsTaken DrawWholes(Canvas& draw, const FreeRoom& room, const std::vector<RowText>& labels,
+                     double base, double step, int extraRows, const Wholes& wholes,
+                     std::size_t& over) {
+  RowsTaken taken{0, base, std::vector<int>(labels.size())};
+  std::vector<bool> drawn(labels.size());
+  for (std::size_t name = 0; name < labels.size(); ++name) {
+    taken.rowOf[name] = labels[name].firstRow;
+    if (labels[name].text.empty()) {
+      DrawPlaced(
+          draw, {{labels[name].text}, {labels[name].x, base - labels[name].firstRow * step}, step});
+    } else if (wholes[name] && room.clear(PlacedBoxes(draw, *wholes[name]), TextGap(draw))) {
+      DrawPlaced(draw, *wholes[name]);
+      Took(draw, *wholes[name], labels[name].firstRow, name, taken);
+      drawn[name] = true;
+    }
+  }
+  for (std::size_t name : OrderOfPlacing(labels))
+    if (!drawn[name] && !labels[name].text.empty()) {
+      const double y = base - labels[name].firstRow * step;
+      Took(draw, PlaceCut(draw, room, labels[name], y, step, extraRows, over),
+           labels[name].firstRow, name, taken);
+    }
   return taken;
 }
 
@@ -202,6 +428,36 @@ RowsTaken PlaceNameRows(Canvas& draw, const PageBox& bounds, const std::vector<R
   room.setBounds(bounds);
   room.keepClear({kept.begin(), kept.end()});
   std::size_t over = 0;
+  if (fewestCuts + fewestOver > 0 && fewestCuts + fewestOver <= labels.size() / MostLeftOut) {
+    // Names still cut: the best way's names repacked, kept where that cuts
+    // fewer.
+    Wholes wholes;
+    {
+      Canvas trial = draw;
+      FreeRoom trialRoom(trial);
+      trialRoom.setBounds(bounds);
+      trialRoom.keepClear({kept.begin(), kept.end()});
+      PlaceNamesWithin(trial, trialRoom, labels, base, step, extraRows,
+                       std::max<std::size_t>(best.first, 1), best.second, shapes, over, &wholes);
+    }
+    NamePacking(draw, room, labels, base, step, extraRows, std::max(moveSteps, 0), shapes)
+        .repack(wholes);
+    Canvas trial = draw;
+    FreeRoom trialRoom(trial);
+    trialRoom.setBounds(bounds);
+    trialRoom.keepClear({kept.begin(), kept.end()});
+    over = 0;
+    const std::size_t from = trial.texts().size();
+    DrawWholes(trial, trialRoom, labels, base, step, extraRows, wholes, over);
+    std::size_t cuts = 0;
+    for (std::size_t i = from; i < trial.texts().size(); ++i)
+      if (trial.texts()[i].text.rfind("\xE2\x80\xA6", 0) == 0) ++cuts;
+    if (over < fewestOver || (over == fewestOver && cuts < fewestCuts)) {
+      over = 0;
+      return DrawWholes(draw, room, labels, base, step, extraRows, wholes, over);
+    }
+    over = 0;
+  }
   return PlaceNamesWithin(draw, room, labels, base, step, extraRows, best.first, best.second,
                           shapes, over);
 }
