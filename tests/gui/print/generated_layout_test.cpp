@@ -678,16 +678,17 @@ TEST(GeneratedLayoutKept, StepFigureCarriageNamesStandWholeOnEveryPage) {
   EXPECT_EQ(tally.projects, 2);
 }
 
-// Box girders of 41 nodes with names of 40 characters, crowded at the
-// band's right end: placed one after another along the row, the last names
-// found no room whole and were cut, though the room was there in patches
-// further along their rows. Repacked, each stands whole.
+// Box girders of many nodes with names of up to 40 characters, crowded at
+// the band's right end (seed 102, 41 nodes) and elsewhere (1517): placed
+// one after another along the row, some names found no room whole and were
+// cut, though the room was there in patches along their rows. Repacked,
+// each stands whole.
 TEST(GeneratedLayoutKept, RibArrangementCrowdedNodeNamesStandWhole) {
   QtTextMetrics metrics;
   Tally tally;
-  constexpr std::uint64_t seeds[] = {102};
+  constexpr std::uint64_t seeds[] = {102, 1517};
   for (std::uint64_t seed : seeds) MeasureSeed(seed, metrics, tally, "rib arrangement", true);
-  EXPECT_EQ(tally.projects, 1);
+  EXPECT_EQ(tally.projects, 2);
 }
 
 }  // namespace
