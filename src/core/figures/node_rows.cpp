@@ -282,10 +282,12 @@ class NamePacking {
     PlacedText placed;
     std::vector<PageBox> boxes;
     PageBox around;
+    int row = 0;  // of its first line, from the base
   };
 
   NamePlace measure(PlacedText placed) const {
-    NamePlace place{std::move(placed), {}, {}};
+    NamePlace place{std::move(placed), {}, {}, 0};
+    place.row = static_cast<int>(std::lround((base_ - place.placed.spot.y) / step_));
     std::vector<TextMeasure> lines;
     for (const std::string& line : place.placed.lines) lines.push_back(MeasureText(draw_, line));
     MeasuredBoxes(lines, place.placed.spot, place.placed.step, place.boxes);
@@ -303,9 +305,14 @@ class NamePacking {
     if (a.around.right + gap_ < b.around.left || b.around.right + gap_ < a.around.left ||
         a.around.top < b.around.bottom || b.around.top < a.around.bottom)
       return false;
-    for (const PageBox& box : a.boxes)
-      for (const PageBox& other : b.boxes)
-        if (TextOnText(box, other, gap_)) return true;
+    // Rows a step apart never meet: only the lines in one row can.
+    const int offset = a.row - b.row;
+    const int lines = static_cast<int>(a.boxes.size());
+    for (int i = std::max(0, -offset); i < lines && i + offset < static_cast<int>(b.boxes.size());
+         ++i)
+      if (TextOnText(a.boxes[static_cast<std::size_t>(i)],
+                     b.boxes[static_cast<std::size_t>(i + offset)], gap_))
+        return true;
     return false;
   }
 
