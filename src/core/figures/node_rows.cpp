@@ -73,6 +73,15 @@ class NameShapes {
   std::vector<std::vector<std::optional<Shape>>> shapes_;
 };
 
+// How many texts drawn from the one numbered from on are names cut at
+// their front.
+std::size_t CutsFrom(const Canvas& draw, std::size_t from) {
+  std::size_t cuts = 0;
+  for (std::size_t i = from; i < draw.texts().size(); ++i)
+    if (draw.texts()[i].text.rfind("\xE2\x80\xA6", 0) == 0) ++cuts;
+  return cuts;
+}
+
 // Where each name of a row stands whole, nullopt for a name cut.
 using Wholes = std::vector<std::optional<PlacedText>>;
 
@@ -188,9 +197,10 @@ RowsTaken PlaceNamesWithin(Canvas& draw, const FreeRoom& room, const std::vector
 }
 
 // Where names placed one after another along the row leave some with no
-// room whole, the room is there in patches: a name left out takes one of
-// its places whole where the names in its way, a few at most, each find
-// another of theirs.
+// room whole, the room may still be there in patches that other places of
+// the names placed first would leave: a search over the places each name
+// may take whole moves names out of the way and into other places of
+// theirs.
 class NamePacking {
  public:
   NamePacking(const Canvas& draw, const FreeRoom& room, const std::vector<RowText>& labels,
@@ -210,7 +220,8 @@ class NamePacking {
   // Repacks wholes: a name left out takes the place of those that puts
   // fewest names out of theirs, names put out of their places only a few
   // moves before last, and those put out take their turn after the rest.
-  // The packing that leaves fewest out is kept.
+  // The packing that leaves fewest out is kept, a name whole nowhere else
+  // on the page counting before all those whole elsewhere.
   void repack(Wholes& wholes) {
     std::deque<std::size_t> out;
     for (std::size_t name : OrderOfPlacing(labels_)) {
@@ -220,9 +231,17 @@ class NamePacking {
       else
         out.push_back(name);
     }
+    std::size_t nowhere = 0;  // names with no place whole at all, by weight
+    auto weight = [&](std::size_t name) {
+      return labels_[name].wholeElsewhere ? std::size_t{1} : labels_.size() + 1;
+    };
+    auto leftOut = [&] {
+      std::size_t sum = nowhere;
+      for (std::size_t name : out) sum += weight(name);
+      return sum;
+    };
     std::vector<std::optional<NamePlace>> best = at_;
-    std::size_t fewest = out.size();
-    std::size_t nowhere = 0;  // names with no place whole at all
+    std::size_t fewest = leftOut();
     std::vector<int> placedAt(labels_.size(), -MostMoves);
     std::vector<std::size_t> moved;
     int gained = 0;  // the move that last left fewer out
@@ -231,7 +250,7 @@ class NamePacking {
       out.pop_front();
       const std::vector<NamePlace>& places = placesOf(name);
       if (places.empty()) {
-        ++nowhere;
+        nowhere += weight(name);
         continue;
       }
       const NamePlace* chosen = nullptr;
@@ -256,9 +275,9 @@ class NamePacking {
         at_[other].reset();
         out.push_back(other);
       }
-      if (out.size() + nowhere < fewest) {
+      if (leftOut() < fewest) {
         gained = move;
-        fewest = out.size() + nowhere;
+        fewest = leftOut();
         best = at_;
       }
     }
@@ -405,19 +424,21 @@ RowsTaken PlaceNameRows(Canvas& draw, const PageBox& bounds, const std::vector<R
   // Past the names there are, a reach leaves every name as wide as it is.
   const std::size_t mostReach = std::min(MostReach, labels.size());
   std::pair<std::size_t, int> best{0, 0};
-  auto tryWay = [&](std::size_t reach, int moves) {
-    Canvas trial = draw;
-    FreeRoom room(trial);
+  auto roomOn = [&](const Canvas& canvas) {
+    FreeRoom room(canvas);
     room.setBounds(bounds);
     room.keepClear({kept.begin(), kept.end()});
+    return room;
+  };
+  auto tryWay = [&](std::size_t reach, int moves) {
+    Canvas trial = draw;
+    const FreeRoom room = roomOn(trial);
     const std::size_t from = trial.texts().size();
     std::size_t over = 0;
     const double bottom =
         PlaceNamesWithin(trial, room, labels, base, step, extraRows, reach, moves, shapes, over)
             .bottom;
-    std::size_t cuts = 0;
-    for (std::size_t i = from; i < trial.texts().size(); ++i)
-      if (trial.texts()[i].text.rfind("\xE2\x80\xA6", 0) == 0) ++cuts;
+    const std::size_t cuts = CutsFrom(trial, from);
     if (over < fewestOver || (over == fewestOver && cuts < fewestCuts) ||
         (over == fewestOver && cuts == fewestCuts && bottom > highest)) {
       best = {reach, moves};
@@ -431,39 +452,27 @@ RowsTaken PlaceNameRows(Canvas& draw, const PageBox& bounds, const std::vector<R
   // that at the best reach, kept where it leaves fewer without room: the
   // names moved may take the room others needed even cut.
   if (moveSteps > 0 && best.first > 0 && fewestCuts + fewestOver > 0) tryWay(best.first, moveSteps);
-  FreeRoom room(draw);
-  room.setBounds(bounds);
-  room.keepClear({kept.begin(), kept.end()});
+  const FreeRoom room = roomOn(draw);
   std::size_t over = 0;
   if (fewestCuts + fewestOver > 0 && fewestCuts + fewestOver <= labels.size() / MostLeftOut) {
-    // Names still cut: the best way's names repacked, kept where that cuts
-    // fewer.
+    // Names still cut: the best way's names repacked, kept where that
+    // leaves fewer cut.
     Wholes wholes;
     {
       Canvas trial = draw;
-      FreeRoom trialRoom(trial);
-      trialRoom.setBounds(bounds);
-      trialRoom.keepClear({kept.begin(), kept.end()});
-      PlaceNamesWithin(trial, trialRoom, labels, base, step, extraRows,
+      PlaceNamesWithin(trial, roomOn(trial), labels, base, step, extraRows,
                        std::max<std::size_t>(best.first, 1), best.second, shapes, over, &wholes);
     }
     NamePacking(draw, room, labels, base, step, extraRows, std::max(moveSteps, 0), shapes)
         .repack(wholes);
     Canvas trial = draw;
-    FreeRoom trialRoom(trial);
-    trialRoom.setBounds(bounds);
-    trialRoom.keepClear({kept.begin(), kept.end()});
-    over = 0;
     const std::size_t from = trial.texts().size();
-    DrawWholes(trial, trialRoom, labels, base, step, extraRows, wholes, over);
-    std::size_t cuts = 0;
-    for (std::size_t i = from; i < trial.texts().size(); ++i)
-      if (trial.texts()[i].text.rfind("\xE2\x80\xA6", 0) == 0) ++cuts;
-    if (over < fewestOver || (over == fewestOver && cuts < fewestCuts)) {
-      over = 0;
-      return DrawWholes(draw, room, labels, base, step, extraRows, wholes, over);
-    }
     over = 0;
+    DrawWholes(trial, roomOn(trial), labels, base, step, extraRows, wholes, over);
+    const std::size_t cuts = CutsFrom(trial, from);
+    const bool fewer = over < fewestOver || (over == fewestOver && cuts < fewestCuts);
+    over = 0;
+    if (fewer) return DrawWholes(draw, room, labels, base, step, extraRows, wholes, over);
   }
   return PlaceNamesWithin(draw, room, labels, base, step, extraRows, best.first, best.second,
                           shapes, over);
