@@ -345,18 +345,23 @@ class NamePacking {
     const RowText& label = labels_[name];
     const double y = base_ - label.firstRow * step_;
     std::vector<PageBox> boxes;
+    std::vector<double> xs;
     for (int cost = 1; cost <= extraRows_ + MostNarrowLines && places->size() < MostPlaces; ++cost)
       for (int lines = 1; lines <= std::min(cost, MostNarrowLines); ++lines) {
         const int rank = cost - lines;
         if (rank > extraRows_) continue;
         const NameShapes::Shape& broken = shapes_.of(name, label.text, lines);
         if (static_cast<int>(broken.lines.size()) != lines && lines > 1) continue;
+        // Moved in from the sheet's edge, shifts may come to one place.
+        xs.clear();
         for (int k = 0; k <= moveSteps_; ++k)
           for (double sign : {1.0, -1.0}) {
             if (k == 0 && sign < 0) continue;
             const double shift = sign * k * step_;
             if (k > 0 && std::abs(shift) > broken.widest / 2 - gap_) continue;
             const double x = MovedIn(draw_, label.x + shift, broken.widest);
+            if (std::find(xs.begin(), xs.end(), x) != xs.end()) continue;
+            xs.push_back(x);
             const TextSpot spot{x, y - rank * step_, AlignCentre, rank};
             MeasuredBoxes(broken.measures, spot, step_, boxes);
             if (room_.clear(boxes, gap_)) places->push_back(measure({broken.lines, spot, step_}));
