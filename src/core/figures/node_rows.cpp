@@ -215,6 +215,7 @@ class NamePacking {
         gap_(TextGap(draw)),
         shapes_(shapes),
         places_(labels.size()),
+        reach_(labels.size()),
         at_(labels.size()) {}
 
   // Repacks wholes: a name left out takes the place of those that puts
@@ -243,7 +244,7 @@ class NamePacking {
     std::vector<std::optional<NamePlace>> best = at_;
     std::size_t fewest = leftOut();
     std::vector<int> placedAt(labels_.size(), -MostMoves);
-    std::vector<std::size_t> moved;
+    std::vector<std::size_t> moved, near;
     int gained = 0;  // the move that last left fewer out
     for (int move = 0; move < MostMoves && move - gained < MostIdle && out.size() > 0; ++move) {
       const std::size_t name = out.front();
@@ -253,13 +254,19 @@ class NamePacking {
         nowhere += weight(name);
         continue;
       }
+      // Only the names placed where one of its places may reach can be in
+      // its way.
+      near.clear();
+      for (std::size_t other = 0; other < at_.size(); ++other)
+        if (other != name && at_[other] && Meet(reach_[name], at_[other]->around, gap_))
+          near.push_back(other);
       const NamePlace* chosen = nullptr;
       int least = INT_MAX;
       for (const NamePlace& place : places) {
         int cost = 0;
-        for (std::size_t other = 0; other < at_.size() && cost <= least; ++other)
-          if (other != name && at_[other] && onEachOther(place, *at_[other]))
-            cost += move - placedAt[other] < Settled ? static_cast<int>(labels_.size()) : 1;
+        for (std::size_t k = 0; k < near.size() && cost <= least; ++k)
+          if (onEachOther(place, *at_[near[k]]))
+            cost += move - placedAt[near[k]] < Settled ? static_cast<int>(labels_.size()) : 1;
         // Of places that cost alike, one now and then other than the first,
         // so that the moves do not go round in a circle.
         if (cost < least || (cost == least && chance() % 4 == 0)) {
@@ -320,18 +327,26 @@ class NamePacking {
     return place;
   }
 
+  // Whether two boxes meet, or come nearer than gap along x.
+  static bool Meet(const PageBox& a, const PageBox& b, double gap) {
+    return a.right + gap >= b.left && b.right + gap >= a.left && a.top >= b.bottom &&
+           b.top >= a.bottom;
+  }
+
   bool onEachOther(const NamePlace& a, const NamePlace& b) const {
-    if (a.around.right + gap_ < b.around.left || b.around.right + gap_ < a.around.left ||
-        a.around.top < b.around.bottom || b.around.top < a.around.bottom)
-      return false;
-    // Rows a step apart never meet: only the lines in one row can.
+    if (!Meet(a.around, b.around, gap_)) return false;
+    // Rows a step apart never meet: only the lines in one row can, as
+    // texts side by side do (TextOnText), where they come nearer than the
+    // gap.
     const int offset = a.row - b.row;
     const int lines = static_cast<int>(a.boxes.size());
     for (int i = std::max(0, -offset); i < lines && i + offset < static_cast<int>(b.boxes.size());
-         ++i)
-      if (TextOnText(a.boxes[static_cast<std::size_t>(i)],
-                     b.boxes[static_cast<std::size_t>(i + offset)], gap_))
+         ++i) {
+      const PageBox& line = a.boxes[static_cast<std::size_t>(i)];
+      const PageBox& other = b.boxes[static_cast<std::size_t>(i + offset)];
+      if (std::min(line.right + gap_, other.right) > std::max(line.left - gap_, other.left))
         return true;
+    }
     return false;
   }
 
@@ -367,6 +382,14 @@ class NamePacking {
             if (room_.clear(boxes, gap_)) places->push_back(measure({broken.lines, spot, step_}));
           }
       }
+    PageBox& reach = reach_[name];
+    reach = {HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+    for (const NamePlace& place : *places) {
+      reach.left = std::min(reach.left, place.around.left);
+      reach.bottom = std::min(reach.bottom, place.around.bottom);
+      reach.right = std::max(reach.right, place.around.right);
+      reach.top = std::max(reach.top, place.around.top);
+    }
     return *places;
   }
 
@@ -386,6 +409,7 @@ class NamePacking {
   double gap_;
   NameShapes& shapes_;
   std::vector<std::optional<std::vector<NamePlace>>> places_;
+  std::vector<PageBox> reach_;  // of all the places of each name
   std::vector<std::optional<NamePlace>> at_;
   std::minstd_rand chance;
 };
