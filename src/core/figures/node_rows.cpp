@@ -4,7 +4,9 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,9 @@ constexpr std::size_t MostReach = 8;
 // How many steps of a row's height a node name with no clear place under
 // its node may move along its rows, each way.
 constexpr int MostShifts = 6;
+// Names are repacked only where one in so many at most are still cut:
+// where more are, the room for them is not there.
+constexpr std::size_t MostLeftOut = 4;
 
 // A name at the band's ends would reach past the sheet when centred on its
 // node: it moves in just far enough to stand whole, width wide.
@@ -68,16 +73,52 @@ class NameShapes {
   std::vector<std::vector<std::optional<Shape>>> shapes_;
 };
 
+// How many texts drawn from the one numbered from on are names cut at
+// their front.
+std::size_t CutsFrom(const Canvas& draw, std::size_t from) {
+  std::size_t cuts = 0;
+  for (std::size_t i = from; i < draw.texts().size(); ++i)
+    if (draw.texts()[i].text.rfind("\xE2\x80\xA6", 0) == 0) ++cuts;
+  return cuts;
+}
+
+// Where each name of a row stands whole, nullopt for a name cut.
+using Wholes = std::vector<std::optional<PlacedText>>;
+
+// A name with no clear place whole, cut at its front into the room the
+// others leave, from its own row down; over counts it where not even cut
+// it finds room clear of the rest.
+PlacedText PlaceCut(Canvas& draw, const FreeRoom& room, const RowText& label, double y, double step,
+                    int extraRows, std::size_t& over) {
+  const double gap = TextGap(draw);
+  const double x = MovedIn(draw, label.x, draw.textWidth(label.text));
+  const std::vector<TextSpot> spots = RowSpots(x, y, AlignCentre, step, extraRows + 1);
+  if (!FindNamePlace(draw, room, label.text, spots, step, 1, gap)) ++over;
+  return PlaceNameNearby(draw, room, label.text, spots, step, 1, gap);
+}
+
+// Notes in taken the row name took and how far down it reaches.
+void Took(const Canvas& draw, const PlacedText& placed, int firstRow, std::size_t name,
+          RowsTaken& taken) {
+  const int lines = static_cast<int>(placed.lines.size());
+  taken.rowOf[name] = firstRow + placed.spot.rank;
+  taken.rows = std::max(taken.rows, taken.rowOf[name] + lines);
+  for (const PageBox& box : PlacedBoxes(draw, placed))
+    taken.bottom = std::min(taken.bottom, box.bottom);
+}
+
 // The names each at its first clear place from its own row down, as
 // narrow as the room between the names `reach` places away on either side
 // lets it be: as few lines as keep it that narrow, and more where those
 // find no place; where none is clear under its node, moved along its rows
 // a row's height at a time, moveSteps times at most. With reach 0, each at its first clear place
 // whatever its width. A name that finds no place is cut at its front; over counts those not even
-// cut finding room clear of the rest.
+// cut finding room clear of the rest. With reach past 0, wholes (where given) takes the place of
+// each name standing whole, nullopt for those cut.
 RowsTaken PlaceNamesWithin(Canvas& draw, const FreeRoom& room, const std::vector<RowText>& labels,
                            double base, double step, int extraRows, std::size_t reach,
-                           int moveSteps, NameShapes& shapes, std::size_t& over) {
+                           int moveSteps, NameShapes& shapes, std::size_t& over,
+                           Wholes* wholes = nullptr) {
   if (reach == 0) {
     std::vector<RowText> movedIn = labels;
     for (RowText& label : movedIn) label.x = MovedIn(draw, label.x, draw.textWidth(label.text));
@@ -92,6 +133,7 @@ RowsTaken PlaceNamesWithin(Canvas& draw, const FreeRoom& room, const std::vector
   RowsTaken taken{0, base, std::vector<int>(labels.size())};
   const double gap = TextGap(draw);
   std::vector<PageBox> boxes;
+  if (wholes != nullptr) wholes->assign(labels.size(), std::nullopt);
   for (std::size_t k = 0; k < order.size(); ++k) {
     const RowText& label = labels[order[k]];
     taken.rowOf[order[k]] = label.firstRow;
@@ -145,18 +187,257 @@ RowsTaken PlaceNamesWithin(Canvas& draw, const FreeRoom& room, const std::vector
         if (!placed) placed = narrowest(sign * k * step);
     if (placed) {
       DrawPlaced(draw, *placed);
+      if (wholes != nullptr) (*wholes)[order[k]] = placed;
     } else {
-      const double x = MovedIn(draw, label.x, draw.textWidth(label.text));
-      const std::vector<TextSpot> spots = RowSpots(x, y, AlignCentre, step, extraRows + 1);
-      if (!FindNamePlace(draw, room, label.text, spots, step, 1, gap)) ++over;
-      placed = PlaceNameNearby(draw, room, label.text, spots, step, 1, gap);
+      placed = PlaceCut(draw, room, label, y, step, extraRows, over);
     }
-    const int lines = static_cast<int>(placed->lines.size());
-    taken.rowOf[order[k]] = label.firstRow + placed->spot.rank;
-    taken.rows = std::max(taken.rows, taken.rowOf[order[k]] + lines);
-    for (const PageBox& box : PlacedBoxes(draw, *placed))
-      taken.bottom = std::min(taken.bottom, box.bottom);
+    Took(draw, *placed, label.firstRow, order[k], taken);
   }
+  return taken;
+}
+
+// Where names placed one after another along the row leave some with no
+// room whole, the room may still be there in patches that other places of
+// the names placed first would leave: a search over the places each name
+// may take whole moves names out of the way and into other places of
+// theirs.
+class NamePacking {
+ public:
+  NamePacking(const Canvas& draw, const FreeRoom& room, const std::vector<RowText>& labels,
+              double base, double step, int extraRows, int moveSteps, NameShapes& shapes)
+      : draw_(draw),
+        room_(room),
+        labels_(labels),
+        base_(base),
+        step_(step),
+        extraRows_(extraRows),
+        moveSteps_(moveSteps),
+        gap_(TextGap(draw)),
+        shapes_(shapes),
+        places_(labels.size()),
+        reach_(labels.size()),
+        at_(labels.size()) {}
+
+  // Repacks wholes: a name left out takes the place of those that puts
+  // fewest names out of theirs, names put out of their places only a few
+  // moves before last, and those put out take their turn after the rest.
+  // The packing that leaves fewest out is kept, a name whole nowhere else
+  // on the page counting before all those whole elsewhere.
+  void repack(Wholes& wholes) {
+    std::deque<std::size_t> out;
+    for (std::size_t name : OrderOfPlacing(labels_)) {
+      if (labels_[name].text.empty()) continue;
+      if (wholes[name])
+        at_[name] = measure(*wholes[name]);
+      else
+        out.push_back(name);
+    }
+    std::size_t nowhere = 0;  // names with no place whole at all, by weight
+    auto weight = [&](std::size_t name) {
+      return labels_[name].wholeElsewhere ? std::size_t{1} : labels_.size() + 1;
+    };
+    auto leftOut = [&] {
+      std::size_t sum = nowhere;
+      for (std::size_t name : out) sum += weight(name);
+      return sum;
+    };
+    std::vector<std::optional<NamePlace>> best = at_;
+    std::size_t fewest = leftOut();
+    std::vector<int> placedAt(labels_.size(), -MostMoves);
+    std::vector<std::size_t> moved, near;
+    int gained = 0;  // the move that last left fewer out
+    for (int move = 0; move < MostMoves && move - gained < MostIdle && out.size() > 0; ++move) {
+      const std::size_t name = out.front();
+      out.pop_front();
+      const std::vector<NamePlace>& places = placesOf(name);
+      if (places.empty()) {
+        nowhere += weight(name);
+        continue;
+      }
+      // Only the names placed where one of its places may reach can be in
+      // its way.
+      near.clear();
+      for (std::size_t other = 0; other < at_.size(); ++other)
+        if (other != name && at_[other] && Meet(reach_[name], at_[other]->around, gap_))
+          near.push_back(other);
+      const NamePlace* chosen = nullptr;
+      int least = INT_MAX;
+      for (const NamePlace& place : places) {
+        int cost = 0;
+        for (std::size_t k = 0; k < near.size() && cost <= least; ++k)
+          if (onEachOther(place, *at_[near[k]]))
+            cost += move - placedAt[near[k]] < Settled ? static_cast<int>(labels_.size()) : 1;
+        // Of places that cost alike, one now and then other than the first,
+        // so that the moves do not go round in a circle.
+        if (cost < least || (cost == least && chance() % 4 == 0)) {
+          least = cost;
+          chosen = &place;
+          if (cost == 0) break;
+        }
+      }
+      moved = inTheWay(*chosen, name);
+      at_[name] = *chosen;
+      placedAt[name] = move;
+      for (std::size_t other : moved) {
+        at_[other].reset();
+        out.push_back(other);
+      }
+      if (leftOut() < fewest) {
+        gained = move;
+        fewest = leftOut();
+        best = at_;
+      }
+    }
+    for (std::size_t name = 0; name < labels_.size(); ++name)
+      wholes[name] = best[name] ? std::optional<PlacedText>(best[name]->placed) : std::nullopt;
+  }
+
+ private:
+  // How many moves the packing makes at most, and past the last that left
+  // fewer out; for how many moves a name just placed keeps its place
+  // unless nothing else is left; how many of its places, from its first,
+  // a name tries.
+  static constexpr int MostMoves = 20000;
+  static constexpr int MostIdle = 8000;
+  static constexpr int Settled = 4;
+  static constexpr std::size_t MostPlaces = 5000;
+
+  // A place a name takes whole: its lines, their boxes and the box around
+  // them all.
+  struct NamePlace {
+    PlacedText placed;
+    std::vector<PageBox> boxes;
+    PageBox around;
+    int row = 0;  // of its first line, from the base
+  };
+
+  NamePlace measure(PlacedText placed) const {
+    NamePlace place{std::move(placed), {}, {}, 0};
+    place.row = static_cast<int>(std::lround((base_ - place.placed.spot.y) / step_));
+    std::vector<TextMeasure> lines;
+    for (const std::string& line : place.placed.lines) lines.push_back(MeasureText(draw_, line));
+    MeasuredBoxes(lines, place.placed.spot, place.placed.step, place.boxes);
+    place.around = place.boxes.front();
+    for (const PageBox& box : place.boxes) {
+      place.around.left = std::min(place.around.left, box.left);
+      place.around.right = std::max(place.around.right, box.right);
+      place.around.bottom = std::min(place.around.bottom, box.bottom);
+      place.around.top = std::max(place.around.top, box.top);
+    }
+    return place;
+  }
+
+  // Whether two boxes meet, or come nearer than gap along x.
+  static bool Meet(const PageBox& a, const PageBox& b, double gap) {
+    return a.right + gap >= b.left && b.right + gap >= a.left && a.top >= b.bottom &&
+           b.top >= a.bottom;
+  }
+
+  bool onEachOther(const NamePlace& a, const NamePlace& b) const {
+    if (!Meet(a.around, b.around, gap_)) return false;
+    // Rows a step apart never meet: only the lines in one row can, as
+    // texts side by side do (TextOnText), where they come nearer than the
+    // gap.
+    const int offset = a.row - b.row;
+    const int lines = static_cast<int>(a.boxes.size());
+    for (int i = std::max(0, -offset); i < lines && i + offset < static_cast<int>(b.boxes.size());
+         ++i) {
+      const PageBox& line = a.boxes[static_cast<std::size_t>(i)];
+      const PageBox& other = b.boxes[static_cast<std::size_t>(i + offset)];
+      if (std::min(line.right + gap_, other.right) > std::max(line.left - gap_, other.left))
+        return true;
+    }
+    return false;
+  }
+
+  // The places clear of all but the other names where a name stands
+  // whole, spanning its node, from its own row down: the shallowest
+  // first, then the nearest its node.
+  const std::vector<NamePlace>& placesOf(std::size_t name) {
+    std::optional<std::vector<NamePlace>>& places = places_[name];
+    if (places) return *places;
+    places.emplace();
+    const RowText& label = labels_[name];
+    const double y = base_ - label.firstRow * step_;
+    std::vector<PageBox> boxes;
+    std::vector<double> xs;
+    for (int cost = 1; cost <= extraRows_ + MostNarrowLines && places->size() < MostPlaces; ++cost)
+      for (int lines = 1; lines <= std::min(cost, MostNarrowLines); ++lines) {
+        const int rank = cost - lines;
+        if (rank > extraRows_) continue;
+        const NameShapes::Shape& broken = shapes_.of(name, label.text, lines);
+        if (static_cast<int>(broken.lines.size()) != lines && lines > 1) continue;
+        // Moved in from the sheet's edge, shifts may come to one place.
+        xs.clear();
+        for (int k = 0; k <= moveSteps_; ++k)
+          for (double sign : {1.0, -1.0}) {
+            if (k == 0 && sign < 0) continue;
+            const double shift = sign * k * step_;
+            if (k > 0 && std::abs(shift) > broken.widest / 2 - gap_) continue;
+            const double x = MovedIn(draw_, label.x + shift, broken.widest);
+            if (std::find(xs.begin(), xs.end(), x) != xs.end()) continue;
+            xs.push_back(x);
+            const TextSpot spot{x, y - rank * step_, AlignCentre, rank};
+            MeasuredBoxes(broken.measures, spot, step_, boxes);
+            if (room_.clear(boxes, gap_)) places->push_back(measure({broken.lines, spot, step_}));
+          }
+      }
+    PageBox& reach = reach_[name];
+    reach = {HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+    for (const NamePlace& place : *places) {
+      reach.left = std::min(reach.left, place.around.left);
+      reach.bottom = std::min(reach.bottom, place.around.bottom);
+      reach.right = std::max(reach.right, place.around.right);
+      reach.top = std::max(reach.top, place.around.top);
+    }
+    return *places;
+  }
+
+  // The names placed whole that lie on place, name's own aside.
+  std::vector<std::size_t> inTheWay(const NamePlace& place, std::size_t name) const {
+    std::vector<std::size_t> found;
+    for (std::size_t other = 0; other < at_.size(); ++other)
+      if (other != name && at_[other] && onEachOther(place, *at_[other])) found.push_back(other);
+    return found;
+  }
+
+  const Canvas& draw_;
+  const FreeRoom& room_;
+  const std::vector<RowText>& labels_;
+  double base_, step_;
+  int extraRows_, moveSteps_;
+  double gap_;
+  NameShapes& shapes_;
+  std::vector<std::optional<std::vector<NamePlace>>> places_;
+  std::vector<PageBox> reach_;  // of all the places of each name
+  std::vector<std::optional<NamePlace>> at_;
+  std::minstd_rand chance;
+};
+
+// Draws the names standing whole where wholes has them, then those cut
+// into the room left, as PlaceNamesWithin draws them.
+RowsTaken DrawWholes(Canvas& draw, const FreeRoom& room, const std::vector<RowText>& labels,
+                     double base, double step, int extraRows, const Wholes& wholes,
+                     std::size_t& over) {
+  RowsTaken taken{0, base, std::vector<int>(labels.size())};
+  std::vector<bool> drawn(labels.size());
+  for (std::size_t name = 0; name < labels.size(); ++name) {
+    taken.rowOf[name] = labels[name].firstRow;
+    if (labels[name].text.empty()) {
+      DrawPlaced(
+          draw, {{labels[name].text}, {labels[name].x, base - labels[name].firstRow * step}, step});
+    } else if (wholes[name] && room.clear(PlacedBoxes(draw, *wholes[name]), TextGap(draw))) {
+      DrawPlaced(draw, *wholes[name]);
+      Took(draw, *wholes[name], labels[name].firstRow, name, taken);
+      drawn[name] = true;
+    }
+  }
+  for (std::size_t name : OrderOfPlacing(labels))
+    if (!drawn[name] && !labels[name].text.empty()) {
+      const double y = base - labels[name].firstRow * step;
+      Took(draw, PlaceCut(draw, room, labels[name], y, step, extraRows, over),
+           labels[name].firstRow, name, taken);
+    }
   return taken;
 }
 
@@ -172,19 +453,21 @@ RowsTaken PlaceNameRows(Canvas& draw, const PageBox& bounds, const std::vector<R
   // Past the names there are, a reach leaves every name as wide as it is.
   const std::size_t mostReach = std::min(MostReach, labels.size());
   std::pair<std::size_t, int> best{0, 0};
-  auto tryWay = [&](std::size_t reach, int moves) {
-    Canvas trial = draw;
-    FreeRoom room(trial);
+  auto roomOn = [&](const Canvas& canvas) {
+    FreeRoom room(canvas);
     room.setBounds(bounds);
     room.keepClear({kept.begin(), kept.end()});
+    return room;
+  };
+  auto tryWay = [&](std::size_t reach, int moves) {
+    Canvas trial = draw;
+    const FreeRoom room = roomOn(trial);
     const std::size_t from = trial.texts().size();
     std::size_t over = 0;
     const double bottom =
         PlaceNamesWithin(trial, room, labels, base, step, extraRows, reach, moves, shapes, over)
             .bottom;
-    std::size_t cuts = 0;
-    for (std::size_t i = from; i < trial.texts().size(); ++i)
-      if (trial.texts()[i].text.rfind("\xE2\x80\xA6", 0) == 0) ++cuts;
+    const std::size_t cuts = CutsFrom(trial, from);
     if (over < fewestOver || (over == fewestOver && cuts < fewestCuts) ||
         (over == fewestOver && cuts == fewestCuts && bottom > highest)) {
       best = {reach, moves};
@@ -198,10 +481,28 @@ RowsTaken PlaceNameRows(Canvas& draw, const PageBox& bounds, const std::vector<R
   // that at the best reach, kept where it leaves fewer without room: the
   // names moved may take the room others needed even cut.
   if (moveSteps > 0 && best.first > 0 && fewestCuts + fewestOver > 0) tryWay(best.first, moveSteps);
-  FreeRoom room(draw);
-  room.setBounds(bounds);
-  room.keepClear({kept.begin(), kept.end()});
+  const FreeRoom room = roomOn(draw);
   std::size_t over = 0;
+  if (fewestCuts + fewestOver > 0 && fewestCuts + fewestOver <= labels.size() / MostLeftOut) {
+    // Names still cut: the best way's names repacked, kept where that
+    // leaves fewer cut.
+    Wholes wholes;
+    {
+      Canvas trial = draw;
+      PlaceNamesWithin(trial, roomOn(trial), labels, base, step, extraRows,
+                       std::max<std::size_t>(best.first, 1), best.second, shapes, over, &wholes);
+    }
+    NamePacking(draw, room, labels, base, step, extraRows, std::max(moveSteps, 0), shapes)
+        .repack(wholes);
+    Canvas trial = draw;
+    const std::size_t from = trial.texts().size();
+    over = 0;
+    DrawWholes(trial, roomOn(trial), labels, base, step, extraRows, wholes, over);
+    const std::size_t cuts = CutsFrom(trial, from);
+    const bool fewer = over < fewestOver || (over == fewestOver && cuts < fewestCuts);
+    over = 0;
+    if (fewer) return DrawWholes(draw, room, labels, base, step, extraRows, wholes, over);
+  }
   return PlaceNamesWithin(draw, room, labels, base, step, extraRows, best.first, best.second,
                           shapes, over);
 }

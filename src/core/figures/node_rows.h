@@ -33,8 +33,11 @@ struct BandMember {
 // at most, where it finds no room under its node, still spanning it; of
 // these, the one that leaves the fewest names with no clear room
 // even cut, then cuts the fewest and, among those, reaches least far down.
-// A name that still finds no room is cut at its front. The names keep clear of the boxes kept as
-// well (texts still to come).
+// Where that still cuts a few, the names are repacked: a search moves
+// names placed whole to other places of theirs to make room for those cut,
+// and its packing is kept where it cuts fewer, those whole nowhere else on
+// the page first. A name that still finds no room is cut at its front. The
+// names keep clear of the boxes kept as well (texts still to come).
 RowsTaken PlaceNameRows(Canvas& draw, const PageBox& bounds, const std::vector<RowText>& labels,
                         double base, double step, int extraRows, std::span<const PageBox> kept = {},
                         int moveSteps = 0);

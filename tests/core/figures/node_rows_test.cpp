@@ -167,5 +167,72 @@ TEST(PlaceNameRows, ANameWholeElsewhereGivesWayToOneWholeNowhereElse) {
     }
 }
 
+// Names a placement one after another along the row cuts, though the rows
+// hold them all whole: the first names take the places the later ones
+// need, and another place of theirs leaves room for both. Each name stands
+// whole, its lines of one x one under the other across its node, none on
+// another and all inside the bounds.
+TEST(PlaceNameRows, NamesCutAlongTheRowAreRepackedWhole) {
+  struct Case {
+    const char* name;
+    int rows;
+    std::vector<std::pair<double, int>> names;  // each name's x and length
+  };
+  const Case cases[] = {
+      {"four names in two rows", 2, {{1000, 13}, {1250, 12}, {1600, 7}, {1750, 11}}},
+      {"five names in two rows", 2, {{1000, 9}, {1400, 6}, {1550, 12}, {1750, 7}, {1900, 8}}},
+      {"five names in three rows", 3, {{1000, 13}, {1200, 13}, {1350, 8}, {1450, 6}, {1800, 11}}},
+  };
+  FixedTextMetrics metrics;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    std::vector<RowText> labels;
+    for (std::size_t i = 0; i < k.names.size(); ++i)
+      labels.push_back(
+          {k.names[i].first,
+           std::string(static_cast<std::size_t>(k.names[i].second), static_cast<char>('A' + i)),
+           0});
+    Canvas c(metrics);
+    c.setLogicalWindow(0, 10000, 10000, -10000);
+    c.setPageSize(10000, 10000);
+    c.beginDrawing();
+    c.setFontSize(100);
+    const double step = 110;
+    const PageBox bounds{0, 5000 - k.rows * step + 1, 10000, 5050};
+    PlaceNameRows(c, bounds, labels, 5000, step, k.rows - 1, {}, 6);
+
+    std::vector<PageBox> boxes;
+    for (const CanvasText& t : c.texts()) {
+      EXPECT_EQ(t.text.find("\xE2\x80\xA6"), std::string::npos) << t.text;
+      boxes.push_back(BoxOf(c, t));
+      EXPECT_GE(boxes.back().bottom, bounds.bottom) << t.text;
+      EXPECT_LE(boxes.back().top, bounds.top) << t.text;
+    }
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      for (std::size_t j = i + 1; j < boxes.size(); ++j)
+        EXPECT_FALSE(TextOnText(boxes[i], boxes[j], 0))
+            << c.texts()[i].text << " and " << c.texts()[j].text;
+    // A name's lines, each of its letter only, read from the top down.
+    for (const RowText& label : labels) {
+      std::string read;
+      const CanvasText* first = nullptr;
+      for (const CanvasText& t : c.texts())
+        if (t.text.front() == label.text.front()) {
+          if (first != nullptr) {
+            EXPECT_DOUBLE_EQ(t.x, first->x) << label.text;
+            EXPECT_LT(t.y, first->y) << label.text;
+          }
+          if (first == nullptr) first = &t;
+          read += t.text;
+        }
+      EXPECT_EQ(read, label.text);
+      ASSERT_NE(first, nullptr);
+      const PageBox box = BoxOf(c, *first);
+      EXPECT_LE(box.left, label.x) << label.text;
+      EXPECT_GE(box.right, label.x) << label.text;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace girvane

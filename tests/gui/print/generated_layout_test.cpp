@@ -7,6 +7,7 @@
 // GIRVANE_LAYOUT_SEEDS=first:count measures others on demand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -392,10 +393,11 @@ const SheetFigure kSheetFigures[] = {
 };
 
 std::vector<Fault> SheetFigureFaults(const QtTextMetrics& metrics, DataSet ds, Byte rows,
-                                     std::uint64_t seed, Tally& tally) {
+                                     std::uint64_t seed, Tally& tally, const char* only) {
   std::vector<Fault> faults;
   for (const SheetFigure& figure : kSheetFigures) {
     if (figure.boxesOnly && ds.BridgeType != 2) continue;
+    if (only != nullptr && std::string(only) != figure.name) continue;
     for (Byte state : {Byte{0}, Byte{1}}) {
       Canvas canvas(metrics);
       if (!figure.draw(canvas, ds, state, rows)) continue;
@@ -432,7 +434,8 @@ std::string Describe(const std::vector<Fault>& faults, std::size_t most) {
 
 // Measures one seed: its bridge calculated, then printed at two page
 // settings, one in Japanese, one in English; a seed whose calculation fails
-// is counted as skipped. With only named, that report part alone.
+// is counted as skipped. With only named, that report part or sheet figure
+// alone.
 void MeasureSeed(std::uint64_t seed, const QtTextMetrics& metrics, Tally& tally,
                  const char* only = nullptr, bool strict = false) {
   girvane::testing::GeneratedBridge bridge = girvane::testing::GenerateBridge(seed);
@@ -481,9 +484,11 @@ void MeasureSeed(std::uint64_t seed, const QtTextMetrics& metrics, Tally& tally,
       for (Fault& fault : found)
         if (!fault.text.empty()) faults.push_back(std::move(fault));
     }
-    if (only == nullptr)
+    if (only == nullptr ||
+        std::any_of(std::begin(kSheetFigures), std::end(kSheetFigures),
+                    [&](const SheetFigure& f) { return f.name == std::string(only); }))
       for (Fault& fault :
-           SheetFigureFaults(metrics, std::move(ds), app.FigModelNodeTwoRows, seed, tally))
+           SheetFigureFaults(metrics, std::move(ds), app.FigModelNodeTwoRows, seed, tally, only))
         faults.push_back(std::move(fault));
     const std::string language = english ? "English" : "Japanese";
     for (const Fault& fault : faults) {
@@ -727,6 +732,19 @@ TEST(GeneratedLayoutKept, StepFigureCarriageNamesStandWholeOnEveryPage) {
   Tally tally;
   constexpr std::uint64_t seeds[] = {111, 185};
   for (std::uint64_t seed : seeds) MeasureSeed(seed, metrics, tally, "step figure", true);
+  EXPECT_EQ(tally.projects, 2);
+}
+
+// Box girders of many nodes with names of up to 40 characters, crowded at
+// the band's right end (seed 102, 41 nodes) and elsewhere (1517): placed
+// one after another along the row, some names found no room whole and were
+// cut, though the room was there in patches along their rows. Repacked,
+// each stands whole.
+TEST(GeneratedLayoutKept, RibArrangementCrowdedNodeNamesStandWhole) {
+  QtTextMetrics metrics;
+  Tally tally;
+  constexpr std::uint64_t seeds[] = {102, 1517};
+  for (std::uint64_t seed : seeds) MeasureSeed(seed, metrics, tally, "rib arrangement", true);
   EXPECT_EQ(tally.projects, 2);
 }
 
