@@ -814,8 +814,8 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
   tryPlaces(raised(best), false);
   // Where texts are still on another, the chains given as much room as the
   // values below them need, measured from the chains' default places and
-  // from the rises taken, in place of the fixed rises: taken only where
-  // that loses fewer texts and no more of either kind.
+  // from the rises taken, in place of the fixed rises: taken, as the other
+  // places are, where that loses fewer texts.
   if (fewest && fewest->overlaps > 0) {
     std::vector<LowerPanel> places(2, best);
     for (LowerPanel& place : places) place.roomForValues = true;
@@ -828,7 +828,7 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
       places.push_back(ordinary);
       places.back().roomForValues = true;
     }
-    tryPlaces(places, true);
+    tryPlaces(places, false);
   }
   // Where texts on another or node names are still lost, the same places
   // again with the upper strip's names kept narrow, packed closer in more
