@@ -595,6 +595,32 @@ std::vector<std::size_t> OrderOfPlacing(const std::vector<RowText>& labels) {
   return order;
 }
 
+namespace {
+
+// How many half widths of its own a label that may not be cut (a node's
+// number) may move beside its spots where none of them holds it: so close
+// that a reader still matches it to its node.
+constexpr int BesideHalfWidths = 4;
+
+// A place in the spots' rows beside them, nearest first, where no spot holds
+// the text itself.
+std::optional<PlacedText> FindPlaceBeside(const Canvas& draw, const FreeRoom& room,
+                                          std::string_view text, std::span<const TextSpot> spots,
+                                          double step, double gap) {
+  const double half = 0.5 * (draw.textWidth(text) + 2 * gap);
+  for (int k = 1; k <= BesideHalfWidths; ++k) {
+    std::vector<TextSpot> beside;
+    for (const TextSpot& spot : spots)
+      for (int side : {-1, 1})
+        beside.push_back({spot.x + side * k * half, spot.y, spot.align, spot.rank});
+    if (std::optional<PlacedText> placed = FindPlace(draw, room, text, beside, step, 1, gap))
+      return placed;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 RowsTaken PlaceRows(Canvas& draw, const FreeRoom& room, const std::vector<RowText>& labels,
                     double base, double step, int extraRows, int maxLines, bool names, bool aside,
                     bool cutsLast) {
@@ -634,6 +660,13 @@ RowsTaken PlaceRows(Canvas& draw, const FreeRoom& room, const std::vector<RowTex
         continue;
       }
       DrawPlaced(draw, *whole);
+    }
+    // A text that may not be cut moves beside its own rows before it is
+    // drawn over what lies there.
+    if (!names) {
+      whole = FindPlace(draw, room, label.text, spots, step, maxLines, gap);
+      if (!whole) whole = FindPlaceBeside(draw, room, label.text, spots, step, gap);
+      if (whole) DrawPlaced(draw, *whole);
     }
     const PlacedText placed =
         whole   ? *whole

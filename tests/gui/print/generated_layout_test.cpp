@@ -684,6 +684,25 @@ TEST(GeneratedLayoutKept, ModelFigureMemberLengthsOfShortMembersStandApart) {
     EXPECT_FALSE(std::regex_search(text, length)) << text;
 }
 
+// Bridges whose node numbers, crowded along short members, found every row
+// at their nodes taken (by the load values below the upper strip, by the
+// numbers of their neighbours above the figure's caption, by the panel's
+// title) and were drawn over their neighbours ("20" on "21", "26" on
+// "荷重"): such a number moves beside its node in its own rows, a few of
+// its half widths at most. Other kinds still being mended in these seeds
+// are left to their own tests.
+TEST(GeneratedLayoutKept, ModelFigureNodeNumbersOfShortMembersStandClear) {
+  QtTextMetrics metrics;
+  Tally tally;
+  constexpr std::uint64_t seeds[] = {35, 115, 134};
+  for (std::uint64_t seed : seeds) MeasureSeed(seed, metrics, tally, "model figure");
+  EXPECT_EQ(tally.projects, 3);
+  // A node number is digits alone, quoted before its box.
+  const std::regex number(R"("[0-9]+" \[)");
+  for (const std::string& text : tally.faults[{"model figure", "over each other"}].texts)
+    EXPECT_FALSE(std::regex_search(text, number)) << text;
+}
+
 // Bridges of many short members whose lengths fitted in the rows under the
 // section names when drawn alone, but not between the extension lines of
 // the section chain, so that lengths found no clear place and lay on each
