@@ -299,6 +299,46 @@ TEST(PlaceRows, NeighboursTakeTheRowsBelowInTurn) {
   }
 }
 
+// Node numbers crowded at one place, with no row below their own (past the
+// bounds, as where load values or a caption take those rows), move beside
+// their x in their own row, each on no other and a few of their half widths
+// at most from it; where nothing beside holds them either, each stays at
+// its own place as before.
+TEST(PlaceRows, NumbersWithNoRowAtTheirPlaceMoveBesideIt) {
+  FixedTextMetrics metrics;
+  const std::vector<RowText> labels = {
+      {5000, "20", 0}, {5010, "21", 0}, {5020, "22", 0}, {5030, "23", 0}};
+  for (bool hemmed : {false, true}) {
+    SCOPED_TRACE(hemmed);
+    Canvas c = testing::SquarePage(metrics);
+    FreeRoom room(c);
+    const double width = c.textWidth("20");
+    const double gap = TextGap(c);
+    // The first row only; hemmed, no wider than one number either.
+    room.setBounds(hemmed ? PageBox{5000 - width, 4850, 5000 + width, 10000}
+                          : PageBox{0, 4850, 10000, 10000});
+    const RowsTaken taken = PlaceRows(c, room, labels, 5000, 110, 3, 1, false);
+    EXPECT_EQ(taken.rowOf, (std::vector<int>{0, 0, 0, 0}));
+    ASSERT_EQ(c.texts().size(), labels.size());
+    std::vector<PageBox> boxes;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      const CanvasText& t = c.texts()[i];
+      EXPECT_EQ(t.text, labels[i].text);
+      EXPECT_DOUBLE_EQ(t.y, 5000);
+      boxes.push_back(TextBoxAt(c, t.x, t.y, t.align, t.text));
+      const double centre = 0.5 * (boxes.back().left + boxes.back().right);
+      if (hemmed && i > 0)
+        EXPECT_DOUBLE_EQ(t.x, labels[i].x);
+      else
+        EXPECT_LE(std::abs(centre - labels[i].x), 2 * (width + 2 * gap) + 1e-9) << t.text;
+    }
+    if (!hemmed)
+      for (std::size_t i = 0; i < boxes.size(); ++i)
+        for (std::size_t j = i + 1; j < boxes.size(); ++j)
+          EXPECT_FALSE(TextOnText(boxes[i], boxes[j], gap)) << labels[i].text << labels[j].text;
+  }
+}
+
 // A name whose row has no room for it centred on its x may begin or end
 // there instead, where the row holds it so; without that it takes the next
 // row down.
