@@ -888,6 +888,14 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
     places.insert(places.begin(), best);
     for (std::size_t i = 0, n = places.size(); i < n; ++i)
       for (const LowerPanel& place : raised(places[i])) places.push_back(place);
+    // Lowered for names with texts still on another: each also lowered
+    // only as far as the load values keep their rows under the numbers.
+    if (fewest->overlaps > 0 && best.roomForNames && !best.belowCarriageNames &&
+        ds.FigModelShowCarriage != 0)
+      for (std::size_t i = 0, n = places.size(); i < n; ++i) {
+        places.push_back(places[i]);
+        places.back().belowCarriageNames = true;
+      }
     std::vector<LowerPanel> each;
     for (LowerPanel& place : places) {
       place.cutsLast = true;
