@@ -161,6 +161,10 @@ struct LowerPanel {
   // The chains below the block chain, the upper strip and its title
   // lowered where block or section names need more rows.
   bool roomForNames = false;
+  // That lowering bounded by the rows the upper strip's node numbers take
+  // below its carriage names, not only below the carriages: the top load
+  // row's values, drawn first, would leave the numbers no row.
+  bool belowCarriageNames = false;
   // The section and block chains raised, and where they cannot rise far
   // enough the node chain with the upper strip lowered, as far as the
   // values of the chains below them need for the rows they take on their
@@ -251,6 +255,25 @@ std::vector<PageBox> TextBoxesFrom(Canvas& draw, std::size_t first) {
     boxes.push_back(TextBoxAt(draw, texts[i].x, texts[i].y, texts[i].align, texts[i].text));
   }
   return boxes;
+}
+
+// How far down the upper strip's node numbers reach where they stand on
+// their own, the strip's bottom at its default place, below its carriages
+// and, with carriageNames, below their names, which push the numbers down
+// where they take more rows than the strip leaves them.
+double StripNumbersBottom(const Canvas& draw, const DataSet& ds, int nodeRows, bool carriageNames) {
+  const double W = std::abs(draw.windowWidth());
+  const double H = std::abs(draw.windowHeight());
+  DataSet numbered = ds;
+  if (carriageNames)
+    for (MemberRecord& member : numbered.Members) member.NodeName.clear();
+  else
+    numbered.FigModelShowName = 0;
+  Canvas girder = draw;
+  const std::size_t first = girder.texts().size();
+  DrawModelGirder(girder, numbered, 0.15 * W, 0.65 * H, 0.95 * W, 0.67 * H, 1.0 / ds.FigModelRatioH,
+                  ds.FigModelShowCarriage != 0 ? 1 : 0, nodeRows);
+  return TextsBottom(girder, first, 0.65 * H);
 }
 
 // A chain's values where they take the rows they need with nothing else
@@ -516,14 +539,10 @@ void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
       Canvas loads = draw;
       drawLoadRows(loads, top);
       const double values = TextsTop(loads, first, highest * H);
-      DataSet unnamed = ds;
-      unnamed.FigModelShowName = 0;
-      Canvas girder = draw;
-      DrawModelGirder(girder, unnamed, 0.15 * W, 0.65 * H, 0.95 * W, 0.67 * H, 1.0 / ratio,
-                      ds.FigModelShowCarriage != 0 ? 1 : 0, nodeRows);
-      const double rows = 0.65 * H - TextsBottom(girder, first, 0.65 * H);
+      const double below = StripNumbersBottom(draw, ds, nodeRows, lower.belowCarriageNames);
+      loads.setFontSize(0.015 * H);  // the strip's font, whose gap its numbers keep
       most = std::max(0.0, std::min({0.65 - 0.12 - highest, 0.52 - values / H,
-                                     (0.65 * H - rows - values - TextGap(girder)) / H}));
+                                     (below - values - TextGap(loads)) / H}));
     }
     // The block chain as high as its values leave room for.
     if (!blocks.lengths.empty()) {
@@ -810,6 +829,14 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
     std::vector<LowerPanel> roomy = LowerPanels(ds);
     for (LowerPanel& place : roomy) place.roomForNames = true;
     tryPlaces(roomy, false);
+    // Where texts are still on another, the same places again lowered
+    // only as far as the node numbers under the carriage names leave the
+    // load values their rows: taken only where they lose fewer texts and
+    // no more of either kind.
+    if (fewest->overlaps > 0 && best.roomForNames && ds.FigModelShowCarriage != 0) {
+      for (LowerPanel& place : roomy) place.belowCarriageNames = true;
+      tryPlaces(roomy, true);
+    }
   }
   tryPlaces(raised(best), false);
   // Where texts are still on another, the chains given as much room as the
@@ -840,6 +867,7 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
     for (LowerPanel& place : narrow) {
       place.narrowNames = true;
       place.roomForNames = best.roomForNames;
+      place.belowCarriageNames = best.belowCarriageNames;
       place.roomForValues = best.roomForValues;
     }
     tryPlaces(narrow, true);
@@ -854,11 +882,20 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
     std::vector<LowerPanel> places = LowerPanels(ds);
     for (LowerPanel& place : places) {
       place.roomForNames = best.roomForNames;
+      place.belowCarriageNames = best.belowCarriageNames;
       place.roomForValues = best.roomForValues;
     }
     places.insert(places.begin(), best);
     for (std::size_t i = 0, n = places.size(); i < n; ++i)
       for (const LowerPanel& place : raised(places[i])) places.push_back(place);
+    // Lowered for names with texts still on another: each also lowered
+    // only as far as the load values keep their rows under the numbers.
+    if (fewest->overlaps > 0 && best.roomForNames && !best.belowCarriageNames &&
+        ds.FigModelShowCarriage != 0)
+      for (std::size_t i = 0, n = places.size(); i < n; ++i) {
+        places.push_back(places[i]);
+        places.back().belowCarriageNames = true;
+      }
     std::vector<LowerPanel> each;
     for (LowerPanel& place : places) {
       place.cutsLast = true;

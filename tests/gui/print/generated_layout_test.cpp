@@ -551,6 +551,21 @@ TEST(GeneratedLayoutKept, DISABLED_ModelFigureNamesStandWholeAndClear) {
   EXPECT_GT(tally.projects, 0);
 }
 
+// A bridge whose carriage names take more rows below the upper strip than
+// it leaves them, pushing the node numbers down: lowering the strip for
+// the block names brought the numbers into the rows the top load row's
+// values take, and a value, drawn first, lay under a number. Lowered only
+// as far as the values keep their rows under the numbers, none lies on
+// another text (its long names are still cut elsewhere).
+TEST(GeneratedLayoutKept, ModelFigureLoadValuesKeepTheirRowsUnderTheNodeNumbers) {
+  QtTextMetrics metrics;
+  Tally tally;
+  MeasureSeed(1449, metrics, tally, "model figure");
+  EXPECT_EQ(tally.projects, 1);
+  const auto over = tally.faults.find({"model figure", "over each other"});
+  EXPECT_TRUE(over == tally.faults.end()) << (over == tally.faults.end() ? "" : over->second.first);
+}
+
 // Bridges whose upper strip's node names, each whole on its own lines,
 // found no room between the panel's other texts and were cut in both
 // strips: packed narrower between their neighbours in more lines they all
