@@ -64,6 +64,11 @@ constexpr int MostLines = 8;
 // The node names, many and long on a girder of many members, may take as
 // many rows below their own as the panel's parts leave them.
 constexpr int NameExtraRows = 24;
+// How many steps of a row's height a node name may move along its rows,
+// still spanning its node, where names are repacked.
+constexpr int NameShifts = 6;
+// Names are repacked only where one in so many at most are lost.
+constexpr std::size_t MostLostRepacked = 4;
 
 // By member, whether its node name stands whole among the texts drawn
 // from the first on: on one line, or broken into lines drawn one under the
@@ -82,6 +87,16 @@ std::vector<bool> NamesDrawnWhole(const Canvas& draw, const DataSet& ds, std::si
     }
   }
   return whole;
+}
+
+// How many of the names, not standing whole elsewhere on the page, stand
+// whole nowhere: whole, by member, where they stand whole here.
+std::size_t NamesLost(const std::vector<RowText>& names, const std::vector<bool>& whole) {
+  std::size_t lost = 0;
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (!names[i].text.empty() && !names[i].wholeElsewhere && !(i < whole.size() && whole[i]))
+      ++lost;
+  return lost;
 }
 
 }  // namespace
@@ -185,18 +200,37 @@ std::vector<bool> DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, do
   // Names crowded along the strip each kept as narrow as their neighbours
   // leave room for, broken into more lines, where whole on one line they
   // would not all stand whole.
-  if (!narrowNames) {
-    PlaceRows(draw, room, names, yN, ta, NameExtraRows, MostLines, true, true, cutsLast);
-    return NamesDrawnWhole(draw, ds, first);
-  }
   const double left = draw.windowLeft();
   const double right = left + draw.windowWidth();
   const double bottom = draw.windowTop() + draw.windowHeight();
-  PlaceNameRows(draw,
-                {std::min(left, right), std::min(bottom, draw.windowTop()), std::max(left, right),
-                 std::max(bottom, draw.windowTop())},
-                names, yN, ta, NameExtraRows, kept);
-  return NamesDrawnWhole(draw, ds, first);
+  const PageBox sheet{std::min(left, right), std::min(bottom, draw.windowTop()),
+                      std::max(left, right), std::max(bottom, draw.windowTop())};
+  if (narrowNames) {
+    PlaceNameRows(draw, sheet, names, yN, ta, NameExtraRows, kept);
+    return NamesDrawnWhole(draw, ds, first);
+  }
+  Canvas repacked = draw;
+  const RowsTaken placed =
+      PlaceRows(draw, room, names, yN, ta, NameExtraRows, MostLines, true, true, cutsLast);
+  std::vector<bool> whole = NamesDrawnWhole(draw, ds, first);
+  const std::size_t lost = NamesLost(names, whole);
+  // Where many are lost, the room for them is not there: the other strip
+  // or another layout of the figure is to hold them.
+  if (lost == 0 || lost > names.size() / MostLostRepacked) return whole;
+  // The names at the girder's ends have little room past them and are
+  // placed last, into rows the names before them have taken: where names
+  // are lost, those placed whole move to other places of theirs to make
+  // room for them, kept where fewer are lost.
+  std::size_t over = 0;
+  const RowsTaken taken = RepackNameRows(repacked, sheet, names, yN, ta, NameExtraRows, kept,
+                                         NameShifts, placed.whole, over);
+  std::vector<bool> repackedWhole = NamesDrawnWhole(repacked, ds, first);
+  // A cut copy with no clear room would lie on another text; names reaching
+  // further down would take the room of the texts drawn after them.
+  if (over > 0 || taken.bottom < placed.bottom || NamesLost(names, repackedWhole) >= lost)
+    return whole;
+  draw = std::move(repacked);
+  return repackedWhole;
 }
 
 }  // namespace girvane

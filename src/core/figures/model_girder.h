@@ -33,8 +33,10 @@ std::optional<double> NodePosition(const DataSet& ds, Long node);
 // after the others, so that where two cannot both stand whole it is the
 // one cut. With cutsLast, names that find no room to stand whole on their
 // lines are placed after the others, so that their cut copies take only
-// the room the names standing whole leave. Returns, by member, whether its
-// node name stands whole here.
+// the room the names standing whole leave. Where a few names not whole
+// elsewhere are still cut, the names are repacked (RepackNameRows), kept
+// where fewer are lost. Returns, by member, whether its node name stands
+// whole here.
 std::vector<bool> DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, double y0, double x1,
                                   double y1, double invRatio, int showCarriages, int nodeRows,
                                   std::span<const PageBox> kept = {}, bool narrowNames = false,

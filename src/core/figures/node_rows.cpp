@@ -204,7 +204,8 @@ RowsTaken PlaceNamesWithin(Canvas& draw, const FreeRoom& room, const std::vector
 class NamePacking {
  public:
   NamePacking(const Canvas& draw, const FreeRoom& room, const std::vector<RowText>& labels,
-              double base, double step, int extraRows, int moveSteps, NameShapes& shapes)
+              double base, double step, int extraRows, int moveSteps, NameShapes& shapes,
+              bool aside = false)
       : draw_(draw),
         room_(room),
         labels_(labels),
@@ -212,6 +213,7 @@ class NamePacking {
         step_(step),
         extraRows_(extraRows),
         moveSteps_(moveSteps),
+        aside_(aside),
         gap_(TextGap(draw)),
         shapes_(shapes),
         places_(labels.size()),
@@ -381,6 +383,12 @@ class NamePacking {
             MeasuredBoxes(broken.measures, spot, step_, boxes);
             if (room_.clear(boxes, gap_)) places->push_back(measure({broken.lines, spot, step_}));
           }
+        if (!aside_) continue;
+        for (int align : {AlignEnd, AlignStart}) {
+          const TextSpot spot{label.x, y - rank * step_, align, rank};
+          MeasuredBoxes(broken.measures, spot, step_, boxes);
+          if (room_.clear(boxes, gap_)) places->push_back(measure({broken.lines, spot, step_}));
+        }
       }
     PageBox& reach = reach_[name];
     reach = {HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
@@ -406,6 +414,7 @@ class NamePacking {
   const std::vector<RowText>& labels_;
   double base_, step_;
   int extraRows_, moveSteps_;
+  bool aside_;  // a name may begin or end at its node as well
   double gap_;
   NameShapes& shapes_;
   std::vector<std::optional<std::vector<NamePlace>>> places_;
@@ -442,6 +451,20 @@ RowsTaken DrawWholes(Canvas& draw, const FreeRoom& room, const std::vector<RowTe
 }
 
 }  // namespace
+
+RowsTaken RepackNameRows(Canvas& draw, const PageBox& bounds, const std::vector<RowText>& labels,
+                         double base, double step, int extraRows, std::span<const PageBox> kept,
+                         int moveSteps, std::vector<std::optional<PlacedText>> wholes,
+                         std::size_t& over) {
+  NameShapes shapes(draw, labels.size());
+  FreeRoom room(draw);
+  room.setBounds(bounds);
+  room.keepClear({kept.begin(), kept.end()});
+  wholes.resize(labels.size());
+  NamePacking(draw, room, labels, base, step, extraRows, moveSteps, shapes, true).repack(wholes);
+  over = 0;
+  return DrawWholes(draw, room, labels, base, step, extraRows, wholes, over);
+}
 
 RowsTaken PlaceNameRows(Canvas& draw, const PageBox& bounds, const std::vector<RowText>& labels,
                         double base, double step, int extraRows, std::span<const PageBox> kept,

@@ -7,6 +7,7 @@
 // has no room for takes a row further down, a name breaks into lines or,
 // as a last resort, is cut at its front; the rows after a row that grew
 // move down with it.
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -41,6 +42,17 @@ struct BandMember {
 RowsTaken PlaceNameRows(Canvas& draw, const PageBox& bounds, const std::vector<RowText>& labels,
                         double base, double step, int extraRows, std::span<const PageBox> kept = {},
                         int moveSteps = 0);
+
+// Draws names as PlaceNameRows repacks them, from the places given whole
+// (by name, nullopt for a name cut, as PlaceRows leaves them): names whole
+// move to other places of theirs, in other rows, a little along theirs or
+// beginning or ending at their node, to make room for those cut, a name
+// whole nowhere else on the page first; those still left out are cut at
+// their front; over counts those that find no clear room even cut.
+RowsTaken RepackNameRows(Canvas& draw, const PageBox& bounds, const std::vector<RowText>& labels,
+                         double base, double step, int extraRows, std::span<const PageBox> kept,
+                         int moveSteps, std::vector<std::optional<PlacedText>> wholes,
+                         std::size_t& over);
 
 // Draws the rows from top (the numbers' row) downwards, the captions ending
 // at captionX; no label reaches below floor. Returns the lowest y its texts

@@ -626,6 +626,7 @@ RowsTaken PlaceRows(Canvas& draw, const FreeRoom& room, const std::vector<RowTex
                     bool cutsLast) {
   std::vector<std::size_t> order = OrderOfPlacing(labels);
   RowsTaken taken{0, base, std::vector<int>(labels.size())};
+  if (names) taken.whole.resize(labels.size());
   const double gap = TextGap(draw);
   // With cutsLast, the names with no clear place whole, met on the way,
   // wait at the end of the order.
@@ -673,6 +674,9 @@ RowsTaken PlaceRows(Canvas& draw, const FreeRoom& room, const std::vector<RowTex
         : names ? PlaceNameNearby(draw, room, label.text, spots, step, maxLines, gap)
                 : PlaceText(draw, room, label.text, spots, step, maxLines, gap);
     const int lines = static_cast<int>(placed.lines.size());
+    const std::string_view cut = "\xE2\x80\xA6";
+    if (names && (whole || !placed.lines.front().starts_with(cut) || label.text.starts_with(cut)))
+      taken.whole[i] = placed;
     taken.rowOf[i] = label.firstRow + placed.spot.rank;
     taken.rows = std::max(taken.rows, taken.rowOf[i] + lines);
     for (const PageBox& box : PlacedBoxes(draw, placed))

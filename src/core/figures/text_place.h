@@ -210,6 +210,8 @@ struct RowsTaken {
   int rows = 0;
   double bottom = 0;
   std::vector<int> rowOf;
+  // Where each name PlaceRows placed stands whole, nullopt for one cut.
+  std::vector<std::optional<PlacedText>> whole = {};
 };
 
 // Draws the labels in order of x centred on their x, in rows step apart

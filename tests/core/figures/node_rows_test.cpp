@@ -234,5 +234,54 @@ TEST(PlaceNameRows, NamesCutAlongTheRowAreRepackedWhole) {
   }
 }
 
+// Names at the right end of a row, placed along x after those before them,
+// find the row taken: the last, with no room past it on the sheet, is cut,
+// though each name ending at its node leaves room for all. Repacked from
+// the places the row gave them, all three stand whole on their one row,
+// none on another, each reaching its node, inside the bounds.
+TEST(RepackNameRows, NamesAtTheRowsEndPlacedLastStandWholeRepacked) {
+  FixedTextMetrics metrics;
+  const PageBox bounds{0, 4850, 10000, 5050};  // one row
+  const std::vector<RowText> labels = {
+      {9000, "AAAAAAAAAA", 0}, {9700, "BBBBBBBBBB", 0}, {9950, "CCCC", 0}};
+  auto sheet = [&] {
+    Canvas c(metrics);
+    c.setLogicalWindow(0, 10000, 10000, -10000);
+    c.setPageSize(10000, 10000);
+    c.beginDrawing();
+    c.setFontSize(100);
+    return c;
+  };
+  Canvas inRows = sheet();
+  FreeRoom room(inRows);
+  room.setBounds(bounds);
+  const RowsTaken taken = PlaceRows(inRows, room, labels, 5000, 110, 0, 1, true, true);
+  ASSERT_EQ(taken.whole.size(), labels.size());
+  EXPECT_TRUE(taken.whole[0] && taken.whole[1]);
+  EXPECT_FALSE(taken.whole[2]);
+  EXPECT_EQ(inRows.texts().back().text, "…C");
+
+  Canvas c = sheet();
+  std::size_t over = 1;
+  RepackNameRows(c, bounds, labels, 5000, 110, 0, {}, 0, taken.whole, over);
+  EXPECT_EQ(over, 0u);
+  ASSERT_EQ(c.texts().size(), labels.size());
+  std::vector<PageBox> boxes;
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const CanvasText& t = c.texts()[i];
+    EXPECT_EQ(t.text, labels[i].text);
+    boxes.push_back(BoxOf(c, t));
+    EXPECT_LE(boxes[i].left, labels[i].x) << t.text;
+    EXPECT_GE(boxes[i].right, labels[i].x) << t.text;
+    EXPECT_GE(boxes[i].left, bounds.left) << t.text;
+    EXPECT_LE(boxes[i].right, bounds.right) << t.text;
+    EXPECT_DOUBLE_EQ(t.y, 5000) << t.text;
+  }
+  for (std::size_t i = 0; i < boxes.size(); ++i)
+    for (std::size_t j = i + 1; j < boxes.size(); ++j)
+      EXPECT_FALSE(TextOnText(boxes[i], boxes[j], TextGap(c)))
+          << c.texts()[i].text << " and " << c.texts()[j].text;
+}
+
 }  // namespace
 }  // namespace girvane

@@ -782,5 +782,18 @@ TEST(GeneratedLayoutKept, RibArrangementCrowdedNodeNamesStandWhole) {
   EXPECT_EQ(tally.projects, 2);
 }
 
+// A plate girder of 44 nodes with node names of up to 33 characters (seed
+// 428, Japanese, all steps on one page): the names near the girder's right
+// end, with little room past the strip and placed last, found the rows
+// taken by the names before them and were cut in both strips. Repacked,
+// the names before them moving to other places of theirs, beginning or
+// ending at their nodes as well, each stands whole once at least.
+TEST(GeneratedLayoutKept, ModelFigureNodeNamesAtTheGirdersEndStandWhole) {
+  QtTextMetrics metrics;
+  Tally tally;
+  MeasureSeed(428, metrics, tally, "model figure", true);
+  EXPECT_EQ(tally.projects, 1);
+}
+
 }  // namespace
 }  // namespace girvane::gui
