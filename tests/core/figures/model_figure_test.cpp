@@ -663,8 +663,9 @@ TEST(DrawModelFigure, MemberLengthsOfClustersOfShortMembersStandClear) {
         continue;
       ++shown;
       for (std::size_t j = 0; j < c.texts().size(); ++j)
-        if (j != i && !c.texts()[j].text.empty())
+        if (j != i && !c.texts()[j].text.empty()) {
           EXPECT_FALSE(TextOnText(boxes[i], boxes[j], 0)) << t.text << " on " << c.texts()[j].text;
+        }
     }
     EXPECT_EQ(shown, members.size() + static_cast<std::size_t>(ds.SectionCount + ds.BlockCount));
   }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/figures/square_page.h"
 #include "draw/text_metrics.h"
 
 namespace girvane {
@@ -147,11 +148,7 @@ TEST(PlaceNameRows, ANameWholeElsewhereGivesWayToOneWholeNowhereElse) {
     for (int elsewhere : {-1, 0, 1}) {
       std::vector<RowText> labels = {{1000, "MMMMMMMMMM", 0}, {1000, "NNNNNNNNNN", 0}};
       if (elsewhere >= 0) labels[static_cast<std::size_t>(elsewhere)].wholeElsewhere = true;
-      Canvas c(metrics);
-      c.setLogicalWindow(0, 10000, 10000, -10000);
-      c.setPageSize(10000, 10000);
-      c.beginDrawing();
-      c.setFontSize(100);
+      Canvas c = testing::SquarePage(metrics);
       way.place(c, bounds, labels);
       // With neither whole elsewhere, the first along the row stands whole.
       const std::size_t whole = elsewhere == 0 ? 1 : 0;
@@ -244,15 +241,7 @@ TEST(RepackNameRows, NamesAtTheRowsEndPlacedLastStandWholeRepacked) {
   const PageBox bounds{0, 4850, 10000, 5050};  // one row
   const std::vector<RowText> labels = {
       {9000, "AAAAAAAAAA", 0}, {9700, "BBBBBBBBBB", 0}, {9950, "CCCC", 0}};
-  auto sheet = [&] {
-    Canvas c(metrics);
-    c.setLogicalWindow(0, 10000, 10000, -10000);
-    c.setPageSize(10000, 10000);
-    c.beginDrawing();
-    c.setFontSize(100);
-    return c;
-  };
-  Canvas inRows = sheet();
+  Canvas inRows = testing::SquarePage(metrics);
   FreeRoom room(inRows);
   room.setBounds(bounds);
   const RowsTaken taken = PlaceRows(inRows, room, labels, 5000, 110, 0, 1, true, true);
@@ -261,7 +250,7 @@ TEST(RepackNameRows, NamesAtTheRowsEndPlacedLastStandWholeRepacked) {
   EXPECT_FALSE(taken.whole[2]);
   EXPECT_EQ(inRows.texts().back().text, "…C");
 
-  Canvas c = sheet();
+  Canvas c = testing::SquarePage(metrics);
   std::size_t over = 1;
   RepackNameRows(c, bounds, labels, 5000, 110, 0, {}, 0, taken.whole, over);
   EXPECT_EQ(over, 0u);

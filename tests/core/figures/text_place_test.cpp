@@ -327,15 +327,17 @@ TEST(PlaceRows, NumbersWithNoRowAtTheirPlaceMoveBesideIt) {
       EXPECT_DOUBLE_EQ(t.y, 5000);
       boxes.push_back(TextBoxAt(c, t.x, t.y, t.align, t.text));
       const double centre = 0.5 * (boxes.back().left + boxes.back().right);
-      if (hemmed && i > 0)
+      if (hemmed && i > 0) {
         EXPECT_DOUBLE_EQ(t.x, labels[i].x);
-      else
+      } else {
         EXPECT_LE(std::abs(centre - labels[i].x), 2 * (width + 2 * gap) + 1e-9) << t.text;
+      }
     }
-    if (!hemmed)
+    if (!hemmed) {
       for (std::size_t i = 0; i < boxes.size(); ++i)
         for (std::size_t j = i + 1; j < boxes.size(); ++j)
           EXPECT_FALSE(TextOnText(boxes[i], boxes[j], gap)) << labels[i].text << labels[j].text;
+    }
   }
 }
 

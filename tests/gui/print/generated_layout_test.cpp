@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 #include <iostream>
 #include <map>
 #include <random>
@@ -511,6 +512,15 @@ void MeasureSeed(std::uint64_t seed, const QtTextMetrics& metrics, Tally& tally,
 
 class GeneratedLayout : public ::testing::TestWithParam<int> {};
 
+// Kept seeds of one part measured strictly: every fault of the part, of
+// whatever kind, fails, and every seed is measured.
+void MeasureKeptSeeds(std::initializer_list<std::uint64_t> seeds, const char* part) {
+  QtTextMetrics metrics;
+  Tally tally;
+  for (std::uint64_t seed : seeds) MeasureSeed(seed, metrics, tally, part, true);
+  EXPECT_EQ(tally.projects, static_cast<int>(seeds.size()));
+}
+
 // Every report part of every seed of this test's share: no text over
 // another, crossed by a line, past its frame, the paper or onto a caption,
 // below its figure's size or cut short.
@@ -571,22 +581,14 @@ TEST(GeneratedLayoutKept, ModelFigureLoadValuesKeepTheirRowsUnderTheNodeNumbers)
 // strips: packed narrower between their neighbours in more lines they all
 // stand whole, whatever kinds are still being mended elsewhere.
 TEST(GeneratedLayoutKept, ModelFigureCrowdedNodeNamesStandWholeInOneStrip) {
-  QtTextMetrics metrics;
-  Tally tally;
-  constexpr std::uint64_t seeds[] = {17, 18, 114, 124};
-  for (std::uint64_t seed : seeds) MeasureSeed(seed, metrics, tally, "model figure", true);
-  EXPECT_EQ(tally.projects, 4);
+  MeasureKeptSeeds({17, 18, 114, 124}, "model figure");
 }
 
 // Bridges whose counterweight names, centred over their arrows, found no
 // room beside a neighbour or the figure's edge and were cut though they
 // stand nowhere else: beginning or ending at their arrow they stand whole.
 TEST(GeneratedLayoutKept, ModelFigureCounterweightNamesStandWhole) {
-  QtTextMetrics metrics;
-  Tally tally;
-  constexpr std::uint64_t seeds[] = {6, 151, 164};
-  for (std::uint64_t seed : seeds) MeasureSeed(seed, metrics, tally, "model figure", true);
-  EXPECT_EQ(tally.projects, 3);
+  MeasureKeptSeeds({6, 151, 164}, "model figure");
 }
 
 // Bridges whose section names of 40 characters over short sections found
@@ -594,11 +596,7 @@ TEST(GeneratedLayoutKept, ModelFigureCounterweightNamesStandWhole) {
 // each stands only there: broken into more, narrower lines they stand
 // whole.
 TEST(GeneratedLayoutKept, ModelFigureSectionNamesOfShortSectionsStandWhole) {
-  QtTextMetrics metrics;
-  Tally tally;
-  constexpr std::uint64_t seeds[] = {141, 171};
-  for (std::uint64_t seed : seeds) MeasureSeed(seed, metrics, tally, "model figure", true);
-  EXPECT_EQ(tally.projects, 2);
+  MeasureKeptSeeds({141, 171}, "model figure");
 }
 
 // Bridges whose section or block names of up to 40 characters over short
@@ -606,11 +604,7 @@ TEST(GeneratedLayoutKept, ModelFigureSectionNamesOfShortSectionsStandWhole) {
 // were cut, though each stands only there: the chains below move down, and
 // the block chain up, to give them the rows they need.
 TEST(GeneratedLayoutKept, ModelFigureBlockNamesOfShortBlocksStandWhole) {
-  QtTextMetrics metrics;
-  Tally tally;
-  constexpr std::uint64_t seeds[] = {3, 9, 12, 13, 21, 29, 53, 91, 103, 183};
-  for (std::uint64_t seed : seeds) MeasureSeed(seed, metrics, tally, "model figure", true);
-  EXPECT_EQ(tally.projects, 10);
+  MeasureKeptSeeds({3, 9, 12, 13, 21, 29, 53, 91, 103, 183}, "model figure");
 }
 
 // Bridges whose section names of 40 characters over short sections were
@@ -619,11 +613,7 @@ TEST(GeneratedLayoutKept, ModelFigureBlockNamesOfShortBlocksStandWhole) {
 // lowered only as far as those values leave room, with the node chain's
 // values kept in the rows they need, the names stand whole.
 TEST(GeneratedLayoutKept, ModelFigureSectionNamesStandWholeWhereTheLoadValuesLeaveRoom) {
-  QtTextMetrics metrics;
-  Tally tally;
-  constexpr std::uint64_t seeds[] = {51, 97};
-  for (std::uint64_t seed : seeds) MeasureSeed(seed, metrics, tally, "model figure", true);
-  EXPECT_EQ(tally.projects, 2);
+  MeasureKeptSeeds({51, 97}, "model figure");
 }
 
 // Bridges of many members with long node names that had no room in either
@@ -634,11 +624,7 @@ TEST(GeneratedLayoutKept, ModelFigureSectionNamesStandWholeWhereTheLoadValuesLea
 // taking a clear place beside its own, every name stands whole above and
 // none lies on another.
 TEST(GeneratedLayoutKept, ModelFigureNodeNamesStandWholeOrFindAClearPlace) {
-  QtTextMetrics metrics;
-  Tally tally;
-  constexpr std::uint64_t seeds[] = {24, 38, 41, 57, 63, 73, 82, 93, 138, 159, 168};
-  for (std::uint64_t seed : seeds) MeasureSeed(seed, metrics, tally, "model figure", true);
-  EXPECT_EQ(tally.projects, 11);
+  MeasureKeptSeeds({24, 38, 41, 57, 63, 73, 82, 93, 138, 159, 168}, "model figure");
 }
 
 // Bridges of many members with long node names where one strip had room
@@ -647,11 +633,7 @@ TEST(GeneratedLayoutKept, ModelFigureNodeNamesStandWholeOrFindAClearPlace) {
 // whole nowhere. The upper strip, drawn second, places the names the lower
 // strip cut first, and every name stands whole in one strip at least.
 TEST(GeneratedLayoutKept, ModelFigureNodeNamesCutInOneStripStandWholeInTheOther) {
-  QtTextMetrics metrics;
-  Tally tally;
-  constexpr std::uint64_t seeds[] = {22, 84, 178};
-  for (std::uint64_t seed : seeds) MeasureSeed(seed, metrics, tally, "model figure", true);
-  EXPECT_EQ(tally.projects, 3);
+  MeasureKeptSeeds({22, 84, 178}, "model figure");
 }
 
 // A bridge of many members with long node names where a name near the
@@ -660,10 +642,7 @@ TEST(GeneratedLayoutKept, ModelFigureNodeNamesCutInOneStripStandWholeInTheOther)
 // as their rows held and took the room it needed. Cut only after the
 // names that stand whole are placed, they leave it that room.
 TEST(GeneratedLayoutKept, ModelFigureNodeNamesCutLastLeaveRoomToNamesFurtherAlong) {
-  QtTextMetrics metrics;
-  Tally tally;
-  MeasureSeed(222, metrics, tally, "model figure", true);
-  EXPECT_EQ(tally.projects, 1);
+  MeasureKeptSeeds({222}, "model figure");
 }
 
 // A bridge whose upper strip's node numbers, crowded along short members,
@@ -724,11 +703,7 @@ TEST(GeneratedLayoutKept, ModelFigureNodeNumbersOfShortMembersStandClear) {
 // other: the chains give them a row more at a time until they stand apart,
 // and every text of these figures keeps the rule.
 TEST(GeneratedLayoutKept, ModelFigureMemberLengthsBetweenTheSectionLinesStandApart) {
-  QtTextMetrics metrics;
-  Tally tally;
-  constexpr std::uint64_t seeds[] = {315, 344};
-  for (std::uint64_t seed : seeds) MeasureSeed(seed, metrics, tally, "model figure", true);
-  EXPECT_EQ(tally.projects, 2);
+  MeasureKeptSeeds({315, 344}, "model figure");
 }
 
 // Bridges whose lower strip's node numbers took its last rows, so that a
@@ -762,11 +737,7 @@ TEST(GeneratedLayoutKept, StepFigureTextsFindAClearPlace) {
 // takes the room first, or stands whole over the girder, so that a cut
 // copy stands only beside a whole one.
 TEST(GeneratedLayoutKept, StepFigureCarriageNamesStandWholeOnEveryPage) {
-  QtTextMetrics metrics;
-  Tally tally;
-  constexpr std::uint64_t seeds[] = {111, 185};
-  for (std::uint64_t seed : seeds) MeasureSeed(seed, metrics, tally, "step figure", true);
-  EXPECT_EQ(tally.projects, 2);
+  MeasureKeptSeeds({111, 185}, "step figure");
 }
 
 // Box girders of many nodes with names of up to 40 characters, crowded at
@@ -775,11 +746,7 @@ TEST(GeneratedLayoutKept, StepFigureCarriageNamesStandWholeOnEveryPage) {
 // cut, though the room was there in patches along their rows. Repacked,
 // each stands whole.
 TEST(GeneratedLayoutKept, RibArrangementCrowdedNodeNamesStandWhole) {
-  QtTextMetrics metrics;
-  Tally tally;
-  constexpr std::uint64_t seeds[] = {102, 1517};
-  for (std::uint64_t seed : seeds) MeasureSeed(seed, metrics, tally, "rib arrangement", true);
-  EXPECT_EQ(tally.projects, 2);
+  MeasureKeptSeeds({102, 1517}, "rib arrangement");
 }
 
 // A plate girder of 44 nodes with node names of up to 33 characters (seed
@@ -789,10 +756,7 @@ TEST(GeneratedLayoutKept, RibArrangementCrowdedNodeNamesStandWhole) {
 // the names before them moving to other places of theirs, beginning or
 // ending at their nodes as well, each stands whole once at least.
 TEST(GeneratedLayoutKept, ModelFigureNodeNamesAtTheGirdersEndStandWhole) {
-  QtTextMetrics metrics;
-  Tally tally;
-  MeasureSeed(428, metrics, tally, "model figure", true);
-  EXPECT_EQ(tally.projects, 1);
+  MeasureKeptSeeds({428}, "model figure");
 }
 
 }  // namespace
