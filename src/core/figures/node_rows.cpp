@@ -218,7 +218,8 @@ class NamePacking {
         shapes_(shapes),
         places_(labels.size()),
         reach_(labels.size()),
-        at_(labels.size()) {}
+        at_(labels.size()),
+        rowIndex_(labels.size()) {}
 
   // Repacks wholes: a name left out takes the place of those that puts
   // fewest names out of theirs, names put out of their places only a few
@@ -262,18 +263,21 @@ class NamePacking {
       for (std::size_t other = 0; other < at_.size(); ++other)
         if (other != name && at_[other] && Meet(reach_[name], at_[other]->around, gap_))
           near.push_back(other);
+      // What each place costs: the names it puts out of theirs, a name
+      // just placed counting as many as all.
+      costs_.assign(places.size(), 0);
+      for (std::size_t other : near)
+        addCost(name, *at_[other],
+                move - placedAt[other] < Settled ? static_cast<int>(labels_.size()) : 1);
       const NamePlace* chosen = nullptr;
       int least = INT_MAX;
-      for (const NamePlace& place : places) {
-        int cost = 0;
-        for (std::size_t k = 0; k < near.size() && cost <= least; ++k)
-          if (onEachOther(place, *at_[near[k]]))
-            cost += move - placedAt[near[k]] < Settled ? static_cast<int>(labels_.size()) : 1;
+      for (std::size_t p = 0; p < places.size(); ++p) {
+        const int cost = costs_[p];
         // Of places that cost alike, one now and then other than the first,
         // so that the moves do not go round in a circle.
         if (cost < least || (cost == least && chance() % 4 == 0)) {
           least = cost;
-          chosen = &place;
+          chosen = &places[p];
           if (cost == 0) break;
         }
       }
@@ -390,6 +394,7 @@ class NamePacking {
           if (room_.clear(boxes, gap_)) places->push_back(measure({broken.lines, spot, step_}));
         }
       }
+    indexRows(name);
     PageBox& reach = reach_[name];
     reach = {HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
     for (const NamePlace& place : *places) {
@@ -399,6 +404,62 @@ class NamePacking {
       reach.top = std::max(reach.top, place.around.top);
     }
     return *places;
+  }
+
+  // Adds weight to the cost of each of name's places that lies on other.
+  // Only lines in one row can meet: each of other's lines is looked for
+  // among the lines of name's places in its row, by where they begin.
+  void addCost(std::size_t name, const NamePlace& other, int weight) {
+    const RowIndex& index = rowIndex_[name];
+    ++stamp_;
+    for (std::size_t j = 0; j < other.boxes.size(); ++j) {
+      const int row = other.row + static_cast<int>(j) - index.first;
+      if (row < 0 || row >= static_cast<int>(index.rows.size())) continue;
+      const std::vector<LineAt>& lines = index.rows[static_cast<std::size_t>(row)].lines;
+      const PageBox& box = other.boxes[j];
+      const double from = box.left - gap_ - index.rows[static_cast<std::size_t>(row)].widest;
+      auto line = std::lower_bound(lines.begin(), lines.end(), from,
+                                   [](const LineAt& at, double x) { return at.left < x; });
+      for (; line != lines.end() && line->left <= box.right + gap_; ++line) {
+        // As onEachOther finds it: the lines in one row nearer than the
+        // gap, within boxes around the places that meet.
+        const std::size_t place = line->place;
+        if (seen_[place] == stamp_ ||
+            std::min(line->right + gap_, box.right) <= std::max(line->left - gap_, box.left) ||
+            !Meet(index.around[place], other.around, gap_))
+          continue;
+        seen_[place] = stamp_;
+        costs_[place] += weight;
+      }
+    }
+  }
+
+  // The lines of a name's places row by row, each row's by where they
+  // begin, for finding the places another name's lines may meet.
+  void indexRows(std::size_t name) {
+    const std::vector<NamePlace>& places = *places_[name];
+    RowIndex& index = rowIndex_[name];
+    int first = INT_MAX, last = INT_MIN;
+    for (const NamePlace& place : places) {
+      first = std::min(first, place.row);
+      last = std::max(last, place.row + static_cast<int>(place.boxes.size()) - 1);
+    }
+    if (places.empty()) return;
+    index.first = first;
+    for (const NamePlace& place : places) index.around.push_back(place.around);
+    index.rows.assign(static_cast<std::size_t>(last - first + 1), {});
+    for (std::size_t p = 0; p < places.size(); ++p)
+      for (std::size_t i = 0; i < places[p].boxes.size(); ++i) {
+        const PageBox& box = places[p].boxes[i];
+        IndexedRow& row =
+            index.rows[static_cast<std::size_t>(places[p].row + static_cast<int>(i) - first)];
+        row.lines.push_back({box.left, box.right, p});
+        row.widest = std::max(row.widest, box.right - box.left);
+      }
+    for (IndexedRow& row : index.rows)
+      std::sort(row.lines.begin(), row.lines.end(),
+                [](const LineAt& a, const LineAt& b) { return a.left < b.left; });
+    if (seen_.size() < places.size()) seen_.resize(places.size());
   }
 
   // The names placed whole that lie on place, name's own aside.
@@ -421,6 +482,23 @@ class NamePacking {
   std::vector<PageBox> reach_;  // of all the places of each name
   std::vector<std::optional<NamePlace>> at_;
   std::minstd_rand chance;
+  struct LineAt {
+    double left, right;
+    std::size_t place;
+  };
+  struct IndexedRow {
+    std::vector<LineAt> lines;
+    double widest = 0;
+  };
+  struct RowIndex {
+    int first = 0;  // the row of rows.front()
+    std::vector<IndexedRow> rows;
+    std::vector<PageBox> around;  // of each place
+  };
+  std::vector<RowIndex> rowIndex_;
+  std::vector<int> costs_;
+  std::vector<unsigned> seen_;  // the stamp of the last name each place was met for
+  unsigned stamp_ = 0;
 };
 
 // Draws the names standing whole where wholes has them, then those cut
