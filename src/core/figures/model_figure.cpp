@@ -432,7 +432,8 @@ RoomForValues RoomTheValuesNeed(Canvas& draw, const DataSet& ds, const Dimension
 }
 
 void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
-                   const std::vector<PageBox>& overlaid, const LowerPanel& lower) {
+                   const std::vector<PageBox>& overlaid, const LowerPanel& lower,
+                   PackingMemo& memo) {
   const double ratio = ds.FigModelRatioH;
   const bool english = ds.PrtEnglish == 1;
   const double W = std::abs(draw.windowWidth());
@@ -585,9 +586,10 @@ void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
   draw.setPenColor(Black);
   draw.setPenWidth(0.0);
   const char* load = english ? "Load" : "荷重";
-  const std::vector<bool> wholeBelow = DrawModelGirder(
-      draw, ds, 0.15 * W, strip * H, 0.95 * W, (strip + 0.02) * H, 1.0 / ratio, 0, nodeRows,
-      TitleBox(draw, 0.5 * W, 0.08 * H, 0.024 * H, load, overlaid), false, {}, lower.cutsLast);
+  const std::vector<bool> wholeBelow =
+      DrawModelGirder(draw, ds, 0.15 * W, strip * H, 0.95 * W, (strip + 0.02) * H, 1.0 / ratio, 0,
+                      nodeRows, TitleBox(draw, 0.5 * W, 0.08 * H, 0.024 * H, load, overlaid), false,
+                      {}, lower.cutsLast, &memo);
   Title(draw, 0.5 * W, 0.08 * H, 0.024 * H, load, overlaid);
 
   drawLoadRows(draw, std::nullopt);
@@ -613,7 +615,7 @@ void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
   DrawModelGirder(draw, ds, 0.15 * W, (0.65 - down) * H, 0.95 * W, (0.67 - down) * H, 1.0 / ratio,
                   carriages, nodeRows,
                   TitleBox(draw, 0.5 * W, title * H, 0.022 * H, size, overlaid), lower.narrowNames,
-                  wholeBelow, lower.cutsLast);
+                  wholeBelow, lower.cutsLast, &memo);
   Title(draw, 0.5 * W, title * H, 0.022 * H, size, overlaid);
 
   // The captions and every chain's lines first, so that each chain's texts
@@ -790,6 +792,9 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
   // drawn; the first place tried that loses no text and cuts only names
   // whole elsewhere.
   LowerPanel best;
+  // Trials that differ only in what they draw after a strip's names pack
+  // the names alike.
+  PackingMemo memo;
   std::optional<Canvas> drawn;
   std::optional<Lost> fewest;
   // A place is taken where it loses fewer; with mustGain, only where it
@@ -800,7 +805,7 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
                               : fewest->overlaps + fewest->notOnOneLine == 0))
         return;
       Canvas trial = draw;
-      DrawModelBody(trial, ds, nodeRows, overlaid, place);
+      DrawModelBody(trial, ds, nodeRows, overlaid, place, memo);
       const Lost lost = Losses(trial, overlaid, ds);
       if (!fewest || (mustGain ? lost.gainsOver(*fewest) : lost.rank() < fewest->rank())) {
         best = place;

@@ -104,7 +104,8 @@ std::size_t NamesLost(const std::vector<RowText>& names, const std::vector<bool>
 std::vector<bool> DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, double y0, double x1,
                                   double y1, double invRatio, int showCarriages, int nodeRows,
                                   std::span<const PageBox> kept, bool narrowNames,
-                                  const std::vector<bool>& wholeElsewhere, bool cutsLast) {
+                                  const std::vector<bool>& wholeElsewhere, bool cutsLast,
+                                  PackingMemo* memo) {
   if (!(ds.MemberTotalLength > 0)) return {};
   double sx = (x1 - x0) / ds.MemberTotalLength;
   double h = y1 - y0;
@@ -206,7 +207,7 @@ std::vector<bool> DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, do
   const PageBox sheet{std::min(left, right), std::min(bottom, draw.windowTop()),
                       std::max(left, right), std::max(bottom, draw.windowTop())};
   if (narrowNames) {
-    PlaceNameRows(draw, sheet, names, yN, ta, NameExtraRows, kept);
+    PlaceNameRows(draw, sheet, names, yN, ta, NameExtraRows, kept, 0, memo);
     return NamesDrawnWhole(draw, ds, first);
   }
   Canvas repacked = draw;
@@ -223,7 +224,7 @@ std::vector<bool> DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, do
   // room for them, kept where fewer are lost.
   std::size_t over = 0;
   const RowsTaken taken = RepackNameRows(repacked, sheet, names, yN, ta, NameExtraRows, kept,
-                                         NameShifts, placed.whole, over);
+                                         NameShifts, placed.whole, over, memo);
   std::vector<bool> repackedWhole = NamesDrawnWhole(repacked, ds, first);
   // A cut copy with no clear room would lie on another text; names reaching
   // further down would take the room of the texts drawn after them.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "draw/canvas.h"
+#include "figures/node_rows.h"
 #include "figures/text_place.h"
 #include "model/dataset.h"
 
@@ -41,6 +42,6 @@ std::vector<bool> DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, do
                                   double y1, double invRatio, int showCarriages, int nodeRows,
                                   std::span<const PageBox> kept = {}, bool narrowNames = false,
                                   const std::vector<bool>& wholeElsewhere = {},
-                                  bool cutsLast = false);
+                                  bool cutsLast = false, PackingMemo* memo = nullptr);
 
 }  // namespace girvane

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "draw/canvas_fingerprint.h"
 #include "figures/figure_common.h"
 #include "figures/text_fit.h"
 #include "figures/text_place.h"
@@ -501,6 +502,40 @@ class NamePacking {
   unsigned stamp_ = 0;
 };
 
+// Repacks wholes as NamePacking does, or takes the packing the memo kept
+// for the same drawing, room and names.
+void RepackWholes(const Canvas& draw, const FreeRoom& room, const PageBox& bounds,
+                  std::span<const PageBox> kept, const std::vector<RowText>& labels, double base,
+                  double step, int extraRows, int moveSteps, NameShapes& shapes, bool aside,
+                  Wholes& wholes, PackingMemo* memo) {
+  std::string key;
+  if (memo != nullptr) {
+    Fingerprint print;
+    print.add(draw).add(bounds.left).add(bounds.bottom).add(bounds.right).add(bounds.top);
+    print.add(kept.size());
+    for (const PageBox& box : kept) print.add(box.left).add(box.bottom).add(box.right).add(box.top);
+    print.add(labels.size());
+    for (const RowText& label : labels)
+      print.add(label.x).add(label.text).add(label.firstRow).add(label.wholeElsewhere);
+    print.add(base).add(step).add(extraRows).add(moveSteps).add(aside).add(wholes.size());
+    for (const std::optional<PlacedText>& whole : wholes) {
+      print.add(whole.has_value());
+      if (!whole) continue;
+      print.add(whole->lines.size());
+      for (const std::string& line : whole->lines) print.add(line);
+      print.add(whole->spot.x).add(whole->spot.y).add(whole->spot.align).add(whole->spot.rank);
+      print.add(whole->step);
+    }
+    key = print.take();
+    if (const Wholes* packed = memo->find(key)) {
+      wholes = *packed;
+      return;
+    }
+  }
+  NamePacking(draw, room, labels, base, step, extraRows, moveSteps, shapes, aside).repack(wholes);
+  if (memo != nullptr) memo->keep(std::move(key), wholes);
+}
+
 // Draws the names standing whole where wholes has them, then those cut
 // into the room left, as PlaceNamesWithin draws them.
 RowsTaken DrawWholes(Canvas& draw, const FreeRoom& room, const std::vector<RowText>& labels,
@@ -533,20 +568,21 @@ RowsTaken DrawWholes(Canvas& draw, const FreeRoom& room, const std::vector<RowTe
 RowsTaken RepackNameRows(Canvas& draw, const PageBox& bounds, const std::vector<RowText>& labels,
                          double base, double step, int extraRows, std::span<const PageBox> kept,
                          int moveSteps, std::vector<std::optional<PlacedText>> wholes,
-                         std::size_t& over) {
+                         std::size_t& over, PackingMemo* memo) {
   NameShapes shapes(draw, labels.size());
   FreeRoom room(draw);
   room.setBounds(bounds);
   room.keepClear({kept.begin(), kept.end()});
   wholes.resize(labels.size());
-  NamePacking(draw, room, labels, base, step, extraRows, moveSteps, shapes, true).repack(wholes);
+  RepackWholes(draw, room, bounds, kept, labels, base, step, extraRows, moveSteps, shapes, true,
+               wholes, memo);
   over = 0;
   return DrawWholes(draw, room, labels, base, step, extraRows, wholes, over);
 }
 
 RowsTaken PlaceNameRows(Canvas& draw, const PageBox& bounds, const std::vector<RowText>& labels,
                         double base, double step, int extraRows, std::span<const PageBox> kept,
-                        int moveSteps) {
+                        int moveSteps, PackingMemo* memo) {
   std::size_t fewestOver = SIZE_MAX;
   std::size_t fewestCuts = SIZE_MAX;
   double highest = -HUGE_VAL;
@@ -593,8 +629,8 @@ RowsTaken PlaceNameRows(Canvas& draw, const PageBox& bounds, const std::vector<R
       PlaceNamesWithin(trial, roomOn(trial), labels, base, step, extraRows,
                        std::max<std::size_t>(best.first, 1), best.second, shapes, over, &wholes);
     }
-    NamePacking(draw, room, labels, base, step, extraRows, std::max(moveSteps, 0), shapes)
-        .repack(wholes);
+    RepackWholes(draw, room, bounds, kept, labels, base, step, extraRows, std::max(moveSteps, 0),
+                 shapes, false, wholes, memo);
     Canvas trial = draw;
     const std::size_t from = trial.texts().size();
     over = 0;

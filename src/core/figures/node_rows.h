@@ -9,6 +9,8 @@
 // move down with it.
 #include <optional>
 #include <span>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "draw/canvas.h"
@@ -25,6 +27,25 @@ struct BandMember {
   Long panels = 0;
 };
 
+// The packings of names worked out for the trial layouts of one figure,
+// each under all it was worked out from: a trial that comes to its names
+// with the drawing and the names as an earlier one had them takes that
+// one's packing rather than search again.
+class PackingMemo {
+ public:
+  using Wholes = std::vector<std::optional<PlacedText>>;
+  const Wholes* find(const std::string& key) const {
+    auto found = packings_.find(key);
+    return found == packings_.end() ? nullptr : &found->second;
+  }
+  void keep(std::string key, Wholes wholes) {
+    packings_.insert_or_assign(std::move(key), std::move(wholes));
+  }
+
+ private:
+  std::unordered_map<std::string, Wholes> packings_;
+};
+
 // Draws names centred on their x in rows step apart below base (row r has
 // its top at base − r step), inside bounds, each from its first row and no
 // more than extraRows below it: every name whole at its first clear
@@ -38,10 +59,11 @@ struct BandMember {
 // names placed whole to other places of theirs to make room for those cut,
 // and its packing is kept where it cuts fewer, those whole nowhere else on
 // the page first. A name that still finds no room is cut at its front. The
-// names keep clear of the boxes kept as well (texts still to come).
+// names keep clear of the boxes kept as well (texts still to come). A memo,
+// when given, keeps the packings for the figure's other trials.
 RowsTaken PlaceNameRows(Canvas& draw, const PageBox& bounds, const std::vector<RowText>& labels,
                         double base, double step, int extraRows, std::span<const PageBox> kept = {},
-                        int moveSteps = 0);
+                        int moveSteps = 0, PackingMemo* memo = nullptr);
 
 // Draws names as PlaceNameRows repacks them, from the places given whole
 // (by name, nullopt for a name cut, as PlaceRows leaves them): names whole
@@ -52,7 +74,7 @@ RowsTaken PlaceNameRows(Canvas& draw, const PageBox& bounds, const std::vector<R
 RowsTaken RepackNameRows(Canvas& draw, const PageBox& bounds, const std::vector<RowText>& labels,
                          double base, double step, int extraRows, std::span<const PageBox> kept,
                          int moveSteps, std::vector<std::optional<PlacedText>> wholes,
-                         std::size_t& over);
+                         std::size_t& over, PackingMemo* memo = nullptr);
 
 // Draws the rows from top (the numbers' row) downwards, the captions ending
 // at captionX; no label reaches below floor. Returns the lowest y its texts

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/figures/square_page.h"
@@ -229,6 +230,50 @@ TEST(PlaceNameRows, NamesCutAlongTheRowAreRepackedWhole) {
       EXPECT_GE(box.right, label.x) << label.text;
     }
   }
+}
+
+// The packings kept for a figure's trial layouts change no drawing: names
+// packed with a memo stand where they stand without one, for the drawing
+// the packing was worked out for, for the same drawing again (taken from
+// the memo) and for drawings that differ from it by a text in the names'
+// rows or by a name, which are packed anew.
+TEST(PlaceNameRows, PackingsKeptForOtherTrialsChangeNoDrawing) {
+  FixedTextMetrics metrics;
+  const std::vector<std::pair<double, int>> crowded{
+      {1000, 13}, {1200, 13}, {1350, 8}, {1450, 6}, {1800, 11}};
+  std::vector<RowText> labels;
+  for (std::size_t i = 0; i < crowded.size(); ++i)
+    labels.push_back(
+        {crowded[i].first,
+         std::string(static_cast<std::size_t>(crowded[i].second), static_cast<char>('A' + i)), 0});
+  std::vector<RowText> renamed = labels;
+  renamed[2].text = "CCCCCCCCCCCC";
+  const double step = 110;
+  const PageBox bounds{0, 5000 - 3 * step + 1, 10000, 5050};
+  auto drawn = [&](const std::vector<RowText>& names, bool blocked, PackingMemo* memo) {
+    Canvas c(metrics);
+    c.setLogicalWindow(0, 10000, 10000, -10000);
+    c.setPageSize(10000, 10000);
+    c.beginDrawing();
+    c.setFontSize(100);
+    if (blocked) {
+      c.setCurrentX(1150);
+      c.setCurrentY(5000 - step);
+      c.drawText("X");
+    }
+    PlaceNameRows(c, bounds, names, 5000, step, 2, {}, 6, memo);
+    std::vector<std::tuple<std::string, double, double>> texts;
+    for (const CanvasText& t : c.texts()) texts.emplace_back(t.text, t.x, t.y);
+    return texts;
+  };
+  PackingMemo memo;
+  for (int pass = 0; pass < 2; ++pass)
+    for (bool blocked : {false, true})
+      for (const std::vector<RowText>* names : {&labels, &renamed}) {
+        SCOPED_TRACE(::testing::Message() << "pass " << pass << (blocked ? ", blocked" : "")
+                                          << (names == &renamed ? ", renamed" : ""));
+        EXPECT_EQ(drawn(*names, blocked, &memo), drawn(*names, blocked, nullptr));
+      }
 }
 
 // Names at the right end of a row, placed along x after those before them,
