@@ -79,6 +79,30 @@ void Caption(Canvas& draw, double x, double y, double size, const std::string& f
   DrawTextWithin(draw, second, room);
 }
 
+// The y at most y where a caption drawn as Caption draws it lies on none
+// of the boxes the page holds over the drawing: below those it would lie
+// on (the chapter heading in the sheet's corner meets a chain raised to
+// the window's top).
+double CaptionClearOf(const Canvas& draw, double x, double y, double size, const std::string& first,
+                      const std::string& second, const std::vector<PageBox>& overlaid) {
+  if (overlaid.empty()) return y;
+  Canvas probe = draw;
+  for (int moves = 0; moves < 8; ++moves) {
+    probe.beginDrawing();
+    Caption(probe, x, y, size, first, second);
+    double below = 0;
+    for (const CanvasText& text : probe.texts()) {
+      probe.setFontSize(text.fontSize);
+      const PageBox box = TextBoxAt(probe, text.x, text.y, text.align, text.text);
+      for (const PageBox& over : overlaid)
+        if (TextOnText(box, over, 0)) below = std::max(below, box.top - over.bottom);
+    }
+    if (!(below > 0)) break;
+    y -= below + 0.002 * std::abs(draw.windowHeight());
+  }
+  return y;
+}
+
 // A panel's title at its place, or, where the overlay's boxes kept take it
 // or the strip's labels reach it, beside its place in the same row, or
 // lower down; where it would lie on the strip's numbers or names, which
@@ -631,8 +655,11 @@ void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
   for (const Chain* chain : chains) {
     draw.setPenColor(Black);
     draw.setPenWidth(0.0);
-    Caption(draw, 0.13 * W, chain->y * H, 0.016 * H, english ? chain->english : chain->japanese,
-            "  (" + formatNumberOrPlain(chain->total, ds.FigModelFmtDim) + ")");
+    const std::string caption = english ? chain->english : chain->japanese;
+    const std::string total = "  (" + formatNumberOrPlain(chain->total, ds.FigModelFmtDim) + ")";
+    Caption(draw, 0.13 * W,
+            CaptionClearOf(draw, 0.13 * W, chain->y * H, 0.016 * H, caption, total, overlaid),
+            0.016 * H, caption, total);
     drawn.push_back(ChainAt(*chain, W, H, top, labelRows));
     if (!chain->lengths.empty()) DrawDimensionLines(draw, ds, drawn.back());
   }

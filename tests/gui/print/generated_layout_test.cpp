@@ -759,5 +759,14 @@ TEST(GeneratedLayoutKept, ModelFigureNodeNamesAtTheGirdersEndStandWhole) {
   MeasureKeptSeeds({428}, "model figure");
 }
 
+// A plate girder whose block chain, raised to the window's top to give its
+// values their rows (seed 1506, Japanese, the model figure on A2
+// landscape), took its caption's second line "(157.5000)" onto the
+// chapter heading the report prints in the sheet's corner. The caption
+// moves down below the heading.
+TEST(GeneratedLayoutKept, ModelFigureChainCaptionsKeepClearOfTheChapterHeading) {
+  MeasureKeptSeeds({1506}, "model figure");
+}
+
 }  // namespace
 }  // namespace girvane::gui
