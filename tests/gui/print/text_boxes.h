@@ -260,20 +260,6 @@ inline std::vector<std::string> LayoutFaults(const std::vector<TextBox>& boxes,
   return faults;
 }
 
-// The pairs of texts, one of a and one of b, that lie over each other, as
-// LayoutFaults finds them: the texts of a page against those of a figure
-// whose own texts are measured apart.
-inline std::vector<std::string> LayoutFaultsBetween(const std::vector<TextBox>& a,
-                                                    const std::vector<TextBox>& b,
-                                                    double tolerance = 1.0) {
-  std::vector<std::string> faults;
-  for (const TextBox& x : a)
-    for (const TextBox& y : b)
-      if (OverEachOther(x, y, tolerance))
-        faults.push_back("over each other: " + DescribeBox(x) + " and " + DescribeBox(y));
-  return faults;
-}
-
 // A mark of a figure that its texts keep clear of, in twips of the page
 // (y downward): a stroke from one point to the next, a disc, or a filled
 // area within its corners.
@@ -704,19 +690,6 @@ inline std::vector<std::string> PageChapters(const PageDocument& doc) {
   return chapters;
 }
 
-// Figures whose own texts are being mended elsewhere: on their pages the
-// faults among their own texts and against their own lines and caption are
-// listed, not failed. Faults of the page's texts (headings, lines, tables)
-// against them still fail. Take a figure off this list once its texts keep
-// the rule at every paper.
-inline const std::vector<std::string> kFiguresMendedElsewhere = {"モデル図", "Model"};
-
-inline bool MendedElsewhere(const std::string& chapter) {
-  for (const std::string& tree : kFiguresMendedElsewhere)
-    if (chapter.ends_with(tree)) return true;
-  return false;
-}
-
 // The charts among the figure chapters: their grid lines may run under
 // labels.
 inline bool ChartChapter(const std::string& chapter) {
@@ -742,30 +715,21 @@ inline std::vector<std::string> PageOwnFaults(const PageDocument& doc, int page,
   return faults;
 }
 
-struct PageFaults {
-  std::vector<std::string> failing;
-  std::vector<std::string> setAside;  // of figures mended elsewhere, when listed
-};
-
 // Every fault of a report page, of the chapter whose tree text is chapter
 // (PageChapters) and with the figures' captions (FigureCaptions): texts over
 // texts, past their frames, past their table cells or the right margin of
 // the printed lines, or on the printer's border of the paper; the page's own
 // texts crossed by its rules and frames or lying on a figure's lines; a
-// figure's texts against its lines and its caption. On the pages of a
-// figure mended elsewhere (kFiguresMendedElsewhere) the faults among its own
-// texts, lines and caption are set aside, and measured only when listed.
-inline PageFaults ReportPageFaults(const PageDocument& doc, int page, const std::string& chapter,
-                                   const std::vector<std::string>& captions, bool listSetAside) {
-  PageFaults faults;
+// figure's texts against its lines and its caption.
+inline std::vector<std::string> ReportPageFaults(const PageDocument& doc, int page,
+                                                 const std::string& chapter,
+                                                 const std::vector<std::string>& captions) {
   const std::vector<TextBox> boxes = PageTextBoxes(doc, page);
   std::vector<TextBox> own;
   for (const TextBox& box : boxes)
     if (box.picture < 0) own.push_back(box);
-  const bool aside = MendedElsewhere(chapter);
-  faults.failing = PageOwnFaults(doc, page, own, ChartChapter(chapter));
+  std::vector<std::string> faults = PageOwnFaults(doc, page, own, ChartChapter(chapter));
   std::vector<TextBox> checked = own;
-  std::vector<TextBox> asideBoxes;
   std::vector<TextBox> drawnChecked;
   for (const PlacedPicture& picture : PagePictures(doc, page)) {
     std::vector<TextBox> drawn;
@@ -773,26 +737,13 @@ inline PageFaults ReportPageFaults(const PageDocument& doc, int page, const std:
       if (box.picture == picture.number) drawn.push_back(box);
     const std::vector<Mark> marks =
         CanvasMarks(*picture.canvas, picture.placed, ChartChapter(chapter));
-    if (aside && !listSetAside) {
-      asideBoxes.insert(asideBoxes.end(), drawn.begin(), drawn.end());
-      continue;
-    }
-    std::vector<std::string> inside = MarkFaults(drawn, marks);
-    AppendFaults(inside, CaptionFaults(drawn, marks, captions));
-    if (aside) {
-      AppendFaults(faults.setAside, std::move(inside));
-      asideBoxes.insert(asideBoxes.end(), drawn.begin(), drawn.end());
-    } else {
-      AppendFaults(faults.failing, std::move(inside));
-      checked.insert(checked.end(), drawn.begin(), drawn.end());
-      drawnChecked.insert(drawnChecked.end(), drawn.begin(), drawn.end());
-    }
+    AppendFaults(faults, MarkFaults(drawn, marks));
+    AppendFaults(faults, CaptionFaults(drawn, marks, captions));
+    checked.insert(checked.end(), drawn.begin(), drawn.end());
+    drawnChecked.insert(drawnChecked.end(), drawn.begin(), drawn.end());
   }
-  AppendFaults(faults.failing, LayoutFaults(checked));
-  AppendFaults(faults.failing, LayoutFaultsBetween(checked, asideBoxes));
-  if (listSetAside) AppendFaults(faults.setAside, LayoutFaults(asideBoxes));
-  AppendFaults(faults.failing, PaperEdgeFaults(doc.page(page), drawnChecked));
-  if (listSetAside) AppendFaults(faults.setAside, PaperEdgeFaults(doc.page(page), asideBoxes));
+  AppendFaults(faults, LayoutFaults(checked));
+  AppendFaults(faults, PaperEdgeFaults(doc.page(page), drawnChecked));
   return faults;
 }
 

@@ -56,7 +56,6 @@ using testing::LayoutFaults;
 using testing::MarkFaults;
 using testing::ModelSmallest;
 using testing::PageChapters;
-using testing::PageFaults;
 using testing::PageTextBoxes;
 using testing::ReportPageFaults;
 using testing::SizeFaults;
@@ -469,15 +468,11 @@ std::vector<PaperRun> PaperRuns() {
 // section-force figures at another ratio: its lines,
 // texts, table cells, rules, and the figures placed on it with their
 // captions. The first page of each chapter kind must be there and clean; so
-// must every other page. Set GIRVANE_LIST_SET_ASIDE to list what the figures
-// mended elsewhere still show.
+// must every other page.
 TEST(TextLayout, EveryReportPageKeepsItsTextsApartAndOnThePaper) {
   QtTextMetrics metrics;
   const std::vector<std::size_t> items = ItemsWithPaper();
   ASSERT_EQ(items.size(), 6u);
-  const bool listSetAside = std::getenv("GIRVANE_LIST_SET_ASIDE") != nullptr;
-  std::map<std::string, std::size_t> setAside;  // by chapter and paper
-  std::vector<std::string> setAsideFirst;
   for (const PaperRun& run : PaperRuns()) {
     for (const Project& project : ReportProjects()) {
       for (Byte english : {Byte{0}, Byte{1}}) {
@@ -526,25 +521,12 @@ TEST(TextLayout, EveryReportPageKeepsItsTextsApartAndOnThePaper) {
                 break;
               }
           }
-          const PageFaults faults = ReportPageFaults(doc, page, chapter, captions, listSetAside);
-          if (!faults.setAside.empty()) {
-            const std::string key = chapter + ", " + GetPaperText(p.paperSize, p.orientation) +
-                                    (english ? ", English" : "");
-            if (setAside[key] == 0)
-              setAsideFirst.push_back(key + ": " + project.name + ", page " + std::to_string(page) +
-                                      Joined(faults.setAside));
-            setAside[key] += faults.setAside.size();
-          }
-          EXPECT_TRUE(faults.failing.empty())
-              << faults.failing.size() << " faults:" << Joined(faults.failing);
-          if (!faults.failing.empty()) break;
+          const std::vector<std::string> faults = ReportPageFaults(doc, page, chapter, captions);
+          EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << Joined(faults);
+          if (!faults.empty()) break;
         }
       }
     }
-  }
-  if (listSetAside) {
-    for (const auto& [key, count] : setAside) std::printf("%s: %zu\n", key.c_str(), count);
-    for (const std::string& first : setAsideFirst) std::printf("%s\n", first.c_str());
   }
 }
 
