@@ -590,8 +590,12 @@ std::vector<std::size_t> OrderOfX(const std::vector<RowText>& labels) {
 
 std::vector<std::size_t> OrderOfPlacing(const std::vector<RowText>& labels) {
   std::vector<std::size_t> order = OrderOfX(labels);
-  std::stable_partition(order.begin(), order.end(),
-                        [&](std::size_t i) { return !labels[i].wholeElsewhere; });
+  // A name standing whole elsewhere needs no room here first.
+  auto turn = [&](std::size_t i) {
+    return labels[i].wholeElsewhere ? 2 : labels[i].placedFirst ? 0 : 1;
+  };
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return turn(a) < turn(b); });
   return order;
 }
 
