@@ -590,9 +590,8 @@ std::vector<std::size_t> OrderOfX(const std::vector<RowText>& labels) {
 
 std::vector<std::size_t> OrderOfPlacing(const std::vector<RowText>& labels) {
   std::vector<std::size_t> order = OrderOfX(labels);
-  // A name standing whole elsewhere needs no room here first.
   auto turn = [&](std::size_t i) {
-    return labels[i].wholeElsewhere ? 2 : labels[i].placedFirst ? 0 : 1;
+    return labels[i].placedFirst ? 0 : labels[i].wholeElsewhere ? 2 : 1;
   };
   std::stable_sort(order.begin(), order.end(),
                    [&](std::size_t a, std::size_t b) { return turn(a) < turn(b); });

@@ -203,8 +203,8 @@ struct RowText {
 std::vector<std::size_t> OrderOfX(const std::vector<RowText>& labels);
 
 // The order labels are placed in: in order of x, those placed first
-// before all the others, those standing whole elsewhere (placed first or
-// not) after them all.
+// (whole elsewhere or not) before all the others, those standing whole
+// elsewhere after them all.
 std::vector<std::size_t> OrderOfPlacing(const std::vector<RowText>& labels);
 
 // What a stack of labels took: rows from its base, the lowest y its lines

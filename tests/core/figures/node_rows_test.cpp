@@ -165,16 +165,17 @@ TEST(PlaceNameRows, ANameWholeElsewhereGivesWayToOneWholeNowhereElse) {
 }
 
 // Two names under one node where one row has room for one of them whole:
-// the one placed first stands whole, whichever was given first, unless it
-// stands whole elsewhere on the page.
-TEST(PlaceNameRows, ANamePlacedFirstTakesTheRoomUnlessWholeElsewhere) {
+// the one placed first stands whole, whichever was given first, even
+// where it stands whole elsewhere on the page; else the one not whole
+// elsewhere.
+TEST(PlaceNameRows, ANamePlacedFirstTakesTheRoom) {
   FixedTextMetrics metrics;
   const PageBox bounds{400, 4850, 1600, 5050};  // one row, room for one name whole
   struct Case {
     int first, elsewhere;
     std::size_t whole;
   };
-  const Case cases[] = {{-1, -1, 0}, {1, -1, 1}, {0, -1, 0}, {1, 1, 0}, {0, 0, 1}};
+  const Case cases[] = {{-1, -1, 0}, {1, -1, 1}, {0, -1, 0}, {1, 1, 1}, {0, 0, 0}, {-1, 0, 1}};
   for (bool packed : {false, true})
     for (const Case& k : cases) {
       std::vector<RowText> labels = {{1000, "MMMMMMMMMM", 0}, {1000, "NNNNNNNNNN", 0}};
