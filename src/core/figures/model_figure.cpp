@@ -832,6 +832,26 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
     }
     return places;
   };
+  // Where node names stand whole nowhere, the place taken again with those
+  // names placed before all the others, in the lower strip or the upper:
+  // placed in their turn along the girder, they found the room taken by
+  // the names before them. Taken only where they lose no more texts on
+  // another and no more names; while that gains, again with the names
+  // then lost placed first as well, a few times at most.
+  auto placeLostFirst = [&] {
+    for (int round = 0; round < MostRoundsFirst && fewest && fewest->nodesNotWhole > 0; ++round) {
+      std::vector<bool> first = fewest->nodesLost;
+      for (std::size_t i = 0; i < first.size(); ++i)
+        first[i] = first[i] || (i < best.lowerFirst.size() && best.lowerFirst[i]) ||
+                   (i < best.upperFirst.size() && best.upperFirst[i]);
+      std::vector<LowerPanel> places(2, best);
+      places[0].lowerFirst = first;
+      places[1].upperFirst = first;
+      const LowerPanel before = best;
+      tryPlaces(places, true);
+      if (best == before) return;
+    }
+  };
   tryPlaces(LowerPanels(ds), false);
   const LowerPanel ordinary = best;
   // Where section or block names are still lost, the same places with the
@@ -885,6 +905,9 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
     tryPlaces(narrow, true);
     if (best.narrowNames) tryPlaces(raised(best), true);
   }
+  // The names lost placed first before the many places below are tried:
+  // where that leaves none lost, they are spared.
+  placeLostFirst();
   // Where node names are still lost, the places again, each with the
   // chains raised too, with each strip's names that find no room whole
   // placed last, whose cut copies otherwise take the room of the names
@@ -913,27 +936,10 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
       place.cutsLast = true;
       if (std::find(each.begin(), each.end(), place) == each.end()) each.push_back(place);
     }
-    tryPlaces(each, true);
-  }
-  // Where node names still stand whole nowhere, the place taken again with
-  // those names placed before all the others, in the lower strip, the
-  // upper or both: placed in their turn along the girder, they found the
-  // room taken by the names before them. Taken only where they lose no
-  // more texts on another and no more names; while that gains, again with
-  // the names then lost placed first as well, a few times at most.
-  for (int round = 0; round < MostRoundsFirst && fewest && fewest->nodesNotWhole > 0; ++round) {
-    std::vector<bool> first = fewest->nodesLost;
-    for (std::size_t i = 0; i < first.size(); ++i)
-      first[i] = first[i] || (i < best.lowerFirst.size() && best.lowerFirst[i]) ||
-                 (i < best.upperFirst.size() && best.upperFirst[i]);
-    std::vector<LowerPanel> places(3, best);
-    places[0].lowerFirst = first;
-    places[1].upperFirst = first;
-    places[2].lowerFirst = first;
-    places[2].upperFirst = first;
     const LowerPanel before = best;
-    tryPlaces(places, true);
-    if (best == before) break;
+    tryPlaces(each, true);
+    // A place taken there may lose names of its own.
+    if (!(best == before)) placeLostFirst();
   }
   draw = std::move(*drawn);
   draw.endDrawing();
