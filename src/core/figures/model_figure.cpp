@@ -37,7 +37,7 @@ constexpr std::size_t MostNodeNamesRepacked = 24;
 
 // How many times the names a drawing lost are placed first, each time
 // with those the drawing before lost.
-constexpr int MostRoundsFirst = 3;
+constexpr int MostRoundsFirst = 2;
 
 // The size of the figure's smallest texts, the dimensions' values.
 double SmallestText(const Canvas& draw) {
@@ -837,8 +837,10 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
   // placed in their turn along the girder, they found the room taken by
   // the names before them. Taken only where they lose no more texts on
   // another and no more names; while that gains, again with the names
-  // then lost placed first as well, a few times at most.
+  // then lost placed first as well, a few times at most. Whether a place
+  // was taken.
   auto placeLostFirst = [&] {
+    bool taken = false;
     for (int round = 0; round < MostRoundsFirst && fewest && fewest->nodesNotWhole > 0; ++round) {
       std::vector<bool> first = fewest->nodesLost;
       for (std::size_t i = 0; i < first.size(); ++i)
@@ -849,8 +851,10 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
       places[1].upperFirst = first;
       const LowerPanel before = best;
       tryPlaces(places, true);
-      if (best == before) return;
+      if (best == before) break;
+      taken = true;
     }
+    return taken;
   };
   tryPlaces(LowerPanels(ds), false);
   const LowerPanel ordinary = best;
@@ -907,7 +911,7 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
   }
   // The names lost placed first before the many places below are tried:
   // where that leaves none lost, they are spared.
-  placeLostFirst();
+  const bool lostPlacedFirst = placeLostFirst();
   // Where node names are still lost, the places again, each with the
   // chains raised too, with each strip's names that find no room whole
   // placed last, whose cut copies otherwise take the room of the names
@@ -938,8 +942,9 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
     }
     const LowerPanel before = best;
     tryPlaces(each, true);
-    // A place taken there may lose names of its own.
-    if (!(best == before)) placeLostFirst();
+    // A place taken there may lose names of its own: placed first again
+    // where that gained before.
+    if (lostPlacedFirst && !(best == before)) placeLostFirst();
   }
   draw = std::move(*drawn);
   draw.endDrawing();
