@@ -35,6 +35,10 @@ constexpr int MostLabelRowsLowered = 30;
 // this find no room, packing them gains no room enough and is not tried.
 constexpr std::size_t MostNodeNamesRepacked = 24;
 
+// How many times the names a drawing lost are placed first, each time
+// with those the drawing before lost.
+constexpr int MostRoundsFirst = 2;
+
 // The size of the figure's smallest texts, the dimensions' values.
 double SmallestText(const Canvas& draw) {
   return 0.014 * std::abs(draw.windowHeight());
@@ -197,6 +201,8 @@ struct LowerPanel {
   // Each strip's node names that find no room to stand whole placed after
   // the others.
   bool cutsLast = false;
+  // By member, the node names each strip places before all the others.
+  std::vector<bool> lowerFirst, upperFirst;
   bool operator==(const LowerPanel&) const = default;
 };
 
@@ -613,7 +619,7 @@ void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
   const std::vector<bool> wholeBelow =
       DrawModelGirder(draw, ds, 0.15 * W, strip * H, 0.95 * W, (strip + 0.02) * H, 1.0 / ratio, 0,
                       nodeRows, TitleBox(draw, 0.5 * W, 0.08 * H, 0.024 * H, load, overlaid), false,
-                      {}, lower.cutsLast, &memo);
+                      {}, lower.cutsLast, lower.lowerFirst, &memo);
   Title(draw, 0.5 * W, 0.08 * H, 0.024 * H, load, overlaid);
 
   drawLoadRows(draw, std::nullopt);
@@ -639,7 +645,7 @@ void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
   DrawModelGirder(draw, ds, 0.15 * W, (0.65 - down) * H, 0.95 * W, (0.67 - down) * H, 1.0 / ratio,
                   carriages, nodeRows,
                   TitleBox(draw, 0.5 * W, title * H, 0.022 * H, size, overlaid), lower.narrowNames,
-                  wholeBelow, lower.cutsLast, &memo);
+                  wholeBelow, lower.cutsLast, lower.upperFirst, &memo);
   Title(draw, 0.5 * W, title * H, 0.022 * H, size, overlaid);
 
   // The captions and every chain's lines first, so that each chain's texts
@@ -685,6 +691,8 @@ struct Lost {
   std::size_t nodesNotWhole = 0;
   // Of those whole nowhere, the section and block names.
   std::size_t labelsNotWhole = 0;
+  // By member, whether its node name stands whole nowhere.
+  std::vector<bool> nodesLost;
   // The fewer texts lost (on another, past the drawing, or a name cut
   // whose copy stands whole on one line nowhere), then the fewer on another
   // or past the drawing, then the fewer names cut.
@@ -744,11 +752,14 @@ Lost Losses(Canvas draw, const std::vector<PageBox>& overlaid, const DataSet& ds
     const std::string_view end = std::string_view(text.text).substr(mark.size());
     if (!standsWhole(end, false)) {
       ++lost.notWhole;
+      bool node = false;
+      lost.nodesLost.resize(ds.Members.size());
       for (std::size_t i = 0; i < UsedRows(ds.MemberCount, ds.Members.size()); ++i)
         if (ds.Members[i].NodeName.ends_with(end)) {
-          ++lost.nodesNotWhole;
-          break;
+          node = true;
+          lost.nodesLost[i] = true;
         }
+      if (node) ++lost.nodesNotWhole;
       bool label = false;
       for (std::size_t i = 0; i < UsedRows(ds.SectionCount, ds.Sections.size()); ++i)
         label = label || ds.Sections[i].Name.ends_with(end);
@@ -852,6 +863,30 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
     }
     return places;
   };
+  // Where node names stand whole nowhere, the place taken again with those
+  // names placed before all the others, in the lower strip or the upper:
+  // placed in their turn along the girder, they found the room taken by
+  // the names before them. Taken only where they lose no more texts on
+  // another and no more names; while that gains, again with the names
+  // then lost placed first as well, a few times at most. Whether a place
+  // was taken.
+  auto placeLostFirst = [&] {
+    bool taken = false;
+    for (int round = 0; round < MostRoundsFirst && fewest && fewest->nodesNotWhole > 0; ++round) {
+      std::vector<bool> first = fewest->nodesLost;
+      for (std::size_t i = 0; i < first.size(); ++i)
+        first[i] = first[i] || (i < best.lowerFirst.size() && best.lowerFirst[i]) ||
+                   (i < best.upperFirst.size() && best.upperFirst[i]);
+      std::vector<LowerPanel> places(2, best);
+      places[0].lowerFirst = first;
+      places[1].upperFirst = first;
+      const LowerPanel before = best;
+      tryPlaces(places, true);
+      if (best == before) break;
+      taken = true;
+    }
+    return taken;
+  };
   tryPlaces(LowerPanels(ds), false);
   const LowerPanel ordinary = best;
   // Where section or block names are still lost, the same places with the
@@ -905,6 +940,9 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
     tryPlaces(narrow, true);
     if (best.narrowNames) tryPlaces(raised(best), true);
   }
+  // The names lost placed first before the many places below are tried:
+  // where that leaves none lost, they are spared.
+  const bool lostPlacedFirst = placeLostFirst();
   // Where node names are still lost, the places again, each with the
   // chains raised too, with each strip's names that find no room whole
   // placed last, whose cut copies otherwise take the room of the names
@@ -933,7 +971,11 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
       place.cutsLast = true;
       if (std::find(each.begin(), each.end(), place) == each.end()) each.push_back(place);
     }
+    const LowerPanel before = best;
     tryPlaces(each, true);
+    // A place taken there may lose names of its own: placed first again
+    // where that gained before.
+    if (lostPlacedFirst && !(best == before)) placeLostFirst();
   }
   draw = std::move(*drawn);
   draw.endDrawing();

@@ -36,12 +36,14 @@ std::optional<double> NodePosition(const DataSet& ds, Long node);
 // lines are placed after the others, so that their cut copies take only
 // the room the names standing whole leave. Where a few names not whole
 // elsewhere are still cut, the names are repacked (RepackNameRows), kept
-// where fewer are lost. Returns, by member, whether its node name stands
-// whole here.
+// where fewer are lost. The node names placedFirst (by member, where
+// given) are placed before all the others. Returns, by member, whether its
+// node name stands whole here.
 std::vector<bool> DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, double y0, double x1,
                                   double y1, double invRatio, int showCarriages, int nodeRows,
                                   std::span<const PageBox> kept = {}, bool narrowNames = false,
                                   const std::vector<bool>& wholeElsewhere = {},
-                                  bool cutsLast = false, PackingMemo* memo = nullptr);
+                                  bool cutsLast = false, const std::vector<bool>& placedFirst = {},
+                                  PackingMemo* memo = nullptr);
 
 }  // namespace girvane

@@ -516,7 +516,11 @@ void RepackWholes(const Canvas& draw, const FreeRoom& room, const PageBox& bound
     for (const PageBox& box : kept) print.add(box.left).add(box.bottom).add(box.right).add(box.top);
     print.add(labels.size());
     for (const RowText& label : labels)
-      print.add(label.x).add(label.text).add(label.firstRow).add(label.wholeElsewhere);
+      print.add(label.x)
+          .add(label.text)
+          .add(label.firstRow)
+          .add(label.wholeElsewhere)
+          .add(label.placedFirst);
     print.add(base).add(step).add(extraRows).add(moveSteps).add(aside).add(wholes.size());
     for (const std::optional<PlacedText>& whole : wholes) {
       print.add(whole.has_value());

@@ -590,8 +590,11 @@ std::vector<std::size_t> OrderOfX(const std::vector<RowText>& labels) {
 
 std::vector<std::size_t> OrderOfPlacing(const std::vector<RowText>& labels) {
   std::vector<std::size_t> order = OrderOfX(labels);
-  std::stable_partition(order.begin(), order.end(),
-                        [&](std::size_t i) { return !labels[i].wholeElsewhere; });
+  auto turn = [&](std::size_t i) {
+    return labels[i].placedFirst ? 0 : labels[i].wholeElsewhere ? 2 : 1;
+  };
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return turn(a) < turn(b); });
   return order;
 }
 

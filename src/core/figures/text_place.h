@@ -193,14 +193,18 @@ struct RowText {
   // the others, into the room they leave, so that where two cannot both
   // stand whole it is the one cut.
   bool wholeElsewhere = false;
+  // A name that stood whole nowhere on an earlier drawing of the page:
+  // placed before all the others, so that it takes its room first.
+  bool placedFirst = false;
 };
 
 // The numbers of the labels in order of x, labels of one x in their own
 // order.
 std::vector<std::size_t> OrderOfX(const std::vector<RowText>& labels);
 
-// The order labels are placed in: in order of x, those standing whole
-// elsewhere after all the others.
+// The order labels are placed in: in order of x, those placed first
+// (whole elsewhere or not) before all the others, those standing whole
+// elsewhere after them all.
 std::vector<std::size_t> OrderOfPlacing(const std::vector<RowText>& labels);
 
 // What a stack of labels took: rows from its base, the lowest y its lines

@@ -165,6 +165,42 @@ TEST(PlaceNameRows, ANameWholeElsewhereGivesWayToOneWholeNowhereElse) {
     }
 }
 
+// Two names under one node where one row has room for one of them whole:
+// the one placed first stands whole, whichever was given first, even
+// where it stands whole elsewhere on the page; else the one not whole
+// elsewhere.
+TEST(PlaceNameRows, ANamePlacedFirstTakesTheRoom) {
+  FixedTextMetrics metrics;
+  const PageBox bounds{400, 4850, 1600, 5050};  // one row, room for one name whole
+  struct Case {
+    int first, elsewhere;
+    std::size_t whole;
+  };
+  const Case cases[] = {{-1, -1, 0}, {1, -1, 1}, {0, -1, 0}, {1, 1, 1}, {0, 0, 0}, {-1, 0, 1}};
+  for (bool packed : {false, true})
+    for (const Case& k : cases) {
+      std::vector<RowText> labels = {{1000, "MMMMMMMMMM", 0}, {1000, "NNNNNNNNNN", 0}};
+      if (k.first >= 0) labels[static_cast<std::size_t>(k.first)].placedFirst = true;
+      if (k.elsewhere >= 0) labels[static_cast<std::size_t>(k.elsewhere)].wholeElsewhere = true;
+      Canvas c = testing::SquarePage(metrics);
+      if (packed) {
+        PlaceNameRows(c, bounds, labels, 5000, 110, 0);
+      } else {
+        FreeRoom room(c);
+        room.setBounds(bounds);
+        PlaceRows(c, room, labels, 5000, 110, 0, 1, true);
+      }
+      const std::string trace = (packed ? "packed " : "in rows ") + std::to_string(k.first) + " " +
+                                std::to_string(k.elsewhere);
+      std::vector<std::string> drawn;
+      for (const CanvasText& t : c.texts()) drawn.push_back(t.text);
+      ASSERT_EQ(drawn.size(), 2u) << trace;
+      EXPECT_NE(std::find(drawn.begin(), drawn.end(), labels[k.whole].text), drawn.end()) << trace;
+      EXPECT_EQ(std::find(drawn.begin(), drawn.end(), labels[1 - k.whole].text), drawn.end())
+          << trace;
+    }
+}
+
 // Names a placement one after another along the row cuts, though the rows
 // hold them all whole: the first names take the places the later ones
 // need, and another place of theirs leaves room for both. Each name stands

@@ -768,5 +768,14 @@ TEST(GeneratedLayoutKept, ModelFigureChainCaptionsKeepClearOfTheChapterHeading) 
   MeasureKeptSeeds({1506}, "model figure");
 }
 
+// A box girder of 47 members with node names of up to 30 characters (seed
+// 132, Japanese, five steps a page): three names, placed in their turn
+// along the girder, found the room in both strips taken by the names
+// before them and were cut in both. Placed before all the others, each
+// stands whole once at least.
+TEST(GeneratedLayoutKept, ModelFigureNodeNamesLostInBothStripsPlacedFirstStandWhole) {
+  MeasureKeptSeeds({132}, "model figure");
+}
+
 }  // namespace
 }  // namespace girvane::gui
