@@ -73,15 +73,6 @@ class NameShapes {
   std::vector<std::vector<std::optional<Shape>>> shapes_;
 };
 
-// How many texts drawn from the one numbered from on are names cut at
-// their front.
-std::size_t CutsFrom(const Canvas& draw, std::size_t from) {
-  std::size_t cuts = 0;
-  for (std::size_t i = from; i < draw.texts().size(); ++i)
-    if (draw.texts()[i].text.rfind("\xE2\x80\xA6", 0) == 0) ++cuts;
-  return cuts;
-}
-
 // Where each name of a row stands whole, nullopt for a name cut.
 using Wholes = std::vector<std::optional<PlacedText>>;
 
@@ -530,6 +521,13 @@ RowsTaken DrawWholes(Canvas& draw, const FreeRoom& room, const std::vector<RowTe
 
 }  // namespace
 
+std::size_t NamesCutFrom(const Canvas& draw, std::size_t from) {
+  std::size_t cuts = 0;
+  for (std::size_t i = from; i < draw.texts().size(); ++i)
+    if (draw.texts()[i].text.rfind("\xE2\x80\xA6", 0) == 0) ++cuts;
+  return cuts;
+}
+
 RowsTaken RepackNameRows(Canvas& draw, const PageBox& bounds, const std::vector<RowText>& labels,
                          double base, double step, int extraRows, std::span<const PageBox> kept,
                          int moveSteps, std::vector<std::optional<PlacedText>> wholes,
@@ -568,7 +566,7 @@ RowsTaken PlaceNameRows(Canvas& draw, const PageBox& bounds, const std::vector<R
     const double bottom =
         PlaceNamesWithin(trial, room, labels, base, step, extraRows, reach, moves, shapes, over)
             .bottom;
-    const std::size_t cuts = CutsFrom(trial, from);
+    const std::size_t cuts = NamesCutFrom(trial, from);
     if (over < fewestOver || (over == fewestOver && cuts < fewestCuts) ||
         (over == fewestOver && cuts == fewestCuts && bottom > highest)) {
       best = {reach, moves};
@@ -599,7 +597,7 @@ RowsTaken PlaceNameRows(Canvas& draw, const PageBox& bounds, const std::vector<R
     const std::size_t from = trial.texts().size();
     over = 0;
     DrawWholes(trial, roomOn(trial), labels, base, step, extraRows, wholes, over);
-    const std::size_t cuts = CutsFrom(trial, from);
+    const std::size_t cuts = NamesCutFrom(trial, from);
     const bool fewer = over < fewestOver || (over == fewestOver && cuts < fewestCuts);
     over = 0;
     if (fewer) return DrawWholes(draw, room, labels, base, step, extraRows, wholes, over);

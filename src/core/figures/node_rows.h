@@ -54,6 +54,10 @@ RowsTaken RepackNameRows(Canvas& draw, const PageBox& bounds, const std::vector<
                          int moveSteps, std::vector<std::optional<PlacedText>> wholes,
                          std::size_t& over);
 
+// How many texts drawn from the one numbered from on are names cut at
+// their front.
+std::size_t NamesCutFrom(const Canvas& draw, std::size_t from);
+
 // Draws the rows from top (the numbers' row) downwards, the captions ending
 // at captionX; no label reaches below floor. Returns the lowest y its texts
 // reach. On two rows a node's number
