@@ -34,6 +34,11 @@ constexpr int MostShifts = 6;
 // Names are repacked only where one in so many at most are still cut:
 // where more are, the room for them is not there.
 constexpr std::size_t MostLeftOut = 4;
+// How many times farther along their rows names may move, and how many
+// times longer the search runs, where they are repacked again to find the
+// room a crowded stretch lacks farther along.
+constexpr int FartherShifts = 3;
+constexpr int LongerSearch = 3;
 
 // A name at the band's ends would reach past the sheet when centred on its
 // node: it moves in just far enough to stand whole, width wide.
@@ -196,7 +201,7 @@ class NamePacking {
  public:
   NamePacking(const Canvas& draw, const FreeRoom& room, const std::vector<RowText>& labels,
               double base, double step, int extraRows, int moveSteps, NameShapes& shapes,
-              bool aside = false)
+              bool aside = false, int searchTimes = 1)
       : draw_(draw),
         room_(room),
         labels_(labels),
@@ -205,6 +210,8 @@ class NamePacking {
         extraRows_(extraRows),
         moveSteps_(moveSteps),
         aside_(aside),
+        mostMoves_(MostMoves * searchTimes),
+        mostIdle_(MostIdle * searchTimes),
         gap_(TextGap(draw)),
         shapes_(shapes),
         places_(labels.size()),
@@ -237,10 +244,10 @@ class NamePacking {
     };
     std::vector<std::optional<NamePlace>> best = at_;
     std::size_t fewest = leftOut();
-    std::vector<int> placedAt(labels_.size(), -MostMoves);
+    std::vector<int> placedAt(labels_.size(), -mostMoves_);
     std::vector<std::size_t> moved, near;
     int gained = 0;  // the move that last left fewer out
-    for (int move = 0; move < MostMoves && move - gained < MostIdle && out.size() > 0; ++move) {
+    for (int move = 0; move < mostMoves_ && move - gained < mostIdle_ && out.size() > 0; ++move) {
       const std::size_t name = out.front();
       out.pop_front();
       const std::vector<NamePlace>& places = placesOf(name);
@@ -467,6 +474,7 @@ class NamePacking {
   double base_, step_;
   int extraRows_, moveSteps_;
   bool aside_;  // a name may begin or end at its node as well
+  int mostMoves_, mostIdle_;
   double gap_;
   NameShapes& shapes_;
   std::vector<std::optional<std::vector<NamePlace>>> places_;
@@ -491,6 +499,14 @@ class NamePacking {
   std::vector<unsigned> seen_;  // the stamp of the last name each place was met for
   unsigned stamp_ = 0;
 };
+
+// How many names with a text have no place whole.
+std::size_t LeftOut(const std::vector<RowText>& labels, const Wholes& wholes) {
+  std::size_t out = 0;
+  for (std::size_t name = 0; name < labels.size(); ++name)
+    if (!labels[name].text.empty() && !wholes[name]) ++out;
+  return out;
+}
 
 // Draws the names standing whole where wholes has them, then those cut
 // into the room left, as PlaceNamesWithin draws them.
@@ -544,7 +560,7 @@ RowsTaken RepackNameRows(Canvas& draw, const PageBox& bounds, const std::vector<
 
 RowsTaken PlaceNameRows(Canvas& draw, const PageBox& bounds, const std::vector<RowText>& labels,
                         double base, double step, int extraRows, std::span<const PageBox> kept,
-                        int moveSteps) {
+                        int moveSteps, bool fartherAlong) {
   std::size_t fewestOver = SIZE_MAX;
   std::size_t fewestCuts = SIZE_MAX;
   double highest = -HUGE_VAL;
@@ -591,8 +607,15 @@ RowsTaken PlaceNameRows(Canvas& draw, const PageBox& bounds, const std::vector<R
       PlaceNamesWithin(trial, roomOn(trial), labels, base, step, extraRows,
                        std::max<std::size_t>(best.first, 1), best.second, shapes, over, &wholes);
     }
+    Wholes farther = wholes;  // as first placed, for a search farther along
     NamePacking(draw, room, labels, base, step, extraRows, std::max(moveSteps, 0), shapes)
         .repack(wholes);
+    if (fartherAlong && moveSteps > 0 && LeftOut(labels, wholes) > 0) {
+      NamePacking(draw, room, labels, base, step, extraRows, moveSteps * FartherShifts, shapes,
+                  false, LongerSearch)
+          .repack(farther);
+      if (LeftOut(labels, farther) < LeftOut(labels, wholes)) wholes = std::move(farther);
+    }
     Canvas trial = draw;
     const std::size_t from = trial.texts().size();
     over = 0;
@@ -672,7 +695,7 @@ double DrawNodeRows(Canvas& draw, const DataSet& ds, std::span<const BandMember>
     }
     const double namesFloor = std::min(bounds.bottom + divisionRows * step, bounds.top);
     const RowsTaken named = PlaceNameRows(draw, {bounds.left, namesFloor, bounds.right, bounds.top},
-                                          labels, top, step, nameRows, {}, MostShifts);
+                                          labels, top, step, nameRows, {}, MostShifts, true);
     next = std::max(next + rows, named.rows);
     lowest = std::min(lowest, named.bottom);
   } else {
