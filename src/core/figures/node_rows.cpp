@@ -34,9 +34,9 @@ constexpr int MostShifts = 6;
 // Names are repacked only where one in so many at most are still cut:
 // where more are, the room for them is not there.
 constexpr std::size_t MostLeftOut = 4;
-// How many times farther along their rows names may move, and how many
-// times longer the search runs, where they are repacked again to find the
-// room a crowded stretch lacks farther along.
+// How many times farther along their rows names free to move may move when
+// repacked farther along, and how many times longer that search runs: the
+// room a crowded stretch of the row lacks may lie farther along.
 constexpr int FartherShifts = 3;
 constexpr int LongerSearch = 3;
 
@@ -500,14 +500,6 @@ class NamePacking {
   unsigned stamp_ = 0;
 };
 
-// How many names with a text have no place whole.
-std::size_t LeftOut(const std::vector<RowText>& labels, const Wholes& wholes) {
-  std::size_t out = 0;
-  for (std::size_t name = 0; name < labels.size(); ++name)
-    if (!labels[name].text.empty() && !wholes[name]) ++out;
-  return out;
-}
-
 // Draws the names standing whole where wholes has them, then those cut
 // into the room left, as PlaceNamesWithin draws them.
 RowsTaken DrawWholes(Canvas& draw, const FreeRoom& room, const std::vector<RowText>& labels,
@@ -607,15 +599,10 @@ RowsTaken PlaceNameRows(Canvas& draw, const PageBox& bounds, const std::vector<R
       PlaceNamesWithin(trial, roomOn(trial), labels, base, step, extraRows,
                        std::max<std::size_t>(best.first, 1), best.second, shapes, over, &wholes);
     }
-    Wholes farther = wholes;  // as first placed, for a search farther along
-    NamePacking(draw, room, labels, base, step, extraRows, std::max(moveSteps, 0), shapes)
+    NamePacking(draw, room, labels, base, step, extraRows,
+                std::max(moveSteps, 0) * (fartherAlong ? FartherShifts : 1), shapes, false,
+                fartherAlong ? LongerSearch : 1)
         .repack(wholes);
-    if (fartherAlong && moveSteps > 0 && LeftOut(labels, wholes) > 0) {
-      NamePacking(draw, room, labels, base, step, extraRows, moveSteps * FartherShifts, shapes,
-                  false, LongerSearch)
-          .repack(farther);
-      if (LeftOut(labels, farther) < LeftOut(labels, wholes)) wholes = std::move(farther);
-    }
     Canvas trial = draw;
     const std::size_t from = trial.texts().size();
     over = 0;

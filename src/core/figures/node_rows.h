@@ -37,11 +37,10 @@ struct BandMember {
 // Where that still cuts a few, the names are repacked: a search moves
 // names placed whole to other places of theirs to make room for those cut,
 // and its packing is kept where it cuts fewer, those whole nowhere else on
-// the page first. With fartherAlong, where that repack still leaves names
-// out, the names as first placed are repacked again, free to move farther
-// along their rows, still spanning their nodes, in a longer search: the
-// room a crowded stretch of the row lacks may lie farther along, past the
-// band's ends; kept where it leaves fewer out. A name that still finds no
+// the page first. With fartherAlong, the search lets the names move
+// farther along their rows, still spanning their nodes, and runs longer:
+// the room a crowded stretch of the row lacks may lie farther along, past
+// the band's ends. A name that still finds no
 // room is cut at its front. The names keep clear of the boxes kept as well
 // (texts still to come).
 RowsTaken PlaceNameRows(Canvas& draw, const PageBox& bounds, const std::vector<RowText>& labels,
