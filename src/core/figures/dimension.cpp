@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "figures/arrows.h"
+#include "figures/node_rows.h"
 #include "figures/text_fit.h"
 #include "figures/text_place.h"
 #include "model/number_format.h"
@@ -14,6 +15,13 @@
 namespace girvane {
 
 namespace {
+
+// How many steps of a row's height a packed label may move along its rows,
+// each way, still spanning its segment's middle.
+constexpr int MostLabelShifts = 6;
+// Labels are packed only where one in so many at most are cut one after
+// another: where more are, packing them gains no room enough.
+constexpr std::size_t MostLeftOutPacked = 4;
 
 struct Segment {
   double xa, xb, middle;
@@ -168,13 +176,22 @@ void DrawDimensionTexts(Canvas& draw, const DisplaySettings& settings,
   if (labelsShown) {
     // The chains below were drawn before: the labels may reach down to
     // their values, or to the bottom the chain sets.
-    room.setBounds({left,
-                    chain.labelsBottom.value_or(
-                        std::min(draw.windowTop(), draw.windowTop() + draw.windowHeight())),
-                    right, ym});
+    const PageBox bounds{left,
+                         chain.labelsBottom.value_or(
+                             std::min(draw.windowTop(), draw.windowTop() + draw.windowHeight())),
+                         right, ym};
+    room.setBounds(bounds);
+    // Each label at its first clear place in turn; where that cuts some,
+    // the labels are tried as the node rows place crowded names, narrow
+    // between their neighbours and packed, kept where that cuts fewer.
+    std::optional<Canvas> before;
+    if (chain.packLabels) before = draw;
+    const std::size_t from = draw.texts().size();
+    std::vector<RowText> rows;
     for (std::size_t i = 0; i < segments.size(); ++i) {
       const std::string label = i < chain.labels.size() ? chain.labels[i] : std::string();
       const Segment& seg = segments[i];
+      rows.push_back({seg.middle, label, 0});
       std::vector<TextSpot> spots = {{seg.middle, ym - a, AlignCentre, 0},
                                      {seg.middle, ym - 2 * a, AlignCentre, 1},
                                      {std::max(seg.xa, seg.xb) + gap, ym - a, AlignStart, 1},
@@ -191,6 +208,13 @@ void DrawDimensionTexts(Canvas& draw, const DisplaySettings& settings,
         spots.push_back({std::min(seg.xa, seg.xb) - gap, ym - row * a, AlignEnd, row});
       }
       PlaceName(draw, room, label, spots, a, chain.labelLines, gap);
+    }
+    const std::size_t cuts = NamesCutFrom(draw, from);
+    if (before && cuts > 0 && cuts <= rows.size() / MostLeftOutPacked) {
+      Canvas packed = std::move(*before);
+      const std::size_t packedFrom = packed.texts().size();
+      PlaceNameRows(packed, bounds, rows, ym - a, a, chain.labelRows - 1, {}, MostLabelShifts);
+      if (NamesCutFrom(packed, packedFrom) < cuts) draw = std::move(packed);
     }
   }
 }

@@ -31,6 +31,9 @@ struct DimensionChain {
   int labelLines = 3;
   // The lowest its labels may reach; without it, the window's bottom.
   std::optional<double> labelsBottom;
+  // Where labels placed one after another cut some, they are tried packed
+  // as crowded node names are, narrow between their neighbours.
+  bool packLabels = false;
 };
 
 // Lengths are written with FigModelFmtDim, labels shown only when both

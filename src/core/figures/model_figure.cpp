@@ -242,7 +242,9 @@ DimensionChain ChainAt(const Chain& chain, double W, double H, double valuesTop,
           1,
           valuesTop,
           labelRows,
-          MostLabelLines};
+          MostLabelLines,
+          std::nullopt,
+          true};
 }
 
 bool LabelsShown(const DataSet& ds, const DimensionChain& chain) {

@@ -208,7 +208,7 @@ std::vector<bool> DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, do
   const PageBox sheet{std::min(left, right), std::min(bottom, draw.windowTop()),
                       std::max(left, right), std::max(bottom, draw.windowTop())};
   if (narrowNames) {
-    PlaceNameRows(draw, sheet, names, yN, ta, NameExtraRows, kept, 0, memo);
+    PlaceNameRows(draw, sheet, names, yN, ta, NameExtraRows, kept, 0, false, memo);
     return NamesDrawnWhole(draw, ds, first);
   }
   Canvas repacked = draw;

@@ -35,6 +35,11 @@ constexpr int MostShifts = 6;
 // Names are repacked only where one in so many at most are still cut:
 // where more are, the room for them is not there.
 constexpr std::size_t MostLeftOut = 4;
+// How many times farther along their rows names free to move may move when
+// repacked farther along, and how many times longer that search runs: the
+// room a crowded stretch of the row lacks may lie farther along.
+constexpr int FartherShifts = 3;
+constexpr int LongerSearch = 3;
 
 // A name at the band's ends would reach past the sheet when centred on its
 // node: it moves in just far enough to stand whole, width wide.
@@ -73,15 +78,6 @@ class NameShapes {
   const Canvas* draw_;
   std::vector<std::vector<std::optional<Shape>>> shapes_;
 };
-
-// How many texts drawn from the one numbered from on are names cut at
-// their front.
-std::size_t CutsFrom(const Canvas& draw, std::size_t from) {
-  std::size_t cuts = 0;
-  for (std::size_t i = from; i < draw.texts().size(); ++i)
-    if (draw.texts()[i].text.rfind("\xE2\x80\xA6", 0) == 0) ++cuts;
-  return cuts;
-}
 
 // Where each name of a row stands whole, nullopt for a name cut.
 using Wholes = std::vector<std::optional<PlacedText>>;
@@ -206,7 +202,7 @@ class NamePacking {
  public:
   NamePacking(const Canvas& draw, const FreeRoom& room, const std::vector<RowText>& labels,
               double base, double step, int extraRows, int moveSteps, NameShapes& shapes,
-              bool aside = false)
+              bool aside = false, int searchTimes = 1)
       : draw_(draw),
         room_(room),
         labels_(labels),
@@ -215,6 +211,8 @@ class NamePacking {
         extraRows_(extraRows),
         moveSteps_(moveSteps),
         aside_(aside),
+        mostMoves_(MostMoves * searchTimes),
+        mostIdle_(MostIdle * searchTimes),
         gap_(TextGap(draw)),
         shapes_(shapes),
         places_(labels.size()),
@@ -247,10 +245,10 @@ class NamePacking {
     };
     std::vector<std::optional<NamePlace>> best = at_;
     std::size_t fewest = leftOut();
-    std::vector<int> placedAt(labels_.size(), -MostMoves);
+    std::vector<int> placedAt(labels_.size(), -mostMoves_);
     std::vector<std::size_t> moved, near;
     int gained = 0;  // the move that last left fewer out
-    for (int move = 0; move < MostMoves && move - gained < MostIdle && out.size() > 0; ++move) {
+    for (int move = 0; move < mostMoves_ && move - gained < mostIdle_ && out.size() > 0; ++move) {
       const std::size_t name = out.front();
       out.pop_front();
       const std::vector<NamePlace>& places = placesOf(name);
@@ -477,6 +475,7 @@ class NamePacking {
   double base_, step_;
   int extraRows_, moveSteps_;
   bool aside_;  // a name may begin or end at its node as well
+  int mostMoves_, mostIdle_;
   double gap_;
   NameShapes& shapes_;
   std::vector<std::optional<std::vector<NamePlace>>> places_;
@@ -507,7 +506,7 @@ class NamePacking {
 void RepackWholes(const Canvas& draw, const FreeRoom& room, const PageBox& bounds,
                   std::span<const PageBox> kept, const std::vector<RowText>& labels, double base,
                   double step, int extraRows, int moveSteps, NameShapes& shapes, bool aside,
-                  Wholes& wholes, PackingMemo* memo) {
+                  int searchTimes, Wholes& wholes, PackingMemo* memo) {
   std::string key;
   if (memo != nullptr) {
     Fingerprint print;
@@ -521,7 +520,8 @@ void RepackWholes(const Canvas& draw, const FreeRoom& room, const PageBox& bound
           .add(label.firstRow)
           .add(label.wholeElsewhere)
           .add(label.placedFirst);
-    print.add(base).add(step).add(extraRows).add(moveSteps).add(aside).add(wholes.size());
+    print.add(base).add(step).add(extraRows).add(moveSteps).add(aside).add(searchTimes);
+    print.add(wholes.size());
     for (const std::optional<PlacedText>& whole : wholes) {
       print.add(whole.has_value());
       if (!whole) continue;
@@ -536,7 +536,8 @@ void RepackWholes(const Canvas& draw, const FreeRoom& room, const PageBox& bound
       return;
     }
   }
-  NamePacking(draw, room, labels, base, step, extraRows, moveSteps, shapes, aside).repack(wholes);
+  NamePacking(draw, room, labels, base, step, extraRows, moveSteps, shapes, aside, searchTimes)
+      .repack(wholes);
   if (memo != nullptr) memo->keep(std::move(key), wholes);
 }
 
@@ -569,6 +570,13 @@ RowsTaken DrawWholes(Canvas& draw, const FreeRoom& room, const std::vector<RowTe
 
 }  // namespace
 
+std::size_t NamesCutFrom(const Canvas& draw, std::size_t from) {
+  std::size_t cuts = 0;
+  for (std::size_t i = from; i < draw.texts().size(); ++i)
+    if (draw.texts()[i].text.rfind("\xE2\x80\xA6", 0) == 0) ++cuts;
+  return cuts;
+}
+
 RowsTaken RepackNameRows(Canvas& draw, const PageBox& bounds, const std::vector<RowText>& labels,
                          double base, double step, int extraRows, std::span<const PageBox> kept,
                          int moveSteps, std::vector<std::optional<PlacedText>> wholes,
@@ -578,7 +586,7 @@ RowsTaken RepackNameRows(Canvas& draw, const PageBox& bounds, const std::vector<
   room.setBounds(bounds);
   room.keepClear({kept.begin(), kept.end()});
   wholes.resize(labels.size());
-  RepackWholes(draw, room, bounds, kept, labels, base, step, extraRows, moveSteps, shapes, true,
+  RepackWholes(draw, room, bounds, kept, labels, base, step, extraRows, moveSteps, shapes, true, 1,
                wholes, memo);
   over = 0;
   return DrawWholes(draw, room, labels, base, step, extraRows, wholes, over);
@@ -586,7 +594,7 @@ RowsTaken RepackNameRows(Canvas& draw, const PageBox& bounds, const std::vector<
 
 RowsTaken PlaceNameRows(Canvas& draw, const PageBox& bounds, const std::vector<RowText>& labels,
                         double base, double step, int extraRows, std::span<const PageBox> kept,
-                        int moveSteps, PackingMemo* memo) {
+                        int moveSteps, bool fartherAlong, PackingMemo* memo) {
   std::size_t fewestOver = SIZE_MAX;
   std::size_t fewestCuts = SIZE_MAX;
   double highest = -HUGE_VAL;
@@ -608,7 +616,7 @@ RowsTaken PlaceNameRows(Canvas& draw, const PageBox& bounds, const std::vector<R
     const double bottom =
         PlaceNamesWithin(trial, room, labels, base, step, extraRows, reach, moves, shapes, over)
             .bottom;
-    const std::size_t cuts = CutsFrom(trial, from);
+    const std::size_t cuts = NamesCutFrom(trial, from);
     if (over < fewestOver || (over == fewestOver && cuts < fewestCuts) ||
         (over == fewestOver && cuts == fewestCuts && bottom > highest)) {
       best = {reach, moves};
@@ -633,13 +641,14 @@ RowsTaken PlaceNameRows(Canvas& draw, const PageBox& bounds, const std::vector<R
       PlaceNamesWithin(trial, roomOn(trial), labels, base, step, extraRows,
                        std::max<std::size_t>(best.first, 1), best.second, shapes, over, &wholes);
     }
-    RepackWholes(draw, room, bounds, kept, labels, base, step, extraRows, std::max(moveSteps, 0),
-                 shapes, false, wholes, memo);
+    RepackWholes(draw, room, bounds, kept, labels, base, step, extraRows,
+                 std::max(moveSteps, 0) * (fartherAlong ? FartherShifts : 1), shapes, false,
+                 fartherAlong ? LongerSearch : 1, wholes, memo);
     Canvas trial = draw;
     const std::size_t from = trial.texts().size();
     over = 0;
     DrawWholes(trial, roomOn(trial), labels, base, step, extraRows, wholes, over);
-    const std::size_t cuts = CutsFrom(trial, from);
+    const std::size_t cuts = NamesCutFrom(trial, from);
     const bool fewer = over < fewestOver || (over == fewestOver && cuts < fewestCuts);
     over = 0;
     if (fewer) return DrawWholes(draw, room, labels, base, step, extraRows, wholes, over);
@@ -714,7 +723,7 @@ double DrawNodeRows(Canvas& draw, const DataSet& ds, std::span<const BandMember>
     }
     const double namesFloor = std::min(bounds.bottom + divisionRows * step, bounds.top);
     const RowsTaken named = PlaceNameRows(draw, {bounds.left, namesFloor, bounds.right, bounds.top},
-                                          labels, top, step, nameRows, {}, MostShifts);
+                                          labels, top, step, nameRows, {}, MostShifts, true);
     next = std::max(next + rows, named.rows);
     lowest = std::min(lowest, named.bottom);
   } else {

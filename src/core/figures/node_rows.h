@@ -58,12 +58,16 @@ class PackingMemo {
 // Where that still cuts a few, the names are repacked: a search moves
 // names placed whole to other places of theirs to make room for those cut,
 // and its packing is kept where it cuts fewer, those whole nowhere else on
-// the page first. A name that still finds no room is cut at its front. The
-// names keep clear of the boxes kept as well (texts still to come). A memo,
-// when given, keeps the packings for the figure's other trials.
+// the page first. With fartherAlong, the search lets the names move
+// farther along their rows, still spanning their nodes, and runs longer:
+// the room a crowded stretch of the row lacks may lie farther along, past
+// the band's ends. A name that still finds no
+// room is cut at its front. The names keep clear of the boxes kept as well
+// (texts still to come). A memo, when given, keeps the packings for the
+// figure's other trials.
 RowsTaken PlaceNameRows(Canvas& draw, const PageBox& bounds, const std::vector<RowText>& labels,
                         double base, double step, int extraRows, std::span<const PageBox> kept = {},
-                        int moveSteps = 0, PackingMemo* memo = nullptr);
+                        int moveSteps = 0, bool fartherAlong = false, PackingMemo* memo = nullptr);
 
 // Draws names as PlaceNameRows repacks them, from the places given whole
 // (by name, nullopt for a name cut, as PlaceRows leaves them): names whole
@@ -75,6 +79,10 @@ RowsTaken RepackNameRows(Canvas& draw, const PageBox& bounds, const std::vector<
                          double base, double step, int extraRows, std::span<const PageBox> kept,
                          int moveSteps, std::vector<std::optional<PlacedText>> wholes,
                          std::size_t& over, PackingMemo* memo = nullptr);
+
+// How many texts drawn from the one numbered from on are names cut at
+// their front.
+std::size_t NamesCutFrom(const Canvas& draw, std::size_t from);
 
 // Draws the rows from top (the numbers' row) downwards, the captions ending
 // at captionX; no label reaches below floor. Returns the lowest y its texts

@@ -278,5 +278,58 @@ TEST(ScaleInUse, TakesTheComputedTripleOnlyWhileAutomatic) {
   EXPECT_EQ(ScaleInUse(scale), (AxisRange{-10, 30, 5}));
 }
 
+// Twelve segments of 1000 units, each named by 30 characters (3150 units
+// on one line), with six rows down to the bottom the chain sets: placed one
+// after another, each at its first clear place, the names leave three
+// with no room whole; packed as crowded node names are, narrow between
+// their neighbours, every name stands whole, on none of the others,
+// above the bottom and across its segment's middle.
+TEST(DrawDimension, CrowdedLabelsArePackedWhereOneAfterAnotherCutsSome) {
+  FixedTextMetrics metrics;
+  constexpr int Count = 12;
+  const std::vector<double> lengths(Count, 1.0);
+  std::vector<std::string> labels;
+  for (int i = 0; i < Count; ++i) labels.push_back(std::string(30, 'N') + char('A' + i));
+  const double bottom = 5010 - 6 * 294.0;
+  for (bool pack : {false, true}) {
+    SCOPED_TRACE(pack);
+    Canvas canvas = Page(metrics);
+    DisplaySettings settings;
+    settings.FigModelShowName = 1;
+    DimensionChain chain{4000,    16000, 5000, 4000,         5020, labels,
+                         lengths, 1,     0,    std::nullopt, 30,   12};
+    chain.labelsBottom = bottom;
+    chain.packLabels = pack;
+    DrawDimensionLines(canvas, settings, chain);
+    DrawDimensionTexts(canvas, settings, chain);
+    std::vector<PageBox> boxes;
+    std::size_t cut = 0, letters = 0;
+    for (const CanvasText& text : canvas.texts()) {
+      canvas.setFontSize(text.fontSize);
+      boxes.push_back(TextBoxAt(canvas, text.x, text.y, text.align, text.text));
+      if (text.text.starts_with("\xE2\x80\xA6")) ++cut;
+      letters += text.text.size();
+      const char last = text.text.back();
+      if (pack && last >= 'A' && last < 'A' + Count) {
+        const double middle = 4000 + 1000 * (last - 'A') + 500;
+        EXPECT_LE(boxes.back().left, middle) << text.text;
+        EXPECT_GE(boxes.back().right, middle) << text.text;
+      }
+    }
+    if (!pack) {
+      EXPECT_EQ(cut, 3u);
+      continue;
+    }
+    EXPECT_EQ(cut, 0u);
+    EXPECT_EQ(letters, Count * 31u);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      EXPECT_GE(boxes[i].bottom, bottom) << canvas.texts()[i].text;
+      for (std::size_t j = i + 1; j < boxes.size(); ++j)
+        EXPECT_FALSE(TextOnText(boxes[i], boxes[j], 0))
+            << canvas.texts()[i].text << " / " << canvas.texts()[j].text;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace girvane

@@ -749,6 +749,17 @@ TEST(GeneratedLayoutKept, RibArrangementCrowdedNodeNamesStandWhole) {
   MeasureKeptSeeds({102, 1517}, "rib arrangement");
 }
 
+// A box girder of 46 nodes, every node name of 40 characters (seed 111,
+// English): the names fill about four fifths of the rows
+// below the band, and under the band's nodes nearly all of them; repacked
+// with each name kept within a few rows' height of its node, three found
+// no room whole. Moved farther along their rows, still spanning their
+// nodes, the names at the band's left end take the room past it, and
+// each stands whole.
+TEST(GeneratedLayoutKept, RibArrangementNodeNamesFillingTheirRowsStandWhole) {
+  MeasureKeptSeeds({111}, "rib arrangement");
+}
+
 // A plate girder of 44 nodes with node names of up to 33 characters (seed
 // 428, Japanese, all steps on one page): the names near the girder's right
 // end, with little room past the strip and placed last, found the rows
