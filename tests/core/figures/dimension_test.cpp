@@ -289,7 +289,11 @@ TEST(DrawDimension, CrowdedLabelsArePackedWhereOneAfterAnotherCutsSome) {
   constexpr int Count = 12;
   const std::vector<double> lengths(Count, 1.0);
   std::vector<std::string> labels;
-  for (int i = 0; i < Count; ++i) labels.push_back(std::string(30, 'N') + char('A' + i));
+  for (int i = 0; i < Count; ++i) {
+    std::string label(30, 'N');
+    label += static_cast<char>('A' + i);
+    labels.push_back(std::move(label));
+  }
   const double bottom = 5010 - 6 * 294.0;
   for (bool pack : {false, true}) {
     SCOPED_TRACE(pack);
