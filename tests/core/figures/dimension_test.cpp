@@ -290,9 +290,8 @@ TEST(DrawDimension, CrowdedLabelsArePackedWhereOneAfterAnotherCutsSome) {
   const std::vector<double> lengths(Count, 1.0);
   std::vector<std::string> labels;
   for (int i = 0; i < Count; ++i) {
-    std::string label(30, 'N');
-    label += static_cast<char>('A' + i);
-    labels.push_back(std::move(label));
+    labels.emplace_back(31, 'N');
+    labels.back().back() = static_cast<char>('A' + i);
   }
   const double bottom = 5010 - 6 * 294.0;
   for (bool pack : {false, true}) {
