@@ -29,6 +29,7 @@
 #include "gui/print/page_picture.h"
 #include "gui/print/text_boxes.h"
 #include "gui/save_picture.h"
+#include "model/used_rows.h"
 #include "platform/canvas_painter.h"
 #include "platform/qt_text_metrics.h"
 #include "report/report_driver.h"
@@ -574,6 +575,29 @@ TEST(GeneratedLayoutKept, ModelFigureLoadValuesKeepTheirRowsUnderTheNodeNumbers)
   EXPECT_EQ(tally.projects, 1);
   const auto over = tally.faults.find({"model figure", "over each other"});
   EXPECT_TRUE(over == tally.faults.end()) << (over == tally.faults.end() ? "" : over->second.first);
+}
+
+// A bridge whose section names near the girder's end, over short sections
+// with crowded member lengths below them, found no room whole (seed 89,
+// English, "…部支７"): the load rows, lowered only by fixed steps, stopped
+// short of the counterweights' texts and left the chains below the block
+// chain too little room to move down. With the load rows as low as they may
+// go, every section name stands whole (block names over its shortest
+// blocks are still cut).
+TEST(GeneratedLayoutKept, ModelFigureSectionNamesStandWholeWhereTheLoadRowsGoLowest) {
+  QtTextMetrics metrics;
+  Tally tally;
+  MeasureSeed(89, metrics, tally, "model figure");
+  EXPECT_EQ(tally.projects, 1);
+  const DataSet ds = girvane::testing::GenerateBridge(89).ds;
+  const std::string mark = "…";
+  for (const std::string& text : tally.faults[{"model figure", "cut"}].texts) {
+    const std::size_t from = text.find(mark);
+    ASSERT_NE(from, std::string::npos) << text;
+    const std::string end = text.substr(from + mark.size(), text.rfind('"') - from - mark.size());
+    for (std::size_t i = 0; i < UsedRows(ds.SectionCount, ds.Sections.size()); ++i)
+      EXPECT_FALSE(ds.Sections[i].Name.ends_with(end)) << text;
+  }
 }
 
 // Bridges whose upper strip's node names, each whole on its own lines,
