@@ -1,6 +1,7 @@
 #include "figures/dimension.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -105,6 +106,15 @@ std::optional<std::vector<std::size_t>> ChooseApart(const std::vector<Value>& va
   return chosen;
 }
 
+// How many texts drawn from the one numbered first on are names cut at
+// their front.
+std::size_t CutsFrom(const Canvas& draw, std::size_t first) {
+  const std::vector<CanvasText>& texts = draw.texts();
+  return static_cast<std::size_t>(
+      std::count_if(texts.begin() + static_cast<std::ptrdiff_t>(first), texts.end(),
+                    [](const CanvasText& text) { return text.text.starts_with("…"); }));
+}
+
 // Halfway between the line and the reference: where the extension lines end
 // and the labels hang from.
 double LabelsHang(const DimensionChain& chain) {
@@ -172,7 +182,9 @@ void DrawDimensionTexts(Canvas& draw, const DisplaySettings& settings,
                     chain.labelsBottom.value_or(
                         std::min(draw.windowTop(), draw.windowTop() + draw.windowHeight())),
                     right, ym});
-    for (std::size_t i = 0; i < segments.size(); ++i) {
+    // Each label placed counts in lost where it finds no clear place even
+    // cut, and stands at its own place whatever lies there.
+    auto placeLabel = [&](Canvas& on, const FreeRoom& free, std::size_t i, std::size_t& lost) {
       const std::string label = i < chain.labels.size() ? chain.labels[i] : std::string();
       const Segment& seg = segments[i];
       std::vector<TextSpot> spots = {{seg.middle, ym - a, AlignCentre, 0},
@@ -180,8 +192,8 @@ void DrawDimensionTexts(Canvas& draw, const DisplaySettings& settings,
                                      {std::max(seg.xa, seg.xb) + gap, ym - a, AlignStart, 1},
                                      {std::min(seg.xa, seg.xb) - gap, ym - a, AlignEnd, 1}};
       if (label.empty()) {
-        DrawPlaced(draw, {{label}, spots.front(), a});
-        continue;
+        DrawPlaced(on, {{label}, spots.front(), a});
+        return;
       }
       // A long name of a short segment: further rows down, as many as the
       // chain allows, under its segment or beside it.
@@ -190,7 +202,40 @@ void DrawDimensionTexts(Canvas& draw, const DisplaySettings& settings,
         spots.push_back({std::max(seg.xa, seg.xb) + gap, ym - row * a, AlignStart, row});
         spots.push_back({std::min(seg.xa, seg.xb) - gap, ym - row * a, AlignEnd, row});
       }
-      PlaceName(draw, room, label, spots, a, chain.labelLines, gap);
+      if (auto placed = FindNamePlace(on, free, label, spots, a, chain.labelLines, gap)) {
+        DrawPlaced(on, *placed);
+      } else {
+        ++lost;
+        PlaceName(on, free, label, spots, a, chain.labelLines, gap);
+      }
+    };
+    // Along the chain from its start; where that cuts names, from its end,
+    // and from both ends by turns, as well, kept where they leave fewer
+    // with no clear place and cut no more, or as many and cut fewer: the
+    // names of short segments at the ends, which have room on one side
+    // only, otherwise find it taken by the names placed before them.
+    const std::size_t first = draw.texts().size();
+    const std::size_t n = segments.size();
+    const std::array<std::size_t (*)(std::size_t, std::size_t), 2> otherOrders = {
+        [](std::size_t k, std::size_t count) { return count - 1 - k; },
+        [](std::size_t k, std::size_t count) { return k % 2 == 0 ? k / 2 : count - 1 - k / 2; }};
+    const Canvas before = draw;
+    const FreeRoom roomBefore = room;
+    std::size_t fewestLost = 0;
+    for (std::size_t i = 0; i < n; ++i) placeLabel(draw, room, i, fewestLost);
+    std::size_t fewestCut = CutsFrom(draw, first);
+    for (auto order : otherOrders) {
+      if (fewestCut == 0) break;
+      Canvas trial = before;
+      const FreeRoom trialRoom = roomBefore.over(trial);
+      std::size_t lost = 0;
+      for (std::size_t k = 0; k < n; ++k) placeLabel(trial, trialRoom, order(k, n), lost);
+      const std::size_t cut = CutsFrom(trial, first);
+      if (lost > fewestLost || cut > fewestCut || (lost == fewestLost && cut == fewestCut))
+        continue;
+      fewestLost = lost;
+      fewestCut = cut;
+      draw = std::move(trial);
     }
   }
 }

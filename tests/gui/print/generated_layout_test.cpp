@@ -600,6 +600,15 @@ TEST(GeneratedLayoutKept, ModelFigureSectionNamesStandWholeWhereTheLoadRowsGoLow
   }
 }
 
+// A bridge whose block names over short blocks near the girder's end were
+// cut (seed 89, English, "…桁ブロ２３"): placed along the chain from its
+// start, the names before them took the rows beside them, the only room
+// those names had. Placed from the end as well, or from both ends by turns,
+// where that cuts fewer, every name of the figure stands whole.
+TEST(GeneratedLayoutKept, ModelFigureBlockNamesAtTheChainsEndStandWhole) {
+  MeasureKeptSeeds({89}, "model figure");
+}
+
 // Bridges whose upper strip's node names, each whole on its own lines,
 // found no room between the panel's other texts and were cut in both
 // strips: packed narrower between their neighbours in more lines they all
