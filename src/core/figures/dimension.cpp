@@ -210,26 +210,35 @@ void DrawDimensionTexts(Canvas& draw, const DisplaySettings& settings,
       }
     };
     // Along the chain from its start; where that cuts names, from its end,
-    // and from both ends by turns, as well, kept where they leave fewer
-    // with no clear place and cut no more, or as many and cut fewer: the
-    // names of short segments at the ends, which have room on one side
-    // only, otherwise find it taken by the names placed before them.
+    // from both ends by turns, and those of the shortest segments first, as
+    // well, each kept where it leaves fewer with no clear place and cuts no
+    // more, or as many and cuts fewer: the names of short segments, at the
+    // ends above all, which have room on one side only, otherwise find it
+    // taken by the names placed before them.
     const std::size_t first = draw.texts().size();
     const std::size_t n = segments.size();
-    const std::array<std::size_t (*)(std::size_t, std::size_t), 2> otherOrders = {
-        [](std::size_t k, std::size_t count) { return count - 1 - k; },
-        [](std::size_t k, std::size_t count) { return k % 2 == 0 ? k / 2 : count - 1 - k / 2; }};
+    std::array<std::vector<std::size_t>, 3> otherOrders;
+    for (std::size_t k = 0; k < n; ++k) {
+      otherOrders[0].push_back(n - 1 - k);
+      otherOrders[1].push_back(k % 2 == 0 ? k / 2 : n - 1 - k / 2);
+      otherOrders[2].push_back(k);
+    }
+    std::stable_sort(otherOrders[2].begin(), otherOrders[2].end(),
+                     [&](std::size_t i, std::size_t j) {
+                       return std::abs(segments[i].xb - segments[i].xa) <
+                              std::abs(segments[j].xb - segments[j].xa);
+                     });
     const Canvas before = draw;
     const FreeRoom roomBefore = room;
     std::size_t fewestLost = 0;
     for (std::size_t i = 0; i < n; ++i) placeLabel(draw, room, i, fewestLost);
     std::size_t fewestCut = CutsFrom(draw, first);
-    for (auto order : otherOrders) {
+    for (const std::vector<std::size_t>& order : otherOrders) {
       if (fewestCut == 0) break;
       Canvas trial = before;
       const FreeRoom trialRoom = roomBefore.over(trial);
       std::size_t lost = 0;
-      for (std::size_t k = 0; k < n; ++k) placeLabel(trial, trialRoom, order(k, n), lost);
+      for (std::size_t i : order) placeLabel(trial, trialRoom, i, lost);
       const std::size_t cut = CutsFrom(trial, first);
       if (lost > fewestLost || cut > fewestCut || (lost == fewestLost && cut == fewestCut))
         continue;
