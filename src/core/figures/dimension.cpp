@@ -1,6 +1,7 @@
 #include "figures/dimension.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -181,24 +182,18 @@ void DrawDimensionTexts(Canvas& draw, const DisplaySettings& settings,
                              std::min(draw.windowTop(), draw.windowTop() + draw.windowHeight())),
                          right, ym};
     room.setBounds(bounds);
-    // Each label at its first clear place in turn; where that cuts some,
-    // the labels are tried as the node rows place crowded names, narrow
-    // between their neighbours and packed, kept where that cuts fewer.
-    std::optional<Canvas> before;
-    if (chain.packLabels) before = draw;
-    const std::size_t from = draw.texts().size();
-    std::vector<RowText> rows;
-    for (std::size_t i = 0; i < segments.size(); ++i) {
+    // Each label placed counts in lost where it finds no clear place even
+    // cut, and stands at its own place whatever lies there.
+    auto placeLabel = [&](Canvas& on, const FreeRoom& free, std::size_t i, std::size_t& lost) {
       const std::string label = i < chain.labels.size() ? chain.labels[i] : std::string();
       const Segment& seg = segments[i];
-      rows.push_back({seg.middle, label, 0});
       std::vector<TextSpot> spots = {{seg.middle, ym - a, AlignCentre, 0},
                                      {seg.middle, ym - 2 * a, AlignCentre, 1},
                                      {std::max(seg.xa, seg.xb) + gap, ym - a, AlignStart, 1},
                                      {std::min(seg.xa, seg.xb) - gap, ym - a, AlignEnd, 1}};
       if (label.empty()) {
-        DrawPlaced(draw, {{label}, spots.front(), a});
-        continue;
+        DrawPlaced(on, {{label}, spots.front(), a});
+        return;
       }
       // A long name of a short segment: further rows down, as many as the
       // chain allows, under its segment or beside it.
@@ -207,14 +202,61 @@ void DrawDimensionTexts(Canvas& draw, const DisplaySettings& settings,
         spots.push_back({std::max(seg.xa, seg.xb) + gap, ym - row * a, AlignStart, row});
         spots.push_back({std::min(seg.xa, seg.xb) - gap, ym - row * a, AlignEnd, row});
       }
-      PlaceName(draw, room, label, spots, a, chain.labelLines, gap);
+      if (auto placed = FindNamePlace(on, free, label, spots, a, chain.labelLines, gap)) {
+        DrawPlaced(on, *placed);
+      } else {
+        ++lost;
+        PlaceName(on, free, label, spots, a, chain.labelLines, gap);
+      }
+    };
+    // Along the chain from its start; where that cuts names, from its end,
+    // from both ends by turns, and those of the shortest segments first, as
+    // well, each kept where it leaves fewer with no clear place and cuts no
+    // more, or as many and cuts fewer: the names of short segments, at the
+    // ends above all, which have room on one side only, otherwise find it
+    // taken by the names placed before them.
+    const std::size_t first = draw.texts().size();
+    const std::size_t n = segments.size();
+    std::array<std::vector<std::size_t>, 3> otherOrders;
+    for (std::size_t k = 0; k < n; ++k) {
+      otherOrders[0].push_back(n - 1 - k);
+      otherOrders[1].push_back(k % 2 == 0 ? k / 2 : n - 1 - k / 2);
+      otherOrders[2].push_back(k);
     }
-    const std::size_t cuts = NamesCutFrom(draw, from);
-    if (before && cuts > 0 && cuts <= rows.size() / MostLeftOutPacked) {
-      Canvas packed = std::move(*before);
-      const std::size_t packedFrom = packed.texts().size();
+    std::stable_sort(otherOrders[2].begin(), otherOrders[2].end(),
+                     [&](std::size_t i, std::size_t j) {
+                       return std::abs(segments[i].xb - segments[i].xa) <
+                              std::abs(segments[j].xb - segments[j].xa);
+                     });
+    const Canvas before = draw;
+    const FreeRoom roomBefore = room;
+    std::size_t fewestLost = 0;
+    for (std::size_t i = 0; i < n; ++i) placeLabel(draw, room, i, fewestLost);
+    std::size_t fewestCut = NamesCutFrom(draw, first);
+    for (const std::vector<std::size_t>& order : otherOrders) {
+      if (fewestCut == 0) break;
+      Canvas trial = before;
+      const FreeRoom trialRoom = roomBefore.over(trial);
+      std::size_t lost = 0;
+      for (std::size_t i : order) placeLabel(trial, trialRoom, i, lost);
+      const std::size_t cut = NamesCutFrom(trial, first);
+      if (lost > fewestLost || cut > fewestCut || (lost == fewestLost && cut == fewestCut))
+        continue;
+      fewestLost = lost;
+      fewestCut = cut;
+      draw = std::move(trial);
+    }
+    // Where that still cuts some, the labels are tried as the node rows
+    // place crowded names, narrow between their neighbours and packed,
+    // kept where that cuts fewer.
+    if (chain.packLabels && fewestCut > 0 && fewestCut <= n / MostLeftOutPacked) {
+      std::vector<RowText> rows;
+      for (std::size_t i = 0; i < n; ++i)
+        rows.push_back(
+            {segments[i].middle, i < chain.labels.size() ? chain.labels[i] : std::string(), 0});
+      Canvas packed = before;
       PlaceNameRows(packed, bounds, rows, ym - a, a, chain.labelRows - 1, {}, MostLabelShifts);
-      if (NamesCutFrom(packed, packedFrom) < cuts) draw = std::move(packed);
+      if (NamesCutFrom(packed, first) < fewestCut) draw = std::move(packed);
     }
   }
 }

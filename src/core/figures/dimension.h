@@ -46,7 +46,11 @@ void DrawDimension(Canvas& draw, const DisplaySettings& settings, double xStart,
 
 // The two halves of DrawDimension, for a figure that draws the lines of all
 // its chains before any of their texts, so that every text keeps clear of
-// every chain's lines.
+// every chain's lines. A label with no room whole is cut at its front;
+// where the labels placed along the chain leave some cut, they are placed
+// from its end, from both ends by turns, and those of the shortest
+// segments first as well, and the placing that leaves fewest without a
+// clear place, then fewest cut, is drawn.
 void DrawDimensionLines(Canvas& draw, const DisplaySettings& settings, const DimensionChain& chain);
 void DrawDimensionTexts(Canvas& draw, const DisplaySettings& settings, const DimensionChain& chain);
 

@@ -793,7 +793,7 @@ Lost Losses(Canvas draw, const std::vector<PageBox>& overlaid, const DataSet& ds
 // give the upper strip's names more rows, the strip raised to give its own
 // names more or lowered a little to let the rows further down, or both.
 // The lowest row's ticks stay above the counterweights' texts.
-std::vector<LowerPanel> LowerPanels(const DataSet& ds) {
+std::vector<LowerPanel> LowerPanels(const DataSet& ds, bool deepest = false) {
   double lowest = 0.52;
   if (ds.ConstantWeight > 0)
     lowest = 0.26;
@@ -809,7 +809,20 @@ std::vector<LowerPanel> LowerPanels(const DataSet& ds) {
     for (double up : {0.0, 0.04, 0.08, -0.04})
       if ((down == 0 && up == 0) || lowest - down - 0.015 >= 0.15 + up + above)
         panels.push_back({down, up});
-  return panels;
+  if (!deepest) return panels;
+  // With deepest, in their place, each place of the strip with the rows as
+  // low as they may go, where the steps stop short of it by more than a
+  // hair: the names lowered into the room above the lower panel take that
+  // room too.
+  std::vector<LowerPanel> deeper;
+  for (double up : {0.0, 0.04, 0.08, -0.04}) {
+    const double down = std::min(0.24, lowest - 0.015 - (0.15 + up + above));
+    const bool stepped = std::any_of(panels.begin(), panels.end(), [&](const LowerPanel& panel) {
+      return panel.stripUp == up && panel.rowsDown > down - 0.01;
+    });
+    if (down > 0 && !stepped) deeper.push_back({down, up});
+  }
+  return deeper;
 }
 
 }  // namespace
@@ -893,11 +906,18 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
   const LowerPanel ordinary = best;
   // Where section or block names are still lost, the same places with the
   // chains below the block chain lowered for the names that need more
-  // rows.
+  // rows; where they are lost even so, with the load rows as low as they
+  // may go as well.
   if (fewest && fewest->labelsNotWhole > 0) {
     std::vector<LowerPanel> roomy = LowerPanels(ds);
     for (LowerPanel& place : roomy) place.roomForNames = true;
     tryPlaces(roomy, false);
+    if (fewest->labelsNotWhole > 0) {
+      std::vector<LowerPanel> deeper = LowerPanels(ds, true);
+      for (LowerPanel& place : deeper) place.roomForNames = true;
+      tryPlaces(deeper, false);
+      roomy.insert(roomy.end(), deeper.begin(), deeper.end());
+    }
     // Where texts are still on another, the same places again lowered
     // only as far as the node numbers under the carriage names leave the
     // load values their rows: taken only where they lose fewer texts and

@@ -48,6 +48,14 @@ class FreeRoom {
  public:
   explicit FreeRoom(const Canvas& draw, std::size_t firstMark = 0);
 
+  // The same room over a copy of its canvas, taken while the copy holds
+  // what the canvas held: what is drawn on the copy from then on counts.
+  FreeRoom over(const Canvas& copy) const {
+    FreeRoom room = *this;
+    room.draw_ = &copy;
+    return room;
+  }
+
   // A line that counts though it was drawn before the first mark.
   void addLine(double x1, double y1, double x2, double y2);
   // Texts stay inside these bounds as well as inside the page.

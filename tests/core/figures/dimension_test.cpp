@@ -235,6 +235,44 @@ TEST(DrawDimension, LabelsOfShortSegmentsStandBesideThemInFurtherRows) {
   EXPECT_EQ(rows.size(), 3u);
 }
 
+// Long names of short segments between and after long ones, in a chain
+// of few rows: placed along the chain from its start, the names before a
+// short segment took the rows beside it, its only room, and it was cut.
+// Placed in another order where that cuts fewer, each name stands whole,
+// inside the window and clear of the others.
+TEST(DrawDimension, LabelsOfShortSegmentsFindTheRoomTheNamesBeforeThemWouldTake) {
+  FixedTextMetrics metrics;
+  struct Case {
+    std::vector<double> lengths;
+    int rows;
+  } cases[] = {{{10, 0.3, 3, 0.3}, 3}, {{5, 1, 1, 1, 0.2, 0.2}, 6}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.lengths.size());
+    std::vector<std::string> labels;
+    for (std::size_t i = 0; i < k.lengths.size(); ++i)
+      labels.push_back(std::string(30, 'N') + std::to_string(i + 1));
+    Canvas canvas = Page(metrics);
+    DisplaySettings settings;
+    settings.FigModelShowName = 1;
+    const DimensionChain chain{4000,      19800, 5000, 4000,         5020,   labels,
+                               k.lengths, 1,     0,    std::nullopt, k.rows, 1};
+    DrawDimensionLines(canvas, settings, chain);
+    DrawDimensionTexts(canvas, settings, chain);
+    std::vector<PageBox> boxes;
+    std::multiset<std::string> drawn;
+    for (const CanvasText& text : canvas.texts()) {
+      drawn.insert(text.text);
+      canvas.setFontSize(text.fontSize);
+      const PageBox box = TextBoxAt(canvas, text.x, text.y, text.align, text.text);
+      EXPECT_GE(box.left, 0) << text.text;
+      EXPECT_LE(box.right, 20000) << text.text;
+      for (const PageBox& other : boxes) EXPECT_FALSE(TextOnText(box, other, 0)) << text.text;
+      boxes.push_back(box);
+    }
+    EXPECT_EQ(drawn, std::multiset<std::string>(labels.begin(), labels.end()));
+  }
+}
+
 TEST(DrawDimension, HorizontalRatioShortensTheHeads) {
   FixedTextMetrics metrics(kLowLines);
   struct Case {

@@ -29,6 +29,7 @@
 #include "gui/print/page_picture.h"
 #include "gui/print/text_boxes.h"
 #include "gui/save_picture.h"
+#include "model/used_rows.h"
 #include "platform/canvas_painter.h"
 #include "platform/qt_text_metrics.h"
 #include "report/report_driver.h"
@@ -574,6 +575,49 @@ TEST(GeneratedLayoutKept, ModelFigureLoadValuesKeepTheirRowsUnderTheNodeNumbers)
   EXPECT_EQ(tally.projects, 1);
   const auto over = tally.faults.find({"model figure", "over each other"});
   EXPECT_TRUE(over == tally.faults.end()) << (over == tally.faults.end() ? "" : over->second.first);
+}
+
+// The names of a seed's sections and blocks its model figure cuts, by
+// the faults' texts.
+std::vector<std::string> ChainNamesCut(std::uint64_t seed) {
+  QtTextMetrics metrics;
+  Tally tally;
+  MeasureSeed(seed, metrics, tally, "model figure");
+  EXPECT_EQ(tally.projects, 1);
+  const DataSet ds = girvane::testing::GenerateBridge(seed).ds;
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < UsedRows(ds.SectionCount, ds.Sections.size()); ++i)
+    names.push_back(ds.Sections[i].Name);
+  for (std::size_t i = 0; i < UsedRows(ds.BlockCount, ds.Blocks.size()); ++i)
+    names.push_back(ds.Blocks[i].Name);
+  const std::string mark = "…";
+  std::vector<std::string> cut;
+  for (const std::string& text : tally.faults[{"model figure", "cut"}].texts) {
+    const std::size_t from = text.find(mark) + mark.size();
+    const std::string end = text.substr(from, text.rfind('"') - from);
+    if (std::any_of(names.begin(), names.end(),
+                    [&](const std::string& name) { return name.ends_with(end); }))
+      cut.push_back(text);
+  }
+  return cut;
+}
+
+// Bridges whose section names near the girder's end, over short sections
+// with crowded member lengths below them (seed 89, English, "…部支７"), or
+// whose block names over short blocks there (seed 89, "…桁ブロ２３"; seed
+// 42, Japanese, "…ック主桁ブロック主桁１４"), found no room whole. The
+// load rows, lowered only by fixed steps, stopped short of the
+// counterweights' texts and left the chains below the block chain too
+// little room to move down; and placed along the chain from its start, the
+// names before those of the short segments took the rows beside them, the
+// only room those names had. With the load rows as low as they may go, and
+// the names placed from the chain's end, from both ends by turns or those
+// of the shortest segments first where that cuts fewer, every section and
+// block name stands whole; seed 89's figure keeps every rule.
+TEST(GeneratedLayoutKept, ModelFigureSectionAndBlockNamesAtTheChainsEndStandWhole) {
+  for (std::uint64_t seed : {42, 89})
+    for (const std::string& text : ChainNamesCut(seed)) ADD_FAILURE() << seed << ": " << text;
+  MeasureKeptSeeds({89}, "model figure");
 }
 
 // Bridges whose upper strip's node names, each whole on its own lines,
