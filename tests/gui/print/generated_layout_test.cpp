@@ -298,7 +298,6 @@ bool CutOfAWholeName(const std::vector<TextBox>& boxes, const TextBox& cut) {
 const std::set<std::pair<std::string, std::string>> kStillBeingMended = {
     {"model figure", "cut"},
     {"model figure", "over each other"},
-    {"rib arrangement", "cut"},
 };
 
 bool StillBeingMended(const Fault& fault) {
