@@ -72,6 +72,25 @@ void Canvas::drawText(std::string_view text) {
   add(CanvasItemKind::Text, texts_.size() - 1);
 }
 
+void Canvas::eraseTexts(const std::vector<bool>& marked) {
+  std::vector<std::uint32_t> numberOf(texts_.size());
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < texts_.size(); ++i) {
+    numberOf[i] = static_cast<std::uint32_t>(kept);
+    if (i < marked.size() && marked[i]) continue;
+    if (kept != i) texts_[kept] = std::move(texts_[i]);
+    ++kept;
+  }
+  if (kept == texts_.size()) return;
+  texts_.resize(kept);
+  std::erase_if(items_, [&](const CanvasItem& item) {
+    return item.kind == CanvasItemKind::Text && item.index < marked.size() && marked[item.index];
+  });
+  for (CanvasItem& item : items_)
+    if (item.kind == CanvasItemKind::Text) item.index = numberOf[item.index];
+  ++revision_;
+}
+
 double Canvas::twipsPerUnitX() const {
   return width_ != 0 && pageWidth_ > 0 ? pageWidth_ / std::abs(width_) : 1.0;
 }

@@ -157,6 +157,9 @@ class Canvas {
 
   // Draws the text at the current point, which stays where it was.
   void drawText(std::string_view text);
+  // Takes back the texts drawn whose numbers are marked (the rest keep
+  // their order, and their numbers close up).
+  void eraseTexts(const std::vector<bool>& marked);
   // Extent of the text in the current font: along x in logical x units,
   // along y in logical y units.
   double textWidth(std::string_view text) const;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -730,46 +731,61 @@ Lost Losses(Canvas draw, const std::vector<PageBox>& overlaid, const DataSet& ds
         (box.left < left || box.right > right || box.bottom < bottom || box.top > top))
       ++lost.overlaps;
   }
-  // A whole name on one line, or broken into lines drawn one under the
-  // other, each the next line of the one before.
-  auto nextLine = [&](std::size_t i, std::size_t j) {
-    const double line = std::max(boxes[i].top - boxes[i].bottom, boxes[j].top - boxes[j].bottom);
-    return boxes[j].top < boxes[i].top && boxes[i].top - boxes[j].top < 1.5 * line &&
-           boxes[j].left < boxes[i].right && boxes[i].left < boxes[j].right;
-  };
-  auto standsWhole = [&](std::string_view end, bool oneLine) {
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-      std::string joined;
-      for (std::size_t j = i; j < texts.size() && !texts[j].text.starts_with(mark); ++j) {
-        if (j > i && (oneLine || !nextLine(j - 1, j))) break;
-        joined += texts[j].text;
-        if (joined.size() > end.size() && joined.ends_with(end)) return true;
+  // Every name shown, by record, is to stand whole somewhere: a copy cut
+  // short may end as another name does, so the copies alone cannot tell.
+  std::vector<std::string> names;
+  std::vector<int> kindOf;  // 0 a node name, 1 a section or block name
+  const std::size_t nodes = ds.FigModelShowName == 1 ? NodesNamed(ds) : 0;
+  for (std::size_t i = 0; i < nodes; ++i) {
+    names.push_back(ds.Members[i].NodeName);
+    kindOf.push_back(0);
+  }
+  if (ds.FigModelShowName == 1) {
+    for (std::size_t i = 0; i < UsedRows(ds.SectionCount, ds.Sections.size()); ++i) {
+      names.push_back(ds.Sections[i].Name);
+      kindOf.push_back(1);
+    }
+    for (std::size_t i = 0; i < UsedRows(ds.BlockCount, ds.Blocks.size()); ++i) {
+      names.push_back(ds.Blocks[i].Name);
+      kindOf.push_back(1);
+    }
+  }
+  const std::vector<bool> whole = NamesStandingWhole(draw, names);
+  std::unordered_set<std::string_view> oneLine;
+  for (const CanvasText& text : texts) oneLine.insert(text.text);
+  std::vector<std::string_view> ends;
+  for (const CanvasText& text : texts)
+    if (text.text.starts_with(mark)) {
+      ++lost.cut;
+      ends.push_back(std::string_view(text.text).substr(mark.size()));
+    }
+  // The one name each copy can stand for, where its end tells it.
+  std::vector<bool> copied(names.size());
+  for (std::string_view end : ends) {
+    std::size_t matches = 0, match = 0;
+    for (std::size_t n = 0; n < names.size() && matches < 2; ++n)
+      if (names[n].size() > end.size() && names[n].ends_with(end)) {
+        ++matches;
+        match = n;
       }
-    }
-    return false;
-  };
-  for (const CanvasText& text : texts) {
-    if (!text.text.starts_with(mark)) continue;
-    ++lost.cut;
-    const std::string_view end = std::string_view(text.text).substr(mark.size());
-    if (!standsWhole(end, false)) {
+    if (matches == 1) copied[match] = true;
+  }
+  lost.nodesLost.assign(ds.Members.size(), false);
+  for (std::size_t n = 0; n < names.size(); ++n) {
+    if (names[n].empty()) continue;
+    if (!whole[n]) {
       ++lost.notWhole;
-      bool node = false;
-      lost.nodesLost.resize(ds.Members.size());
-      for (std::size_t i = 0; i < UsedRows(ds.MemberCount, ds.Members.size()); ++i)
-        if (ds.Members[i].NodeName.ends_with(end)) {
-          node = true;
-          lost.nodesLost[i] = true;
-        }
-      if (node) ++lost.nodesNotWhole;
-      bool label = false;
-      for (std::size_t i = 0; i < UsedRows(ds.SectionCount, ds.Sections.size()); ++i)
-        label = label || ds.Sections[i].Name.ends_with(end);
-      for (std::size_t i = 0; i < UsedRows(ds.BlockCount, ds.Blocks.size()); ++i)
-        label = label || ds.Blocks[i].Name.ends_with(end);
-      if (label) ++lost.labelsNotWhole;
+      ++lost.notOnOneLine;
+      if (kindOf[n] == 0) {
+        ++lost.nodesNotWhole;
+        lost.nodesLost[n] = true;
+      } else {
+        ++lost.labelsNotWhole;
+      }
+    } else if (copied[n] && !oneLine.contains(names[n])) {
+      // Cut here and whole there only broken into lines.
+      ++lost.notOnOneLine;
     }
-    if (!standsWhole(end, true)) ++lost.notOnOneLine;
   }
   // Upwards by their bottoms: each box met only by those that start below
   // its top.
@@ -859,6 +875,8 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
         return;
       Canvas trial = draw;
       DrawModelBody(trial, ds, nodeRows, overlaid, place, memo);
+      const double W = std::abs(trial.windowWidth());
+      LeaveOutCopiesOnOthers(trial, ds, 0.15 * W, 0.95 * W, overlaid);
       const Lost lost = Losses(trial, overlaid, ds);
       if (!fewest || (mustGain ? lost.gainsOver(*fewest) : lost.rank() < fewest->rank())) {
         best = place;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "figures/figure_common.h"
@@ -71,22 +73,11 @@ constexpr int NameShifts = 6;
 constexpr std::size_t MostLostRepacked = 4;
 
 // By member, whether its node name stands whole among the texts drawn
-// from the first on: on one line, or broken into lines drawn one under the
-// other at one x.
+// from the first on.
 std::vector<bool> NamesDrawnWhole(const Canvas& draw, const DataSet& ds, std::size_t first) {
-  const std::vector<CanvasText>& texts = draw.texts();
-  std::vector<bool> whole(ds.Members.size());
-  for (std::size_t i = first; i < texts.size(); ++i) {
-    if (texts[i].text.empty()) continue;
-    std::string joined = texts[i].text;
-    for (std::size_t j = i;; joined += texts[++j].text) {
-      for (std::size_t m = 0; m < whole.size(); ++m)
-        if (ds.Members[m].NodeName == joined) whole[m] = true;
-      if (j + 1 >= texts.size() || texts[j + 1].x != texts[i].x || !(texts[j + 1].y < texts[j].y))
-        break;
-    }
-  }
-  return whole;
+  std::vector<std::string> names;
+  for (const MemberRecord& member : ds.Members) names.push_back(member.NodeName);
+  return NamesStandingWhole(draw, names, first);
 }
 
 // How many of the names, not standing whole elsewhere on the page, stand
@@ -100,6 +91,36 @@ std::size_t NamesLost(const std::vector<RowText>& names, const std::vector<bool>
 }
 
 }  // namespace
+
+std::size_t NodesNamed(const DataSet& ds) {
+  return std::min(static_cast<std::size_t>(std::max<Long>(ds.MemberCount, 0)) + 1,
+                  ds.Members.size());
+}
+
+std::vector<bool> NamesStandingWhole(const Canvas& draw, const std::vector<std::string>& names,
+                                     std::size_t first) {
+  std::unordered_map<std::string_view, std::vector<std::size_t>> byName;
+  std::size_t longest = 0;
+  for (std::size_t n = 0; n < names.size(); ++n)
+    if (!names[n].empty()) {
+      byName[names[n]].push_back(n);
+      longest = std::max(longest, names[n].size());
+    }
+  const std::vector<CanvasText>& texts = draw.texts();
+  std::vector<bool> whole(names.size());
+  std::string joined;
+  for (std::size_t i = first; i < texts.size(); ++i) {
+    if (texts[i].text.empty()) continue;
+    joined = texts[i].text;
+    for (std::size_t j = i; joined.size() <= longest; joined += texts[++j].text) {
+      if (auto found = byName.find(joined); found != byName.end())
+        for (std::size_t n : found->second) whole[n] = true;
+      if (j + 1 >= texts.size() || texts[j + 1].x != texts[i].x || !(texts[j + 1].y < texts[j].y))
+        break;
+    }
+  }
+  return whole;
+}
 
 std::vector<bool> DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, double y0, double x1,
                                   double y1, double invRatio, int showCarriages, int nodeRows,
@@ -212,10 +233,26 @@ std::vector<bool> DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, do
     return NamesDrawnWhole(draw, ds, first);
   }
   Canvas repacked = draw;
-  const RowsTaken placed =
+  RowsTaken placed =
       PlaceRows(draw, room, names, yN, ta, NameExtraRows, MostLines, true, true, cutsLast);
   std::vector<bool> whole = NamesDrawnWhole(draw, ds, first);
-  const std::size_t lost = NamesLost(names, whole);
+  std::size_t lost = NamesLost(names, whole);
+  if (lost > 0) {
+    // Names centred on their nodes leave gaps between them that no name
+    // fills: packed one after another along the row, more may stand whole.
+    Canvas swept = repacked;
+    std::size_t over = 0;
+    RowsTaken taken =
+        SweepNameRows(swept, sheet, names, yN, ta, NameExtraRows, kept, MostLines, over);
+    std::vector<bool> sweptWhole = NamesDrawnWhole(swept, ds, first);
+    const std::size_t sweptLost = NamesLost(names, sweptWhole);
+    if (taken.bottom >= placed.bottom && sweptLost < lost) {
+      draw = std::move(swept);
+      whole = std::move(sweptWhole);
+      placed = std::move(taken);
+      lost = sweptLost;
+    }
+  }
   // Where many are lost, the room for them is not there: the other strip
   // or another layout of the figure is to hold them.
   if (lost == 0 || lost > names.size() / MostLostRepacked) return whole;
@@ -233,6 +270,57 @@ std::vector<bool> DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, do
     return whole;
   draw = std::move(repacked);
   return repackedWhole;
+}
+
+void LeaveOutCopiesOnOthers(Canvas& draw, const DataSet& ds, double x0, double x1,
+                            std::span<const PageBox> overlaid) {
+  const std::string mark = "\xE2\x80\xA6";
+  const std::vector<bool> whole = NamesDrawnWhole(draw, ds, 0);
+  const std::size_t members = NodesNamed(ds);
+  if (!(ds.MemberTotalLength > 0)) return;
+  const double sx = (x1 - x0) / ds.MemberTotalLength;
+  const std::vector<CanvasText>& texts = draw.texts();
+  std::vector<PageBox> boxes;
+  boxes.reserve(texts.size());
+  for (const CanvasText& text : texts) {
+    draw.setFontSize(text.fontSize);
+    boxes.push_back(TextBoxAt(draw, text.x, text.y, text.align, text.text));
+  }
+  const double left = std::min(draw.windowLeft(), draw.windowLeft() + draw.windowWidth());
+  const double right = std::max(draw.windowLeft(), draw.windowLeft() + draw.windowWidth());
+  const double bottom = std::min(draw.windowTop(), draw.windowTop() + draw.windowHeight());
+  const double top = std::max(draw.windowTop(), draw.windowTop() + draw.windowHeight());
+  std::vector<bool> marked(texts.size());
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (texts[i].angle != 0 || !texts[i].text.starts_with(mark)) continue;
+    // The copy stands for the name ending so whose node lies nearest it:
+    // each strip cuts a name into the room around its own node.
+    const std::string_view end = std::string_view(texts[i].text).substr(mark.size());
+    const PageBox& box = boxes[i];
+    const double centre = (box.left + box.right) / 2;
+    double nearest = HUGE_VAL;
+    std::vector<std::size_t> nearestNames;
+    for (std::size_t m = 0; m < members; ++m) {
+      const std::string& name = ds.Members[m].NodeName;
+      const std::optional<double> at = NodePosition(ds, static_cast<Long>(m) + 1);
+      if (!at || name.size() <= end.size() || !name.ends_with(end)) continue;
+      const double away = std::abs(x0 + sx * *at - centre);
+      if (away < nearest - 1e-9) nearestNames.clear();
+      if (away < nearest + 1e-9) nearestNames.push_back(m);
+      nearest = std::min(nearest, away);
+    }
+    if (nearestNames.empty() ||
+        !std::all_of(nearestNames.begin(), nearestNames.end(),
+                     [&](std::size_t m) { return m < whole.size() && whole[m]; }))
+      continue;
+    bool on = box.left < left || box.right > right || box.bottom < bottom || box.top > top;
+    for (const PageBox& other : overlaid) on = on || TextOnText(box, other, 0);
+    for (std::size_t j = 0; j < texts.size() && !on; ++j)
+      on = j != i && !marked[j] && !texts[j].text.empty() && texts[j].angle == 0 &&
+           TextOnText(box, boxes[j], 0);
+    marked[i] = on;
+  }
+  draw.eraseTexts(marked);
 }
 
 }  // namespace girvane

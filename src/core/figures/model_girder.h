@@ -3,6 +3,7 @@
 // tells their kind, section and block boundaries, joint waves between blocks
 // of one kind, node numbers and names below, and the carriages as red discs.
 #include <span>
+#include <string>
 #include <vector>
 
 #include "draw/canvas.h"
@@ -45,5 +46,24 @@ std::vector<bool> DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, do
                                   const std::vector<bool>& wholeElsewhere = {},
                                   bool cutsLast = false, const std::vector<bool>& placedFirst = {},
                                   PackingMemo* memo = nullptr);
+
+// How many node names the strips show: one for each node of the members
+// counted, as far as the member records hold them.
+std::size_t NodesNamed(const DataSet& ds);
+
+// By name, whether it stands whole among the texts drawn from the first
+// on: on one line, or broken into lines drawn one under the other at one
+// x. An empty name stands nowhere.
+std::vector<bool> NamesStandingWhole(const Canvas& draw, const std::vector<std::string>& names,
+                                     std::size_t first = 0);
+
+// Takes back the cut copies of node names that lie on another text, on a
+// box of overlaid or past the drawing's edge, where the name the copy
+// stands for stands whole elsewhere on the drawing: such a copy tells
+// nothing the whole name does not, and spoils the text under it. A copy
+// stands for the name with its end whose node, on a girder drawn from x0
+// to x1, lies nearest it.
+void LeaveOutCopiesOnOthers(Canvas& draw, const DataSet& ds, double x0, double x1,
+                            std::span<const PageBox> overlaid);
 
 }  // namespace girvane

@@ -568,6 +568,39 @@ RowsTaken DrawWholes(Canvas& draw, const FreeRoom& room, const std::vector<RowTe
   return taken;
 }
 
+// The first clear place of a name whole, spanning its node, from its own
+// row down: of the places of least rank (each extra line counting as one),
+// the one farthest towards the row's start, so that the names placed
+// along the row after it find the most room left.
+std::optional<PlacedText> SweptPlace(const Canvas& draw, const FreeRoom& room, const RowText& label,
+                                     std::size_t name, double base, double step, int extraRows,
+                                     int maxLines, NameShapes& shapes) {
+  const double gap = TextGap(draw);
+  const double stride = step / 2;
+  const double y = base - label.firstRow * step;
+  std::vector<PageBox> boxes;
+  for (int cost = 0; cost < extraRows + maxLines; ++cost)
+    for (int lines = 1; lines <= std::min(cost + 1, maxLines); ++lines) {
+      const int rank = cost - (lines - 1);
+      if (rank > extraRows) continue;
+      const NameShapes::Shape& broken = shapes.of(name, label.text, lines);
+      if (static_cast<int>(broken.lines.size()) != lines && lines > 1) continue;
+      const double half = broken.widest / 2;
+      const double last = std::max(label.x - half + gap, label.x + half - gap);
+      double previous = HUGE_VAL;
+      for (double centre = std::min(label.x - half + gap, last); centre <= last + stride / 2;
+           centre += stride) {
+        const double x = MovedIn(draw, std::min(centre, last), broken.widest);
+        if (x == previous) continue;
+        previous = x;
+        const TextSpot spot{x, y - rank * step, AlignCentre, rank};
+        MeasuredBoxes(broken.measures, spot, step, boxes);
+        if (room.clear(boxes, gap)) return PlacedText{broken.lines, spot, step};
+      }
+    }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::size_t NamesCutFrom(const Canvas& draw, std::size_t from) {
@@ -590,6 +623,40 @@ RowsTaken RepackNameRows(Canvas& draw, const PageBox& bounds, const std::vector<
                wholes, memo);
   over = 0;
   return DrawWholes(draw, room, labels, base, step, extraRows, wholes, over);
+}
+
+RowsTaken SweepNameRows(Canvas& draw, const PageBox& bounds, const std::vector<RowText>& labels,
+                        double base, double step, int extraRows, std::span<const PageBox> kept,
+                        int maxLines, std::size_t& over) {
+  NameShapes shapes(draw, labels.size());
+  auto roomOn = [&](const Canvas& canvas) {
+    FreeRoom room(canvas);
+    room.setBounds(bounds);
+    room.keepClear({kept.begin(), kept.end()});
+    return room;
+  };
+  Wholes wholes(labels.size());
+  {
+    // Names along the row one after another, each as far towards the row's
+    // start as it may stand: those standing whole elsewhere after all the
+    // others, into the room they leave.
+    Canvas trial = draw;
+    const FreeRoom room = roomOn(trial);
+    for (bool elsewhere : {false, true})
+      for (std::size_t name : OrderOfX(labels)) {
+        const RowText& label = labels[name];
+        if (label.text.empty() || label.wholeElsewhere != elsewhere) continue;
+        wholes[name] =
+            SweptPlace(trial, room, label, name, base, step, extraRows, maxLines, shapes);
+        if (wholes[name]) DrawPlaced(trial, *wholes[name]);
+      }
+  }
+  // The names whole at the places found, those cut after them.
+  const FreeRoom room = roomOn(draw);
+  over = 0;
+  RowsTaken taken = DrawWholes(draw, room, labels, base, step, extraRows, wholes, over);
+  taken.whole = std::move(wholes);
+  return taken;
 }
 
 RowsTaken PlaceNameRows(Canvas& draw, const PageBox& bounds, const std::vector<RowText>& labels,

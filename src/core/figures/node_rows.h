@@ -80,6 +80,16 @@ RowsTaken RepackNameRows(Canvas& draw, const PageBox& bounds, const std::vector<
                          int moveSteps, std::vector<std::optional<PlacedText>> wholes,
                          std::size_t& over, PackingMemo* memo = nullptr);
 
+// Draws names one after another along their rows, each whole at its first
+// clear place from its own row down (each line more counting as a row, at
+// most maxLines), as far towards the row's start as it may stand and still
+// span its node; those whole elsewhere on the page after all the others.
+// Those with no such place are cut at their front; over counts those that
+// find no clear room even cut.
+RowsTaken SweepNameRows(Canvas& draw, const PageBox& bounds, const std::vector<RowText>& labels,
+                        double base, double step, int extraRows, std::span<const PageBox> kept,
+                        int maxLines, std::size_t& over);
+
 // How many texts drawn from the one numbered from on are names cut at
 // their front.
 std::size_t NamesCutFrom(const Canvas& draw, std::size_t from);

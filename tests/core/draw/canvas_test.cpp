@@ -106,6 +106,33 @@ TEST(Canvas, TextKeepsItsPointAndRecordsItsSettings) {
   EXPECT_EQ(canvas.texts()[1].y, 5500);
 }
 
+// Texts taken back leave the other texts and every other item in their
+// drawing order, the display list pointing at the texts that stay.
+TEST(Canvas, TextsTakenBackLeaveTheRestInTheirOrder) {
+  FixedTextMetrics metrics;
+  Canvas canvas = FigurePage(metrics);
+  const std::uint64_t before = canvas.revision();
+  for (const char* text : {"A", "B", "C", "D"}) {
+    canvas.drawText(text);
+    canvas.drawLine(0, 0, 10, 10);
+  }
+  canvas.eraseTexts({false, true, false, true});
+  ASSERT_EQ(canvas.texts().size(), 2u);
+  EXPECT_EQ(canvas.texts()[0].text, "A");
+  EXPECT_EQ(canvas.texts()[1].text, "C");
+  EXPECT_EQ(canvas.lines().size(), 4u);
+  std::vector<std::string> order;
+  for (const CanvasItem& item : canvas.items())
+    order.push_back(item.kind == CanvasItemKind::Text ? canvas.texts()[item.index].text : "-");
+  EXPECT_EQ(order, (std::vector<std::string>{"A", "-", "-", "C", "-", "-"}));
+  EXPECT_GT(canvas.revision(), before);
+  // Nothing marked, nothing changes; marks past the texts mark nothing.
+  const std::uint64_t kept = canvas.revision();
+  canvas.eraseTexts({false, false, true});
+  EXPECT_EQ(canvas.texts().size(), 2u);
+  EXPECT_EQ(canvas.revision(), kept);
+}
+
 // The font size is a height in y units; widths come back in x units.
 TEST(Canvas, MeasuresTextInTheUnitsOfEachAxis) {
   FixedTextMetrics metrics;

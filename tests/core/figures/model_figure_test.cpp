@@ -71,6 +71,75 @@ bool Near(double a, double b) {
 // is 112.5 x units wide.
 constexpr double NodeTa = 112.5;
 
+// A name stands whole on one line, or broken into lines drawn one under the
+// other at one x; not where its parts stand apart or out of order, nor
+// where it is cut.
+TEST(NamesStandingWhole, OnOneLineOrInLinesOneUnderTheOther) {
+  FixedTextMetrics metrics;
+  Canvas c = Page(metrics);
+  auto write = [&](double x, double y, const char* text) {
+    c.setCurrentX(x);
+    c.setCurrentY(y);
+    c.drawText(text);
+  };
+  write(1000, 5000, "ONELINE");
+  write(3000, 5000, "BRO");
+  write(3000, 4800, "KEN");
+  write(6000, 5000, "APA");
+  write(6100, 4800, "RT");
+  write(8000, 4800, "UPS");
+  write(8000, 5000, "IDE");
+  write(9000, 5000, "…UT");
+  const std::vector<std::string> names = {"ONELINE", "BROKEN", "APART", "UPSIDE", "CUT", "", "BRO"};
+  EXPECT_EQ(NamesStandingWhole(c, names),
+            (std::vector<bool>{true, true, false, false, false, false, true}));
+  EXPECT_EQ(NamesStandingWhole(c, names, 1),
+            (std::vector<bool>{false, true, false, false, false, false, true}));
+}
+
+// A cut copy of a node name lying on another text is taken back where the
+// name it stands for, that of the nearest node ending so, stands whole
+// elsewhere; it stays where that name stands whole nowhere (though another
+// name ending so does), and where it lies clear.
+TEST(LeaveOutCopiesOnOthers, OnlyCopiesOnAnotherTextOfNamesWholeElsewhere) {
+  struct Case {
+    const char* name;
+    bool copyOnAnother;
+    bool ownNameWhole;
+    bool takenBack;
+  };
+  const Case cases[] = {
+      {"on another, its name whole elsewhere", true, true, true},
+      {"on another, only another name ending so whole", true, false, false},
+      {"clear, its name whole elsewhere", false, true, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    FixedTextMetrics metrics;
+    DataSet ds = Girder({{2, 10}, {2, 10}, {2, 10}});
+    ds.Members[0].NodeName = "AAAA1";
+    ds.Members[2].NodeName = "BBBB1";
+    Canvas c = Page(metrics);
+    c.setFontSize(300);
+    c.setTextAlign(AlignCentre);
+    auto write = [&](double x, double y, const std::string& text) {
+      c.setCurrentX(x);
+      c.setCurrentY(y);
+      c.drawText(text);
+    };
+    // The girder from 3000 to 18000: node 3 at 13000.
+    write(3000, 15000, "AAAA1");
+    if (k.ownNameWhole) write(13000, 15000, "BBBB1");
+    write(13000, 5000, k.copyOnAnother ? "OTHERTEXT" : "");
+    write(13000, 5000, "…1");
+    LeaveOutCopiesOnOthers(c, ds, 3000, 18000, {});
+    const bool kept = std::any_of(c.texts().begin(), c.texts().end(),
+                                  [](const CanvasText& t) { return t.text == "…1"; });
+    EXPECT_EQ(kept, !k.takenBack);
+    EXPECT_EQ(c.texts().size(), (k.ownNameWhole ? 4u : 3u) - (k.takenBack ? 1 : 0));
+  }
+}
+
 TEST(DrawModelGirder, OutlineHeightsByKindStandOnTheBase) {
   FixedTextMetrics metrics(kLowLines);
   Canvas c = Page(metrics);

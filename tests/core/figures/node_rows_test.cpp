@@ -353,5 +353,54 @@ TEST(RepackNameRows, NamesAtTheRowsEndPlacedLastStandWholeRepacked) {
           << c.texts()[i].text << " and " << c.texts()[j].text;
 }
 
+// Names whose nodes stand closer than the names are wide: centred on their
+// nodes, in a row of their own, one is cut; each placed as far towards the
+// row's start as it may stand while spanning its node, all stand whole,
+// apart, inside the bounds.
+TEST(SweepNameRows, NamesPackedAlongTheRowStandWholeWhereCentredOnesAreCut) {
+  FixedTextMetrics metrics;
+  const PageBox bounds{0, 4850, 10000, 5050};  // one row
+  const std::vector<RowText> labels = {
+      {1000, "AAAAAAAAAA", 0}, {1300, "BBBBBBBBBB", 0}, {1900, "CCCCCCCCCC", 0}};
+  {
+    Canvas centred = testing::SquarePage(metrics);
+    FreeRoom room(centred);
+    room.setBounds(bounds);
+    const RowsTaken taken = PlaceRows(centred, room, labels, 5000, 110, 0, 1, true);
+    EXPECT_LT(std::count_if(taken.whole.begin(), taken.whole.end(),
+                            [](const auto& whole) { return whole.has_value(); }),
+              3);
+  }
+  Canvas c = testing::SquarePage(metrics);
+  std::size_t over = 1;
+  const RowsTaken taken = SweepNameRows(c, bounds, labels, 5000, 110, 0, {}, 1, over);
+  EXPECT_EQ(over, 0u);
+  ASSERT_EQ(c.texts().size(), labels.size());
+  std::vector<PageBox> boxes;
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const CanvasText& t = c.texts()[i];
+    EXPECT_EQ(t.text, labels[i].text);
+    EXPECT_TRUE(taken.whole[i].has_value()) << t.text;
+    boxes.push_back(BoxOf(c, t));
+    EXPECT_LT(boxes[i].left, labels[i].x) << t.text;
+    EXPECT_GT(boxes[i].right, labels[i].x) << t.text;
+    EXPECT_GE(boxes[i].left, bounds.left) << t.text;
+    EXPECT_DOUBLE_EQ(t.y, 5000) << t.text;
+  }
+  for (std::size_t i = 0; i < boxes.size(); ++i)
+    for (std::size_t j = i + 1; j < boxes.size(); ++j)
+      EXPECT_FALSE(TextOnText(boxes[i], boxes[j], TextGap(c)))
+          << c.texts()[i].text << " and " << c.texts()[j].text;
+  // A name whole elsewhere gives way: placed after the others, it is the
+  // one cut.
+  std::vector<RowText> elsewhere = labels;
+  elsewhere[0].wholeElsewhere = true;
+  elsewhere.push_back({1150, "DDDDDDDDDD", 0});
+  Canvas d = testing::SquarePage(metrics);
+  const RowsTaken given = SweepNameRows(d, bounds, elsewhere, 5000, 110, 0, {}, 1, over);
+  EXPECT_FALSE(given.whole[0].has_value());
+  EXPECT_TRUE(given.whole[1] && given.whole[2] && given.whole[3]);
+}
+
 }  // namespace
 }  // namespace girvane

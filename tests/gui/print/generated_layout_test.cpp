@@ -219,6 +219,7 @@ struct ReportPart {
   bool chart = false;
   SmallestText smallest = nullptr;
   bool cuts = false;
+  bool names = false;  // every node name to stand whole somewhere
 };
 
 using C = ReportChapters;
@@ -226,7 +227,7 @@ using C = ReportChapters;
 // Every chapter of the report, the figure chapters with their rules.
 const ReportPart kReportParts[] = {
     {"input listing", &C::PrtInData, &C::PrtInDataE},
-    {"model figure", &C::PrtFigModel, nullptr, true, false, testing::ModelSmallest, true},
+    {"model figure", &C::PrtFigModel, nullptr, true, false, testing::ModelSmallest, true, true},
     {"step figure", &C::PrtFigStep, nullptr, true, false, testing::StepSmallest, true},
     {"section-force figure", &C::PrtFigForce, nullptr, true, true},
     {"reaction figure", &C::PrtFigReact, nullptr, true, true, testing::ChartSmallest},
@@ -255,7 +256,7 @@ struct Fault {
 std::string FaultKind(const std::string& text) {
   for (const char* kind : {"past its frame", "over each other", "crossed by a line", "on a disc",
                            "on a filled area", "cut", "past its cell", "past the right margin",
-                           "on the paper's edge", "on the caption", "caption"})
+                           "on the paper's edge", "on the caption", "caption", "missing"})
     if (text.rfind(kind, 0) == 0) return kind;
   if (text.find(" below ") != std::string::npos) return "smaller than its figure";
   return "other";
@@ -291,6 +292,44 @@ bool CutOfAWholeName(const std::vector<TextBox>& boxes, const TextBox& cut) {
   return false;
 }
 
+// The names the model figure shows nowhere whole, node, section and block
+// names alike: each is to stand whole once at least, on one line or broken
+// into lines drawn one under the other, wherever its other copies are cut
+// or left out. A copy cut short may end as other names do, so that its cut
+// alone does not tell that its own name stands whole nowhere.
+std::vector<std::string> NamesMissing(const std::vector<TextBox>& boxes, const DataSet& ds) {
+  std::vector<std::string> missing;
+  if (ds.FigModelShowName != 1) return missing;
+  auto blankless = [](std::string text) {
+    std::erase(text, ' ');
+    return text;
+  };
+  std::vector<std::string> names;
+  const std::size_t nodes =
+      std::min(static_cast<std::size_t>(std::max<Long>(ds.MemberCount, 0)) + 1, ds.Members.size());
+  for (std::size_t n = 0; n < nodes; ++n) names.push_back(ds.Members[n].NodeName);
+  for (std::size_t n = 0; n < ds.Sections.size() && n < static_cast<std::size_t>(ds.SectionCount);
+       ++n)
+    names.push_back(ds.Sections[n].Name);
+  for (std::size_t n = 0; n < ds.Blocks.size() && n < static_cast<std::size_t>(ds.BlockCount); ++n)
+    names.push_back(ds.Blocks[n].Name);
+  for (const std::string& shown : names) {
+    const std::string name = blankless(shown);
+    if (name.empty()) continue;
+    bool found = false;
+    for (std::size_t i = 0; i < boxes.size() && !found; ++i) {
+      std::string text;
+      for (std::size_t j = i; j < boxes.size() && !found && text.size() < name.size(); ++j) {
+        if (j > i && !NextLineOf(boxes[j - 1], boxes[j])) break;
+        text += blankless(boxes[j].text);
+        found = text == name;
+      }
+    }
+    if (!found) missing.push_back("missing: \"" + shown + "\"");
+  }
+  return missing;
+}
+
 // Kinds of fault that parts of the report still show on generated bridges
 // and that are being mended: they are counted and listed in the summary but
 // fail only with GIRVANE_LAYOUT_STRICT=1. Take a pair off once its part
@@ -298,12 +337,29 @@ bool CutOfAWholeName(const std::vector<TextBox>& boxes, const TextBox& cut) {
 const std::set<std::pair<std::string, std::string>> kStillBeingMended = {
     {"model figure", "cut"},
     {"model figure", "over each other"},
+    {"model figure", "missing"},
 };
 
-bool StillBeingMended(const Fault& fault) {
+// Kinds measured only since the kept seeds were kept: a kept seed holds the
+// faults it was kept for, and every kind measured then, strictly; these
+// kinds fail there only with GIRVANE_LAYOUT_STRICT=1, while they are still
+// being mended.
+const std::set<std::pair<std::string, std::string>> kMeasuredSinceKept = {
+    {"model figure", "missing"},
+};
+
+bool StrictRun() {
   const char* strict = std::getenv("GIRVANE_LAYOUT_STRICT");
-  if (strict != nullptr && std::string(strict) == "1") return false;
-  return kStillBeingMended.count({fault.part, FaultKind(fault.text)}) > 0;
+  return strict != nullptr && std::string(strict) == "1";
+}
+
+bool StillBeingMended(const Fault& fault) {
+  return !StrictRun() && kStillBeingMended.count({fault.part, FaultKind(fault.text)}) > 0;
+}
+
+bool MeasuredSinceKept(const Fault& fault) {
+  return !StrictRun() && kMeasuredSinceKept.count({fault.part, FaultKind(fault.text)}) > 0 &&
+         StillBeingMended(fault);
 }
 
 struct Tally {
@@ -356,6 +412,7 @@ std::vector<Fault> PageFaults(const PageDocument& doc, const ReportPart& part, c
         const double scale = canvas.twipsPerUnitY() * picture.placed.height / canvas.pageHeight();
         AppendFaults(found, SizeFaults(drawn, part.smallest(canvas, ds) * scale));
       }
+      if (part.names) AppendFaults(found, NamesMissing(drawn, ds));
       for (const TextBox& box : drawn) {
         if (box.text.find("…") == std::string::npos) continue;
         if (part.cuts && CutOfAWholeName(drawn, box))
@@ -438,7 +495,7 @@ std::string Describe(const std::vector<Fault>& faults, std::size_t most) {
 // is counted as skipped. With only named, that report part or sheet figure
 // alone.
 void MeasureSeed(std::uint64_t seed, const QtTextMetrics& metrics, Tally& tally,
-                 const char* only = nullptr, bool strict = false) {
+                 const char* only = nullptr, bool strict = false, bool everyKind = false) {
   girvane::testing::GeneratedBridge bridge = girvane::testing::GenerateBridge(seed);
   Rng rng(seed * 7919 + 17);
   const std::string failure = girvane::testing::CalculateGeneratedBridge(bridge.ds, Int(rng, 0, 1));
@@ -502,22 +559,25 @@ void MeasureSeed(std::uint64_t seed, const QtTextMetrics& metrics, Tally& tally,
     }
     std::vector<Fault> failing;
     for (const Fault& fault : faults)
-      if (strict || !StillBeingMended(fault)) failing.push_back(fault);
+      if (everyKind || (strict ? !MeasuredSinceKept(fault) : !StillBeingMended(fault)))
+        failing.push_back(fault);
     faults = std::move(failing);
     EXPECT_TRUE(faults.empty()) << "GIRVANE_LAYOUT_SEEDS=" << seed << ":1 (" << language << "), "
                                 << bridge.summary << "\n  settings: " << settings << "\n  "
-                                << faults.size() << " faults:" << Describe(faults, 2);
+                                << faults.size() << " faults:" << Describe(faults, 60);
   }
 }
 
 class GeneratedLayout : public ::testing::TestWithParam<int> {};
 
 // Kept seeds of one part measured strictly: every fault of the part, of
-// whatever kind, fails, and every seed is measured.
-void MeasureKeptSeeds(std::initializer_list<std::uint64_t> seeds, const char* part) {
+// whatever kind measured when they were kept (of every kind, with
+// everyKind), fails, and every seed is measured.
+void MeasureKeptSeeds(std::initializer_list<std::uint64_t> seeds, const char* part,
+                      bool everyKind = false) {
   QtTextMetrics metrics;
   Tally tally;
-  for (std::uint64_t seed : seeds) MeasureSeed(seed, metrics, tally, part, true);
+  for (std::uint64_t seed : seeds) MeasureSeed(seed, metrics, tally, part, true, everyKind);
   EXPECT_EQ(tally.projects, static_cast<int>(seeds.size()));
 }
 
@@ -617,6 +677,15 @@ TEST(GeneratedLayoutKept, ModelFigureSectionAndBlockNamesAtTheChainsEndStandWhol
   for (std::uint64_t seed : {42, 89})
     for (const std::string& text : ChainNamesCut(seed)) ADD_FAILURE() << seed << ": " << text;
   MeasureKeptSeeds({89}, "model figure");
+}
+
+// A bridge whose node names, centred on their nodes, left gaps between them
+// that no name filled, and were cut in both strips: packed one after
+// another along their rows, each still spanning its node, every name
+// stands whole once at least, and the copies with no clear room left are
+// left out rather than drawn over another text.
+TEST(GeneratedLayoutKept, ModelFigureNodeNamesPackedAlongTheirRowsStandWhole) {
+  MeasureKeptSeeds({76}, "model figure", true);
 }
 
 // Bridges whose upper strip's node names, each whole on its own lines,
