@@ -237,16 +237,19 @@ std::vector<bool> DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, do
       PlaceRows(draw, room, names, yN, ta, NameExtraRows, MostLines, true, true, cutsLast);
   std::vector<bool> whole = NamesDrawnWhole(draw, ds, first);
   std::size_t lost = NamesLost(names, whole);
-  if (lost > 0) {
-    // Names centred on their nodes leave gaps between them that no name
-    // fills: packed one after another along the row, more may stand whole.
+  // Names centred on their nodes leave gaps between them that no name
+  // fills: packed one after another along the row, from its start or from
+  // its end, more may stand whole.
+  const double lowest = placed.bottom;
+  for (bool fromEnd : {false, true}) {
+    if (lost == 0) break;
     Canvas swept = repacked;
     std::size_t over = 0;
     RowsTaken taken =
-        SweepNameRows(swept, sheet, names, yN, ta, NameExtraRows, kept, MostLines, over);
+        SweepNameRows(swept, sheet, names, yN, ta, NameExtraRows, kept, MostLines, over, fromEnd);
     std::vector<bool> sweptWhole = NamesDrawnWhole(swept, ds, first);
     const std::size_t sweptLost = NamesLost(names, sweptWhole);
-    if (taken.bottom >= placed.bottom && sweptLost < lost) {
+    if (taken.bottom >= lowest && sweptLost < lost) {
       draw = std::move(swept);
       whole = std::move(sweptWhole);
       placed = std::move(taken);

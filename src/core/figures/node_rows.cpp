@@ -570,11 +570,11 @@ RowsTaken DrawWholes(Canvas& draw, const FreeRoom& room, const std::vector<RowTe
 
 // The first clear place of a name whole, spanning its node, from its own
 // row down: of the places of least rank (each extra line counting as one),
-// the one farthest towards the row's start, so that the names placed
-// along the row after it find the most room left.
+// the one farthest towards the row's start (its end, fromEnd), so that the
+// names placed along the row after it find the most room left.
 std::optional<PlacedText> SweptPlace(const Canvas& draw, const FreeRoom& room, const RowText& label,
                                      std::size_t name, double base, double step, int extraRows,
-                                     int maxLines, NameShapes& shapes) {
+                                     int maxLines, bool fromEnd, NameShapes& shapes) {
   const double gap = TextGap(draw);
   const double stride = step / 2;
   const double y = base - label.firstRow * step;
@@ -586,11 +586,12 @@ std::optional<PlacedText> SweptPlace(const Canvas& draw, const FreeRoom& room, c
       const NameShapes::Shape& broken = shapes.of(name, label.text, lines);
       if (static_cast<int>(broken.lines.size()) != lines && lines > 1) continue;
       const double half = broken.widest / 2;
+      const double first = std::min(label.x - half + gap, label.x + half - gap);
       const double last = std::max(label.x - half + gap, label.x + half - gap);
       double previous = HUGE_VAL;
-      for (double centre = std::min(label.x - half + gap, last); centre <= last + stride / 2;
-           centre += stride) {
-        const double x = MovedIn(draw, std::min(centre, last), broken.widest);
+      for (double along = 0; along <= last - first + stride / 2; along += stride) {
+        const double centre = fromEnd ? std::max(last - along, first) : std::min(first + along, last);
+        const double x = MovedIn(draw, centre, broken.widest);
         if (x == previous) continue;
         previous = x;
         const TextSpot spot{x, y - rank * step, AlignCentre, rank};
@@ -627,7 +628,7 @@ RowsTaken RepackNameRows(Canvas& draw, const PageBox& bounds, const std::vector<
 
 RowsTaken SweepNameRows(Canvas& draw, const PageBox& bounds, const std::vector<RowText>& labels,
                         double base, double step, int extraRows, std::span<const PageBox> kept,
-                        int maxLines, std::size_t& over) {
+                        int maxLines, std::size_t& over, bool fromEnd) {
   NameShapes shapes(draw, labels.size());
   auto roomOn = [&](const Canvas& canvas) {
     FreeRoom room(canvas);
@@ -642,12 +643,14 @@ RowsTaken SweepNameRows(Canvas& draw, const PageBox& bounds, const std::vector<R
     // others, into the room they leave.
     Canvas trial = draw;
     const FreeRoom room = roomOn(trial);
+    std::vector<std::size_t> order = OrderOfX(labels);
+    if (fromEnd) std::reverse(order.begin(), order.end());
     for (bool elsewhere : {false, true})
-      for (std::size_t name : OrderOfX(labels)) {
+      for (std::size_t name : order) {
         const RowText& label = labels[name];
         if (label.text.empty() || label.wholeElsewhere != elsewhere) continue;
         wholes[name] =
-            SweptPlace(trial, room, label, name, base, step, extraRows, maxLines, shapes);
+            SweptPlace(trial, room, label, name, base, step, extraRows, maxLines, fromEnd, shapes);
         if (wholes[name]) DrawPlaced(trial, *wholes[name]);
       }
   }

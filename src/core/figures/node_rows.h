@@ -84,11 +84,12 @@ RowsTaken RepackNameRows(Canvas& draw, const PageBox& bounds, const std::vector<
 // clear place from its own row down (each line more counting as a row, at
 // most maxLines), as far towards the row's start as it may stand and still
 // span its node; those whole elsewhere on the page after all the others.
-// Those with no such place are cut at their front; over counts those that
-// find no clear room even cut.
+// With fromEnd, from the row's end backwards, each as far towards the end
+// as it may stand. Those with no such place are cut at their front; over
+// counts those that find no clear room even cut.
 RowsTaken SweepNameRows(Canvas& draw, const PageBox& bounds, const std::vector<RowText>& labels,
                         double base, double step, int extraRows, std::span<const PageBox> kept,
-                        int maxLines, std::size_t& over);
+                        int maxLines, std::size_t& over, bool fromEnd = false);
 
 // How many texts drawn from the one numbered from on are names cut at
 // their front.
