@@ -618,10 +618,12 @@ void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
   draw.setPenColor(Black);
   draw.setPenWidth(0.0);
   const char* load = english ? "Load" : "荷重";
+  // The upper strip places every name this one does not show whole: a
+  // name with no clear room here even cut is left out.
   const std::vector<bool> wholeBelow =
       DrawModelGirder(draw, ds, 0.15 * W, strip * H, 0.95 * W, (strip + 0.02) * H, 1.0 / ratio, 0,
                       nodeRows, TitleBox(draw, 0.5 * W, 0.08 * H, 0.024 * H, load, overlaid), false,
-                      {}, lower.cutsLast, lower.lowerFirst, &memo);
+                      {}, lower.cutsLast, lower.lowerFirst, &memo, true);
   Title(draw, 0.5 * W, 0.08 * H, 0.024 * H, load, overlaid);
 
   drawLoadRows(draw, std::nullopt);
