@@ -761,6 +761,29 @@ TEST(GeneratedLayoutKept, ModelFigureCutNodeNamesStayInsideTheDrawing) {
   EXPECT_EQ(tally.projects, 4);
 }
 
+// Bridges of many nodes with long node names whose cut copies found no
+// clear room in the lower strip even as "…" and one character and were
+// drawn over another name: "…１" on a whole name (seed 65, English), "…９"
+// on a long cut copy (seed 134, both languages), "…３" on "…６" at the
+// girder's end (seed 111, English), "…3" on a cut copy (seed 35,
+// Japanese). The upper strip, drawn after, places every name the lower
+// strip does not show whole, so such a copy is left out there: no name
+// cut at its front lies on another text, and seed 65's figure keeps every
+// rule. Other kinds still being mended in these seeds are left to their
+// own tests.
+TEST(GeneratedLayoutKept, ModelFigureCutNodeNamesWithNoClearRoomLieOnNoOtherName) {
+  QtTextMetrics metrics;
+  Tally tally;
+  constexpr std::uint64_t seeds[] = {35, 111, 134};
+  for (std::uint64_t seed : seeds) MeasureSeed(seed, metrics, tally, "model figure");
+  EXPECT_EQ(tally.projects, 3);
+  // A name cut at its front, quoted before its box.
+  const std::regex cut(R"("…[^"]*" \[)");
+  for (const std::string& text : tally.faults[{"model figure", "over each other"}].texts)
+    EXPECT_FALSE(std::regex_search(text, cut)) << text;
+  MeasureKeptSeeds({65}, "model figure");
+}
+
 // Bridges whose step figure printed reactions, carriage names and span
 // values over each other or crossed by support lines where their own places
 // were taken: all steps on a page, 5 and 14 a page, wide and narrow ranges.
