@@ -784,6 +784,25 @@ TEST(GeneratedLayoutKept, ModelFigureCutNodeNamesWithNoClearRoomLieOnNoOtherName
   MeasureKeptSeeds({65}, "model figure");
 }
 
+// A plate girder of 46 members of 5 m, then two of 2.5 m (the main
+// girder's last and the nose's first) and a nose member of 55 m, with
+// block names of 40 characters (seed 134, both languages): lowered for
+// the block names, the chains below the block chain gave the node chain's
+// values only the rows they take with nothing above them, and the section
+// chain's extension lines crossed the row the 2.5 m lengths needed, so
+// that "5.0000" lay on "2.5000". (The girders of 5 m members with one 2 m
+// member have no names that lower the chains.) Lowered a row more where
+// those lines leave the values on each other, every length stands apart
+// and no text of the figure lies on another.
+TEST(GeneratedLayoutKept, ModelFigureMemberLengthsUnderChainsLoweredForNamesStandApart) {
+  QtTextMetrics metrics;
+  Tally tally;
+  MeasureSeed(134, metrics, tally, "model figure");
+  EXPECT_EQ(tally.projects, 1);
+  const auto over = tally.faults.find({"model figure", "over each other"});
+  EXPECT_TRUE(over == tally.faults.end()) << (over == tally.faults.end() ? "" : over->second.first);
+}
+
 // Bridges whose step figure printed reactions, carriage names and span
 // values over each other or crossed by support lines where their own places
 // were taken: all steps on a page, 5 and 14 a page, wide and narrow ranges.
