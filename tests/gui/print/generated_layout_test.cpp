@@ -763,20 +763,19 @@ TEST(GeneratedLayoutKept, ModelFigureCutNodeNamesStayInsideTheDrawing) {
 
 // Bridges of many nodes with long node names whose cut copies found no
 // clear room in the lower strip even as "…" and one character and were
-// drawn over another name: "…１" on a whole name (seed 65, English), "…９"
-// on a long cut copy (seed 134, both languages), "…３" on "…６" at the
-// girder's end (seed 111, English), "…3" on a cut copy (seed 35,
-// Japanese). The upper strip, drawn after, places every name the lower
-// strip does not show whole, so such a copy is left out there: no name
-// cut at its front lies on another text, and seed 65's figure keeps every
-// rule. Other kinds still being mended in these seeds are left to their
-// own tests.
+// drawn over another name: "…１" on a whole name (seed 65, English), "…３"
+// on "…６" at the girder's end (seed 111, English), "…3" on a cut copy
+// (seed 35, Japanese; seed 134's "…９" is kept below). The upper strip,
+// drawn after, places every name the lower strip does not show whole, so
+// such a copy is left out there: no name cut at its front lies on another
+// text, and seed 65's figure keeps every rule. Other kinds still being
+// mended in these seeds are left to their own tests.
 TEST(GeneratedLayoutKept, ModelFigureCutNodeNamesWithNoClearRoomLieOnNoOtherName) {
   QtTextMetrics metrics;
   Tally tally;
-  constexpr std::uint64_t seeds[] = {35, 111, 134};
+  constexpr std::uint64_t seeds[] = {35, 111};
   for (std::uint64_t seed : seeds) MeasureSeed(seed, metrics, tally, "model figure");
-  EXPECT_EQ(tally.projects, 3);
+  EXPECT_EQ(tally.projects, 2);
   // A name cut at its front, quoted before its box.
   const std::regex cut(R"("…[^"]*" \[)");
   for (const std::string& text : tally.faults[{"model figure", "over each other"}].texts)
@@ -792,8 +791,10 @@ TEST(GeneratedLayoutKept, ModelFigureCutNodeNamesWithNoClearRoomLieOnNoOtherName
 // chain's extension lines crossed the row the 2.5 m lengths needed, so
 // that "5.0000" lay on "2.5000". (The girders of 5 m members with one 2 m
 // member have no names that lower the chains.) Lowered a row more where
-// those lines leave the values on each other, every length stands apart
-// and no text of the figure lies on another.
+// those lines leave the values on each other, every length stands apart;
+// and a lower-strip copy "…９" with no clear room, drawn over a long cut
+// copy, is left out, the upper strip showing that name. No text of the
+// figure lies on another.
 TEST(GeneratedLayoutKept, ModelFigureMemberLengthsUnderChainsLoweredForNamesStandApart) {
   QtTextMetrics metrics;
   Tally tally;
