@@ -36,6 +36,11 @@ constexpr int MostLabelRowsLowered = 30;
 // this find no room, packing them gains no room enough and is not tried.
 constexpr std::size_t MostNodeNamesRepacked = 24;
 
+// How many rows more at most a chain's values are given, one at a time,
+// where the extension lines of the chain above cross the rows they take
+// on their own and leave them on each other.
+constexpr int MostRowsApart = 3;
+
 // How many times the names a drawing lost are placed first, each time
 // with those the drawing before lost.
 constexpr int MostRoundsFirst = 2;
@@ -333,6 +338,44 @@ double ValuesReach(const Canvas& page, const DataSet& ds, const DimensionChain& 
   return ValuesOnTheirOwn(page, ds, chain).reach;
 }
 
+// The chain moved up by (down where by is negative).
+DimensionChain Raised(DimensionChain chain, double by) {
+  chain.yLine += by;
+  chain.yFoot += by;
+  chain.yRef += by;
+  return chain;
+}
+
+// Where a chain's values may rise to: below the first row of the names of
+// the chain above, or to its line where it shows no names.
+double ValuesCeiling(Canvas& draw, const DataSet& ds, const DimensionChain& above) {
+  return LabelsShown(ds, above) ? DimensionLabelRowBottom(draw, above.yLine, above.yRef)
+                                : above.yLine;
+}
+
+// Whether the chain's values, under the lines of the chain above and below
+// its first row of names, lie on none of each other.
+bool ValuesApart(const Canvas& page, const DataSet& ds, DimensionChain chain,
+                 const DimensionChain& above) {
+  Canvas values = page;
+  DrawDimensionLines(values, ds, above);
+  DrawDimensionLines(values, ds, chain);
+  chain.showLabels = 0;
+  chain.valuesTop = ValuesCeiling(values, ds, above);
+  const std::size_t first = values.texts().size();
+  DrawDimensionTexts(values, ds, chain);
+  std::vector<PageBox> boxes;
+  for (std::size_t i = first; i < values.texts().size(); ++i) {
+    const CanvasText& text = values.texts()[i];
+    values.setFontSize(text.fontSize);
+    const PageBox box = TextBoxAt(values, text.x, text.y, text.align, text.text);
+    for (const PageBox& other : boxes)
+      if (TextOnText(box, other, 0)) return false;
+    boxes.push_back(box);
+  }
+  return true;
+}
+
 // How far the chain below must move down (in window units, no further
 // than most) for the names of the chain above to stand whole, and how high
 // above its line its values then reach.
@@ -366,8 +409,17 @@ Lowering LoweringFor(const Canvas& page, const DataSet& ds, DimensionChain above
     const std::vector<CanvasText>& texts = trial.texts();
     if (std::none_of(texts.begin() + static_cast<std::ptrdiff_t>(first), texts.end(),
                      [](const CanvasText& text) { return text.text.starts_with("…"); })) {
-      const double reach = ValuesReach(page, ds, below);
-      const double needed = below.yLine + reach - *values.valuesTop;
+      double reach = ValuesReach(page, ds, below);
+      double needed = below.yLine + reach - *values.valuesTop;
+      // Under the extension lines of the chain above, which cross their
+      // rows, the values may need a row more, a few at most.
+      const double step = DimensionRowStep(trial);
+      for (int row = 0; row < MostRowsApart &&
+                        !ValuesApart(page, ds, Raised(below, -std::max(needed, 0.0)), above);
+           ++row) {
+        needed = std::max(needed, 0.0) + step;
+        reach += step;
+      }
       if (!(needed > 0)) return {};
       return {std::min(needed, most), reach};
     }
@@ -391,41 +443,11 @@ Lowering LoweringFor(const Canvas& page, const DataSet& ds, DimensionChain above
   return {std::clamp(needed, 0.0, most), values.reach};
 }
 
-// Where a chain's values may rise to: below the first row of the names of
-// the chain above, or to its line where it shows no names.
-double ValuesCeiling(Canvas& draw, const DataSet& ds, const DimensionChain& above) {
-  return LabelsShown(ds, above) ? DimensionLabelRowBottom(draw, above.yLine, above.yRef)
-                                : above.yLine;
-}
-
 // How far the section and block chains rise and the node chain, with the
 // upper strip, moves down (window units).
 struct RoomForValues {
   double sectionsUp = 0, blocksUp = 0, nodesDown = 0;
 };
-
-// Whether the chain's values, under the lines of the chain above and below
-// its first row of names, lie on none of each other.
-bool ValuesApart(const Canvas& page, const DataSet& ds, DimensionChain chain,
-                 const DimensionChain& above) {
-  Canvas values = page;
-  DrawDimensionLines(values, ds, above);
-  DrawDimensionLines(values, ds, chain);
-  chain.showLabels = 0;
-  chain.valuesTop = ValuesCeiling(values, ds, above);
-  const std::size_t first = values.texts().size();
-  DrawDimensionTexts(values, ds, chain);
-  std::vector<PageBox> boxes;
-  for (std::size_t i = first; i < values.texts().size(); ++i) {
-    const CanvasText& text = values.texts()[i];
-    values.setFontSize(text.fontSize);
-    const PageBox box = TextBoxAt(values, text.x, text.y, text.align, text.text);
-    for (const PageBox& other : boxes)
-      if (TextOnText(box, other, 0)) return false;
-    boxes.push_back(box);
-  }
-  return true;
-}
 
 // So far that the values of the node and section chains take, below the
 // names of the chain above, the rows they take with nothing else drawn,
@@ -438,23 +460,18 @@ bool ValuesApart(const Canvas& page, const DataSet& ds, DimensionChain chain,
 RoomForValues RoomTheValuesNeed(Canvas& draw, const DataSet& ds, const DimensionChain& nodes,
                                 const DimensionChain& sections, const DimensionChain& blocks,
                                 double top, double most) {
-  auto raised = [](DimensionChain chain, double by) {
-    chain.yLine += by;
-    chain.yFoot += by;
-    chain.yRef += by;
-    return chain;
-  };
   auto need = [&](const DimensionChain& chain, const DimensionChain& above) {
     if (chain.lengths.empty()) return 0.0;
     double by =
         std::max(0.0, chain.yLine + ValuesReach(draw, ds, chain) - ValuesCeiling(draw, ds, above));
-    for (int row = 0; row < 3 && !ValuesApart(draw, ds, chain, raised(above, by)); ++row)
+    for (int row = 0; row < MostRowsApart && !ValuesApart(draw, ds, chain, Raised(above, by));
+         ++row)
       by += DimensionRowStep(draw);
     return by;
   };
   const double forNodes = need(nodes, sections);
   RoomForValues room;
-  room.blocksUp = forNodes + need(raised(sections, forNodes), raised(blocks, forNodes));
+  room.blocksUp = forNodes + need(Raised(sections, forNodes), Raised(blocks, forNodes));
   double highest = 0;
   if (!blocks.lengths.empty())
     highest = top - ValuesReach(draw, ds, blocks) - 0.3 * DimensionRowStep(draw) - blocks.yLine;
@@ -619,10 +636,12 @@ void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
   draw.setPenColor(Black);
   draw.setPenWidth(0.0);
   const char* load = english ? "Load" : "荷重";
+  // The upper strip places every name this one does not show whole: a
+  // name with no clear room here even cut is left out.
   const std::vector<bool> wholeBelow =
       DrawModelGirder(draw, ds, 0.15 * W, strip * H, 0.95 * W, (strip + 0.02) * H, 1.0 / ratio, 0,
                       nodeRows, TitleBox(draw, 0.5 * W, 0.08 * H, 0.024 * H, load, overlaid), false,
-                      {}, lower.cutsLast, lower.lowerFirst, &memo);
+                      {}, lower.cutsLast, lower.lowerFirst, &memo, true);
   Title(draw, 0.5 * W, 0.08 * H, 0.024 * H, load, overlaid);
 
   drawLoadRows(draw, std::nullopt);

@@ -126,7 +126,8 @@ std::vector<bool> DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, do
                                   double y1, double invRatio, int showCarriages, int nodeRows,
                                   std::span<const PageBox> kept, bool narrowNames,
                                   const std::vector<bool>& wholeElsewhere, bool cutsLast,
-                                  const std::vector<bool>& placedFirst, PackingMemo* memo) {
+                                  const std::vector<bool>& placedFirst, PackingMemo* memo,
+                                  bool shownElsewhere) {
   if (!(ds.MemberTotalLength > 0)) return {};
   double sx = (x1 - x0) / ds.MemberTotalLength;
   double h = y1 - y0;
@@ -218,7 +219,7 @@ std::vector<bool> DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, do
   for (std::size_t i = 0; i < numbers.size() && i < ds.Members.size(); ++i)
     names.push_back({numbers[i].x, ds.Members[i].NodeName, numbered.rowOf[i] + 1 + k,
                      i < wholeElsewhere.size() && wholeElsewhere[i],
-                     i < placedFirst.size() && placedFirst[i]});
+                     i < placedFirst.size() && placedFirst[i], shownElsewhere});
   const std::size_t first = draw.texts().size();
   // Names crowded along the strip each kept as narrow as their neighbours
   // leave room for, broken into more lines, where whole on one line they

@@ -84,14 +84,19 @@ using Wholes = std::vector<std::optional<PlacedText>>;
 
 // A name with no clear place whole, cut at its front into the room the
 // others leave, from its own row down; over counts it where not even cut
-// it finds room clear of the rest.
-PlacedText PlaceCut(Canvas& draw, const FreeRoom& room, const RowText& label, double y, double step,
-                    int extraRows, std::size_t& over) {
+// it finds room clear of the rest. Where it finds none nearby either, it
+// may be left out as LeftOutWithoutRoom leaves it: nullopt then.
+std::optional<PlacedText> PlaceCut(Canvas& draw, const FreeRoom& room, const RowText& label,
+                                   double y, double step, int extraRows, std::size_t& over) {
   const double gap = TextGap(draw);
   const double x = MovedIn(draw, label.x, draw.textWidth(label.text));
   const std::vector<TextSpot> spots = RowSpots(x, y, AlignCentre, step, extraRows + 1);
   if (!FindNamePlace(draw, room, label.text, spots, step, 1, gap)) ++over;
-  return PlaceNameNearby(draw, room, label.text, spots, step, 1, gap);
+  std::optional<PlacedText> placed = FindNameNearby(draw, room, label.text, spots, step, 1, gap);
+  if (!placed && LeftOutWithoutRoom(label)) return std::nullopt;
+  if (!placed) placed = NameWithoutRoom(draw, room, label.text, spots, step);
+  DrawPlaced(draw, *placed);
+  return placed;
 }
 
 // Notes in taken the row name took and how far down it reaches.
@@ -188,7 +193,7 @@ RowsTaken PlaceNamesWithin(Canvas& draw, const FreeRoom& room, const std::vector
     } else {
       placed = PlaceCut(draw, room, label, y, step, extraRows, over);
     }
-    Took(draw, *placed, label.firstRow, order[k], taken);
+    if (placed) Took(draw, *placed, label.firstRow, order[k], taken);
   }
   return taken;
 }
@@ -519,7 +524,8 @@ void RepackWholes(const Canvas& draw, const FreeRoom& room, const PageBox& bound
           .add(label.text)
           .add(label.firstRow)
           .add(label.wholeElsewhere)
-          .add(label.placedFirst);
+          .add(label.placedFirst)
+          .add(label.shownElsewhere);
     print.add(base).add(step).add(extraRows).add(moveSteps).add(aside).add(searchTimes);
     print.add(wholes.size());
     for (const std::optional<PlacedText>& whole : wholes) {
@@ -562,8 +568,9 @@ RowsTaken DrawWholes(Canvas& draw, const FreeRoom& room, const std::vector<RowTe
   for (std::size_t name : OrderOfPlacing(labels))
     if (!drawn[name] && !labels[name].text.empty()) {
       const double y = base - labels[name].firstRow * step;
-      Took(draw, PlaceCut(draw, room, labels[name], y, step, extraRows, over),
-           labels[name].firstRow, name, taken);
+      if (const std::optional<PlacedText> cut =
+              PlaceCut(draw, room, labels[name], y, step, extraRows, over))
+        Took(draw, *cut, labels[name].firstRow, name, taken);
     }
   return taken;
 }

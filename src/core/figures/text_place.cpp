@@ -529,8 +529,9 @@ constexpr int FartherSteps = 8;
 
 }  // namespace
 
-PlacedText PlaceNameNearby(Canvas& draw, const FreeRoom& room, std::string_view name,
-                           std::span<const TextSpot> spots, double step, int maxLines, double gap) {
+std::optional<PlacedText> FindNameNearby(const Canvas& draw, const FreeRoom& room,
+                                         std::string_view name, std::span<const TextSpot> spots,
+                                         double step, int maxLines, double gap) {
   std::optional<PlacedText> placed = FindNamePlace(draw, room, name, spots, step, maxLines, gap);
   if (!placed && !spots.empty()) {
     const std::string shortest = ShortestForm(name);
@@ -553,25 +554,35 @@ PlacedText PlaceNameNearby(Canvas& draw, const FreeRoom& room, std::string_view 
               {first.x + s * width, first.y + k * step, first.align, first.rank + k + std::abs(s)});
     placed = FindPlace(draw, room, shortest, farther, step, 1, gap);
   }
-  // No room there either: as PlaceName leaves it, but at the first spot
-  // inside the drawing, or rows above the first, so that it is not lost
-  // past the drawing's edge.
-  if (!placed) {
-    placed = PlacedText{{ShortestForm(name)}, spots.empty() ? TextSpot{} : spots.front(), step};
-    std::vector<TextSpot> inward(spots.begin(), spots.end());
-    for (int k = 1; k <= FartherSteps && !spots.empty(); ++k)
-      inward.push_back({spots.front().x, spots.front().y + k * step, spots.front().align,
-                        spots.front().rank - k});
-    for (const TextSpot& spot : inward) {
-      const PlacedText there{placed->lines, spot, step};
-      if (room.inside(PlacedBoxes(draw, there))) {
-        placed = there;
-        break;
-      }
-    }
+  return placed;
+}
+
+PlacedText NameWithoutRoom(const Canvas& draw, const FreeRoom& room, std::string_view name,
+                           std::span<const TextSpot> spots, double step) {
+  // As PlaceName leaves it, but at the first spot inside the drawing, or
+  // rows above the first.
+  PlacedText placed{{ShortestForm(name)}, spots.empty() ? TextSpot{} : spots.front(), step};
+  std::vector<TextSpot> inward(spots.begin(), spots.end());
+  for (int k = 1; k <= FartherSteps && !spots.empty(); ++k)
+    inward.push_back(
+        {spots.front().x, spots.front().y + k * step, spots.front().align, spots.front().rank - k});
+  for (const TextSpot& spot : inward) {
+    const PlacedText there{placed.lines, spot, step};
+    if (room.inside(PlacedBoxes(draw, there))) return there;
   }
+  return placed;
+}
+
+PlacedText PlaceNameNearby(Canvas& draw, const FreeRoom& room, std::string_view name,
+                           std::span<const TextSpot> spots, double step, int maxLines, double gap) {
+  std::optional<PlacedText> placed = FindNameNearby(draw, room, name, spots, step, maxLines, gap);
+  if (!placed) placed = NameWithoutRoom(draw, room, name, spots, step);
   DrawPlaced(draw, *placed);
   return *placed;
+}
+
+bool LeftOutWithoutRoom(const RowText& label) {
+  return label.wholeElsewhere || label.shownElsewhere;
 }
 
 std::vector<TextSpot> RowSpots(double x, double y, int align, double step, int count) {
@@ -672,10 +683,17 @@ RowsTaken PlaceRows(Canvas& draw, const FreeRoom& room, const std::vector<RowTex
       if (!whole) whole = FindPlaceBeside(draw, room, label.text, spots, step, gap);
       if (whole) DrawPlaced(draw, *whole);
     }
-    const PlacedText placed =
-        whole   ? *whole
-        : names ? PlaceNameNearby(draw, room, label.text, spots, step, maxLines, gap)
-                : PlaceText(draw, room, label.text, spots, step, maxLines, gap);
+    std::optional<PlacedText> nearby;
+    if (names && !whole) {
+      nearby = FindNameNearby(draw, room, label.text, spots, step, maxLines, gap);
+      if (!nearby && LeftOutWithoutRoom(label)) continue;
+      if (!nearby) nearby = NameWithoutRoom(draw, room, label.text, spots, step);
+      DrawPlaced(draw, *nearby);
+    }
+    const PlacedText placed = whole ? *whole
+                              : names
+                                  ? *nearby
+                                  : PlaceText(draw, room, label.text, spots, step, maxLines, gap);
     const int lines = static_cast<int>(placed.lines.size());
     const std::string_view cut = "\xE2\x80\xA6";
     if (names && (whole || !placed.lines.front().starts_with(cut) || label.text.starts_with(cut)))

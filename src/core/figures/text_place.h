@@ -180,11 +180,23 @@ PlacedText PlaceName(Canvas& draw, const FreeRoom& room, std::string_view name,
                      std::span<const TextSpot> spots, double step, int maxLines, double gap,
                      std::string_view below = {});
 
-// As PlaceName for a name of a row of labels, where a neighbour may stand
-// a little aside: where no spot holds even "…" and the name's last
-// character, those stand at the nearest clear place beside a spot (a few
-// of their widths at most) or a few rows past the last, and only where
-// none is clear either at the first spot.
+// The place for a name of a row of labels, where a neighbour may stand a
+// little aside: as FindNamePlace finds it; where no spot holds even "…"
+// and the name's last character, those at the nearest clear place beside
+// a spot (a few of their widths at most) or a few rows past the last.
+// nullopt where none of these is clear.
+std::optional<PlacedText> FindNameNearby(const Canvas& draw, const FreeRoom& room,
+                                         std::string_view name, std::span<const TextSpot> spots,
+                                         double step, int maxLines, double gap);
+
+// Where a name that finds no clear place nearby stands all the same: "…"
+// and its last character at the first spot inside the drawing, or rows
+// above the first, so that it is not lost past the drawing's edge.
+PlacedText NameWithoutRoom(const Canvas& draw, const FreeRoom& room, std::string_view name,
+                           std::span<const TextSpot> spots, double step);
+
+// Draws a name at the place FindNameNearby finds; where it finds none, as
+// NameWithoutRoom places it.
 PlacedText PlaceNameNearby(Canvas& draw, const FreeRoom& room, std::string_view name,
                            std::span<const TextSpot> spots, double step, int maxLines, double gap);
 
@@ -204,6 +216,11 @@ struct RowText {
   // A name that stood whole nowhere on an earlier drawing of the page:
   // placed before all the others, so that it takes its room first.
   bool placedFirst = false;
+  // A name the page shows elsewhere too, whole or cut (another strip
+  // that places every name this one does not show whole): like a name
+  // whole elsewhere, it is left out where not even cut it finds clear
+  // room, rather than drawn over another text.
+  bool shownElsewhere = false;
 };
 
 // The numbers of the labels in order of x, labels of one x in their own
@@ -226,16 +243,22 @@ struct RowsTaken {
   std::vector<std::optional<PlacedText>> whole = {};
 };
 
+// Whether a name of a row that finds no clear room even cut is left out
+// rather than drawn over another text: a copy over another text spoils
+// both, and one of a name the page shows elsewhere adds nothing to it.
+bool LeftOutWithoutRoom(const RowText& label);
+
 // Draws the labels in order of x centred on their x, in rows step apart
 // below base (row r has its top at base − r step): each in the first row
 // from its own where it is clear, no more than extraRows below it, whole or
 // broken into at most maxLines lines; where none is clear, a name (names
-// true) cut as PlaceNameNearby cuts and places it, another text in its own
-// row. With aside, a label whose row has no room for it centred may begin
-// or end at its x in that row instead. With cutsLast, names that find no
-// clear place whole are cut after all the others are placed, so that a cut
-// copy, as long as the room it finds holds, takes no room a name further
-// along needs to stand whole.
+// true) cut as PlaceNameNearby cuts and places it, or left out as
+// LeftOutWithoutRoom leaves it, another text in its own row. With aside, a
+// label whose row has no room for it centred may begin or end at its x in
+// that row instead. With cutsLast, names that find no clear place whole are
+// cut after all the others are placed, so that a cut copy, as long as the
+// room it finds holds, takes no room a name further along needs to stand
+// whole.
 RowsTaken PlaceRows(Canvas& draw, const FreeRoom& room, const std::vector<RowText>& labels,
                     double base, double step, int extraRows, int maxLines, bool names,
                     bool aside = false, bool cutsLast = false);

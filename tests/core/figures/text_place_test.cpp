@@ -9,6 +9,7 @@
 
 #include "core/figures/square_page.h"
 #include "draw/text_metrics.h"
+#include "figures/node_rows.h"
 
 namespace girvane {
 namespace {
@@ -391,6 +392,46 @@ TEST(PlaceRows, NamesCutLastLeaveTheRoomToNamesThatStandWhole) {
       for (std::size_t j = i + 1; j < boxes.size(); ++j)
         EXPECT_FALSE(TextOnText(boxes[i], boxes[j], 0)) << texts[i] << " / " << texts[j];
   }
+}
+
+// A name hemmed in on every side, with no clear room even as "…" and its
+// last character: drawn there all the same, over what lies there, where
+// the page shows it nowhere else; left out where it stands whole elsewhere
+// or the page's other strip shows it, since a copy over another text
+// spoils both. Alike in the rows PlaceRows fills and in those
+// PlaceNameRows packs.
+TEST(PlaceRows, ANameWithNoClearRoomIsLeftOutOnlyWhereThePageShowsItElsewhere) {
+  FixedTextMetrics metrics;
+  struct Case {
+    const char* what;
+    bool wholeElsewhere, shownElsewhere, drawn;
+  } cases[] = {{"shown nowhere else", false, false, true},
+               {"whole elsewhere", true, false, false},
+               {"shown by the other strip", false, true, false}};
+  for (const Case& k : cases)
+    for (bool packed : {false, true}) {
+      SCOPED_TRACE(std::string(k.what) + (packed ? ", packed" : ""));
+      Canvas c = testing::SquarePage(metrics);
+      c.setTextAlign(AlignCentre);
+      for (double y = 5000; y > 3500; y -= 110) {
+        c.setCurrentX(5000);
+        c.setCurrentY(y);
+        c.drawText(std::string(120, 'M'));  // from 2000 to 8000
+      }
+      const std::size_t wall = c.texts().size();
+      const std::vector<RowText> labels = {
+          {5000, "仮設１", 0, k.wholeElsewhere, false, k.shownElsewhere}};
+      if (packed) {
+        PlaceNameRows(c, {0, 0, 10000, 10000}, labels, 5000, 110, 3);
+      } else {
+        const FreeRoom room(c);
+        PlaceRows(c, room, labels, 5000, 110, 3, 1, true);
+      }
+      ASSERT_EQ(c.texts().size(), wall + (k.drawn ? 1 : 0));
+      if (k.drawn) {
+        EXPECT_EQ(c.texts().back().text, "…１");
+      }
+    }
 }
 
 }  // namespace

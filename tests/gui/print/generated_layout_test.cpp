@@ -830,6 +830,49 @@ TEST(GeneratedLayoutKept, ModelFigureCutNodeNamesStayInsideTheDrawing) {
   EXPECT_EQ(tally.projects, 4);
 }
 
+// Bridges of many nodes with long node names whose cut copies found no
+// clear room in the lower strip even as "…" and one character and were
+// drawn over another name: "…１" on a whole name (seed 65, English), "…３"
+// on "…６" at the girder's end (seed 111, English), "…3" on a cut copy
+// (seed 35, Japanese; seed 134's "…９" is kept below). The upper strip,
+// drawn after, places every name the lower strip does not show whole, so
+// such a copy is left out there: no name cut at its front lies on another
+// text, and seed 65's figure keeps every rule. Other kinds still being
+// mended in these seeds are left to their own tests.
+TEST(GeneratedLayoutKept, ModelFigureCutNodeNamesWithNoClearRoomLieOnNoOtherName) {
+  QtTextMetrics metrics;
+  Tally tally;
+  constexpr std::uint64_t seeds[] = {35, 111};
+  for (std::uint64_t seed : seeds) MeasureSeed(seed, metrics, tally, "model figure");
+  EXPECT_EQ(tally.projects, 2);
+  // A name cut at its front, quoted before its box.
+  const std::regex cut(R"("…[^"]*" \[)");
+  for (const std::string& text : tally.faults[{"model figure", "over each other"}].texts)
+    EXPECT_FALSE(std::regex_search(text, cut)) << text;
+  MeasureKeptSeeds({65}, "model figure");
+}
+
+// A plate girder of 46 members of 5 m, then two of 2.5 m (the main
+// girder's last and the nose's first) and a nose member of 55 m, with
+// block names of 40 characters (seed 134, both languages): lowered for
+// the block names, the chains below the block chain gave the node chain's
+// values only the rows they take with nothing above them, and the section
+// chain's extension lines crossed the row the 2.5 m lengths needed, so
+// that "5.0000" lay on "2.5000". (The girders of 5 m members with one 2 m
+// member have no names that lower the chains.) Lowered a row more where
+// those lines leave the values on each other, every length stands apart;
+// and a lower-strip copy "…９" with no clear room, drawn over a long cut
+// copy, is left out, the upper strip showing that name. No text of the
+// figure lies on another.
+TEST(GeneratedLayoutKept, ModelFigureMemberLengthsUnderChainsLoweredForNamesStandApart) {
+  QtTextMetrics metrics;
+  Tally tally;
+  MeasureSeed(134, metrics, tally, "model figure");
+  EXPECT_EQ(tally.projects, 1);
+  const auto over = tally.faults.find({"model figure", "over each other"});
+  EXPECT_TRUE(over == tally.faults.end()) << (over == tally.faults.end() ? "" : over->second.first);
+}
+
 // Bridges whose step figure printed reactions, carriage names and span
 // values over each other or crossed by support lines where their own places
 // were taken: all steps on a page, 5 and 14 a page, wide and narrow ranges.
