@@ -894,8 +894,7 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
         return;
       Canvas trial = draw;
       DrawModelBody(trial, ds, nodeRows, overlaid, place, memo);
-      const double W = std::abs(trial.windowWidth());
-      LeaveOutCopiesOnOthers(trial, ds, 0.15 * W, 0.95 * W, overlaid);
+      LeaveOutCopiesOnOthers(trial, ds, overlaid);
       const Lost lost = Losses(trial, overlaid, ds);
       if (!fewest || (mustGain ? lost.gainsOver(*fewest) : lost.rank() < fewest->rank())) {
         best = place;

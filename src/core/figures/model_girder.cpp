@@ -276,13 +276,9 @@ std::vector<bool> DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, do
   return repackedWhole;
 }
 
-void LeaveOutCopiesOnOthers(Canvas& draw, const DataSet& ds, double x0, double x1,
-                            std::span<const PageBox> overlaid) {
+void LeaveOutCopiesOnOthers(Canvas& draw, const DataSet& ds, std::span<const PageBox> overlaid) {
   const std::string mark = "\xE2\x80\xA6";
-  const std::vector<bool> whole = NamesDrawnWhole(draw, ds, 0);
   const std::size_t members = NodesNamed(ds);
-  if (!(ds.MemberTotalLength > 0)) return;
-  const double sx = (x1 - x0) / ds.MemberTotalLength;
   const std::vector<CanvasText>& texts = draw.texts();
   std::vector<PageBox> boxes;
   boxes.reserve(texts.size());
@@ -297,26 +293,13 @@ void LeaveOutCopiesOnOthers(Canvas& draw, const DataSet& ds, double x0, double x
   std::vector<bool> marked(texts.size());
   for (std::size_t i = 0; i < texts.size(); ++i) {
     if (texts[i].angle != 0 || !texts[i].text.starts_with(mark)) continue;
-    // The copy stands for the name ending so whose node lies nearest it:
-    // each strip cuts a name into the room around its own node.
     const std::string_view end = std::string_view(texts[i].text).substr(mark.size());
+    const bool node = std::any_of(
+        ds.Members.begin(), ds.Members.begin() + members, [&](const MemberRecord& member) {
+          return member.NodeName.size() > end.size() && member.NodeName.ends_with(end);
+        });
+    if (!node) continue;
     const PageBox& box = boxes[i];
-    const double centre = (box.left + box.right) / 2;
-    double nearest = HUGE_VAL;
-    std::vector<std::size_t> nearestNames;
-    for (std::size_t m = 0; m < members; ++m) {
-      const std::string& name = ds.Members[m].NodeName;
-      const std::optional<double> at = NodePosition(ds, static_cast<Long>(m) + 1);
-      if (!at || name.size() <= end.size() || !name.ends_with(end)) continue;
-      const double away = std::abs(x0 + sx * *at - centre);
-      if (away < nearest - 1e-9) nearestNames.clear();
-      if (away < nearest + 1e-9) nearestNames.push_back(m);
-      nearest = std::min(nearest, away);
-    }
-    if (nearestNames.empty() ||
-        !std::all_of(nearestNames.begin(), nearestNames.end(),
-                     [&](std::size_t m) { return m < whole.size() && whole[m]; }))
-      continue;
     bool on = box.left < left || box.right > right || box.bottom < bottom || box.top > top;
     for (const PageBox& other : overlaid) on = on || TextOnText(box, other, 0);
     for (std::size_t j = 0; j < texts.size() && !on; ++j)

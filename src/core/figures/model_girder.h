@@ -61,12 +61,10 @@ std::vector<bool> NamesStandingWhole(const Canvas& draw, const std::vector<std::
                                      std::size_t first = 0);
 
 // Takes back the cut copies of node names that lie on another text, on a
-// box of overlaid or past the drawing's edge, where the name the copy
-// stands for stands whole elsewhere on the drawing: such a copy tells
-// nothing the whole name does not, and spoils the text under it. A copy
-// stands for the name with its end whose node, on a girder drawn from x0
-// to x1, lies nearest it.
-void LeaveOutCopiesOnOthers(Canvas& draw, const DataSet& ds, double x0, double x1,
-                            std::span<const PageBox> overlaid);
+// box of overlaid or past the drawing's edge: such a copy cannot be read
+// and spoils the text under it. Its name stands whole elsewhere, or it is
+// lost as it was: the figure counts the names that stand whole nowhere by
+// their records, whatever copies of them it shows.
+void LeaveOutCopiesOnOthers(Canvas& draw, const DataSet& ds, std::span<const PageBox> overlaid);
 
 }  // namespace girvane

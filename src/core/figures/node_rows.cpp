@@ -597,7 +597,8 @@ std::optional<PlacedText> SweptPlace(const Canvas& draw, const FreeRoom& room, c
       const double last = std::max(label.x - half + gap, label.x + half - gap);
       double previous = HUGE_VAL;
       for (double along = 0; along <= last - first + stride / 2; along += stride) {
-        const double centre = fromEnd ? std::max(last - along, first) : std::min(first + along, last);
+        const double centre =
+            fromEnd ? std::max(last - along, first) : std::min(first + along, last);
         const double x = MovedIn(draw, centre, broken.widest);
         if (x == previous) continue;
         previous = x;

@@ -97,28 +97,31 @@ TEST(NamesStandingWhole, OnOneLineOrInLinesOneUnderTheOther) {
             (std::vector<bool>{false, true, false, false, false, false, true}));
 }
 
-// A cut copy of a node name lying on another text is taken back where the
-// name it stands for, that of the nearest node ending so, stands whole
-// elsewhere; it stays where that name stands whole nowhere (though another
-// name ending so does), and where it lies clear.
-TEST(LeaveOutCopiesOnOthers, OnlyCopiesOnAnotherTextOfNamesWholeElsewhere) {
+// A cut copy of a node name lying on another text or past the drawing is
+// taken back, whether its name stands whole elsewhere or nowhere (the
+// figure counts that name lost by its record); one lying clear stays, and
+// so does a cut text that ends no node name.
+TEST(LeaveOutCopiesOnOthers, OnlyCopiesOfNodeNamesOnAnotherTextOrPastTheDrawing) {
   struct Case {
     const char* name;
-    bool copyOnAnother;
-    bool ownNameWhole;
+    const char* copy;
+    double x;
+    bool onAnother;
     bool takenBack;
   };
   const Case cases[] = {
-      {"on another, its name whole elsewhere", true, true, true},
-      {"on another, only another name ending so whole", true, false, false},
-      {"clear, its name whole elsewhere", false, true, false},
+      {"on another, its name whole elsewhere", "…1", 13000, true, true},
+      {"on another, its name whole nowhere", "…2", 13000, true, true},
+      {"past the drawing's edge", "…1", 19990, false, true},
+      {"clear", "…1", 13000, false, false},
+      {"on another, ending no node name", "…Q", 13000, true, false},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     FixedTextMetrics metrics;
     DataSet ds = Girder({{2, 10}, {2, 10}, {2, 10}});
     ds.Members[0].NodeName = "AAAA1";
-    ds.Members[2].NodeName = "BBBB1";
+    ds.Members[2].NodeName = "BBBB2";
     Canvas c = Page(metrics);
     c.setFontSize(300);
     c.setTextAlign(AlignCentre);
@@ -127,16 +130,14 @@ TEST(LeaveOutCopiesOnOthers, OnlyCopiesOnAnotherTextOfNamesWholeElsewhere) {
       c.setCurrentY(y);
       c.drawText(text);
     };
-    // The girder from 3000 to 18000: node 3 at 13000.
     write(3000, 15000, "AAAA1");
-    if (k.ownNameWhole) write(13000, 15000, "BBBB1");
-    write(13000, 5000, k.copyOnAnother ? "OTHERTEXT" : "");
-    write(13000, 5000, "…1");
-    LeaveOutCopiesOnOthers(c, ds, 3000, 18000, {});
+    write(13000, 5000, k.onAnother ? "OTHERTEXT" : "");
+    write(k.x, 5000, k.copy);
+    LeaveOutCopiesOnOthers(c, ds, {});
     const bool kept = std::any_of(c.texts().begin(), c.texts().end(),
-                                  [](const CanvasText& t) { return t.text == "…1"; });
+                                  [&](const CanvasText& t) { return t.text == k.copy; });
     EXPECT_EQ(kept, !k.takenBack);
-    EXPECT_EQ(c.texts().size(), (k.ownNameWhole ? 4u : 3u) - (k.takenBack ? 1 : 0));
+    EXPECT_EQ(c.texts().size(), k.takenBack ? 2u : 3u);
   }
 }
 
