@@ -336,7 +336,6 @@ std::vector<std::string> NamesMissing(const std::vector<TextBox>& boxes, const D
 // keeps the rule over the fixed seeds; a kind not listed fails at once.
 const std::set<std::pair<std::string, std::string>> kStillBeingMended = {
     {"model figure", "cut"},
-    {"model figure", "over each other"},
     {"model figure", "missing"},
 };
 
