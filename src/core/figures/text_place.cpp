@@ -529,7 +529,7 @@ constexpr int FartherSteps = 8;
 
 }  // namespace
 
-PlacedText PlaceNameNearby(Canvas& draw, const FreeRoom& room, std::string_view name,
+NearbyPlace FindNameNearby(const Canvas& draw, const FreeRoom& room, std::string_view name,
                            std::span<const TextSpot> spots, double step, int maxLines, double gap) {
   std::optional<PlacedText> placed = FindNamePlace(draw, room, name, spots, step, maxLines, gap);
   if (!placed && !spots.empty()) {
@@ -553,25 +553,27 @@ PlacedText PlaceNameNearby(Canvas& draw, const FreeRoom& room, std::string_view 
               {first.x + s * width, first.y + k * step, first.align, first.rank + k + std::abs(s)});
     placed = FindPlace(draw, room, shortest, farther, step, 1, gap);
   }
+  if (placed) return {*placed, true};
   // No room there either: as PlaceName leaves it, but at the first spot
   // inside the drawing, or rows above the first, so that it is not lost
   // past the drawing's edge.
-  if (!placed) {
-    placed = PlacedText{{ShortestForm(name)}, spots.empty() ? TextSpot{} : spots.front(), step};
-    std::vector<TextSpot> inward(spots.begin(), spots.end());
-    for (int k = 1; k <= FartherSteps && !spots.empty(); ++k)
-      inward.push_back({spots.front().x, spots.front().y + k * step, spots.front().align,
-                        spots.front().rank - k});
-    for (const TextSpot& spot : inward) {
-      const PlacedText there{placed->lines, spot, step};
-      if (room.inside(PlacedBoxes(draw, there))) {
-        placed = there;
-        break;
-      }
-    }
+  const PlacedText first{{ShortestForm(name)}, spots.empty() ? TextSpot{} : spots.front(), step};
+  std::vector<TextSpot> inward(spots.begin(), spots.end());
+  for (int k = 1; k <= FartherSteps && !spots.empty(); ++k)
+    inward.push_back(
+        {spots.front().x, spots.front().y + k * step, spots.front().align, spots.front().rank - k});
+  for (const TextSpot& spot : inward) {
+    const PlacedText there{first.lines, spot, step};
+    if (room.inside(PlacedBoxes(draw, there))) return {there, false};
   }
-  DrawPlaced(draw, *placed);
-  return *placed;
+  return {first, false};
+}
+
+PlacedText PlaceNameNearby(Canvas& draw, const FreeRoom& room, std::string_view name,
+                           std::span<const TextSpot> spots, double step, int maxLines, double gap) {
+  const NearbyPlace nearby = FindNameNearby(draw, room, name, spots, step, maxLines, gap);
+  DrawPlaced(draw, nearby.placed);
+  return nearby.placed;
 }
 
 std::vector<TextSpot> RowSpots(double x, double y, int align, double step, int count) {

@@ -188,6 +188,15 @@ PlacedText PlaceName(Canvas& draw, const FreeRoom& room, std::string_view name,
 PlacedText PlaceNameNearby(Canvas& draw, const FreeRoom& room, std::string_view name,
                            std::span<const TextSpot> spots, double step, int maxLines, double gap);
 
+// Where PlaceNameNearby draws a name, and whether that place is clear: not
+// where nothing was clear and it stands at a spot whatever lies there.
+struct NearbyPlace {
+  PlacedText placed;
+  bool clear = false;
+};
+NearbyPlace FindNameNearby(const Canvas& draw, const FreeRoom& room, std::string_view name,
+                           std::span<const TextSpot> spots, double step, int maxLines, double gap);
+
 // Spots from (x, y) by rows step apart: count of them, downwards when step
 // is positive and upwards when it is negative, ranked 0, 1, ...
 std::vector<TextSpot> RowSpots(double x, double y, int align, double step, int count);

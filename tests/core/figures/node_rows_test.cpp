@@ -332,9 +332,10 @@ TEST(RepackNameRows, NamesAtTheRowsEndPlacedLastStandWholeRepacked) {
   EXPECT_EQ(inRows.texts().back().text, "…C");
 
   Canvas c = testing::SquarePage(metrics);
-  std::size_t over = 1;
-  RepackNameRows(c, bounds, labels, 5000, 110, 0, {}, 0, taken.whole, over);
+  std::size_t over = 1, overElsewhere = 1;
+  RepackNameRows(c, bounds, labels, 5000, 110, 0, {}, 0, taken.whole, over, overElsewhere);
   EXPECT_EQ(over, 0u);
+  EXPECT_EQ(overElsewhere, 0u);
   ASSERT_EQ(c.texts().size(), labels.size());
   std::vector<PageBox> boxes;
   for (std::size_t i = 0; i < labels.size(); ++i) {
