@@ -36,11 +36,13 @@ constexpr int MostShifts = 6;
 // where more are, the room for them is not there.
 constexpr std::size_t MostLeftOut = 4;
 // How many times farther along their rows names free to move may move when
-// repacked farther along, and how many times longer that search, and the
-// repacking of names lost in a strip, runs: the room a crowded stretch of
-// the row lacks may lie farther along, or be had only by moving many names.
+// repacked farther along, and how many times longer that search runs: the
+// room a crowded stretch of the row lacks may lie farther along.
 constexpr int FartherShifts = 3;
 constexpr int LongerSearch = 3;
+// How many times longer the repacking of names a strip loses runs: the
+// room they lack may be had only by moving many names.
+constexpr int LostNamesSearch = 2;
 
 // A name at the band's ends would reach past the sheet when centred on its
 // node: it moves in just far enough to stand whole, width wide.
@@ -595,7 +597,7 @@ RowsTaken RepackNameRows(Canvas& draw, const PageBox& bounds, const std::vector<
   room.keepClear({kept.begin(), kept.end()});
   wholes.resize(labels.size());
   RepackWholes(draw, room, bounds, kept, labels, base, step, extraRows, moveSteps, shapes, true,
-               LongerSearch, wholes, memo);
+               LostNamesSearch, wholes, memo);
   over = 0;
   overElsewhere = 0;
   return DrawWholes(draw, room, labels, base, step, extraRows, wholes, over, overElsewhere);
