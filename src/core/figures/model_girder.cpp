@@ -264,14 +264,14 @@ std::vector<bool> DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, do
   // placed last, into rows the names before them have taken: where names
   // are lost, those placed whole move to other places of theirs to make
   // room for them, kept where fewer are lost.
-  std::size_t over = 0;
-  const RowsTaken taken = RepackNameRows(repacked, sheet, names, yN, ta, NameExtraRows, kept,
-                                         NameShifts, placed.whole, over, memo);
+  std::size_t over = 0, overElsewhere = 0;
+  RepackNameRows(repacked, sheet, names, yN, ta, NameExtraRows, kept, NameShifts, placed.whole,
+                 over, overElsewhere, memo);
   std::vector<bool> repackedWhole = NamesDrawnWhole(repacked, ds, first);
-  // A cut copy with no clear room would lie on another text; names reaching
-  // further down would take the room of the texts drawn after them.
-  if (over > 0 || taken.bottom < placed.bottom || NamesLost(names, repackedWhole) >= lost)
-    return whole;
+  // A cut copy with no clear room would lie on another text: kept only
+  // where it is the copy of a name standing whole elsewhere on the page,
+  // which matters less than a name standing whole nowhere.
+  if (over > overElsewhere || NamesLost(names, repackedWhole) >= lost) return whole;
   draw = std::move(repacked);
   return repackedWhole;
 }

@@ -40,6 +40,9 @@ constexpr std::size_t MostLeftOut = 4;
 // room a crowded stretch of the row lacks may lie farther along.
 constexpr int FartherShifts = 3;
 constexpr int LongerSearch = 3;
+// How many times longer the repacking of names a strip loses runs: the
+// room they lack may be had only by moving many names.
+constexpr int LostNamesSearch = 2;
 
 // A name at the band's ends would reach past the sheet when centred on its
 // node: it moves in just far enough to stand whole, width wide.
@@ -83,18 +86,21 @@ class NameShapes {
 using Wholes = std::vector<std::optional<PlacedText>>;
 
 // A name with no clear place whole, cut at its front into the room the
-// others leave, from its own row down; over counts it where not even cut
-// it finds room clear of the rest. Where it finds none nearby either, it
-// may be left out as LeftOutWithoutRoom leaves it: nullopt then.
+// others leave, from its own row down or, where those rows hold not even
+// its shortest form, beside them; over counts it where not even so it
+// finds room clear of the rest, unless it is left out as
+// LeftOutWithoutRoom leaves it: nullopt then.
 std::optional<PlacedText> PlaceCut(Canvas& draw, const FreeRoom& room, const RowText& label,
                                    double y, double step, int extraRows, std::size_t& over) {
   const double gap = TextGap(draw);
   const double x = MovedIn(draw, label.x, draw.textWidth(label.text));
   const std::vector<TextSpot> spots = RowSpots(x, y, AlignCentre, step, extraRows + 1);
-  if (!FindNamePlace(draw, room, label.text, spots, step, 1, gap)) ++over;
   std::optional<PlacedText> placed = FindNameNearby(draw, room, label.text, spots, step, 1, gap);
   if (!placed && LeftOutWithoutRoom(label)) return std::nullopt;
-  if (!placed) placed = NameWithoutRoom(draw, room, label.text, spots, step);
+  if (!placed) {
+    ++over;
+    placed = NameWithoutRoom(draw, room, label.text, spots, step);
+  }
   DrawPlaced(draw, *placed);
   return placed;
 }
@@ -548,10 +554,12 @@ void RepackWholes(const Canvas& draw, const FreeRoom& room, const PageBox& bound
 }
 
 // Draws the names standing whole where wholes has them, then those cut
-// into the room left, as PlaceNamesWithin draws them.
+// into the room left, as PlaceNamesWithin draws them; over counts the
+// names that find no clear room even cut, overElsewhere those of them that
+// stand whole elsewhere on the page.
 RowsTaken DrawWholes(Canvas& draw, const FreeRoom& room, const std::vector<RowText>& labels,
                      double base, double step, int extraRows, const Wholes& wholes,
-                     std::size_t& over) {
+                     std::size_t& over, std::size_t& overElsewhere) {
   RowsTaken taken{0, base, std::vector<int>(labels.size())};
   std::vector<bool> drawn(labels.size());
   for (std::size_t name = 0; name < labels.size(); ++name) {
@@ -568,9 +576,11 @@ RowsTaken DrawWholes(Canvas& draw, const FreeRoom& room, const std::vector<RowTe
   for (std::size_t name : OrderOfPlacing(labels))
     if (!drawn[name] && !labels[name].text.empty()) {
       const double y = base - labels[name].firstRow * step;
+      const std::size_t before = over;
       if (const std::optional<PlacedText> cut =
               PlaceCut(draw, room, labels[name], y, step, extraRows, over))
         Took(draw, *cut, labels[name].firstRow, name, taken);
+      if (over > before && labels[name].wholeElsewhere) ++overElsewhere;
     }
   return taken;
 }
@@ -622,16 +632,17 @@ std::size_t NamesCutFrom(const Canvas& draw, std::size_t from) {
 RowsTaken RepackNameRows(Canvas& draw, const PageBox& bounds, const std::vector<RowText>& labels,
                          double base, double step, int extraRows, std::span<const PageBox> kept,
                          int moveSteps, std::vector<std::optional<PlacedText>> wholes,
-                         std::size_t& over, PackingMemo* memo) {
+                         std::size_t& over, std::size_t& overElsewhere, PackingMemo* memo) {
   NameShapes shapes(draw, labels.size());
   FreeRoom room(draw);
   room.setBounds(bounds);
   room.keepClear({kept.begin(), kept.end()});
   wholes.resize(labels.size());
-  RepackWholes(draw, room, bounds, kept, labels, base, step, extraRows, moveSteps, shapes, true, 1,
-               wholes, memo);
+  RepackWholes(draw, room, bounds, kept, labels, base, step, extraRows, moveSteps, shapes, true,
+               LostNamesSearch, wholes, memo);
   over = 0;
-  return DrawWholes(draw, room, labels, base, step, extraRows, wholes, over);
+  overElsewhere = 0;
+  return DrawWholes(draw, room, labels, base, step, extraRows, wholes, over, overElsewhere);
 }
 
 RowsTaken SweepNameRows(Canvas& draw, const PageBox& bounds, const std::vector<RowText>& labels,
@@ -665,7 +676,9 @@ RowsTaken SweepNameRows(Canvas& draw, const PageBox& bounds, const std::vector<R
   // The names whole at the places found, those cut after them.
   const FreeRoom room = roomOn(draw);
   over = 0;
-  RowsTaken taken = DrawWholes(draw, room, labels, base, step, extraRows, wholes, over);
+  std::size_t overElsewhere = 0;
+  RowsTaken taken =
+      DrawWholes(draw, room, labels, base, step, extraRows, wholes, over, overElsewhere);
   taken.whole = std::move(wholes);
   return taken;
 }
@@ -725,11 +738,13 @@ RowsTaken PlaceNameRows(Canvas& draw, const PageBox& bounds, const std::vector<R
     Canvas trial = draw;
     const std::size_t from = trial.texts().size();
     over = 0;
-    DrawWholes(trial, roomOn(trial), labels, base, step, extraRows, wholes, over);
+    std::size_t overElsewhere = 0;
+    DrawWholes(trial, roomOn(trial), labels, base, step, extraRows, wholes, over, overElsewhere);
     const std::size_t cuts = NamesCutFrom(trial, from);
     const bool fewer = over < fewestOver || (over == fewestOver && cuts < fewestCuts);
     over = 0;
-    if (fewer) return DrawWholes(draw, room, labels, base, step, extraRows, wholes, over);
+    if (fewer)
+      return DrawWholes(draw, room, labels, base, step, extraRows, wholes, over, overElsewhere);
   }
   return PlaceNamesWithin(draw, room, labels, base, step, extraRows, best.first, best.second,
                           shapes, over);

@@ -69,16 +69,18 @@ RowsTaken PlaceNameRows(Canvas& draw, const PageBox& bounds, const std::vector<R
                         double base, double step, int extraRows, std::span<const PageBox> kept = {},
                         int moveSteps = 0, bool fartherAlong = false, PackingMemo* memo = nullptr);
 
-// Draws names as PlaceNameRows repacks them, from the places given whole
-// (by name, nullopt for a name cut, as PlaceRows leaves them): names whole
-// move to other places of theirs, in other rows, a little along theirs or
-// beginning or ending at their node, to make room for those cut, a name
-// whole nowhere else on the page first; those still left out are cut at
-// their front; over counts those that find no clear room even cut.
+// Draws names as PlaceNameRows repacks them, searching longer, from the
+// places given whole (by name, nullopt for a name cut, as PlaceRows leaves
+// them): names whole move to other places of theirs, in other rows, a
+// little along theirs or beginning or ending at their node, to make room
+// for those cut, a name whole nowhere else on the page first; those still
+// left out are cut at their front; over counts those that find no clear room even cut,
+// overElsewhere those of them that stand whole elsewhere on the page.
 RowsTaken RepackNameRows(Canvas& draw, const PageBox& bounds, const std::vector<RowText>& labels,
                          double base, double step, int extraRows, std::span<const PageBox> kept,
                          int moveSteps, std::vector<std::optional<PlacedText>> wholes,
-                         std::size_t& over, PackingMemo* memo = nullptr);
+                         std::size_t& over, std::size_t& overElsewhere,
+                         PackingMemo* memo = nullptr);
 
 // Draws names one after another along their rows, each whole at its first
 // clear place from its own row down (each line more counting as a row, at

@@ -332,9 +332,10 @@ TEST(RepackNameRows, NamesAtTheRowsEndPlacedLastStandWholeRepacked) {
   EXPECT_EQ(inRows.texts().back().text, "…C");
 
   Canvas c = testing::SquarePage(metrics);
-  std::size_t over = 1;
-  RepackNameRows(c, bounds, labels, 5000, 110, 0, {}, 0, taken.whole, over);
+  std::size_t over = 1, overElsewhere = 1;
+  RepackNameRows(c, bounds, labels, 5000, 110, 0, {}, 0, taken.whole, over, overElsewhere);
   EXPECT_EQ(over, 0u);
+  EXPECT_EQ(overElsewhere, 0u);
   ASSERT_EQ(c.texts().size(), labels.size());
   std::vector<PageBox> boxes;
   for (std::size_t i = 0; i < labels.size(); ++i) {
@@ -351,6 +352,48 @@ TEST(RepackNameRows, NamesAtTheRowsEndPlacedLastStandWholeRepacked) {
     for (std::size_t j = i + 1; j < boxes.size(); ++j)
       EXPECT_FALSE(TextOnText(boxes[i], boxes[j], TextGap(c)))
           << c.texts()[i].text << " and " << c.texts()[j].text;
+}
+
+// Two names at one node on a single row: one stands whole, the other, cut,
+// finds no room in its own row. Where its shortest form has a clear place
+// beside its node the copy stands there and counts as clear; where the
+// bounds leave it none, it is left out where its name stands whole
+// elsewhere on the page, and else lies on the other, counted in over.
+TEST(RepackNameRows, CutCopiesBesideTheirRowsCountAsClear) {
+  FixedTextMetrics metrics;
+  struct Case {
+    const char* what;
+    PageBox bounds;
+    bool secondElsewhere;
+    std::size_t over, overElsewhere;
+    bool leftOut;
+  };
+  const Case cases[] = {
+      {"room beside", {0, 4850, 10000, 5050}, true, 0, 0, false},
+      {"room beside, whole nowhere else", {0, 4850, 10000, 5050}, false, 0, 0, false},
+      {"hemmed in, whole elsewhere", {4700, 4850, 5300, 5050}, true, 0, 0, true},
+      {"hemmed in, whole nowhere else", {4700, 4850, 5300, 5050}, false, 1, 0, false},
+  };
+  for (const Case& each : cases) {
+    const std::vector<RowText> labels = {{5000, "AAAAAAAAAA", 0},
+                                         {5000, "BBBBBBBBBB", 0, each.secondElsewhere}};
+    Canvas inRows = testing::SquarePage(metrics);
+    FreeRoom room(inRows);
+    room.setBounds(each.bounds);
+    const RowsTaken taken = PlaceRows(inRows, room, labels, 5000, 110, 0, 1, true, true);
+    ASSERT_EQ(taken.whole.size(), labels.size()) << each.what;
+    Canvas c = testing::SquarePage(metrics);
+    std::size_t over = 9, overElsewhere = 9;
+    RepackNameRows(c, each.bounds, labels, 5000, 110, 0, {}, 0, taken.whole, over, overElsewhere);
+    EXPECT_EQ(over, each.over) << each.what;
+    EXPECT_EQ(overElsewhere, each.overElsewhere) << each.what;
+    ASSERT_EQ(c.texts().size(), each.leftOut ? 1u : 2u) << each.what;
+    EXPECT_EQ(c.texts()[0].text, "AAAAAAAAAA") << each.what;
+    if (each.leftOut) continue;
+    EXPECT_EQ(c.texts()[1].text, "…B") << each.what;
+    const bool apart = !TextOnText(BoxOf(c, c.texts()[0]), BoxOf(c, c.texts()[1]), TextGap(c));
+    EXPECT_EQ(apart, each.over == 0) << each.what;
+  }
 }
 
 // Names whose nodes stand closer than the names are wide: centred on their

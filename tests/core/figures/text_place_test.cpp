@@ -247,6 +247,49 @@ TEST(PlaceNameNearby, ShortestFormBesideItsSpotsWhereTheyHaveNoRoom) {
             std::vector<std::string>{"仮設１"});
 }
 
+// Where a name stands as PlaceNameNearby would draw it, found without
+// drawing: whole at a spot or its shortest form beside its spots, both
+// clear; hemmed in on every side, nowhere clear, and PlaceNameNearby
+// draws it where NameWithoutRoom puts it, at its first spot over what lies
+// there.
+TEST(FindNameNearby, TellsWhetherThePlaceFoundIsClear) {
+  FixedTextMetrics metrics;
+  const std::vector<TextSpot> spots = RowSpots(5000, 5000, AlignCentre, 110, 2);
+  struct Case {
+    const char* what;
+    std::string across;  // drawn centred at 5000 in every row from 5000 down
+    int rows;
+    std::string lines;
+    bool clear;
+  };
+  const Case cases[] = {
+      {"open", "", 0, "仮設１", true},
+      {"beside its spots", "MMMMMMMMMM", 2, "…１", true},
+      {"hemmed in", std::string(120, 'M'), 14, "…１", false},
+  };
+  for (const Case& each : cases) {
+    Canvas c = testing::SquarePage(metrics);
+    c.setTextAlign(AlignCentre);
+    for (int row = 0; row < each.rows; ++row) {
+      c.setCurrentX(5000);
+      c.setCurrentY(5000 - row * 110);
+      c.drawText(each.across);
+    }
+    const std::size_t drawn = c.texts().size();
+    const FreeRoom room(c);
+    const std::optional<PlacedText> nearby = FindNameNearby(c, room, "仮設１", spots, 110, 1, 25);
+    const PlacedText found = nearby ? *nearby : NameWithoutRoom(c, room, "仮設１", spots, 110);
+    EXPECT_EQ(found.lines, std::vector<std::string>{each.lines}) << each.what;
+    EXPECT_EQ(nearby.has_value(), each.clear) << each.what;
+    EXPECT_EQ(nearby.has_value(), room.clear(PlacedBoxes(c, found), 25)) << each.what;
+    EXPECT_EQ(c.texts().size(), drawn) << each.what;  // found, not drawn
+    const PlacedText placed = PlaceNameNearby(c, room, "仮設１", spots, 110, 1, 25);
+    EXPECT_EQ(placed.lines, found.lines) << each.what;
+    EXPECT_DOUBLE_EQ(placed.spot.x, found.spot.x) << each.what;
+    EXPECT_DOUBLE_EQ(placed.spot.y, found.spot.y) << each.what;
+  }
+}
+
 // A name whose rows all lie below the drawing's bottom edge (its node's
 // number pushed to the last row there is) takes a clear place in the rows
 // above, inside the drawing; hemmed in there too, it stays inside the

@@ -756,6 +756,17 @@ TEST(GeneratedLayoutKept, ModelFigureNodeNamesCutLastLeaveRoomToNamesFurtherAlon
   MeasureKeptSeeds({222}, "model figure");
 }
 
+// A bridge of many members with 40-character node names whose upper strip
+// lost a name near the middle of the girder ("…点第格点第格点第格点１５",
+// English): packed anew, the names leave it room whole, but the packing was
+// refused because a cut copy found no room in its own rows, though it had a
+// clear place beside them, and because the names packed reached a row
+// lower. A copy standing clear beside its rows counts as clear, and a
+// packing may reach as low as the strip's rows go: every name stands whole.
+TEST(GeneratedLayoutKept, ModelFigureNodeNamesRepackedWhereTheirCutCopiesStandClearBeside) {
+  MeasureKeptSeeds({76}, "model figure");
+}
+
 // A bridge whose upper strip's node numbers, crowded along short members,
 // found no room and stood at their own places over the panel's title ("24"
 // on "Size"): the title takes a clear place beside the numbers, farther
