@@ -33,6 +33,37 @@ PageBox BoxOf(const Canvas& c, const CanvasText& t) {
   return {left, t.y - c.drawnHeight(t), left + w, t.y};
 }
 
+// The labels as PlaceRows places names on the row whose top is at 5000,
+// the bounds' one row, none moving to another.
+RowsTaken PlacedInTheRow(Canvas& c, const std::vector<RowText>& labels, const PageBox& bounds,
+                         bool aside) {
+  FreeRoom room(c);
+  room.setBounds(bounds);
+  return PlaceRows(c, room, labels, 5000, 110, 0, 1, true, aside);
+}
+
+// The labels drawn whole, in their order, on the row whose top is at 5000:
+// each reaching its own x, inside the bounds, none on another.
+void ExpectWholeInTheRow(const Canvas& c, const std::vector<RowText>& labels,
+                         const PageBox& bounds) {
+  ASSERT_EQ(c.texts().size(), labels.size());
+  std::vector<PageBox> boxes;
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const CanvasText& t = c.texts()[i];
+    EXPECT_EQ(t.text, labels[i].text);
+    boxes.push_back(BoxOf(c, t));
+    EXPECT_LE(boxes[i].left, labels[i].x) << t.text;
+    EXPECT_GE(boxes[i].right, labels[i].x) << t.text;
+    EXPECT_GE(boxes[i].left, bounds.left) << t.text;
+    EXPECT_LE(boxes[i].right, bounds.right) << t.text;
+    EXPECT_DOUBLE_EQ(t.y, 5000) << t.text;
+  }
+  for (std::size_t i = 0; i < boxes.size(); ++i)
+    for (std::size_t j = i + 1; j < boxes.size(); ++j)
+      EXPECT_FALSE(TextOnText(boxes[i], boxes[j], TextGap(c)))
+          << c.texts()[i].text << " and " << c.texts()[j].text;
+}
+
 // Names crowded along a row, as many and as long as a long girder of short
 // members gives them, in fonts with lines as tall as ours: each stands
 // whole (its lines, read from the top down, give the name), centred on its
@@ -323,9 +354,7 @@ TEST(RepackNameRows, NamesAtTheRowsEndPlacedLastStandWholeRepacked) {
   const std::vector<RowText> labels = {
       {9000, "AAAAAAAAAA", 0}, {9700, "BBBBBBBBBB", 0}, {9950, "CCCC", 0}};
   Canvas inRows = testing::SquarePage(metrics);
-  FreeRoom room(inRows);
-  room.setBounds(bounds);
-  const RowsTaken taken = PlaceRows(inRows, room, labels, 5000, 110, 0, 1, true, true);
+  const RowsTaken taken = PlacedInTheRow(inRows, labels, bounds, true);
   ASSERT_EQ(taken.whole.size(), labels.size());
   EXPECT_TRUE(taken.whole[0] && taken.whole[1]);
   EXPECT_FALSE(taken.whole[2]);
@@ -336,22 +365,7 @@ TEST(RepackNameRows, NamesAtTheRowsEndPlacedLastStandWholeRepacked) {
   RepackNameRows(c, bounds, labels, 5000, 110, 0, {}, 0, taken.whole, over, overElsewhere);
   EXPECT_EQ(over, 0u);
   EXPECT_EQ(overElsewhere, 0u);
-  ASSERT_EQ(c.texts().size(), labels.size());
-  std::vector<PageBox> boxes;
-  for (std::size_t i = 0; i < labels.size(); ++i) {
-    const CanvasText& t = c.texts()[i];
-    EXPECT_EQ(t.text, labels[i].text);
-    boxes.push_back(BoxOf(c, t));
-    EXPECT_LE(boxes[i].left, labels[i].x) << t.text;
-    EXPECT_GE(boxes[i].right, labels[i].x) << t.text;
-    EXPECT_GE(boxes[i].left, bounds.left) << t.text;
-    EXPECT_LE(boxes[i].right, bounds.right) << t.text;
-    EXPECT_DOUBLE_EQ(t.y, 5000) << t.text;
-  }
-  for (std::size_t i = 0; i < boxes.size(); ++i)
-    for (std::size_t j = i + 1; j < boxes.size(); ++j)
-      EXPECT_FALSE(TextOnText(boxes[i], boxes[j], TextGap(c)))
-          << c.texts()[i].text << " and " << c.texts()[j].text;
+  ExpectWholeInTheRow(c, labels, bounds);
 }
 
 // Two names at one node on a single row: one stands whole, the other, cut,
@@ -378,9 +392,7 @@ TEST(RepackNameRows, CutCopiesBesideTheirRowsCountAsClear) {
     const std::vector<RowText> labels = {{5000, "AAAAAAAAAA", 0},
                                          {5000, "BBBBBBBBBB", 0, each.secondElsewhere}};
     Canvas inRows = testing::SquarePage(metrics);
-    FreeRoom room(inRows);
-    room.setBounds(each.bounds);
-    const RowsTaken taken = PlaceRows(inRows, room, labels, 5000, 110, 0, 1, true, true);
+    const RowsTaken taken = PlacedInTheRow(inRows, labels, each.bounds, true);
     ASSERT_EQ(taken.whole.size(), labels.size()) << each.what;
     Canvas c = testing::SquarePage(metrics);
     std::size_t over = 9, overElsewhere = 9;
@@ -407,9 +419,7 @@ TEST(SweepNameRows, NamesPackedAlongTheRowStandWholeWhereCentredOnesAreCut) {
       {1000, "AAAAAAAAAA", 0}, {1300, "BBBBBBBBBB", 0}, {1900, "CCCCCCCCCC", 0}};
   {
     Canvas centred = testing::SquarePage(metrics);
-    FreeRoom room(centred);
-    room.setBounds(bounds);
-    const RowsTaken taken = PlaceRows(centred, room, labels, 5000, 110, 0, 1, true);
+    const RowsTaken taken = PlacedInTheRow(centred, labels, bounds, false);
     EXPECT_LT(std::count_if(taken.whole.begin(), taken.whole.end(),
                             [](const auto& whole) { return whole.has_value(); }),
               3);
@@ -418,22 +428,8 @@ TEST(SweepNameRows, NamesPackedAlongTheRowStandWholeWhereCentredOnesAreCut) {
   std::size_t over = 1;
   const RowsTaken taken = SweepNameRows(c, bounds, labels, 5000, 110, 0, {}, 1, over);
   EXPECT_EQ(over, 0u);
-  ASSERT_EQ(c.texts().size(), labels.size());
-  std::vector<PageBox> boxes;
-  for (std::size_t i = 0; i < labels.size(); ++i) {
-    const CanvasText& t = c.texts()[i];
-    EXPECT_EQ(t.text, labels[i].text);
-    EXPECT_TRUE(taken.whole[i].has_value()) << t.text;
-    boxes.push_back(BoxOf(c, t));
-    EXPECT_LT(boxes[i].left, labels[i].x) << t.text;
-    EXPECT_GT(boxes[i].right, labels[i].x) << t.text;
-    EXPECT_GE(boxes[i].left, bounds.left) << t.text;
-    EXPECT_DOUBLE_EQ(t.y, 5000) << t.text;
-  }
-  for (std::size_t i = 0; i < boxes.size(); ++i)
-    for (std::size_t j = i + 1; j < boxes.size(); ++j)
-      EXPECT_FALSE(TextOnText(boxes[i], boxes[j], TextGap(c)))
-          << c.texts()[i].text << " and " << c.texts()[j].text;
+  ExpectWholeInTheRow(c, labels, bounds);
+  for (const std::optional<PlacedText>& whole : taken.whole) EXPECT_TRUE(whole.has_value());
   // A name whole elsewhere gives way: placed after the others, it is the
   // one cut.
   std::vector<RowText> elsewhere = labels;

@@ -14,6 +14,18 @@
 namespace girvane {
 namespace {
 
+// A wall of texts across the middle of the page, centred at 5000, from
+// 2000 to 8000, in rows 110 apart from 5000 down to 3500: a name at 5000
+// finds no room in or beside its rows there.
+void DrawWall(Canvas& c) {
+  c.setTextAlign(AlignCentre);
+  for (double y = 5000; y > 3500; y -= 110) {
+    c.setCurrentX(5000);
+    c.setCurrentY(y);
+    c.drawText(std::string(120, 'M'));
+  }
+}
+
 TEST(TextBoxAt, TheInkedPartByAlignmentHangingFromItsPoint) {
   FixedTextMetrics metrics;
   Canvas c = testing::SquarePage(metrics);
@@ -229,12 +241,7 @@ TEST(PlaceNameNearby, ShortestFormBesideItsSpotsWhereTheyHaveNoRoom) {
   EXPECT_LT(std::abs(placed.spot.x - 5000), 1000);  // near its own place
   // Hemmed in on every side: at its first spot all the same.
   Canvas narrow = testing::SquarePage(metrics);
-  narrow.setTextAlign(AlignCentre);
-  for (double y = 5000; y > 3500; y -= 110) {
-    narrow.setCurrentX(5000);
-    narrow.setCurrentY(y);
-    narrow.drawText(std::string(120, 'M'));  // from 2000 to 8000
-  }
+  DrawWall(narrow);
   const FreeRoom hemmed(narrow);
   const PlacedText last = PlaceNameNearby(narrow, hemmed, "仮設１", spots, 110, 1, 25);
   EXPECT_EQ(last.lines, std::vector<std::string>{"…１"});
@@ -455,12 +462,7 @@ TEST(PlaceRows, ANameWithNoClearRoomIsLeftOutOnlyWhereThePageShowsItElsewhere) {
     for (bool packed : {false, true}) {
       SCOPED_TRACE(std::string(k.what) + (packed ? ", packed" : ""));
       Canvas c = testing::SquarePage(metrics);
-      c.setTextAlign(AlignCentre);
-      for (double y = 5000; y > 3500; y -= 110) {
-        c.setCurrentX(5000);
-        c.setCurrentY(y);
-        c.drawText(std::string(120, 'M'));  // from 2000 to 8000
-      }
+      DrawWall(c);
       const std::size_t wall = c.texts().size();
       const std::vector<RowText> labels = {
           {5000, "仮設１", 0, k.wholeElsewhere, false, k.shownElsewhere}};

@@ -569,6 +569,16 @@ void MeasureSeed(std::uint64_t seed, const QtTextMetrics& metrics, Tally& tally,
 
 class GeneratedLayout : public ::testing::TestWithParam<int> {};
 
+// The model figure's faults of the seeds, by kind, as the generated test
+// tallies them, every seed measured.
+Tally ModelFigureTally(std::initializer_list<std::uint64_t> seeds) {
+  QtTextMetrics metrics;
+  Tally tally;
+  for (std::uint64_t seed : seeds) MeasureSeed(seed, metrics, tally, "model figure");
+  EXPECT_EQ(tally.projects, static_cast<int>(seeds.size()));
+  return tally;
+}
+
 // Kept seeds of one part measured strictly: every fault of the part, of
 // whatever kind measured when they were kept (of every kind, with
 // everyKind), fails, and every seed is measured.
@@ -613,10 +623,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, GeneratedLayout, ::testing::Range(0, kShares));
 // copy stood whole: names of up to 40 characters in every name field,
 // girders of many short members, at the papers and ratios their seeds draw.
 TEST(GeneratedLayoutKept, DISABLED_ModelFigureNamesStandWholeAndClear) {
-  QtTextMetrics metrics;
-  Tally tally;
-  constexpr std::uint64_t seeds[] = {4, 8, 12, 16, 20, 24, 40, 84, 88, 112, 132, 188, 192};
-  for (std::uint64_t seed : seeds) MeasureSeed(seed, metrics, tally, "model figure");
+  Tally tally = ModelFigureTally({4, 8, 12, 16, 20, 24, 40, 84, 88, 112, 132, 188, 192});
   EXPECT_GT(tally.projects, 0);
 }
 
@@ -627,10 +634,7 @@ TEST(GeneratedLayoutKept, DISABLED_ModelFigureNamesStandWholeAndClear) {
 // as far as the values keep their rows under the numbers, none lies on
 // another text (its long names are still cut elsewhere).
 TEST(GeneratedLayoutKept, ModelFigureLoadValuesKeepTheirRowsUnderTheNodeNumbers) {
-  QtTextMetrics metrics;
-  Tally tally;
-  MeasureSeed(1449, metrics, tally, "model figure");
-  EXPECT_EQ(tally.projects, 1);
+  Tally tally = ModelFigureTally({1449});
   const auto over = tally.faults.find({"model figure", "over each other"});
   EXPECT_TRUE(over == tally.faults.end()) << (over == tally.faults.end() ? "" : over->second.first);
 }
@@ -638,10 +642,7 @@ TEST(GeneratedLayoutKept, ModelFigureLoadValuesKeepTheirRowsUnderTheNodeNumbers)
 // The names of a seed's sections and blocks its model figure cuts, by
 // the faults' texts.
 std::vector<std::string> ChainNamesCut(std::uint64_t seed) {
-  QtTextMetrics metrics;
-  Tally tally;
-  MeasureSeed(seed, metrics, tally, "model figure");
-  EXPECT_EQ(tally.projects, 1);
+  Tally tally = ModelFigureTally({seed});
   const DataSet ds = girvane::testing::GenerateBridge(seed).ds;
   std::vector<std::string> names;
   for (std::size_t i = 0; i < UsedRows(ds.SectionCount, ds.Sections.size()); ++i)
@@ -773,10 +774,7 @@ TEST(GeneratedLayoutKept, ModelFigureNodeNamesRepackedWhereTheirCutCopiesStandCl
 // along the strip or left of it. Other kinds still being mended in this
 // seed are left to their own tests.
 TEST(GeneratedLayoutKept, ModelFigurePanelTitlesStandClearOfTheNodeNumbers) {
-  QtTextMetrics metrics;
-  Tally tally;
-  MeasureSeed(115, metrics, tally, "model figure");
-  EXPECT_EQ(tally.projects, 1);
+  Tally tally = ModelFigureTally({115});
   for (const std::string& text : tally.faults[{"model figure", "over each other"}].texts)
     for (const char* title : {"\"Size\" [", "\"Load\" [", "\"寸法\" [", "\"荷重\" ["})
       EXPECT_EQ(text.find(title), std::string::npos) << text;
@@ -789,10 +787,7 @@ TEST(GeneratedLayoutKept, ModelFigurePanelTitlesStandClearOfTheNodeNumbers) {
 // need. Other kinds still being mended in these seeds are left to their
 // own tests.
 TEST(GeneratedLayoutKept, ModelFigureMemberLengthsOfShortMembersStandApart) {
-  QtTextMetrics metrics;
-  Tally tally;
-  constexpr std::uint64_t seeds[] = {35, 89, 115};
-  for (std::uint64_t seed : seeds) MeasureSeed(seed, metrics, tally, "model figure");
+  Tally tally = ModelFigureTally({35, 89, 115});
   EXPECT_EQ(tally.projects, 3);
   // A length is a number with a point, quoted before its box.
   const std::regex length(R"("[0-9]+\.[0-9]+" \[)");
@@ -808,10 +803,7 @@ TEST(GeneratedLayoutKept, ModelFigureMemberLengthsOfShortMembersStandApart) {
 // its half widths at most. Other kinds still being mended in these seeds
 // are left to their own tests.
 TEST(GeneratedLayoutKept, ModelFigureNodeNumbersOfShortMembersStandClear) {
-  QtTextMetrics metrics;
-  Tally tally;
-  constexpr std::uint64_t seeds[] = {35, 115, 134};
-  for (std::uint64_t seed : seeds) MeasureSeed(seed, metrics, tally, "model figure");
+  Tally tally = ModelFigureTally({35, 115, 134});
   EXPECT_EQ(tally.projects, 3);
   // A node number is digits alone, quoted before its box.
   const std::regex number(R"("[0-9]+" \[)");
@@ -833,10 +825,7 @@ TEST(GeneratedLayoutKept, ModelFigureMemberLengthsBetweenTheSectionLinesStandApa
 // drawing's bottom edge: the cut copy takes a clear place in the rows above
 // it, or at worst stays inside the drawing.
 TEST(GeneratedLayoutKept, ModelFigureCutNodeNamesStayInsideTheDrawing) {
-  QtTextMetrics metrics;
-  Tally tally;
-  constexpr std::uint64_t seeds[] = {42, 97, 102, 149};
-  for (std::uint64_t seed : seeds) MeasureSeed(seed, metrics, tally, "model figure");
+  Tally tally = ModelFigureTally({42, 97, 102, 149});
   EXPECT_EQ(tally.projects, 4);
 }
 
@@ -850,10 +839,7 @@ TEST(GeneratedLayoutKept, ModelFigureCutNodeNamesStayInsideTheDrawing) {
 // text, and seed 65's figure keeps every rule. Other kinds still being
 // mended in these seeds are left to their own tests.
 TEST(GeneratedLayoutKept, ModelFigureCutNodeNamesWithNoClearRoomLieOnNoOtherName) {
-  QtTextMetrics metrics;
-  Tally tally;
-  constexpr std::uint64_t seeds[] = {35, 111};
-  for (std::uint64_t seed : seeds) MeasureSeed(seed, metrics, tally, "model figure");
+  Tally tally = ModelFigureTally({35, 111});
   EXPECT_EQ(tally.projects, 2);
   // A name cut at its front, quoted before its box.
   const std::regex cut(R"("…[^"]*" \[)");
@@ -875,10 +861,7 @@ TEST(GeneratedLayoutKept, ModelFigureCutNodeNamesWithNoClearRoomLieOnNoOtherName
 // copy, is left out, the upper strip showing that name. No text of the
 // figure lies on another.
 TEST(GeneratedLayoutKept, ModelFigureMemberLengthsUnderChainsLoweredForNamesStandApart) {
-  QtTextMetrics metrics;
-  Tally tally;
-  MeasureSeed(134, metrics, tally, "model figure");
-  EXPECT_EQ(tally.projects, 1);
+  Tally tally = ModelFigureTally({134});
   const auto over = tally.faults.find({"model figure", "over each other"});
   EXPECT_TRUE(over == tally.faults.end()) << (over == tally.faults.end() ? "" : over->second.first);
 }
