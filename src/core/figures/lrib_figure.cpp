@@ -510,33 +510,41 @@ bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
         before += sectionLengths[s];
       }
     }
-    auto drawSections = [&](Canvas& canvas, double at) {
+    // With amongLengths, the names may go further down, as far as the
+    // members' chain line, into the room the member lengths leave between
+    // them: they keep clear of the lengths as of every text drawn.
+    auto drawSections = [&](Canvas& canvas, double at, bool amongLengths) {
       const DimensionChain chain = sections(at);
       DrawDimensionLines(canvas, ds, chain);
       DrawDimensionTexts(canvas, ds, chain);
       if (names.empty()) return;
       const double a = DimensionRowStep(canvas);
       const double base = (chain.yLine + chain.yRef) / 2.0 - a;
-      const double floor = membersReach + 0.25 * a;
+      const double floor = (amongLengths ? members.yLine : membersReach) + 0.25 * a;
       const int rows = std::max(1, static_cast<int>((base - floor) / a));
       PlaceNameRows(canvas,
                     {canvas.windowLeft(), floor,
                      canvas.windowLeft() + std::abs(canvas.windowWidth()), base + a},
                     names, base, a, rows - 1);
     };
-    for (double next = up; next <= mostUp; next += chainStep) {
+    auto cutAt = [&](double at, bool amongLengths) {
       Canvas trial = draw;
       const std::size_t from = trial.texts().size();
-      drawSections(trial, next);
-      bool cut = false;
-      for (std::size_t i = from; i < trial.texts().size() && !cut; ++i)
-        cut = trial.texts()[i].text.rfind("\xE2\x80\xA6", 0) == 0;
+      drawSections(trial, at, amongLengths);
+      return NamesCutFrom(trial, from);
+    };
+    std::size_t cut = 0;
+    for (double next = up; next <= mostUp; next += chainStep) {
       up = next;
-      if (!cut) break;
+      cut = cutAt(next, false);
+      if (cut == 0) break;
     }
+    // Names still cut as high as the chain goes may find their room among
+    // the member lengths below, where those leave it.
+    const bool amongLengths = cut > 0 && cutAt(up, true) < cut;
     const std::string total = formatNumberOrPlain(ds.SectionTotalLength, ds.FigModelFmtDim);
     RowCaption(draw, labelX, 0.73 * H + up, 0.016 * H, "断面長[m]", &total);
-    drawSections(draw, up);
+    drawSections(draw, up, amongLengths);
   }
 
   draw.endDrawing();

@@ -908,6 +908,16 @@ TEST(GeneratedLayoutKept, RibArrangementNodeNamesFillingTheirRowsStandWhole) {
   MeasureKeptSeeds({111}, "rib arrangement");
 }
 
+// A box girder whose last section, 25.5 m of 166 m, is named with 33
+// characters (seed 5020): with the sections' chain as high as the sheet
+// keeps its values, the name had two rows between the section's extension
+// lines, where it needs three broken into lines, and was cut, though the
+// member lengths below that end of the girder leave the room. It takes
+// that room, clear of the lengths.
+TEST(GeneratedLayoutKept, RibArrangementSectionNameTakesTheRoomAmongTheMemberLengths) {
+  MeasureKeptSeeds({5020}, "rib arrangement");
+}
+
 // A plate girder of 44 nodes with node names of up to 33 characters (seed
 // 428, Japanese, all steps on one page): the names near the girder's right
 // end, with little room past the strip and placed last, found the rows
