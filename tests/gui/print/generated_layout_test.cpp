@@ -292,6 +292,58 @@ bool CutOfAWholeName(const std::vector<TextBox>& boxes, const TextBox& cut) {
   return false;
 }
 
+std::string Blankless(std::string text) {
+  std::erase(text, ' ');
+  return text;
+}
+
+// Whether a name stands whole in the drawing: on one line, or broken into
+// lines drawn one under the other.
+bool StandsWhole(const std::vector<TextBox>& boxes, const std::string& name) {
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    std::string text;
+    for (std::size_t j = i; j < boxes.size() && text.size() < name.size(); ++j) {
+      if (j > i && !NextLineOf(boxes[j - 1], boxes[j])) break;
+      text += Blankless(boxes[j].text);
+      if (text == name) return true;
+    }
+  }
+  return false;
+}
+
+// The node, section and block names of the bridge, as the figures that show
+// names may show them, without blanks.
+std::vector<std::string> ShownNames(const DataSet& ds) {
+  std::vector<std::string> names;
+  const std::size_t nodes =
+      std::min(static_cast<std::size_t>(std::max<Long>(ds.MemberCount, 0)) + 1, ds.Members.size());
+  for (std::size_t n = 0; n < nodes; ++n) names.push_back(Blankless(ds.Members[n].NodeName));
+  for (std::size_t n = 0; n < ds.Sections.size() && n < static_cast<std::size_t>(ds.SectionCount);
+       ++n)
+    names.push_back(Blankless(ds.Sections[n].Name));
+  for (std::size_t n = 0; n < ds.Blocks.size() && n < static_cast<std::size_t>(ds.BlockCount); ++n)
+    names.push_back(Blankless(ds.Blocks[n].Name));
+  std::erase(names, std::string());
+  return names;
+}
+
+// The names of the main girder's nodes and sections, which the sheets of
+// the section input show, without blanks.
+std::vector<std::string> MainGirderNames(const DataSet& ds) {
+  constexpr Byte MainGirderKind = 2;
+  std::vector<std::string> names;
+  const std::size_t members = UsedRows(ds.MemberCount, ds.Members.size());
+  for (std::size_t m = 0; m < members; ++m) {
+    if (ds.Members[m].Kind != MainGirderKind) continue;
+    names.push_back(Blankless(ds.Members[m].NodeName));
+    if (m + 1 < ds.Members.size()) names.push_back(Blankless(ds.Members[m + 1].NodeName));
+  }
+  for (std::size_t n = 0; n < UsedRows(ds.SectionCount, ds.Sections.size()); ++n)
+    if (ds.Sections[n].Kind == MainGirderKind) names.push_back(Blankless(ds.Sections[n].Name));
+  std::erase(names, std::string());
+  return names;
+}
+
 // The names the model figure shows nowhere whole, node, section and block
 // names alike: each is to stand whole once at least, on one line or broken
 // into lines drawn one under the other, wherever its other copies are cut
@@ -300,34 +352,27 @@ bool CutOfAWholeName(const std::vector<TextBox>& boxes, const TextBox& cut) {
 std::vector<std::string> NamesMissing(const std::vector<TextBox>& boxes, const DataSet& ds) {
   std::vector<std::string> missing;
   if (ds.FigModelShowName != 1) return missing;
-  auto blankless = [](std::string text) {
-    std::erase(text, ' ');
-    return text;
-  };
-  std::vector<std::string> names;
-  const std::size_t nodes =
-      std::min(static_cast<std::size_t>(std::max<Long>(ds.MemberCount, 0)) + 1, ds.Members.size());
-  for (std::size_t n = 0; n < nodes; ++n) names.push_back(ds.Members[n].NodeName);
-  for (std::size_t n = 0; n < ds.Sections.size() && n < static_cast<std::size_t>(ds.SectionCount);
-       ++n)
-    names.push_back(ds.Sections[n].Name);
-  for (std::size_t n = 0; n < ds.Blocks.size() && n < static_cast<std::size_t>(ds.BlockCount); ++n)
-    names.push_back(ds.Blocks[n].Name);
-  for (const std::string& shown : names) {
-    const std::string name = blankless(shown);
-    if (name.empty()) continue;
-    bool found = false;
-    for (std::size_t i = 0; i < boxes.size() && !found; ++i) {
-      std::string text;
-      for (std::size_t j = i; j < boxes.size() && !found && text.size() < name.size(); ++j) {
-        if (j > i && !NextLineOf(boxes[j - 1], boxes[j])) break;
-        text += blankless(boxes[j].text);
-        found = text == name;
-      }
-    }
-    if (!found) missing.push_back("missing: \"" + shown + "\"");
-  }
+  for (const std::string& name : ShownNames(ds))
+    if (!StandsWhole(boxes, name)) missing.push_back("missing: \"" + name + "\"");
   return missing;
+}
+
+// Whether a name cut at its front stands for names that all stand whole in
+// the same drawing: every name of the bridge that ends as the copy does,
+// so that a copy cut short to the last digits passes only where each name
+// it may stand for can be read whole.
+bool CutOfNamesStandingWhole(const std::vector<TextBox>& boxes, const TextBox& cut,
+                             const std::vector<std::string>& names) {
+  const std::string mark = "…";
+  if (cut.text.find(mark) != 0) return false;
+  const std::string end = Blankless(cut.text.substr(mark.size()));
+  bool any = false;
+  for (const std::string& name : names) {
+    if (name.size() <= end.size() || !name.ends_with(end)) continue;
+    if (!StandsWhole(boxes, name)) return false;
+    any = true;
+  }
+  return any;
 }
 
 // Kinds of fault that parts of the report still show on generated bridges
@@ -452,6 +497,8 @@ const SheetFigure kSheetFigures[] = {
 std::vector<Fault> SheetFigureFaults(const QtTextMetrics& metrics, DataSet ds, Byte rows,
                                      std::uint64_t seed, Tally& tally, const char* only) {
   std::vector<Fault> faults;
+  const std::vector<std::string> names =
+      ds.FigModelShowName == 1 ? MainGirderNames(ds) : std::vector<std::string>();
   for (const SheetFigure& figure : kSheetFigures) {
     if (figure.boxesOnly && ds.BridgeType != 2) continue;
     if (only != nullptr && std::string(only) != figure.name) continue;
@@ -465,8 +512,13 @@ std::vector<Fault> SheetFigureFaults(const QtTextMetrics& metrics, DataSet ds, B
         found.push_back(std::move(text));
       const double smallest = figure.smallest(canvas, ds) * canvas.twipsPerUnitY();
       for (std::string& text : SizeFaults(boxes, smallest)) found.push_back(std::move(text));
-      for (const TextBox& box : boxes)
-        if (box.text.find("…") != std::string::npos) found.push_back("cut: \"" + box.text + "\"");
+      for (const TextBox& box : boxes) {
+        if (box.text.find("…") == std::string::npos) continue;
+        if (CutOfNamesStandingWhole(boxes, box, names))
+          ++tally.allowedCuts;
+        else
+          found.push_back("cut: \"" + box.text + "\"");
+      }
       if (!found.empty() && std::getenv("GIRVANE_PICTURE_DIR") != nullptr)
         SaveCanvasPng(canvas, testing::PictureFolder() + "/seed" + QString::number(seed) + "-" +
                                   figure.name + "-" + QString::number(state + 1) + ".png");
@@ -588,6 +640,46 @@ void MeasureKeptSeeds(std::initializer_list<std::uint64_t> seeds, const char* pa
   Tally tally;
   for (std::uint64_t seed : seeds) MeasureSeed(seed, metrics, tally, part, true, everyKind);
   EXPECT_EQ(tally.projects, static_cast<int>(seeds.size()));
+}
+
+// The measure of copies cut at their front on the sheets: a copy that ends
+// as several names do passes only where each of them stands whole, on one
+// line or in lines one under the other.
+TEST(GeneratedLayoutMeasure, ACutCopyPassesOnlyWhereEveryNameItMayStandForIsWhole) {
+  auto box = [](std::string text, double left, double top) {
+    TextBox b;
+    b.text = std::move(text);
+    b.left = left;
+    b.right = left + 1000;
+    b.top = top;
+    b.bottom = top + 200;
+    return b;
+  };
+  const std::vector<std::string> names = {"径間部支点５", "格点第１５", "格点第３"};
+  struct Case {
+    const char* what;
+    std::vector<TextBox> drawn;
+    bool passes;
+  };
+  const Case cases[] = {
+      {"both names ending so whole",
+       {box("…５", 0, 0), box("径間部支点５", 2000, 0), box("格点第１５", 4000, 0)},
+       true},
+      {"one in lines one under the other",
+       {box("…５", 0, 0), box("径間部", 2000, 0), box("支点５", 2000, 210),
+        box("格点第１５", 4000, 0)},
+       true},
+      {"one of them cut only",
+       {box("…５", 0, 0), box("径間部支点５", 2000, 0), box("…１５", 4000, 0)},
+       false},
+      {"lines side by side",
+       {box("…５", 0, 0), box("径間部", 2000, 0), box("支点５", 4000, 0),
+        box("格点第１５", 6000, 0)},
+       false},
+      {"no name ends so", {box("…７", 0, 0), box("格点第３", 2000, 0)}, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CutOfNamesStandingWhole(c.drawn, c.drawn.front(), names), c.passes) << c.what;
 }
 
 // Every report part of every seed of this test's share: no text over
