@@ -207,6 +207,8 @@ struct LowerPanel {
   // Each strip's node names that find no room to stand whole placed after
   // the others.
   bool cutsLast = false;
+  // Each strip's names repacked wherever names are lost, however many.
+  bool repackMany = false;
   // By member, the node names each strip places before all the others.
   std::vector<bool> lowerFirst, upperFirst;
   bool operator==(const LowerPanel&) const = default;
@@ -641,7 +643,7 @@ void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
   const std::vector<bool> wholeBelow =
       DrawModelGirder(draw, ds, 0.15 * W, strip * H, 0.95 * W, (strip + 0.02) * H, 1.0 / ratio, 0,
                       nodeRows, TitleBox(draw, 0.5 * W, 0.08 * H, 0.024 * H, load, overlaid), false,
-                      {}, lower.cutsLast, lower.lowerFirst, &memo, true);
+                      {}, lower.cutsLast, lower.lowerFirst, &memo, true, lower.repackMany);
   Title(draw, 0.5 * W, 0.08 * H, 0.024 * H, load, overlaid);
 
   drawLoadRows(draw, std::nullopt);
@@ -667,7 +669,7 @@ void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
   DrawModelGirder(draw, ds, 0.15 * W, (0.65 - down) * H, 0.95 * W, (0.67 - down) * H, 1.0 / ratio,
                   carriages, nodeRows,
                   TitleBox(draw, 0.5 * W, title * H, 0.022 * H, size, overlaid), lower.narrowNames,
-                  wholeBelow, lower.cutsLast, lower.upperFirst, &memo);
+                  wholeBelow, lower.cutsLast, lower.upperFirst, &memo, false, lower.repackMany);
   Title(draw, 0.5 * W, title * H, 0.022 * H, size, overlaid);
 
   // The captions and every chain's lines first, so that each chain's texts
@@ -1034,6 +1036,17 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
     // A place taken there may lose names of its own: placed first again
     // where that gained before.
     if (lostPlacedFirst && !(best == before)) placeLostFirst();
+  }
+  // Where node names are still lost, too many for a strip to repack in
+  // every trial, the place taken again with each strip's names repacked
+  // all the same: on a girder of many long names the strips lose many,
+  // and names moved to other places of theirs, in more rows or more lines,
+  // make room for some. Once, for the place taken, and kept only where it
+  // loses no more texts on another and no more names.
+  if (fewest && fewest->nodesNotWhole > 0 && !best.narrowNames) {
+    LowerPanel place = best;
+    place.repackMany = true;
+    tryPlaces({place}, true);
   }
   draw = std::move(*drawn);
   draw.endDrawing();

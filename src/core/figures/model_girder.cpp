@@ -127,7 +127,7 @@ std::vector<bool> DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, do
                                   std::span<const PageBox> kept, bool narrowNames,
                                   const std::vector<bool>& wholeElsewhere, bool cutsLast,
                                   const std::vector<bool>& placedFirst, PackingMemo* memo,
-                                  bool shownElsewhere) {
+                                  bool shownElsewhere, bool repackMany) {
   if (!(ds.MemberTotalLength > 0)) return {};
   double sx = (x1 - x0) / ds.MemberTotalLength;
   double h = y1 - y0;
@@ -258,8 +258,10 @@ std::vector<bool> DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, do
     }
   }
   // Where many are lost, the room for them is not there: the other strip
-  // or another layout of the figure is to hold them.
-  if (lost == 0 || lost > names.size() / MostLostRepacked) return whole;
+  // or another layout of the figure is to hold them, unless the figure
+  // asks for the repacking all the same (repackMany), for the layout it
+  // has taken.
+  if (lost == 0 || (!repackMany && lost > names.size() / MostLostRepacked)) return whole;
   // The names at the girder's ends have little room past them and are
   // placed last, into rows the names before them have taken: where names
   // are lost, those placed whole move to other places of theirs to make

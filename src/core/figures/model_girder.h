@@ -38,8 +38,11 @@ std::optional<double> NodePosition(const DataSet& ds, Long node);
 // the room the names standing whole leave. Where a few names not whole
 // elsewhere are still cut, the names are repacked (RepackNameRows), kept
 // where fewer are lost. The node names placedFirst (by member, where
-// given) are placed before all the others. A node name that finds no
-// clear room even cut is left out where it stands whole elsewhere, and
+// given) are placed before all the others. With repackMany, the names are
+// repacked wherever names are lost, however many: the search costs more
+// where many are lost, and the figure asks for it only for the layout it
+// has taken. A node name that finds no clear room even cut is left out
+// where it stands whole elsewhere, and
 // with shownElsewhere (the page's other strip, drawn after, places every
 // name this one does not show whole, whole or cut) any such name is.
 // Returns, by member, whether its node name stands whole here.
@@ -48,7 +51,8 @@ std::vector<bool> DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, do
                                   std::span<const PageBox> kept = {}, bool narrowNames = false,
                                   const std::vector<bool>& wholeElsewhere = {},
                                   bool cutsLast = false, const std::vector<bool>& placedFirst = {},
-                                  PackingMemo* memo = nullptr, bool shownElsewhere = false);
+                                  PackingMemo* memo = nullptr, bool shownElsewhere = false,
+                                  bool repackMany = false);
 
 // How many node names the strips show: one for each node of the members
 // counted, as far as the member records hold them.

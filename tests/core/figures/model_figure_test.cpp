@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <set>
@@ -847,6 +848,61 @@ TEST(DrawModelFigure, TextsKeepClearOfTheOverlay) {
     EXPECT_NEAR(Text(c, "荷重")->y, 1600, 1e-6);
     ASSERT_NE(Text(c, "寸法"), nullptr);
     EXPECT_NEAR(Text(c, "寸法")->y, 11000, 1e-6);
+  }
+}
+
+// A strip of ten members near the sheet's bottom, the first two long and
+// the rest short, every node name of 40 characters: its rows hold fewer
+// names than it has, and more are lost than a strip repacks on its own.
+// Asked to repack all the same, names whole move to other places of theirs
+// and one more stands whole, none on another text or past the sheet;
+// where nothing is lost, asking changes nothing.
+TEST(DrawModelGirder, NamesRepackedWhereManyAreLostOnlyWhenAsked) {
+  FixedTextMetrics metrics(kLowLines);
+  struct Case {
+    double y0;  // the strip's bottom: the rows below it, to the sheet's
+    std::size_t lostAlone, lostRepacked;
+  };
+  for (const Case& c : {Case{500, 3, 2}, Case{2000, 0, 0}}) {
+    std::vector<std::pair<Byte, double>> members(10, {Byte{2}, 1.0});
+    members[0].second = members[1].second = 5.0;
+    DataSet ds = Girder(members);
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < ds.Members.size(); ++i) {
+      ds.Members[i].NodeName = std::string(38, 'N') + std::to_string(10 + i);
+      names.push_back(ds.Members[i].NodeName);
+    }
+    std::array<Canvas, 2> drawn{Page(metrics), Page(metrics)};
+    for (bool many : {false, true}) {
+      Canvas& canvas = drawn[many ? 1 : 0];
+      DrawModelGirder(canvas, ds, 1000, c.y0, 19000, c.y0 + 200, 1.0, 0, 0, {}, false, {}, false,
+                      {}, nullptr, false, many);
+      const std::vector<bool> whole = NamesStandingWhole(canvas, names);
+      EXPECT_EQ(static_cast<std::size_t>(std::count(whole.begin(), whole.end(), false)),
+                many ? c.lostRepacked : c.lostAlone)
+          << c.y0 << (many ? " repacked" : " alone");
+      std::vector<PageBox> boxes;
+      for (const CanvasText& text : canvas.texts()) {
+        canvas.setFontSize(text.fontSize);
+        boxes.push_back(TextBoxAt(canvas, text.x, text.y, text.align, text.text));
+      }
+      for (std::size_t a = 0; a < boxes.size(); ++a) {
+        if (canvas.texts()[a].text.empty()) continue;
+        EXPECT_GE(boxes[a].bottom, 0) << canvas.texts()[a].text;
+        for (std::size_t b = a + 1; b < boxes.size(); ++b)
+          if (!canvas.texts()[b].text.empty())
+            EXPECT_FALSE(TextOnText(boxes[a], boxes[b], 0))
+                << canvas.texts()[a].text << " on " << canvas.texts()[b].text;
+      }
+    }
+    if (c.lostAlone == 0) {
+      ASSERT_EQ(drawn[0].texts().size(), drawn[1].texts().size());
+      for (std::size_t t = 0; t < drawn[0].texts().size(); ++t) {
+        EXPECT_EQ(drawn[0].texts()[t].text, drawn[1].texts()[t].text);
+        EXPECT_EQ(drawn[0].texts()[t].x, drawn[1].texts()[t].x);
+        EXPECT_EQ(drawn[0].texts()[t].y, drawn[1].texts()[t].y);
+      }
+    }
   }
 }
 

@@ -958,6 +958,26 @@ TEST(GeneratedLayoutKept, ModelFigureMemberLengthsUnderChainsLoweredForNamesStan
   EXPECT_TRUE(over == tally.faults.end()) << (over == tally.faults.end() ? "" : over->second.first);
 }
 
+// Bridges of many nodes with node names of 40 characters whose strips
+// lost more names than a strip repacks in its trials (seed 111, English:
+// 15 names whole nowhere; seed 35, Japanese: 10), so that names
+// placed whole never moved to make room for the others: repacked for the
+// layout taken, more stand whole, with no text on another. The seeds'
+// figures still lose names; the bound is the names lost after the mend.
+TEST(GeneratedLayoutKept, ModelFigureNodeNamesRepackedWhereManyAreLost) {
+  struct Case {
+    std::uint64_t seed;
+    int mostMissing;  // over both languages
+  };
+  for (const Case& c : {Case{111, 12}, Case{35, 16}}) {
+    Tally tally = ModelFigureTally({c.seed});
+    const std::pair<std::string, std::string> missing{"model figure", "missing"};
+    const std::pair<std::string, std::string> over{"model figure", "over each other"};
+    EXPECT_LE(tally.faults[missing].count, c.mostMissing) << c.seed;
+    EXPECT_EQ(tally.faults.count(over), 0u) << c.seed;
+  }
+}
+
 // Bridges whose step figure printed reactions, carriage names and span
 // values over each other or crossed by support lines where their own places
 // were taken: all steps on a page, 5 and 14 a page, wide and narrow ranges.
