@@ -889,10 +889,11 @@ TEST(DrawModelGirder, NamesRepackedWhereManyAreLostOnlyWhenAsked) {
       for (std::size_t a = 0; a < boxes.size(); ++a) {
         if (canvas.texts()[a].text.empty()) continue;
         EXPECT_GE(boxes[a].bottom, 0) << canvas.texts()[a].text;
-        for (std::size_t b = a + 1; b < boxes.size(); ++b)
-          if (!canvas.texts()[b].text.empty())
-            EXPECT_FALSE(TextOnText(boxes[a], boxes[b], 0))
-                << canvas.texts()[a].text << " on " << canvas.texts()[b].text;
+        for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+          if (canvas.texts()[b].text.empty()) continue;
+          EXPECT_FALSE(TextOnText(boxes[a], boxes[b], 0))
+              << canvas.texts()[a].text << " on " << canvas.texts()[b].text;
+        }
       }
     }
     if (c.lostAlone == 0) {
