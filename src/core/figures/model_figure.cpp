@@ -643,11 +643,10 @@ bool DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
   // page's top. Where the chains were lowered to make room for the names,
   // a chain's names go no lower than the next chain's line, and below a
   // chain lowered for them the values stay in the rows they take on their
-  // own, clear of where the names reach. Returns, by chain from the node
-  // chain up, how far down and up its texts and lines reach.
+  // own, clear of where the names reach. With reaches, by chain from the
+  // node chain up, how far down and up its texts and lines reach.
   const std::array<Chain*, 3> chains = {&nodes, &sections, &blocks};
-  auto drawChains = [&](Canvas& on) {
-    std::array<PageBox, 3> reaches;
+  auto drawChains = [&](Canvas& on, std::array<PageBox, 3>* reaches) {
     std::vector<DimensionChain> drawn;
     for (std::size_t c = 0; c < chains.size(); ++c) {
       const Chain* chain = chains[c];
@@ -660,8 +659,10 @@ bool DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
               CaptionClearOf(on, 0.13 * W, chain->y * H, 0.016 * H, caption, total, overlaid),
               0.016 * H, caption, total);
       drawn.push_back(ChainAt(*chain, W, H, top, labelRows));
-      reaches[c].bottom = TextsBottom(on, first, drawn.back().yFoot);
-      reaches[c].top = TextsTop(on, first, drawn.back().yRef);
+      if (reaches) {
+        (*reaches)[c].bottom = TextsBottom(on, first, drawn.back().yFoot);
+        (*reaches)[c].top = TextsTop(on, first, drawn.back().yRef);
+      }
       if (!chain->lengths.empty()) DrawDimensionLines(on, ds, drawn.back());
     }
     for (std::size_t c = 0; c + 1 < drawn.size(); ++c) {
@@ -674,10 +675,11 @@ bool DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
       if (drawn[c].lengths.empty()) continue;
       const std::size_t first = on.texts().size();
       DrawDimensionTexts(on, ds, drawn[c]);
-      reaches[c].bottom = TextsBottom(on, first, reaches[c].bottom);
-      reaches[c].top = TextsTop(on, first, reaches[c].top);
+      if (reaches) {
+        (*reaches)[c].bottom = TextsBottom(on, first, (*reaches)[c].bottom);
+        (*reaches)[c].top = TextsTop(on, first, (*reaches)[c].top);
+      }
     }
-    return reaches;
   };
   // Closed up, the chains keep their texts' rows and the texts of each keep
   // a third of a row from those of the next, so that each chain's texts
@@ -685,7 +687,8 @@ bool DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
   double up = 0;
   if (lower.closeUp) {
     Canvas apart = draw;
-    const std::array<PageBox, 3> reaches = drawChains(apart);
+    std::array<PageBox, 3> reaches;
+    drawChains(apart, &reaches);
     const double keep = 0.3 * DimensionRowStep(apart);
     double ceiling = top;
     for (const PageBox& box : overlaid)
@@ -741,7 +744,7 @@ bool DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
                   TitleBox(draw, 0.5 * W, title * H, 0.022 * H, size, overlaid), lower.narrowNames,
                   wholeBelow, lower.cutsLast, lower.upperFirst, &memo);
   Title(draw, 0.5 * W, title * H, 0.022 * H, size, overlaid);
-  drawChains(draw);
+  drawChains(draw, nullptr);
   return true;
 }
 
