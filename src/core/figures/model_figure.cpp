@@ -207,9 +207,10 @@ struct LowerPanel {
   // Each strip's node names that find no room to stand whole placed after
   // the others.
   bool cutsLast = false;
-  // The upper strip, its title and the chains above it moved up, closing
-  // the rows the chains' texts leave empty between them and under the
-  // window's top: the strip's names, below it, take those rows.
+  // The upper strip and the chains above it moved up, closing the rows the
+  // chains' texts leave empty between them and under the window's top: the
+  // strip's names, below it, take those rows, round the panel's title at
+  // its own place.
   bool closeUp = false;
   // By member, the node names each strip places before all the others.
   std::vector<bool> lowerFirst, upperFirst;
@@ -736,7 +737,9 @@ bool DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
   // the strip's labels.
   const int carriages = ds.FigModelShowCarriage != 0 ? 1 : 0;
   const char* size = english ? "Size" : "寸法";
-  const double title = 0.55 - down + up;
+  // Closed up, the title keeps its place: the names take the rows beside
+  // and above it.
+  const double title = 0.55 - down;
   // Each node name is to stand whole once on the page at least: those the
   // lower strip shows whole give way here.
   DrawModelGirder(draw, ds, 0.15 * W, (0.65 - down + up) * H, 0.95 * W, (0.67 - down + up) * H,

@@ -870,9 +870,9 @@ TEST(GeneratedLayoutKept, ModelFigureMemberLengthsUnderChainsLoweredForNamesStan
 // fill both strips' rows (seed 67, Japanese, A4 landscape): the upper
 // panel's chains stood with empty rows between them while the upper
 // strip's names, below the girder, ran out of rows, and one name stood
-// whole in neither strip. The strip, its title and the chains above it
-// close up over the rows the chains' texts leave empty, and every name
-// stands whole; every rule holds.
+// whole in neither strip. The strip and the chains above it close up over
+// the rows the chains' texts leave empty, and every name stands whole;
+// every rule holds.
 TEST(GeneratedLayoutKept, ModelFigureUpperStripNamesTakeTheRowsItsChainsLeaveEmpty) {
   MeasureKeptSeeds({67}, "model figure", true);
 }
@@ -889,7 +889,7 @@ TEST(GeneratedLayoutKept, ModelFigureUpperPanelClosedUpKeepsItsTextsClear) {
   for (const auto& [key, group] : tally.faults)
     EXPECT_TRUE(key.second == "missing" || key.second == "cut") << group.first;
   const int missing = tally.faults[{"model figure", "missing"}].count;
-  EXPECT_LE(missing, 20);
+  EXPECT_LE(missing, 16);
 }
 
 // Bridges whose step figure printed reactions, carriage names and span
