@@ -209,6 +209,11 @@ struct LowerPanel {
   bool cutsLast = false;
   // Each strip's names repacked wherever names are lost, however many.
   bool repackMany = false;
+  // The upper strip and the chains above it moved up, closing the rows the
+  // chains' texts leave empty between them and under the window's top: the
+  // strip's names, below it, take those rows, round the panel's title at
+  // its own place.
+  bool closeUp = false;
   // By member, the node names each strip places before all the others.
   std::vector<bool> lowerFirst, upperFirst;
   bool operator==(const LowerPanel&) const = default;
@@ -483,7 +488,10 @@ RoomForValues RoomTheValuesNeed(Canvas& draw, const DataSet& ds, const Dimension
   return room;
 }
 
-void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
+// The figure's panels with their parts where lower places them: false,
+// drawing nothing, where the upper panel is to close up and its chains
+// leave it no rows to close.
+bool DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
                    const std::vector<PageBox>& overlaid, const LowerPanel& lower,
                    PackingMemo& memo) {
   const double ratio = ds.FigModelRatioH;
@@ -631,6 +639,74 @@ void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
   }
   const int labelRows = lower.roomForNames ? MostLabelRowsLowered : MostLabelRows;
 
+  // The captions and every chain's lines first, so that each chain's texts
+  // keep clear of the lines of the chains above it too. A chain's values
+  // may rise in rows up to the first row of the labels of the chain above,
+  // or to its line where it shows no labels; the top chain's up to the
+  // page's top. Where the chains were lowered to make room for the names,
+  // a chain's names go no lower than the next chain's line, and below a
+  // chain lowered for them the values stay in the rows they take on their
+  // own, clear of where the names reach. With reaches, by chain from the
+  // node chain up, how far down and up its texts and lines reach.
+  const std::array<Chain*, 3> chains = {&nodes, &sections, &blocks};
+  auto drawChains = [&](Canvas& on, std::array<PageBox, 3>* reaches) {
+    std::vector<DimensionChain> drawn;
+    for (std::size_t c = 0; c < chains.size(); ++c) {
+      const Chain* chain = chains[c];
+      on.setPenColor(Black);
+      on.setPenWidth(0.0);
+      const std::string caption = english ? chain->english : chain->japanese;
+      const std::string total = "  (" + formatNumberOrPlain(chain->total, ds.FigModelFmtDim) + ")";
+      const std::size_t first = on.texts().size();
+      Caption(on, 0.13 * W,
+              CaptionClearOf(on, 0.13 * W, chain->y * H, 0.016 * H, caption, total, overlaid),
+              0.016 * H, caption, total);
+      drawn.push_back(ChainAt(*chain, W, H, top, labelRows));
+      if (reaches) {
+        (*reaches)[c].bottom = TextsBottom(on, first, drawn.back().yFoot);
+        (*reaches)[c].top = TextsTop(on, first, drawn.back().yRef);
+      }
+      if (!chain->lengths.empty()) DrawDimensionLines(on, ds, drawn.back());
+    }
+    for (std::size_t c = 0; c + 1 < drawn.size(); ++c) {
+      DimensionChain& above = drawn[c + 1];
+      if (lower.roomForNames) above.labelsBottom = drawn[c].yLine;
+      drawn[c].valuesTop = ValuesCeiling(on, ds, above);
+      if (reach[c]) drawn[c].valuesTop = std::min(*drawn[c].valuesTop, drawn[c].yLine + *reach[c]);
+    }
+    for (std::size_t c = 0; c < drawn.size(); ++c) {
+      if (drawn[c].lengths.empty()) continue;
+      const std::size_t first = on.texts().size();
+      DrawDimensionTexts(on, ds, drawn[c]);
+      if (reaches) {
+        (*reaches)[c].bottom = TextsBottom(on, first, (*reaches)[c].bottom);
+        (*reaches)[c].top = TextsTop(on, first, (*reaches)[c].top);
+      }
+    }
+  };
+  // Closed up, the chains keep their texts' rows and the texts of each keep
+  // a third of a row from those of the next, so that each chain's texts
+  // take the places they took, clear of the next chain's lines as before.
+  double up = 0;
+  if (lower.closeUp) {
+    Canvas apart = draw;
+    std::array<PageBox, 3> reaches;
+    drawChains(apart, &reaches);
+    const double keep = 0.3 * DimensionRowStep(apart);
+    double ceiling = top;
+    for (const PageBox& box : overlaid)
+      if (box.bottom > reaches[2].top) ceiling = std::min(ceiling, box.bottom);
+    std::array<double, 3> rise{};
+    rise[2] = std::max(0.0, ceiling - keep - reaches[2].top);
+    for (std::size_t c = 2; c-- > 0;)
+      rise[c] = rise[c + 1] + std::max(0.0, reaches[c + 1].bottom - keep - reaches[c].top);
+    // Where that leaves the strip's names no part of a row more, there is
+    // nothing to try.
+    if (rise[0] < keep) return false;
+    for (std::size_t c = 0; c < chains.size(); ++c) chains[c]->y += rise[c] / H;
+    up = rise[0] / H;
+  }
+
   // Lower panel first: the strip, the load rows and the counterweights, so
   // that the upper strip's labels, which may take many rows, keep clear of
   // the load rows and their values. Each strip's labels keep clear of the
@@ -663,44 +739,18 @@ void DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
   // the strip's labels.
   const int carriages = ds.FigModelShowCarriage != 0 ? 1 : 0;
   const char* size = english ? "Size" : "寸法";
+  // Closed up, the title keeps its place: the names take the rows beside
+  // and above it.
   const double title = 0.55 - down;
   // Each node name is to stand whole once on the page at least: those the
   // lower strip shows whole give way here.
-  DrawModelGirder(draw, ds, 0.15 * W, (0.65 - down) * H, 0.95 * W, (0.67 - down) * H, 1.0 / ratio,
-                  carriages, nodeRows,
+  DrawModelGirder(draw, ds, 0.15 * W, (0.65 - down + up) * H, 0.95 * W, (0.67 - down + up) * H,
+                  1.0 / ratio, carriages, nodeRows,
                   TitleBox(draw, 0.5 * W, title * H, 0.022 * H, size, overlaid), lower.narrowNames,
                   wholeBelow, lower.cutsLast, lower.upperFirst, &memo, false, lower.repackMany);
   Title(draw, 0.5 * W, title * H, 0.022 * H, size, overlaid);
-
-  // The captions and every chain's lines first, so that each chain's texts
-  // keep clear of the lines of the chains above it too. A chain's values
-  // may rise in rows up to the first row of the labels of the chain above,
-  // or to its line where it shows no labels; the top chain's up to the
-  // page's top. Where the chains were lowered to make room for the names,
-  // a chain's names go no lower than the next chain's line, and below a
-  // chain lowered for them the values stay in the rows they take on their
-  // own, clear of where the names reach.
-  const std::array<const Chain*, 3> chains = {&nodes, &sections, &blocks};
-  std::vector<DimensionChain> drawn;
-  for (const Chain* chain : chains) {
-    draw.setPenColor(Black);
-    draw.setPenWidth(0.0);
-    const std::string caption = english ? chain->english : chain->japanese;
-    const std::string total = "  (" + formatNumberOrPlain(chain->total, ds.FigModelFmtDim) + ")";
-    Caption(draw, 0.13 * W,
-            CaptionClearOf(draw, 0.13 * W, chain->y * H, 0.016 * H, caption, total, overlaid),
-            0.016 * H, caption, total);
-    drawn.push_back(ChainAt(*chain, W, H, top, labelRows));
-    if (!chain->lengths.empty()) DrawDimensionLines(draw, ds, drawn.back());
-  }
-  for (std::size_t c = 0; c + 1 < drawn.size(); ++c) {
-    DimensionChain& above = drawn[c + 1];
-    if (lower.roomForNames) above.labelsBottom = drawn[c].yLine;
-    drawn[c].valuesTop = ValuesCeiling(draw, ds, above);
-    if (reach[c]) drawn[c].valuesTop = std::min(*drawn[c].valuesTop, drawn[c].yLine + *reach[c]);
-  }
-  for (const DimensionChain& chain : drawn)
-    if (!chain.lengths.empty()) DrawDimensionTexts(draw, ds, chain);
+  drawChains(draw, nullptr);
+  return true;
 }
 
 // What a drawing's names and values lost: the names cut at their front
@@ -825,6 +875,23 @@ Lost Losses(Canvas draw, const std::vector<PageBox>& overlaid, const DataSet& ds
   return lost;
 }
 
+// How many of the drawing's texts its lines or marks cross, or the page's
+// edge: the count of losses leaves them out, as the texts are placed clear
+// of the lines but for those with no clear place at all, and a trial that
+// moves the chains may bring one chain's texts onto another's lines.
+std::size_t TextsCrossed(const Canvas& drawing) {
+  Canvas marks = drawing;
+  marks.eraseTexts(std::vector<bool>(drawing.texts().size(), true));
+  const FreeRoom room(marks);
+  std::size_t crossed = 0;
+  for (const CanvasText& text : drawing.texts()) {
+    if (text.text.empty() || text.angle != 0) continue;
+    marks.setFontSize(text.fontSize);
+    if (!room.clear(TextBoxAt(marks, text.x, text.y, text.align, text.text), 0)) ++crossed;
+  }
+  return crossed;
+}
+
 // The places the lower panel's parts may take: by default its own; where
 // the load rows leave room above the counterweights, the rows lowered to
 // give the upper strip's names more rows, the strip raised to give its own
@@ -895,10 +962,13 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
                               : fewest->overlaps + fewest->notOnOneLine == 0))
         return;
       Canvas trial = draw;
-      DrawModelBody(trial, ds, nodeRows, overlaid, place, memo);
+      if (!DrawModelBody(trial, ds, nodeRows, overlaid, place, memo)) continue;
       LeaveOutCopiesOnOthers(trial, ds, overlaid);
       const Lost lost = Losses(trial, overlaid, ds);
       if (!fewest || (mustGain ? lost.gainsOver(*fewest) : lost.rank() < fewest->rank())) {
+        // The chains closed up are taken only where they bring no text onto
+        // a line.
+        if (place.closeUp && TextsCrossed(trial) > TextsCrossed(*drawn)) continue;
         best = place;
         fewest = lost;
         drawn = std::move(trial);
@@ -1036,6 +1106,25 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
     // A place taken there may lose names of its own: placed first again
     // where that gained before.
     if (lostPlacedFirst && !(best == before)) placeLostFirst();
+  }
+  // Where node names are still lost, the place taken with the upper panel
+  // closed up over the rows its chains leave empty; and the lower panel's
+  // place alone, the names in their turn, with the chains given the room
+  // their values need before they close up, the rows then left empty
+  // holding the values that the narrow names or the fixed rises crowded:
+  // taken only where they lose fewer names and no more texts on another,
+  // and leave no more texts crossed by lines.
+  if (fewest && fewest->nodesNotWhole > 0) {
+    std::vector<LowerPanel> places(2);
+    places[0] = best;
+    places[1].rowsDown = best.rowsDown;
+    places[1].stripUp = best.stripUp;
+    places[1].roomForNames = best.roomForNames;
+    places[1].belowCarriageNames = best.belowCarriageNames;
+    places[1].roomForValues = true;
+    places[1].cutsLast = best.cutsLast;
+    for (LowerPanel& place : places) place.closeUp = true;
+    tryPlaces(places, true);
   }
   // Where node names are still lost, too many for a strip to repack in
   // every trial, the place taken again with each strip's names repacked

@@ -978,6 +978,32 @@ TEST(GeneratedLayoutKept, ModelFigureNodeNamesRepackedWhereManyAreLost) {
   }
 }
 
+// A plate girder of 42 nodes whose node names of 40 full-width characters
+// fill both strips' rows (seed 67, Japanese, A4 landscape): the upper
+// panel's chains stood with empty rows between them while the upper
+// strip's names, below the girder, ran out of rows, and one name stood
+// whole in neither strip. The strip and the chains above it close up over
+// the rows the chains' texts leave empty, and every name stands whole;
+// every rule holds.
+TEST(GeneratedLayoutKept, ModelFigureUpperStripNamesTakeTheRowsItsChainsLeaveEmpty) {
+  MeasureKeptSeeds({67}, "model figure", true);
+}
+
+// Bridges of many nodes with names of up to 40 characters whose upper
+// panel closes up though some names are still lost (seeds 35 and 109, both
+// languages): each chain's texts keep the places they had, clear of the
+// next chain's lines (raised by fixed steps, section values lay on the
+// block chain's extension lines, which the figure's count of texts lost
+// does not see), no text lies on another, and far fewer names stand whole
+// nowhere than the 44 of the chains where they stood.
+TEST(GeneratedLayoutKept, ModelFigureUpperPanelClosedUpKeepsItsTextsClear) {
+  Tally tally = ModelFigureTally({35, 109});
+  for (const auto& [key, group] : tally.faults)
+    EXPECT_TRUE(key.second == "missing" || key.second == "cut") << group.first;
+  const int missing = tally.faults[{"model figure", "missing"}].count;
+  EXPECT_LE(missing, 16);
+}
+
 // Bridges whose step figure printed reactions, carriage names and span
 // values over each other or crossed by support lines where their own places
 // were taken: all steps on a page, 5 and 14 a page, wide and narrow ranges.
