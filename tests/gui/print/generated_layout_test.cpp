@@ -327,18 +327,20 @@ std::vector<std::string> ShownNames(const DataSet& ds) {
   return names;
 }
 
-// The names of the main girder's nodes and sections, which the sheets of
-// the section input show, without blanks.
-std::vector<std::string> MainGirderNames(const DataSet& ds) {
+// The names of the main girder's nodes, and of its sections where asked,
+// which the sheets of the section input show, without blanks.
+std::vector<std::string> MainGirderNames(const DataSet& ds, bool sections = true) {
   constexpr Byte MainGirderKind = 2;
   std::vector<std::string> names;
+  std::set<std::size_t> nodes;  // by the record that holds each node's name
   const std::size_t members = UsedRows(ds.MemberCount, ds.Members.size());
   for (std::size_t m = 0; m < members; ++m) {
     if (ds.Members[m].Kind != MainGirderKind) continue;
-    names.push_back(Blankless(ds.Members[m].NodeName));
-    if (m + 1 < ds.Members.size()) names.push_back(Blankless(ds.Members[m + 1].NodeName));
+    nodes.insert(m);
+    if (m + 1 < ds.Members.size()) nodes.insert(m + 1);
   }
-  for (std::size_t n = 0; n < UsedRows(ds.SectionCount, ds.Sections.size()); ++n)
+  for (std::size_t n : nodes) names.push_back(Blankless(ds.Members[n].NodeName));
+  for (std::size_t n = 0; sections && n < UsedRows(ds.SectionCount, ds.Sections.size()); ++n)
     if (ds.Sections[n].Kind == MainGirderKind) names.push_back(Blankless(ds.Sections[n].Name));
   std::erase(names, std::string());
   return names;
@@ -479,6 +481,7 @@ struct SheetFigure {
   bool (*draw)(Canvas&, DataSet&, Byte state, Byte rows);
   SmallestText smallest;
   bool boxesOnly = false;
+  bool showsSectionNames = false;
 };
 
 const SheetFigure kSheetFigures[] = {
@@ -491,7 +494,7 @@ const SheetFigure kSheetFigures[] = {
      [](Canvas& c, DataSet& ds, Byte state, Byte rows) {
        return DrawSectBGLRib(c, ds, rows, state);
      },
-     testing::RibArrangementSmallest, true},
+     testing::RibArrangementSmallest, true, true},
 };
 
 std::vector<Fault> SheetFigureFaults(const QtTextMetrics& metrics, DataSet ds, Byte rows,
@@ -508,6 +511,11 @@ std::vector<Fault> SheetFigureFaults(const QtTextMetrics& metrics, DataSet ds, B
       ++tally.pages;
       const std::vector<TextBox> boxes = CanvasTextBoxes(canvas, metrics);
       std::vector<std::string> found = LayoutFaults(boxes);
+      // Every name the sheet shows stands whole on it, wherever its other
+      // copies are cut.
+      if (ds.FigModelShowName == 1)
+        for (const std::string& name : MainGirderNames(ds, figure.showsSectionNames))
+          if (!StandsWhole(boxes, name)) found.push_back("missing: \"" + name + "\"");
       for (std::string& text : MarkFaults(boxes, CanvasMarks(canvas, false)))
         found.push_back(std::move(text));
       const double smallest = figure.smallest(canvas, ds) * canvas.twipsPerUnitY();
