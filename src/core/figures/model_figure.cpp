@@ -45,6 +45,10 @@ constexpr int MostRowsApart = 3;
 // with those the drawing before lost.
 constexpr int MostRoundsFirst = 2;
 
+// Into how many lines at most a node name still lost once the layout is
+// taken may break where it finds room of its own.
+constexpr int MostLostNameLines = 3;
+
 // The size of the figure's smallest texts, the dimensions' values.
 double SmallestText(const Canvas& draw) {
   return 0.014 * std::abs(draw.windowHeight());
@@ -492,8 +496,8 @@ RoomForValues RoomTheValuesNeed(Canvas& draw, const DataSet& ds, const Dimension
 // drawing nothing, where the upper panel is to close up and its chains
 // leave it no rows to close.
 bool DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
-                   const std::vector<PageBox>& overlaid, const LowerPanel& lower,
-                   PackingMemo& memo) {
+                   const std::vector<PageBox>& overlaid, const LowerPanel& lower, PackingMemo& memo,
+                   double& upperStrip) {
   const double ratio = ds.FigModelRatioH;
   const bool english = ds.PrtEnglish == 1;
   const double W = std::abs(draw.windowWidth());
@@ -742,6 +746,7 @@ bool DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
   // Closed up, the title keeps its place: the names take the rows beside
   // and above it.
   const double title = 0.55 - down;
+  upperStrip = (0.65 - down + up) * H;
   // Each node name is to stand whole once on the page at least: those the
   // lower strip shows whole give way here.
   DrawModelGirder(draw, ds, 0.15 * W, (0.65 - down + up) * H, 0.95 * W, (0.67 - down + up) * H,
@@ -892,6 +897,90 @@ std::size_t TextsCrossed(const Canvas& drawing) {
   return crossed;
 }
 
+// The first clear place below top for a name that spans x, whole on one
+// line before broken into a few: nearest top first, then nearest centred
+// on x. The canvas's font is the name's.
+std::optional<PlacedText> RoomSpanning(const Canvas& draw, const std::vector<PageBox>& overlaid,
+                                       const std::string& name, double x, double top) {
+  const double W = std::abs(draw.windowWidth());
+  const double left = std::min(draw.windowLeft(), draw.windowLeft() + draw.windowWidth());
+  const double bottom = std::min(draw.windowTop(), draw.windowTop() + draw.windowHeight());
+  const double gap = TextGap(draw);
+  const double step = TextRowStep(draw, draw.textWidth("A"));
+  FreeRoom room(draw);
+  room.keepClear(overlaid);
+  std::vector<PageBox> boxes;
+  for (int count = 1; count <= MostLostNameLines; ++count) {
+    const std::vector<std::string> lines = WrapIntoLines(draw, name, count);
+    if (static_cast<int>(lines.size()) != count) continue;
+    std::vector<TextMeasure> measures;
+    double widest = 0;
+    for (const std::string& line : lines) {
+      measures.push_back(MeasureText(draw, line));
+      widest = std::max(widest, measures.back().inked);
+    }
+    for (double y = top - step; y - count * step > bottom; y -= step / 4) {
+      std::optional<PlacedText> found;
+      double nearest = 0;
+      for (double at = x - widest + gap; at <= x - gap; at += 0.002 * W) {
+        const TextSpot spot{at, y, AlignStart, 0};
+        MeasuredBoxes(measures, spot, step, boxes);
+        if (boxes.front().left < left || !room.clear(boxes, gap)) continue;
+        const double off = std::abs(at + widest / 2 - x);
+        if (!found || off < nearest) {
+          found = PlacedText{lines, spot, step};
+          nearest = off;
+        }
+      }
+      if (found) return found;
+    }
+  }
+  return std::nullopt;
+}
+
+// Each node name still whole nowhere once the layout is taken set whole
+// where RoomSpanning finds room below the upper strip, spanning its node:
+// the strips' rows, packed in their turn, leave gaps between and beside
+// their names that a name placed on its own may fill. Its own copies cut
+// short give way to it.
+void PlaceLostNamesWhereClear(Canvas& draw, const DataSet& ds, const std::vector<PageBox>& overlaid,
+                              double upperStrip) {
+  const Lost lost = Losses(draw, overlaid, ds);
+  if (lost.nodesNotWhole == 0 || !(ds.MemberTotalLength > 0)) return;
+  const double W = std::abs(draw.windowWidth());
+  const double sx = 0.8 * W / ds.MemberTotalLength;
+  const std::string mark = "…";
+  const std::size_t nodes = NodesNamed(ds);
+  double position = 0;
+  for (std::size_t i = 0; i < nodes; ++i) {
+    if (i >= 1) position += ds.Members[i - 1].Length;
+    if (i >= lost.nodesLost.size() || !lost.nodesLost[i]) continue;
+    const std::string& name = ds.Members[i].NodeName;
+    Canvas trial = draw;
+    // Its copies: those whose end no other node name has.
+    std::vector<bool> copies(trial.texts().size());
+    for (std::size_t t = 0; t < copies.size(); ++t) {
+      const std::string& text = trial.texts()[t].text;
+      if (!text.starts_with(mark)) continue;
+      const std::string_view end = std::string_view(text).substr(mark.size());
+      copies[t] = name.size() > end.size() && name.ends_with(end) &&
+                  std::none_of(ds.Members.begin(), ds.Members.begin() + nodes,
+                               [&](const MemberRecord& other) {
+                                 return &other != &ds.Members[i] &&
+                                        other.NodeName.size() > end.size() &&
+                                        other.NodeName.ends_with(end);
+                               });
+    }
+    trial.eraseTexts(copies);
+    trial.setFontSize(0.015 * std::abs(draw.windowHeight()));
+    const std::optional<PlacedText> place =
+        RoomSpanning(trial, overlaid, name, 0.15 * W + sx * position, upperStrip);
+    if (!place) continue;
+    DrawPlaced(trial, *place);
+    draw = std::move(trial);
+  }
+}
+
 // The places the lower panel's parts may take: by default its own; where
 // the load rows leave room above the counterweights, the rows lowered to
 // give the upper strip's names more rows, the strip raised to give its own
@@ -954,6 +1043,7 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
   PackingMemo memo;
   std::optional<Canvas> drawn;
   std::optional<Lost> fewest;
+  double upperStrip = 0;
   // A place is taken where it loses fewer; with mustGain, only where it
   // also loses no more of either kind.
   auto tryPlaces = [&](const std::vector<LowerPanel>& places, bool mustGain) {
@@ -962,7 +1052,8 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
                               : fewest->overlaps + fewest->notOnOneLine == 0))
         return;
       Canvas trial = draw;
-      if (!DrawModelBody(trial, ds, nodeRows, overlaid, place, memo)) continue;
+      double strip = 0;
+      if (!DrawModelBody(trial, ds, nodeRows, overlaid, place, memo, strip)) continue;
       LeaveOutCopiesOnOthers(trial, ds, overlaid);
       const Lost lost = Losses(trial, overlaid, ds);
       if (!fewest || (mustGain ? lost.gainsOver(*fewest) : lost.rank() < fewest->rank())) {
@@ -972,6 +1063,7 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
         best = place;
         fewest = lost;
         drawn = std::move(trial);
+        upperStrip = strip;
       }
     }
   };
@@ -1138,6 +1230,7 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
     tryPlaces({place}, true);
   }
   draw = std::move(*drawn);
+  if (fewest->nodesNotWhole > 0) PlaceLostNamesWhereClear(draw, ds, overlaid, upperStrip);
   draw.endDrawing();
 
   return ds.MemberCount >= 1 && ds.SectionCount >= 1 && ds.BlockCount >= 1 &&

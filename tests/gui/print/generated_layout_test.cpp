@@ -23,6 +23,8 @@
 
 #include "draw/picture_placement.h"
 #include "figures/lrib_figure.h"
+#include "figures/model_figure.h"
+#include "figures/model_girder.h"
 #include "figures/sect_struct_figure.h"
 #include "generated_bridge.h"
 #include "gui/print/figure_text_sizes.h"
@@ -1010,6 +1012,56 @@ TEST(GeneratedLayoutKept, ModelFigureUpperPanelClosedUpKeepsItsTextsClear) {
     EXPECT_TRUE(key.second == "missing" || key.second == "cut") << group.first;
   const int missing = tally.faults[{"model figure", "missing"}].count;
   EXPECT_LE(missing, 16);
+}
+
+// A plate girder of 55 nodes with names of 24 Latin characters (seed 35,
+// both languages): packed in their turn, the strips left one name whole in
+// neither, though a row of the carriage names had room for it beside them.
+// Set there on its own, spanning its node, every name stands whole and
+// every rule holds.
+TEST(GeneratedLayoutKept, ModelFigureLostNodeNamesTakeRoomOfTheirOwn) {
+  MeasureKeptSeeds({35}, "model figure", true);
+}
+
+// Where the model figure shows a node name whole, on one line or in lines
+// one under the other, it spans its node, so that it is read as that
+// node's: the names of a crowded girder (seed 35) at both node rows, the
+// one set whole on its own after the strips are packed too.
+TEST(GeneratedLayoutKept, ModelFigureNodeNamesStandWholeOverTheirNodes) {
+  QtTextMetrics metrics;
+  for (std::uint64_t seed : {35})
+    for (Byte rows : {Byte{0}, Byte{1}}) {
+      DataSet ds = girvane::testing::GenerateBridge(seed).ds;
+      Canvas canvas(metrics);
+      ASSERT_TRUE(DrawModelFigure(canvas, ds, rows));
+      const double W = std::abs(canvas.windowWidth());
+      const std::vector<CanvasText>& texts = canvas.texts();
+      double position = 0;
+      for (std::size_t n = 0; n < NodesNamed(ds); ++n) {
+        if (n >= 1) position += ds.Members[n - 1].Length;
+        const double x = 0.15 * W + 0.8 * W * position / ds.MemberTotalLength;
+        const std::string& name = ds.Members[n].NodeName;
+        for (std::size_t t = 0; t < texts.size(); ++t) {
+          // The name's lines from this text on, and how far they reach.
+          std::string joined;
+          double left = W, right = 0;
+          for (std::size_t u = t; u < texts.size() && joined.size() < name.size(); ++u) {
+            if (u > t && (texts[u].x != texts[t].x || !(texts[u].y < texts[u - 1].y))) break;
+            joined += texts[u].text;
+            canvas.setFontSize(texts[u].fontSize);
+            const PageBox box =
+                TextBoxAt(canvas, texts[u].x, texts[u].y, texts[u].align, texts[u].text);
+            left = std::min(left, box.left);
+            right = std::max(right, box.right);
+          }
+          if (joined != name) continue;
+          const double hair = 1e-6 * W;
+          EXPECT_TRUE(left - hair <= x && x <= right + hair)
+              << "seed " << seed << ", node " << n + 1 << " at " << x << ": " << name << " from "
+              << left << " to " << right;
+        }
+      }
+    }
 }
 
 // Bridges whose step figure printed reactions, carriage names and span
