@@ -45,10 +45,6 @@ constexpr int MostRowsApart = 3;
 // with those the drawing before lost.
 constexpr int MostRoundsFirst = 2;
 
-// Into how many lines at most a node name still lost once the layout is
-// taken may break where it finds room of its own.
-constexpr int MostLostNameLines = 3;
-
 // The size of the figure's smallest texts, the dimensions' values.
 double SmallestText(const Canvas& draw) {
   return 0.014 * std::abs(draw.windowHeight());
@@ -897,87 +893,27 @@ std::size_t TextsCrossed(const Canvas& drawing) {
   return crossed;
 }
 
-// The first clear place below top for a name that spans x, whole on one
-// line before broken into a few: nearest top first, then nearest centred
-// on x. The canvas's font is the name's.
-std::optional<PlacedText> RoomSpanning(const Canvas& draw, const std::vector<PageBox>& overlaid,
-                                       const std::string& name, double x, double top) {
-  const double W = std::abs(draw.windowWidth());
-  const double left = std::min(draw.windowLeft(), draw.windowLeft() + draw.windowWidth());
-  const double bottom = std::min(draw.windowTop(), draw.windowTop() + draw.windowHeight());
-  const double gap = TextGap(draw);
-  const double step = TextRowStep(draw, draw.textWidth("A"));
-  FreeRoom room(draw);
-  room.keepClear(overlaid);
-  std::vector<PageBox> boxes;
-  for (int count = 1; count <= MostLostNameLines; ++count) {
-    const std::vector<std::string> lines = WrapIntoLines(draw, name, count);
-    if (static_cast<int>(lines.size()) != count) continue;
-    std::vector<TextMeasure> measures;
-    double widest = 0;
-    for (const std::string& line : lines) {
-      measures.push_back(MeasureText(draw, line));
-      widest = std::max(widest, measures.back().inked);
-    }
-    for (double y = top - step; y - count * step > bottom; y -= step / 4) {
-      std::optional<PlacedText> found;
-      double nearest = 0;
-      for (double at = x - widest + gap; at <= x - gap; at += 0.002 * W) {
-        const TextSpot spot{at, y, AlignStart, 0};
-        MeasuredBoxes(measures, spot, step, boxes);
-        if (boxes.front().left < left || !room.clear(boxes, gap)) continue;
-        const double off = std::abs(at + widest / 2 - x);
-        if (!found || off < nearest) {
-          found = PlacedText{lines, spot, step};
-          nearest = off;
-        }
-      }
-      if (found) return found;
-    }
-  }
-  return std::nullopt;
-}
-
 // Each node name still whole nowhere once the layout is taken set whole
-// where RoomSpanning finds room below the upper strip, spanning its node:
-// the strips' rows, packed in their turn, leave gaps between and beside
-// their names that a name placed on its own may fill. Its own copies cut
-// short give way to it.
+// where it finds room of its own below the upper strip, spanning its node
+// (PlaceNameWhereClear): the strips' rows, packed in their turn, leave
+// gaps between and beside their names.
 void PlaceLostNamesWhereClear(Canvas& draw, const DataSet& ds, const std::vector<PageBox>& overlaid,
                               double upperStrip) {
   const Lost lost = Losses(draw, overlaid, ds);
   if (lost.nodesNotWhole == 0 || !(ds.MemberTotalLength > 0)) return;
   const double W = std::abs(draw.windowWidth());
   const double sx = 0.8 * W / ds.MemberTotalLength;
-  const std::string mark = "…";
-  const std::size_t nodes = NodesNamed(ds);
+  const double bottom = std::min(draw.windowTop(), draw.windowTop() + draw.windowHeight());
+  std::vector<std::string> names;
+  for (std::size_t n = 0; n < NodesNamed(ds); ++n) names.push_back(ds.Members[n].NodeName);
+  draw.setFontSize(0.015 * std::abs(draw.windowHeight()));
+  const double step = TextRowStep(draw, draw.textWidth("A"));
   double position = 0;
-  for (std::size_t i = 0; i < nodes; ++i) {
+  for (std::size_t i = 0; i < names.size(); ++i) {
     if (i >= 1) position += ds.Members[i - 1].Length;
-    if (i >= lost.nodesLost.size() || !lost.nodesLost[i]) continue;
-    const std::string& name = ds.Members[i].NodeName;
-    Canvas trial = draw;
-    // Its copies: those whose end no other node name has.
-    std::vector<bool> copies(trial.texts().size());
-    for (std::size_t t = 0; t < copies.size(); ++t) {
-      const std::string& text = trial.texts()[t].text;
-      if (!text.starts_with(mark)) continue;
-      const std::string_view end = std::string_view(text).substr(mark.size());
-      copies[t] = name.size() > end.size() && name.ends_with(end) &&
-                  std::none_of(ds.Members.begin(), ds.Members.begin() + nodes,
-                               [&](const MemberRecord& other) {
-                                 return &other != &ds.Members[i] &&
-                                        other.NodeName.size() > end.size() &&
-                                        other.NodeName.ends_with(end);
-                               });
-    }
-    trial.eraseTexts(copies);
-    trial.setFontSize(0.015 * std::abs(draw.windowHeight()));
-    const std::optional<PlacedText> place =
-        RoomSpanning(trial, overlaid, name, 0.15 * W + sx * position, upperStrip);
-    if (!place) continue;
-    DrawPlaced(trial, *place);
-    draw = std::move(trial);
+    if (i < lost.nodesLost.size() && lost.nodesLost[i])
+      PlaceNameWhereClear(draw, overlaid, names, i, 0.15 * W + sx * position, upperStrip - step,
+                          bottom);
   }
 }
 

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "figures/figure_common.h"
@@ -95,31 +94,6 @@ std::size_t NamesLost(const std::vector<RowText>& names, const std::vector<bool>
 std::size_t NodesNamed(const DataSet& ds) {
   return std::min(static_cast<std::size_t>(std::max<Long>(ds.MemberCount, 0)) + 1,
                   ds.Members.size());
-}
-
-std::vector<bool> NamesStandingWhole(const Canvas& draw, const std::vector<std::string>& names,
-                                     std::size_t first) {
-  std::unordered_map<std::string_view, std::vector<std::size_t>> byName;
-  std::size_t longest = 0;
-  for (std::size_t n = 0; n < names.size(); ++n)
-    if (!names[n].empty()) {
-      byName[names[n]].push_back(n);
-      longest = std::max(longest, names[n].size());
-    }
-  const std::vector<CanvasText>& texts = draw.texts();
-  std::vector<bool> whole(names.size());
-  std::string joined;
-  for (std::size_t i = first; i < texts.size(); ++i) {
-    if (texts[i].text.empty()) continue;
-    joined = texts[i].text;
-    for (std::size_t j = i; joined.size() <= longest; joined += texts[++j].text) {
-      if (auto found = byName.find(joined); found != byName.end())
-        for (std::size_t n : found->second) whole[n] = true;
-      if (j + 1 >= texts.size() || texts[j + 1].x != texts[i].x || !(texts[j + 1].y < texts[j].y))
-        break;
-    }
-  }
-  return whole;
 }
 
 std::vector<bool> DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, double y0, double x1,

@@ -58,12 +58,6 @@ std::vector<bool> DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, do
 // counted, as far as the member records hold them.
 std::size_t NodesNamed(const DataSet& ds);
 
-// By name, whether it stands whole among the texts drawn from the first
-// on: on one line, or broken into lines drawn one under the other at one
-// x. An empty name stands nowhere.
-std::vector<bool> NamesStandingWhole(const Canvas& draw, const std::vector<std::string>& names,
-                                     std::size_t first = 0);
-
 // Takes back the cut copies of node names that lie on another text, on a
 // box of overlaid or past the drawing's edge: such a copy cannot be read
 // and spoils the text under it. Its name stands whole elsewhere, or it is

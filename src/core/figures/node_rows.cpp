@@ -8,6 +8,8 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "draw/canvas_fingerprint.h"
@@ -748,6 +750,104 @@ RowsTaken PlaceNameRows(Canvas& draw, const PageBox& bounds, const std::vector<R
   }
   return PlaceNamesWithin(draw, room, labels, base, step, extraRows, best.first, best.second,
                           shapes, over);
+}
+
+std::vector<bool> NamesStandingWhole(const Canvas& draw, const std::vector<std::string>& names,
+                                     std::size_t first) {
+  std::unordered_map<std::string_view, std::vector<std::size_t>> byName;
+  std::size_t longest = 0;
+  for (std::size_t n = 0; n < names.size(); ++n)
+    if (!names[n].empty()) {
+      byName[names[n]].push_back(n);
+      longest = std::max(longest, names[n].size());
+    }
+  const std::vector<CanvasText>& texts = draw.texts();
+  std::vector<bool> whole(names.size());
+  std::string joined;
+  for (std::size_t i = first; i < texts.size(); ++i) {
+    if (texts[i].text.empty()) continue;
+    joined = texts[i].text;
+    for (std::size_t j = i; joined.size() <= longest; joined += texts[++j].text) {
+      if (auto found = byName.find(joined); found != byName.end())
+        for (std::size_t n : found->second) whole[n] = true;
+      if (j + 1 >= texts.size() || texts[j + 1].x != texts[i].x || !(texts[j + 1].y < texts[j].y))
+        break;
+    }
+  }
+  return whole;
+}
+
+namespace {
+
+// Into how many lines at most a name set whole in room of its own breaks.
+constexpr int MostLinesOnItsOwn = 3;
+
+// The place PlaceNameWhereClear finds, the canvas's font the name's.
+std::optional<PlacedText> RoomSpanning(const Canvas& draw, std::span<const PageBox> kept,
+                                       const std::string& name, double x, double top,
+                                       double bottom) {
+  const double W = std::abs(draw.windowWidth());
+  const double left = std::min(draw.windowLeft(), draw.windowLeft() + draw.windowWidth());
+  const double gap = TextGap(draw);
+  const double step = TextRowStep(draw, draw.textWidth("A"));
+  FreeRoom room(draw);
+  room.keepClear({kept.begin(), kept.end()});
+  std::vector<PageBox> boxes;
+  for (int count = 1; count <= MostLinesOnItsOwn; ++count) {
+    const std::vector<std::string> lines = WrapIntoLines(draw, name, count);
+    if (static_cast<int>(lines.size()) != count) continue;
+    std::vector<TextMeasure> measures;
+    double widest = 0;
+    for (const std::string& line : lines) {
+      measures.push_back(MeasureText(draw, line));
+      widest = std::max(widest, measures.back().inked);
+    }
+    for (double y = top; y - count * step >= bottom; y -= step / 4) {
+      std::optional<PlacedText> found;
+      double nearest = 0;
+      for (double at = x - widest + gap; at <= x - gap; at += 0.002 * W) {
+        const TextSpot spot{at, y, AlignStart, 0};
+        MeasuredBoxes(measures, spot, step, boxes);
+        if (boxes.front().left < left || !room.clear(boxes, gap)) continue;
+        const double off = std::abs(at + widest / 2 - x);
+        if (!found || off < nearest) {
+          found = PlacedText{lines, spot, step};
+          nearest = off;
+        }
+      }
+      if (found) return found;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool PlaceNameWhereClear(Canvas& draw, std::span<const PageBox> kept,
+                         const std::vector<std::string>& names, std::size_t which, double x,
+                         double top, double bottom, std::size_t first) {
+  const std::string mark = "\xE2\x80\xA6";
+  const std::string& name = names[which];
+  if (name.empty()) return false;
+  Canvas trial = draw;
+  std::vector<bool> copies(trial.texts().size());
+  for (std::size_t t = first; t < copies.size(); ++t) {
+    const std::string& text = trial.texts()[t].text;
+    if (!text.starts_with(mark)) continue;
+    const std::string_view end = std::string_view(text).substr(mark.size());
+    auto endsSo = [&](const std::string& other) {
+      return other.size() > end.size() && other.ends_with(end);
+    };
+    copies[t] = endsSo(name) && std::count_if(names.begin(), names.end(), endsSo) == 1;
+  }
+  const double size = draw.fontSize();
+  trial.eraseTexts(copies);
+  trial.setFontSize(size);
+  const std::optional<PlacedText> place = RoomSpanning(trial, kept, name, x, top, bottom);
+  if (!place) return false;
+  DrawPlaced(trial, *place);
+  draw = std::move(trial);
+  return true;
 }
 
 double DrawNodeRows(Canvas& draw, const DataSet& ds, std::span<const BandMember> members,

@@ -93,6 +93,23 @@ RowsTaken SweepNameRows(Canvas& draw, const PageBox& bounds, const std::vector<R
                         double base, double step, int extraRows, std::span<const PageBox> kept,
                         int maxLines, std::size_t& over, bool fromEnd = false);
 
+// By name, whether it stands whole among the texts drawn from the first
+// on: on one line, or broken into lines drawn one under the other at one
+// x. An empty name stands nowhere.
+std::vector<bool> NamesStandingWhole(const Canvas& draw, const std::vector<std::string>& names,
+                                     std::size_t first = 0);
+
+// Sets the name numbered which of names whole in the first clear room
+// between top and bottom where it spans x, on one line before broken into
+// a few lines one under the other, nearest top first, then nearest
+// centred on x: names packed in their rows leave gaps between and beside
+// them that a name placed on its own may fill. Its copies cut short at
+// their front, drawn from the text numbered first on, give way to it
+// where their end is no other name's. The names keep clear of the boxes
+// kept. Whether it found room.
+bool PlaceNameWhereClear(Canvas& draw, std::span<const PageBox> kept,
+                         const std::vector<std::string>& names, std::size_t which, double x,
+                         double top, double bottom, std::size_t first = 0);
 // How many texts drawn from the one numbered from on are names cut at
 // their front.
 std::size_t NamesCutFrom(const Canvas& draw, std::size_t from);

@@ -441,5 +441,97 @@ TEST(SweepNameRows, NamesPackedAlongTheRowStandWholeWhereCentredOnesAreCut) {
   EXPECT_TRUE(given.whole[1] && given.whole[2] && given.whole[3]);
 }
 
+// A name set in room of its own, between rows of texts that leave it room
+// to span its node (x 5000) only in some places: whole on one line in the
+// first clear row below the top, or broken into lines where no row holds
+// it on one; its own copy cut short gives way, another name's stays; with
+// no room, nothing changes.
+TEST(PlaceNameWhereClear, SetsTheNameWholeInTheFirstRoomSpanningItsNode) {
+  FixedTextMetrics metrics;
+  const std::string name = "NNNNNNNNNNNNNNNNNNN1";  // 1000 wide
+  const std::vector<std::string> names = {name, "NNNNNNNNNNNNNNNNNNN2"};
+  const std::string wide(40, 'M');  // 2000 wide
+  auto put = [](Canvas& c, double x, double y, const std::string& text) {
+    c.setTextAlign(AlignStart);
+    c.setCurrentX(x);
+    c.setCurrentY(y);
+    c.drawText(text);
+  };
+  struct Case {
+    const char* what;
+    void (*draw)(Canvas&, const std::string&, decltype(put)&);
+    bool found;
+    std::size_t lines;  // the name's lines where found
+    double top;         // the highest its first line may stand
+  };
+  const Case cases[] = {
+      {"two rows over the node taken: the row below them",
+       [](Canvas& c, const std::string& w, decltype(put)& p) {
+         p(c, 4000, 8000, w);
+         p(c, 4000, 7900, w);
+       },
+       true, 1, 7800},
+      {"a window 600 wide down to the bottom: in two lines",
+       [](Canvas& c, const std::string& w, decltype(put)& p) {
+         for (double y = 8000; y > 5900; y -= 100) {
+           p(c, 2700, y, w);
+           p(c, 5300, y, w);
+         }
+       },
+       true, 2, 8000},
+      {"its copy in the room, another's beside",
+       [](Canvas& c, const std::string&, decltype(put)& p) {
+         p(c, 4800, 8000, "…N1");
+         p(c, 6000, 8000, "…N2");
+       },
+       true, 1, 8000},
+      {"every row taken across the node's reach",
+       [](Canvas& c, const std::string& w, decltype(put)& p) {
+         for (double y = 8000; y > 5900; y -= 100) p(c, 3900, y, w + w);
+       },
+       false, 0, 0},
+  };
+  for (const Case& k : cases) {
+    Canvas c = testing::SquarePage(metrics);
+    k.draw(c, wide, put);
+    const std::vector<CanvasText> before = c.texts();
+    c.setFontSize(100);
+    const bool found = PlaceNameWhereClear(c, {}, names, 0, 5000, 8000, 6000);
+    EXPECT_EQ(found, k.found) << k.what;
+    if (!found) {
+      EXPECT_EQ(c.texts().size(), before.size()) << k.what;
+      continue;
+    }
+    std::vector<const CanvasText*> lines;
+    for (const CanvasText& t : c.texts())
+      if (name.find(t.text) != std::string::npos && !t.text.empty() && t.text != "N")
+        lines.push_back(&t);
+    ASSERT_EQ(lines.size(), k.lines) << k.what;
+    EXPECT_TRUE(NamesStandingWhole(c, names)[0]) << k.what;
+    EXPECT_LE(lines.front()->y, k.top + 1e-9) << k.what;
+    EXPECT_GE(lines.front()->y, k.top - 100) << k.what;
+    double left = 1e9, right = -1e9;
+    for (const CanvasText* t : lines) {
+      const PageBox box = BoxOf(c, *t);
+      left = std::min(left, box.left);
+      right = std::max(right, box.right);
+    }
+    EXPECT_LT(left, 5000) << k.what;
+    EXPECT_GT(right, 5000) << k.what;
+    // No text of the name lies on another.
+    for (const CanvasText* t : lines)
+      for (const CanvasText& other : c.texts())
+        if (&other != t && std::find(lines.begin(), lines.end(), &other) == lines.end())
+          EXPECT_FALSE(TextOnText(BoxOf(c, *t), BoxOf(c, other), 0))
+              << k.what << ": " << t->text << " on " << other.text;
+    const bool ownCopy = std::any_of(c.texts().begin(), c.texts().end(),
+                                     [](const CanvasText& t) { return t.text == "…N1"; });
+    const bool otherCopy = std::any_of(c.texts().begin(), c.texts().end(),
+                                       [](const CanvasText& t) { return t.text == "…N2"; });
+    EXPECT_FALSE(ownCopy) << k.what;
+    if (std::string(k.what).starts_with("its copy")) EXPECT_TRUE(otherCopy) << k.what;
+  }
+}
+
 }  // namespace
 }  // namespace girvane
