@@ -1023,6 +1023,17 @@ TEST(GeneratedLayoutKept, ModelFigureLostNodeNamesTakeRoomOfTheirOwn) {
   MeasureKeptSeeds({35}, "model figure", true);
 }
 
+// A plate girder of 41 main-girder members with nine carriages named with
+// 40 full-width characters, most of them on neighbouring nodes (seed 5047,
+// both languages): the upper strip's carriage names, which no other part
+// of the figure shows, took the rows they found in their turn, and two
+// were cut at their front, though the trials had places that keep every
+// one whole. A carriage name whole nowhere now weighs as a node name does,
+// and every name stands whole; every rule holds.
+TEST(GeneratedLayoutKept, ModelFigureCarriageNamesStandWhole) {
+  MeasureKeptSeeds({5047}, "model figure", true);
+}
+
 // Where the model figure shows a node name whole, on one line or in lines
 // one under the other, it spans its node, so that it is read as that
 // node's: the names of a crowded girder (seed 35) at both node rows, the
