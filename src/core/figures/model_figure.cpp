@@ -806,7 +806,7 @@ Lost Losses(Canvas draw, const std::vector<PageBox>& overlaid, const DataSet& ds
   // Every name shown, by record, is to stand whole somewhere: a copy cut
   // short may end as another name does, so the copies alone cannot tell.
   std::vector<std::string> names;
-  std::vector<int> kindOf;  // 0 a node name, 1 a section or block name, 2 a carriage name
+  std::vector<int> kindOf;  // 0 a node name, 1 a section or block name, 2 another
   const std::size_t nodes = ds.FigModelShowName == 1 ? NodesNamed(ds) : 0;
   for (std::size_t i = 0; i < nodes; ++i) {
     names.push_back(ds.Members[i].NodeName);
@@ -821,12 +821,19 @@ Lost Losses(Canvas draw, const std::vector<PageBox>& overlaid, const DataSet& ds
       names.push_back(ds.Blocks[i].Name);
       kindOf.push_back(1);
     }
-    // The upper strip alone shows the carriages' names, those of the
-    // carriages on a node of the girder.
+    // The upper strip alone shows the carriages' names, and the lower panel
+    // alone the counterweights' (followed by "="), those on a node of the
+    // girder.
     if (ds.FigModelShowCarriage != 0)
       for (std::size_t i = 0; i < UsedRows(ds.CarriageCount, ds.Carriages.size()); ++i)
         if (NodePosition(ds, ds.Carriages[i].NodeNo)) {
           names.push_back(ds.Carriages[i].Name);
+          kindOf.push_back(2);
+        }
+    if (ds.FigModelShowWeight == 1)
+      for (std::size_t i = 0; i < UsedRows(ds.WeightCount, ds.CounterWeights.size()); ++i)
+        if (NodePosition(ds, ds.CounterWeights[i].NodeNo)) {
+          names.push_back(ds.CounterWeights[i].Name + "=");
           kindOf.push_back(2);
         }
   }
