@@ -114,6 +114,11 @@ std::optional<std::vector<std::size_t>> ChooseApart(const std::vector<Value>& va
   return chosen;
 }
 
+// A segment's length as the chain writes it.
+std::string ValueText(const std::optional<NumberFormat>& format, double length) {
+  return format ? applyNumberFormat(*format, length) : formatPlain(length);
+}
+
 // Halfway between the line and the reference: where the extension lines end
 // and the labels hang from.
 double LabelsHang(const DimensionChain& chain) {
@@ -170,8 +175,7 @@ void DrawDimensionTexts(Canvas& draw, const DisplaySettings& settings,
     room.setBounds({left, yLine, right, top});
     std::vector<LineValue> values;
     for (std::size_t i = 0; i < segments.size(); ++i)
-      values.push_back({segments[i].middle, format ? applyNumberFormat(*format, chain.lengths[i])
-                                                   : formatPlain(chain.lengths[i])});
+      values.push_back({segments[i].middle, ValueText(format, chain.lengths[i])});
     PlaceValuesApart(draw, room, values, yLine, a, 1.3, top, gap);
   }
   if (labelsShown) {
@@ -297,6 +301,23 @@ double DimensionLabelRowBottom(Canvas& draw, double yLine, double yRef) {
 
 double DimensionRowStep(Canvas& draw) {
   return ChainSettings(draw);
+}
+
+int DimensionValueRows(Canvas& draw, const DisplaySettings& settings, const DimensionChain& chain) {
+  ChainSettings(draw);
+  const std::optional<NumberFormat> format = parseNumberFormat(settings.FigModelFmtDim);
+  const double gap = TextGap(draw);
+  const double left = draw.windowLeft();
+  const double right = left + std::abs(draw.windowWidth());
+  double before = left - gap;
+  const std::vector<Segment> segments = Segments(chain);
+  for (std::size_t i = 0; i < segments.size(); ++i) {
+    const PageBox box = TextBoxAt(draw, segments[i].middle, chain.yLine, AlignCentre,
+                                  ValueText(format, chain.lengths[i]));
+    if (box.left < before + gap || box.right > right) return 2;
+    before = box.right;
+  }
+  return 1;
 }
 
 }  // namespace girvane

@@ -78,4 +78,9 @@ double DimensionLabelRowBottom(Canvas& draw, double yLine, double yRef);
 // The step between the rows of a chain's texts, in the dimension font (set).
 double DimensionRowStep(Canvas& draw);
 
+// How many rows above its line a chain's values need at the least: one
+// where each stands apart from its neighbours in one row within the
+// window, else two, as they stand by turns. In the dimension font (set).
+int DimensionValueRows(Canvas& draw, const DisplaySettings& settings, const DimensionChain& chain);
+
 }  // namespace girvane

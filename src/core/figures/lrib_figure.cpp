@@ -456,10 +456,20 @@ bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
   // long girder take further rows and lift the sections' chain by as much:
   // a trial drawing finds how high they reach.
   lift += base;
-  // The sections' chain keeps its two rows of values on the sheet.
+  // The sections' chain keeps its values on the sheet: the two rows they
+  // take by turns, or one where they stand apart in it, leaving the member
+  // lengths below a row more.
   const double sheetTop = std::max(draw.windowTop(), draw.windowTop() + draw.windowHeight());
   const double chainStep = DimensionRowStep(draw);
-  const double mostUp = std::max(0.0, sheetTop - 0.72 * H - 2.5 * chainStep);
+  auto sections = [&](double at) {
+    DimensionChain chain{
+        x0, x1, 0.72 * H + at, 0.68 * H + at, 0.73 * H + at, sectionLabels, sectionLengths,
+        0,  1,  std::nullopt};
+    chain.valuesTop = std::min(sheetTop, chain.yLine + std::abs(chain.yLine - chain.yFoot));
+    return chain;
+  };
+  const int sectionValueRows = DimensionValueRows(draw, ds, sections(0.0));
+  const double mostUp = std::max(0.0, sheetTop - 0.72 * H - (sectionValueRows + 0.5) * chainStep);
   DimensionChain members{
       x0, x1, 0.64 * H + lift, 0.60 * H + lift, 0.65 * H + lift, {}, memberLengths,
       0,  1,  std::nullopt};
@@ -496,11 +506,6 @@ bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
     // time, as far as the sheet keeps its values on it: trial drawings find
     // how far.
     double up = lift + liftMembers;
-    auto sections = [&](double at) {
-      return DimensionChain{
-          x0, x1, 0.72 * H + at, 0.68 * H + at, 0.73 * H + at, sectionLabels, sectionLengths,
-          0,  1,  std::nullopt};
-    };
     std::vector<RowText> names;
     if (ds.FigModelShowName == 1 && sectionTotal > 0) {
       double before = 0.0;

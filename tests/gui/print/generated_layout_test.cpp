@@ -1150,6 +1150,16 @@ TEST(GeneratedLayoutKept, RibArrangementSectionNameTakesTheRoomAmongTheMemberLen
   MeasureKeptSeeds({5020}, "rib arrangement");
 }
 
+// A box girder of 41 members with a cluster of short ones (1 to 5 m) near
+// its start and six sections (seed 3094): the member lengths there need a
+// fifth row above their chain, but the sections' chain above had reached
+// the sheet's top keeping two rows for its values, and "5.0000" and
+// "2.0000" stood on each other. The section lengths stand apart in one row,
+// so the chain keeps one, and the member lengths take the row it leaves.
+TEST(GeneratedLayoutKept, RibArrangementMemberLengthsTakeTheRowTheSectionLengthsLeave) {
+  MeasureKeptSeeds({3094}, "rib arrangement");
+}
+
 // A plate girder of 44 nodes with node names of up to 33 characters (seed
 // 428, Japanese, all steps on one page): the names near the girder's right
 // end, with little room past the strip and placed last, found the rows
