@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <random>
 #include <regex>
 #include <set>
@@ -392,14 +393,15 @@ struct SeedFigure {
   auto operator<=>(const SeedFigure&) const = default;
 };
 
-// The figures that still lose names, cut or whole nowhere, and are being
-// mended: model figures at the model ratio 1 whose names, of up to 40
-// characters in most name fields, need more rows than the page leaves
-// between its chains, strips and load rows, of the fixed seeds and of
-// those measured on demand, and the rib arrangements of two of them. Their
-// faults of those two kinds are counted and listed in the summary but fail
-// only with GIRVANE_LAYOUT_STRICT=1; every other figure's fail at once,
-// and so does every other kind. Take a figure off once it keeps the rule.
+// The figures that still lose names, cut at their front or whole nowhere:
+// model figures at the model ratio 1 whose names, of up to 40 characters
+// in most name fields, need more rows than the page leaves between its
+// chains, strips and load rows, of the fixed seeds and of those measured on
+// demand, and the rib arrangements of two of them. At the ratio 2 each keeps
+// every name whole (tested below). Their faults of those two kinds are
+// counted and listed in the summary but fail only with
+// GIRVANE_LAYOUT_STRICT=1; every other figure's fail at once, and so does
+// every other kind. Take a figure off once it keeps the rule.
 const std::set<SeedFigure> kStillLosingNames = {
     {102, true, "model figure"},      {109, false, "model figure"},
     {109, true, "model figure"},      {111, true, "model figure"},
@@ -417,7 +419,7 @@ const std::set<SeedFigure> kStillLosingNames = {
     {7218, true, "rib arrangement"},
 };
 
-bool StillBeingMended(const Fault& fault, std::uint64_t seed, bool english) {
+bool LostForWantOfRoom(const Fault& fault, std::uint64_t seed, bool english) {
   const std::string kind = FaultKind(fault.text);
   return !StrictRun() && (kind == "cut" || kind == "missing") &&
          kStillLosingNames.count({seed, english, fault.part}) > 0;
@@ -567,10 +569,11 @@ std::string Describe(const std::vector<Fault>& faults, std::size_t most) {
 // Measures one seed: its bridge calculated, then printed at two page
 // settings, one in Japanese, one in English; a seed whose calculation fails
 // is counted as skipped. With only named, that report part or sheet figure
-// alone; with everyKind, the names lost on a figure still being mended
+// alone; with everyKind, the names lost on a figure still losing them
 // fail as every other fault does.
 void MeasureSeed(std::uint64_t seed, const QtTextMetrics& metrics, Tally& tally,
-                 const char* only = nullptr, bool everyKind = false) {
+                 const char* only = nullptr, bool everyKind = false,
+                 std::optional<double> modelRatio = std::nullopt) {
   girvane::testing::GeneratedBridge bridge = girvane::testing::GenerateBridge(seed);
   Rng rng(seed * 7919 + 17);
   const std::string failure = girvane::testing::CalculateGeneratedBridge(bridge.ds, Int(rng, 0, 1));
@@ -588,7 +591,11 @@ void MeasureSeed(std::uint64_t seed, const QtTextMetrics& metrics, Tally& tally,
     AppState app;
     ds.PrtEnglish = english;
     for (auto& item : ds.PrtItems) item.PrintFlag = 1;
-    const std::string settings = ChoosePageSettings(rng, ds, app);
+    std::string settings = ChoosePageSettings(rng, ds, app);
+    if (modelRatio) {
+      ds.FigModelRatioH = *modelRatio;
+      settings += ", then model ratio " + std::to_string(*modelRatio);
+    }
     std::vector<Fault> faults;
     // One data set for every part, as one report build has: the figures
     // repair empty formats in it as their windows do.
@@ -634,7 +641,7 @@ void MeasureSeed(std::uint64_t seed, const QtTextMetrics& metrics, Tally& tally,
     }
     std::vector<Fault> failing;
     for (const Fault& fault : faults)
-      if (everyKind || !StillBeingMended(fault, seed, english == 1)) failing.push_back(fault);
+      if (everyKind || !LostForWantOfRoom(fault, seed, english == 1)) failing.push_back(fault);
     faults = std::move(failing);
     EXPECT_TRUE(faults.empty()) << "GIRVANE_LAYOUT_SEEDS=" << seed << ":1 (" << language << "), "
                                 << bridge.summary << "\n  settings: " << settings << "\n  "
@@ -655,7 +662,7 @@ Tally ModelFigureTally(std::initializer_list<std::uint64_t> seeds) {
 }
 
 // Kept seeds of one part: every fault of the part fails, but for the names
-// lost on the figures still being mended (those too, with everyKind), and
+// lost on the figures still losing them (those too, with everyKind), and
 // every seed is measured.
 void MeasureKeptSeeds(std::initializer_list<std::uint64_t> seeds, const char* part,
                       bool everyKind = false) {
@@ -806,7 +813,7 @@ TEST(GeneratedLayoutKept, ModelFigureNodeNamesPackedAlongTheirRowsStandWhole) {
 // Bridges whose upper strip's node names, each whole on its own lines,
 // found no room between the panel's other texts and were cut in both
 // strips: packed narrower between their neighbours in more lines they all
-// stand whole, whatever kinds are still being mended elsewhere.
+// stand whole, whatever names are still lost elsewhere.
 TEST(GeneratedLayoutKept, ModelFigureCrowdedNodeNamesStandWholeInOneStrip) {
   MeasureKeptSeeds({17, 18, 114, 124}, "model figure");
 }
@@ -886,8 +893,8 @@ TEST(GeneratedLayoutKept, ModelFigureNodeNamesRepackedWhereTheirCutCopiesStandCl
 // A bridge whose upper strip's node numbers, crowded along short members,
 // found no room and stood at their own places over the panel's title ("24"
 // on "Size"): the title takes a clear place beside the numbers, farther
-// along the strip or left of it. Other kinds still being mended in this
-// seed are left to their own tests.
+// along the strip or left of it. The names this seed still loses are left
+// to their own tests.
 TEST(GeneratedLayoutKept, ModelFigurePanelTitlesStandClearOfTheNodeNumbers) {
   Tally tally = ModelFigureTally({115});
   for (const std::string& text : tally.faults[{"model figure", "over each other"}].texts)
@@ -899,8 +906,7 @@ TEST(GeneratedLayoutKept, ModelFigurePanelTitlesStandClearOfTheNodeNumbers) {
 // chain more member lengths than the rows under the section names held, so
 // that lengths lay on each other ("1.5000" on "2.0000"): the section and
 // block chains rise, or the node chain moves down, as far as the lengths
-// need. Other kinds still being mended in these seeds are left to their
-// own tests.
+// need. The names these seeds still lose are left to their own tests.
 TEST(GeneratedLayoutKept, ModelFigureMemberLengthsOfShortMembersStandApart) {
   Tally tally = ModelFigureTally({35, 89, 115});
   EXPECT_EQ(tally.projects, 3);
@@ -915,8 +921,8 @@ TEST(GeneratedLayoutKept, ModelFigureMemberLengthsOfShortMembersStandApart) {
 // numbers of their neighbours above the figure's caption, by the panel's
 // title) and were drawn over their neighbours ("20" on "21", "26" on
 // "荷重"): such a number moves beside its node in its own rows, a few of
-// its half widths at most. Other kinds still being mended in these seeds
-// are left to their own tests.
+// its half widths at most. The names these seeds still lose are left to
+// their own tests.
 TEST(GeneratedLayoutKept, ModelFigureNodeNumbersOfShortMembersStandClear) {
   Tally tally = ModelFigureTally({35, 115, 134});
   EXPECT_EQ(tally.projects, 3);
@@ -1158,6 +1164,19 @@ TEST(GeneratedLayoutKept, RibArrangementSectionNameTakesTheRoomAmongTheMemberLen
 // so the chain keeps one, and the member lengths take the row it leaves.
 TEST(GeneratedLayoutKept, RibArrangementMemberLengthsTakeTheRowTheSectionLengthsLeave) {
   MeasureKeptSeeds({3094}, "rib arrangement");
+}
+
+// The figures that still lose names lose them at the model ratio 1 only:
+// drawn at the ratio 2, every one of them keeps every rule, its names
+// whole among them.
+TEST(GeneratedLayoutKept, FiguresStillLosingNamesKeepThemAtModelRatio2) {
+  std::set<std::pair<std::uint64_t, std::string>> figures;
+  for (const SeedFigure& figure : kStillLosingNames) figures.insert({figure.seed, figure.part});
+  QtTextMetrics metrics;
+  Tally tally;
+  for (const auto& [seed, part] : figures)
+    MeasureSeed(seed, metrics, tally, part.c_str(), true, 2.0);
+  EXPECT_EQ(tally.projects, static_cast<int>(figures.size()));
 }
 
 // A plate girder of 44 nodes with node names of up to 33 characters (seed
