@@ -496,37 +496,66 @@ void DrawStepReactions(Canvas& draw, const StepFigureScope& scope, double x1, do
   }
 }
 
-void DrawStepLabels(Canvas& draw, const StepFigureScope& scope, double x1, double yB, double,
-                    double yT, Long s) {
-  const DataSet& ds = scope.ds;
-  const StepRecord* step = Step(ds, s);
-  if (step == nullptr) return;
+namespace {
+
+// A line of a step's labels: its text and the top of its row.
+struct StepLabelLine {
+  std::string text;
+  double y = 0;
+};
+
+// The lines of a step's labels in the column right of its band, those its
+// switches show, in their font (set): its name, its feed and its states,
+// a fifth of the band apart from its top down.
+std::vector<StepLabelLine> StepLabelLines(Canvas& draw, const DataSet& ds, const StepRecord& step,
+                                          double yB, double yT) {
   const double H = std::abs(draw.windowHeight());
   const double p = (yT - yB) / 5;
-  const double size = std::min(0.016 * H, p);
-  BlackText(draw, size, AlignStart);
-  draw.setCurrentX(x1);
-  // The column ends at the page's edge; a longer text shrinks to it.
-  const double room = draw.windowLeft() + std::abs(draw.windowWidth()) - x1;
-  double y = yT;
-  draw.setCurrentY(y);
-  if (ds.FigStepShowName == 1) DrawTextWithin(draw, step->Name, room);
-  y -= p;
-  draw.setCurrentY(y);
+  BlackText(draw, std::min(0.016 * H, p), AlignStart);
+  std::vector<StepLabelLine> lines;
+  if (ds.FigStepShowName == 1) lines.push_back({step.Name, yT});
   if (ds.FigStepShowAmount == 1) {
     const std::string label = ds.PrtEnglish == 0 ? "  送り量" : "Launching";
-    DrawTextWithin(draw,
-                   label + formatNumberOrPlain(step->Feed, ds.FigStepFmtLength) + "m(" +
-                       formatNumberOrPlain(step->Advance, ds.FigStepFmtLength) + "m)",
-                   room);
+    lines.push_back({label + formatNumberOrPlain(step.Feed, ds.FigStepFmtLength) + "m(" +
+                         formatNumberOrPlain(step.Advance, ds.FigStepFmtLength) + "m)",
+                     yT - p});
   }
   if (ds.FigStepShowState == 1) {
-    for (const std::string* text : {&step->Remark, &step->Text2, &step->Text3}) {
-      y -= p;
-      draw.setCurrentY(y);
-      DrawTextWithin(draw, *text + "  ", room);
-    }
+    double y = yT - p;
+    for (const std::string* text : {&step.Remark, &step.Text2, &step.Text3})
+      lines.push_back({*text + "  ", y -= p});
   }
+  return lines;
+}
+
+}  // namespace
+
+void DrawStepLabels(Canvas& draw, const StepFigureScope& scope, double x1, double yB, double,
+                    double yT, Long s) {
+  const StepRecord* step = Step(scope.ds, s);
+  if (step == nullptr) return;
+  // The column ends at the page's edge; a longer text shrinks to it.
+  const double room = draw.windowLeft() + std::abs(draw.windowWidth()) - x1;
+  for (const StepLabelLine& line : StepLabelLines(draw, scope.ds, *step, yB, yT)) {
+    draw.setCurrentX(x1);
+    draw.setCurrentY(line.y);
+    DrawTextWithin(draw, line.text, room);
+  }
+}
+
+std::vector<PageBox> StepLabelBoxes(Canvas& draw, const StepFigureScope& scope, double x1,
+                                    double yB, double yT, Long s) {
+  std::vector<PageBox> boxes;
+  const StepRecord* step = Step(scope.ds, s);
+  if (step == nullptr) return boxes;
+  const double right = draw.windowLeft() + std::abs(draw.windowWidth());
+  for (const StepLabelLine& line : StepLabelLines(draw, scope.ds, *step, yB, yT)) {
+    if (line.text.find_first_not_of(' ') == std::string::npos) continue;
+    PageBox box = TextBoxAt(draw, x1, line.y, AlignStart, line.text);
+    box.right = std::min(box.right, right);
+    boxes.push_back(box);
+  }
+  return boxes;
 }
 
 }  // namespace girvane

@@ -4,8 +4,11 @@
 // supports, the girder blocks, the carriages, the dimensions, the reactions
 // and the column of texts. The band spans x1 .. x2 by yB .. yT; the text
 // column is called with the column's own x range.
+#include <vector>
+
 #include "draw/canvas.h"
 #include "figures/step_figure.h"
+#include "figures/text_place.h"
 
 namespace girvane {
 
@@ -28,5 +31,9 @@ void DrawStepReactions(Canvas& draw, const StepFigureScope& scope, double x1, do
                        double yT, Long s);
 void DrawStepLabels(Canvas& draw, const StepFigureScope& scope, double x1, double yB, double x2,
                     double yT, Long s);
+// The boxes the labels DrawStepLabels writes take, for the texts drawn
+// before them to keep clear of.
+std::vector<PageBox> StepLabelBoxes(Canvas& draw, const StepFigureScope& scope, double x1,
+                                    double yB, double yT, Long s);
 
 }  // namespace girvane

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/step_beam_model.h"
@@ -129,23 +130,31 @@ bool DrawStepFigure(Canvas& draw, DataSet& ds, Long first, Long last,
   const double xR = 0.84 * W;
   const double pierText =
       Min2(0.95 * H / static_cast<double>(std::max<Long>(n, 5)) / 5, 0.0144 * H);
-  DrawStepPierLines(draw, scope, xL, 0, xR, frameTop, pierText);
+  // The bottom and top of step s's band.
+  auto band = [&](Long s) {
+    const Long k = s - firstDrawn + 1;
+    const double slot = (hi - lo) / static_cast<double>(n);
+    if (n > 4)
+      return std::pair{hi - static_cast<double>(k) * slot, hi - static_cast<double>(k - 1) * slot};
+    const double centre = hi - static_cast<double>(2 * k - 1) * slot / 2;
+    return std::pair{centre - (hi - lo) / 10, centre + (hi - lo) / 10};
+  };
+  // The steps' labels are written last, each at its own place: the pier
+  // names, which may break into lines down into the top band, keep clear
+  // of them.
+  const double xLabels = 0.84 * W;
+  std::vector<PageBox> labels;
+  for (Long s = firstDrawn; s <= lastDrawn; ++s) {
+    const auto [yB, yT] = band(s);
+    for (const PageBox& box : StepLabelBoxes(draw, scope, xLabels, yB, yT, s))
+      labels.push_back(box);
+  }
+  DrawStepPierLines(draw, scope, xL, 0, xR, frameTop, pierText, labels);
 
   // From the page's last band up: each band's texts keep clear of all the
   // band below holds.
   for (Long s = lastDrawn; s >= firstDrawn; --s) {
-    const Long k = s - firstDrawn + 1;
-    double yB = 0;
-    double yT = 0;
-    const double slot = (hi - lo) / static_cast<double>(n);
-    if (n > 4) {
-      yB = hi - static_cast<double>(k) * slot;
-      yT = hi - static_cast<double>(k - 1) * slot;
-    } else {
-      const double centre = hi - static_cast<double>(2 * k - 1) * slot / 2;
-      yB = centre - (hi - lo) / 10;
-      yT = centre + (hi - lo) / 10;
-    }
+    const auto [yB, yT] = band(s);
     DrawStepStage(draw, scope, xL, yB, xR, yT);
     DrawStepFixSupports(draw, scope, xL, yB, xR, yT, s);
     DrawStepGirder(draw, scope, xL, yB, xR, yT, s);
@@ -156,7 +165,7 @@ bool DrawStepFigure(Canvas& draw, DataSet& ds, Long first, Long last,
     DrawStepCarriages(draw, scope, xL, yB, xR, yT, s);
     DrawStepDimensions(draw, scope, xL, yB, xR, yT, s);
     DrawStepCarriageNamesAbove(draw, scope, xL, yB, xR, yT, s);
-    DrawStepLabels(draw, scope, 0.84 * W, yB, W, yT, s);
+    DrawStepLabels(draw, scope, xLabels, yB, W, yT, s);
   }
   // The datum's distance last, clear of what the bands hold about its
   // line.
@@ -166,7 +175,7 @@ bool DrawStepFigure(Canvas& draw, DataSet& ds, Long first, Long last,
 }
 
 void DrawStepPierLines(Canvas& draw, const StepFigureScope& scope, double x1, double y1, double x2,
-                       double y2, double textHeight) {
+                       double y2, double textHeight, std::span<const PageBox> drawnLater) {
   const DataSet& ds = scope.ds;
   const double H = std::abs(draw.windowHeight());
   auto x = [&](double ground) { return scope.x(ground, x1, x2); };
@@ -220,6 +229,7 @@ void DrawStepPierLines(Canvas& draw, const StepFigureScope& scope, double x1, do
     const TextSpot& place = value->spots.front();
     kept.push_back(TextBoxAt(draw, place.x, place.y, place.align, value->text));
   }
+  kept.insert(kept.end(), drawnLater.begin(), drawnLater.end());
   room.keepClear(kept);
   draw.setFontSize(textHeight);
   draw.setTextAlign(AlignCentre);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -84,9 +85,10 @@ bool DrawStepFigure(Canvas& draw, DataSet& ds, Long first, Long last,
 // The frame in x1 .. x2 by y1 .. y2: a dash-dot centre line per fixed
 // support named at both ends and one at the datum, and, while dimensions are
 // shown, the entered spans and the dimension of the first support's
-// distance from the datum. Pier names are textHeight high.
+// distance from the datum. Pier names are textHeight high; the texts keep
+// clear of the boxes of texts drawnLater, written at their own places.
 void DrawStepPierLines(Canvas& draw, const StepFigureScope& scope, double x1, double y1, double x2,
-                       double y2, double textHeight);
+                       double y2, double textHeight, std::span<const PageBox> drawnLater = {});
 
 // The value of that distance, written once the bands are drawn, so that it
 // keeps clear of them where they reach its line: beside the datum's line

@@ -1166,6 +1166,16 @@ TEST(GeneratedLayoutKept, RibArrangementMemberLengthsTakeTheRowTheSectionLengths
   MeasureKeptSeeds({3094}, "rib arrangement");
 }
 
+// A plate girder of four short spans with seven supports named with up to
+// 40 characters (seed 8016, Japanese, ten steps a page): the rightmost
+// name, with no row of its own whole above the supports' lines, broke into
+// lines hanging into the top band, onto its step's feed "送り量0.000m", which
+// is written at its own place after them. The names keep clear of the
+// steps' labels.
+TEST(GeneratedLayoutKept, StepFigureSupportNamesKeepClearOfTheStepsLabels) {
+  MeasureKeptSeeds({8016}, "step figure");
+}
+
 // The figures that still lose names lose them at the model ratio 1 only:
 // drawn at the ratio 2, every one of them keeps every rule, its names
 // whole among them.
