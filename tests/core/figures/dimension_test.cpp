@@ -117,6 +117,44 @@ TEST(DrawDimension, ValuesTakeFurtherRowsAsHighAsTheChainAllows) {
   }
 }
 
+// "1.0000" is 630 units wide and keeps a gap of 52.5 from its neighbours in
+// a row: equal segments 700 apart hold their values in one row, 670 apart
+// do not, nor does a value reaching past the window's right edge. A chain
+// whose values stand apart in one row, given that row alone, puts them all
+// in it.
+TEST(DimensionValueRows, OneRowWhereTheValuesStandApartInIt) {
+  FixedTextMetrics metrics;
+  struct Case {
+    const char* what;
+    double xStart, xEnd;
+    std::size_t segments;
+    int rows;
+  } cases[] = {{"700 apart", 0, 7000, 10, 1},
+               {"670 apart", 0, 6700, 10, 2},
+               {"one segment at the right edge", 19000, 20000, 1, 1},
+               {"one segment past the right edge", 19500, 20100, 1, 2},
+               {"one segment past the left edge", -100, 500, 1, 2}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    const std::vector<double> lengths(k.segments, 1.0);
+    const DimensionChain chain{k.xStart, k.xEnd,  5000, 4000, 5020,
+                               {},       lengths, 0,    1,    5000 + 294 * 1.3 + 1};
+    Canvas canvas = Page(metrics);
+    DisplaySettings settings;
+    EXPECT_EQ(DimensionValueRows(canvas, settings, chain), k.rows);
+    if (k.rows != 1) continue;
+    DrawDimensionLines(canvas, settings, chain);
+    DrawDimensionTexts(canvas, settings, chain);
+    ASSERT_EQ(canvas.texts().size(), k.segments);
+    for (std::size_t i = 0; i < k.segments; ++i) {
+      EXPECT_DOUBLE_EQ(canvas.texts()[i].y, 5000 + 294 * 1.3);
+      if (i > 0) {
+        EXPECT_GE(canvas.texts()[i].x - canvas.texts()[i - 1].x, 630 + 52.5);
+      }
+    }
+  }
+}
+
 // Twelve segments of 300 units: every three neighbouring values need three
 // rows. A line across the third row over the fourth and fifth values
 // leaves it to the others: taken value after value from the left, the
