@@ -256,6 +256,9 @@ struct Fault {
   std::string part;
   int page = 0;
   std::string text;
+  // A name lost on a rib arrangement whose node names are beyond what the
+  // sheet holds.
+  bool beyondTheSheet = false;
 };
 
 // The kind of a fault, by the words the measures begin it with.
@@ -399,23 +402,15 @@ struct SeedFigure {
 // The figures that still lose names, cut at their front or whole nowhere:
 // model figures of the fixed seeds and of the kept ones at the model ratio
 // 1, whose names, of up to 40 characters in most name fields, need more
-// rows than the page leaves between its chains, strips and load rows; and
-// the rib arrangements of seeds measured on demand whose node names, 40
-// characters long on as many as 62 nodes, need more rows than the sheet
-// has. Their faults of those two kinds are counted and listed in the
-// summary but fail only with GIRVANE_LAYOUT_STRICT=1; every other figure's
-// fail at once, and so does every other kind. Take a figure off once it
-// keeps the rule.
+// rows than the page leaves between its chains, strips and load rows.
+// Their faults of those two kinds are counted and listed in the summary
+// but fail only with GIRVANE_LAYOUT_STRICT=1; every other figure's fail at
+// once, and so does every other kind. Take a figure off once it keeps the
+// rule.
 const std::set<SeedFigure> kStillLosingNames = {
-    {102, true, "model figure"},      {109, false, "model figure"},
-    {109, true, "model figure"},      {111, true, "model figure"},
-    {134, false, "model figure"},     {134, true, "model figure"},
-    {1449, false, "model figure"},    {1449, true, "model figure"},
-    {1418, true, "rib arrangement"},  {1442, false, "rib arrangement"},
-    {1442, true, "rib arrangement"},  {4114, false, "rib arrangement"},
-    {5019, false, "rib arrangement"}, {5019, true, "rib arrangement"},
-    {7218, true, "rib arrangement"},  {8003, false, "rib arrangement"},
-    {8109, false, "rib arrangement"},
+    {102, true, "model figure"},   {109, false, "model figure"}, {109, true, "model figure"},
+    {111, true, "model figure"},   {134, false, "model figure"}, {134, true, "model figure"},
+    {1449, false, "model figure"}, {1449, true, "model figure"},
 };
 
 // Seeds measured on demand whose model figure at the model ratio 1 loses
@@ -425,6 +420,27 @@ const std::set<SeedFigure> kStillLosingNames = {
 constexpr std::uint64_t kLosingNamesOnDemand[] = {2059, 3037, 4008, 4034, 4037, 4074, 4088, 4114,
                                                   5019, 5051, 5103, 5111, 5115, 6009, 6038, 7218,
                                                   8003, 8006, 8044, 8099, 8109, 8117};
+
+// How many full-width characters of node names, set end to end on one
+// line, a rib arrangement holds. The sheets measured on demand that lose
+// node names need 1,809 to 2,281 (seeds 1418, 1442, 4114, 5019, 7218, 8003
+// and 8109, 46 to 62 nodes, names of up to 40 characters), and every sheet
+// showing names that needs less keeps them, up to 1,573 among those
+// measured. A wider model ratio gains the sheet little: that of 8109 loses
+// a name at the ratio 2 as well. Runs on demand let a sheet beyond it lose
+// names.
+constexpr double kRibSheetNodeNameCapacity = 1800;
+
+// The node names of a rib arrangement as full-width characters: their
+// widths on one line, each counted in the width of "格".
+double NodeNameCharacters(Canvas& canvas, const DataSet& ds) {
+  canvas.setFontSize(100);
+  const double em = canvas.textWidth("格");
+  double characters = 0;
+  for (const std::string& name : MainGirderNames(ds, false))
+    characters += canvas.textWidth(name) / em;
+  return characters;
+}
 
 // Whether the seeds measured are those asked for, not the fixed set.
 bool MeasuredOnDemand() {
@@ -531,6 +547,8 @@ std::vector<Fault> SheetFigureFaults(const QtTextMetrics& metrics, DataSet ds, B
   std::vector<Fault> faults;
   const std::vector<std::string> names =
       ds.FigModelShowName == 1 ? MainGirderNames(ds) : std::vector<std::string>();
+  Canvas measure(metrics);
+  const bool beyondTheRibSheet = NodeNameCharacters(measure, ds) >= kRibSheetNodeNameCapacity;
   for (const SheetFigure& figure : kSheetFigures) {
     if (figure.boxesOnly && ds.BridgeType != 2) continue;
     if (only != nullptr && std::string(only) != figure.name) continue;
@@ -559,7 +577,10 @@ std::vector<Fault> SheetFigureFaults(const QtTextMetrics& metrics, DataSet ds, B
       if (!found.empty() && std::getenv("GIRVANE_PICTURE_DIR") != nullptr)
         SaveCanvasPng(canvas, testing::PictureFolder() + "/seed" + QString::number(seed) + "-" +
                                   figure.name + "-" + QString::number(state + 1) + ".png");
-      for (std::string& text : found) faults.push_back({figure.name, state + 1, std::move(text)});
+      const bool beyondTheSheet =
+          beyondTheRibSheet && std::string(figure.name) == "rib arrangement";
+      for (std::string& text : found)
+        faults.push_back({figure.name, state + 1, std::move(text), beyondTheSheet});
     }
   }
   return faults;
@@ -598,7 +619,9 @@ void MeasureSeed(std::uint64_t seed, const QtTextMetrics& metrics, Tally& tally,
   bridge.ds.OutputStatus[0] = 1;  // the model figure, as its window confirms it
   // On demand, a seed beyond the fixed set whose model figure at the model
   // ratio 1 loses names passes where, drawn at the ratio 2, the figure keeps
-  // every rule: measured once, when first needed, failing where it does not.
+  // every rule: measured once, when first needed, failing where it does not;
+  // and so does a rib arrangement whose node names are beyond what the sheet
+  // holds.
   std::optional<bool> heldAtRatio2;
   auto namesHeldAtRatio2 = [&] {
     if (!heldAtRatio2) {
@@ -616,8 +639,9 @@ void MeasureSeed(std::uint64_t seed, const QtTextMetrics& metrics, Tally& tally,
     ds.PrtEnglish = english;
     for (auto& item : ds.PrtItems) item.PrintFlag = 1;
     std::string settings = ChoosePageSettings(rng, ds, app);
-    const bool namesMayBeLost = !everyKind && !StrictRun() && MeasuredOnDemand() &&
-                                !IsFixedSeed(seed) && !modelRatio && ds.FigModelRatioH == 1.0;
+    const bool onDemand =
+        !everyKind && !StrictRun() && MeasuredOnDemand() && !IsFixedSeed(seed) && !modelRatio;
+    const bool namesMayBeLost = onDemand && ds.FigModelRatioH == 1.0;
     if (modelRatio) {
       ds.FigModelRatioH = *modelRatio;
       settings += ", then model ratio " + std::to_string(*modelRatio);
@@ -669,8 +693,9 @@ void MeasureSeed(std::uint64_t seed, const QtTextMetrics& metrics, Tally& tally,
     for (const Fault& fault : faults)
       if (everyKind || !LostForWantOfRoom(fault, seed, english == 1)) {
         const std::string kind = FaultKind(fault.text);
-        if (namesMayBeLost && fault.part == "model figure" &&
-            (kind == "cut" || kind == "missing") && namesHeldAtRatio2())
+        const bool nameLost = kind == "cut" || kind == "missing";
+        if (onDemand && nameLost && fault.beyondTheSheet) continue;
+        if (namesMayBeLost && nameLost && fault.part == "model figure" && namesHeldAtRatio2())
           continue;
         failing.push_back(fault);
       }
@@ -1211,8 +1236,8 @@ TEST(GeneratedLayoutKept, StepFigureSupportNamesKeepClearOfTheStepsLabels) {
 // The model figures that still lose names lose them at the model ratio 1
 // only: drawn at the ratio 2, every one of them keeps every rule, its names
 // whole among them, those listed and those found on demand. The rib
-// arrangements listed are not held to it: that of seed 8109, 51 node names
-// of 40 characters, loses one at the ratio 2 as well.
+// arrangements are not held to it: that of seed 8109, 52 node names of 40
+// characters, loses one at the ratio 2 as well.
 TEST(GeneratedLayoutKept, ModelFiguresStillLosingNamesKeepThemAtModelRatio2) {
   std::set<std::uint64_t> seeds(std::begin(kLosingNamesOnDemand), std::end(kLosingNamesOnDemand));
   for (const SeedFigure& figure : kStillLosingNames)
