@@ -121,8 +121,8 @@ double DrawSectBGLRibRow(Canvas& draw, const DisplaySettings& settings, double x
                          double y, double yFoot, double yHead,
                          std::span<const std::string> upperTexts,
                          std::span<const std::string> lowerTexts, std::span<const double> lengths,
-                         int showUpper, int showLower, double ceiling, double floor,
-                         bool* crowded) {
+                         int showUpper, int showLower, double ceiling, double floor, bool* crowded,
+                         bool lowerShownElsewhere) {
   const double H = std::abs(draw.windowHeight());
   SolidPen(draw);
   draw.setFontSize(0.013 * H);
@@ -187,7 +187,8 @@ double DrawSectBGLRibRow(Canvas& draw, const DisplaySettings& settings, double x
       std::max(1, static_cast<int>(std::floor((y - 0.5 * a - lowestTop) / a + 1e-6)) + 1);
   std::vector<RowText> names;
   for (std::size_t i = 0; i < middles.size() && i < lowerTexts.size(); ++i)
-    if (!lowerTexts[i].empty()) names.push_back({middles[i], lowerTexts[i], 0});
+    if (!lowerTexts[i].empty())
+      names.push_back({middles[i], lowerTexts[i], 0, false, false, lowerShownElsewhere});
   return std::min(y, PlaceNameRows(draw, {left, std::max(floor, bottom), right, y}, names,
                                    y - 0.5 * a, a, rows - 1)
                          .bottom);
@@ -346,7 +347,7 @@ bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
     return DrawSectBGLRibRow(canvas, ds, x0, x1, 0.28 * H - down, 0.27 * H - down, 0.29 * H - down,
                              lowerSizes, sectionLabels, sectionLengths, 1, 1,
                              lowerRuns ? LRibRowTextsBottom(draw, 0.33 * H - drop) : HUGE_VAL,
-                             floor, crowded);
+                             floor, crowded, true);
   };
   if (lowerRuns && !sectionLengths.empty()) {
     Canvas trial = draw;
@@ -395,7 +396,8 @@ bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
   auto upperSizeRow = [&](Canvas& canvas, double up, double floor) {
     up += base;
     return DrawSectBGLRibRow(canvas, ds, x0, x1, 0.56 * H + up, 0.55 * H + up, 0.57 * H + up,
-                             upperSizes, sectionLabels, sectionLengths, 1, 1, 0.60 * H + up, floor);
+                             upperSizes, sectionLabels, sectionLengths, 1, 1, 0.60 * H + up, floor,
+                             nullptr, true);
   };
   double lift = 0.0;
   if (!sectionLengths.empty()) {

@@ -884,7 +884,12 @@ double DrawNodeRows(Canvas& draw, const DataSet& ds, std::span<const BandMember>
 
   FreeRoom room(draw);
   const double bottom = draw.windowTop() + draw.windowHeight();
-  const PageBox bounds{draw.windowLeft(), std::max(floor, std::min(bottom, draw.windowTop())),
+  // The rows lie a step apart from the top, and a floor found by a trial
+  // may fall at a row's foot: a hair below it keeps that row, for the
+  // names and the divisions alike, whatever the rounding of either.
+  const double hair = 1e-6 * step;
+  const PageBox bounds{draw.windowLeft(),
+                       std::max(floor - hair, std::min(bottom, draw.windowTop())),
                        draw.windowLeft() + draw.windowWidth(), std::max(bottom, draw.windowTop())};
   room.setBounds(bounds);
   caption(0, "格点番号");
@@ -917,7 +922,10 @@ double DrawNodeRows(Canvas& draw, const DataSet& ds, std::span<const BandMember>
     const double namesFloor = std::min(bounds.bottom + divisionRows * step, bounds.top);
     const RowsTaken named = PlaceNameRows(draw, {bounds.left, namesFloor, bounds.right, bounds.top},
                                           labels, top, step, nameRows, {}, MostShifts, true);
-    next = std::max(next + rows, named.rows);
+    // The divisions take the row below the lowest name: a name packed or
+    // broken into lines may count rows below where its lines end.
+    const int belowNames = static_cast<int>(std::ceil((top - named.bottom) / step - 1e-9));
+    next = std::max(next + rows, belowNames);
     lowest = std::min(lowest, named.bottom);
   } else {
     next += rows;  // the names' rows stay, empty

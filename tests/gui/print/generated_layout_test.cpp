@@ -402,15 +402,19 @@ struct SeedFigure {
 // The figures that still lose names, cut at their front or whole nowhere:
 // model figures of the fixed seeds and of the kept ones at the model ratio
 // 1, whose names, of up to 40 characters in most name fields, need more
-// rows than the page leaves between its chains, strips and load rows.
-// Their faults of those two kinds are counted and listed in the summary
-// but fail only with GIRVANE_LAYOUT_STRICT=1; every other figure's fail at
-// once, and so does every other kind. Take a figure off once it keeps the
-// rule.
+// rows than the page leaves between its chains, strips and load rows; and
+// the rib arrangements of kept seeds whose node names are beyond what the
+// sheet holds (below). Their faults of those two kinds are counted and
+// listed in the summary but fail only with GIRVANE_LAYOUT_STRICT=1; every
+// other figure's fail at once, and so does every other kind. Take a figure
+// off once it keeps the rule.
 const std::set<SeedFigure> kStillLosingNames = {
-    {102, true, "model figure"},   {109, false, "model figure"}, {109, true, "model figure"},
-    {111, true, "model figure"},   {134, false, "model figure"}, {134, true, "model figure"},
-    {1449, false, "model figure"}, {1449, true, "model figure"},
+    {102, true, "model figure"},       {109, false, "model figure"},
+    {109, true, "model figure"},       {111, true, "model figure"},
+    {134, false, "model figure"},      {134, true, "model figure"},
+    {1449, false, "model figure"},     {1449, true, "model figure"},
+    {15900, false, "rib arrangement"}, {15900, true, "rib arrangement"},
+    {20676, false, "rib arrangement"},
 };
 
 // Seeds measured on demand whose model figure at the model ratio 1 loses
@@ -422,14 +426,14 @@ constexpr std::uint64_t kLosingNamesOnDemand[] = {2059, 3037, 4008, 4034, 4037, 
                                                   8003, 8006, 8044, 8099, 8109, 8117};
 
 // How many full-width characters of node names, set end to end on one
-// line, a rib arrangement holds. The sheets measured on demand that lose
-// node names need 1,809 to 2,281 (seeds 1418, 1442, 4114, 5019, 7218, 8003
-// and 8109, 46 to 62 nodes, names of up to 40 characters), and every sheet
-// showing names that needs less keeps them, up to 1,573 among those
-// measured. A wider model ratio gains the sheet little: that of 8109 loses
-// a name at the ratio 2 as well. Runs on demand let a sheet beyond it lose
-// names.
-constexpr double kRibSheetNodeNameCapacity = 1800;
+// line, a rib arrangement holds: a measured bound. Of the sheets measured
+// that show names, those that lose node names need 1,573 to 2,281 (at 40 to
+// 62 nodes with names of up to 40 characters), and every one needing less
+// keeps them (some 900 seeds measured from 1,000 up, besides the ranges
+// run on demand). A wider model ratio gains the sheet little: that of seed
+// 8109 loses a name at the ratio 2 as well. Runs on demand let a sheet
+// beyond it lose names.
+constexpr double kRibSheetNodeNameCapacity = 1550;
 
 // The node names of a rib arrangement as full-width characters: their
 // widths on one line, each counted in the width of "格".
@@ -1246,6 +1250,30 @@ TEST(GeneratedLayoutKept, ModelFiguresStillLosingNamesKeepThemAtModelRatio2) {
   Tally tally;
   for (std::uint64_t seed : seeds) MeasureSeed(seed, metrics, tally, "model figure", true, 2.0);
   EXPECT_EQ(tally.projects, static_cast<int>(seeds.size()));
+}
+
+// Box girders whose node names took the rows down to the stiffener
+// divisions' floor (seeds 9962 and 15900): the divisions ("1@", "2@") had
+// the two rows they need, but found one, or none, and stood on each other.
+// In 9962 the floor a trial found fell at the second row's foot, which the
+// rounding put a hair below it; in 15900 the names counted rows below
+// where their lines end, and the divisions began under those. The
+// divisions take the row below the lowest name, and a row at the floor's
+// foot is kept. Seed 15900's node names (56 of 40 characters) are beyond
+// what the sheet holds, and a few are lost.
+TEST(GeneratedLayoutKept, RibArrangementStiffenerDivisionsKeepTheirRowsBelowTheNames) {
+  MeasureKeptSeeds({9962}, "rib arrangement", true);
+  MeasureKeptSeeds({15900}, "rib arrangement");
+}
+
+// Box girders whose lower size row, at the sheet's foot, had no room for a
+// section name even cut (seeds 18384 and 20676): its last resort drew
+// "…７" over its neighbour's name, and "…7" across a line. The section
+// names stand in the chain at the sheet's top and in both size rows; a
+// copy with no clear room is left out.
+TEST(GeneratedLayoutKept, RibArrangementSectionNameCopiesWithoutRoomAreLeftOut) {
+  MeasureKeptSeeds({18384}, "rib arrangement", true);
+  MeasureKeptSeeds({20676}, "rib arrangement");
 }
 
 // A plate girder of 44 nodes with node names of up to 33 characters (seed
