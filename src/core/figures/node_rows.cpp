@@ -884,12 +884,7 @@ double DrawNodeRows(Canvas& draw, const DataSet& ds, std::span<const BandMember>
 
   FreeRoom room(draw);
   const double bottom = draw.windowTop() + draw.windowHeight();
-  // The rows lie a step apart from the top, and a floor found by a trial
-  // may fall at a row's foot: a hair below it keeps that row, for the
-  // names and the divisions alike, whatever the rounding of either.
-  const double hair = 1e-6 * step;
-  const PageBox bounds{draw.windowLeft(),
-                       std::max(floor - hair, std::min(bottom, draw.windowTop())),
+  const PageBox bounds{draw.windowLeft(), std::max(floor, std::min(bottom, draw.windowTop())),
                        draw.windowLeft() + draw.windowWidth(), std::max(bottom, draw.windowTop())};
   room.setBounds(bounds);
   caption(0, "格点番号");
@@ -932,6 +927,12 @@ double DrawNodeRows(Canvas& draw, const DataSet& ds, std::span<const BandMember>
   }
   for (RowText& division : divisions) division.firstRow = next;
   caption(next, "垂直補剛材割");
+  // The rows lie a step apart from the top, and the names' floor leaves the
+  // divisions their rows above the floor exactly: a hair below it keeps the
+  // last of them, whatever the rounding.
+  const double hair = 1e-6 * step;
+  room.setBounds({bounds.left, std::max(bounds.bottom - hair, std::min(bottom, draw.windowTop())),
+                  bounds.right, bounds.top});
   return std::min(lowest, PlaceRows(draw, room, divisions, top, step, ExtraRows, 1, false).bottom);
 }
 
