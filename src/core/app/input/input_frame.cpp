@@ -2,6 +2,7 @@
 
 #include "app/command_states.h"
 #include "app/input/grid_headings.h"
+#include "app/input/number_entry_refusal.h"
 #include "ui/ui.h"
 
 namespace girvane {
@@ -157,9 +158,7 @@ std::optional<UnreadPaste> FindUnreadPaste(std::span<const Sheet* const> sheets)
 }
 
 std::string UnreadPasteMessage(const Sheet& sheet, CellPos cell) {
-  return RowHeadingText(sheet, cell.row) + "の「" + ColumnHeadingText(sheet, cell.col) +
-         "」に数値として読めない値（" + sheet.text(cell.col, cell.row) +
-         "）が貼り付けられています。数値を入力し直して下さい。";
+  return PastedNotANumberMessage(CellEntryName(sheet, cell), sheet.text(cell.col, cell.row));
 }
 
 std::optional<UnreadPaste> RefuseUnreadPaste(std::span<const Sheet* const> sheets, Ui& ui) {

@@ -1,0 +1,27 @@
+#pragma once
+// The words of a refused number entry, one form for every box, grid cell and
+// settings entry the program reads as a number: the entry is named as the
+// engineer sees it (a box by its label, a cell by its row and its column's
+// heading) and a text is quoted as it stands, so that what is refused can be
+// found and retyped.
+#include <string>
+#include <string_view>
+
+#include "draw/sheet.h"
+
+namespace girvane {
+
+// A box by its label: "「③ステップ間隔」".
+std::string BoxEntryName(std::string_view label);
+// A grid cell by its row and column: "No=3の「分布荷重[kN/m]」".
+std::string CellEntryName(const Sheet& sheet, CellPos cell);
+
+// "…に数値として読めない値（2,5）が入力されています。数値を入力し直して下さい。"
+std::string NotANumberMessage(std::string_view entryName, std::string_view text);
+// "…に数値として読めない値（…）が貼り付けられています。…" for a pasted text.
+std::string PastedNotANumberMessage(std::string_view entryName, std::string_view text);
+// "…に数値が入力されていません。数値を入力して下さい。" for an emptied entry
+// whose store has no meaning for an empty one.
+std::string NoNumberMessage(std::string_view entryName);
+
+}  // namespace girvane
