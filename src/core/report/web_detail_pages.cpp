@@ -40,8 +40,12 @@ constexpr const char* kSpecHeading = "項目（照査式：道示Ⅱ鋼橋編）
 constexpr const char* kNotChecked = "　（照査不要）";
 constexpr const char* kPanelHeads[] = {"パネル①", "パネル②", "パネル③"};
 
-// The height of the sketch's box on a landscape A4 page, the shortest page
-// the item can be printed on: the least the box is given.
+// The lower edge of the sketch's box on an A4 portrait page, 1.2 cm above
+// the table: a shorter page keeps it there, its box the taller.
+const double kSketchBottomOfA4 = 0.33 * PaperExtentOf(PaperA4).height;
+// The height of the sketch's box on a landscape A4 page, as a third of the
+// page would give it: the least the box is given where the lines above
+// reach down into it.
 const double kLeastSketchHeight = 0.18 * PaperExtentOf(PaperA4).width;
 // Between the sketch's lowest text or line and the table.
 constexpr double kBelowSketch = 0.2 * TwipsPerCm;
@@ -212,10 +216,11 @@ void PrintTablePage(PageDocument& doc, const DataSet& ds, WebDetailTable table, 
   // of no check, on a landscape page's short top) reach down to them, it begins
   // lower.
   yj = std::max(yj, doc.currentY() + doc.textHeight(kNotChecked));
-  // The box reaches down to a third of the page, but never less far than
-  // the box of a landscape A4 page with nothing above it: its texts keep
-  // their size, so a box squeezed by the lines above moves down instead.
-  const double yi = std::max(0.33 * h, yj + kLeastSketchHeight);
+  // The box reaches down to a third of the page, and on a landscape page
+  // as far as on A4 portrait: the sketch's texts keep their size, so a
+  // shorter box would crowd them. Squeezed by the lines above to less than
+  // a landscape A4 page's third would give it, it moves down instead.
+  const double yi = std::max({0.33 * h, kSketchBottomOfA4, yj + kLeastSketchHeight});
   const std::size_t firstOfSketch = doc.page(doc.currentPage()).items.size();
   if (specTable || any) {
     const SketchVariant variant = upper ? SketchVariant::Upper
