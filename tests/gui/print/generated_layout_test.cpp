@@ -154,8 +154,11 @@ const char* PaperName(Long paper, Byte orientation) {
 // range (as computed, or wider as a data file may hold it), the ratios and
 // scales of the figures, their switches, the paper and orientation of
 // every item whose paper the user sets, and whether figure numbers,
-// chapter numbers and headings are printed. Returns the settings in words.
-std::string ChoosePageSettings(Rng& rng, DataSet& ds, AppState& app) {
+// chapter numbers and headings are printed; from papers, the paper and
+// orientation of every other report item, as a project file may hold them
+// (drawn apart, so that rng draws for a seed what it drew before). Returns
+// the settings in words.
+std::string ChoosePageSettings(Rng& rng, Rng& papers, DataSet& ds, AppState& app) {
   std::ostringstream said;
   const Long steps = ds.StepCount;
   const std::vector<Long> perPage = {0, 1, steps, std::min<Long>(5, steps),
@@ -191,13 +194,23 @@ std::string ChoosePageSettings(Rng& rng, DataSet& ds, AppState& app) {
   said << ", node rows " << app.FigModelNodeTwoRows + 1
        << (app.ForceFigOneStep == 1 ? ", forces of step " + std::to_string(app.ForceFigStep) : "");
 
-  for (int item : {ItemFigModel, ItemFigStep, ItemFigForce, ItemFigReact, ItemFigDisp, ItemTabReact,
-                   ItemFigSectStruct}) {
-    PrtItemRecord& record = ds.PrtItems[static_cast<std::size_t>(item)];
+  // The items whose paper a settings dialog sets, in the order drawn.
+  const std::vector<std::size_t> withDialog = {ItemFigModel,     ItemFigStep, ItemFigForce,
+                                               ItemFigReact,     ItemFigDisp, ItemTabReact,
+                                               ItemFigSectStruct};
+  for (std::size_t item : withDialog) {
+    PrtItemRecord& record = ds.PrtItems[item];
     if (Chance(rng, 0.5)) {
       record.PaperSize = std::vector<Long>{PaperA4, PaperA3, PaperA2}[Int(rng, 0, 2)];
       record.Orientation = static_cast<Byte>(Int(rng, 0, 1));
     }
+    said << ", item " << item << " " << PaperName(record.PaperSize, record.Orientation);
+  }
+  for (std::size_t item = 0; item < ds.PrtItems.size(); ++item) {
+    if (std::ranges::find(withDialog, item) != withDialog.end()) continue;
+    PrtItemRecord& record = ds.PrtItems[item];
+    record.PaperSize = std::vector<Long>{PaperA4, PaperA3, PaperA2}[Int(papers, 0, 2)];
+    record.Orientation = static_cast<Byte>(Int(papers, 0, 1));
     said << ", item " << item << " " << PaperName(record.PaperSize, record.Orientation);
   }
   ds.PrtFigNo = Chance(rng, 0.7) ? 1 : 0;
@@ -613,6 +626,7 @@ void MeasureSeed(std::uint64_t seed, const QtTextMetrics& metrics, Tally& tally,
                  std::optional<double> modelRatio = std::nullopt) {
   girvane::testing::GeneratedBridge bridge = girvane::testing::GenerateBridge(seed);
   Rng rng(seed * 7919 + 17);
+  Rng papers(seed * 104729 + 31);
   const std::string failure = girvane::testing::CalculateGeneratedBridge(bridge.ds, Int(rng, 0, 1));
   if (!failure.empty()) {
     ++tally.skipped;
@@ -642,7 +656,7 @@ void MeasureSeed(std::uint64_t seed, const QtTextMetrics& metrics, Tally& tally,
     AppState app;
     ds.PrtEnglish = english;
     for (auto& item : ds.PrtItems) item.PrintFlag = 1;
-    std::string settings = ChoosePageSettings(rng, ds, app);
+    std::string settings = ChoosePageSettings(rng, papers, ds, app);
     const bool onDemand =
         !everyKind && !StrictRun() && MeasuredOnDemand() && !IsFixedSeed(seed) && !modelRatio;
     const bool namesMayBeLost = onDemand && ds.FigModelRatioH == 1.0;
