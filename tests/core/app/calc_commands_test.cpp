@@ -1303,6 +1303,67 @@ TEST(StepCommandTypedLists, ATextInAListStopsTheStepsAndNamesRowAndEntry) {
   }
 }
 
+// A list cell of the first row that yields no entry, or a part with an empty
+// entry before entries typed behind it, stops the step command in every list
+// column with the column's message naming row 1 and the text as typed; the
+// lists the program writes, typed either way, and an empty cell run.
+TEST(StepCommandTypedLists, ACellThatYieldsNothingStopsTheStepsInEveryColumn) {
+  struct Column {
+    String StepInRecord::*list;
+    const char* message;  // before "（STEP="
+    const char* label;
+  };
+  const Column columns[] = {
+      {&StepInRecord::BlockList, "ブロックグループ番号が間違っています！", "ｸﾞﾙｰﾌﾟNo"},
+      {&StepInRecord::FixList, "固定支点番号が間違っています！", "支点No"},
+      {&StepInRecord::MoveList, "移動支点番号が間違っています！", "支点No"},
+      {&StepInRecord::WeightList, "カウンターウェイト番号が間違っています！", "ｳｪｲﾄNo"},
+  };
+  const std::pair<const char*, const char*> stopping[] = {
+      {"a1", "a1"},
+      {"ａ１", "ａ１"},
+      {"１", "１"},
+      {"1", "1"},
+      {"x A1", "x A1"},
+      {"A1,,1", "A1,,1"},
+      {"Ａ１，，１", "Ａ１，，１"},
+      {"Ａ，１", "Ａ，１"},
+      {"A", "A"},
+      {" d1,A1 ", "d1,A1"},
+  };
+  for (const Column& column : columns) {
+    SCOPED_TRACE(column.message);
+    DataSet base = ManualSample("");
+    testing::AddCounterWeight(base, 1, 50);
+    const String canonical = base.StepInData[0].*column.list;
+    for (const auto& [cell, named] : stopping) {
+      SCOPED_TRACE(cell);
+      DataSet ds = base;
+      ds.StepInData[0].*column.list = cell;
+      ScriptedUi ui;
+      testing::RunSampleCommands(ds, ui, {CalcCommand::Step});
+      const auto boxes = ui.boxes();
+      ASSERT_EQ(boxes.size(), 4u) << ::testing::PrintToString(BoxTexts(ui));
+      EXPECT_EQ(boxes[1].text,
+                std::string(column.message) + "（STEP=1," + column.label + "=" + named + "）");
+      EXPECT_EQ(boxes[1].title, "エラー");
+      EXPECT_EQ(boxes[2].text, "ステップの作成が失敗しました");
+      EXPECT_EQ(ds.CalcDone[0], 0);
+      EXPECT_EQ(ds.StepInData[0].*column.list, cell);
+    }
+    for (const String& cell :
+         {canonical, testing::TypedFullWidth(canonical, "AD,0123456789"), String(" ") + canonical,
+          canonical.empty() ? String() : canonical + ","}) {
+      SCOPED_TRACE(cell);
+      DataSet ds = base;
+      ds.StepInData[0].*column.list = cell;
+      ScriptedUi ui;
+      testing::RunSampleCommands(ds, ui, {CalcCommand::Step});
+      EXPECT_EQ(ds.CalcDone[0], 1) << ::testing::PrintToString(BoxTexts(ui));
+    }
+  }
+}
+
 TEST(CalcCommandsOnDisk, ResultsComeBackAfterSaveCloseAndOpen) {
   testing::DiskShell disk;
   ASSERT_TRUE(disk.started);
