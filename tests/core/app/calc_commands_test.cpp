@@ -378,8 +378,11 @@ TEST_F(CalcCommands, AFailedGenerationReportsAfterTheCauseAndKeepsTheInvalidatio
   EXPECT_EQ(boxes[1].text, "ステップ間隔に０以下が設定されています！");
   EXPECT_EQ(boxes[2].text, "ステップの作成が失敗しました");
   ExpectErrorLast(4u, "ステップの計算が失敗しました！", "ステップ計算エラー");
-  // The pointer is normal again before the command's own message.
-  EXPECT_EQ(ui.events.back().kind, Kind::Message);
+  // The pointer is normal again before the command's own message; then the
+  // status bar says the run failed.
+  ASSERT_GE(ui.events.size(), 2u);
+  EXPECT_EQ(ui.events[ui.events.size() - 2].kind, Kind::Message);
+  EXPECT_EQ(ui.events.back().kind, Kind::Status);
   EXPECT_FALSE(ui.busyNow());
 
   EXPECT_EQ(ds.CalcDone, (std::array<Byte, 7>{}));
@@ -391,7 +394,8 @@ TEST_F(CalcCommands, AFailedGenerationReportsAfterTheCauseAndKeepsTheInvalidatio
   EXPECT_FALSE(shell.commands.key("FORCE"));
   EXPECT_FALSE(shell.commands.menu("mnuOutFigStep"));
   EXPECT_FALSE(shell.commands.menu("mnuOutFigSectForce"));
-  EXPECT_TRUE(Statuses().empty());
+  // The status bar no longer offers the completion of an earlier run.
+  EXPECT_EQ(Statuses(), std::vector<std::string>{StepFailedText});
 }
 
 TEST_F(CalcCommands, AnEndangeredStabilityWarnsAndStillShowsTheSteps) {
@@ -429,7 +433,7 @@ TEST_F(CalcCommands, AnImpossibleStabilityKeepsTheStepsWithoutTheFigure) {
   EXPECT_EQ(ds.OutputStatus[8], 1);
   EXPECT_EQ(ds.TreeGroupFlag[1], 0);
   EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "refresh"}));
-  EXPECT_EQ(ui.lastStatus(), "前の表示");
+  EXPECT_EQ(ui.lastStatus(), StepTurnImpossibleText);
   EXPECT_TRUE(shell.commands.key("FORCE"));
 }
 
@@ -502,7 +506,7 @@ TEST_F(CalcCommands, AnUnsolvableStepFailsTheForcesAndSetsNoResult) {
   EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "refresh"}));
   EXPECT_FALSE(shell.commands.menu("mnuOutFigSectForce"));
   EXPECT_FALSE(shell.commands.key("SECT0"));
-  EXPECT_TRUE(Statuses().empty());
+  EXPECT_EQ(Statuses(), std::vector<std::string>{ForceFailedText});
 }
 
 TEST_F(CalcCommands, FailedEnvelopesKeepThePartsThatRan) {
@@ -1076,7 +1080,8 @@ TEST_F(WebTableCheckCommand, RefusedPrerequisitesChangeNothingAfterTheWindowsClo
 TEST_F(WebTableCheckCommand, ARefusedStoreOrANoStopsTheCommand) {
   host.refuseClose = true;
   CalcWebCheckOfTable(ctx, web.routines());
-  EXPECT_TRUE(ui.events.empty());
+  EXPECT_TRUE(ui.boxes().empty());
+  EXPECT_EQ(ui.lastStatus(), WebCheckStoppedText);
   EXPECT_TRUE(web.calls.empty());
 
   Forget();
@@ -1349,6 +1354,7 @@ TEST(StepCommandTypedLists, ACellThatYieldsNothingStopsTheStepsInEveryColumn) {
       EXPECT_EQ(boxes[1].title, "エラー");
       EXPECT_EQ(boxes[2].text, "ステップの作成が失敗しました");
       EXPECT_EQ(ds.CalcDone[0], 0);
+      EXPECT_EQ(ui.lastStatus(), StepFailedText);
       EXPECT_EQ(ds.StepInData[0].*column.list, cell);
     }
     for (const String& cell :
