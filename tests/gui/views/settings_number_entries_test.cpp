@@ -61,6 +61,9 @@ struct Dialog {
   // The boxes that hold no number: display formats, and the box that only
   // ever shows "0".
   std::set<std::string> otherBoxes;
+  // Number boxes whose setting no project file holds: a project opened
+  // shows the setting's default.
+  std::set<std::string> notSaved;
 };
 
 template <typename D>
@@ -94,7 +97,8 @@ std::vector<Dialog> Dialogs() {
        [](DataSet& ds, AppState& app) {
          return FigSectStructNumberEntries(ReadFigSectStructSet(ds, app, true));
        },
-       {"Text3"}},
+       {"Text3"},
+       {"Text2"}},
   };
   for (const girvane::TableSettingsDialog* def :
        {&girvane::ReactSettingsDialog(), &girvane::DispSettingsDialog(), &TurnSettingsDialog(),
@@ -114,7 +118,8 @@ std::vector<Dialog> Dialogs() {
                        [def](DataSet& ds, AppState&) {
                          return TableSettingsNumberEntries(*def, ReadTableSettings(*def, ds));
                        },
-                       formats});
+                       formats,
+                       {}});
   }
   return dialogs;
 }
@@ -172,6 +177,7 @@ void Enter(QDialog& dialog, const SettingsNumberEntry& entry, const QString& tex
       QTest::keyClicks(grid, text.left(1));
       QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      QApplication::processEvents();  // the editor's text is committed after the key
     }
     ASSERT_EQ(grid->sheet().text(entry.cell.col, entry.cell.row), text.toStdString());
     // The cursor leaves the cell for the "自動" box beside the rows.
@@ -279,8 +285,12 @@ TEST(SettingsDialogNumberEntries, EveryEntryRefusesTextsWithoutANumberThenStores
           EXPECT_TRUE(dialog->close());
           EXPECT_FALSE(dialog->isVisible());
           EXPECT_EQ(ui.boxes().size(), 1u);
+          EXPECT_EQ(Shown(d, ds, k), 2 * original);
           DataSet reopened = SavedAndOpened(ds);
-          EXPECT_EQ(Shown(d, reopened, k), 2 * original);
+          DataSet fresh;
+          InitNewFile(fresh);
+          EXPECT_EQ(Shown(d, reopened, k),
+                    d.notSaved.contains(entry.control) ? Shown(d, fresh, k) : 2 * original);
         }
       }
     }
