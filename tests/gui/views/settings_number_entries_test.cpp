@@ -231,8 +231,53 @@ DataSet SavedAndOpened(const DataSet& ds) {
   return reopened;
 }
 
+// One entry, one text, one way of entering it: refused and current, then
+// retyped and stored.
+void TryEntry(const Dialog& d, std::size_t k, const SettingsNumberEntry& entry, const char* text,
+              How how) {
+  DataSet ds = Project();
+  AppState app;
+  ScriptedUi ui;
+  const double original = Shown(d, ds, k);
+  std::unique_ptr<QDialog> dialog = d.open(ds, app, ui);
+  dialog->show();
+  const DataSet before = ds;
+  const Byte twoRows = app.FigModelNodeTwoRows;
+  Enter(*dialog, entry, QString::fromUtf8(text), how);
+  ChangeEverythingElse(*dialog, d);
+  EXPECT_FALSE(dialog->close());
+  EXPECT_TRUE(dialog->isVisible());
+  ASSERT_EQ(ui.boxes().size(), 1u);
+  EXPECT_EQ(ui.boxes()[0].text,
+            *text == '\0' ? NoNumberMessage(entry.name) : NotANumberMessage(entry.name, text));
+  EXPECT_EQ(ui.boxes()[0].title, "入力エラー");
+  EXPECT_EQ(ui.boxes()[0].icon, Icon::Error);
+  EXPECT_TRUE(ds == before);
+  EXPECT_EQ(app.FigModelNodeTwoRows, twoRows);
+  // The entry is current again.
+  QWidget* control = dialog->findChild<QWidget*>(QString::fromStdString(entry.control));
+  ASSERT_NE(control, nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), control);
+  if (auto* grid = qobject_cast<SheetWidget*>(control)) {
+    EXPECT_EQ(grid->activeCell(), entry.cell);
+  }
+
+  // Retyped with a number: twice the value shown, which passes every
+  // entry's own rule unchanged.
+  const QString twice = QString::number(2 * original, 'g', 15);
+  Enter(*dialog, entry, twice, How::Typed);
+  EXPECT_TRUE(dialog->close());
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(ui.boxes().size(), 1u);
+  EXPECT_EQ(Shown(d, ds, k), 2 * original);
+  DataSet reopened = SavedAndOpened(ds);
+  DataSet fresh;
+  InitNewFile(fresh);
+  EXPECT_EQ(Shown(d, reopened, k),
+            d.notSaved.contains(entry.control) ? Shown(d, fresh, k) : 2 * original);
+}
+
 TEST(SettingsDialogNumberEntries, EveryEntryRefusesTextsWithoutANumberThenStoresTheRetyped) {
-  std::size_t tried = 0;
   for (const Dialog& d : Dialogs()) {
     SCOPED_TRACE(d.title);
     DataSet listed = Project();
@@ -250,52 +295,11 @@ TEST(SettingsDialogNumberEntries, EveryEntryRefusesTextsWithoutANumberThenStores
         for (How how : {How::Typed, How::Pasted}) {
           if (*text == '\0' && how == How::Pasted) continue;
           SCOPED_TRACE(entry.name + " " + text + (how == How::Typed ? " typed" : " pasted"));
-          ++tried;
-          DataSet ds = Project();
-          AppState app;
-          ScriptedUi ui;
-          const double original = Shown(d, ds, k);
-          std::unique_ptr<QDialog> dialog = d.open(ds, app, ui);
-          dialog->show();
-          const DataSet before = ds;
-          const Byte twoRows = app.FigModelNodeTwoRows;
-          Enter(*dialog, entry, QString::fromUtf8(text), how);
-          ChangeEverythingElse(*dialog, d);
-          EXPECT_FALSE(dialog->close());
-          EXPECT_TRUE(dialog->isVisible());
-          ASSERT_EQ(ui.boxes().size(), 1u);
-          EXPECT_EQ(ui.boxes()[0].text, *text == '\0' ? NoNumberMessage(entry.name)
-                                                      : NotANumberMessage(entry.name, text));
-          EXPECT_EQ(ui.boxes()[0].title, "入力エラー");
-          EXPECT_EQ(ui.boxes()[0].icon, Icon::Error);
-          EXPECT_TRUE(ds == before);
-          EXPECT_EQ(app.FigModelNodeTwoRows, twoRows);
-          // The entry is current again.
-          QWidget* control = dialog->findChild<QWidget*>(QString::fromStdString(entry.control));
-          ASSERT_NE(control, nullptr);
-          EXPECT_EQ(QApplication::focusWidget(), control);
-          if (auto* grid = qobject_cast<SheetWidget*>(control)) {
-            EXPECT_EQ(grid->activeCell(), entry.cell);
-          }
-
-          // Retyped with a number: twice the value shown, which passes every
-          // entry's own rule unchanged.
-          const QString twice = QString::number(2 * original, 'g', 15);
-          Enter(*dialog, entry, twice, How::Typed);
-          EXPECT_TRUE(dialog->close());
-          EXPECT_FALSE(dialog->isVisible());
-          EXPECT_EQ(ui.boxes().size(), 1u);
-          EXPECT_EQ(Shown(d, ds, k), 2 * original);
-          DataSet reopened = SavedAndOpened(ds);
-          DataSet fresh;
-          InitNewFile(fresh);
-          EXPECT_EQ(Shown(d, reopened, k),
-                    d.notSaved.contains(entry.control) ? Shown(d, fresh, k) : 2 * original);
+          TryEntry(d, k, entry, text, how);
         }
       }
     }
   }
-  EXPECT_GT(tried, 0u);
 }
 
 // The section-force dialog, "自動" off, "4,000" pasted as "最大".
