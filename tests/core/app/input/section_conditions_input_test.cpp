@@ -73,7 +73,10 @@ TEST(SectionConditionsInput, FactorEntriesRoundToTwoDecimalsAndRefuseWhatCannotB
   };
   const Case cases[] = {
       {"1.234", "1", "0", true, "", 1.23, 1.0, 0.0, "1.230", "0.000"},
-      {"", "1.005", "2", true, "", 1.4, 1.01, 2.0, "1.400", "2.000"},  // empty keeps 1.4
+      // Nothing, or no number, is refused before anything is stored.
+      {"", "1.005", "2", false,
+       "「②許容応力度割増係数」に数値が入力されていません。数値を入力して下さい。", 1.4, -0.1, -0.1,
+       "", "2"},
       {"0", "1", "1", false, "許容応力度割増係数の値が間違っています。値を1.25に変更します", 1.25,
        -0.1, -0.1, "1.25", "1"},
       {"1.2", "-0.01", "1", false,
@@ -81,7 +84,14 @@ TEST(SectionConditionsInput, FactorEntriesRoundToTwoDecimalsAndRefuseWhatCannotB
        "1.2", "1"},
       {"1.2", "1", "-0.5", false, "不均等係数（せん断力）の値が間違っています。値を0.0に変更します",
        1.2, 1.0, 0.0, "1.2", "0.00"},
-      {"x", "1", "1", true, "", 1.4, 1.0, 1.0, "1.400", "1.000"},  // no number keeps 1.4
+      {"x", "1", "1", false,
+       "「②許容応力度割増係数」に数値として読めない値（x）が入力されています。数値を入力し直して下"
+       "さい。",
+       1.4, -0.1, -0.1, "x", "1"},
+      {"1.2", "1", "1,5", false,
+       "「③不均等係数（せん断力）」に数値として読めない値（1,"
+       "5）が入力されています。数値を入力し直して下さい。",
+       1.4, -0.1, -0.1, "1.2", "1,5"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.allow) + " " + k.moment + " " + k.shear);
@@ -342,7 +352,7 @@ TEST(SectionConditionsInput, RibCountsStopAtTheFirstBoxWithoutANumber) {
   const Case cases[] = {
       {{"3", "", "5"}, {3, 0, 0}, {"3", "", ""}},
       {{"2.5", "3.5", "-2"}, {2, 4, 0}, {"2", "4", ""}},
-      {{"40000", "1", "x"}, {32767, 1, 0}, {"32767", "1", ""}},
+      {{"40000", "1", ""}, {32767, 1, 0}, {"32767", "1", ""}},
       {{"", "4", "4"}, {0, 0, 0}, {"", "", ""}},
   };
   for (const Case& k : cases) {
