@@ -115,7 +115,9 @@ void ReadInCond(DataSet& ds, CondControls& c, Ui& ui, WindowHost& host) {
   c.jointPosition = OptionOf(ds.JointPosition, 2, 0);
   c.weights = {ds.WeightPerMember != 0, ds.WeightPerSection != 0, ds.WeightPerBlock != 0,
                ds.WeightConstant != 0};
-  if (ds.ConstantWeight > 0)
+  // A weight in force shows even when it is 0, so that the window closed
+  // unchanged stores it again rather than refuse an empty box.
+  if (ds.ConstantWeight > 0 || ds.WeightConstant == 1)
     c.constantWeight.put(ds.ConstantWeight, formatPlain(ds.ConstantWeight));
 
   c.concLoadInput = OptionOf(ds.ConcLoadInput, 2, 0);

@@ -235,6 +235,11 @@ TEST(BasicConditionsInput, ConstantWeight) {
   negative.c.constantWeight.take("-3");
   ASSERT_TRUE(negative.Close());
   EXPECT_EQ(negative.ds.ConstantWeight, 0.0);
+  // A weight of 0 in force shows, and the window closed unchanged stores it.
+  OpenWindow zero(negative.ds);
+  EXPECT_EQ(zero.c.constantWeight.text, "0");
+  ASSERT_TRUE(zero.Close());
+  EXPECT_TRUE(zero.ui.boxes().empty());
 
   OpenWindow typed(w.ds);
   typed.c.constantWeight.take("12.5");
