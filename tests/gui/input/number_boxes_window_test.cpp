@@ -21,6 +21,7 @@
 #include "app/item_openers.h"
 #include "app/item_windows.h"
 #include "app/navigation_tree.h"
+#include "box_refusal_texts.h"
 #include "gui/main_window_fixture.h"
 #include "input/input_window.h"
 #include "model/number_parse.h"
@@ -32,6 +33,9 @@
 
 namespace girvane::gui {
 namespace {
+
+using girvane::testing::BoxNoNumberText;
+using girvane::testing::BoxNotANumberText;
 
 // The sample with every box of every window listed: heights considered,
 // a constant weight, girder heights and rib counts given.
@@ -47,15 +51,6 @@ DataSet EveryBoxSample() {
   ds.RibCountSteps[1] = 2;
   ds.RibCountSteps[2] = 2;
   return ds;
-}
-
-std::string NotANumber(const std::string& label, const std::string& text) {
-  return "「" + label + "」に数値として読めない値（" + text +
-         "）が入力されています。数値を入力し直して下さい。";
-}
-
-std::string NoNumber(const std::string& label) {
-  return "「" + label + "」に数値が入力されていません。数値を入力して下さい。";
 }
 
 // Boxes that are no number boxes of their window's store: the project
@@ -165,8 +160,8 @@ TEST_F(NumberBoxesWindowTest, EveryNumberBoxRefusesWhatIsNoNumberAndStoresTheNum
             EXPECT_FALSE(Close(node));
             ASSERT_NE(window->childWindow(id), nullptr) << "the window closed";
             ASSERT_EQ(ui.boxes().size(), 1u);
-            EXPECT_EQ(ui.boxes()[0].text,
-                      text.empty() ? NoNumber(field.label) : NotANumber(field.label, text));
+            EXPECT_EQ(ui.boxes()[0].text, text.empty() ? BoxNoNumberText(field.label)
+                                                       : BoxNotANumberText(field.label, text));
             EXPECT_EQ(ui.boxes()[0].title, "入力エラー");
             EXPECT_EQ(ui.boxes()[0].icon, Icon::Error);
             EXPECT_TRUE(*ds == before) << "the refused close stored something";

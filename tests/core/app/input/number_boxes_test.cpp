@@ -19,6 +19,7 @@
 #include "app/input/section_conditions_input.h"
 #include "app/input/step_control_input.h"
 #include "app/input/web_conditions_input.h"
+#include "box_refusal_texts.h"
 #include "core/app/fake_project_files.h"
 #include "model/init.h"
 #include "scripted_ui.h"
@@ -26,6 +27,8 @@
 namespace girvane {
 namespace {
 
+using testing::BoxNoNumberText;
+using testing::BoxNotANumberText;
 using testing::FakeProjectFiles;
 using testing::ScriptedHost;
 using testing::ScriptedUi;
@@ -160,15 +163,6 @@ const std::vector<WindowCase>& Windows() {
   return windows;
 }
 
-std::string NotANumber(const std::string& label, const std::string& text) {
-  return "「" + label + "」に数値として読めない値（" + text +
-         "）が入力されています。数値を入力し直して下さい。";
-}
-
-std::string NoNumber(const std::string& label) {
-  return "「" + label + "」に数値が入力されていません。数値を入力して下さい。";
-}
-
 // A thousands separator, a decimal comma, letters, nothing, and a
 // full-width blank (nothing as the input method types it).
 const char* const kTexts[] = {"2,500", "1,5", "abc", "", "\u3000"};
@@ -197,7 +191,8 @@ TEST(NumberBoxes, EveryBoxRefusesWhatIsNoNumberByNameAndStoresTheNumberRetyped) 
           EXPECT_FALSE(w->close());
           ASSERT_EQ(w->ui.boxes().size(), 1u);
           const auto& told = w->ui.boxes()[0];
-          EXPECT_EQ(told.text, Blank(text) ? NoNumber(box.label) : NotANumber(box.label, text));
+          EXPECT_EQ(told.text,
+                    Blank(text) ? BoxNoNumberText(box.label) : BoxNotANumberText(box.label, text));
           EXPECT_EQ(told.title, "入力エラー");
           EXPECT_EQ(told.icon, Icon::Error);
           EXPECT_TRUE(w->ds == before) << "something of the refused close was stored";
@@ -227,7 +222,7 @@ TEST(NumberBoxes, TheFirstBoxInTheWindowsOrderIsNamed) {
     w->type(listed.front().control, "y");
     EXPECT_FALSE(w->close());
     ASSERT_EQ(w->ui.boxes().size(), 1u);
-    EXPECT_EQ(w->ui.boxes()[0].text, NotANumber(listed.front().label, "y"));
+    EXPECT_EQ(w->ui.boxes()[0].text, BoxNotANumberText(listed.front().label, "y"));
   }
 }
 
