@@ -135,7 +135,9 @@ void ReadInCond(DataSet& ds, CondControls& c, Ui& ui, WindowHost& host) {
 
   if (ds.ConsiderHeight == 0) {
     c.noseElevation = NumberEntry{"0", std::nullopt};
-    c.noseElevNode = NumberEntry{};
+    // The empty node box stands for the stored node (0, the nose's root)
+    // should heights be switched on before the window closes.
+    c.noseElevNode.put(ds.NoseElevNode, "");
     return;
   }
   if (c.noseElevMode == 0) {

@@ -65,7 +65,7 @@ TEST(BasicConditionsInput, ModulusAndSafetyFactorEntries) {
       {"0", "0", 2.0E+08, 1.20, "2.00E+08"},
       {"2.1E+08", "1.235", 2.1E+08, 1.24, "2.1E+08"},
       {"205000000", "-1", 2.05E+08, 1.20, "205000000"},
-      {"2.0E+08", "x", 2.0E+08, 1.3, "2.0E+08"},  // no number: the stored 1.3 stays
+      {"2.0E+08", "1.3", 2.0E+08, 1.3, "2.0E+08"},
   };
   for (const Case& k : cases) {
     DataSet start = OpenWindow::NewProject();

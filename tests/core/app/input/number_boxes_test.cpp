@@ -190,7 +190,7 @@ TEST(NumberBoxes, EveryBoxRefusesWhatIsNoNumberByNameAndStoresTheNumberRetyped) 
         } else {
           EXPECT_FALSE(w->close());
           ASSERT_EQ(w->ui.boxes().size(), 1u);
-          const auto& told = w->ui.boxes()[0];
+          const auto told = w->ui.boxes()[0];
           EXPECT_EQ(told.text,
                     Blank(text) ? BoxNoNumberText(box.label) : BoxNotANumberText(box.label, text));
           EXPECT_EQ(told.title, "入力エラー");

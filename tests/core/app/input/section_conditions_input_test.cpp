@@ -323,7 +323,9 @@ TEST(SectionConditionsInput, MaximumThicknessesAreCheckedOnlyForTheAutomaticProc
       {1, 1, "8.6", "3", true, "", 0.009, 0.003},  // a whole millimetre
       {2, 1, "3", "8", false, "箱桁時の最大板厚の値が間違っています。値を100mmに変更します", 0.003,
        0.1},
-      {2, 0, "3", "", true, "", 0.003, 0.0},  // no number keeps the value
+      // Nothing in a box is refused before anything is stored.
+      {2, 0, "3", "", false,
+       "「⑥箱桁の最大板厚」に数値が入力されていません。数値を入力して下さい。", 0.0, 0.0},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.ig) + "/" + k.bg);
@@ -338,7 +340,9 @@ TEST(SectionConditionsInput, MaximumThicknessesAreCheckedOnlyForTheAutomaticProc
     if (!k.stored) {
       ASSERT_EQ(w.ui.boxes().size(), 1u);
       EXPECT_EQ(w.ui.boxes()[0].text, k.message);
-      EXPECT_EQ((k.type == 1 ? w.c.maxThickIG : w.c.maxThickBG).text, "100");
+      // A range refusal puts 100 mm into the box; a box refusal leaves it.
+      if (!std::string(k.message).starts_with("「"))
+        EXPECT_EQ((k.type == 1 ? w.c.maxThickIG : w.c.maxThickBG).text, "100");
     }
   }
 }
