@@ -1,9 +1,8 @@
 #pragma once
 // A window's count box: the count is taken on every change of its text, as
-// ParseCount reads it; text that is not a number is ignored, and shown only
-// until the box is left, and a number beyond the largest count puts the box
-// back to the count it holds, so that the box never shows a count other
-// than the one taken.
+// ParseCount reads it; text that is not a number is ignored, and a number
+// beyond the largest count puts the box back to the count it holds, so that
+// the box never shows a count other than the one taken.
 #include <QLineEdit>
 #include <optional>
 

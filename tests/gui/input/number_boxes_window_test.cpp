@@ -42,11 +42,13 @@ using girvane::testing::BoxNotANumberText;
 DataSet EveryBoxSample() {
   DataSet ds = girvane::testing::WebCheckedSample();
   ds.ConsiderHeight = 1;
+  ds.InputStatus[3] = 4;  // with heights, the stage is offered
   ds.WeightConstant = 1;
   ds.ConstantWeight = 2;
   ds.GirderHeightIG = 1.2;
   ds.GirderHeightBGL = 1.4;
   ds.GirderHeightBGR = 1.4;
+  ds.WebHeightMode = 1;  // the two box-girder heights apart
   ds.RibCountSteps[0] = 2;
   ds.RibCountSteps[1] = 2;
   ds.RibCountSteps[2] = 2;
@@ -68,6 +70,7 @@ class NumberBoxesWindowTest : public gui::testing::MainWindowTest {
 
   // The window of a tree node, opened by a click; nullptr when none opens.
   InputWindow* OpenNode(const TreeNodeDef& node) {
+    QApplication::setActiveWindow(window.get());
     TreeNodeClicked(window->context(), node.index);
     QApplication::processEvents();
     QMdiSubWindow* child = window->childWindow(WindowOf(node));
@@ -83,8 +86,11 @@ class NumberBoxesWindowTest : public gui::testing::MainWindowTest {
       if (node.kind != TreeNodeKind::Item) continue;
       InputWindow* w = OpenNode(node);
       if (w != nullptr) nodes.push_back(node);
-      if (QMdiSubWindow* child = window->childWindow(WindowOf(node)))
+      if (QMdiSubWindow* child = window->childWindow(WindowOf(node))) {
         if (!child->close()) delete child;
+      } else if (QWidget* own = window->ownWindow(WindowOf(node))) {
+        own->close();
+      }
       QApplication::processEvents();
     }
     ui.events.clear();
@@ -114,6 +120,7 @@ TEST_F(NumberBoxesWindowTest, EveryNumberBoxRefusesWhatIsNoNumberAndStoresTheNum
   std::vector<std::string> withBoxes;
   for (const TreeNodeDef& node : nodes) {
     const std::string id = WindowOf(node);
+    OpenProject(EveryBoxSample());
     InputWindow* w = OpenNode(node);
     ASSERT_NE(w, nullptr) << id;
     const std::vector<NumberBoxField> listed = w->numberBoxes();
@@ -136,6 +143,9 @@ TEST_F(NumberBoxesWindowTest, EveryNumberBoxRefusesWhatIsNoNumberAndStoresTheNum
     withBoxes.push_back(id);
 
     for (const NumberBoxField& field : listed) {
+      // Each box on the project as it was: an empty rib count before it
+      // would end the counts there.
+      OpenProject(EveryBoxSample());
       for (const bool pasted : {false, true}) {
         for (const std::string text : {"2,500", "1,5", "abc", ""}) {
           SCOPED_TRACE(id + " " + field.control + " \"" + text + "\"" +
