@@ -207,13 +207,15 @@ TEST_F(NumberBoxesWindowTest, StepIntervalAndGirderHeightTypedWithSeparatorsKeep
     const char* id;
     const char* box;
     const char* typed;
+    const char* next;  // a box typed into after it
+    const char* nextTyped;
     const char* message;
   };
   const Case cases[] = {
-      {"mnuInStep", "frmInStep", "Text3", "2,5",
+      {"mnuInStep", "frmInStep", "Text3", "2,5", "Text1", "0",
        "「③ステップ間隔」に数値として読めない値（2,5）が入力されています。"
        "数値を入力し直して下さい。"},
-      {"mnuInSectCond", "frmInSectCond", "Text4_0", "2,500",
+      {"mnuInSectCond", "frmInSectCond", "Text4_0", "2,500", "Text2", "1.25",
        "「④桁高（鈑桁）」に数値として読めない値（2,500）が入力されています。"
        "数値を入力し直して下さい。"},
   };
@@ -223,6 +225,8 @@ TEST_F(NumberBoxesWindowTest, StepIntervalAndGirderHeightTypedWithSeparatorsKeep
     ASSERT_NE(w, nullptr);
     auto* box = w->findChild<QLineEdit*>(k.box);
     TypeInto(box, k.typed);
+    // The engineer went on to another box before closing.
+    TypeInto(w->findChild<QLineEdit*>(k.next), k.nextTyped);
     ui.events.clear();
     const DataSet before = *ds;
     EXPECT_FALSE(CloseChild(k.id));
@@ -244,6 +248,7 @@ TEST_F(NumberBoxesWindowTest, TheTreeTakingTheFocusIsRefusedAndTheBoxTakesItBack
   ASSERT_NE(w, nullptr);
   auto* box = w->findChild<QLineEdit*>("Text3");
   TypeInto(box, "2,5");
+  TypeInto(w->findChild<QLineEdit*>("Text1"), "0");
   ui.events.clear();
   window->tree()->setFocus();
   QApplication::processEvents();
