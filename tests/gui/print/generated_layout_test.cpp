@@ -44,19 +44,18 @@ namespace girvane::gui {
 namespace {
 
 using testing::AppendFaults;
+using testing::Blankless;
 using testing::CanvasMarks;
 using testing::CanvasTextBoxes;
-using testing::Blankless;
 using testing::CaptionFaults;
 using testing::CutFaults;
 using testing::FigureCaptions;
 using testing::FigureNames;
-using testing::ModelFigureNames;
-using testing::StepFigureNames;
 using testing::IsCaption;
 using testing::LayoutFaults;
 using testing::MarkFaults;
 using testing::MissingNames;
+using testing::ModelFigureNames;
 using testing::PageMarks;
 using testing::PageOwnFaults;
 using testing::PagePictures;
@@ -65,6 +64,7 @@ using testing::PaperEdgeFaults;
 using testing::PlacedPicture;
 using testing::SizeFaults;
 using testing::StandsWhole;
+using testing::StepFigureNames;
 using testing::TextBox;
 
 // ---- Seeds --------------------------------------------------------------------
@@ -429,7 +429,8 @@ std::vector<Fault> PageFaults(const PageDocument& doc, const ReportPart& part, c
       }
       const FigureNames names = part.names != nullptr ? part.names(ds) : FigureNames();
       if (!drawn.empty()) AppendFaults(found, MissingNames(drawn, names.shown));
-      AppendFaults(found, CutFaults(drawn, names.may, kNoNameTooLong, tally.allowedCuts, names.shown));
+      AppendFaults(found,
+                   CutFaults(drawn, names.may, kNoNameTooLong, tally.allowedCuts, names.shown));
     }
     for (std::string& text : found) faults.push_back({part.name, number, std::move(text)});
   }
@@ -1233,6 +1234,28 @@ TEST(GeneratedLayoutKept, ModelFigureChainCaptionsKeepClearOfTheChapterHeading) 
 // stands whole once at least.
 TEST(GeneratedLayoutKept, ModelFigureNodeNamesLostInBothStripsPlacedFirstStandWhole) {
   MeasureKeptSeeds({132}, "model figure");
+}
+
+// Bridges whose member lengths or load values of neighbouring short
+// members needed more rows than the chain above left them and took their
+// own places beside each other, reading as one: "4.00003.0000" (seed 6,
+// Japanese, A4 landscape, node labels in two rows, near nodes 22 to 24) and
+// "34.71234.712" (seed 7, the member weights near nodes 19 to 21). The
+// figure counts values closer than a tenth of their size as on each other,
+// so that its trials give them a further row, and each run of values that
+// cannot meet the others takes its places on its own.
+TEST(GeneratedLayoutKept, ModelFigureValuesOfNeighbouringShortMembersDoNotRunTogether) {
+  MeasureKeptSeeds({6, 7}, "model figure");
+}
+
+// Charts whose number at the plot's left corner, beginning at its line
+// where the vertical axis's numbers leave it no room centred, ran into the
+// next: "-20-15" (seed 75's tip heights, English, x from -20 by 5) and
+// "-10-5" (seed 169's reactions, Japanese). The numbers stand at every few
+// lines, as many as keep their gap from the corner's where it stands.
+TEST(GeneratedLayoutKept, ChartAxisNumbersKeepTheirGapFromTheCornersNumber) {
+  MeasureKeptSeeds({75}, "tip-height figure");
+  MeasureKeptSeeds({169}, "reaction figure");
 }
 
 }  // namespace

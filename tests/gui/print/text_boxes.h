@@ -44,6 +44,9 @@ struct TextBox {
   // Whether the box is the ink of a drawing's text; a page's text item has
   // the item's box, as wide as its cell or line.
   bool ink = false;
+  // How much more the drawing is stretched across than down on the page
+  // (its glyphs with it): 1 where it keeps its proportions.
+  double stretch = 1;
 };
 
 // The box of a text whose box before turning runs from (dx, 0) to
@@ -124,6 +127,7 @@ inline std::vector<TextBox> CanvasTextBoxes(const Canvas& canvas, const TextMetr
         TurnedBox(t.text, x, y, dx + leadWidth, width - leadWidth - trailWidth, height, t.angle);
     box.size = em * fy;
     box.ink = true;
+    box.stretch = fx / fy;
     box.frameLeft = placed.left;
     box.frameTop = placed.top;
     box.frameRight = placed.left + placed.width;
@@ -245,10 +249,11 @@ inline constexpr double RunTogetherGap = 0.1;
 // Whether two texts of a drawing read as one: set along one line, turned
 // alike, their boxes sharing at least half the lower one's height across
 // that line, and their ink meeting or closer along it than a tenth of the
-// smaller one's size ("4.00003.0000"), a fifth of a digit's width. A blank
-// between two numbers is a quarter of their size or more. Texts over each
-// other are OverEachOther's; the same text drawn twice at one place is one
-// text.
+// smaller one's size ("4.00003.0000"), a fifth of a digit's width, as the
+// drawing sets them: a drawing stretched across on its page widens its
+// glyphs and their gaps alike. A blank between two numbers is a quarter of
+// their size or more. Texts over each other are OverEachOther's; the same
+// text drawn twice at one place is one text.
 inline bool RunTogether(const TextBox& a, const TextBox& b, double tolerance = 1.0) {
   if (!a.ink || !b.ink || a.angle != b.angle || a.angle % 900 != 0) return false;
   if (a.text == b.text && std::abs(a.anchorX - b.anchorX) < 0.5 &&
@@ -270,7 +275,8 @@ inline bool RunTogether(const TextBox& a, const TextBox& b, double tolerance = 1
   const auto [aStart, aEnd] = along(a);
   const auto [bStart, bEnd] = along(b);
   const double gap = std::max(aStart, bStart) - std::min(aEnd, bEnd);
-  return gap < RunTogetherGap * std::min(a.size, b.size);
+  const double stretch = upright ? 1.0 : std::min(a.stretch, b.stretch);
+  return gap < RunTogetherGap * std::min(a.size, b.size) * stretch;
 }
 
 // The faults among the boxes: each pair of texts that lie over each other
@@ -294,7 +300,8 @@ inline std::vector<std::string> LayoutFaults(const std::vector<TextBox>& boxes,
     if (a.left < a.frameLeft - tolerance || a.right > a.frameRight + tolerance ||
         a.top < a.frameTop - tolerance || a.bottom > a.frameBottom + tolerance)
       faults.push_back("past its frame: " + DescribeBox(a));
-    const double reach = std::max(0.0, -tolerance) + 1.0 + RunTogetherGap * a.size;
+    const double reach =
+        std::max(0.0, -tolerance) + 1.0 + RunTogetherGap * a.size * std::max(1.0, a.stretch);
     for (std::size_t j :
          grid.near({a.left - reach, a.top - reach, a.right + reach, a.bottom + reach})) {
       if (j <= i) continue;
@@ -319,14 +326,16 @@ struct Mark {
 
 // The marks of a finished canvas placed in a rectangle: every line,
 // polyline, polygon outline and circle, whatever its colour, and the inside
-// of every filled polygon. A chart is measured by its black lines alone:
-// its coloured lines are its curves and their legend samples, which run
-// through the whole plot and carry their own values at their points, so
-// that the chart writes its labels on them; nor are its grid lines marks:
-// thin solid black lines running from one side of the plot frame (the black
-// lines drawn wider than the thinnest) to the other; nor the curves drawn
-// as connected lines, the section forces in black.
-inline std::vector<Mark> CanvasMarks(const Canvas& canvas, const PlacedRect& placed, bool chart) {
+// of every filled polygon. On a figure of curves (curves) the coloured
+// lines are its curves and their legend samples, which run through the
+// whole plot and carry their own values at their points, so that the
+// figure writes its labels on them: only its black lines are measured. On
+// a chart, neither are its grid lines marks: thin solid black lines
+// running from one side of the plot frame (the black lines drawn wider than
+// the thinnest) to the other; nor the curves drawn as connected lines, the
+// section forces in black.
+inline std::vector<Mark> CanvasMarks(const Canvas& canvas, const PlacedRect& placed, bool chart,
+                                     bool curves) {
   std::vector<Mark> out;
   if (canvas.windowWidth() == 0 || canvas.windowHeight() == 0) return out;
   auto at = [&](double x, double y) {
@@ -354,10 +363,10 @@ inline std::vector<Mark> CanvasMarks(const Canvas& canvas, const PlacedRect& pla
     return across || upright;
   };
   for (const CanvasLine& l : canvas.lines())
-    if ((l.pen.color == Black || !chart) && !gridLine(l))
+    if ((l.pen.color == Black || !curves) && !gridLine(l))
       out.push_back({Mark::Stroke, {at(l.x1, l.y1), at(l.x2, l.y2)}});
   for (const CanvasPolyline& p : canvas.polylines()) {
-    if (chart) continue;
+    if (chart || (curves && p.pen.color != Black)) continue;
     Mark m{Mark::Stroke, {}};
     for (const CanvasPoint& point : p.points) m.points.push_back(at(point.x, point.y));
     out.push_back(std::move(m));
@@ -369,7 +378,7 @@ inline std::vector<Mark> CanvasMarks(const Canvas& canvas, const PlacedRect& pla
     outline.points.push_back(outline.points.front());
     if (p.fill.style == FillSolid || p.fill.style == FillHatch)
       out.push_back({Mark::Area, outline.points});
-    if (p.pen.color == Black || !chart) out.push_back(std::move(outline));
+    if (p.pen.color == Black || !curves) out.push_back(std::move(outline));
   }
   for (const CanvasCircle& c : canvas.circles()) {
     // Round on the page: the radius is in y units.
@@ -379,12 +388,17 @@ inline std::vector<Mark> CanvasMarks(const Canvas& canvas, const PlacedRect& pla
   return out;
 }
 
+// A chart is a figure of curves.
+inline std::vector<Mark> CanvasMarks(const Canvas& canvas, const PlacedRect& placed, bool chart) {
+  return CanvasMarks(canvas, placed, chart, chart);
+}
+
 inline std::vector<Mark> CanvasMarks(const Canvas& canvas, bool chart) {
   return CanvasMarks(canvas, {0, 0, canvas.pageWidth(), canvas.pageHeight()}, chart);
 }
 
 // The marks of the drawings placed on a page, each in its box.
-inline std::vector<Mark> PageMarks(const PageDocument& doc, int number, bool chart) {
+inline std::vector<Mark> PageMarks(const PageDocument& doc, int number, bool chart, bool curves) {
   std::vector<Mark> out;
   const Page& page = doc.page(number);
   for (const PageItem& item : page.items) {
@@ -393,9 +407,14 @@ inline std::vector<Mark> PageMarks(const PageDocument& doc, int number, bool cha
     const PlacedRect placed =
         PlacePicture(picture.canvas->pageWidth(), picture.canvas->pageHeight(),
                      {item.x, item.y, item.w, item.h}, picture.placement);
-    for (Mark& mark : CanvasMarks(*picture.canvas, placed, chart)) out.push_back(std::move(mark));
+    for (Mark& mark : CanvasMarks(*picture.canvas, placed, chart, curves))
+      out.push_back(std::move(mark));
   }
   return out;
+}
+
+inline std::vector<Mark> PageMarks(const PageDocument& doc, int number, bool chart) {
+  return PageMarks(doc, number, chart, chart);
 }
 
 // The texts that a mark runs through. A text's ink is taken as its box
@@ -645,9 +664,8 @@ inline std::vector<std::string> CutFaults(const std::vector<TextBox>& boxes,
       ends = true;
       const bool whole = CharacterCount(name) > longest || StandsWhole(boxes, name);
       anyWhole = anyWhole || whole;
-      const bool certain = std::any_of(shown.begin(), shown.end(), [&](const std::string& s) {
-        return Blankless(s) == name;
-      });
+      const bool certain = std::any_of(shown.begin(), shown.end(),
+                                       [&](const std::string& s) { return Blankless(s) == name; });
       if (certain && !whole) shownWhole = false;
     }
     if (!ends)
@@ -667,8 +685,7 @@ inline std::vector<std::string> MissingNames(const std::vector<TextBox>& boxes,
   std::vector<std::string> faults;
   for (const std::string& given : shown) {
     const std::string name = Blankless(given);
-    if (!name.empty() && !StandsWhole(boxes, name))
-      faults.push_back("missing: \"" + name + "\"");
+    if (!name.empty() && !StandsWhole(boxes, name)) faults.push_back("missing: \"" + name + "\"");
   }
   return faults;
 }
@@ -774,6 +791,13 @@ inline bool ChartChapter(const std::string& chapter) {
   return chapter.ends_with("反力図") || chapter.ends_with("先端高さ図");
 }
 
+// The figure chapters whose figures are curves over an axis, their labels
+// written on the curves: the charts and the section forces' figure.
+inline bool CurvesChapter(const std::string& chapter) {
+  return ChartChapter(chapter) || chapter.ends_with("断面力図") ||
+         chapter.ends_with("Fig Section force");
+}
+
 inline void AppendFaults(std::vector<std::string>& to, std::vector<std::string> more) {
   for (std::string& fault : more) to.push_back(std::move(fault));
 }
@@ -814,7 +838,7 @@ inline std::vector<std::string> ReportPageFaults(const PageDocument& doc, int pa
     for (const TextBox& box : boxes)
       if (box.picture == picture.number) drawn.push_back(box);
     const std::vector<Mark> marks =
-        CanvasMarks(*picture.canvas, picture.placed, ChartChapter(chapter));
+        CanvasMarks(*picture.canvas, picture.placed, ChartChapter(chapter), CurvesChapter(chapter));
     AppendFaults(faults, MarkFaults(drawn, marks));
     AppendFaults(faults, CaptionFaults(drawn, marks, captions));
     checked.insert(checked.end(), drawn.begin(), drawn.end());

@@ -68,8 +68,10 @@ TEST(LayoutMeasure, TextsThatReadAsOneCountAsOverEachOther) {
   for (const Case& c : cases)
     EXPECT_EQ(!LayoutFaults({first, c.second}).empty(), c.fault) << c.what;
   // Upright texts one after the other down a column read as one as well.
-  EXPECT_FALSE(LayoutFaults({Drawn("12.5", 0, 0, 400, 900), Drawn("7.5", 0, 400, 300, 900)}).empty());
-  EXPECT_TRUE(LayoutFaults({Drawn("12.5", 0, 0, 400, 900), Drawn("7.5", 0, 460, 300, 900)}).empty());
+  EXPECT_FALSE(
+      LayoutFaults({Drawn("12.5", 0, 0, 400, 900), Drawn("7.5", 0, 400, 300, 900)}).empty());
+  EXPECT_TRUE(
+      LayoutFaults({Drawn("12.5", 0, 0, 400, 900), Drawn("7.5", 0, 460, 300, 900)}).empty());
 }
 
 // A line through a text's ink in any colour is a fault on a figure; on a

@@ -340,8 +340,8 @@ TEST(TextLayout, EveryFigureKindKeepsItsTextsApartAndOnThePage) {
             int allowed = 0;
             const testing::FigureNames names =
                 kind.cuts ? testing::StepFigureNames(ds) : testing::FigureNames{};
-            testing::AppendFaults(faults, CutFaults(boxes, names.may, testing::WholeNameLength, allowed,
-                                           names.shown));
+            testing::AppendFaults(faults, CutFaults(boxes, names.may, testing::WholeNameLength,
+                                                    allowed, names.shown));
             testing::AppendFaults(faults, testing::MissingNames(boxes, names.shown));
           }
           EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << Joined(faults);
