@@ -17,6 +17,7 @@
 
 #include "analysis/step_forces.h"
 #include "figures/axis_in_use.h"
+#include "figures/model_figure.h"
 #include "gui/print/figure_names.h"
 #include "gui/print/full_width_name.h"
 #include "gui/print/page_picture.h"
@@ -489,6 +490,29 @@ TEST(FigurePageLayout, TipHeightNamesOfPiersAFewMetresApartStandWhole) {
     ExpectLegible(said, ds, EveryPageSetting(), ItemFigDisp, &DisplaySettings::FigDispRatioH,
                   PrtFigDisp, true, 0.016);
   }
+}
+
+// A cluster of 0.5 m members between members of 5 m: their lengths need
+// more rows above the node chain than the sections' chain leaves them
+// rising as far as the blocks' chain lets it, so the node chain moves down,
+// with the upper strip, for the rows still wanting; every length stands on
+// its own, at either node row, however long the cluster.
+TEST(FigurePageLayout, ModelFigureNodeChainMovesDownForACrowdOfShortMembers) {
+  for (int crowded : {10, 16, 24})
+    for (Byte rows : {Byte{0}, Byte{1}}) {
+      SCOPED_TRACE(std::to_string(crowded) + " members of 0.5 m, node rows " +
+                   std::to_string(rows + 1));
+      std::vector<Double> members(8, 5.0);
+      members.insert(members.end(), static_cast<std::size_t>(crowded), 0.5);
+      members.insert(members.end(), 8, 5.0);
+      DataSet ds = Girder(members);
+      Canvas canvas(Metrics());
+      ASSERT_TRUE(DrawModelFigure(canvas, ds, rows));
+      const std::vector<TextBox> boxes = CanvasTextBoxes(canvas, Metrics());
+      std::vector<std::string> faults = LayoutFaults(boxes);
+      testing::AppendFaults(faults, MarkFaults(boxes, testing::CanvasMarks(canvas, false)));
+      EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << Joined(faults);
+    }
 }
 
 }  // namespace
