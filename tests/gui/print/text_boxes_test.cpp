@@ -67,6 +67,13 @@ TEST(LayoutMeasure, TextsThatReadAsOneCountAsOverEachOther) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(!LayoutFaults({first, c.second}).empty(), c.fault) << c.what;
+  // A drawing squeezed across to a quarter on its page squeezes its glyphs
+  // and their gaps alike: 10 twips there are 40 as it sets them.
+  TextBox squeezed = first, next = Drawn("3.0000", 610, 0, 600);
+  squeezed.stretch = next.stretch = 0.25;
+  EXPECT_TRUE(LayoutFaults({squeezed, next}).empty());
+  next.left = next.anchorX = 604;
+  EXPECT_FALSE(LayoutFaults({squeezed, next}).empty());
   // Upright texts one after the other down a column read as one as well.
   EXPECT_FALSE(
       LayoutFaults({Drawn("12.5", 0, 0, 400, 900), Drawn("7.5", 0, 400, 300, 900)}).empty());
