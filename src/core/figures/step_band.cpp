@@ -475,10 +475,13 @@ void DrawStepReactions(Canvas& draw, const StepFigureScope& scope, double x1, do
     const Shifts shifts = NearestTo(BandShifts(x1, x2, line), lines, xs);
     if (!placed) placed = FindFartherPlace(draw, room, " R=" + value, rows, line, 1, gap, shifts);
     if (!placed) placed = FindFartherPlace(draw, room, "R=", rows, line, 1, gap, shifts, value);
+    // Else in the rows further down the band, or not at all rather than
+    // over another text.
     if (placed)
       DrawPlaced(draw, *placed);
     else
-      PlaceText(draw, room, " R=" + value, rows, line, 1, gap);
+      PlaceTextClear(draw, room, " R=" + value, FurtherRows(room, rows, line), line, 1, gap,
+                     shifts);
   }
 
   // With the girder the carriages' reactions go with their names.
@@ -529,6 +532,31 @@ std::vector<StepLabelLine> StepLabelLines(Canvas& draw, const DataSet& ds, const
 }
 
 }  // namespace
+
+double StepLabelColumn(Canvas& draw, const StepFigureScope& scope, double x1, double yB, double x2,
+                       double yT, Long s) {
+  const DataSet& ds = scope.ds;
+  const double bh = yT - yB;
+  // As DrawStepFixSupports and DrawStepCarriages draw them: a triangle
+  // 0.065 of the band high, its base that over 0.866 wide; a wheel round on
+  // the page, its radius in y units.
+  const double halfBase = 0.065 * bh / 0.866 / 2;
+  const double wheel = 0.06 * bh / 2.1 * draw.twipsPerUnitY() / draw.twipsPerUnitX();
+  double reach = x2;
+  for (std::size_t j = 0; j < UsedRows(ds.SupportCount, ds.FixSupportNames.size()); ++j)
+    if (scope.shows(ds.FixSupportNames[j].X))
+      reach = std::max(reach, scope.x(ds.FixSupportNames[j].X, x1, x2) + halfBase);
+  const StepRecord* step = Step(ds, s);
+  if (ds.FigStepShowGirder == 1 && step != nullptr)
+    for (std::size_t j = 0; j < UsedRows(ds.CarriageCount, ds.MoveSupportNames.size()); ++j) {
+      const double ground = ds.MoveSupportNames[j].X + step->Origin;
+      if (At(ds.StepMoveOn, s - 1, j) == 1 && scope.shows(ground))
+        reach = std::max(reach, scope.x(ground, x1, x2) + wheel);
+    }
+  if (reach <= x2) return x2;
+  BlackText(draw, std::min(0.016 * std::abs(draw.windowHeight()), bh / 5), AlignStart);
+  return reach + TextGap(draw);
+}
 
 void DrawStepLabels(Canvas& draw, const StepFigureScope& scope, double x1, double yB, double,
                     double yT, Long s) {
