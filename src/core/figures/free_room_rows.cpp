@@ -112,40 +112,39 @@ bool HoldsInk(const PageBox& box, const PageBox& ink) {
   return ink.right > ink.left && box.top > box.bottom;
 }
 
-}  // namespace
+// The start nearest to l that way (rightwards or leftwards) at which a box
+// w wide meets none of the stretches.
+double OpenWay(const BlockedStretches& stretches, double l, double w, bool rightwards) {
+  return rightwards ? stretches.openFrom(l, w) : stretches.openUntil(l, w);
+}
 
-double FreeRoom::openRight(const PageBox& box, double gap, double dx) const {
-  const Row& row = rowOf(box, gap);
-  const bool inked = HoldsInk(box, inkOf(box));
+// The shift nearest to dx that way at which a box meets none of a row's
+// texts, boxes kept clear and, where it holds ink, marks: until none of the
+// three moves it further.
+template <typename Row>
+double OpenAlong(const Row& row, const PageBox& box, bool inked, double dx, bool rightwards) {
   const double w = box.right - box.left;
   double l = box.left + dx;
   bool moved = false;
   for (;;) {
-    double next = row.byTexts.openFrom(l, w);
-    next = row.byKept.openFrom(next, w);
-    if (inked) next = row.byMarks.openFrom(next, w);
-    if (!(next > l)) break;
+    double next = OpenWay(row.byTexts, l, w, rightwards);
+    next = OpenWay(row.byKept, next, w, rightwards);
+    if (inked) next = OpenWay(row.byMarks, next, w, rightwards);
+    if (next == l) break;
     l = next;
     moved = true;
   }
   return moved ? l - box.left : dx;
 }
 
+}  // namespace
+
+double FreeRoom::openRight(const PageBox& box, double gap, double dx) const {
+  return OpenAlong(rowOf(box, gap), box, HoldsInk(box, inkOf(box)), dx, true);
+}
+
 double FreeRoom::openLeft(const PageBox& box, double gap, double dx) const {
-  const Row& row = rowOf(box, gap);
-  const bool inked = HoldsInk(box, inkOf(box));
-  const double w = box.right - box.left;
-  double l = box.left + dx;
-  bool moved = false;
-  for (;;) {
-    double next = row.byTexts.openUntil(l, w);
-    next = row.byKept.openUntil(next, w);
-    if (inked) next = row.byMarks.openUntil(next, w);
-    if (!(next < l)) break;
-    l = next;
-    moved = true;
-  }
-  return moved ? l - box.left : dx;
+  return OpenAlong(rowOf(box, gap), box, HoldsInk(box, inkOf(box)), dx, false);
 }
 
 }  // namespace girvane

@@ -76,13 +76,12 @@ TEST(FindFartherPlace, TakesTheNearestClearPlaceOnItsOwnSideFirst) {
 }
 
 // The search as it reads: the spots as they are, then shifted one shift
-// right and left, two, and so on, the nearer ones first, at each shift
-// every place FindPlace tries.
-std::optional<PlacedText> EveryShiftInTurn(const Canvas& c, const FreeRoom& room,
-                                           const std::string& text,
-                                           const std::vector<TextSpot>& spots, double step,
-                                           int maxLines, double gap, const Shifts& shifts) {
-  if (auto placed = FindPlace(c, room, text, spots, step, maxLines, gap)) return placed;
+// right and left, two, and so on, the nearer ones first; find looks at
+// each.
+template <typename Find>
+std::optional<PlacedText> InTurn(const std::vector<TextSpot>& spots, const Shifts& shifts,
+                                 Find find) {
+  if (auto placed = find(spots)) return placed;
   std::vector<TextSpot> moved = spots;
   for (bool nearest : {true, false})
     for (int k = 1; k <= shifts.count; ++k)
@@ -91,30 +90,31 @@ std::optional<PlacedText> EveryShiftInTurn(const Canvas& c, const FreeRoom& room
         const double anchor = spots.front().x + by;
         if ((anchor >= shifts.least && anchor <= shifts.most) != nearest) continue;
         for (std::size_t i = 0; i < spots.size(); ++i) moved[i].x = spots[i].x + by;
-        if (auto placed = FindPlace(c, room, text, moved, step, maxLines, gap)) return placed;
+        if (auto placed = find(moved)) return placed;
       }
   return std::nullopt;
 }
 
-// A name as the search reads: whole at the spots or shifted, else cut at
-// its front at the spots, then shifted one shift right and left, and so on.
+// A text at every place FindPlace tries at each shift in turn.
+std::optional<PlacedText> EveryShiftInTurn(const Canvas& c, const FreeRoom& room,
+                                           const std::string& text,
+                                           const std::vector<TextSpot>& spots, double step,
+                                           int maxLines, double gap, const Shifts& shifts) {
+  return InTurn(spots, shifts, [&](const std::vector<TextSpot>& at) {
+    return FindPlace(c, room, text, at, step, maxLines, gap);
+  });
+}
+
+// A name whole at every shift in turn, else cut at its front at every
+// shift in turn.
 std::optional<PlacedText> NameInTurn(const Canvas& c, const FreeRoom& room, const std::string& name,
                                      const std::vector<TextSpot>& spots, double step, int maxLines,
                                      double gap, const Shifts& shifts) {
   if (auto placed = EveryShiftInTurn(c, room, name, spots, step, maxLines, gap, shifts))
     return placed;
-  if (auto placed = FindNamePlace(c, room, name, spots, step, maxLines, gap)) return placed;
-  std::vector<TextSpot> moved = spots;
-  for (bool nearest : {true, false})
-    for (int k = 1; k <= shifts.count; ++k)
-      for (double sign : {1.0, -1.0}) {
-        const double by = sign * k * shifts.shift;
-        const double anchor = spots.front().x + by;
-        if ((anchor >= shifts.least && anchor <= shifts.most) != nearest) continue;
-        for (std::size_t i = 0; i < spots.size(); ++i) moved[i].x = spots[i].x + by;
-        if (auto placed = FindNamePlace(c, room, name, moved, step, maxLines, gap)) return placed;
-      }
-  return std::nullopt;
+  return InTurn(spots, shifts, [&](const std::vector<TextSpot>& at) {
+    return FindNamePlace(c, room, name, at, step, maxLines, gap);
+  });
 }
 
 // A crowded row from a seed, on a square page or on one whose units are
