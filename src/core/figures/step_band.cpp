@@ -501,32 +501,43 @@ void DrawStepReactions(Canvas& draw, const StepFigureScope& scope, double x1, do
 
 namespace {
 
-// A line of a step's labels: its text and the top of its row.
+// A line of a step's labels: its text, where it begins and the top of its
+// row.
 struct StepLabelLine {
   std::string text;
-  double y = 0;
+  double x = 0, y = 0;
 };
 
 // The lines of a step's labels in the column right of its band, those its
 // switches show, in their font (set): its name, its feed and its states,
-// a fifth of the band apart from its top down.
+// a fifth of the band apart from its top down. A line whose row meets the
+// marks on the band's middle line (a triangle, a wheel) begins at xClear,
+// past those at the strip's end; the others at x1.
 std::vector<StepLabelLine> StepLabelLines(Canvas& draw, const DataSet& ds, const StepRecord& step,
-                                          double yB, double yT) {
+                                          double x1, double xClear, double yB, double yT) {
   const double H = std::abs(draw.windowHeight());
   const double p = (yT - yB) / 5;
   BlackText(draw, std::min(0.016 * H, p), AlignStart);
+  const double yM = (yB + yT) / 2, marksTop = yM + 0.065 * (yT - yB);
+  const double height = draw.textHeight("A");
+  auto at = [&](std::string text, double y) {
+    const bool meets = y > yM && y - height < marksTop;
+    return StepLabelLine{std::move(text), meets ? xClear : x1, y};
+  };
   std::vector<StepLabelLine> lines;
-  if (ds.FigStepShowName == 1) lines.push_back({step.Name, yT});
+  if (ds.FigStepShowName == 1) lines.push_back(at(step.Name, yT));
   if (ds.FigStepShowAmount == 1) {
     const std::string label = ds.PrtEnglish == 0 ? "  送り量" : "Launching";
-    lines.push_back({label + formatNumberOrPlain(step.Feed, ds.FigStepFmtLength) + "m(" +
-                         formatNumberOrPlain(step.Advance, ds.FigStepFmtLength) + "m)",
-                     yT - p});
+    lines.push_back(at(label + formatNumberOrPlain(step.Feed, ds.FigStepFmtLength) + "m(" +
+                           formatNumberOrPlain(step.Advance, ds.FigStepFmtLength) + "m)",
+                       yT - p));
   }
   if (ds.FigStepShowState == 1) {
     double y = yT - p;
-    for (const std::string* text : {&step.Remark, &step.Text2, &step.Text3})
-      lines.push_back({*text + "  ", y -= p});
+    for (const std::string* text : {&step.Remark, &step.Text2, &step.Text3}) {
+      y -= p;
+      lines.push_back(at(*text + "  ", y));
+    }
   }
   return lines;
 }
@@ -558,28 +569,28 @@ double StepLabelColumn(Canvas& draw, const StepFigureScope& scope, double x1, do
   return reach + TextGap(draw);
 }
 
-void DrawStepLabels(Canvas& draw, const StepFigureScope& scope, double x1, double yB, double,
+void DrawStepLabels(Canvas& draw, const StepFigureScope& scope, double x1, double yB, double xClear,
                     double yT, Long s) {
   const StepRecord* step = Step(scope.ds, s);
   if (step == nullptr) return;
   // The column ends at the page's edge; a longer text shrinks to it.
-  const double room = draw.windowLeft() + std::abs(draw.windowWidth()) - x1;
-  for (const StepLabelLine& line : StepLabelLines(draw, scope.ds, *step, yB, yT)) {
-    draw.setCurrentX(x1);
+  const double right = draw.windowLeft() + std::abs(draw.windowWidth());
+  for (const StepLabelLine& line : StepLabelLines(draw, scope.ds, *step, x1, xClear, yB, yT)) {
+    draw.setCurrentX(line.x);
     draw.setCurrentY(line.y);
-    DrawTextWithin(draw, line.text, room);
+    DrawTextWithin(draw, line.text, right - line.x);
   }
 }
 
 std::vector<PageBox> StepLabelBoxes(Canvas& draw, const StepFigureScope& scope, double x1,
-                                    double yB, double yT, Long s) {
+                                    double xClear, double yB, double yT, Long s) {
   std::vector<PageBox> boxes;
   const StepRecord* step = Step(scope.ds, s);
   if (step == nullptr) return boxes;
   const double right = draw.windowLeft() + std::abs(draw.windowWidth());
-  for (const StepLabelLine& line : StepLabelLines(draw, scope.ds, *step, yB, yT)) {
+  for (const StepLabelLine& line : StepLabelLines(draw, scope.ds, *step, x1, xClear, yB, yT)) {
     if (line.text.find_first_not_of(' ') == std::string::npos) continue;
-    PageBox box = TextBoxAt(draw, x1, line.y, AlignStart, line.text);
+    PageBox box = TextBoxAt(draw, line.x, line.y, AlignStart, line.text);
     box.right = std::min(box.right, right);
     boxes.push_back(box);
   }

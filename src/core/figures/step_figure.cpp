@@ -141,17 +141,17 @@ bool DrawStepFigure(Canvas& draw, DataSet& ds, Long first, Long last,
   };
   // The steps' labels are written last, each at its own place: the pier
   // names, which may break into lines down into the top band, keep clear
-  // of them. Their column keeps clear of the marks at the strip's right
-  // end.
-  double xLabels = xR;
-  for (Long s = firstDrawn; s <= lastDrawn; ++s) {
+  // of them. The rows of their column that meet a band's marks keep clear
+  // of those at the strip's right end.
+  const double xLabels = xR;
+  auto labelsClear = [&](Long s) {
     const auto [yB, yT] = band(s);
-    xLabels = std::max(xLabels, StepLabelColumn(draw, scope, xL, yB, xR, yT, s));
-  }
+    return StepLabelColumn(draw, scope, xL, yB, xR, yT, s);
+  };
   std::vector<PageBox> labels;
   for (Long s = firstDrawn; s <= lastDrawn; ++s) {
     const auto [yB, yT] = band(s);
-    for (const PageBox& box : StepLabelBoxes(draw, scope, xLabels, yB, yT, s))
+    for (const PageBox& box : StepLabelBoxes(draw, scope, xLabels, labelsClear(s), yB, yT, s))
       labels.push_back(box);
   }
   DrawStepPierLines(draw, scope, xL, 0, xR, frameTop, pierText, labels);
@@ -170,7 +170,7 @@ bool DrawStepFigure(Canvas& draw, DataSet& ds, Long first, Long last,
     DrawStepCarriages(draw, scope, xL, yB, xR, yT, s);
     DrawStepDimensions(draw, scope, xL, yB, xR, yT, s);
     DrawStepCarriageNamesAbove(draw, scope, xL, yB, xR, yT, s);
-    DrawStepLabels(draw, scope, xLabels, yB, W, yT, s);
+    DrawStepLabels(draw, scope, xLabels, yB, labelsClear(s), yT, s);
   }
   // The datum's distance last, clear of what the bands hold about its
   // line.

@@ -692,8 +692,8 @@ TEST(DrawStepLabels, FixedLinesWhateverIsSwitchedOff) {
 
 // Where the chosen range ends at a support or a wheel, its triangle or
 // circle reaches past the strip into the column of the steps' labels: the
-// column begins clear of it, in every band of the page. Ending elsewhere,
-// the column stays at the strip's end.
+// rows of the column that meet it (the remarks) begin clear of it, in every
+// band of the page. Ending elsewhere, the column stays at the strip's end.
 TEST(DrawStepLabels, TheColumnKeepsClearOfTheMarksAtTheStripsRightEnd) {
   struct Case {
     const char* what;
@@ -707,7 +707,8 @@ TEST(DrawStepLabels, TheColumnKeepsClearOfTheMarksAtTheStripsRightEnd) {
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.what);
-    FixedTextMetrics metrics(kLowLines);
+    // Lines a font size high: the remarks reach down into the marks' rows.
+    FixedTextMetrics metrics;
     DataSet ds = StepFixture(2);
     ds.FigStepXMax = test.xMax;
     ds.FigStepPerPage = 2;
@@ -721,13 +722,19 @@ TEST(DrawStepLabels, TheColumnKeepsClearOfTheMarksAtTheStripsRightEnd) {
     for (const CanvasCircle& circle : c.circles())
       reach = std::max(reach, circle.x + circle.radius * c.twipsPerUnitY() / c.twipsPerUnitX());
     EXPECT_EQ(reach > 8400, test.past);
-    for (const char* label : {"STEP-1", "STEP-2", "R1  ", "R2  "}) {
+    // The remarks in the rows of the marks; the names and feeds above them
+    // keep the column's own place.
+    for (const char* label : {"R1  ", "R2  "}) {
       const CanvasText* text = Text(c, label);
       ASSERT_NE(text, nullptr) << label;
       if (test.past)
         EXPECT_GT(text->x, reach) << label;
       else
         EXPECT_DOUBLE_EQ(text->x, 8400) << label;
+    }
+    for (const char* label : {"STEP-1", "STEP-2"}) {
+      ASSERT_NE(Text(c, label), nullptr) << label;
+      EXPECT_DOUBLE_EQ(Text(c, label)->x, 8400) << label;
     }
   }
 }
