@@ -41,10 +41,19 @@ std::optional<PlacedText> FindFartherPlace(const Canvas& draw, const FreeRoom& r
                                            double step, int maxLines, double gap,
                                            const Shifts& shifts, std::string_view below = {});
 
-// As PlaceText, the spots tried first as they are, then shifted.
-PlacedText PlaceTextClear(Canvas& draw, const FreeRoom& room, std::string_view text,
-                          std::span<const TextSpot> spots, double step, int maxLines, double gap,
-                          const Shifts& shifts);
+// The spots of the last row repeated in the rows past it, step apart the
+// way the rows run (downwards where there is one row), as long as a row
+// lies inside the room: the room a text its own rows leave none has
+// further on.
+std::vector<TextSpot> FurtherRows(const FreeRoom& room, std::span<const TextSpot> spots,
+                                  double step);
+
+// Draws text at the place FindFartherPlace finds among the spots, else in
+// the rows past them; nothing where none of these is clear, for a text
+// over another or crossed by a line cannot be read. The place it took.
+std::optional<PlacedText> PlaceTextClear(Canvas& draw, const FreeRoom& room, std::string_view text,
+                                         std::span<const TextSpot> spots, double step, int maxLines,
+                                         double gap, const Shifts& shifts);
 
 // The place for a name: whole at one of the spots, else whole at them
 // shifted, else cut at its front as FindNamePlace cuts it, there or
@@ -54,11 +63,12 @@ std::optional<PlacedText> FindNameClear(const Canvas& draw, const FreeRoom& room
                                         double step, int maxLines, double gap, const Shifts& shifts,
                                         std::string_view below = {});
 
-// As PlaceName: the name whole at one of the spots, else whole at them
-// shifted, else cut at its front as FindNamePlace cuts it, there or
-// shifted; with no room anywhere as PlaceName leaves it.
-PlacedText PlaceNameClear(Canvas& draw, const FreeRoom& room, std::string_view name,
-                          std::span<const TextSpot> spots, double step, int maxLines, double gap,
-                          const Shifts& shifts, std::string_view below = {});
+// Draws a name at the place FindNameClear finds among the spots, else in
+// the rows past them; nothing where none of these holds even its shortest
+// end. The place it took.
+std::optional<PlacedText> PlaceNameClear(Canvas& draw, const FreeRoom& room, std::string_view name,
+                                         std::span<const TextSpot> spots, double step, int maxLines,
+                                         double gap, const Shifts& shifts,
+                                         std::string_view below = {});
 
 }  // namespace girvane

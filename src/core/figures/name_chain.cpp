@@ -250,8 +250,15 @@ std::vector<bool> PlaceNameChain(Canvas& draw, FreeRoom& room, const std::vector
       drawName(j, *together);
       continue;
     }
-    stood[order[j]] = StandsWhole(name, PlaceNameClear(draw, room, name.name, spots, rows.step,
-                                                       rows.maxLines, gap, farther(j)));
+    // No room beside its neighbours: a copy of a name whole elsewhere adds
+    // nothing and is left out; another takes the rows further on, and is
+    // lost where they hold not even its shortest end, rather than drawn
+    // over another text. Its line below takes a place of its own.
+    if (!name.wholeElsewhere) {
+      if (auto placed = PlaceNameClear(draw, room, name.name, spots, rows.step, rows.maxLines, gap,
+                                       farther(j)))
+        stood[order[j]] = StandsWhole(name, *placed);
+    }
     if (!name.below.empty())
       PlaceTextClear(draw, room, name.below, spots, rows.step, 1, gap, farther(j));
   }

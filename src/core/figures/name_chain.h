@@ -4,7 +4,9 @@
 // for theirs: centred on its mark, beginning or ending there, rows lower or
 // broken into lines. The places are chosen for all the names together, so
 // that one name does not take the room its neighbour needed; a name with no
-// whole place is cut at its front, as little as the room allows.
+// whole place is cut at its front, as little as the room allows. Nothing is
+// drawn over another text: a name with no room even cut is left out where
+// it stands whole elsewhere, else it takes the rows further on, or is lost.
 #include <span>
 #include <string>
 #include <vector>

@@ -475,10 +475,13 @@ void DrawStepReactions(Canvas& draw, const StepFigureScope& scope, double x1, do
     const Shifts shifts = NearestTo(BandShifts(x1, x2, line), lines, xs);
     if (!placed) placed = FindFartherPlace(draw, room, " R=" + value, rows, line, 1, gap, shifts);
     if (!placed) placed = FindFartherPlace(draw, room, "R=", rows, line, 1, gap, shifts, value);
+    // Else in the rows further down the band, or not at all rather than
+    // over another text.
     if (placed)
       DrawPlaced(draw, *placed);
     else
-      PlaceText(draw, room, " R=" + value, rows, line, 1, gap);
+      PlaceTextClear(draw, room, " R=" + value, FurtherRows(room, rows, line), line, 1, gap,
+                     shifts);
   }
 
   // With the girder the carriages' reactions go with their names.
@@ -498,60 +501,96 @@ void DrawStepReactions(Canvas& draw, const StepFigureScope& scope, double x1, do
 
 namespace {
 
-// A line of a step's labels: its text and the top of its row.
+// A line of a step's labels: its text, where it begins and the top of its
+// row.
 struct StepLabelLine {
   std::string text;
-  double y = 0;
+  double x = 0, y = 0;
 };
 
 // The lines of a step's labels in the column right of its band, those its
 // switches show, in their font (set): its name, its feed and its states,
-// a fifth of the band apart from its top down.
+// a fifth of the band apart from its top down. A line whose row meets the
+// marks on the band's middle line (a triangle, a wheel) begins at xClear,
+// past those at the strip's end; the others at x1.
 std::vector<StepLabelLine> StepLabelLines(Canvas& draw, const DataSet& ds, const StepRecord& step,
-                                          double yB, double yT) {
+                                          double x1, double xClear, double yB, double yT) {
   const double H = std::abs(draw.windowHeight());
   const double p = (yT - yB) / 5;
   BlackText(draw, std::min(0.016 * H, p), AlignStart);
+  const double yM = (yB + yT) / 2, marksTop = yM + 0.065 * (yT - yB);
+  const double height = draw.textHeight("A");
+  auto at = [&](std::string text, double y) {
+    const bool meets = y > yM && y - height < marksTop;
+    return StepLabelLine{std::move(text), meets ? xClear : x1, y};
+  };
   std::vector<StepLabelLine> lines;
-  if (ds.FigStepShowName == 1) lines.push_back({step.Name, yT});
+  if (ds.FigStepShowName == 1) lines.push_back(at(step.Name, yT));
   if (ds.FigStepShowAmount == 1) {
     const std::string label = ds.PrtEnglish == 0 ? "  送り量" : "Launching";
-    lines.push_back({label + formatNumberOrPlain(step.Feed, ds.FigStepFmtLength) + "m(" +
-                         formatNumberOrPlain(step.Advance, ds.FigStepFmtLength) + "m)",
-                     yT - p});
+    lines.push_back(at(label + formatNumberOrPlain(step.Feed, ds.FigStepFmtLength) + "m(" +
+                           formatNumberOrPlain(step.Advance, ds.FigStepFmtLength) + "m)",
+                       yT - p));
   }
   if (ds.FigStepShowState == 1) {
     double y = yT - p;
-    for (const std::string* text : {&step.Remark, &step.Text2, &step.Text3})
-      lines.push_back({*text + "  ", y -= p});
+    for (const std::string* text : {&step.Remark, &step.Text2, &step.Text3}) {
+      y -= p;
+      lines.push_back(at(*text + "  ", y));
+    }
   }
   return lines;
 }
 
 }  // namespace
 
-void DrawStepLabels(Canvas& draw, const StepFigureScope& scope, double x1, double yB, double,
+double StepLabelColumn(Canvas& draw, const StepFigureScope& scope, double x1, double yB, double x2,
+                       double yT, Long s) {
+  const DataSet& ds = scope.ds;
+  const double bh = yT - yB;
+  // As DrawStepFixSupports and DrawStepCarriages draw them: a triangle
+  // 0.065 of the band high, its base that over 0.866 wide; a wheel round on
+  // the page, its radius in y units.
+  const double halfBase = 0.065 * bh / 0.866 / 2;
+  const double wheel = 0.06 * bh / 2.1 * draw.twipsPerUnitY() / draw.twipsPerUnitX();
+  double reach = x2;
+  for (std::size_t j = 0; j < UsedRows(ds.SupportCount, ds.FixSupportNames.size()); ++j)
+    if (scope.shows(ds.FixSupportNames[j].X))
+      reach = std::max(reach, scope.x(ds.FixSupportNames[j].X, x1, x2) + halfBase);
+  const StepRecord* step = Step(ds, s);
+  if (ds.FigStepShowGirder == 1 && step != nullptr)
+    for (std::size_t j = 0; j < UsedRows(ds.CarriageCount, ds.MoveSupportNames.size()); ++j) {
+      const double ground = ds.MoveSupportNames[j].X + step->Origin;
+      if (At(ds.StepMoveOn, s - 1, j) == 1 && scope.shows(ground))
+        reach = std::max(reach, scope.x(ground, x1, x2) + wheel);
+    }
+  if (reach <= x2) return x2;
+  BlackText(draw, std::min(0.016 * std::abs(draw.windowHeight()), bh / 5), AlignStart);
+  return reach + TextGap(draw);
+}
+
+void DrawStepLabels(Canvas& draw, const StepFigureScope& scope, double x1, double yB, double xClear,
                     double yT, Long s) {
   const StepRecord* step = Step(scope.ds, s);
   if (step == nullptr) return;
   // The column ends at the page's edge; a longer text shrinks to it.
-  const double room = draw.windowLeft() + std::abs(draw.windowWidth()) - x1;
-  for (const StepLabelLine& line : StepLabelLines(draw, scope.ds, *step, yB, yT)) {
-    draw.setCurrentX(x1);
+  const double right = draw.windowLeft() + std::abs(draw.windowWidth());
+  for (const StepLabelLine& line : StepLabelLines(draw, scope.ds, *step, x1, xClear, yB, yT)) {
+    draw.setCurrentX(line.x);
     draw.setCurrentY(line.y);
-    DrawTextWithin(draw, line.text, room);
+    DrawTextWithin(draw, line.text, right - line.x);
   }
 }
 
 std::vector<PageBox> StepLabelBoxes(Canvas& draw, const StepFigureScope& scope, double x1,
-                                    double yB, double yT, Long s) {
+                                    double xClear, double yB, double yT, Long s) {
   std::vector<PageBox> boxes;
   const StepRecord* step = Step(scope.ds, s);
   if (step == nullptr) return boxes;
   const double right = draw.windowLeft() + std::abs(draw.windowWidth());
-  for (const StepLabelLine& line : StepLabelLines(draw, scope.ds, *step, yB, yT)) {
+  for (const StepLabelLine& line : StepLabelLines(draw, scope.ds, *step, x1, xClear, yB, yT)) {
     if (line.text.find_first_not_of(' ') == std::string::npos) continue;
-    PageBox box = TextBoxAt(draw, x1, line.y, AlignStart, line.text);
+    PageBox box = TextBoxAt(draw, line.x, line.y, AlignStart, line.text);
     box.right = std::min(box.right, right);
     boxes.push_back(box);
   }

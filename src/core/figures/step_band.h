@@ -29,11 +29,19 @@ void DrawStepDimensions(Canvas& draw, const StepFigureScope& scope, double x1, d
                         double yT, Long s);
 void DrawStepReactions(Canvas& draw, const StepFigureScope& scope, double x1, double yB, double x2,
                        double yT, Long s);
-void DrawStepLabels(Canvas& draw, const StepFigureScope& scope, double x1, double yB, double x2,
+// The column begins at x1; a line whose row meets the marks on the band's
+// middle line begins at xClear (StepLabelColumn).
+void DrawStepLabels(Canvas& draw, const StepFigureScope& scope, double x1, double yB, double xClear,
                     double yT, Long s);
+// Where the column of step s's labels may begin, right of the strip x1 ..
+// x2 of its band yB .. yT: at x2, or past the marks the band draws at the
+// strip's right end (a support's triangle, a wheel) where they reach beyond
+// it, clear of them by a gap of the labels' font.
+double StepLabelColumn(Canvas& draw, const StepFigureScope& scope, double x1, double yB, double x2,
+                       double yT, Long s);
 // The boxes the labels DrawStepLabels writes take, for the texts drawn
 // before them to keep clear of.
 std::vector<PageBox> StepLabelBoxes(Canvas& draw, const StepFigureScope& scope, double x1,
-                                    double yB, double yT, Long s);
+                                    double xClear, double yB, double yT, Long s);
 
 }  // namespace girvane

@@ -141,12 +141,17 @@ bool DrawStepFigure(Canvas& draw, DataSet& ds, Long first, Long last,
   };
   // The steps' labels are written last, each at its own place: the pier
   // names, which may break into lines down into the top band, keep clear
-  // of them.
-  const double xLabels = 0.84 * W;
+  // of them. The rows of their column that meet a band's marks keep clear
+  // of those at the strip's right end.
+  const double xLabels = xR;
+  auto labelsClear = [&](Long s) {
+    const auto [yB, yT] = band(s);
+    return StepLabelColumn(draw, scope, xL, yB, xR, yT, s);
+  };
   std::vector<PageBox> labels;
   for (Long s = firstDrawn; s <= lastDrawn; ++s) {
     const auto [yB, yT] = band(s);
-    for (const PageBox& box : StepLabelBoxes(draw, scope, xLabels, yB, yT, s))
+    for (const PageBox& box : StepLabelBoxes(draw, scope, xLabels, labelsClear(s), yB, yT, s))
       labels.push_back(box);
   }
   DrawStepPierLines(draw, scope, xL, 0, xR, frameTop, pierText, labels);
@@ -165,7 +170,7 @@ bool DrawStepFigure(Canvas& draw, DataSet& ds, Long first, Long last,
     DrawStepCarriages(draw, scope, xL, yB, xR, yT, s);
     DrawStepDimensions(draw, scope, xL, yB, xR, yT, s);
     DrawStepCarriageNamesAbove(draw, scope, xL, yB, xR, yT, s);
-    DrawStepLabels(draw, scope, xLabels, yB, W, yT, s);
+    DrawStepLabels(draw, scope, xLabels, yB, labelsClear(s), yT, s);
   }
   // The datum's distance last, clear of what the bands hold about its
   // line.
@@ -220,7 +225,10 @@ void DrawStepPierLines(Canvas& draw, const StepFigureScope& scope, double x1, do
   // lines or standing on them, clear of the own place of the datum's value,
   // which is written once the bands are drawn. A text its neighbours leave
   // no room takes a row further out or the side of its line, or breaks into
-  // lines there; a name with no room at all is cut at its front.
+  // lines there; a name with no room at all is cut at its front. None is
+  // drawn over another text or across a line: a copy of a name whole
+  // elsewhere with no room even cut is left out, and any other text with
+  // no room in the rows the figure has.
   FreeRoom own(draw);
   FreeRoom& room = scope.room != nullptr ? *scope.room : own;
   room.clearBounds();
@@ -239,25 +247,36 @@ void DrawStepPierLines(Canvas& draw, const StepFigureScope& scope, double x1, do
   std::vector<double> lines;
   for (std::size_t j = 0; j < supports; ++j)
     if (shown(j)) lines.push_back(x(ds.FixSupportNames[j].X));
+  auto above = [&](std::size_t j) {
+    return RowSpots(x(ds.FixSupportNames[j].X), yb + textHeight, AlignCentre, -step, 6);
+  };
+  // Whether each name stands whole above its line; one with no room there
+  // even cut is left out, standing below its line only.
+  std::vector<bool> wholeAbove(supports, false);
   for (std::size_t j = 0; j < supports; ++j) {
     if (!shown(j)) continue;
-    const std::vector<TextSpot> spots =
-        RowSpots(x(ds.FixSupportNames[j].X), yb + textHeight, AlignCentre, -step, 6);
+    const std::string& name = ds.FixSupportNames[j].Name;
+    const std::vector<TextSpot> spots = above(j);
     // Whole on one line in a row further up before it breaks into lines:
     // the datum row may cut a name only where it stands whole here.
-    if (auto whole = FindPlace(draw, room, ds.FixSupportNames[j].Name, spots, step, 1, gap))
-      DrawPlaced(draw, *whole);
+    std::optional<PlacedText> placed = FindPlace(draw, room, name, spots, step, 1, gap);
+    if (placed)
+      DrawPlaced(draw, *placed);
     else
-      PlaceNameClear(draw, room, ds.FixSupportNames[j].Name, spots, step, 3, gap,
-                     NearestTo(shifts, lines, spots[0].x));
+      placed = PlaceNameClear(draw, room, name, spots, step, 3, gap,
+                              NearestTo(shifts, lines, spots[0].x));
+    wholeAbove[j] = placed && !placed->lines.empty() && name.rfind(placed->lines.front(), 0) == 0;
   }
   // Below the lower ends, where the rows run down to the page's edge; where
   // the span's arrow heads reach below a name's own place, just under them.
   const double ownRows[] = {ya - 0.2 * textHeight, std::min(ya - 0.2 * textHeight, ya - head / 2)};
   const double yName = ownRows[1];
+  // A name standing whole above its line is the one cut or left out below
+  // where two cannot both stand whole.
   std::vector<ChainName> below;
   for (std::size_t j = 0; j < supports; ++j)
-    if (shown(j)) below.push_back({ds.FixSupportNames[j].Name, x(ds.FixSupportNames[j].X), {}});
+    if (shown(j))
+      below.push_back({ds.FixSupportNames[j].Name, x(ds.FixSupportNames[j].X), {}, wholeAbove[j]});
   PlaceNameChain(draw, room, below,
                  {{std::begin(ownRows), std::end(ownRows)},
                   step,

@@ -6,21 +6,12 @@
 #include <utility>
 
 #include "draw/plane_geometry.h"
+#include "figures/text_ink.h"
 #include "model/utf8_characters.h"
 
 namespace girvane {
 
 namespace {
-
-// A line of the font is a little taller than its glyphs: lines may meet by
-// this share of their height where a figure sets rows that close.
-constexpr double RowOverlap = 0.04;
-// The air of the font's line above and below the glyphs, as shares of the
-// line's height, and at either end of a text, as a share of its size: a
-// line may pass there without touching the text.
-constexpr double InkTop = 0.03;
-constexpr double InkBottom = 0.09;
-constexpr double InkSide = 0.03;
 
 bool IsBlank(std::string_view character) {
   return character == " " || character == "\xE3\x80\x80";
@@ -224,6 +215,40 @@ const std::vector<std::uint32_t>& FreeRoom::near(bool texts, const PageBox& box)
   return found_;
 }
 
+namespace {
+
+// What of a mark a text keeps clear of: its kind, whether it is filled and
+// its points (a circle's centre and radius).
+std::vector<double> MarkShape(const Canvas& draw, const CanvasItem& item) {
+  std::vector<double> shape{static_cast<double>(item.kind)};
+  auto points = [&](const std::vector<CanvasPoint>& p) {
+    for (const CanvasPoint& point : p) shape.insert(shape.end(), {point.x, point.y});
+  };
+  switch (item.kind) {
+    case CanvasItemKind::Line: {
+      const CanvasLine& l = draw.lines()[item.index];
+      shape.insert(shape.end(), {l.x1, l.y1, l.x2, l.y2});
+      break;
+    }
+    case CanvasItemKind::Polyline: points(draw.polylines()[item.index].points); break;
+    case CanvasItemKind::Polygon: {
+      const CanvasPolygon& p = draw.polygons()[item.index];
+      shape.push_back(p.fill.style == FillSolid || p.fill.style == FillHatch ? 1 : 0);
+      points(p.points);
+      break;
+    }
+    case CanvasItemKind::Circle: {
+      const CanvasCircle& c = draw.circles()[item.index];
+      shape.insert(shape.end(), {c.x, c.y, c.radius});
+      break;
+    }
+    case CanvasItemKind::Text: break;
+  }
+  return shape;
+}
+
+}  // namespace
+
 void FreeRoom::catchUp() const {
   const Canvas& draw = *draw_;
   const std::vector<CanvasText>& texts = draw.texts();
@@ -278,16 +303,26 @@ void FreeRoom::catchUp() const {
       }
       case CanvasItemKind::Text: continue;
     }
+    // A mark drawn again where it stands already keeps nothing more clear:
+    // many supports at one place draw their lines and triangles there once
+    // each.
+    if (!marksSeen_.insert(MarkShape(draw, item)).second) continue;
     index(false, static_cast<std::uint32_t>(itemsSeen_), box);
+    marksIndexed_.resize(itemsSeen_ + 1, false);
+    marksIndexed_[itemsSeen_] = true;
   }
+}
+
+PageBox FreeRoom::inkOf(const PageBox& box) const {
+  const double height = box.top - box.bottom;
+  const double side = InkSide * height * draw_->twipsPerUnitY() / draw_->twipsPerUnitX();
+  return {box.left + side, box.bottom + InkBottom * height, box.right - side,
+          box.top - InkTop * height};
 }
 
 bool FreeRoom::crossed(const PageBox& box) const {
   const Canvas& draw = *draw_;
-  const double height = box.top - box.bottom;
-  const double side = InkSide * height * draw.twipsPerUnitY() / draw.twipsPerUnitX();
-  const PageBox ink{box.left + side, box.bottom + InkBottom * height, box.right - side,
-                    box.top - InkTop * height};
+  const PageBox ink = inkOf(box);
   if (!(ink.right > ink.left) || !(ink.top > ink.bottom)) return false;
   auto through = [&](double x1, double y1, double x2, double y2) {
     if (std::max(x1, x2) < ink.left || std::min(x1, x2) > ink.right ||
@@ -349,7 +384,7 @@ bool TextOnText(const PageBox& box, const PageBox& other, double gap) {
          Overlap(box.left - gap, box.right + gap, other.left, other.right, 0.0);
 }
 
-bool FreeRoom::inside(std::span<const PageBox> boxes) const {
+PageBox FreeRoom::area() const {
   PageBox page = page_;
   if (bounds_) {
     page.left = std::max(page.left, bounds_->left);
@@ -357,6 +392,11 @@ bool FreeRoom::inside(std::span<const PageBox> boxes) const {
     page.bottom = std::max(page.bottom, bounds_->bottom);
     page.top = std::min(page.top, bounds_->top);
   }
+  return page;
+}
+
+bool FreeRoom::inside(std::span<const PageBox> boxes) const {
+  const PageBox page = area();
   for (const PageBox& box : boxes)
     if (box.left < page.left || box.right > page.right || box.bottom < page.bottom ||
         box.top > page.top)
@@ -394,10 +434,9 @@ std::vector<PageBox> PlacedBoxes(const Canvas& draw, const PlacedText& placed) {
   return boxes;
 }
 
-std::optional<PlacedText> FindPlace(const Canvas& draw, const FreeRoom& room, std::string_view text,
-                                    std::span<const TextSpot> spots, double step, int maxLines,
-                                    double gap, std::string_view below) {
-  if (spots.empty()) return std::nullopt;
+void ForEachPlace(const Canvas& draw, std::string_view text, std::span<const TextSpot> spots,
+                  int maxLines, std::string_view below, const PlaceVisit& visit) {
+  if (spots.empty()) return;
   // Candidates by rank, an extra line counting as one; whole before broken.
   int lowest = spots.front().rank, highest = lowest;
   for (const TextSpot& spot : spots) {
@@ -412,14 +451,12 @@ std::optional<PlacedText> FindPlace(const Canvas& draw, const FreeRoom& room, st
   std::vector<std::vector<std::string>> wrapped(static_cast<std::size_t>(std::max(maxLines, 1)));
   // The measures of each break's lines, the text below them last.
   std::vector<std::vector<TextMeasure>> measured(wrapped.size());
-  std::vector<PageBox> boxes;
   for (int cost = lowest; cost <= highest + maxLines - 1; ++cost) {
     for (int lines = 1; lines <= std::max(maxLines, 1); ++lines) {
       const int rank = cost - lines + 1;
       if (rank < lowest || rank > highest) continue;
       std::vector<std::string>& broken = wrapped[static_cast<std::size_t>(lines - 1)];
       for (const TextSpot* at : ofRank[static_cast<std::size_t>(rank - lowest)]) {
-        const TextSpot& spot = *at;
         if (broken.empty()) broken = WrapIntoLines(draw, text, lines);
         // A break that gives fewer lines was tried already.
         if (static_cast<int>(broken.size()) != lines && lines > 1) continue;
@@ -428,16 +465,27 @@ std::optional<PlacedText> FindPlace(const Canvas& draw, const FreeRoom& room, st
           for (const std::string& line : broken) measures.push_back(MeasureText(draw, line));
           if (!below.empty()) measures.push_back(MeasureText(draw, below));
         }
-        MeasuredBoxes(measures, spot, step, boxes);
-        if (room.clear(boxes, gap)) {
-          PlacedText placed{broken, spot, step};
-          if (!below.empty()) placed.lines.emplace_back(below);
-          return placed;
-        }
+        if (visit(broken, measures, *at)) return;
       }
     }
   }
-  return std::nullopt;
+}
+
+std::optional<PlacedText> FindPlace(const Canvas& draw, const FreeRoom& room, std::string_view text,
+                                    std::span<const TextSpot> spots, double step, int maxLines,
+                                    double gap, std::string_view below) {
+  std::optional<PlacedText> placed;
+  std::vector<PageBox> boxes;
+  ForEachPlace(draw, text, spots, maxLines, below,
+               [&](const std::vector<std::string>& broken, std::span<const TextMeasure> measures,
+                   const TextSpot& spot) {
+                 MeasuredBoxes(measures, spot, step, boxes);
+                 if (!room.clear(boxes, gap)) return false;
+                 placed = PlacedText{broken, spot, step};
+                 if (!below.empty()) placed->lines.emplace_back(below);
+                 return true;
+               });
+  return placed;
 }
 
 void DrawPlaced(Canvas& draw, const PlacedText& placed) {
@@ -485,22 +533,28 @@ std::optional<PlacedText> FindNamePlace(const Canvas& draw, const FreeRoom& room
                                         double step, int maxLines, double gap,
                                         std::string_view below) {
   std::optional<PlacedText> placed = FindPlace(draw, room, name, spots, step, maxLines, gap, below);
-  if (!placed) {
-    // The longest end of the name that a spot holds; a shorter end fits
-    // wherever a longer one does.
-    const std::vector<std::string_view> chars = Utf8Characters(name);
-    auto cut = [&](std::size_t keep) { return CutAtFront(name, keep); };
-    std::size_t low = 1, high = chars.size() > 1 ? chars.size() - 1 : 0;
-    // Where not even the shortest end fits, no longer one does.
-    if (high >= 1 && !FindPlace(draw, room, cut(1), spots, step, 1, gap, below)) high = 0;
-    while (low <= high) {
-      const std::size_t keep = (low + high) / 2;
-      if (auto fits = FindPlace(draw, room, cut(keep), spots, step, 1, gap, below)) {
-        placed = fits;
-        low = keep + 1;
-      } else {
-        high = keep - 1;
-      }
+  if (!placed) placed = FindCutPlace(draw, room, name, spots, step, gap, below);
+  return placed;
+}
+
+std::optional<PlacedText> FindCutPlace(const Canvas& draw, const FreeRoom& room,
+                                       std::string_view name, std::span<const TextSpot> spots,
+                                       double step, double gap, std::string_view below) {
+  // The longest end of the name that a spot holds; a shorter end fits
+  // wherever a longer one does.
+  std::optional<PlacedText> placed;
+  const std::vector<std::string_view> chars = Utf8Characters(name);
+  auto cut = [&](std::size_t keep) { return CutAtFront(name, keep); };
+  std::size_t low = 1, high = chars.size() > 1 ? chars.size() - 1 : 0;
+  // Where not even the shortest end fits, no longer one does.
+  if (high >= 1 && !FindPlace(draw, room, cut(1), spots, step, 1, gap, below)) high = 0;
+  while (low <= high) {
+    const std::size_t keep = (low + high) / 2;
+    if (auto fits = FindPlace(draw, room, cut(keep), spots, step, 1, gap, below)) {
+      placed = fits;
+      low = keep + 1;
+    } else {
+      high = keep - 1;
     }
   }
   return placed;

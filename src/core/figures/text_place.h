@@ -6,14 +6,19 @@
 // that is clear, or breaks into lines there, always at its own size.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "draw/canvas.h"
+#include "figures/blocked_stretches.h"
 
 namespace girvane {
 
@@ -64,7 +69,10 @@ class FreeRoom {
   // Boxes texts keep clear of as of other texts, though nothing is drawn
   // there yet: a text still to come, such as a caption written in later.
   // They replace those kept before.
-  void keepClear(std::vector<PageBox> boxes) { kept_ = std::move(boxes); }
+  void keepClear(std::vector<PageBox> boxes) {
+    kept_ = std::move(boxes);
+    ++keptVersion_;
+  }
   const std::vector<PageBox>& keptClear() const { return kept_; }
 
   // Whether texts in these boxes lie on no text, line or mark and inside
@@ -75,6 +83,16 @@ class FreeRoom {
   // Whether these boxes lie inside the page and the bounds, whatever they
   // lie on.
   bool inside(std::span<const PageBox> boxes) const;
+  // The page within the bounds: where texts may stand.
+  PageBox area() const;
+
+  // The least shift dx' >= dx (openRight) or the greatest dx' <= dx
+  // (openLeft) of a text in box along its row, at least gap from the texts
+  // beside it, at which nothing drawn or kept clear surely keeps it from
+  // being clear: the places in between need not be asked. Where it stands
+  // then, clear() has the last word; the bounds are not looked at.
+  double openRight(const PageBox& box, double gap, double dx) const;
+  double openLeft(const PageBox& box, double gap, double dx) const;
 
  private:
   struct Segment {
@@ -92,7 +110,21 @@ class FreeRoom {
   // The numbers of the texts or marks in the cells that box reaches, each
   // once.
   const std::vector<std::uint32_t>& near(bool texts, const PageBox& box) const;
-  bool crossed(const PageBox& ink) const;
+  bool crossed(const PageBox& box) const;
+  // The part of a text's box its glyphs fill, which a line may not cross.
+  PageBox inkOf(const PageBox& box) const;
+  // What a box of one height in one row, at one gap, may not reach into:
+  // the texts and marks that lay there when it was first asked for, and
+  // those since, and apart the boxes kept clear.
+  struct Row {
+    BlockedStretches byTexts, byMarks, byKept;
+    std::size_t textsSeen = 0, itemsSeen = 0, addedSeen = 0;
+    std::uint64_t keptVersion = 0;
+  };
+  const Row& rowOf(const PageBox& box, double gap) const;
+  void blockText(Row& row, const PageBox& box, double gap, const PageBox& text, bool kept) const;
+  void blockMark(Row& row, const PageBox& box, std::size_t item) const;
+  void blockSegment(Row& row, const PageBox& box, double x1, double y1, double x2, double y2) const;
 
   const Canvas* draw_;
   std::size_t firstMark_;
@@ -100,6 +132,8 @@ class FreeRoom {
   PageBox page_;
   std::vector<Segment> added_;
   std::vector<PageBox> kept_;
+  std::uint64_t keptVersion_ = 0;
+  mutable std::map<std::tuple<double, double, double>, Row> rows_;
   mutable std::size_t itemsSeen_ = 0;
   mutable std::size_t textsSeen_ = 0;
   mutable std::vector<PageBox> texts_;
@@ -107,6 +141,10 @@ class FreeRoom {
   mutable std::vector<std::uint32_t> seenTexts_, seenMarks_, seenAdded_;
   mutable std::uint32_t visit_ = 0;
   mutable std::vector<std::uint32_t> found_;
+  // The shapes of the marks indexed, and which items were: a mark drawn
+  // again where it stands already is not.
+  mutable std::set<std::vector<double>> marksSeen_;
+  mutable std::vector<bool> marksIndexed_;
 };
 
 // One place a text may take: its point, its alignment, and how many rows
@@ -154,6 +192,14 @@ std::optional<PlacedText> FindPlace(const Canvas& draw, const FreeRoom& room, st
                                     std::span<const TextSpot> spots, double step, int maxLines,
                                     double gap, std::string_view below = {});
 
+// Each place FindPlace tries, in its order, until visit returns true: the
+// lines the text is broken into there, their measures (the text below
+// last) and the spot.
+using PlaceVisit = std::function<bool(const std::vector<std::string>& lines,
+                                      std::span<const TextMeasure> measures, const TextSpot& spot)>;
+void ForEachPlace(const Canvas& draw, std::string_view text, std::span<const TextSpot> spots,
+                  int maxLines, std::string_view below, const PlaceVisit& visit);
+
 // Draws the lines of a placed text in the current font.
 void DrawPlaced(Canvas& draw, const PlacedText& placed);
 
@@ -173,6 +219,12 @@ std::optional<PlacedText> FindNamePlace(const Canvas& draw, const FreeRoom& room
                                         std::string_view name, std::span<const TextSpot> spots,
                                         double step, int maxLines, double gap,
                                         std::string_view below = {});
+
+// The place for a name cut at its front as FindNamePlace cuts it, where no
+// spot holds it whole.
+std::optional<PlacedText> FindCutPlace(const Canvas& draw, const FreeRoom& room,
+                                       std::string_view name, std::span<const TextSpot> spots,
+                                       double step, double gap, std::string_view below = {});
 
 // As PlaceText for a name, at the place FindNamePlace finds. Where it finds
 // none, "…" and the name's last character stand at the first spot.

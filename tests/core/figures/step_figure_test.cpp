@@ -690,5 +690,54 @@ TEST(DrawStepLabels, FixedLinesWhateverIsSwitchedOff) {
   EXPECT_NEAR(Text(c, "R2  ")->y, yT - 2 * p, 1e-9);
 }
 
+// Where the chosen range ends at a support or a wheel, its triangle or
+// circle reaches past the strip into the column of the steps' labels: the
+// rows of the column that meet it (the remarks) begin clear of it, in every
+// band of the page. Ending elsewhere, the column stays at the strip's end.
+TEST(DrawStepLabels, TheColumnKeepsClearOfTheMarksAtTheStripsRightEnd) {
+  struct Case {
+    const char* what;
+    double xMax;
+    bool past;
+  };
+  const Case cases[] = {
+      {"ending at support P2", 37.5, true},
+      {"ending at carriage C1's wheel", 20, true},
+      {"ending between them", 30, false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    // Lines a font size high: the remarks reach down into the marks' rows.
+    FixedTextMetrics metrics;
+    DataSet ds = StepFixture(2);
+    ds.FigStepXMax = test.xMax;
+    ds.FigStepPerPage = 2;
+    Canvas c(metrics);
+    DrawStepFigure(c, ds, 1, 2);
+    // The rightmost reach of the triangles and wheels.
+    double reach = 0;
+    for (const CanvasPolygon& p : c.polygons())
+      if (p.points.size() == 3)
+        for (const CanvasPoint& point : p.points) reach = std::max(reach, point.x);
+    for (const CanvasCircle& circle : c.circles())
+      reach = std::max(reach, circle.x + circle.radius * c.twipsPerUnitY() / c.twipsPerUnitX());
+    EXPECT_EQ(reach > 8400, test.past);
+    // The remarks in the rows of the marks; the names and feeds above them
+    // keep the column's own place.
+    for (const char* label : {"R1  ", "R2  "}) {
+      const CanvasText* text = Text(c, label);
+      ASSERT_NE(text, nullptr) << label;
+      if (test.past)
+        EXPECT_GT(text->x, reach) << label;
+      else
+        EXPECT_DOUBLE_EQ(text->x, 8400) << label;
+    }
+    for (const char* label : {"STEP-1", "STEP-2"}) {
+      ASSERT_NE(Text(c, label), nullptr) << label;
+      EXPECT_DOUBLE_EQ(Text(c, label)->x, 8400) << label;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace girvane

@@ -9,23 +9,27 @@
 
 #include <cstdlib>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/input/blocks_input.h"
 #include "app/input/members_input.h"
 #include "app/input/sections_input.h"
+#include "files/open_project.h"
 #include "generated_bridge.h"
 #include "gui/print/figure_names.h"
 #include "gui/print/page_picture.h"
 #include "gui/print/step_page_measures.h"
 #include "gui/print/text_boxes.h"
 #include "model/init.h"
+#include "model/used_rows.h"
 #include "platform/qt_text_metrics.h"
 #include "report/report_driver.h"
 #include "sample_bridges.h"
 #include "sample_project.h"
 #include "scripted_ui.h"
+#include "source_dir.h"
 
 namespace girvane::gui {
 namespace {
@@ -197,6 +201,8 @@ struct Measured {
   std::vector<std::string> faults;
   int pages = 0;
   int cuts = 0;  // cut names let pass
+  // The texts of each page's figure, from page 1 on.
+  std::vector<std::set<std::string>> figureTexts;
 };
 
 // The step chapter of the report alone, printed at the setting, every page
@@ -237,10 +243,12 @@ Measured MeasureStepChapter(DataSet ds, const PageSetting& setting, const std::s
          CutFaults(boxes, names.may, testing::WholeNameLength, measured.cuts, names.shown))
       faults.push_back(std::move(fault));
     bool drawn = false;
+    measured.figureTexts.emplace_back();
     for (const PageItem& item : doc.page(page).items) {
       if (item.kind != ItemKind::Picture) continue;
       drawn = true;
       const Canvas& canvas = *doc.pictures().at(item.aux).canvas;
+      for (const CanvasText& text : canvas.texts()) measured.figureTexts.back().insert(text.text);
       const PlacedRect placed =
           PlacePicture(canvas.pageWidth(), canvas.pageHeight(), {item.x, item.y, item.w, item.h},
                        doc.pictures().at(item.aux).placement);
@@ -419,6 +427,63 @@ TEST(StepFigureLayout, ARangeNarrowerThanTheStepsLeavesOutWhatLiesBeyond) {
       {192, At(0, PaperA3, 0, 1, -10, 30)},
       {60, At(5, PaperA4, 1, 0, 0, 20)},
   });
+}
+
+// A project file of the fixtures as a user opens it, its steps calculated
+// and, where its supports hold every step, their section forces.
+DataSet OpenedAndCalculated(const std::string& file) {
+  DataSet ds;
+  girvane::testing::ScriptedUi ui;
+  EXPECT_TRUE(
+      OpenProjectFile(ds, girvane::testing::SourcePath("tests/core/files/fixtures/" + file), ui))
+      << file;
+  girvane::testing::RunSampleCommands(ds, ui, {CalcCommand::Step, CalcCommand::Force});
+  EXPECT_EQ(ds.CalcDone[0], 1) << file;
+  return ds;
+}
+
+// Bridges whose fixed supports stand 2.5 to 5 m from each other (a yard
+// support 2.5 m behind A1; bents 2.5 and 5 m apart), and a bridge whose
+// chosen x range ends at a support, each at the settings it was reported
+// at and in the other language, on the papers its file holds: no text
+// over another or crossed by a line on any page, no name cut unless it
+// stands whole on its page, and every support the range shows named whole
+// on every page, for where two names have no room beside each other the
+// copy of the one standing whole above its line is left out below it.
+TEST(StepFigureLayout, CloseSupportsAndARangeEndingAtASupportKeepTheirTextsApart) {
+  struct Case {
+    const char* file;
+    Long perPage;
+    double xMin, xMax;
+    Byte english;
+  };
+  const Case cases[] = {
+      {"yard_support_near_a1.gsv", 1, -8, 178, 1},
+      {"yard_support_near_a1.gsv", 2, -8, 178, 0},
+      {"three_bents_close.gsv", 2, -80, 240, 0},
+      {"three_bents_close.gsv", 2, -80, 240, 1},
+      {"x_range_ends_at_support.gsv", 2, -38, 88, 1},
+      {"x_range_ends_at_support.gsv", 2, -38, 88, 0},
+  };
+  for (const Case& c : cases) {
+    const DataSet ds = OpenedAndCalculated(c.file);
+    const PrtItemRecord& item = ds.PrtItems[ItemFigStep];
+    PageSetting setting =
+        At(c.perPage, item.PaperSize, item.Orientation, c.english, c.xMin, c.xMax);
+    const std::string name = std::string(c.file) + ", " + Describe(setting);
+    SCOPED_TRACE(name);
+    const Measured measured = MeasureStepChapter(ds, setting, name);
+    EXPECT_GE(measured.pages, 1);
+    EXPECT_TRUE(measured.faults.empty())
+        << measured.faults.size() << " faults:" << Joined(measured.faults);
+    for (std::size_t j = 0; j < UsedRows(ds.SupportCount, ds.FixSupportNames.size()); ++j) {
+      const NamedPosRecord& support = ds.FixSupportNames[j];
+      if (support.Name.empty() || support.X < c.xMin || support.X > c.xMax) continue;
+      for (std::size_t page = 0; page < measured.figureTexts.size(); ++page)
+        EXPECT_EQ(measured.figureTexts[page].count(support.Name), 1u)
+            << support.Name << " not whole on page " << page + 1;
+    }
+  }
 }
 
 // A name of 1 to 40 characters (or as many as its field holds), full-width
