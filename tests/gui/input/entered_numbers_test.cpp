@@ -741,11 +741,11 @@ class EveryNumberColumnTest : public EveryInputGridTest {
   // by Delete and by typing nothing; refused and named, or taken where the
   // Parts give it a meaning; then a number typed and stored. The window's
   // grids, as they open after the last close, are returned.
-  void TryCell(const std::string& window, int index, const Opener& open, CellPos cell,
+  void TryCell(const std::string& id, int index, const Opener& open, CellPos cell,
                std::vector<bool>& keptTried) {
-    SCOPED_TRACE(window + " grid " + std::to_string(index) + " cell " + std::to_string(cell.col) +
+    SCOPED_TRACE(id + " grid " + std::to_string(index) + " cell " + std::to_string(cell.col) +
                  "," + std::to_string(cell.row));
-    const int keptIndex = KeptIndex(window, index, cell);
+    const int keptIndex = KeptIndex(id, index, cell);
     const bool keeps = keptIndex >= 0;
     if (keeps) keptTried[static_cast<std::size_t>(keptIndex)] = true;
     std::string number;
