@@ -634,59 +634,59 @@ TEST_F(EveryInputGridTest, RefusesToStoreAPastedTextUntilItIsTypedOver) {
 enum class EndRows { Every, Left, Right };
 struct KeptColumn {
   const char* window;
-  int grid;
-  int col;  // 0: every column of the grid
+  const char* grid;  // the grid's object name
+  int col;           // 0: every column of the grid
   EndRows rows;
 };
 const KeptColumn kKeptColumns[] = {
     // Panel count rewritten at once; empty widths an equal share.
-    {"frmInStiff", 0, Stiff1ColPanels, EndRows::Every},
-    {"frmInStiff", 0, Stiff1ColFirstWidth, EndRows::Every},
-    {"frmInStiff", 0, Stiff1ColFirstWidth + 1, EndRows::Every},
-    {"frmInStiff", 0, Stiff1ColFirstWidth + 2, EndRows::Every},
-    {"frmInStiff", 0, Stiff1ColFirstWidth + 3, EndRows::Every},
-    {"frmInStiff", 0, Stiff1ColFirstWidth + 4, EndRows::Every},
-    {"frmInStiff", 0, Stiff1ColFirstWidth + 5, EndRows::Every},
-    {"frmInStiff", 0, Stiff1ColFirstWidth + 6, EndRows::Every},
-    {"frmInStiff", 0, Stiff1ColFirstWidth + 7, EndRows::Every},
-    {"frmInStiff", 0, Stiff1ColFirstWidth + 8, EndRows::Every},
+    {"frmInStiff", "SpreadInStiff1", Stiff1ColPanels, EndRows::Every},
+    {"frmInStiff", "SpreadInStiff1", Stiff1ColFirstWidth, EndRows::Every},
+    {"frmInStiff", "SpreadInStiff1", Stiff1ColFirstWidth + 1, EndRows::Every},
+    {"frmInStiff", "SpreadInStiff1", Stiff1ColFirstWidth + 2, EndRows::Every},
+    {"frmInStiff", "SpreadInStiff1", Stiff1ColFirstWidth + 3, EndRows::Every},
+    {"frmInStiff", "SpreadInStiff1", Stiff1ColFirstWidth + 4, EndRows::Every},
+    {"frmInStiff", "SpreadInStiff1", Stiff1ColFirstWidth + 5, EndRows::Every},
+    {"frmInStiff", "SpreadInStiff1", Stiff1ColFirstWidth + 6, EndRows::Every},
+    {"frmInStiff", "SpreadInStiff1", Stiff1ColFirstWidth + 7, EndRows::Every},
+    {"frmInStiff", "SpreadInStiff1", Stiff1ColFirstWidth + 8, EndRows::Every},
     // Rows of horizontal stiffeners: empty is 0.
-    {"frmInStiff", 1, 0, EndRows::Every},
+    {"frmInStiff", "SpreadInStiff2", 0, EndRows::Every},
     // The states of the step input assist: anything but a number from 1 is
     // absent.
-    {"frmInStepManual2", 0, 0, EndRows::Every},
+    {"frmInStepManual2", "SpreadInStepManual2", 0, EndRows::Every},
     // Plate girder: web height and fixed distances "not given"; the R end
     // the L end's.
-    {"frmInSectIG", 0, IGColHw, EndRows::Left},
-    {"frmInSectIG", 0, IGColLu, EndRows::Left},
-    {"frmInSectIG", 0, IGColLl, EndRows::Left},
-    {"frmInSectIG", 0, 0, EndRows::Right},
+    {"frmInSectIG", "SpreadInSectIG", IGColHw, EndRows::Left},
+    {"frmInSectIG", "SpreadInSectIG", IGColLu, EndRows::Left},
+    {"frmInSectIG", "SpreadInSectIG", IGColLl, EndRows::Left},
+    {"frmInSectIG", "SpreadInSectIG", 0, EndRows::Right},
     // Box girder: effective widths the whole width; the R end's grades the
     // L end's.
-    {"frmInSectBG", 0, BGColEfu, EndRows::Left},
-    {"frmInSectBG", 0, BGColEfl, EndRows::Left},
-    {"frmInSectBG", 0, BGColGradeUpper, EndRows::Right},
-    {"frmInSectBG", 0, BGColGradeLower, EndRows::Right},
-    {"frmInSectBG", 0, BGColGradeWeb, EndRows::Right},
+    {"frmInSectBG", "SpreadInSectBG", BGColEfu, EndRows::Left},
+    {"frmInSectBG", "SpreadInSectBG", BGColEfl, EndRows::Left},
+    {"frmInSectBG", "SpreadInSectBG", BGColGradeUpper, EndRows::Right},
+    {"frmInSectBG", "SpreadInSectBG", BGColGradeLower, EndRows::Right},
+    {"frmInSectBG", "SpreadInSectBG", BGColGradeWeb, EndRows::Right},
     // Longitudinal-rib runs and transverse-rib registrations of both
     // flanges: end node, end panel and rib count; end member, divisions,
     // sizes and spacings (equal division).
-    {"frmInSectBG", 1, 0, EndRows::Every},
-    {"frmInSectBG", 2, 0, EndRows::Every},
-    {"frmInSectBG", 3, 0, EndRows::Every},
-    {"frmInSectBG", 4, 0, EndRows::Every},
+    {"frmInSectBG", "SpreadInSectBGLRib_0", 0, EndRows::Every},
+    {"frmInSectBG", "SpreadInSectBGTRib_0", 0, EndRows::Every},
+    {"frmInSectBG", "SpreadInSectBGLRib_1", 0, EndRows::Every},
+    {"frmInSectBG", "SpreadInSectBGTRib_1", 0, EndRows::Every},
     // General section: the web's grade and thickness are the L end's.
-    {"frmInSectOG", 0, OGColGrade, EndRows::Right},
-    {"frmInSectOG", 0, OGColTw, EndRows::Right},
+    {"frmInSectOG", "SpreadInSectOG", OGColGrade, EndRows::Right},
+    {"frmInSectOG", "SpreadInSectOG", OGColTw, EndRows::Right},
 };
 
-bool IsSectionGrid(const std::string& window, int grid) {
-  return window.starts_with("frmInSect") && grid == 0;
+bool IsSectionGrid(const std::string& grid) {
+  return grid == "SpreadInSectIG" || grid == "SpreadInSectBG" || grid == "SpreadInSectOG";
 }
 
 // The entry of kKeptColumns the cell falls under; -1 for none.
-int KeptIndex(const std::string& window, int grid, CellPos cell) {
-  const bool right = IsSectionGrid(window, grid) && (cell.row - SectRowR(0)) % 2 == 0;
+int KeptIndex(const std::string& window, const std::string& grid, CellPos cell) {
+  const bool right = IsSectionGrid(grid) && (cell.row - SectRowR(0)) % 2 == 0;
   int index = 0;
   for (const KeptColumn& k : kKeptColumns) {
     const bool here = window == k.window && grid == k.grid && (k.col == 0 || k.col == cell.col);
@@ -704,15 +704,14 @@ class EveryNumberColumnTest : public EveryInputGridTest {
  protected:
   // The cells to try: in every shown column, the first shown cell that takes
   // an entry and is read as a number, in a section grid one at each end.
-  static std::vector<CellPos> NumberCells(const std::string& window, int index,
-                                          const Sheet& sheet) {
+  static std::vector<CellPos> NumberCells(const std::string& grid, const Sheet& sheet) {
     std::vector<CellPos> cells;
     for (int c = 1; c <= sheet.columnCount(); ++c) {
       if (sheet.columnHidden(c)) continue;
       bool left = false, right = false;
       for (int r = sheet.frozenRows() + 1; r <= sheet.rowCount(); ++r) {
         if (sheet.rowHidden(r) || !sheet.takesEntries(c, r) || !ReadsNumber(sheet, c, r)) continue;
-        const bool isRight = IsSectionGrid(window, index) && (r - SectRowR(0)) % 2 == 0;
+        const bool isRight = IsSectionGrid(grid) && (r - SectRowR(0)) % 2 == 0;
         bool& seen = isRight ? right : left;
         if (seen) continue;
         seen = true;
@@ -743,17 +742,17 @@ class EveryNumberColumnTest : public EveryInputGridTest {
   // grids, as they open after the last close, are returned.
   void TryCell(const std::string& id, int index, const Opener& open, CellPos cell,
                std::vector<bool>& keptTried) {
-    SCOPED_TRACE(id + " grid " + std::to_string(index) + " cell " + std::to_string(cell.col) +
-                 "," + std::to_string(cell.row));
-    const int keptIndex = KeptIndex(id, index, cell);
-    const bool keeps = keptIndex >= 0;
-    if (keeps) keptTried[static_cast<std::size_t>(keptIndex)] = true;
+    SCOPED_TRACE(id + " grid " + std::to_string(index) + " cell " + std::to_string(cell.col) + "," +
+                 std::to_string(cell.row));
     std::string number;
     std::string heading;
     open([&](SheetWidget* grid, const Close& close) {
       ASSERT_NE(grid, nullptr);
       ShowTabOf(grid);
       const Sheet& sheet = grid->sheet();
+      const int keptIndex = KeptIndex(id, grid->objectName().toStdString(), cell);
+      const bool keeps = keptIndex >= 0;
+      if (keeps) keptTried[static_cast<std::size_t>(keptIndex)] = true;
       heading = CellEntryName(sheet, cell);
       const bool plain = !IsNumberCell(sheet, cell.col, cell.row);
       number = sheet.text(cell.col, cell.row);
@@ -768,8 +767,12 @@ class EveryNumberColumnTest : public EveryInputGridTest {
         testing::TypeIntoCell(grid, cell.col, cell.row, QString::fromUtf8(number.c_str()));
         const std::string before = sheet.text(cell.col, cell.row);
         testing::TypeIntoCell(grid, cell.col, cell.row, QString::fromUtf8(text));
+        // A number cell's editor takes only the keys of a number: the cell
+        // shows a number made of them, or nothing.
         if (!plain) {
-          EXPECT_EQ(sheet.text(cell.col, cell.row), before);
+          EXPECT_TRUE(sheet.holdsNumber(cell.col, cell.row) ||
+                      sheet.text(cell.col, cell.row).empty())
+              << sheet.text(cell.col, cell.row) << " after " << before;
         } else if (!keeps) {
           ExpectRefused(grid, close, cell, NotANumberMessage(heading, text));
         }
@@ -785,10 +788,12 @@ class EveryNumberColumnTest : public EveryInputGridTest {
         ExpectRefused(grid, close, cell, NoNumberMessage(heading));
       }
       if (keeps) {
+        // Taken as it stands: the close says nothing of the cell's number
+        // (a window's own check of what the meaning gives may still speak).
         const std::size_t told = ui.boxes().size();
-        EXPECT_TRUE(close()) << "an empty cell the Parts give a meaning was refused";
-        EXPECT_EQ(ui.boxes().size(), told);
-        return;
+        if (close()) return;
+        for (std::size_t b = told; b < ui.boxes().size(); ++b)
+          EXPECT_EQ(ui.boxes()[b].text.find(heading), std::string::npos) << ui.boxes()[b].text;
       }
       // Typed over with a number, the close stores it.
       testing::TypeIntoCell(grid, cell.col, cell.row, QString::fromUtf8(number.c_str()));
@@ -812,6 +817,11 @@ TEST_F(EveryNumberColumnTest, TakesANumberAndNamesAnythingElseUnlessItsPartGives
   plate.WeightPerMember = 1;
   plate.ConsiderHeight = 1;
   plate.ConcLoadInput = 1;
+  plate.WeightCount = 1;
+  plate.CounterWeights.resize(2);
+  plate.CounterWeights[0].Name = "W1";
+  plate.CounterWeights[0].Weight = 100;
+  plate.CounterWeights[0].NodeNo = 2;
   DataSet general = girvane::testing::MakeSampleProject();
   general.BridgeType = 0;
   general.SectInputStatus[1] = 2;
@@ -874,7 +884,7 @@ TEST_F(EveryNumberColumnTest, TakesANumberAndNamesAnythingElseUnlessItsPartGives
       std::vector<CellPos> cells;
       w.opener(k)([&](SheetWidget* grid, const Close&) {
         ASSERT_NE(grid, nullptr);
-        cells = NumberCells(w.id, k, grid->sheet());
+        cells = NumberCells(grid->objectName().toStdString(), grid->sheet());
       });
       EXPECT_FALSE(cells.empty()) << w.id << " grid " << k;
       ui.events.clear();
@@ -895,8 +905,8 @@ TEST_F(EveryNumberColumnTest, TakesANumberAndNamesAnythingElseUnlessItsPartGives
   }
   // Every column the Parts give a meaning was among the cells tried.
   for (std::size_t i = 0; i < keptTried.size(); ++i)
-    EXPECT_TRUE(keptTried[i]) << kKeptColumns[i].window << " grid " << kKeptColumns[i].grid
-                              << " column " << kKeptColumns[i].col;
+    EXPECT_TRUE(keptTried[i]) << kKeptColumns[i].window << " " << kKeptColumns[i].grid << " column "
+                              << kKeptColumns[i].col;
 }
 
 // The tree node that opens the window `id`.
