@@ -638,6 +638,13 @@ void Sheet::empty(Cell& c) {
   c.state = typeOf(c) == CellType::Check ? 0 : -1;
 }
 
+void Sheet::emptyByEntry(Cell& c) {
+  const bool heldSomething = c.state == kHoldsValue || c.state == kHoldsText;
+  const bool emptied = IsNumberType(typeOf(c)) && (heldSomething || c.state == kEmptied);
+  empty(c);
+  if (emptied) c.state = kEmptied;
+}
+
 void Sheet::putText(Cell& c, std::string_view text) {
   switch (typeOf(c)) {
     case CellType::Number:
@@ -746,6 +753,11 @@ std::optional<double> Sheet::number(int col, int row) const {
   return std::nullopt;
 }
 
+bool Sheet::emptiedByEntry(int col, int row) const {
+  const Cell& c = cell(col, row);
+  return c.state == kEmptied && IsNumberType(typeOf(c));
+}
+
 bool Sheet::holdsUnreadPaste(int col, int row) const {
   const Cell& c = cell(col, row);
   if (c.state != kHoldsText) return false;
@@ -784,7 +796,7 @@ Sheet::Outcome Sheet::enterInto(Cell& c, std::string_view text, Entry entry, std
     case CellType::Number:
     case CellType::Integer: {
       if (Trim(text).empty()) {
-        empty(c);
+        emptyByEntry(c);
         break;
       }
       std::optional<double> v = parseEnteredNumber(text);
@@ -1010,7 +1022,7 @@ ChangedCells Sheet::clear(const Block& block) {
       if (typeOf(cl) == CellType::Static || lookOf(cl).locked) continue;
       const std::string before = shownText(cl);
       const std::int32_t state = cl.state;
-      empty(cl);
+      emptyByEntry(cl);
       if (before != shownText(cl) || state != cl.state) changed.push_back({c, r});
     }
   return changed;

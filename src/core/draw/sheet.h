@@ -25,7 +25,9 @@
 //   typed text that is no number, no such list entry, a box's text other
 //   than "1"/"0") leaves the cell as it was.
 // - A paste is remembered where a store could not read what it put (see
-//   holdsUnreadPaste), until the cell is typed into, set or emptied.
+//   holdsUnreadPaste), until the cell is typed into, set or emptied; so is a
+//   number cell the user emptied (emptiedByEntry), until it is typed into or
+//   set.
 // - Static cells never take an entry. Copy, cut, paste and clear skip them
 //   and skip hidden rows and columns; in a read-only sheet (result tables)
 //   nothing takes an entry and copy gives every shown cell, static ones too.
@@ -234,6 +236,12 @@ class Sheet {
   // number would keep something other than the cell shows. Other cells, and
   // typed or program texts, never count.
   bool holdsUnreadPaste(int col, int row) const;
+  // A number cell the user emptied (typed or pasted an empty text, cleared
+  // or cut it) where it held a number or a text, until an entry or the
+  // program puts something in: a store reading the cell's number finds none
+  // and keeps what it had. A cell that was empty and is emptied again, and a
+  // cell the program empties, never count.
+  bool emptiedByEntry(int col, int row) const;
   int listIndex(int col, int row) const;  // -1: no selection (or not a list)
   bool checked(int col, int row) const;
 
@@ -292,6 +300,8 @@ class Sheet {
   // Number and Integer: the cell holds pasted text that is no number; Edit
   // read as a number: the cell holds pasted text.
   static constexpr std::int32_t kHoldsText = 2;
+  // Number and Integer: empty, emptied by the user (emptiedByEntry).
+  static constexpr std::int32_t kEmptied = 3;
   enum class Outcome { Changed, Unchanged, Refused, RefusedCharacter };
   enum class Entry { Typed, Pasted };
   class LookCache;
@@ -321,6 +331,8 @@ class Sheet {
   void appendShownText(std::string& out, const Cell& c) const;
   void putText(Cell& c, std::string_view text);
   void empty(Cell& c);
+  // Empties the cell as an entry, clear or cut does (kEmptied).
+  void emptyByEntry(Cell& c);
   Outcome enterInto(Cell& c, std::string_view text, Entry entry, std::string& refusedCharacter);
   std::vector<int> visibleColumns(const Block& b) const;
   std::vector<int> visibleRows(const Block& b) const;

@@ -28,13 +28,13 @@ constexpr const char* kRibFigureDialog = "frmInSectBGLRib";
 }  // namespace
 
 BoxGirderWindow::BoxGirderWindow(ShellContext& ctx, QWidget* parent)
-    : StateFrameWindow(ctx, "frmInSectBG", parent) {
+    : StateFrameWindow(ctx, "frmInSectBG", BGOwnMeanings, parent) {
   grid_->setObjectName("SpreadInSectBG");
   for (int f = 0; f < 2; ++f) {
     const auto fi = static_cast<std::size_t>(f);
-    lribs_[fi] = addGrid();
+    lribs_[fi] = addGrid(LRibOwnMeanings);
     lribs_[fi]->setObjectName(QStringLiteral("SpreadInSectBGLRib_%1").arg(f));
-    tribs_[fi] = addGrid();
+    tribs_[fi] = addGrid(TRibOwnMeanings);
     tribs_[fi]->setObjectName(QStringLiteral("SpreadInSectBGTRib_%1").arg(f));
     lribCounts_[fi] = addCountBox(nullptr);
     lribCounts_[fi]->setObjectName(QStringLiteral("Text2_%1").arg(f));
@@ -207,7 +207,7 @@ void BoxGirderWindow::commitEdits() {
 
 bool BoxGirderWindow::storeShown() {
   commitEdits();
-  if (refusesUnreadPaste()) return false;
+  if (refusesUnreadCell()) return false;
   collectCounts();
   return WriteInSectBG(context().ds, grids(), counts_, shown_);
 }
@@ -249,7 +249,7 @@ bool BoxGirderWindow::store() {
 void BoxGirderWindow::stateChosen(int state) {
   commitEdits();
   // The state shown is stored before the other is shown.
-  if (refusesUnreadPaste()) {
+  if (refusesUnreadCell()) {
     showState();
     return;
   }

@@ -57,8 +57,9 @@ void InputWindow::load() {
   read();
 }
 
-SheetWidget* InputWindow::addGrid() {
+SheetWidget* InputWindow::addGrid(OwnMeanings meanings) {
   auto* grid = new SheetWidget(sheets_.emplace_back(), ctx_.ui, this);
+  meanings_.push_back(meanings);
   connect(grid, &SheetWidget::rightClicked, this,
           [this, grid](int col, int row, const QPoint& globalPos) {
             gridRightClicked(*grid, col, row, globalPos);
@@ -131,13 +132,13 @@ void InputWindow::takeBackFocus() {
   (last != nullptr ? last.data() : this)->setFocus();
 }
 
-bool InputWindow::refusesUnreadPaste() {
-  std::vector<const Sheet*> sheets;
-  for (const Sheet& sheet : sheets_) sheets.push_back(&sheet);
-  const std::optional<UnreadPaste> at = RefuseUnreadPaste(sheets, ctx_.ui);
+bool InputWindow::refusesUnreadCell() {
+  std::vector<CheckedGrid> grids;
+  for (std::size_t i = 0; i < sheets_.size(); ++i) grids.push_back({&sheets_[i], meanings_[i]});
+  const std::optional<UnreadCell> at = RefuseUnreadCell(grids, ctx_.ui);
   if (!at) return false;
   for (SheetWidget* grid : findChildren<SheetWidget*>()) {
-    if (&grid->sheet() != sheets[at->sheet]) continue;
+    if (&grid->sheet() != grids[at->sheet].sheet) continue;
     grid->setActiveCell(at->cell.col, at->cell.row);
     makeCurrent(grid);
     break;
@@ -175,7 +176,7 @@ void InputWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   for (SheetWidget* grid : findChildren<SheetWidget*>()) grid->commitEdit();
-  if (refusesUnreadPaste()) {
+  if (refusesUnreadCell()) {
     event->ignore();
     return;
   }

@@ -20,10 +20,12 @@
 //   flag, tree pictures, menus) and closes; refusal keeps the window open, so
 //   the main window's closeChildWindows returns false and the command stops.
 //   A cell still being edited is committed first, so no typed value is lost.
-//   A grid cell holding a pasted text that its store cannot read refuses the
-//   close before anything is stored (refusesUnreadPaste); so does a number
-//   box holding no number the store can take, which the store refuses and
-//   the frame then makes current (numberBoxes).
+//   A grid cell whose store would keep something other than it shows (a
+//   pasted or typed text that is no number, a number cell emptied where its
+//   store gives an empty one no meaning) refuses the close before anything
+//   is stored (refusesUnreadCell); so does a number box holding no number
+//   the store can take, which the store refuses and the frame then makes
+//   current (numberBoxes).
 // Register a window with InputWindowMaker<W>() in input_windows.cpp.
 #include <QPointer>
 #include <QWidget>
@@ -81,14 +83,15 @@ class InputWindow : public QWidget {
   virtual bool storesOnClose() const { return true; }
 
   // A grid over a new sheet of the frame, wired to it (Edit commands and
-  // pop-up). The sheet lives as long as the window.
-  SheetWidget* addGrid();
+  // pop-up). The sheet lives as long as the window. `meanings`: the cells
+  // whose emptying (or typed text) its store gives a meaning of its own.
+  SheetWidget* addGrid(OwnMeanings meanings = {});
   // Before the window stores, on closing or for a command of its own that
   // stores and shows the grids again (another state, another web): true
-  // when a grid cell holds a pasted text that the store cannot read as a
-  // number. The user has been told, the cell is current (its tab in front)
-  // and the caller stores nothing.
-  bool refusesUnreadPaste();
+  // when a grid cell holds what its store cannot take as it shows it
+  // (FindUnreadCell). The user has been told, the cell is current (its tab
+  // in front) and the caller stores nothing.
+  bool refusesUnreadCell();
   // A right click on a grid of addGrid: pops up Cut, Copy, Paste and Clear.
   // The manual step table adds its step entry on some columns.
   virtual void gridRightClicked(SheetWidget& grid, int col, int row, const QPoint& globalPos);
@@ -110,7 +113,8 @@ class InputWindow : public QWidget {
 
   ShellContext& ctx_;
   const InputWindowDef& def_;
-  std::deque<Sheet> sheets_;  // the grids' sheets; a deque keeps them in place
+  std::deque<Sheet> sheets_;           // the grids' sheets; a deque keeps them in place
+  std::vector<OwnMeanings> meanings_;  // by sheet
   bool refusedWhileAway_ = false;
   QPointer<QWidget> refusedAt_;  // the grid takeBackFocus gives the focus to
 };

@@ -30,7 +30,7 @@ QString Q(const char* text) {
 
 GeneralSectionWindow::GeneralSectionWindow(ShellContext& ctx, QWidget* parent)
     : InputWindow(ctx, "frmInSectOG", parent) {
-  grid_ = addGrid();
+  grid_ = addGrid(OGOwnMeanings);
   grid_->setObjectName("SpreadInSectOG");
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(grid_, 1);
@@ -67,7 +67,8 @@ bool GeneralSectionWindow::store() {
 
 // --------------------------------------------------------- state frame
 
-StateFrameWindow::StateFrameWindow(ShellContext& ctx, const char* windowId, QWidget* parent)
+StateFrameWindow::StateFrameWindow(ShellContext& ctx, const char* windowId, OwnMeanings meanings,
+                                   QWidget* parent)
     : InputWindow(ctx, windowId, parent) {
   auto* frame = new QGroupBox(this);
   frame->setObjectName("Frame1");
@@ -87,7 +88,7 @@ StateFrameWindow::StateFrameWindow(ShellContext& ctx, const char* windowId, QWid
   fetch_->setObjectName("Command1");
   fetch_->setToolTip(Q("補強なしのデータ取得"));
   stateRow_ = frame;
-  grid_ = addGrid();
+  grid_ = addGrid(meanings);
 
   connect(states_, &QButtonGroup::idToggled, this, [this](int state, bool on) {
     if (!on || showing_) return;
@@ -106,7 +107,7 @@ void StateFrameWindow::showState() {
 // -------------------------------------------------------- plate girder
 
 PlateGirderWindow::PlateGirderWindow(ShellContext& ctx, QWidget* parent)
-    : StateFrameWindow(ctx, "frmInSectIG", parent) {
+    : StateFrameWindow(ctx, "frmInSectIG", IGOwnMeanings, parent) {
   grid_->setObjectName("SpreadInSectIG");
   auto* top = new QHBoxLayout;
   top->addWidget(stateRow_);
@@ -182,7 +183,7 @@ bool PlateGirderWindow::store() {
 void PlateGirderWindow::stateChosen(int state) {
   grid_->commitEdit();
   // The state shown is stored before the other is shown.
-  if (refusesUnreadPaste()) {
+  if (refusesUnreadCell()) {
     showState();
     return;
   }
@@ -200,7 +201,7 @@ void PlateGirderWindow::fetchClicked() {
 // ---------------------------------------------------------- simplified
 
 SimplifiedSectionWindow::SimplifiedSectionWindow(ShellContext& ctx, QWidget* parent)
-    : StateFrameWindow(ctx, "frmInSectALLG", parent) {
+    : StateFrameWindow(ctx, "frmInSectALLG", {}, parent) {
   grid_->setObjectName("SpreadInSectALLG");
   auto* top = new QHBoxLayout;
   top->addWidget(stateRow_);

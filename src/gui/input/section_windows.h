@@ -33,7 +33,9 @@ class GeneralSectionWindow : public InputWindow {
 class StateFrameWindow : public InputWindow {
   Q_OBJECT
  public:
-  StateFrameWindow(ShellContext& ctx, const char* windowId, QWidget* parent = nullptr);
+  // `meanings`: what the store makes of the main grid's emptied cells.
+  StateFrameWindow(ShellContext& ctx, const char* windowId, OwnMeanings meanings,
+                   QWidget* parent = nullptr);
   SheetWidget* grid() const { return grid_; }
   QButtonGroup* stateOptions() const { return states_; }
   QPushButton* fetchButton() const { return fetch_; }

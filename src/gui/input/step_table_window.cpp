@@ -106,7 +106,7 @@ void StepTableWindow::gridRightClicked(SheetWidget& grid, int col, int row,
 void StepTableWindow::runAssist() {
   // The assist starts from what this grid shows.
   grid_->commitEdit();
-  if (refusesUnreadPaste()) return;
+  if (refusesUnreadCell()) return;
   WriteInStepManual(context().ds, grid_->sheet(), context().ui);
   grid_->refresh();
   auto* assist = new StepAssistWindow(context());
@@ -121,7 +121,7 @@ void StepTableWindow::runAssist() {
 
 StepAssistWindow::StepAssistWindow(ShellContext& ctx, QWidget* parent)
     : InputWindow(ctx, "frmInStepManual2", parent) {
-  grid_ = addGrid();
+  grid_ = addGrid(StepAssistOwnMeanings);
   grid_->setObjectName("SpreadInStepManual2");
   auto* note = new QLabel(QStringLiteral("①ありの状態を１、なしの状態を０とする"), this);
   note->setObjectName("Label1_0");

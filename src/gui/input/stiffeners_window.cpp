@@ -29,9 +29,9 @@ QHBoxLayout* CaptionWithButton(QWidget* owner, const char* caption, QPushButton*
 
 StiffenersWindow::StiffenersWindow(ShellContext& ctx, QWidget* parent)
     : InputWindow(ctx, "frmInStiff", parent) {
-  widths_ = addGrid();
+  widths_ = addGrid(StiffWidthsOwnMeanings);
   widths_->setObjectName("SpreadInStiff1");
-  rows_ = addGrid();
+  rows_ = addGrid(StiffRowsOwnMeanings);
   rows_->setObjectName("SpreadInStiff2");
   explain1_ = new QPushButton(QStringLiteral("説明"), this);
   explain1_->setObjectName("Command1");

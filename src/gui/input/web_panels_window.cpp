@@ -186,7 +186,7 @@ void WebPanelsWindow::webClicked(int web) {
   if (web == flagWebLR_) return;
   // The web shown is stored before the other is shown.
   for (SheetWidget* g : grids_) g->commitEdit();
-  if (refusesUnreadPaste() || !storeGrids()) {
+  if (refusesUnreadCell() || !storeGrids()) {
     web_->button(flagWebLR_)->setChecked(true);
     return;
   }

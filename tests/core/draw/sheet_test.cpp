@@ -352,6 +352,85 @@ TEST(SheetClipboard, APastedTextAStoreCannotReadIsKnownUntilItIsReplaced) {
   }
 }
 
+// A number cell the user empties, by any of the ways a grid gives, is told
+// apart from one that was empty all along or that the program emptied: a
+// store reading it finds no number and would keep what it had. An entry or
+// the program putting something in ends it.
+TEST(SheetEntry, ANumberCellEmptiedByTheUserIsToldApart) {
+  enum class Held { Number, PastedText, Nothing };
+  enum class Empty { TypedEmpty, TypedBlanks, PastedEmpty, Cleared, Cut, ByProgram };
+  enum class Then { Nothing, TypedNumber, Set, PastedText, TypedText, EmptiedAgain, Relaid };
+  struct Case {
+    const char* name;
+    CellFormat format;
+    Held held;
+    Empty empty;
+    Then then;
+    bool emptied;
+    const char* shown;
+  };
+  const CellFormat number = NumberCell(2);
+  const CellFormat whole = IntegerCell(0, 9);
+  const Case cases[] = {
+      {"number, typed empty", number, Held::Number, Empty::TypedEmpty, Then::Nothing, true, ""},
+      {"number, typed blanks", number, Held::Number, Empty::TypedBlanks, Then::Nothing, true, ""},
+      {"number, pasted empty", number, Held::Number, Empty::PastedEmpty, Then::Nothing, true, ""},
+      {"number, cleared", number, Held::Number, Empty::Cleared, Then::Nothing, true, ""},
+      {"number, cut", number, Held::Number, Empty::Cut, Then::Nothing, true, ""},
+      {"whole number, cleared", whole, Held::Number, Empty::Cleared, Then::Nothing, true, ""},
+      {"pasted text, cleared", number, Held::PastedText, Empty::Cleared, Then::Nothing, true, ""},
+      {"emptied by the program", number, Held::Number, Empty::ByProgram, Then::Nothing, false, ""},
+      {"empty all along, cleared", number, Held::Nothing, Empty::Cleared, Then::Nothing, false, ""},
+      {"empty all along, typed empty", number, Held::Nothing, Empty::TypedEmpty, Then::Nothing,
+       false, ""},
+      {"cleared, then typed", number, Held::Number, Empty::Cleared, Then::TypedNumber, false,
+       "4.00"},
+      {"cleared, then set", number, Held::Number, Empty::Cleared, Then::Set, false, "5.00"},
+      {"cleared, then a pasted text", number, Held::Number, Empty::Cleared, Then::PastedText, false,
+       "x"},
+      {"cleared, then a typed text the cell refuses", number, Held::Number, Empty::Cleared,
+       Then::TypedText, true, ""},
+      {"cleared, then cleared again", number, Held::Number, Empty::Cleared, Then::EmptiedAgain,
+       true, ""},
+      {"cleared, laid out again", number, Held::Number, Empty::Cleared, Then::Relaid, true, ""},
+      {"plain cell read as a number", NumberEntryCell(), Held::Number, Empty::Cleared,
+       Then::Nothing, false, ""},
+      {"text cell", TextCell(5), Held::Number, Empty::TypedEmpty, Then::Nothing, false, ""},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Sheet sheet(2, 1);
+    sheet.setFormat(Block(1, 1, 2, 1), k.format);
+    ScriptedUi ui;
+    if (k.held == Held::Number) sheet.setNumber(1, 1, 3);
+    if (k.held == Held::PastedText) sheet.paste(Block(1, 1), "x", ui);
+    switch (k.empty) {
+      case Empty::TypedEmpty: sheet.enter(1, 1, "", ui); break;
+      case Empty::TypedBlanks: sheet.enter(1, 1, "  ", ui); break;
+      case Empty::PastedEmpty: sheet.paste(Block(1, 1), "\t\n", ui); break;
+      case Empty::Cleared: sheet.clear(Block(1, 1)); break;
+      case Empty::Cut: sheet.cut(Block(1, 1)); break;
+      case Empty::ByProgram: sheet.clearCell(1, 1); break;
+    }
+    switch (k.then) {
+      case Then::Nothing: break;
+      case Then::TypedNumber: EXPECT_TRUE(sheet.enter(1, 1, "4", ui)); break;
+      case Then::Set: sheet.setNumber(1, 1, 5); break;
+      case Then::PastedText: sheet.paste(Block(1, 1), "x", ui); break;
+      case Then::TypedText: EXPECT_FALSE(sheet.enter(1, 1, "x", ui)); break;
+      case Then::EmptiedAgain: sheet.clear(Block(1, 1)); break;
+      case Then::Relaid: sheet.setFormat(Block(1, 1), k.format); break;
+    }
+    EXPECT_EQ(sheet.emptiedByEntry(1, 1), k.emptied);
+    EXPECT_EQ(sheet.text(1, 1), k.shown);
+    if (k.emptied) {
+      EXPECT_FALSE(sheet.holdsNumber(1, 1));
+    }
+    EXPECT_FALSE(sheet.emptiedByEntry(2, 1));  // a fresh cell beside it
+    EXPECT_TRUE(ui.boxes().empty());
+  }
+}
+
 // A plain cell read as a number takes what the user types as any plain cell
 // does: a text stands as typed, for the window's own rule to read.
 TEST(SheetEntry, ANumberEntryCellTakesTypedTextAsAPlainCell) {

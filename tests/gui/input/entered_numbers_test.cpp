@@ -23,14 +23,21 @@
 #include <vector>
 
 #include "app/input/blocks_input.h"
+#include "app/input/box_girder_input.h"
+#include "app/input/general_section_input.h"
 #include "app/input/input_frame.h"
 #include "app/input/members_input.h"
 #include "app/input/node_loads_input.h"
+#include "app/input/number_entry_refusal.h"
+#include "app/input/plate_girder_input.h"
+#include "app/input/section_grid.h"
 #include "app/input/step_table_input.h"
 #include "app/input/stiffeners_input.h"
 #include "app/item_openers.h"
 #include "app/item_windows.h"
 #include "app/navigation_tree.h"
+#include "files/data_file_writer.h"
+#include "files/open_project.h"
 #include "gui/input/grid_keys.h"
 #include "gui/main_window_fixture.h"
 #include "input/input_window.h"
@@ -164,6 +171,16 @@ bool IsPasteRefusal(const std::string& message) {
   return message.ends_with("が貼り付けられています。数値を入力し直して下さい。");
 }
 
+bool IsNoNumberRefusal(const std::string& message) {
+  return message.ends_with("に数値が入力されていません。数値を入力して下さい。");
+}
+
+// A cell a close names: a pasted text its store cannot read, or a number
+// cell emptied where its store gives an empty one no meaning.
+bool IsNamedForItsEntry(const Sheet& sheet, int col, int row) {
+  return sheet.holdsUnreadPaste(col, row) || sheet.emptiedByEntry(col, row);
+}
+
 // A grid before and after one way of filling it, what its window said and
 // what the data set holds after the close.
 struct Outcome {
@@ -174,7 +191,7 @@ struct Outcome {
   std::vector<int> shownRows;          // from `first` on
   std::vector<int> shownCols;
   std::vector<std::string> messages;
-  int refusals = 0;  // closes refused for a pasted text
+  int refusals = 0;  // closes refused for a pasted text or an emptied cell
   bool closed = false;
   DataSet stored;
   Texts reopened;  // the grid when the window opens again after the close
@@ -220,6 +237,46 @@ TEST_F(EnteredNumbersTest, PastedMemberLengthsShowWhatTheGridCannotRead) {
   EXPECT_EQ(ui.boxes().size(), 1u);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(ds->Members[static_cast<std::size_t>(i)].Length, 12.5);
   EXPECT_EQ(ds->MemberTotalLength, 50);
+}
+
+// A member's distributed load deleted: the close names the member and the
+// column, stores nothing and leaves the window open on the cell; the load
+// typed in its place is stored, and stands after Save and Open.
+TEST_F(EnteredNumbersTest, AnEmptiedDistributedLoadIsNamedUntilANumberIsTyped) {
+  DataSet project = TenMetreMembers(4);
+  project.WeightPerMember = 1;
+  for (MemberRecord& m : project.Members) m.Weight = 17;
+  OpenProject(project);
+  ASSERT_NE(OpenChild<QWidget>("mnuInFrame", "frmInFrame"), nullptr);
+  auto* grid = window->childWindow("frmInFrame")->widget()->findChild<SheetWidget*>();
+  const int row = FrameHeadingRows + 3;  // member 3
+  ASSERT_EQ(grid->sheet().text(FrameColWeight, row), "17.0000");
+  const DataSet held = *ds;
+  testing::DeleteCell(grid, FrameColWeight, row);
+  EXPECT_EQ(grid->sheet().text(FrameColWeight, row), "");
+  ASSERT_FALSE(CloseChild("frmInFrame"));
+  EXPECT_EQ(Messages(), std::vector<std::string>{"格点間番号=3の「分布荷重[kN/m]」に数値が入力"
+                                                 "されていません。数値を入力して下さい。"});
+  EXPECT_EQ(ui.boxes()[0].title, "入力エラー");
+  EXPECT_EQ(ui.boxes()[0].icon, Icon::Error);
+  EXPECT_TRUE(*ds == held);
+  EXPECT_TRUE(window->childWindow("frmInFrame")->isVisible());
+  EXPECT_EQ(grid->activeCell(), (CellPos{FrameColWeight, row}));
+
+  testing::TypeIntoCell(grid, FrameColWeight, row, "12.5");
+  ASSERT_TRUE(CloseChild("frmInFrame"));
+  EXPECT_EQ(ui.boxes().size(), 1u);
+  EXPECT_EQ(ds->Members[2].Weight, 12.5);
+  EXPECT_EQ(ds->Members[1].Weight, 17);
+
+  DataSet reopened;
+  girvane::testing::ScriptedUi openUi;
+  ASSERT_TRUE(OpenProjectBytes(reopened, DataFileBytes(*ds), openUi));
+  OpenProject(std::move(reopened));
+  ASSERT_NE(OpenChild<QWidget>("mnuInFrame", "frmInFrame"), nullptr);
+  grid = window->childWindow("frmInFrame")->widget()->findChild<SheetWidget*>();
+  EXPECT_EQ(grid->sheet().text(FrameColWeight, row), "12.5000");
+  EXPECT_EQ(grid->sheet().text(FrameColWeight, row - 1), "17.0000");
 }
 
 // Two step rows copied from a spreadsheet whose first remark holds a line
@@ -358,26 +415,35 @@ class EveryInputGridTest : public EnteredNumbersTest {
     };
   }
 
-  // Closes the window as a user does. A close refused for a pasted text
-  // names the cell that holds it, makes it the current cell and stores
-  // nothing; the user types the number meant into it, by its keys, and
-  // closes again. After three, the rest are typed at once. True when the
-  // window closed; a close refused for something else ends the trying.
+  // Closes the window as a user does. A close refused for a pasted text, or
+  // for a number cell the block emptied, names the cell, makes it the
+  // current cell and stores nothing; the user types the number meant into
+  // it, by its keys, and closes again. After three, the rest are typed at
+  // once. True when the window closed; a close refused for something else
+  // ends the trying.
   bool CloseTypingWhatIsMeant(SheetWidget* grid, const Close& close, Outcome& out) {
     for (;;) {
       const DataSet held = *ds;
       const std::size_t told = ui.boxes().size();
       if (close()) return true;
       const auto boxes = ui.boxes();
-      if (boxes.size() != told + 1 || !IsPasteRefusal(boxes.back().text)) return false;
+      if (boxes.size() != told + 1) return false;
+      const bool pasted = IsPasteRefusal(boxes.back().text);
+      if (!pasted && !IsNoNumberRefusal(boxes.back().text)) return false;
       EXPECT_EQ(boxes.back().title, "入力エラー");
       EXPECT_TRUE(*ds == held) << "a refused close stored something";
       const Sheet& sheet = grid->sheet();
       const CellPos at = grid->activeCell();
       SCOPED_TRACE("named " + std::to_string(at.col) + "," + std::to_string(at.row));
-      EXPECT_TRUE(sheet.holdsUnreadPaste(at.col, at.row));
-      EXPECT_EQ(sheet.text(at.col, at.row), FieldText(Field::Text));
-      EXPECT_TRUE(boxes.back().text.find("（1,234.5）") != std::string::npos) << boxes.back().text;
+      if (pasted) {
+        EXPECT_TRUE(sheet.holdsUnreadPaste(at.col, at.row));
+        EXPECT_EQ(sheet.text(at.col, at.row), FieldText(Field::Text));
+        EXPECT_TRUE(boxes.back().text.find("（1,234.5）") != std::string::npos)
+            << boxes.back().text;
+      } else {
+        EXPECT_TRUE(sheet.emptiedByEntry(at.col, at.row));
+        EXPECT_EQ(sheet.text(at.col, at.row), "");
+      }
       QWidget* focus = QApplication::focusWidget();
       EXPECT_TRUE(focus == grid || grid->isAncestorOf(focus));
       if (++out.refusals == 1) {
@@ -387,7 +453,7 @@ class EveryInputGridTest : public EnteredNumbersTest {
       } else {
         for (int r = 1; r <= sheet.rowCount(); ++r)
           for (int c = 1; c <= sheet.columnCount(); ++c)
-            if (sheet.holdsUnreadPaste(c, r))
+            if (IsNamedForItsEntry(sheet, c, r))
               grid->model()->setData(grid->model()->index(r - 1, c - 1), kMeant);
       }
       if (out.refusals > 4) {
@@ -557,6 +623,290 @@ TEST_F(EveryInputGridTest, RefusesToStoreAPastedTextUntilItIsTypedOver) {
       "frmInWebCond2 grid 2", "frmInWebCond2 grid 3", "frmInWebCond2 grid 4",
       "frmInWebCond2 grid 5"};
   EXPECT_EQ(compared, expected);
+}
+
+// ---- Every number column of every input grid -----------------------------
+
+// The number cells the Parts give a meaning when they are left empty (and
+// the plain cells read as numbers whose typed text they give one): the close
+// takes them as they stand. Written from the Parts, not from the windows'
+// declarations, so that a window that takes more, or less, shows here.
+enum class EndRows { Every, Left, Right };
+struct KeptColumn {
+  const char* window;
+  const char* grid;  // the grid's object name
+  int col;           // 0: every column of the grid
+  EndRows rows;
+};
+const KeptColumn kKeptColumns[] = {
+    // Panel count rewritten at once; empty widths an equal share.
+    {"frmInStiff", "SpreadInStiff1", Stiff1ColPanels, EndRows::Every},
+    {"frmInStiff", "SpreadInStiff1", Stiff1ColFirstWidth, EndRows::Every},
+    {"frmInStiff", "SpreadInStiff1", Stiff1ColFirstWidth + 1, EndRows::Every},
+    {"frmInStiff", "SpreadInStiff1", Stiff1ColFirstWidth + 2, EndRows::Every},
+    {"frmInStiff", "SpreadInStiff1", Stiff1ColFirstWidth + 3, EndRows::Every},
+    {"frmInStiff", "SpreadInStiff1", Stiff1ColFirstWidth + 4, EndRows::Every},
+    {"frmInStiff", "SpreadInStiff1", Stiff1ColFirstWidth + 5, EndRows::Every},
+    {"frmInStiff", "SpreadInStiff1", Stiff1ColFirstWidth + 6, EndRows::Every},
+    {"frmInStiff", "SpreadInStiff1", Stiff1ColFirstWidth + 7, EndRows::Every},
+    {"frmInStiff", "SpreadInStiff1", Stiff1ColFirstWidth + 8, EndRows::Every},
+    // Rows of horizontal stiffeners: empty is 0.
+    {"frmInStiff", "SpreadInStiff2", 0, EndRows::Every},
+    // The states of the step input assist: anything but a number from 1 is
+    // absent.
+    {"frmInStepManual2", "SpreadInStepManual2", 0, EndRows::Every},
+    // Plate girder: web height and fixed distances "not given"; the R end
+    // the L end's.
+    {"frmInSectIG", "SpreadInSectIG", IGColHw, EndRows::Left},
+    {"frmInSectIG", "SpreadInSectIG", IGColLu, EndRows::Left},
+    {"frmInSectIG", "SpreadInSectIG", IGColLl, EndRows::Left},
+    {"frmInSectIG", "SpreadInSectIG", 0, EndRows::Right},
+    // Box girder: effective widths the whole width; the R end's grades the
+    // L end's.
+    {"frmInSectBG", "SpreadInSectBG", BGColEfu, EndRows::Left},
+    {"frmInSectBG", "SpreadInSectBG", BGColEfl, EndRows::Left},
+    {"frmInSectBG", "SpreadInSectBG", BGColGradeUpper, EndRows::Right},
+    {"frmInSectBG", "SpreadInSectBG", BGColGradeLower, EndRows::Right},
+    {"frmInSectBG", "SpreadInSectBG", BGColGradeWeb, EndRows::Right},
+    // Longitudinal-rib runs and transverse-rib registrations of both
+    // flanges: end node, end panel and rib count; end member, divisions,
+    // sizes and spacings (equal division).
+    {"frmInSectBG", "SpreadInSectBGLRib_0", 0, EndRows::Every},
+    {"frmInSectBG", "SpreadInSectBGTRib_0", 0, EndRows::Every},
+    {"frmInSectBG", "SpreadInSectBGLRib_1", 0, EndRows::Every},
+    {"frmInSectBG", "SpreadInSectBGTRib_1", 0, EndRows::Every},
+    // General section: the web's grade and thickness are the L end's.
+    {"frmInSectOG", "SpreadInSectOG", OGColGrade, EndRows::Right},
+    {"frmInSectOG", "SpreadInSectOG", OGColTw, EndRows::Right},
+};
+
+bool IsSectionGrid(const std::string& grid) {
+  return grid == "SpreadInSectIG" || grid == "SpreadInSectBG" || grid == "SpreadInSectOG";
+}
+
+// The entry of kKeptColumns the cell falls under; -1 for none.
+int KeptIndex(const std::string& window, const std::string& grid, CellPos cell) {
+  const bool right = IsSectionGrid(grid) && (cell.row - SectRowR(0)) % 2 == 0;
+  int index = 0;
+  for (const KeptColumn& k : kKeptColumns) {
+    const bool here = window == k.window && grid == k.grid && (k.col == 0 || k.col == cell.col);
+    if (here && (k.rows == EndRows::Every || (k.rows == EndRows::Right) == right)) return index;
+    ++index;
+  }
+  return -1;
+}
+
+// The texts an engineer writes for a number the cell cannot read: a
+// thousands separator, a decimal comma, a word.
+const char* const kUnreadTexts[] = {"2,500", "1,5", "abc"};
+
+class EveryNumberColumnTest : public EveryInputGridTest {
+ protected:
+  // The cells to try: in every shown column, the first shown cell that takes
+  // an entry and is read as a number, in a section grid one at each end.
+  static std::vector<CellPos> NumberCells(const std::string& grid, const Sheet& sheet) {
+    std::vector<CellPos> cells;
+    for (int c = 1; c <= sheet.columnCount(); ++c) {
+      if (sheet.columnHidden(c)) continue;
+      bool left = false, right = false;
+      for (int r = sheet.frozenRows() + 1; r <= sheet.rowCount(); ++r) {
+        if (sheet.rowHidden(r) || !sheet.takesEntries(c, r) || !ReadsNumber(sheet, c, r)) continue;
+        const bool isRight = IsSectionGrid(grid) && (r - SectRowR(0)) % 2 == 0;
+        bool& seen = isRight ? right : left;
+        if (seen) continue;
+        seen = true;
+        cells.push_back({c, r});
+      }
+    }
+    return cells;
+  }
+
+  // What the close says must be what it refuses for.
+  void ExpectRefused(SheetWidget* grid, const Close& close, CellPos cell,
+                     const std::string& message) {
+    const DataSet held = *ds;
+    const std::size_t told = ui.boxes().size();
+    ASSERT_FALSE(close()) << "the close took what the cell shows";
+    ASSERT_EQ(ui.boxes().size(), told + 1);
+    EXPECT_EQ(ui.boxes().back().text, message);
+    EXPECT_EQ(ui.boxes().back().title, "入力エラー");
+    EXPECT_EQ(ui.boxes().back().icon, Icon::Error);
+    EXPECT_TRUE(*ds == held) << "a refused close stored something";
+    EXPECT_TRUE(grid->isVisible());
+    EXPECT_EQ(grid->activeCell(), cell);
+  }
+
+  // One cell: each unreadable text pasted and typed, then the cell emptied
+  // by Delete and by typing nothing; refused and named, or taken where the
+  // Parts give it a meaning; then a number typed and stored. The window's
+  // grids, as they open after the last close, are returned.
+  void TryCell(const std::string& id, int index, const Opener& open, CellPos cell,
+               std::vector<bool>& keptTried) {
+    SCOPED_TRACE(id + " grid " + std::to_string(index) + " cell " + std::to_string(cell.col) + "," +
+                 std::to_string(cell.row));
+    std::string number;
+    std::string heading;
+    open([&](SheetWidget* grid, const Close& close) {
+      ASSERT_NE(grid, nullptr);
+      ShowTabOf(grid);
+      const Sheet& sheet = grid->sheet();
+      const int keptIndex = KeptIndex(id, grid->objectName().toStdString(), cell);
+      const bool keeps = keptIndex >= 0;
+      if (keeps) keptTried[static_cast<std::size_t>(keptIndex)] = true;
+      heading = CellEntryName(sheet, cell);
+      const bool plain = !IsNumberCell(sheet, cell.col, cell.row);
+      number = sheet.text(cell.col, cell.row);
+      if (!sheet.holdsNumber(cell.col, cell.row) || number.empty()) number = "1";
+      for (const char* text : kUnreadTexts) {
+        SCOPED_TRACE(text);
+        testing::PasteAtCell(*window, grid, cell.col, cell.row, QString::fromUtf8(text));
+        EXPECT_EQ(sheet.text(cell.col, cell.row), text);
+        ExpectRefused(grid, close, cell, PastedNotANumberMessage(heading, text));
+        // Typed, a number cell takes no key that makes no number: it shows
+        // what it held; a plain cell shows the text for its store to read.
+        testing::TypeIntoCell(grid, cell.col, cell.row, QString::fromUtf8(number.c_str()));
+        const std::string before = sheet.text(cell.col, cell.row);
+        testing::TypeIntoCell(grid, cell.col, cell.row, QString::fromUtf8(text));
+        // A number cell's editor takes only the keys of a number: the cell
+        // shows a number made of them, or nothing.
+        if (!plain) {
+          EXPECT_TRUE(sheet.holdsNumber(cell.col, cell.row) ||
+                      sheet.text(cell.col, cell.row).empty())
+              << sheet.text(cell.col, cell.row) << " after " << before;
+        } else if (!keeps) {
+          ExpectRefused(grid, close, cell, NotANumberMessage(heading, text));
+        }
+      }
+      // Emptied: by Delete, then by typing nothing over a number.
+      testing::TypeIntoCell(grid, cell.col, cell.row, QString::fromUtf8(number.c_str()));
+      testing::DeleteCell(grid, cell.col, cell.row);
+      if (!plain && !keeps) {
+        EXPECT_EQ(sheet.text(cell.col, cell.row), "");
+        ExpectRefused(grid, close, cell, NoNumberMessage(heading));
+        testing::TypeIntoCell(grid, cell.col, cell.row, QString::fromUtf8(number.c_str()));
+        testing::TypeEmptyIntoCell(grid, cell.col, cell.row);
+        ExpectRefused(grid, close, cell, NoNumberMessage(heading));
+      }
+      if (keeps) {
+        // Taken as it stands: the close says nothing of the cell's number
+        // (a window's own check of what the meaning gives may still speak).
+        const std::size_t told = ui.boxes().size();
+        if (close()) return;
+        for (std::size_t b = told; b < ui.boxes().size(); ++b)
+          EXPECT_EQ(ui.boxes()[b].text.find(heading), std::string::npos) << ui.boxes()[b].text;
+      }
+      // Typed over with a number, the close stores it.
+      testing::TypeIntoCell(grid, cell.col, cell.row, QString::fromUtf8(number.c_str()));
+      const std::size_t told = ui.boxes().size();
+      EXPECT_TRUE(close());
+      EXPECT_EQ(ui.boxes().size(), told);
+    });
+  }
+};
+
+// Every number column of every input grid the tree opens, the manual step
+// table and the step input assist, on projects whose grids show every kind
+// of row (both section ends, rib runs and registrations): typed, pasted and
+// emptied as engineers do. After the last number typed in each window the
+// project is saved and opened again, and the window shows the same.
+TEST_F(EveryNumberColumnTest, TakesANumberAndNamesAnythingElseUnlessItsPartGivesItAMeaning) {
+  DataSet plate = girvane::testing::WebCheckedSample();
+  plate.StepAutoMode = 0;
+  plate.InputStatus[3] = 4;  // the stage open to input
+  plate.GirderHeightMode = 1;
+  plate.WeightPerMember = 1;
+  plate.ConsiderHeight = 1;
+  plate.ConcLoadInput = 1;
+  plate.WeightCount = 1;
+  plate.CounterWeights.resize(2);
+  plate.CounterWeights[0].Name = "W1";
+  plate.CounterWeights[0].Weight = 100;
+  plate.CounterWeights[0].NodeNo = 2;
+  DataSet general = girvane::testing::MakeSampleProject();
+  general.BridgeType = 0;
+  general.SectInputStatus[1] = 2;
+  general.GirderHeightMode = 1;
+  DataSet box = girvane::testing::MakeSampleProject();
+  box.BridgeType = 2;
+  box.SectInputStatus[3] = 2;
+  box.GirderHeightMode = 1;
+  for (SectCheckRecord& r : box.SectCheckData.storage()) r.Hwr = r.Hwl;
+  for (auto* lists : {&box.LRibsUpper, &box.LRibsLower}) {
+    lists->resize(3, 2);
+    (*lists)(0, 0) = {.EndNode = 3, .EndPanel = 2, .RibCount = 2};
+  }
+  box.LRibMaxUpper = box.LRibMaxLower = 1;
+  box.LRibCountUpper = box.LRibCountLower = {1, 0, 0};
+  for (auto* lists : {&box.TRibsUpper, &box.TRibsLower}) {
+    lists->resize(3, 2);
+    (*lists)(0, 0) = {.EndMember = 2,
+                      .Divisions = 2,
+                      .Spacings = {1.5, 2.5},
+                      .Hw = 200,
+                      .Tw = 9,
+                      .Bf = 100,
+                      .Tf = 10};
+  }
+  box.TRibMaxUpper = box.TRibMaxLower = 1;
+  box.TRibCountUpper = box.TRibCountLower = {1, 0, 0};
+
+  struct Window {
+    std::string id;
+    const DataSet* project;
+    std::function<Opener(int)> opener;
+    int grids;
+  };
+  std::vector<Window> windows;
+  for (const TreeNodeDef& node : TreeNodes()) {
+    if (node.kind != TreeNodeKind::Item) continue;
+    const std::string id = ItemWindowOf(*node.item).windowId;
+    if (FindInputWindowDef(id) == nullptr) continue;
+    const DataSet* project = id == "frmInSectBG" ? &box : id == "frmInSectOG" ? &general : &plate;
+    OpenProject(*project);
+    TreeNodeClicked(window->context(), node.index);
+    QApplication::processEvents();
+    QMdiSubWindow* child = window->childWindow(id);
+    if (child == nullptr) continue;
+    const auto grids = child->widget()->findChildren<SheetWidget*>().size();
+    ASSERT_TRUE(child->close()) << id;
+    if (grids == 0) continue;
+    windows.push_back({id, project,
+                       [this, index = node.index, id](int k) { return TreeItem(index, id, k); },
+                       static_cast<int>(grids)});
+  }
+  windows.push_back({"frmInStepManual", &plate, [this](int) { return StepDialog(false); }, 1});
+  windows.push_back({"frmInStepManual2", &plate, [this](int) { return StepDialog(true); }, 1});
+
+  std::vector<bool> keptTried(std::size(kKeptColumns));
+  for (const Window& w : windows) {
+    for (int k = 0; k < w.grids; ++k) {
+      OpenProject(*w.project);
+      std::vector<CellPos> cells;
+      w.opener(k)([&](SheetWidget* grid, const Close&) {
+        ASSERT_NE(grid, nullptr);
+        cells = NumberCells(grid->objectName().toStdString(), grid->sheet());
+      });
+      EXPECT_FALSE(cells.empty()) << w.id << " grid " << k;
+      ui.events.clear();
+      for (const CellPos cell : cells) {
+        TryCell(w.id, k, w.opener(k), cell, keptTried);
+      }
+      // What the closes stored round-trips through the data file.
+      Texts shown;
+      w.opener(k)([&](SheetWidget* grid, const Close&) { shown = ShownTexts(grid->sheet()); });
+      DataSet reopened;
+      girvane::testing::ScriptedUi openUi;
+      ASSERT_TRUE(OpenProjectBytes(reopened, DataFileBytes(*ds), openUi));
+      OpenProject(std::move(reopened));
+      w.opener(k)([&](SheetWidget* grid, const Close&) {
+        EXPECT_EQ(ShownTexts(grid->sheet()), shown) << w.id << " grid " << k << " after Open";
+      });
+    }
+  }
+  // Every column the Parts give a meaning was among the cells tried.
+  for (std::size_t i = 0; i < keptTried.size(); ++i)
+    EXPECT_TRUE(keptTried[i]) << kKeptColumns[i].window << " " << kKeptColumns[i].grid << " column "
+                              << kKeptColumns[i].col;
 }
 
 // The tree node that opens the window `id`.

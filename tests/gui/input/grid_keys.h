@@ -25,6 +25,26 @@ inline void TypeIntoCell(SheetWidget* grid, int col, int row, const QString& tex
   QApplication::processEvents();
 }
 
+// The cell emptied by the Delete key.
+inline void DeleteCell(SheetWidget* grid, int col, int row) {
+  grid->setFocus();
+  grid->setActiveCell(col, row);
+  grid->setSelectedBlock(Block(col, row));
+  QTest::keyClick(grid, Qt::Key_Delete);
+  QApplication::processEvents();
+}
+
+// An empty text typed into the cell: a key opens its editor, Backspace takes
+// the key back, Return ends the edit.
+inline void TypeEmptyIntoCell(SheetWidget* grid, int col, int row) {
+  grid->setFocus();
+  grid->setActiveCell(col, row);
+  QTest::keyClicks(grid, "9");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QApplication::processEvents();
+}
+
 // `text` put on the clipboard and pasted at the cell by the Edit menu.
 inline void PasteAtCell(MainWindow& window, SheetWidget* grid, int col, int row,
                         const QString& text) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "app/input/own_meanings.h"
 #include "draw/sheet.h"
 #include "model/app_state.h"
 #include "model/dataset.h"
@@ -40,12 +41,26 @@ enum SectBGColumn : int {
   BGColumnCount = 28,
 };
 
+// An empty effective width at the L end is the whole width (0); the R end
+// takes the L end's grades, whatever its cells show.
+inline constexpr OwnMeaning BGOwnMeanings[] = {
+    {BGColEfu, MeaningRows::SectionLeftEnds},
+    {BGColEfl, MeaningRows::SectionLeftEnds},
+    {BGColGradeUpper, MeaningRows::SectionRightEnds},
+    {BGColGradeLower, MeaningRows::SectionRightEnds},
+    {BGColGradeWeb, MeaningRows::SectionRightEnds},
+};
+
 // Longitudinal-rib grids: heading row 1, run k in row k + 2.
 enum LRibColumn : int { LRibColNo = 1, LRibColEndNode, LRibColEndPanel, LRibColRibCount };
 inline constexpr int LRibColumnCount = 4;
 inline int LRibRow(int run) {
   return run + 2;
 }
+// A run's empty end node is the last node, its empty end panel 0, its
+// empty rib count 1.
+inline constexpr OwnMeaning LRibOwnMeanings[] = {
+    {LRibColEndNode}, {LRibColEndPanel}, {LRibColRibCount}};
 // Transverse-rib grids: heading rows 1 and 2, registration k in row k + 3.
 enum TRibColumn : int {
   TRibColNo = 1,
@@ -61,6 +76,14 @@ inline constexpr int TRibColumnCount = 16;
 inline int TRibRow(int registration) {
   return registration + 3;
 }
+// A registration's empty end member is 1, an emptied division count is 1
+// at once, empty sizes are 0 and empty spacings divide the member equally.
+inline constexpr OwnMeaning TRibOwnMeanings[] = {
+    {TRibColEndMember},    {TRibColDivisions},    {TRibColHw},           {TRibColTw},
+    {TRibColBf},           {TRibColTf},           {TRibColSpacing1},     {TRibColSpacing1 + 1},
+    {TRibColSpacing1 + 2}, {TRibColSpacing1 + 3}, {TRibColSpacing1 + 4}, {TRibColSpacing1 + 5},
+    {TRibColSpacing1 + 6}, {TRibColSpacing1 + 7}, {TRibColSpacing1 + 8},
+};
 
 inline constexpr Rgb BGCyan{128, 255, 255};
 inline constexpr Rgb BGYellow{255, 255, 128};

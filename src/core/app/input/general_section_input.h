@@ -3,6 +3,7 @@
 // 腹板座屈照査のみ）"): its grid SpreadInSectOG of section constants per
 // section end, edited for the state before reinforcement and copied into the
 // state after it.
+#include "app/input/own_meanings.h"
 #include "draw/sheet.h"
 #include "model/dataset.h"
 
@@ -17,6 +18,13 @@ enum SectOGColumn : int {
   OGColTw = 16,  // [mm]
   OGColHeightCorrection = 17,
   OGColumnCount = 17,
+};
+
+// The web's grade and thickness are given at the L end only: the R end takes
+// them from there, whatever its cells show.
+inline constexpr OwnMeaning OGOwnMeanings[] = {
+    {OGColGrade, MeaningRows::SectionRightEnds},
+    {OGColTw, MeaningRows::SectionRightEnds},
 };
 
 inline constexpr Rgb OGYellow{255, 255, 128};

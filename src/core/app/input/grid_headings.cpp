@@ -1,5 +1,7 @@
 #include "app/input/grid_headings.h"
 
+#include <vector>
+
 namespace girvane {
 
 void SetHeadingCells(Sheet& sheet, int columns, int rows, Rgb background) {
@@ -49,9 +51,30 @@ double ColumnSum(const Sheet& sheet, int col, int firstRow, int rows) {
 
 namespace {
 
+bool IsLatinLetterOrDigit(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// The texts of a column's heading rows as one name, as the grid shows them:
+// a row whose text a row below holds is left out (an item's number over its
+// name gives "台車2"), and two rows meet with a blank where Latin letters
+// or digits would run into each other ("Web Hw[mm]"); other rows join as
+// they read ("分布荷重[kN/m]").
 std::string HeadingRowTexts(const Sheet& sheet, int col) {
+  std::vector<std::string> rows;
+  for (int row = 1; row <= sheet.frozenRows(); ++row)
+    if (std::string text = sheet.text(col, row); !text.empty()) rows.push_back(std::move(text));
   std::string heading;
-  for (int row = 1; row <= sheet.frozenRows(); ++row) heading += sheet.text(col, row);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    bool heldBelow = false;
+    for (std::size_t j = i + 1; j < rows.size() && !heldBelow; ++j)
+      heldBelow = rows[j].find(rows[i]) != std::string::npos;
+    if (heldBelow) continue;
+    if (!heading.empty() && IsLatinLetterOrDigit(heading.back()) &&
+        IsLatinLetterOrDigit(rows[i].front()))
+      heading += ' ';
+    heading += rows[i];
+  }
   return heading;
 }
 

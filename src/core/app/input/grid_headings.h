@@ -40,8 +40,9 @@ void SetRowNumberCell(Sheet& sheet, int col, int row, int number);
 double ColumnSum(const Sheet& sheet, int col, int firstRow, int rows);
 
 // A column as the grid names it: the texts of its heading rows (the rows
-// that stay in view), top to bottom, run together ("格点間距離[m]"); a
-// column without heading text is named by its place ("5列目").
+// that stay in view), top to bottom, each once, Latin words kept apart
+// ("格点間距離[m]", "Web Hw[mm]", "台車2" under "2"); a column without
+// heading text is named by its place ("5列目").
 std::string ColumnHeadingText(const Sheet& sheet, int col);
 
 // A record row as the grid names it: the leading cells that take no entry

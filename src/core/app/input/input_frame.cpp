@@ -3,6 +3,7 @@
 #include "app/command_states.h"
 #include "app/input/grid_headings.h"
 #include "app/input/number_entry_refusal.h"
+#include "model/number_parse.h"
 #include "ui/ui.h"
 
 namespace girvane {
@@ -143,27 +144,57 @@ void CountChanged(ShellContext& ctx) {
   ctx.host.refreshTreeAndMenus();
 }
 
-std::optional<UnreadPaste> FindUnreadPaste(std::span<const Sheet* const> sheets) {
-  for (std::size_t i = 0; i < sheets.size(); ++i) {
-    const Sheet& sheet = *sheets[i];
+namespace {
+
+bool HoldsTypedText(const Sheet& sheet, int col, int row) {
+  if (sheet.type(col, row) != CellType::Edit || !sheet.format(col, row).readsNumber) return false;
+  const std::string text = sheet.text(col, row);
+  return text.find_first_not_of(" \t") != std::string::npos && !parseEnteredNumber(text);
+}
+
+std::optional<UnreadWhy> UnreadIn(const CheckedGrid& grid, int col, int row) {
+  const Sheet& sheet = *grid.sheet;
+  if (sheet.holdsUnreadPaste(col, row)) return UnreadWhy::Pasted;
+  std::optional<UnreadWhy> why;
+  if (sheet.emptiedByEntry(col, row))
+    why = UnreadWhy::Emptied;
+  else if (HoldsTypedText(sheet, col, row))
+    why = UnreadWhy::Typed;
+  if (why && HasOwnMeaning(grid.meanings, col, row)) return std::nullopt;
+  return why;
+}
+
+}  // namespace
+
+std::optional<UnreadCell> FindUnreadCell(std::span<const CheckedGrid> grids) {
+  for (std::size_t i = 0; i < grids.size(); ++i) {
+    const Sheet& sheet = *grids[i].sheet;
     for (int row = 1; row <= sheet.rowCount(); ++row) {
       if (sheet.rowHidden(row)) continue;
-      for (int col = 1; col <= sheet.columnCount(); ++col)
-        if (!sheet.columnHidden(col) && sheet.takesEntries(col, row) &&
-            sheet.holdsUnreadPaste(col, row))
-          return UnreadPaste{i, {col, row}};
+      for (int col = 1; col <= sheet.columnCount(); ++col) {
+        if (sheet.columnHidden(col) || !sheet.takesEntries(col, row)) continue;
+        if (std::optional<UnreadWhy> why = UnreadIn(grids[i], col, row))
+          return UnreadCell{i, {col, row}, *why};
+      }
     }
   }
   return std::nullopt;
 }
 
-std::string UnreadPasteMessage(const Sheet& sheet, CellPos cell) {
-  return PastedNotANumberMessage(CellEntryName(sheet, cell), sheet.text(cell.col, cell.row));
+std::string UnreadCellMessage(const Sheet& sheet, const UnreadCell& at) {
+  const std::string name = CellEntryName(sheet, at.cell);
+  const std::string text = sheet.text(at.cell.col, at.cell.row);
+  switch (at.why) {
+    case UnreadWhy::Pasted: return PastedNotANumberMessage(name, text);
+    case UnreadWhy::Typed: return NotANumberMessage(name, text);
+    case UnreadWhy::Emptied: return NoNumberMessage(name);
+  }
+  return {};
 }
 
-std::optional<UnreadPaste> RefuseUnreadPaste(std::span<const Sheet* const> sheets, Ui& ui) {
-  const std::optional<UnreadPaste> at = FindUnreadPaste(sheets);
-  if (at) ui.message(UnreadPasteMessage(*sheets[at->sheet], at->cell), "入力エラー", Icon::Error);
+std::optional<UnreadCell> RefuseUnreadCell(std::span<const CheckedGrid> grids, Ui& ui) {
+  const std::optional<UnreadCell> at = FindUnreadCell(grids);
+  if (at) ui.message(UnreadCellMessage(*grids[at->sheet].sheet, *at), "入力エラー", Icon::Error);
   return at;
 }
 

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/input/own_meanings.h"
 #include "app/item_windows.h"
 #include "app/shell_context.h"
 #include "draw/sheet.h"
@@ -49,26 +50,38 @@ const InputWindowDef* FindInputWindowDef(std::string_view windowId);
 // follow what is available.
 void ConfirmInputWindow(ShellContext& ctx, const InputWindowDef& def);
 
-// A cell a store would read other than it shows: a paste put a text there
-// that the store cannot read as a number (Sheet::holdsUnreadPaste), in a
-// shown row and column, in a cell the user can retype.
-struct UnreadPaste {
-  std::size_t sheet = 0;  // index among the sheets searched
-  CellPos cell;
+// A grid as a close checks it: its sheet and the meanings its store gives.
+struct CheckedGrid {
+  const Sheet* sheet = nullptr;
+  OwnMeanings meanings;
 };
 
-// The first such cell, sheet by sheet, row by row, left to right; nullopt
-// when every grid shows what its store takes.
-std::optional<UnreadPaste> FindUnreadPaste(std::span<const Sheet* const> sheets);
+// Why a cell holds no number its store can take.
+enum class UnreadWhy {
+  Pasted,   // a pasted text that is no number (holdsUnreadPaste)
+  Typed,    // a typed text that is no number, in a plain cell read as one
+  Emptied,  // emptied by the user (Sheet::emptiedByEntry)
+};
+struct UnreadCell {
+  std::size_t sheet = 0;  // index among the grids searched
+  CellPos cell;
+  UnreadWhy why = UnreadWhy::Pasted;
+};
 
-// "No=1の「ウェイト重量W[kN]」に数値として読めない値（1,234.5）が貼り付けられています。…"
-std::string UnreadPasteMessage(const Sheet& sheet, CellPos cell);
+// The first cell, grid by grid, row by row, left to right, in a shown row and
+// column the user can retype, whose store would keep something other than it
+// shows: a pasted text that is no number anywhere; a typed text that is no
+// number or an emptied cell, unless its grid gives that entry a meaning of
+// its own. nullopt when every grid shows what its store takes.
+std::optional<UnreadCell> FindUnreadCell(std::span<const CheckedGrid> grids);
+
+// The cell named with its text as it stands, in the wording of why.
+std::string UnreadCellMessage(const Sheet& sheet, const UnreadCell& at);
 
 // Before anything stores a window: the first such cell is told (title
-// "入力エラー", error icon) and returned, and the store is to be refused,
-// so that nothing is kept other than what the cells show; nullopt when the
-// window may store.
-std::optional<UnreadPaste> RefuseUnreadPaste(std::span<const Sheet* const> sheets, Ui& ui);
+// "入力エラー", error icon) and returned, and the store is to be refused;
+// nullopt when the window may store.
+std::optional<UnreadCell> RefuseUnreadCell(std::span<const CheckedGrid> grids, Ui& ui);
 
 // A count box changed a count of the project: results made for the old
 // count can no longer be saved, and the tree and the Results menu show them

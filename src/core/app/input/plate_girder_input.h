@@ -2,6 +2,7 @@
 // The plate-girder section window ("断面照査－鈑桁断面の入力"): its grid
 // SpreadInSectIG of plates per section end, one state at a time, with the
 // state switch and the copy of the state before reinforcement.
+#include "app/input/own_meanings.h"
 #include "draw/sheet.h"
 #include "model/app_state.h"
 #include "model/dataset.h"
@@ -25,6 +26,15 @@ enum SectIGColumn : int {
   IGColMrMax = 15,  // MrMax, MrMin, SrMax, SrMin, RrMax: hidden
   IGColRrMax = 19,
   IGColumnCount = 19,
+};
+
+// An empty web height or fixed distance at the L end is "not given" (0); any
+// empty cell of the R end takes the L end's value.
+inline constexpr OwnMeaning IGOwnMeanings[] = {
+    {IGColHw, MeaningRows::SectionLeftEnds},
+    {IGColLu, MeaningRows::SectionLeftEnds},
+    {IGColLl, MeaningRows::SectionLeftEnds},
+    {0, MeaningRows::SectionRightEnds},
 };
 
 inline constexpr Rgb IGGradeColour{128, 255, 128};

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/input/own_meanings.h"
 #include "draw/sheet.h"
 #include "model/dataset.h"
 
@@ -28,6 +29,9 @@ enum StepAssistKindCode : Byte {
 // grid row i + 3, item j (from 1) in column j + 2.
 inline constexpr int StepAssistHeadingRows = 2;
 inline constexpr int StepAssistFirstItemColumn = 3;
+// Every state cell: "1" (or any number from 1) is present, anything else,
+// an empty cell or a typed text, absent.
+inline constexpr OwnMeaning StepAssistOwnMeanings[] = {{0}};
 
 // States per table row and item (1 present, 0 absent).
 using StepStates = std::vector<std::vector<Byte>>;

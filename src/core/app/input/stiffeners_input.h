@@ -3,6 +3,7 @@
 // girder run, the web panels between vertical stiffeners with their widths
 // (grid SpreadInStiff1) and the horizontal stiffener rows above and below
 // in each panel (grid SpreadInStiff2). It works only on confirmed members.
+#include "app/input/own_meanings.h"
 #include "draw/sheet.h"
 #include "model/dataset.h"
 
@@ -31,6 +32,17 @@ enum Stiff2Column : int {
 inline constexpr int StiffHeadingRows = 2;
 inline constexpr int StiffMaxPanels = 9;
 inline constexpr int StiffMaxRows = 2;  // horizontal stiffener rows per part of the web
+
+// What the store makes of an emptied cell or a typed text: an empty panel
+// width is an equal share of what the member's length leaves; any typed
+// panel count is held to 1 to 9 at once; an empty row count is 0.
+inline constexpr OwnMeaning StiffWidthsOwnMeanings[] = {
+    {Stiff1ColPanels},         {Stiff1ColFirstWidth},     {Stiff1ColFirstWidth + 1},
+    {Stiff1ColFirstWidth + 2}, {Stiff1ColFirstWidth + 3}, {Stiff1ColFirstWidth + 4},
+    {Stiff1ColFirstWidth + 5}, {Stiff1ColFirstWidth + 6}, {Stiff1ColFirstWidth + 7},
+    {Stiff1ColFirstWidth + 8},
+};
+inline constexpr OwnMeaning StiffRowsOwnMeanings[] = {{0}};
 
 // The window works only while the members are confirmed; otherwise it tells
 // the user so and goes away.

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/input/blocks_input.h"
 #include "app/input/box_girder_input.h"
@@ -170,6 +171,55 @@ TEST(GridHeadings, EveryInputGridHasItsHeadingRows) {
       if (hasText) ++named;
     }
     EXPECT_GT(named, s.columnCount() / 2);
+  }
+}
+
+// A column is named as the grid shows it: its heading rows top to bottom,
+// a row left out where a row below repeats it (an item's number over its
+// name), Latin words of different rows kept apart.
+TEST(GridHeadings, AColumnIsNamedAsItsHeadingRowsShowIt) {
+  struct Case {
+    const char* what;
+    std::function<void(DataSet&, Sheet&)> layOut;
+    int col;
+    const char* name;
+  };
+  const auto assist = [](DataSet& ds, Sheet& s) {
+    SetStepTableCount(ds, 2);
+    ds.StepInData.resize(3);
+    SetSpreadAssistFix(ds, s);
+  };
+  const auto own = [](std::vector<std::string> rows) {
+    return [rows](DataSet&, Sheet& s) {
+      s.setColumnCount(1);
+      s.setRowCount(static_cast<int>(rows.size()) + 1);
+      SetHeadingCells(s, 1, static_cast<int>(rows.size()));
+      for (std::size_t r = 0; r < rows.size(); ++r) s.setText(1, static_cast<int>(r) + 1, rows[r]);
+    };
+  };
+  const Case cases[] = {
+      {"two rows of a word and its unit", [](DataSet& ds, Sheet& s) { SetSpreadInFrame(ds, s); },
+       FrameColWeight, "分布荷重[kN/m]"},
+      {"a word over a symbol", [](DataSet& ds, Sheet& s) { SetSpreadInSectIG(ds, s); }, IGColHw,
+       "Web Hw[mm]"},
+      {"a prefix over a symbol", [](DataSet& ds, Sheet& s) { SetSpreadInSectIG(ds, s); }, IGColBfu,
+       "U-Bfu[mm]"},
+      {"a box girder's rib", [](DataSet& ds, Sheet& s) { SetSpreadInSectBG(ds, s); }, BGColTru,
+       "Rib Tru[mm]"},
+      {"an item's number over its name", assist, StepAssistFirstItemColumn, "ベント1"},
+      {"an item's number over a name of its own", assist, StepAssistFirstItemColumn + 2, "3 A1"},
+      {"a carriage", own({"2", "台車2"}), 1, "台車2"},
+      {"a number the row below only begins with", own({"11", "1"}), 1, "11 1"},
+      {"the same text twice", own({"W1", "W1"}), 1, "W1"},
+      {"rows left empty", own({"", "高さ", ""}), 1, "高さ"},
+      {"no heading text", own({"", ""}), 1, "1列目"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    DataSet ds = testing::MakeSampleProject();
+    Sheet s;
+    k.layOut(ds, s);
+    EXPECT_EQ(ColumnHeadingText(s, k.col), k.name);
   }
 }
 

@@ -1,6 +1,8 @@
 // The frame's rule before any store: a grid cell that holds a pasted text
-// its store cannot read as a number refuses the store, named by its row and
-// its column as the grid shows them.
+// its store cannot read as a number, a typed one in a plain cell read as a
+// number, or a number cell the user emptied refuses the store, named by its
+// row and its column as the grid shows them, unless the grid's store gives
+// that entry a meaning of its own.
 #include "app/input/input_frame.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "app/input/box_girder_input.h"
+#include "app/input/general_section_input.h"
 #include "app/input/members_input.h"
 #include "app/input/node_loads_input.h"
 #include "app/input/plate_girder_input.h"
@@ -97,7 +101,7 @@ TEST(InputFrameUnreadPaste, TheMessageNamesTheRowAndTheColumnAsTheGridShowsThem)
        },
        {StepAssistFirstItemColumn, StepAssistHeadingRows + 2},
        "○",
-       Message("2行目", "1ベント1", "○")},
+       Message("2行目", "ベント1", "○")},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
@@ -107,11 +111,12 @@ TEST(InputFrameUnreadPaste, TheMessageNamesTheRowAndTheColumnAsTheGridShowsThem)
     ScriptedUi ui;
     sheet.paste(Block(k.cell.col, k.cell.row), k.pasted, ui);
     ASSERT_TRUE(sheet.holdsUnreadPaste(k.cell.col, k.cell.row));
-    const Sheet* sheets[] = {&sheet};
-    const std::optional<UnreadPaste> at = RefuseUnreadPaste(sheets, ui);
+    const CheckedGrid grids[] = {{&sheet}};
+    const std::optional<UnreadCell> at = RefuseUnreadCell(grids, ui);
     ASSERT_TRUE(at.has_value());
     EXPECT_EQ(at->sheet, 0u);
     EXPECT_EQ(at->cell, k.cell);
+    EXPECT_EQ(at->why, UnreadWhy::Pasted);
     ASSERT_EQ(ui.boxes().size(), 1u);
     EXPECT_EQ(ui.boxes()[0].text, k.message);
     EXPECT_EQ(ui.boxes()[0].title, "入力エラー");
@@ -133,21 +138,179 @@ TEST(InputFrameUnreadPaste, TheFirstShownCellTheUserCanRetypeIsNamed) {
   named.setFormat(Block(1, 1, 3, 3), IntegerCell());
   named.setFormat(Block(2, 1, 2, 3), TextCell(0));
   named.paste(Block(1, 2), "7\ttext\tx\ny\n", ui);
-  const Sheet* both[] = {&hidden, &named};
-  std::optional<UnreadPaste> at = FindUnreadPaste(both);
+  const CheckedGrid both[] = {{&hidden}, {&named}};
+  std::optional<UnreadCell> at = FindUnreadCell(both);
   ASSERT_TRUE(at.has_value());
   EXPECT_EQ(at->sheet, 1u);
   EXPECT_EQ(at->cell, (CellPos{3, 2}));  // before y in the row below
 
-  // Retyped, the next one; emptied, none.
+  // Retyped, the next one; emptied, the same cell for its want of a number;
+  // retyped, none.
   ASSERT_TRUE(named.enter(3, 2, "3", ui));
-  at = FindUnreadPaste(both);
+  at = FindUnreadCell(both);
   ASSERT_TRUE(at.has_value());
   EXPECT_EQ(at->cell, (CellPos{1, 3}));
   named.clear(Block(1, 3));
-  EXPECT_FALSE(FindUnreadPaste(both).has_value());
-  EXPECT_FALSE(RefuseUnreadPaste(both, ui).has_value());
+  at = FindUnreadCell(both);
+  ASSERT_TRUE(at.has_value());
+  EXPECT_EQ(at->cell, (CellPos{1, 3}));
+  EXPECT_EQ(at->why, UnreadWhy::Emptied);
+  ASSERT_TRUE(named.enter(1, 3, "4", ui));
+  EXPECT_FALSE(FindUnreadCell(both).has_value());
+  EXPECT_FALSE(RefuseUnreadCell(both, ui).has_value());
   EXPECT_TRUE(ui.boxes().empty());
+}
+
+std::string NoNumber(const std::string& row, const std::string& column) {
+  return row + "の「" + column + "」に数値が入力されていません。数値を入力して下さい。";
+}
+
+// A number cell the user emptied, or a plain cell read as a number holding a
+// typed text, in the grids of the sample: named like a pasted text, unless
+// the grid's store gives that entry a meaning of its own.
+TEST(InputFrameUnreadCell, AnEmptiedOrTypedCellIsNamedUnlessItsGridGivesItAMeaning) {
+  struct Case {
+    const char* what;
+    std::function<void(DataSet&, Sheet&)> layOut;
+    OwnMeanings meanings;
+    CellPos cell;
+    const char* typed;    // nullptr: the cell cleared
+    std::string message;  // empty: the store may go on
+  };
+  const auto members = [](DataSet& ds, Sheet& s) {
+    ds.WeightPerMember = 1;
+    SetSpreadInFrame(ds, s);
+    ReadInFrame(ds, s);
+  };
+  const auto plate = [](DataSet& ds, Sheet& s) {
+    ds.GirderHeightMode = 1;
+    SetSpreadInSectIG(ds, s);
+    ReadInSectIG(ds, s, 0);
+  };
+  const auto box = [](DataSet& ds, Sheet& s) {
+    ds.BridgeType = 2;
+    ds.GirderHeightMode = 1;
+    SetSpreadInSectBG(ds, s);
+    Sheet ribs[4];
+    BoxGirderGrids grids{&s, {&ribs[0], &ribs[1]}, {&ribs[2], &ribs[3]}};
+    BoxGirderCounts counts;
+    ReadInSectBG(ds, grids, counts, 0);
+  };
+  const auto general = [](DataSet& ds, Sheet& s) {
+    SetSpreadInSectOG(ds, s);
+    ReadInSectOG(ds, s);
+  };
+  const auto assist = [](DataSet& ds, Sheet& s) {
+    SetStepTableCount(ds, 2);
+    ds.StepInData.resize(3);
+    SetSpreadAssistFix(ds, s);
+  };
+  const auto widths = [](DataSet& ds, Sheet& s) {
+    Sheet rows;
+    PrepareStiffArrays(ds);
+    SetSpreadInStiff(ds, s, rows);
+    ReadInStiff(ds, s, rows);
+  };
+  const int l = SectRowL(0), r = SectRowR(0);
+  const CellPos state{StepAssistFirstItemColumn, StepAssistHeadingRows + 2};
+  const Case cases[] = {
+      {"a member's distributed load",
+       members,
+       {},
+       {FrameColWeight, FrameHeadingRows + 3},
+       nullptr,
+       NoNumber("格点間番号=3", "分布荷重[kN/m]")},
+      {"a member's distributed load, typed empty",
+       members,
+       {},
+       {FrameColWeight, FrameHeadingRows + 3},
+       "",
+       NoNumber("格点間番号=3", "分布荷重[kN/m]")},
+      {"a plate girder's upper flange width",
+       plate,
+       IGOwnMeanings,
+       {IGColBfu, l},
+       nullptr,
+       NoNumber("断面=径間部1 主桁 L", "U-Bfu[mm]")},
+      {"a plate girder's web height: not given", plate, IGOwnMeanings, {IGColHw, l}, nullptr, ""},
+      {"a plate girder's fixed distance: not given",
+       plate,
+       IGOwnMeanings,
+       {IGColLl, l},
+       nullptr,
+       ""},
+      {"a plate girder's R end: the L end's", plate, IGOwnMeanings, {IGColTw, r}, nullptr, ""},
+      {"a box girder's effective width at L: the whole width",
+       box,
+       BGOwnMeanings,
+       {BGColEfu, l},
+       nullptr,
+       ""},
+      {"a box girder's effective width at R",
+       box,
+       BGOwnMeanings,
+       {BGColEfu, r},
+       nullptr,
+       NoNumber("断面=径間部1 主桁 R", "Efu[mm]")},
+      {"a box girder's web thickness",
+       box,
+       BGOwnMeanings,
+       {BGColTw, l},
+       nullptr,
+       NoNumber("断面=径間部1 主桁 L", "Tw[mm]")},
+      {"a general section's height correction",
+       general,
+       OGOwnMeanings,
+       {OGColHeightCorrection, l},
+       nullptr,
+       NoNumber("断面=径間部1 主桁", "高さ補正(＞0)")},
+      {"a stiffener panel width: an equal share",
+       widths,
+       StiffWidthsOwnMeanings,
+       {Stiff1ColFirstWidth, StiffHeadingRows + 1},
+       nullptr,
+       ""},
+      {"a typed text in a state of the step input assist: absent", assist, StepAssistOwnMeanings,
+       state, "x", ""},
+      {"a typed text in a plain cell read as a number without a meaning",
+       assist,
+       {},
+       state,
+       "x",
+       "2行目の「ベント1」に数値として読めない値（x）が入力されています。数値を入力し直して下さい"
+       "。"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    DataSet ds = testing::MakeSampleProject();
+    Sheet sheet;
+    k.layOut(ds, sheet);
+    ScriptedUi ui;
+    ASSERT_TRUE(sheet.takesEntries(k.cell.col, k.cell.row));
+    // A cell the window shows empty (an R end like its L end) is given a
+    // number first, as a user does.
+    if (!sheet.holdsNumber(k.cell.col, k.cell.row)) {
+      ASSERT_TRUE(sheet.enter(k.cell.col, k.cell.row, "12", ui));
+    }
+    if (k.typed == nullptr) {
+      sheet.clear(Block(k.cell.col, k.cell.row));
+    } else {
+      ASSERT_TRUE(sheet.enter(k.cell.col, k.cell.row, k.typed, ui));
+    }
+    const CheckedGrid grids[] = {{&sheet, k.meanings}};
+    const std::optional<UnreadCell> at = RefuseUnreadCell(grids, ui);
+    if (k.message.empty()) {
+      EXPECT_FALSE(at.has_value());
+      EXPECT_TRUE(ui.boxes().empty());
+      continue;
+    }
+    ASSERT_TRUE(at.has_value());
+    EXPECT_EQ(at->cell, k.cell);
+    ASSERT_EQ(ui.boxes().size(), 1u);
+    EXPECT_EQ(ui.boxes()[0].text, k.message);
+    EXPECT_EQ(ui.boxes()[0].title, "入力エラー");
+    EXPECT_EQ(ui.boxes()[0].icon, Icon::Error);
+  }
 }
 
 }  // namespace
