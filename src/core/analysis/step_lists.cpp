@@ -1,5 +1,6 @@
 #include "analysis/step_lists.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -101,28 +102,43 @@ bool LetterFollows(std::string_view list, std::size_t at, char letter) {
 // Walks the entries after the first `letter` in order, handing each as typed
 // to visit until visit returns false; a comma followed by `other` ends the
 // part, also with blanks between them ("D1, A2" as the engineer means it).
+// Returns the position of the letter, npos when the list has none.
 template <typename Visit>
-void ForEachListEntry(std::string_view list, char letter, char other, Visit visit) {
+std::size_t ForEachListEntry(std::string_view list, char letter, char other, Visit visit) {
   std::size_t start = 0;
-  if (FindSymbol(list, letter, 0, start) == npos || start >= list.size()) return;
+  const std::size_t at = FindSymbol(list, letter, 0, start);
+  if (at == npos || start >= list.size()) return at;
   for (;;) {
     std::size_t next = 0;
     const std::size_t comma = FindSymbol(list, ',', start, next);
     const bool lastEntry = comma == npos;
-    if (!visit(list.substr(start, lastEntry ? npos : comma - start))) return;
-    if (lastEntry || next >= list.size()) return;
-    if (LetterFollows(list, next, other)) return;
+    if (!visit(list.substr(start, lastEntry ? npos : comma - start))) return at;
+    if (lastEntry || next >= list.size()) return at;
+    if (LetterFollows(list, next, other)) return at;
     start = next;
   }
 }
 
-std::vector<ListEntry> GetListEntries(std::string_view list, char letter, char other) {
-  std::vector<ListEntry> entries;
-  ForEachListEntry(list, letter, other, [&](std::string_view typed) {
-    entries.push_back(MakeEntry(typed));
+// One part of a list: its entries, and its text as typed from its letter to
+// the end of its last entry; no text when the list has no such part.
+struct TypedPart {
+  std::vector<ListEntry> Entries;
+  std::optional<std::string_view> Text;
+};
+
+TypedPart GetTypedPart(std::string_view list, char letter, char other) {
+  TypedPart part;
+  std::size_t end = 0;
+  const std::size_t at = ForEachListEntry(list, letter, other, [&](std::string_view typed) {
+    part.Entries.push_back(MakeEntry(typed));
+    end = static_cast<std::size_t>(typed.data() - list.data()) + typed.size();
     return true;
   });
-  return entries;
+  if (at == npos) return part;
+  // A letter with no entry behind it is the whole part.
+  if (part.Entries.empty()) FindSymbol(list, letter, 0, end);
+  part.Text = TrimBlanks(list.substr(at, end - at));
+  return part;
 }
 
 // The n-th entry of the part.
@@ -138,10 +154,27 @@ Long GetListNo(std::string_view list, Long n, char letter, char other) {
   return value;
 }
 
-ListPart ReadPart(const std::vector<ListEntry>& entries, Long count) {
+ListPart ReadPart(const TypedPart& typed, Long count) {
   ListPart part;
-  for (const ListEntry& entry : entries) {
-    if (entry.Text.empty()) break;
+  if (!typed.Text) return part;
+  const std::vector<ListEntry>& entries = typed.Entries;
+  // A letter with no entry behind it asks for nothing the engineer can
+  // have meant; an empty entry would end the part before entries still typed
+  // behind it: both are named as typed rather than read as less than they
+  // say. A last empty entry (a comma at the end) drops nothing.
+  if (entries.empty() || entries.front().Text.empty()) {
+    part.Wrong = std::string(*typed.Text);
+    return part;
+  }
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const ListEntry& entry = entries[i];
+    if (entry.Text.empty()) {
+      const bool typedBeyond =
+          std::any_of(entries.begin() + static_cast<std::ptrdiff_t>(i) + 1, entries.end(),
+                      [](const ListEntry& e) { return !e.Text.empty(); });
+      if (typedBeyond) part.Wrong = std::string(*typed.Text);
+      break;
+    }
     if (!entry.Number) {
       part.Wrong = entry.Text;
       break;
@@ -160,14 +193,24 @@ ListPart ReadPart(const std::vector<ListEntry>& entries, Long count) {
   return part;
 }
 
+// The cell as typed when its text, blanks aside, does not start with a
+// list's letter: no letter at all ("a1", "１") or text before it ("x A2").
+std::optional<std::string> UnreadCellText(std::string_view list) {
+  const std::string_view trimmed = TrimBlanks(list);
+  if (trimmed.empty()) return std::nullopt;
+  const char first = SymbolAt(trimmed, 0).Half;
+  if (first == 'A' || first == 'D') return std::nullopt;
+  return std::string(trimmed);
+}
+
 }  // namespace
 
 std::vector<ListEntry> GetAddEntries(std::string_view list) {
-  return GetListEntries(list, 'A', 'D');
+  return GetTypedPart(list, 'A', 'D').Entries;
 }
 
 std::vector<ListEntry> GetDelEntries(std::string_view list) {
-  return GetListEntries(list, 'D', 'A');
+  return GetTypedPart(list, 'D', 'A').Entries;
 }
 
 Long GetAddNo(std::string_view list, Long n) {
@@ -179,11 +222,20 @@ Long GetDelNo(std::string_view list, Long n) {
 }
 
 ListPart ReadAddPart(std::string_view list, Long count) {
-  return ReadPart(GetAddEntries(list), count);
+  return ReadPart(GetTypedPart(list, 'A', 'D'), count);
 }
 
 ListPart ReadDelPart(std::string_view list, Long count) {
-  return ReadPart(GetDelEntries(list), count);
+  return ReadPart(GetTypedPart(list, 'D', 'A'), count);
+}
+
+StepListCell ReadStepListCell(std::string_view list, Long count) {
+  StepListCell cell;
+  cell.Wrong = UnreadCellText(list);
+  if (cell.Wrong) return cell;
+  cell.Add = ReadAddPart(list, count);
+  cell.Del = ReadDelPart(list, count);
+  return cell;
 }
 
 std::string WrongListEntryText(StepListKind kind, Long row, std::string_view entry) {

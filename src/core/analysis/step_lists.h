@@ -38,11 +38,13 @@ Long GetAddNo(std::string_view list, Long n);
 Long GetDelNo(std::string_view list, Long n);
 
 // What one part of a list asks for, as the step generation reads it: the
-// item numbers in order up to an empty entry or an entry of 0, which end the
-// part quietly; or up to the first wrong entry (no number, or a number below
-// 0 or above count), which ends it too and is given as it is to be reported:
-// the number, or the entry as typed when it is no number or a number beyond
-// the range of Long.
+// item numbers in order up to the end of the part, an entry of 0 or an empty
+// last entry, which end it quietly; or up to the first wrong entry, which
+// ends it too and is given as it is to be reported: the number when it is
+// below 0 or above count, the entry as typed when it is no number or a number
+// beyond the range of Long, and the whole part as typed when it yields no
+// entry ("A") or holds an empty entry before entries typed behind it
+// ("A2,,3").
 struct ListPart {
   std::vector<Long> Items;
   std::optional<std::string> Wrong;
@@ -50,6 +52,17 @@ struct ListPart {
 
 ListPart ReadAddPart(std::string_view list, Long count);
 ListPart ReadDelPart(std::string_view list, Long count);
+
+// A whole list cell: its two parts, or, when its text (blanks aside) does not
+// start with a list's letter ("a1", "１", "x A2"), that text as typed as the
+// wrong entry and no parts. An empty cell, or one of blanks, asks for nothing.
+struct StepListCell {
+  std::optional<std::string> Wrong;
+  ListPart Add;
+  ListPart Del;
+};
+
+StepListCell ReadStepListCell(std::string_view list, Long count);
 
 // The list columns of the step table.
 enum class StepListKind { Blocks, FixedSupports, Carriages, Weights };

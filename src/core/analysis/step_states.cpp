@@ -33,15 +33,15 @@ struct ListKind {
 
 std::optional<StepTableError> ApplyList(const ListKind& kind, const StepInRecord& row,
                                         Long rowIndex, Long step) {
-  const String& list = row.*kind.List;
-  if (list.empty()) return std::nullopt;
-  for (int pass = 0; pass < 2; ++pass) {
-    const bool adding = pass == 0;
-    const ListPart part = adding ? ReadAddPart(list, kind.Limit) : ReadDelPart(list, kind.Limit);
-    if (part.Wrong)
-      return StepTableError{WrongListEntryText(kind.Kind, rowIndex + 1, *part.Wrong), "エラー"};
-    for (const Long k : part.Items) kind.Switch(k, step, adding ? 1 : 0);
-  }
+  const StepListCell cell = ReadStepListCell(row.*kind.List, kind.Limit);
+  auto wrong = [&](const std::string& entry) {
+    return StepTableError{WrongListEntryText(kind.Kind, rowIndex + 1, entry), "エラー"};
+  };
+  if (cell.Wrong) return wrong(*cell.Wrong);
+  if (cell.Add.Wrong) return wrong(*cell.Add.Wrong);
+  for (const Long k : cell.Add.Items) kind.Switch(k, step, 1);
+  if (cell.Del.Wrong) return wrong(*cell.Del.Wrong);
+  for (const Long k : cell.Del.Items) kind.Switch(k, step, 0);
   return std::nullopt;
 }
 

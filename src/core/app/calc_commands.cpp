@@ -40,27 +40,54 @@ void Refresh(ShellContext& ctx) {
   ctx.host.refreshTreeAndMenus();
 }
 
+// The status bar texts of one command's ways out.
+struct ExitTexts {
+  const char* done;
+  const char* stopped;
+  const char* failed;
+};
+
+constexpr ExitTexts StepTexts = {StepDoneText, StepStoppedText, StepFailedText};
+constexpr ExitTexts ForceTexts = {ForceDoneText, ForceStoppedText, ForceFailedText};
+constexpr ExitTexts WebCheckTexts = {WebCheckDoneText, WebCheckStoppedText, WebCheckFailedText};
+constexpr ExitTexts WebReinforceTexts = {WebCheckDoneText, WebReinforceStoppedText,
+                                         WebReinforceFailedText};
+
 // However a command ends (finished, refused, failed part way, or cancelled in
 // a dialog), the tree, the menus, the toolbar and the print dialog show the
 // statuses it leaves: a calculation that failed after invalidating must not
 // leave the results it took away on offer. A command that finishes refreshes
 // before it opens its first result window; then nothing is left for the end.
-class RefreshOnExit {
+// The status bar says the same: the completion text, or that the command
+// stopped with nothing changed, or that it failed once it had begun taking
+// results away; never the text of an earlier run whose results are gone.
+class CommandExit {
  public:
-  explicit RefreshOnExit(ShellContext& ctx) : ctx_(ctx) {}
-  ~RefreshOnExit() {
-    if (!done_) Refresh(ctx_);
+  CommandExit(ShellContext& ctx, const ExitTexts& texts) : ctx_(ctx), texts_(texts) {}
+  ~CommandExit() {
+    if (!refreshed_) Refresh(ctx_);
+    if (!told_) ctx_.ui.status(failing_ ? texts_.failed : texts_.stopped);
   }
-  RefreshOnExit(const RefreshOnExit&) = delete;
-  RefreshOnExit& operator=(const RefreshOnExit&) = delete;
-  void now() {
+  CommandExit(const CommandExit&) = delete;
+  CommandExit& operator=(const CommandExit&) = delete;
+  // From here on the results the command replaces are being taken away.
+  void failing() { failing_ = true; }
+  void refreshNow() {
     Refresh(ctx_);
-    done_ = true;
+    refreshed_ = true;
   }
+  void tell(std::string_view text) {
+    ctx_.ui.status(text);
+    told_ = true;
+  }
+  void finished() { tell(texts_.done); }
 
  private:
   ShellContext& ctx_;
-  bool done_ = false;
+  const ExitTexts& texts_;
+  bool refreshed_ = false;
+  bool failing_ = false;
+  bool told_ = false;
 };
 
 // The first result window of a calculation, when its result is available.
@@ -136,14 +163,18 @@ struct SectCheckTexts {
   const char* missingStage;
   const char* question;
   const char* failed;
-  const char* done;
+  ExitTexts status;
 };
 
 constexpr std::array<SectCheckTexts, 2> SectCheckStates = {{
-    {"断面力の計算が終了していません！", "断面照査を行いますか？", "断面照査の計算が失敗しました！",
-     SectCheckDoneText},
-    {"補強前の計算が終了していません！", "断面照査（補強後）を行いますか？",
-     "断面照査（補強後）の計算が失敗しました！", SectReinforceDoneText},
+    {"断面力の計算が終了していません！",
+     "断面照査を行いますか？",
+     "断面照査の計算が失敗しました！",
+     {SectCheckDoneText, SectCheckStoppedText, SectCheckFailedText}},
+    {"補強前の計算が終了していません！",
+     "断面照査（補強後）を行いますか？",
+     "断面照査（補強後）の計算が失敗しました！",
+     {SectReinforceDoneText, SectReinforceStoppedText, SectReinforceFailedText}},
 }};
 
 // The message when the section dimensions of the girder type are not
@@ -168,7 +199,7 @@ std::string SectDimensionText(const DataSet& ds) {
 void CalcStepCommand(ShellContext& ctx) {
   DataSet& ds = ctx.ds;
   Ui& ui = ctx.ui;
-  RefreshOnExit refresh(ctx);
+  CommandExit ending(ctx, StepTexts);
   if (!UnloadAllInForms(ctx.app, ctx.host)) return;
 
   Byte sectCode = 0;
@@ -195,6 +226,7 @@ void CalcStepCommand(ShellContext& ctx) {
   }
 
   BusyPointer busy(ui);
+  ending.failing();
   InvalidateForSteps(ctx);
   if (!CalcStepMain(ds, ui)) {
     busy.release();
@@ -213,21 +245,22 @@ void CalcStepCommand(ShellContext& ctx) {
     busy.release();
     ShowError(ui, std::string_view(turn).substr(1), TurnStepMessageTitle(turn));
     ds.OutputStatus[8] = 1;
+    ending.tell(StepTurnImpossibleText);
     return;
   }
   if (!turn.empty()) ShowError(ui, std::string_view(turn).substr(1), TurnStepMessageTitle(turn));
 
   ds.OutputStatus[8] = 1;
   ds.TreeGroupFlag[1] = 1;
-  refresh.now();
+  ending.refreshNow();
   ShowFirstResult(ctx, {StatusGroup::Output, 1});
-  ui.status(StepDoneText);
+  ending.finished();
 }
 
 void CalcForceCommand(ShellContext& ctx) {
   DataSet& ds = ctx.ds;
   Ui& ui = ctx.ui;
-  RefreshOnExit refresh(ctx);
+  CommandExit ending(ctx, ForceTexts);
   if (ds.CalcDone[0] == 0) {
     ShowError(ui, "ステップの計算が終了していません！", CalcErrorTitle);
     return;
@@ -242,6 +275,7 @@ void CalcForceCommand(ShellContext& ctx) {
   }
 
   BusyPointer busy(ui);
+  ending.failing();
   SetRange(ds.CalcDone, 1, 5, 0);
   SetRange(ds.OutputStatus, 2, 7, 5);
   ds.OutputStatus[9] = 5;
@@ -276,9 +310,9 @@ void CalcForceCommand(ShellContext& ctx) {
 
   ds.CalcDone[1] = 1;
   ds.TreeGroupFlag[1] = 1;
-  refresh.now();
+  ending.refreshNow();
   ShowFirstResult(ctx, {StatusGroup::Output, 2});
-  ui.status(ForceDoneText);
+  ending.finished();
 }
 
 void CalcSectCheckCommand(ShellContext& ctx, Byte state) {
@@ -287,7 +321,7 @@ void CalcSectCheckCommand(ShellContext& ctx, Byte state) {
   Ui& ui = ctx.ui;
   const SectCheckTexts& texts = SectCheckStates.at(state);
   const bool reinforced = state == 1;
-  RefreshOnExit refresh(ctx);
+  CommandExit ending(ctx, texts.status);
   if (ds.CalcDone[reinforced ? 2 : 1] == 0) {
     ShowError(ui, texts.missingStage, CalcErrorTitle);
     return;
@@ -315,6 +349,7 @@ void CalcSectCheckCommand(ShellContext& ctx, Byte state) {
   }
 
   BusyPointer busy(ui);
+  ending.failing();
   if (reinforced) {
     SetRange(ds.CalcDone, 3, 5, 0);
   } else {
@@ -338,16 +373,16 @@ void CalcSectCheckCommand(ShellContext& ctx, Byte state) {
   ctx.app.SectViewState = state;
   // The web panel table holds the stresses of the state just checked.
   if (ds.WebStressState == state) ds.WebDataReady[0] = 0;
-  refresh.now();
+  ending.refreshNow();
   ShowFirstResult(ctx, {StatusGroup::SectOutput, 0});
-  ui.status(texts.done);
+  ending.finished();
 }
 
 void CalcWebCheckCommand(ShellContext& ctx, const WebCheckRoutines& web) {
   if (!web.built()) return;
   DataSet& ds = ctx.ds;
   Ui& ui = ctx.ui;
-  RefreshOnExit refresh(ctx);
+  CommandExit ending(ctx, WebCheckTexts);
   if (ds.WebStressState == 0 && ds.CalcDone[2] == 0) {
     ShowError(ui, "応力度の計算が終了していません！", CalcErrorTitle);
     return;
@@ -382,6 +417,7 @@ void CalcWebCheckCommand(ShellContext& ctx, const WebCheckRoutines& web) {
   }
 
   BusyPointer busy(ui);
+  ending.failing();
   if (ready == 0) {
     if (!web.makeWebPanelData(ds, ui)) return;
     ds.WebInputStatus[1] = 1;
@@ -400,16 +436,16 @@ void CalcWebCheckCommand(ShellContext& ctx, const WebCheckRoutines& web) {
   ds.CalcDone[4] = 1;
   ds.TreeGroupFlag[5] = 1;
   ctx.app.WebViewState = 0;
-  refresh.now();
+  ending.refreshNow();
   ShowFirstResult(ctx, {StatusGroup::WebOutput, 0});
-  ui.status(WebCheckDoneText);
+  ending.finished();
 }
 
 void CalcWebCheckOfTable(ShellContext& ctx, const WebCheckRoutines& web) {
   if (!web.built()) return;
   DataSet& ds = ctx.ds;
   Ui& ui = ctx.ui;
-  RefreshOnExit refresh(ctx);
+  CommandExit ending(ctx, WebCheckTexts);
   if (!UnloadAllInForms(ctx.app, ctx.host)) return;
   if (ds.WebInputStatus[0] != 1) {
     ShowError(ui, "腹板基本条件の許容応力度割増係数および不均等係数を入力して下さい！", "確認");
@@ -430,6 +466,7 @@ void CalcWebCheckOfTable(ShellContext& ctx, const WebCheckRoutines& web) {
 
   {
     BusyPointer busy(ui);
+    ending.failing();
     SetRange(ds.CalcDone, 4, 5, 0);
     SetRange(ds.WebOutputStatus, 0, 1, 5);
     if (!web.calcWebCheck(ds, ui, 0)) {
@@ -441,9 +478,9 @@ void CalcWebCheckOfTable(ShellContext& ctx, const WebCheckRoutines& web) {
     ds.SectStructStatus = 1;
     ds.CalcDone[4] = 1;
     ds.TreeGroupFlag[5] = 1;
-    refresh.now();
+    ending.refreshNow();
     ShowFirstResult(ctx, {StatusGroup::WebOutput, 0});
-    ui.status(WebCheckDoneText);
+    ending.finished();
   }
   // The table window again, in front of the results, now offering the check
   // after reinforcement; it counts as open, so the next command stores it.
@@ -452,14 +489,17 @@ void CalcWebCheckOfTable(ShellContext& ctx, const WebCheckRoutines& web) {
 }
 
 void CalcWebReinforceCommand(ShellContext& ctx) {
-  RefreshOnExit refresh(ctx);
+  CommandExit ending(ctx, WebReinforceTexts);
   if (!UnloadAllInForms(ctx.app, ctx.host)) return;
-  ctx.host.runDialog("frmCalcWebMsg");
+  ctx.app.WebReinforceRun = 0;
+  const bool finished = ctx.host.runDialog("frmCalcWebMsg") == DialogResult::Ok;
+  if (!finished && ctx.app.WebReinforceRun == 1) ending.failing();
   // Also after the dialog was closed without a new check: the results of an
   // earlier check after reinforcement are shown again.
   if (ctx.ds.CalcDone[5] != 1) return;
-  refresh.now();
+  ending.refreshNow();
   ShowFirstResult(ctx, {StatusGroup::WebOutput, 0});
+  if (finished) ending.finished();
 }
 
 void RunCalcCommand(ShellContext& ctx, CalcCommand command) {

@@ -20,6 +20,23 @@ inline constexpr const char* SectCheckDoneText = "断面照査完了";
 inline constexpr const char* SectReinforceDoneText = "断面照査（補強後）完了";
 inline constexpr const char* WebCheckDoneText = "腹板座屈照査完了";
 
+// The status bar after a command that ended otherwise: stopped before it
+// changed anything, or failed after the results it replaces were taken away.
+inline constexpr const char* StepStoppedText = "ステップ計算中止";
+inline constexpr const char* StepFailedText = "ステップ計算失敗";
+// The steps stand, but the girder cannot be launched stably.
+inline constexpr const char* StepTurnImpossibleText = "ステップ計算完了（転倒安定：不可）";
+inline constexpr const char* ForceStoppedText = "断面力計算中止";
+inline constexpr const char* ForceFailedText = "断面力計算失敗";
+inline constexpr const char* SectCheckStoppedText = "断面照査中止";
+inline constexpr const char* SectCheckFailedText = "断面照査失敗";
+inline constexpr const char* SectReinforceStoppedText = "断面照査（補強後）中止";
+inline constexpr const char* SectReinforceFailedText = "断面照査（補強後）失敗";
+inline constexpr const char* WebCheckStoppedText = "腹板座屈照査中止";
+inline constexpr const char* WebCheckFailedText = "腹板座屈照査失敗";
+inline constexpr const char* WebReinforceStoppedText = "腹板座屈照査（補強後）中止";
+inline constexpr const char* WebReinforceFailedText = "腹板座屈照査（補強後）失敗";
+
 // The web buckling check as the web-check command calls it: building the
 // web panel table and the check of a state (0 before, 1 after
 // reinforcement), each true when it ran; and, when given, why they would

@@ -24,6 +24,7 @@ void DiskProjectFiles::writeProjectFiles(const std::string& dataPath, const std:
   if (written.dataError) {
     switch (written.oldResults) {
       case OldResults::Kept:
+        if (written.linkCycle) throw DataLinkCycleFailure(*written.dataError);
         if (written.linkFolderMissing) throw DataLinkFolderMissingFailure(*written.dataError);
         throw FileFailure(*written.dataError);
       case OldResults::NotMoved: throw ResultsNotMovedFailure(*written.dataError);
@@ -32,6 +33,7 @@ void DiskProjectFiles::writeProjectFiles(const std::string& dataPath, const std:
   }
   if (written.dataFlushError) throw DataNotFlushedFailure(*written.dataFlushError);
   if (written.resultError) {
+    if (written.linkCycle) throw ResultLinkCycleFailure(*written.resultError);
     if (written.linkFolderMissing) throw ResultLinkFolderMissingFailure(*written.resultError);
     throw ResultFileFailure(*written.resultError);
   }

@@ -1,5 +1,6 @@
 #include "app/figure_settings_common.h"
 
+#include "app/input/number_entry_refusal.h"
 #include "files/value_writer.h"
 #include "model/number_parse.h"
 
@@ -23,6 +24,31 @@ void WritePaperBlock(const PaperForm& form, PrtItemRecord& item) {
   if (form.paper == 2) item.PaperSize = PaperA2;
   if (form.orientation == 0 || form.orientation == 1)
     item.Orientation = static_cast<Byte>(form.orientation);
+}
+
+std::array<const std::string*, 3> ScaleRowTexts(const ScaleRowForm& row) {
+  return {&row.max, &row.min, &row.step};
+}
+
+std::array<std::string*, 3> ScaleRowTexts(ScaleRowForm& row) {
+  return {&row.max, &row.min, &row.step};
+}
+
+std::vector<SettingsNumberEntry> ScaleNumberEntries(const char* control,
+                                                    const std::array<std::string, 2>& rowNames,
+                                                    const std::array<ScaleRowForm, 2>& rows) {
+  std::vector<SettingsNumberEntry> entries;
+  for (int row = 0; row < 2; ++row) {
+    const ScaleRowForm& form = rows[static_cast<std::size_t>(row)];
+    const std::array<const std::string*, 3> texts = ScaleRowTexts(form);
+    for (int field = 0; field < 3; ++field) {
+      const std::string name = rowNames[static_cast<std::size_t>(row)] + "の" +
+                               BoxEntryName(ScaleHeadings[static_cast<std::size_t>(field)]);
+      entries.push_back(
+          {name, control, ScaleCell(row, field), *texts[static_cast<std::size_t>(field)]});
+    }
+  }
+  return entries;
 }
 
 ScaleRowForm ReadScaleRow(const AxisScaleRecord& scale) {

@@ -1,9 +1,13 @@
 #pragma once
 // Pieces shared by the settings dialogs of the figures: the paper block of a
 // figure's report item and the rows of the axis-scale grids.
+#include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "app/settings_number_entries.h"
+#include "draw/sheet.h"
 #include "model/display_settings.h"
 #include "model/report_settings.h"
 
@@ -33,10 +37,28 @@ struct ScaleRowForm {
   bool operator==(const ScaleRowForm&) const = default;
 };
 
+// The headings over the number cells "最大", "最小", "目盛" and "自動".
+inline constexpr std::array<const char*, 4> ScaleHeadings = {"最大", "最小", "目盛", "自動"};
+// The cell of a scale grid showing row `row` (0 or 1) and field `field` (0
+// "最大", 1 "最小", 2 "目盛", 3 "自動"), below the headings and right of
+// the row names.
+constexpr CellPos ScaleCell(int row, int field) {
+  return {field + 2, row + 2};
+}
+// The texts of a row's number cells: "最大", "最小", "目盛".
+std::array<const std::string*, 3> ScaleRowTexts(const ScaleRowForm& row);
+std::array<std::string*, 3> ScaleRowTexts(ScaleRowForm& row);
+// The number cells of both rows, row by row: the grid `control`, each cell
+// named by its row and heading ("曲げモーメントの「最大」").
+std::vector<SettingsNumberEntry> ScaleNumberEntries(const char* control,
+                                                    const std::array<std::string, 2>& rowNames,
+                                                    const std::array<ScaleRowForm, 2>& rows);
+
 // The user triple in the shortest text that reads back to the same value.
 ScaleRowForm ReadScaleRow(const AxisScaleRecord& scale);
-// The record with the row applied: a cell that does not hold a number leaves
-// its field as it was.
+// The record with the row applied. The dialogs refuse a close before any
+// cell without a number gets here; such a cell would leave its field as it
+// was.
 AxisScaleRecord ApplyScaleRow(AxisScaleRecord scale, const ScaleRowForm& row);
 // A manual scale needs Max above Min and a Step other than 0.
 bool ScaleRowValid(const AxisScaleRecord& scale);

@@ -45,7 +45,12 @@ FigModelSetForm ReadFigModelSet(DataSet& ds, const AppState& app, bool printerOf
   return form;
 }
 
-void WriteFigModelSet(DataSet& ds, AppState& app, const FigModelSetForm& form) {
+std::vector<SettingsNumberEntry> FigModelNumberEntries(const FigModelSetForm& form) {
+  return {BoxNumberEntry(RatioHLabel, "Text3", form.ratioH)};
+}
+
+bool WriteFigModelSet(DataSet& ds, AppState& app, const FigModelSetForm& form, Ui& ui) {
+  if (RefuseUnreadNumber(FigModelNumberEntries(form), ui, FigSettingsErrorTitle)) return false;
   if (CheckFormat(form.fmtDim)) ds.FigModelFmtDim = form.fmtDim;
   if (CheckFormat(form.fmtWeight)) ds.FigModelFmtWeight = form.fmtWeight;
   ds.FigModelShowCarriage = AsByte(form.showCarriage);
@@ -54,6 +59,7 @@ void WriteFigModelSet(DataSet& ds, AppState& app, const FigModelSetForm& form) {
   app.FigModelNodeTwoRows = AsByte(form.nodeTwoRows);
   ds.FigModelRatioH = RatioFromBox(form.ratioH, ds.FigModelRatioH);
   WritePaperBlock(form.paper, ds.PrtItems[ItemFigModel]);
+  return true;
 }
 
 namespace {
@@ -76,7 +82,12 @@ FigStepSetForm ReadFigStepSet(DataSet& ds, bool printerOffersA2) {
   return form;
 }
 
-void WriteFigStepSet(DataSet& ds, const FigStepSetForm& form) {
+std::vector<SettingsNumberEntry> FigStepNumberEntries(const FigStepSetForm& form) {
+  return {BoxNumberEntry(StepsPerScreenLabel, "Text1", form.perPage)};
+}
+
+bool WriteFigStepSet(DataSet& ds, const FigStepSetForm& form, Ui& ui) {
+  if (RefuseUnreadNumber(FigStepNumberEntries(form), ui, FigSettingsErrorTitle)) return false;
   if (std::optional<double> value = BoxNumber(form.perPage)) {
     double whole = std::nearbyint(*value);
     ds.FigStepPerPage =
@@ -85,6 +96,7 @@ void WriteFigStepSet(DataSet& ds, const FigStepSetForm& form) {
   std::array<Byte*, 12> switches = StepSwitches(ds);
   for (std::size_t i = 0; i < switches.size(); ++i) *switches[i] = AsByte(form.show[i]);
   WritePaperBlock(form.paper, ds.PrtItems[ItemFigStep]);
+  return true;
 }
 
 FigForceSetForm ReadFigForceSet(DataSet& ds, bool printerOffersA2) {
@@ -103,7 +115,15 @@ FigForceSetForm ReadFigForceSet(DataSet& ds, bool printerOffersA2) {
   return form;
 }
 
+std::vector<SettingsNumberEntry> FigForceNumberEntries(const FigForceSetForm& form) {
+  std::vector<SettingsNumberEntry> entries =
+      ScaleNumberEntries(ForceScaleGrid, ForceScaleRowNames, form.scales);
+  entries.push_back(BoxNumberEntry(RatioHLabel, "Text1", form.ratioH));
+  return entries;
+}
+
 bool WriteFigForceSet(DataSet& ds, const FigForceSetForm& form, Ui& ui) {
+  if (RefuseUnreadNumber(FigForceNumberEntries(form), ui, FigSettingsErrorTitle)) return false;
   AxisScaleRecord moment = ApplyScaleRow(ds.FigForceScaleM, form.scales[0]);
   AxisScaleRecord shear = ApplyScaleRow(ds.FigForceScaleS, form.scales[1]);
   if (!ValidateScales({{&moment, "モーメントの目盛の設定が間違っています"},
@@ -155,7 +175,12 @@ FigReactSetForm ReadFigReactSet(DataSet& ds, bool printerOffersA2) {
   return form;
 }
 
+std::vector<SettingsNumberEntry> FigReactNumberEntries(const FigReactSetForm& form) {
+  return ScaleNumberEntries(ReactScaleGrid, AxisScaleRowNames, form.scales);
+}
+
 bool WriteFigReactSet(DataSet& ds, const FigReactSetForm& form, Ui& ui) {
+  if (RefuseUnreadNumber(FigReactNumberEntries(form), ui, FigSettingsErrorTitle)) return false;
   AxisScaleRecord vertical = ApplyScaleRow(ds.FigReactScaleY, form.scales[0]);
   AxisScaleRecord horizontal = ApplyScaleRow(ds.FigReactScaleX, form.scales[1]);
   if (!ValidateScales({{&vertical, VerticalAxisMessage}, {&horizontal, HorizontalAxisMessage}}, ui))
@@ -180,7 +205,12 @@ FigDispSetForm ReadFigDispSet(DataSet& ds, bool printerOffersA2) {
   return form;
 }
 
+std::vector<SettingsNumberEntry> FigDispNumberEntries(const FigDispSetForm& form) {
+  return ScaleNumberEntries(DispScaleGrid, AxisScaleRowNames, form.scales);
+}
+
 bool WriteFigDispSet(DataSet& ds, const FigDispSetForm& form, Ui& ui) {
+  if (RefuseUnreadNumber(FigDispNumberEntries(form), ui, FigSettingsErrorTitle)) return false;
   AxisScaleRecord vertical = ApplyScaleRow(ds.FigDispScaleY, form.scales[0]);
   AxisScaleRecord horizontal = ApplyScaleRow(ds.FigDispScaleX, form.scales[1]);
   if (!ValidateScales({{&vertical, VerticalAxisMessage}, {&horizontal, HorizontalAxisMessage}}, ui))
@@ -203,7 +233,13 @@ FigSectStructSetForm ReadFigSectStructSet(DataSet& ds, const AppState& app, bool
   return form;
 }
 
-void WriteFigSectStructSet(DataSet& ds, AppState& app, const FigSectStructSetForm& form) {
+std::vector<SettingsNumberEntry> FigSectStructNumberEntries(const FigSectStructSetForm& form) {
+  return {BoxNumberEntry(RatioHLabel, "Text1", form.ratioH),
+          BoxNumberEntry(GirderHeightRatioLabel, "Text2", form.ratioHeight)};
+}
+
+bool WriteFigSectStructSet(DataSet& ds, AppState& app, const FigSectStructSetForm& form, Ui& ui) {
+  if (RefuseUnreadNumber(FigSectStructNumberEntries(form), ui, FigSettingsErrorTitle)) return false;
   ds.FigSectStructRatioH = RatioFromBox(form.ratioH, ds.FigSectStructRatioH);
   if (std::optional<double> height = BoxNumber(form.ratioHeight))
     ds.FigSectStructRatioHeight = *height > 0 ? *height : 1.0;
@@ -211,6 +247,7 @@ void WriteFigSectStructSet(DataSet& ds, AppState& app, const FigSectStructSetFor
   ds.FigModelShowName = AsByte(form.showName);
   app.FigModelNodeTwoRows = AsByte(form.nodeTwoRows);
   WritePaperBlock(form.paper, ds.PrtItems[ItemFigSectStruct]);
+  return true;
 }
 
 }  // namespace girvane

@@ -13,8 +13,8 @@ Sheet MakeScaleSheet(const std::array<std::string, 2>& rowNames) {
   sheet.setFormat(Block(1, 2, 1, ScaleRows), StaticCell());
   sheet.setFormat(Block(2, 2, 4, ScaleRows), EditCell());
   sheet.setFormat(Block(5, 2, 5, ScaleRows), CheckCell());
-  const char* headings[] = {"最大", "最小", "目盛", "自動"};
-  for (int col = 2; col <= ScaleColumns; ++col) sheet.setText(col, 1, headings[col - 2]);
+  for (int field = 0; field < 4; ++field)
+    sheet.setText(ScaleCell(0, field).col, 1, ScaleHeadings[static_cast<std::size_t>(field)]);
   sheet.setText(1, 2, rowNames[0]);
   sheet.setText(1, 3, rowNames[1]);
   sheet.setColumnWidth(1, 14);
@@ -31,10 +31,13 @@ Sheet MakeScaleSheet(const std::array<std::string, 2>& rowNames) {
 void PutScaleRows(Sheet& sheet, const std::array<ScaleRowForm, 2>& rows) {
   for (int i = 0; i < 2; ++i) {
     const ScaleRowForm& row = rows[static_cast<std::size_t>(i)];
-    sheet.setText(2, i + 2, row.max);
-    sheet.setText(3, i + 2, row.min);
-    sheet.setText(4, i + 2, row.step);
-    sheet.setChecked(5, i + 2, row.automatic);
+    const std::array<const std::string*, 3> texts = ScaleRowTexts(row);
+    for (int field = 0; field < 3; ++field) {
+      const CellPos cell = ScaleCell(i, field);
+      sheet.setText(cell.col, cell.row, *texts[static_cast<std::size_t>(field)]);
+    }
+    const CellPos automatic = ScaleCell(i, 3);
+    sheet.setChecked(automatic.col, automatic.row, row.automatic);
   }
 }
 
@@ -42,10 +45,13 @@ std::array<ScaleRowForm, 2> TakeScaleRows(const Sheet& sheet) {
   std::array<ScaleRowForm, 2> rows;
   for (int i = 0; i < 2; ++i) {
     ScaleRowForm& row = rows[static_cast<std::size_t>(i)];
-    row.max = sheet.text(2, i + 2);
-    row.min = sheet.text(3, i + 2);
-    row.step = sheet.text(4, i + 2);
-    row.automatic = sheet.checked(5, i + 2);
+    const std::array<std::string*, 3> texts = ScaleRowTexts(row);
+    for (int field = 0; field < 3; ++field) {
+      const CellPos cell = ScaleCell(i, field);
+      *texts[static_cast<std::size_t>(field)] = sheet.text(cell.col, cell.row);
+    }
+    const CellPos automatic = ScaleCell(i, 3);
+    row.automatic = sheet.checked(automatic.col, automatic.row);
   }
   return rows;
 }

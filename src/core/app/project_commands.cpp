@@ -85,6 +85,9 @@ Written WriteProject(ShellContext& ctx, const std::string& path, const char* com
   } catch (const ResultLinkFolderMissingFailure& failure) {
     written.resultError = failure.error();
     written.resultsNotSaved = ResultsLinkFolderMissingText;
+  } catch (const ResultLinkCycleFailure& failure) {
+    written.resultError = failure.error();
+    written.resultsNotSaved = ResultsLinkCycleText;
   } catch (const ResultFileFailure& failure) {
     written.resultError = failure.error();
   } catch (const PairNotFlushedFailure& failure) {
@@ -98,6 +101,9 @@ Written WriteProject(ShellContext& ctx, const std::string& path, const char* com
     return written;
   } catch (const DataLinkFolderMissingFailure& failure) {
     ReportError(ctx.ui, commandText, failure.error(), DataLinkFolderMissingText);
+    return written;
+  } catch (const DataLinkCycleFailure& failure) {
+    ReportError(ctx.ui, commandText, failure.error(), DataLinkCycleText);
     return written;
   } catch (const FileFailure& failure) {
     ReportError(ctx.ui, commandText, failure.error());

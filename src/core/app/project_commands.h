@@ -31,6 +31,11 @@ inline constexpr const char* ResultsLinkFolderMissingText =
     "計算結果ﾌｧｲﾙのリンク先のフォルダがないため、計算結果ﾌｧｲﾙは保存されませんでした。";
 inline constexpr const char* DataLinkFolderMissingText =
     "データﾌｧｲﾙのリンク先のフォルダがないため、保存しませんでした。";
+// The same when the file is a symbolic link whose links run in a cycle.
+inline constexpr const char* ResultsLinkCycleText =
+    "計算結果ﾌｧｲﾙのリンクが循環しているため、計算結果ﾌｧｲﾙは保存されませんでした。";
+inline constexpr const char* DataLinkCycleText =
+    "データﾌｧｲﾙのリンクが循環しているため、保存しませんでした。";
 // What a failed save puts before its error text, in place of its success
 // text, when the new files stand but their folder could not be flushed: the
 // data file alone (its results were not put beside it), or the pair.

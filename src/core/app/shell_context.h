@@ -36,10 +36,12 @@ struct ProjectFiles {
   // when the old results could not be moved out of its way;
   // ResultsNotPutBackFailure, after which the old data file stands without
   // results, when they could not be put back; DataLinkFolderMissingFailure
-  // when the data file links into a folder that is not there); a failure of
-  // the results file leaves the new data file without results and throws
+  // when the data file links into a folder that is not there,
+  // DataLinkCycleFailure when its links run in a cycle); a failure of the
+  // results file leaves the new data file without results and throws
   // ResultFileFailure (ResultLinkFolderMissingFailure for a link into a
-  // folder that is not there; DataNotFlushedFailure when the data file's
+  // folder that is not there; ResultLinkCycleFailure for links in a cycle;
+  // DataNotFlushedFailure when the data file's
   // folder could not be flushed, so that it may not be on disk either). A
   // pair put in place whose flush failed throws PairNotFlushedFailure.
   virtual void writeProjectFiles(const std::string& dataPath, const std::string& resultPath,

@@ -110,7 +110,18 @@ void WriteAxisNumbers(Canvas& draw, const ChartRect& plot, const std::vector<Axi
   FreeRoom numbered(draw, draw.items().size());
   std::vector<std::pair<const AxisNumber*, PlacedText>> written;
   auto write = [&](const std::vector<AxisNumber>& numbers, bool horizontal) {
-    for (const AxisNumber* number : EveryFew(draw, numbers, horizontal, gap)) {
+    // The number at the frame's left corner begins at its line where the
+    // vertical axis's numbers leave it no room centred: the others keep
+    // their gap from it there.
+    std::vector<AxisNumber> spaced = numbers;
+    for (AxisNumber& number : spaced) {
+      if (!horizontal || std::abs(number.x - plot.left) > ex) continue;
+      TextSettings(draw, number.align, 0, h);
+      if (!numbered.clear(TextBoxAt(draw, number.x, number.y, number.align, number.text), 0.0))
+        number.align = AlignStart;
+    }
+    for (const AxisNumber* chosen : EveryFew(draw, spaced, horizontal, gap)) {
+      const AxisNumber* number = &numbers[static_cast<std::size_t>(chosen - spaced.data())];
       TextSettings(draw, number->align, 0, h);
       // The line at 0 is passed by both runs: its number stands once.
       auto same = std::find_if(written.begin(), written.end(), [&](const auto& w) {

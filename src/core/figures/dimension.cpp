@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "figures/arrows.h"
@@ -70,12 +72,12 @@ bool SideBySide(const PageBox& a, const PageBox& b, double gap) {
   return a.top == b.top && b.left < a.right + gap && a.left < b.right + gap;
 }
 
-// The place of each value (left to right), each clear and apart from the
-// others: each value its first such place, going back to change an earlier
-// one where a later one finds none. A value clear nowhere keeps its own
-// place. None when there is no such choice, or when the search has tried
-// too many before finding one.
-std::optional<std::vector<std::size_t>> ChooseApart(const std::vector<Value>& values, double gap) {
+// The place of each value of a run (left to right), each clear
+// and apart from the others: each value its first such place, going back to
+// change an earlier one where a later one finds none. A value clear nowhere
+// keeps its own place. None when there is no such choice, or when the
+// search has tried too many before finding one.
+std::optional<std::vector<std::size_t>> ChooseApart(std::span<const Value> values, double gap) {
   constexpr std::size_t MostTries = 20000;
   std::vector<std::size_t> chosen(values.size(), 0);
   std::size_t tries = 0;
@@ -112,6 +114,31 @@ std::optional<std::vector<std::size_t>> ChooseApart(const std::vector<Value>& va
     ++chosen[i];
   }
   return chosen;
+}
+
+// The values (left to right, each at one x in all its places) in runs
+// that cannot meet: a run ends where the next value begins a gap or more
+// past every value before it. Each run's places are chosen on their own, so
+// that a crowded run neither spends the tries of the search on the runs
+// before it nor leaves the others without their places. One run where the
+// values do not go left to right.
+std::vector<std::pair<std::size_t, std::size_t>> RunsApart(const std::vector<Value>& values,
+                                                           double gap) {
+  std::vector<std::pair<std::size_t, std::size_t>> runs;
+  const bool leftToRight = std::is_sorted(
+      values.begin(), values.end(),
+      [](const Value& a, const Value& b) { return a.boxes.front().left < b.boxes.front().left; });
+  std::size_t from = 0;
+  double reach = -HUGE_VAL;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (leftToRight && i > from && values[i].boxes.front().left >= reach + gap) {
+      runs.push_back({from, i});
+      from = i;
+    }
+    reach = std::max(reach, values[i].boxes.front().right);
+  }
+  if (from < values.size()) runs.push_back({from, values.size()});
+  return runs;
 }
 
 // A segment's length as the chain writes it.
@@ -284,13 +311,16 @@ void PlaceValuesApart(Canvas& draw, const FreeRoom& room, std::span<const LineVa
     }
     placed.push_back(std::move(value));
   }
-  // Where every value has a place of its own, each takes it; else each
-  // takes the first place the values before it leave clear.
-  if (const auto chosen = ChooseApart(placed, gap)) {
-    for (std::size_t i = 0; i < placed.size(); ++i)
-      DrawPlaced(draw, {{placed[i].text}, placed[i].spots[(*chosen)[i]], step});
-  } else {
-    for (const Value& value : placed) PlaceText(draw, room, value.text, value.spots, step, 1, gap);
+  // Where every value of a run has a place of its own, each takes it; else
+  // each takes the first place the values before it leave clear.
+  for (const auto& [from, to] : RunsApart(placed, gap)) {
+    const std::span<const Value> run(placed.data() + from, to - from);
+    if (const auto chosen = ChooseApart(run, gap)) {
+      for (std::size_t i = 0; i < run.size(); ++i)
+        DrawPlaced(draw, {{run[i].text}, run[i].spots[(*chosen)[i]], step});
+    } else {
+      for (const Value& value : run) PlaceText(draw, room, value.text, value.spots, step, 1, gap);
+    }
   }
 }
 

@@ -361,7 +361,8 @@ double ValuesCeiling(Canvas& draw, const DataSet& ds, const DimensionChain& abov
 }
 
 // Whether the chain's values, under the lines of the chain above and below
-// its first row of names, lie on none of each other.
+// its first row of names, lie on none of each other and stand the gap of
+// their font apart along their rows, so that no two read as one.
 bool ValuesApart(const Canvas& page, const DataSet& ds, DimensionChain chain,
                  const DimensionChain& above) {
   Canvas values = page;
@@ -377,7 +378,7 @@ bool ValuesApart(const Canvas& page, const DataSet& ds, DimensionChain chain,
     values.setFontSize(text.fontSize);
     const PageBox box = TextBoxAt(values, text.x, text.y, text.align, text.text);
     for (const PageBox& other : boxes)
-      if (TextOnText(box, other, 0)) return false;
+      if (TextOnText(box, other, TextGap(values))) return false;
     boxes.push_back(box);
   }
   return true;
@@ -793,9 +794,14 @@ Lost Losses(Canvas draw, const std::vector<PageBox>& overlaid, const DataSet& ds
   const double right = std::max(draw.windowLeft(), draw.windowLeft() + draw.windowWidth());
   const double bottom = std::min(draw.windowTop(), draw.windowTop() + draw.windowHeight());
   const double top = std::max(draw.windowTop(), draw.windowTop() + draw.windowHeight());
+  // Texts of a row closer than a tenth of their size (two fifths of the
+  // gap they keep) read as one ("4.00003.0000"): they count as on each
+  // other.
+  std::vector<double> apart;
   for (const CanvasText& text : texts) {
     draw.setFontSize(text.fontSize);
     boxes.push_back(TextBoxAt(draw, text.x, text.y, text.align, text.text));
+    apart.push_back(0.4 * TextGap(draw));
     if (text.text.empty()) continue;
     for (const PageBox& box : overlaid)
       if (TextOnText(boxes.back(), box, 0)) ++lost.overlaps;
@@ -888,7 +894,7 @@ Lost Losses(Canvas draw, const std::vector<PageBox>& overlaid, const DataSet& ds
       const PageBox& low = boxes[order[k]];
       const PageBox& high = boxes[order[m]];
       if (high.bottom >= low.top) break;
-      if (TextOnText(low, high, 0)) ++lost.overlaps;
+      if (TextOnText(low, high, std::min(apart[order[k]], apart[order[m]]))) ++lost.overlaps;
     }
   return lost;
 }

@@ -301,4 +301,10 @@ bool linksIntoMissingFolder(const std::string& path) {
   return stat(folderOf(target).c_str(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR);
 }
 
+bool linksInACycle(const std::string& path) {
+  struct stat info {};
+  if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return false;
+  return stat(path.c_str(), &info) != 0 && errno == ELOOP;
+}
+
 }  // namespace girvane

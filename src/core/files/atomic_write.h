@@ -96,4 +96,9 @@ void removeStaleTemporaries(const std::string& path, const FileCallGate& gate = 
 // can be written where it points.
 bool linksIntoMissingFolder(const std::string& path);
 
+// Whether path is a symbolic link that the system cannot follow to a file:
+// its links run in a cycle (or in a longer row than the system follows).
+// Nothing can be written where it points, and no link of it may be moved.
+bool linksInACycle(const std::string& path);
+
 }  // namespace girvane

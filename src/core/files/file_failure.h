@@ -36,6 +36,14 @@ class ResultLinkFolderMissingFailure : public ResultFileFailure {
   const char* what() const noexcept override { return "results file links into a missing folder"; }
 };
 
+// The same when the results file is a symbolic link whose links run in a
+// cycle: every link stays.
+class ResultLinkCycleFailure : public ResultFileFailure {
+ public:
+  using ResultFileFailure::ResultFileFailure;
+  const char* what() const noexcept override { return "results file links in a cycle"; }
+};
+
 // A save that put the new data file in place but could not flush its
 // folder: the data file may not be on disk, and no results stand beside it.
 class DataNotFlushedFailure : public ResultFileFailure {
@@ -58,6 +66,14 @@ class DataLinkFolderMissingFailure : public FileFailure {
  public:
   using FileFailure::FileFailure;
   const char* what() const noexcept override { return "data file links into a missing folder"; }
+};
+
+// A save whose data file is a symbolic link whose links run in a cycle:
+// nothing was saved, and every link stays.
+class DataLinkCycleFailure : public FileFailure {
+ public:
+  using FileFailure::FileFailure;
+  const char* what() const noexcept override { return "data file links in a cycle"; }
 };
 
 // A save that stopped before the data file because the old results file

@@ -7,11 +7,13 @@
 #include <memory>
 #include <new>
 #include <stdexcept>
+#include <vector>
 
 #include "files/data_file_reader.h"
 #include "files/file_failure.h"
 #include "files/legacy_conversion.h"
 #include "files/legacy_readers.h"
+#include "files/unsaveable_texts.h"
 #include "model/init.h"
 
 namespace girvane {
@@ -45,6 +47,9 @@ std::string fileContent(const std::string& path) {
   return content;
 }
 
+// The title of what Open tells of the file's form.
+constexpr const char* kFileFormatTitle = "設定ファイル形式の確認";
+
 void refuseVersion(Ui& ui) {
   ui.message(
       "開こうとしているファイルはこのプログラムでは対応していません。\r\n"
@@ -56,7 +61,7 @@ void tellConverted(Ui& ui) {
   ui.message(
       "旧バージョンのデータ形式です。。新しいデータ形式に変換して読み込みました。\r\n"
       "また入力は全て未確認状態なる場合があります。一度確認状態にしてから再計算して下さい。",
-      "設定ファイル形式の確認", Icon::None);
+      kFileFormatTitle, Icon::None);
 }
 
 }  // namespace
@@ -105,7 +110,11 @@ bool OpenProjectBytes(DataSet& ds, std::string_view content, Ui& ui) {
     return false;
   }
   fresh->DataFileVersion = CurrentDataFileVersion;
+  // Texts the file could not hold again are mended now, so that what opens
+  // can be saved; the engineer is told which, as the windows show them.
+  const std::vector<FieldName> mended = MendUnsaveableTexts(*fresh);
   ds = std::move(*fresh);
+  if (!mended.empty()) ui.message(MendedTextsMessage(mended), kFileFormatTitle, Icon::Exclamation);
   return true;
 }
 

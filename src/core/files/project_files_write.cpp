@@ -44,6 +44,7 @@ ProjectFilesWritten WriteProjectFiles(const DataSet& ds, const std::string& data
   }
   if (written.dataError) {
     written.linkFolderMissing = LinkFolderMissing(written.dataError, dataPath);
+    written.linkCycle = linksInACycle(dataPath);
     return written;
   }
   StagedFile results;
@@ -52,13 +53,15 @@ ProjectFilesWritten WriteProjectFiles(const DataSet& ds, const std::string& data
   } else {
     written.resultError = StageResultFile(ds, resultPath, results, gate);
     written.linkFolderMissing = LinkFolderMissing(written.resultError, resultPath);
+    written.linkCycle = written.resultError && linksInACycle(resultPath);
   }
 
   // The old results leave before the new data file comes: from then on the
   // old data file stands without results until the new pair does. Their
-  // leaving is durable before the data file is replaced.
+  // leaving is durable before the data file is replaced. A results path
+  // whose links run in a cycle holds no results: its links stay where they are.
   ParkedFile oldResults;
-  if (!resultPath.empty()) {
+  if (!resultPath.empty() && !written.linkCycle) {
     OldResults left = OldResults::NotMoved;
     std::optional<FileError> error = parkFile(resultPath, oldResults, gate);
     if (!error && !oldResults.parked.empty()) {

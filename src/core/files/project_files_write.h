@@ -36,6 +36,9 @@ struct ProjectFilesWritten {
   // The file of dataError, or else of resultError, is a symbolic link into
   // a folder that is not there; the link stays as it was.
   bool linkFolderMissing = false;
+  // The same file is a symbolic link whose links run in a cycle: it was not
+  // written, and no link of the cycle was moved.
+  bool linkCycle = false;
   // The new data file was put in place, but its folder could not be flushed:
   // it may not be on disk, and its results were not put beside it (the old
   // ones are gone): it stands without results.

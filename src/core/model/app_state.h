@@ -49,6 +49,11 @@ struct AppState {
   // reinforcement, as the window shows them.
   Byte WebDetailFailingOnly = 0;
 
+  // 1 once "計算" of the reinforcement dialog has begun a check that took
+  // the earlier results after reinforcement away; the command that opened
+  // the dialog clears it first and reads it when the dialog has closed.
+  Byte WebReinforceRun = 0;
+
   // Node labels of the model and stiffener layout figures in two rows. A
   // preference of the running program: no project file holds it, and New,
   // Open and Close keep it.

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "model/number_format.h"
@@ -38,6 +39,35 @@ constexpr std::size_t kParamRRow = 12;  // among the data rows
 constexpr const char* kSpecHeading = "項目（照査式：道示Ⅱ鋼橋編）";
 constexpr const char* kNotChecked = "　（照査不要）";
 constexpr const char* kPanelHeads[] = {"パネル①", "パネル②", "パネル③"};
+
+// The lower edge of the sketch's box on an A4 portrait page, 1.2 cm above
+// the table: a shorter page keeps it there, its box the taller.
+const double kSketchBottomOfA4 = 0.33 * PaperExtentOf(PaperA4).height;
+// The height of the sketch's box on a landscape A4 page, as a third of the
+// page would give it: the least the box is given where the lines above
+// reach down into it.
+const double kLeastSketchHeight = 0.18 * PaperExtentOf(PaperA4).width;
+// Between the sketch's lowest text or line and the table.
+constexpr double kBelowSketch = 0.2 * TwipsPerCm;
+
+// The lowest point of the page's items from first on, texts as their boxes,
+// lines, rectangles and polygons to their lowest corner; 0 without any.
+double LowestDrawn(const Page& page, std::size_t first) {
+  double lowest = 0;
+  for (std::size_t i = first; i < page.items.size(); ++i) {
+    const PageItem& item = page.items[i];
+    switch (item.kind) {
+      case ItemKind::Segment: lowest = std::max({lowest, double{item.y}, double{item.h}}); break;
+      case ItemKind::Polygon: {
+        const std::span<const float> xy = page.pointsOf(item);
+        for (std::size_t k = 1; k < xy.size(); k += 2) lowest = std::max(lowest, double{xy[k]});
+        break;
+      }
+      default: lowest = std::max(lowest, double{item.y} + item.h); break;
+    }
+  }
+  return lowest;
+}
 
 std::size_t At(Long row) {
   return static_cast<std::size_t>(row);
@@ -172,7 +202,7 @@ void PrintTablePage(PageDocument& doc, const DataSet& ds, WebDetailTable table, 
   }
   const double w = doc.pageWidth();
   const double h = doc.pageHeight();
-  const double xi = 0.15 * w, yi = 0.33 * h, xj = 0.85 * w;
+  const double xi = 0.15 * w, xj = 0.85 * w;
   double yj = 0.15 * h + headingAdded;
   const bool any = AnyComputed(ds, table, state, web, row);
   const bool specTable = table == WebDetailTable::Upper || table == WebDetailTable::LowerSpec;
@@ -186,6 +216,12 @@ void PrintTablePage(PageDocument& doc, const DataSet& ds, WebDetailTable table, 
   // of no check, on a landscape page's short top) reach down to them, it begins
   // lower.
   yj = std::max(yj, doc.currentY() + doc.textHeight(kNotChecked));
+  // The box reaches down to a third of the page, and on a landscape page
+  // as far as on A4 portrait: the sketch's texts keep their size, so a
+  // shorter box would crowd them. Squeezed by the lines above to less than
+  // a landscape A4 page's third would give it, it moves down instead.
+  const double yi = std::max({0.33 * h, kSketchBottomOfA4, yj + kLeastSketchHeight});
+  const std::size_t firstOfSketch = doc.page(doc.currentPage()).items.size();
   if (specTable || any) {
     const SketchVariant variant = upper ? SketchVariant::Upper
                                   : table == WebDetailTable::LowerSpec
@@ -193,7 +229,11 @@ void PrintTablePage(PageDocument& doc, const DataSet& ds, WebDetailTable table, 
                                       : SketchVariant::LowerBearing;
     DrawWebPanelSketch(doc, ds, variant, xi, yi, xj, yj, state, web, row);
   }
-  doc.setCurrentY(*ParseTwips("11.0cm"));
+  // The table at 11.0 cm, below the sketch of an A4 portrait page; where
+  // the sketch reaches further down (its box a share of a taller page, or
+  // moved down), a gap below it.
+  const double sketchBottom = LowestDrawn(doc.page(doc.currentPage()), firstOfSketch);
+  doc.setCurrentY(std::max(*ParseTwips("11.0cm"), sketchBottom + kBelowSketch));
 
   const int rows = 1 + static_cast<int>(content.labels.size());
   PageTable t(rows, 4);

@@ -1,8 +1,9 @@
 #pragma once
 // The settings dialogs of the result tables, as data: their captions, the
 // lines they show and where each field is stored. A dialog has no OK button;
-// closing it stores every field that passes its test and drops the others
-// silently.
+// closing it stores every field that passes its test and drops a display
+// format that fails silently; a number box without a number refuses the
+// close (CloseTableSettings).
 #include <optional>
 #include <string>
 #include <string_view>

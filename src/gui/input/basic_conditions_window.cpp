@@ -315,6 +315,11 @@ void BasicConditionsWindow::enableNoseControls() {
   for (QWidget* w : noseControls_) w->setEnabled(on);
 }
 
+std::vector<NumberBoxField> BasicConditionsWindow::numberBoxes() {
+  collect(controls_);
+  return CondBoxes(controls_);
+}
+
 bool BasicConditionsWindow::store() {
   collect(controls_);
   const bool stored = WriteInCond(context().ds, controls_, context().ui);

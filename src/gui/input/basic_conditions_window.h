@@ -28,6 +28,8 @@ class BasicConditionsWindow : public InputWindow {
   QComboBox* regionList() const { return region_; }
   QLineEdit* box(const char* name) const;
 
+  std::vector<NumberBoxField> numberBoxes() override;
+
  protected:
   void read() override;
   bool store() override;

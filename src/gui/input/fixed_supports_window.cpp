@@ -100,8 +100,12 @@ void FixedSupportsWindow::read() {
 
 bool FixedSupportsWindow::store() {
   TakeEntry(firstEntry_, *first_);
-  WriteInFix(context().ds, grid_->sheet(), firstEntry_);
-  return true;
+  return WriteInFix(context().ds, grid_->sheet(), firstEntry_, context().ui);
+}
+
+std::vector<NumberBoxField> FixedSupportsWindow::numberBoxes() {
+  TakeEntry(firstEntry_, *first_);
+  return FixedSupportBoxes(firstEntry_);
 }
 
 }  // namespace girvane::gui

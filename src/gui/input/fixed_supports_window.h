@@ -29,6 +29,8 @@ class FixedSupportsWindow : public InputWindow {
   // The sketch of launching direction (0, 1) × heights (0, 1).
   SupportSketch* sketch(int direction, int heights) const;
 
+  std::vector<NumberBoxField> numberBoxes() override;
+
  protected:
   void prepare() override;
   void layOut() override;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStackedWidget>
@@ -137,20 +138,34 @@ bool InputWindow::refusesUnreadPaste() {
   if (!at) return false;
   for (SheetWidget* grid : findChildren<SheetWidget*>()) {
     if (&grid->sheet() != sheets[at->sheet]) continue;
-    ShowTabsOf(grid);
     grid->setActiveCell(at->cell.col, at->cell.row);
-    // While the focus is elsewhere (the tree taking it is what stores the
-    // window) the grid takes it when the window takes the front back;
-    // taking it now would make the window active again in the middle of
-    // being left.
-    QWidget* focus = QApplication::focusWidget();
-    if (focus == nullptr || focus == this || isAncestorOf(focus))
-      grid->setFocus();
-    else
-      refusedAt_ = grid;
+    makeCurrent(grid);
     break;
   }
   return true;
+}
+
+void InputWindow::makeCurrent(QWidget* entry) {
+  ShowTabsOf(entry);
+  // While the focus is elsewhere (the tree taking it is what stores the
+  // window) the entry takes it when the window takes the front back;
+  // taking it now would make the window active again in the middle of
+  // being left.
+  QWidget* focus = QApplication::focusWidget();
+  if (focus == nullptr || focus == this || isAncestorOf(focus))
+    entry->setFocus();
+  else
+    refusedAt_ = entry;
+}
+
+void InputWindow::showUnreadBox() {
+  const std::vector<NumberBoxField> boxes = numberBoxes();
+  const std::optional<std::size_t> at = FindUnreadBox(boxes);
+  if (!at) return;
+  auto* box = findChild<QLineEdit*>(QString::fromUtf8(boxes[*at].control));
+  if (box == nullptr) return;
+  box->selectAll();  // retyped over, as the user means to
+  makeCurrent(box);
 }
 
 void InputWindow::closeEvent(QCloseEvent* event) {
@@ -160,7 +175,12 @@ void InputWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   for (SheetWidget* grid : findChildren<SheetWidget*>()) grid->commitEdit();
-  if (refusesUnreadPaste() || !store()) {
+  if (refusesUnreadPaste()) {
+    event->ignore();
+    return;
+  }
+  if (!store()) {
+    showUnreadBox();
     event->ignore();
     return;
   }

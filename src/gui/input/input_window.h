@@ -21,13 +21,17 @@
 //   the main window's closeChildWindows returns false and the command stops.
 //   A cell still being edited is committed first, so no typed value is lost.
 //   A grid cell holding a pasted text that its store cannot read refuses the
-//   close before anything is stored (refusesUnreadPaste).
+//   close before anything is stored (refusesUnreadPaste); so does a number
+//   box holding no number the store can take, which the store refuses and
+//   the frame then makes current (numberBoxes).
 // Register a window with InputWindowMaker<W>() in input_windows.cpp.
 #include <QPointer>
 #include <QWidget>
 #include <deque>
+#include <vector>
 
 #include "app/input/input_frame.h"
+#include "app/input/number_boxes.h"
 #include "app/shell_context.h"
 #include "draw/sheet.h"
 
@@ -62,6 +66,10 @@ class InputWindow : public QWidget {
   // was in it.
   void takeBackFocus();
 
+  // The window's number boxes as its store reads them, in the window's
+  // order, from what the controls show now; none for a window without.
+  virtual std::vector<NumberBoxField> numberBoxes() { return {}; }
+
  protected:
   virtual void prepare() {}
   virtual void layOut() {}
@@ -91,6 +99,12 @@ class InputWindow : public QWidget {
 
  private:
   void focusMoved(QWidget* now);
+  // The entry a refusal named becomes current: its tab in front and the
+  // focus on it, or, while the focus is away, when the window takes the
+  // front back.
+  void makeCurrent(QWidget* entry);
+  // After a refused store: the first box it could not take is current.
+  void showUnreadBox();
   bool takesFocusFromUs(QWidget* now) const;
   QMdiSubWindow* subWindow() const;
 

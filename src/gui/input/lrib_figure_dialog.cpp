@@ -107,7 +107,7 @@ void LRibFigureDialog::draw() {
 }
 
 void LRibFigureDialog::openSettings() {
-  ModelSettingsDialog dialog(ctx_.ds, ctx_.app, PrinterOffersA2(), this);
+  ModelSettingsDialog dialog(ctx_.ds, ctx_.app, ctx_.ui, PrinterOffersA2(), this);
   dialog.exec();
   draw();
 }

@@ -270,6 +270,11 @@ void SectionConditionsWindow::collect(SectCondControls& c) const {
   TakeEntry(c.maxThickBG, *box("Text63"));
 }
 
+std::vector<NumberBoxField> SectionConditionsWindow::numberBoxes() {
+  collect(controls_);
+  return SectCondBoxes(controls_);
+}
+
 bool SectionConditionsWindow::store() {
   collect(controls_);
   const bool stored = WriteInSectCond(context().ds, controls_, context().ui);

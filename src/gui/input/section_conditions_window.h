@@ -23,6 +23,8 @@ class SectionConditionsWindow : public InputWindow {
   QButtonGroup* group(const char* name) const;
   QLineEdit* box(const std::string& name) const;
 
+  std::vector<NumberBoxField> numberBoxes() override;
+
  protected:
   void read() override;
   bool store() override;

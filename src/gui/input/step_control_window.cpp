@@ -23,24 +23,6 @@ QString Q(const char* text) {
   return QString::fromUtf8(text);
 }
 
-// The boxes with the record's entries and the formats they show.
-struct BoxField {
-  const char* name;
-  NumberEntry StepControls::*entry;
-  const char* format;
-};
-
-constexpr BoxField kBoxes[] = {
-    {"Text1", &StepControls::start, "0.0000"},
-    {"Text2", &StepControls::total, "0.0000"},
-    {"Text3", &StepControls::pitch, "0.0000"},
-    {"Text4_0", &StepControls::pierBeforeDist, "0.0"},
-    {"Text4_2", &StepControls::pierAfterDist, "0.0"},
-    {"Text51_0", &StepControls::blockDistA, "0.000"},
-    {"Text51_1", &StepControls::blockDistB, "0.000"},
-    {"Text52", &StepControls::moveRemoveDist, "0.000"},
-};
-
 QLabel* Unit(QWidget* parent) {
   return new QLabel(QStringLiteral("[ｍ]"), parent);
 }
@@ -213,9 +195,9 @@ QCheckBox* StepControlWindow::pierBox(int index) const {
 void StepControlWindow::read() {
   controls_ = StepControls{};
   ReadInStep(context().ds, controls_);
-  for (const BoxField& f : kBoxes) {
+  for (const StepBoxDef& f : StepBoxDefs()) {
     const NumberEntry& e = controls_.*f.entry;
-    box(f.name)->setValue(e.shown.value_or(0), f.format);
+    box(f.control)->setValue(e.shown.value_or(0), f.format);
   }
   for (int i = 0; i < 3; ++i)
     pierBoxes_[i]->setChecked(controls_.pierSteps[static_cast<std::size_t>(i)]);
@@ -226,8 +208,8 @@ void StepControlWindow::read() {
 }
 
 void StepControlWindow::collect(StepControls& c) const {
-  for (const BoxField& f : kBoxes) {
-    const NumberBox* b = box(f.name);
+  for (const StepBoxDef& f : StepBoxDefs()) {
+    const NumberBox* b = box(f.control);
     c.*f.entry = NumberEntry{b->text().toStdString(), b->value()};
   }
   for (int i = 0; i < 3; ++i) c.pierSteps[static_cast<std::size_t>(i)] = pierBoxes_[i]->isChecked();
@@ -252,8 +234,12 @@ void StepControlWindow::apply(const StepControlsEnabled& e) {
 
 bool StepControlWindow::store() {
   collect(controls_);
-  WriteInStep(context().ds, controls_);
-  return true;
+  return WriteInStep(context().ds, controls_, context().ui);
+}
+
+std::vector<NumberBoxField> StepControlWindow::numberBoxes() {
+  collect(controls_);
+  return StepControlBoxes(controls_);
 }
 
 void StepControlWindow::editTable() {

@@ -34,6 +34,8 @@ class StepControlWindow : public InputWindow {
   QLabel* note() const { return note_; }
   QPushButton* setButton() const { return setButton_; }
 
+  std::vector<NumberBoxField> numberBoxes() override;
+
   // How the manual step table's dialog (and the assist's over it) is run.
   void setModalRunner(ModalRunner runner) { runModal_ = std::move(runner); }
 

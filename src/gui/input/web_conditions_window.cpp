@@ -402,6 +402,11 @@ void WebConditionsWindow::enable() {
   for (QWidget* w : sequenceControls_) w->setEnabled(e.sequences);
 }
 
+std::vector<NumberBoxField> WebConditionsWindow::numberBoxes() {
+  collect(controls_);
+  return WebCondBoxes(controls_);
+}
+
 bool WebConditionsWindow::store() {
   collect(controls_);
   const bool stored = WriteInWebCond(context().ds, controls_, context().ui);

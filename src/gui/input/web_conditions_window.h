@@ -29,6 +29,8 @@ class WebConditionsWindow : public InputWindow {
   QLineEdit* box(const char* name) const;
   QCheckBox* dastBox() const { return dast_; }
 
+  std::vector<NumberBoxField> numberBoxes() override;
+
  protected:
   void read() override;
   bool store() override;

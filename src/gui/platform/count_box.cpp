@@ -15,6 +15,12 @@ CountBox::CountBox(QWidget* parent) : QLineEdit(parent) {
       showText(count_ ? QString::number(*count_) : QString());
     }
   });
+  // Leaving the box shows the count it holds again over a text that gave
+  // none ("abc", "2,500", nothing), so that the box never shows another.
+  connect(this, &QLineEdit::editingFinished, this, [this] {
+    if (ParseCount(text().toStdString()) != count_)
+      showText(count_ ? QString::number(*count_) : QString());
+  });
 }
 
 void CountBox::setCount(int count) {

@@ -72,6 +72,23 @@ PaperForm PaperBlock::form() const {
   return {paper_->button(2)->isEnabled(), paper_->checkedId(), orientation_->checkedId()};
 }
 
+void ShowUnreadNumber(QWidget& dialog, const std::vector<SettingsNumberEntry>& entries) {
+  const std::optional<std::size_t> at = FirstUnreadNumber(entries);
+  if (!at) return;
+  const SettingsNumberEntry& entry = entries[*at];
+  auto* control = dialog.findChild<QWidget*>(QString::fromStdString(entry.control));
+  if (control == nullptr) return;
+  if (auto* grid = qobject_cast<SheetWidget*>(control))
+    grid->setActiveCell(entry.cell.col, entry.cell.row);
+  if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->selectAll();
+  control->setFocus();
+}
+
+bool AfterWrite(QWidget& dialog, bool written, const std::vector<SettingsNumberEntry>& entries) {
+  if (!written) ShowUnreadNumber(dialog, entries);
+  return written;
+}
+
 QLineEdit* NamedLineEdit(const char* name, QWidget* parent) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(name);

@@ -4,6 +4,7 @@
 // be stored stays open with everything as typed. The paper block
 // ("A4", "A3", "A2"; "縦", "横") of the figure's report item.
 #include <QDialog>
+#include <vector>
 
 #include "app/figure_settings_common.h"
 
@@ -39,6 +40,14 @@ class PaperBlock : public QWidget {
   QButtonGroup* paper_ = nullptr;
   QButtonGroup* orientation_ = nullptr;
 };
+
+// Makes the first of the entries that holds no number current in the
+// dialog: its box takes the focus with its text selected, or its grid takes
+// the focus on its cell.
+void ShowUnreadNumber(QWidget& dialog, const std::vector<SettingsNumberEntry>& entries);
+// What a store returns: `written`; when not, the entry that refused the
+// close, if any, is made current.
+bool AfterWrite(QWidget& dialog, bool written, const std::vector<SettingsNumberEntry>& entries);
 
 // A text box for a number or a format, named for tests.
 QLineEdit* NamedLineEdit(const char* name, QWidget* parent);

@@ -18,7 +18,7 @@ void ModelFigureWindow::loadRoutine() {
 }
 
 void ModelFigureWindow::showSettings() {
-  ModelSettingsDialog dialog(context().ds, context().app, PrinterOffersA2(), this);
+  ModelSettingsDialog dialog(context().ds, context().app, context().ui, PrinterOffersA2(), this);
   dialog.exec();
 }
 

@@ -15,9 +15,9 @@ QString Q(const std::string& text) {
 }
 }  // namespace
 
-ModelSettingsDialog::ModelSettingsDialog(DataSet& ds, AppState& app, bool printerOffersA2,
+ModelSettingsDialog::ModelSettingsDialog(DataSet& ds, AppState& app, Ui& ui, bool printerOffersA2,
                                          QWidget* parent)
-    : FigureSettingsDialog(QStringLiteral("モデル図の設定"), parent), ds_(ds), app_(app) {
+    : FigureSettingsDialog(QStringLiteral("モデル図の設定"), parent), ds_(ds), app_(app), ui_(ui) {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel(QStringLiteral("①表示桁数："), this));
   auto* formats = new QGridLayout;
@@ -46,7 +46,7 @@ ModelSettingsDialog::ModelSettingsDialog(DataSet& ds, AppState& app, bool printe
 
   auto* ratio = new QHBoxLayout;
   ratio_ = NamedLineEdit("Text3", this);
-  ratio->addWidget(new QLabel(QStringLiteral("③横の倍率："), this));
+  ratio->addWidget(new QLabel(QString::fromUtf8(RatioHLabel), this));
   ratio->addWidget(ratio_);
   ratio->addWidget(new QLabel(QStringLiteral("（≧１）"), this));
   ratio->addStretch(1);
@@ -76,8 +76,7 @@ bool ModelSettingsDialog::store() {
   form.nodeTwoRows = twoRows_->isChecked();
   form.ratioH = ratio_->text().toStdString();
   form.paper = paper_->form();
-  WriteFigModelSet(ds_, app_, form);
-  return true;
+  return AfterWrite(*this, WriteFigModelSet(ds_, app_, form, ui_), FigModelNumberEntries(form));
 }
 
 }  // namespace girvane::gui

@@ -12,7 +12,8 @@ namespace girvane::gui {
 class ModelSettingsDialog : public FigureSettingsDialog {
   Q_OBJECT
  public:
-  ModelSettingsDialog(DataSet& ds, AppState& app, bool printerOffersA2, QWidget* parent = nullptr);
+  ModelSettingsDialog(DataSet& ds, AppState& app, Ui& ui, bool printerOffersA2,
+                      QWidget* parent = nullptr);
 
  protected:
   bool store() override;
@@ -20,6 +21,7 @@ class ModelSettingsDialog : public FigureSettingsDialog {
  private:
   DataSet& ds_;
   AppState& app_;
+  Ui& ui_;
   QLineEdit* fmtDim_;
   QLineEdit* fmtWeight_;
   QCheckBox* carriage_;

@@ -61,9 +61,9 @@ ForceSettingsDialog::ForceSettingsDialog(DataSet& ds, Ui& ui, bool printerOffers
   loaded_ = ReadFigForceSet(ds_, printerOffersA2);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Caption("①目盛", this));
-  sheet_ = std::make_unique<Sheet>(MakeScaleSheet({"曲げモーメント", "せん断力"}));
+  sheet_ = std::make_unique<Sheet>(MakeScaleSheet(ForceScaleRowNames));
   PutScaleRows(*sheet_, loaded_.scales);
-  grid_ = FittedGrid(*sheet_, ui_, "SpreadFigForceSet", this);
+  grid_ = FittedGrid(*sheet_, ui_, ForceScaleGrid, this);
   layout->addWidget(grid_);
 
   layout->addWidget(Caption("②表示", this));
@@ -85,7 +85,7 @@ ForceSettingsDialog::ForceSettingsDialog(DataSet& ds, Ui& ui, bool printerOffers
 
   auto* ratio = new QHBoxLayout;
   ratio_ = NamedLineEdit("Text1", this);
-  ratio->addWidget(Caption("③横の倍率：", this));
+  ratio->addWidget(Caption(RatioHLabel, this));
   ratio->addWidget(ratio_);
   ratio->addWidget(Caption("（≧１）", this));
   ratio->addStretch(1);
@@ -118,7 +118,7 @@ bool ForceSettingsDialog::store() {
   form.showResistReinf = resistReinf_->isChecked();
   form.ratioH = ratio_->text().toStdString();
   form.paper = paper_->form();
-  return WriteFigForceSet(ds_, form, ui_);
+  return AfterWrite(*this, WriteFigForceSet(ds_, form, ui_), FigForceNumberEntries(form));
 }
 
 ReactSettingsDialog::ReactSettingsDialog(DataSet& ds, Ui& ui, bool printerOffersA2, QWidget* parent)
@@ -126,9 +126,9 @@ ReactSettingsDialog::ReactSettingsDialog(DataSet& ds, Ui& ui, bool printerOffers
   loaded_ = ReadFigReactSet(ds_, printerOffersA2);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Caption("①目盛", this));
-  sheet_ = std::make_unique<Sheet>(MakeScaleSheet({"縦軸", "横軸"}));
+  sheet_ = std::make_unique<Sheet>(MakeScaleSheet(AxisScaleRowNames));
   PutScaleRows(*sheet_, loaded_.scales);
-  grid_ = FittedGrid(*sheet_, ui_, "SpreadOutReactSet", this);
+  grid_ = FittedGrid(*sheet_, ui_, ReactScaleGrid, this);
   layout->addWidget(grid_);
   layout->addWidget(Caption("②表示", this));
   fixed_ = std::make_unique<Sheet>(MakeSupportSheet("固定支点", loaded_.fixed));
@@ -152,7 +152,7 @@ bool ReactSettingsDialog::store() {
   form.fixed = TakeSupports(*fixed_, loaded_.fixed);
   form.moving = TakeSupports(*moving_, loaded_.moving);
   form.paper = paper_->form();
-  return WriteFigReactSet(ds_, form, ui_);
+  return AfterWrite(*this, WriteFigReactSet(ds_, form, ui_), FigReactNumberEntries(form));
 }
 
 DispSettingsDialog::DispSettingsDialog(DataSet& ds, Ui& ui, bool printerOffersA2, QWidget* parent)
@@ -160,9 +160,9 @@ DispSettingsDialog::DispSettingsDialog(DataSet& ds, Ui& ui, bool printerOffersA2
   FigDispSetForm form = ReadFigDispSet(ds_, printerOffersA2);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Caption("①目盛", this));
-  sheet_ = std::make_unique<Sheet>(MakeScaleSheet({"縦軸", "横軸"}));
+  sheet_ = std::make_unique<Sheet>(MakeScaleSheet(AxisScaleRowNames));
   PutScaleRows(*sheet_, form.scales);
-  grid_ = FittedGrid(*sheet_, ui_, "SpreadOutDispSet", this);
+  grid_ = FittedGrid(*sheet_, ui_, DispScaleGrid, this);
   layout->addWidget(grid_);
   layout->addWidget(Caption("②表示", this));
   note_ = NamedCheckBox("Check1", QStringLiteral("説明・橋脚を表示"), this);
@@ -182,7 +182,7 @@ bool DispSettingsDialog::store() {
   form.scales = TakeScaleRows(*sheet_);
   form.showNote = note_->isChecked();
   form.paper = paper_->form();
-  return WriteFigDispSet(ds_, form, ui_);
+  return AfterWrite(*this, WriteFigDispSet(ds_, form, ui_), FigDispNumberEntries(form));
 }
 
 }  // namespace girvane::gui

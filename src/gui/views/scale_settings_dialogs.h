@@ -1,7 +1,8 @@
 #pragma once
 // The settings dialogs with an axis-scale grid: "断面力図の設定",
-// "反力図の設定" and "先端高さ図の設定". They refuse to close while a manual
-// scale is invalid, with everything as typed left in place.
+// "反力図の設定" and "先端高さ図の設定". They refuse to close while a cell or
+// box holds no number or a manual scale is invalid, with everything as typed
+// left in place.
 #include <memory>
 
 #include "app/figure_settings_forms.h"

@@ -8,9 +8,12 @@
 
 namespace girvane::gui {
 
-SectStructSettingsDialog::SectStructSettingsDialog(DataSet& ds, AppState& app, bool printerOffersA2,
-                                                   QWidget* parent)
-    : FigureSettingsDialog(QStringLiteral("断面構成図の設定"), parent), ds_(ds), app_(app) {
+SectStructSettingsDialog::SectStructSettingsDialog(DataSet& ds, AppState& app, Ui& ui,
+                                                   bool printerOffersA2, QWidget* parent)
+    : FigureSettingsDialog(QStringLiteral("断面構成図の設定"), parent),
+      ds_(ds),
+      app_(app),
+      ui_(ui) {
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::WindowMinMaxButtonsHint);
   setModal(true);
@@ -28,8 +31,8 @@ SectStructSettingsDialog::SectStructSettingsDialog(DataSet& ds, AppState& app, b
   height_ = NamedLineEdit("Text2", this);
   row(QStringLiteral("①１画面に表示する断面数："), perPage_,
       QStringLiteral("（０の時は全断面表示）"));
-  row(QStringLiteral("③横の倍率："), ratio_, QStringLiteral("（≧1）"));
-  row(QStringLiteral("桁高の倍率："), height_, QStringLiteral("（＞0）"));
+  row(QString::fromUtf8(RatioHLabel), ratio_, QStringLiteral("（≧1）"));
+  row(QString::fromUtf8(GirderHeightRatioLabel), height_, QStringLiteral("（＞0）"));
   auto* names = new QHBoxLayout;
   name_ = NamedCheckBox("Check3", QStringLiteral("名称"), this);
   twoRows_ = NamedCheckBox("Check4", QStringLiteral("格点の表示を２段にする）"), this);
@@ -64,8 +67,8 @@ bool SectStructSettingsDialog::store() {
   form.showName = name_->isChecked();
   form.nodeTwoRows = twoRows_->isChecked();
   form.paper = paper_->form();
-  WriteFigSectStructSet(ds_, app_, form);
-  return true;
+  return AfterWrite(*this, WriteFigSectStructSet(ds_, app_, form, ui_),
+                    FigSectStructNumberEntries(form));
 }
 
 }  // namespace girvane::gui

@@ -12,7 +12,7 @@ namespace girvane::gui {
 class SectStructSettingsDialog : public FigureSettingsDialog {
   Q_OBJECT
  public:
-  SectStructSettingsDialog(DataSet& ds, AppState& app, bool printerOffersA2,
+  SectStructSettingsDialog(DataSet& ds, AppState& app, Ui& ui, bool printerOffersA2,
                            QWidget* parent = nullptr);
 
  protected:
@@ -21,6 +21,7 @@ class SectStructSettingsDialog : public FigureSettingsDialog {
  private:
   DataSet& ds_;
   AppState& app_;
+  Ui& ui_;
   QLineEdit* perPage_;
   QLineEdit* ratio_;
   QLineEdit* height_;

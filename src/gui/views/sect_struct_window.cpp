@@ -124,7 +124,8 @@ void SectStructWindow::draw() {
 }
 
 void SectStructWindow::showSettings() {
-  SectStructSettingsDialog dialog(context().ds, context().app, PrinterOffersA2(), this);
+  SectStructSettingsDialog dialog(context().ds, context().app, context().ui, PrinterOffersA2(),
+                                  this);
   dialog.exec();
 }
 

@@ -99,7 +99,7 @@ void StepFigureWindow::turnPage(int by) {
 }
 
 void StepFigureWindow::showSettings() {
-  StepSettingsDialog dialog(context().ds, PrinterOffersA2(), this);
+  StepSettingsDialog dialog(context().ds, context().ui, PrinterOffersA2(), this);
   dialog.exec();
 }
 

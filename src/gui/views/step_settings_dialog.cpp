@@ -17,12 +17,12 @@ const char* const SwitchCaptions[12] = {
 
 }  // namespace
 
-StepSettingsDialog::StepSettingsDialog(DataSet& ds, bool printerOffersA2, QWidget* parent)
-    : FigureSettingsDialog(QStringLiteral("ステップ図の設定"), parent), ds_(ds) {
+StepSettingsDialog::StepSettingsDialog(DataSet& ds, Ui& ui, bool printerOffersA2, QWidget* parent)
+    : FigureSettingsDialog(QStringLiteral("ステップ図の設定"), parent), ds_(ds), ui_(ui) {
   auto* layout = new QVBoxLayout(this);
   auto* perPage = new QHBoxLayout;
   perPage_ = NamedLineEdit("Text1", this);
-  perPage->addWidget(new QLabel(QStringLiteral("①１画面に表示するステップ数："), this));
+  perPage->addWidget(new QLabel(QString::fromUtf8(StepsPerScreenLabel), this));
   perPage->addWidget(perPage_);
   perPage->addWidget(new QLabel(QStringLiteral("（０の時は全ステップ表示）"), this));
   perPage->addStretch(1);
@@ -57,8 +57,7 @@ bool StepSettingsDialog::store() {
   form.perPage = perPage_->text().toStdString();
   for (std::size_t i = 0; i < show_.size(); ++i) form.show[i] = show_[i]->isChecked();
   form.paper = paper_->form();
-  WriteFigStepSet(ds_, form);
-  return true;
+  return AfterWrite(*this, WriteFigStepSet(ds_, form, ui_), FigStepNumberEntries(form));
 }
 
 }  // namespace girvane::gui

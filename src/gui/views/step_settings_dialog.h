@@ -14,13 +14,14 @@ namespace girvane::gui {
 class StepSettingsDialog : public FigureSettingsDialog {
   Q_OBJECT
  public:
-  StepSettingsDialog(DataSet& ds, bool printerOffersA2, QWidget* parent = nullptr);
+  StepSettingsDialog(DataSet& ds, Ui& ui, bool printerOffersA2, QWidget* parent = nullptr);
 
  protected:
   bool store() override;
 
  private:
   DataSet& ds_;
+  Ui& ui_;
   QLineEdit* perPage_;
   std::array<QCheckBox*, 12> show_{};
   PaperBlock* paper_;

@@ -7,6 +7,9 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "app/table_settings_close.h"
+#include "views/figure_settings_dialog.h"
+
 namespace girvane::gui {
 
 namespace {
@@ -92,22 +95,25 @@ TableSettingsDialogWidget::TableSettingsDialogWidget(const TableSettingsDialog& 
 }
 
 void TableSettingsDialogWidget::done(int result) {
-  store();
+  if (!store()) return;
   QDialog::done(result);
 }
 
-void TableSettingsDialogWidget::store() {
-  if (stored_) return;
-  stored_ = true;
+bool TableSettingsDialogWidget::store() {
+  if (stored_) return true;
   std::vector<std::string> texts;
   for (QLineEdit* edit : boxes_) texts.push_back(edit->text().toStdString());
-  WriteTableSettings(def_, ds_, texts, ui_);
+  if (!AfterWrite(*this, CloseTableSettings(def_, ds_, texts, ui_),
+                  TableSettingsNumberEntries(def_, texts)))
+    return false;
+  stored_ = true;
   if (def_.paperChoice) {
     PaperChoice choice;
     if (int id = paper_->checkedId(); id != -1) choice.paper = id;
     if (int id = orientation_->checkedId(); id != -1) choice.orientation = static_cast<Byte>(id);
     WriteTabReactPaper(ds_, choice);
   }
+  return true;
 }
 
 }  // namespace girvane::gui

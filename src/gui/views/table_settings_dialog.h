@@ -1,7 +1,8 @@
 #pragma once
 // The settings dialog of a result table: fixed size, centred on its table,
 // modal, without buttons. Its boxes show the stored settings; closing it, in
-// whatever way, stores every box that passes its test.
+// whatever way, stores every box that passes its test, unless a number box
+// holds no number: the dialog then stays open on that box.
 #include <QDialog>
 #include <vector>
 
@@ -22,7 +23,7 @@ class TableSettingsDialogWidget : public QDialog {
   void done(int result) override;
 
  private:
-  void store();
+  bool store();
 
   const TableSettingsDialog& def_;
   DataSet& ds_;

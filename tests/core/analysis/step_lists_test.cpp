@@ -119,17 +119,21 @@ TEST(StepLists, FullWidthListsReadAsTheirHalfWidthForms) {
       ASSERT_EQ(pt.Wrong.has_value(), ph.Wrong.has_value());
       // A wrong number is named as a number, a wrong text as typed.
       if (!ph.Wrong) continue;
-      const std::optional<Long> number = h[ph.Items.size()].Number;
+      const std::optional<Long> number =
+          ph.Items.size() < h.size() ? h[ph.Items.size()].Number : std::nullopt;
       const bool named = number && *number > std::numeric_limits<Long>::min() &&
-                         *number < std::numeric_limits<Long>::max();
+                         *number < std::numeric_limits<Long>::max() &&
+                         *ph.Wrong == std::to_string(*number);
       EXPECT_EQ(*pt.Wrong, named ? *ph.Wrong : TypedFullWidth(*ph.Wrong, which));
     }
   }
 }
 
-// What a part asks the step generation for: the items up to an empty entry or
-// a 0, or up to the first wrong entry, named as typed when it is no number.
-TEST(StepLists, PartsEndAtAnEmptyEntryOrZeroAndStopAtAWrongOne) {
+// What a part asks the step generation for: the items up to a 0 or a last
+// empty entry, or up to the first wrong entry, named as typed when it is no
+// number; a part that yields nothing, or holds an empty entry before entries
+// typed behind it, is named whole.
+TEST(StepLists, PartsEndAtALastEmptyEntryOrZeroAndStopAtAWrongOne) {
   struct Case {
     const char* list;
     Long count;
@@ -140,12 +144,19 @@ TEST(StepLists, PartsEndAtAnEmptyEntryOrZeroAndStopAtAWrongOne) {
   };
   const Case cases[] = {
       {"", 3, {}, {}, {}, {}},
-      {"A", 3, {}, {}, {}, {}},
+      {"A", 3, {}, "A", {}, {}},  // a letter alone yields nothing
+      {"A ,D1", 3, {}, "A", {1}, {}},
+      {"Ａ，３", 3, {}, "Ａ，３", {}, {}},
       {"A2,3,D1", 3, {2, 3}, {}, {1}, {}},
-      {"A2,,3", 3, {2}, {}, {}, {}},     // an empty entry ends the part
-      {"A2, 　,3", 3, {2}, {}, {}, {}},  // so does one of blanks only
-      {"A2,", 3, {2}, {}, {}, {}},
-      {"A1,0,2", 3, {1}, {}, {}, {}},   // and 0
+      {"A2,,3", 3, {2}, "A2,,3", {}, {}},        // an empty entry before more
+      {"A2, 　,3", 3, {2}, "A2, 　,3", {}, {}},  // one of blanks only
+      {"D1,A2,,3", 3, {2}, "A2,,3", {1}, {}},
+      {"A2,,3,D1", 3, {2}, "A2,,3", {1}, {}},
+      {"A2,", 3, {2}, {}, {}, {}},  // a last empty entry ends it quietly
+      {"A2,,D1", 3, {2}, {}, {1}, {}},
+      {"A1,0,2", 3, {1}, {}, {}, {}},  // a 0 ends it quietly
+      {"A0", 3, {}, {}, {}, {}},
+      {"A1,0,,2", 3, {1}, {}, {}, {}},
       {"A2,x,3", 3, {2}, "x", {}, {}},  // a text stops it
       {"Ax", 3, {}, "x", {}, {}},
       {"A2, ｘ ,3", 3, {2}, "ｘ", {}, {}},  // named as typed, blanks aside
@@ -169,6 +180,36 @@ TEST(StepLists, PartsEndAtAnEmptyEntryOrZeroAndStopAtAWrongOne) {
     const ListPart del = ReadDelPart(c.list, c.count);
     EXPECT_EQ(del.Items, c.del);
     EXPECT_EQ(del.Wrong, c.wrongDel);
+  }
+}
+
+// A cell whose text does not start with a list's letter asks for nothing
+// the engineer typed: it is named whole, as typed, and read no further.
+TEST(StepLists, ACellNotStartingWithALetterIsNamedWhole) {
+  struct Case {
+    const char* cell;
+    std::optional<std::string> wrong;
+    std::vector<Long> add;
+    std::vector<Long> del;
+  };
+  const Case cases[] = {
+      {"a1", "a1", {}, {}},         {"ａ１", "ａ１", {}, {}},
+      {"１", "１", {}, {}},         {"1,2", "1,2", {}, {}},
+      {"x A2", "x A2", {}, {}},     {"ｘＡ２", "ｘＡ２", {}, {}},
+      {" d1,A2 ", "d1,A2", {}, {}}, {",A2", ",A2", {}, {}},
+      {"　x　", "x", {}, {}},       {"", {}, {}, {}},
+      {" 　\t", {}, {}, {}},  // blanks only are an empty cell
+      {"A2,3", {}, {2, 3}, {}},     {" 　A2", {}, {2}, {}},
+      {"Ｄ１，Ａ２", {}, {2}, {1}}, {"D1,A2,3", {}, {2, 3}, {1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cell);
+    const StepListCell cell = ReadStepListCell(c.cell, 3);
+    EXPECT_EQ(cell.Wrong, c.wrong);
+    EXPECT_EQ(cell.Add.Items, c.add);
+    EXPECT_EQ(cell.Del.Items, c.del);
+    EXPECT_FALSE(cell.Add.Wrong);
+    EXPECT_FALSE(cell.Del.Wrong);
   }
 }
 

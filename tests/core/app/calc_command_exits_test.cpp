@@ -3,7 +3,7 @@
 // calculation, declined or cancelled in a dialog. Afterwards the tree, the
 // Results menu, the toolbar and the print dialog (left open across the
 // command) show the one answer to what is available, never the results a
-// failed run took away.
+// failed run took away; and the status bar says what the way out did.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -77,12 +77,14 @@ struct Session {
     dialog.selectAll();
   }
 
-  // "計算" of the reinforcement dialog, once, with the choices it shows.
+  // "計算" of the reinforcement dialog, once, with the choices it shows; the
+  // dialog closes itself when the check has finished.
   void calculateInReinforceDialog(WebStateCheck check) {
     host.onDialog = [this, check] {
       WebMsgControls controls;
       ReadCalcWebMsg(ds, controls);
-      CalcWebMsgCalculate(ds, app, controls, ui, check);
+      if (CalcWebMsgCalculate(ds, app, controls, ui, check))
+        host.dialogAnswers.push_back(DialogResult::Ok);
     };
   }
 
@@ -114,6 +116,8 @@ struct Exit {
   // Available afterwards, by hand, in the order steps, forces, section check
   // before and after, web check before and after.
   const char* available;
+  // The status bar afterwards.
+  const char* status;
 };
 
 void PrintTo(const Exit& exit, std::ostream* os) {
@@ -170,124 +174,141 @@ const char* const kWebFailed = "腹板座屈照査の計算が失敗しました
 // Each command's ways out, in the order its code meets them.
 const Exit kExits[] = {
     // ---- ステップ作成 (the save question's default is No)
-    {"StepsStoreRefused", Start::All, RefuseToStore, Steps, "", "111111"},
+    {"StepsStoreRefused", Start::All, RefuseToStore, Steps, "", "111111", StepStoppedText},
     {"StepsLengthsDisagree", Start::All, [](Session& s) { s.ds.SectionTotalLength += 0.5; }, Steps,
-     "部材全長と断面全長が違います！", "111111"},
+     "部材全長と断面全長が違います！", "111111", StepStoppedText},
     {"StepsInputUnconfirmed", Start::All, [](Session& s) { s.ds.InputStatus[7] = 4; }, Steps,
-     "△移動台車の入力は必要がない場合でも一度は確認お願いします！", "111111"},
-    {"StepsSaveQuestionCancelled", Start::All, AnswerCancel, Steps, kStepQuestion, "111111"},
+     "△移動台車の入力は必要がない場合でも一度は確認お願いします！", "111111", StepStoppedText},
+    {"StepsSaveQuestionCancelled", Start::All, AnswerCancel, Steps, kStepQuestion, "111111",
+     StepStoppedText},
     {"StepsCarriageAtNodeZeroFails", Start::All, [](Session& s) { s.ds.Carriages[0].NodeNo = 0; },
-     Steps, "ステップの計算が失敗しました！", "000000"},
-    {"StepsGirderTipsOver", Start::All, HeavyNose, Steps, "より小さく転倒します！", "100000"},
-    {"StepsFinished", Start::All, Nothing, Steps, kStepQuestion, "100000"},
+     Steps, "ステップの計算が失敗しました！", "000000", StepFailedText},
+    {"StepsGirderTipsOver", Start::All, HeavyNose, Steps, "より小さく転倒します！", "100000",
+     StepTurnImpossibleText},
+    {"StepsFinished", Start::All, Nothing, Steps, kStepQuestion, "100000", StepDoneText},
     // ---- 断面力算定
     {"ForcesWithoutSteps", Start::New, Nothing, Forces, "ステップの計算が終了していません！",
-     "000000"},
-    {"ForcesStoreRefused", Start::All, RefuseToStore, Forces, "", "111111"},
-    {"ForcesDeclined", Start::All, AnswerNo, Forces, "断面力の計算を行いますか", "111111"},
+     "000000", ForceStoppedText},
+    {"ForcesStoreRefused", Start::All, RefuseToStore, Forces, "", "111111", ForceStoppedText},
+    {"ForcesDeclined", Start::All, AnswerNo, Forces, "断面力の計算を行いますか", "111111",
+     ForceStoppedText},
     {"ForcesOnStepsOfOtherCounts", Start::All, [](Session& s) { s.ds.CarriageCount -= 1; }, Forces,
-     kStale, "000000"},
+     kStale, "000000", ForceStoppedText},
     {"ForcesOnAGirderTheSupportsCannotHold", Start::New,
      [](Session& s) {
        HeavyNose(s);
        Steps(s);
      },
-     Forces, "断面力の計算が失敗しました！（STEP-", "100000"},
+     Forces, "断面力の計算が失敗しました！（STEP-", "100000", ForceFailedText},
     {"ForcesWithoutSectionsForTheEnvelopes", Start::All, [](Session& s) { s.ds.SectionCount = 0; },
-     Forces, "最大断面力の集計計算が失敗しました！", "110000"},
-    {"ForcesFinished", Start::All, Nothing, Forces, "断面力の計算を行いますか", "110000"},
+     Forces, "最大断面力の集計計算が失敗しました！", "110000", ForceFailedText},
+    {"ForcesFinished", Start::All, Nothing, Forces, "断面力の計算を行いますか", "110000",
+     ForceDoneText},
     // ---- 断面照査
     {"SectWithoutForces", Start::New, Nothing, SectBefore, "断面力の計算が終了していません！",
-     "000000"},
-    {"SectStoreRefused", Start::All, RefuseToStore, SectBefore, "", "111111"},
+     "000000", SectCheckStoppedText},
+    {"SectStoreRefused", Start::All, RefuseToStore, SectBefore, "", "111111", SectCheckStoppedText},
     {"SectConditionsUnconfirmed", Start::All, [](Session& s) { s.ds.SectInputStatus[0] = 2; },
-     SectBefore, "断面条件の入力が終了していません！", "111111"},
+     SectBefore, "断面条件の入力が終了していません！", "111111", SectCheckStoppedText},
     {"SectDimensionsUnconfirmed", Start::All, [](Session& s) { s.ds.SectInputStatus[2] = 4; },
-     SectBefore, "断面寸法（鈑桁）の入力が終了していません！", "111111"},
-    {"SectDeclined", Start::All, AnswerNo, SectBefore, "断面照査を行いますか？", "111111"},
+     SectBefore, "断面寸法（鈑桁）の入力が終了していません！", "111111", SectCheckStoppedText},
+    {"SectDeclined", Start::All, AnswerNo, SectBefore, "断面照査を行いますか？", "111111",
+     SectCheckStoppedText},
     {"SectOnEnvelopesOfOtherSections", Start::All, [](Session& s) { s.ds.SectionCount -= 1; },
-     SectBefore, kStale, "100000"},
+     SectBefore, kStale, "100000", SectCheckStoppedText},
     {"SectFactorZero", Start::All, [](Session& s) { s.ds.UnevenFactorM = 0; }, SectBefore,
-     "不均等係数（曲げモーメント）の値が０以下です。断面条件を確認して下さい！", "111111"},
+     "不均等係数（曲げモーメント）の値が０以下です。断面条件を確認して下さい！", "111111",
+     SectCheckStoppedText},
     {"SectFailsInside", Start::All, [](Session& s) { s.ds.BridgeType = 3; }, SectBefore,
-     "断面照査の計算が失敗しました！", "110000"},
-    {"SectFinished", Start::All, Nothing, SectBefore, "断面照査を行いますか？", "111000"},
+     "断面照査の計算が失敗しました！", "110000", SectCheckFailedText},
+    {"SectFinished", Start::All, Nothing, SectBefore, "断面照査を行いますか？", "111000",
+     SectCheckDoneText},
     // ---- 補強後の断面照査
     {"SectAfterWithoutTheCheckBefore", Start::Forces, Nothing, SectAfter,
-     "補強前の計算が終了していません！", "110000"},
-    {"SectAfterStoreRefused", Start::All, RefuseToStore, SectAfter, "", "111111"},
+     "補強前の計算が終了していません！", "110000", SectReinforceStoppedText},
+    {"SectAfterStoreRefused", Start::All, RefuseToStore, SectAfter, "", "111111",
+     SectReinforceStoppedText},
     {"SectAfterConditionsUnconfirmed", Start::All, [](Session& s) { s.ds.SectInputStatus[0] = 4; },
-     SectAfter, "断面条件の入力が終了していません！", "111111"},
+     SectAfter, "断面条件の入力が終了していません！", "111111", SectReinforceStoppedText},
     {"SectAfterDimensionsUnconfirmed", Start::All, [](Session& s) { s.ds.SectInputStatus[2] = 2; },
-     SectAfter, "断面寸法（鈑桁）の入力が終了していません！", "111111"},
+     SectAfter, "断面寸法（鈑桁）の入力が終了していません！", "111111", SectReinforceStoppedText},
     {"SectAfterDeclined", Start::All, AnswerNo, SectAfter, "断面照査（補強後）を行いますか？",
-     "111111"},
+     "111111", SectReinforceStoppedText},
     {"SectAfterOnEnvelopesOfOtherSections", Start::All, [](Session& s) { s.ds.SectionCount -= 1; },
-     SectAfter, kStale, "100000"},
+     SectAfter, kStale, "100000", SectReinforceStoppedText},
     {"SectAfterFactorZero", Start::All, [](Session& s) { s.ds.UnevenFactorS = 0; }, SectAfter,
-     "不均等係数（せん断力）の値が０以下です。断面条件を確認して下さい！", "111111"},
+     "不均等係数（せん断力）の値が０以下です。断面条件を確認して下さい！", "111111",
+     SectReinforceStoppedText},
     {"SectAfterFailsInside", Start::All, [](Session& s) { s.ds.BridgeType = 3; }, SectAfter,
-     "断面照査（補強後）の計算が失敗しました！", "111000"},
+     "断面照査（補強後）の計算が失敗しました！", "111000", SectReinforceFailedText},
     {"SectAfterFinished", Start::All, Nothing, SectAfter, "断面照査（補強後）を行いますか？",
-     "111100"},
+     "111100", SectReinforceDoneText},
     // ---- 腹板座屈照査
     {"WebWithoutStresses", Start::Forces, Nothing, Web, "応力度の計算が終了していません！",
-     "110000"},
+     "110000", WebCheckStoppedText},
     {"WebWithoutReinforcedStresses", Start::SectBefore, [](Session& s) { s.ds.WebStressState = 1; },
-     Web, "補強後の応力度の計算が終了していません！", "111000"},
-    {"WebStoreRefused", Start::All, RefuseToStore, Web, "", "111111"},
+     Web, "補強後の応力度の計算が終了していません！", "111000", WebCheckStoppedText},
+    {"WebStoreRefused", Start::All, RefuseToStore, Web, "", "111111", WebCheckStoppedText},
     {"WebTableToBuildDeclined", Start::All,
      [](Session& s) {
        s.ds.WebDataReady[0] = 0;
        AnswerNo(s);
      },
-     Web, "自動で詳細データ作成し", "111111"},
+     Web, "自動で詳細データ作成し", "111111", WebCheckStoppedText},
     {"WebBasicConditionsUnconfirmed", Start::All,
      [](Session& s) {
        s.ds.WebDataReady[0] = 0;
        s.ds.WebInputStatus[0] = 2;
      },
-     Web, "一度も腹板基本条件が確認させていません。確認後計算を行って下さい！", "111111"},
-    {"WebDeclined", Start::All, AnswerNo, Web, kWebQuestion, "111111"},
+     Web, "一度も腹板基本条件が確認させていません。確認後計算を行って下さい！", "111111",
+     WebCheckStoppedText},
+    {"WebDeclined", Start::All, AnswerNo, Web, kWebQuestion, "111111", WebCheckStoppedText},
     {"WebTableInAnotherState", Start::All, [](Session& s) { s.ds.WebDataReady[0] = 2; }, Web, "",
-     "111111"},
+     "111111", WebCheckStoppedText},
     {"WebFactorZero", Start::All, [](Session& s) { s.ds.UnevenFactorR = 0; }, Web, kWebFactorR,
-     "111111"},
+     "111111", WebCheckStoppedText},
     {"WebTableNotBuilt", Start::All,
      [](Session& s) {
        s.ds.WebDataReady[0] = 0;
        s.web.makeWebPanelData = [](DataSet&, Ui&) { return false; };
      },
-     Web, "自動で詳細データ作成し", "111111"},
+     Web, "自動で詳細データ作成し", "111111", WebCheckFailedText},
     {"WebFailsInside", Start::All, [](Session& s) { s.web.calcWebCheck = Fails; }, Web, kWebFailed,
-     "111100"},
-    {"WebFinished", Start::All, Nothing, Web, kWebQuestion, "111110"},
+     "111100", WebCheckFailedText},
+    {"WebFinished", Start::All, Nothing, Web, kWebQuestion, "111110", WebCheckDoneText},
     // ---- "計算" of the web panel table window
-    {"TableStoreRefused", Start::All, RefuseToStore, WebOfTable, "", "111111"},
+    {"TableStoreRefused", Start::All, RefuseToStore, WebOfTable, "", "111111", WebCheckStoppedText},
     {"TableBasicConditionsUnconfirmed", Start::All, [](Session& s) { s.ds.WebInputStatus[0] = 4; },
-     WebOfTable, "腹板基本条件の許容応力度割増係数および不均等係数を入力して下さい！", "111111"},
+     WebOfTable, "腹板基本条件の許容応力度割増係数および不均等係数を入力して下さい！", "111111",
+     WebCheckStoppedText},
     {"TableNotCurrent", Start::All, [](Session& s) { s.ds.WebDataReady[0] = 0; }, WebOfTable,
-     "入力が適切ではありません！", "111111"},
-    {"TableDeclined", Start::All, AnswerNo, WebOfTable, kWebQuestion, "111111"},
+     "入力が適切ではありません！", "111111", WebCheckStoppedText},
+    {"TableDeclined", Start::All, AnswerNo, WebOfTable, kWebQuestion, "111111",
+     WebCheckStoppedText},
     {"TableFactorZero", Start::All, [](Session& s) { s.ds.UnevenFactorR = 0; }, WebOfTable,
-     kWebFactorR, "111111"},
+     kWebFactorR, "111111", WebCheckStoppedText},
     {"TableFailsInside", Start::All, [](Session& s) { s.web.calcWebCheck = Fails; }, WebOfTable,
-     kWebFailed, "111100"},
-    {"TableFinished", Start::All, Nothing, WebOfTable, kWebQuestion, "111110"},
+     kWebFailed, "111100", WebCheckFailedText},
+    {"TableFinished", Start::All, Nothing, WebOfTable, kWebQuestion, "111110", WebCheckDoneText},
     // ---- 補強後の腹板座屈照査 and its dialog
-    {"WebAfterStoreRefused", Start::All, RefuseToStore, WebAfter, "", "111111"},
-    {"WebAfterDialogClosedBeforeAnyCheck", Start::WebBefore, Nothing, WebAfter, "", "111010"},
-    {"WebAfterDialogClosedOverAnEarlierCheck", Start::All, Nothing, WebAfter, "", "111111"},
+    {"WebAfterStoreRefused", Start::All, RefuseToStore, WebAfter, "", "111111",
+     WebReinforceStoppedText},
+    {"WebAfterDialogClosedBeforeAnyCheck", Start::WebBefore, Nothing, WebAfter, "", "111010",
+     WebReinforceStoppedText},
+    {"WebAfterDialogClosedOverAnEarlierCheck", Start::All, Nothing, WebAfter, "", "111111",
+     WebReinforceStoppedText},
     {"WebAfterRefusedInTheDialog", Start::All,
      [](Session& s) {
        s.ds.UnevenFactorR = 0;
        s.calculateInReinforceDialog(CalcWebCheck);
      },
-     WebAfter, kWebFactorR, "111111"},
+     WebAfter, kWebFactorR, "111111", WebReinforceStoppedText},
     {"WebAfterFailsInTheDialog", Start::All,
-     [](Session& s) { s.calculateInReinforceDialog(Fails); }, WebAfter, kWebFailed, "111110"},
+     [](Session& s) { s.calculateInReinforceDialog(Fails); }, WebAfter, kWebFailed, "111110",
+     WebReinforceFailedText},
     {"WebAfterFinishedInTheDialog", Start::WebBefore,
-     [](Session& s) { s.calculateInReinforceDialog(CalcWebCheck); }, WebAfter, "", "111011"},
+     [](Session& s) { s.calculateInReinforceDialog(CalcWebCheck); }, WebAfter, "", "111011",
+     WebCheckDoneText},
 };
 
 std::string Available(const DataSet& ds) {
@@ -339,6 +360,13 @@ TEST_P(CalcCommandExits, EveryViewShowsTheOneAnswer) {
   SetMenuCalc(s->ds, s->shell.commands);
   SetMenuOut(s->ds, s->shell.commands);
   s->host.refreshTreeAndMenus();
+  // From here on the tree, the menus and the toolbar show what the command
+  // refreshes, and the status bar what it says: each way out must do both,
+  // also where the statuses stay as they were.
+  for (TreeNodeState& node : s->shownTree) node.picture = -1;
+  for (auto& [name, enabled] : s->shownCommands.menus) enabled = !enabled;
+  for (bool& enabled : s->shownCommands.buttons) enabled = !enabled;
+  s->ui.status("（前のコマンドの表示）");
   exit.run(*s);
 
   // The way out the case names.
@@ -351,6 +379,7 @@ TEST_P(CalcCommandExits, EveryViewShowsTheOneAnswer) {
   }
   EXPECT_FALSE(s->ui.busyNow());
   EXPECT_EQ(Available(s->ds), exit.available);
+  EXPECT_EQ(s->ui.lastStatus(), exit.status);
 
   // The tree: every picture and expansion as the statuses give them now.
   const TreeView answer = TreePicture(s->ds);

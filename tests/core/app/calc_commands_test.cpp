@@ -378,8 +378,11 @@ TEST_F(CalcCommands, AFailedGenerationReportsAfterTheCauseAndKeepsTheInvalidatio
   EXPECT_EQ(boxes[1].text, "ステップ間隔に０以下が設定されています！");
   EXPECT_EQ(boxes[2].text, "ステップの作成が失敗しました");
   ExpectErrorLast(4u, "ステップの計算が失敗しました！", "ステップ計算エラー");
-  // The pointer is normal again before the command's own message.
-  EXPECT_EQ(ui.events.back().kind, Kind::Message);
+  // The pointer is normal again before the command's own message; then the
+  // status bar says the run failed.
+  ASSERT_GE(ui.events.size(), 2u);
+  EXPECT_EQ(ui.events[ui.events.size() - 2].kind, Kind::Message);
+  EXPECT_EQ(ui.events.back().kind, Kind::Status);
   EXPECT_FALSE(ui.busyNow());
 
   EXPECT_EQ(ds.CalcDone, (std::array<Byte, 7>{}));
@@ -391,7 +394,8 @@ TEST_F(CalcCommands, AFailedGenerationReportsAfterTheCauseAndKeepsTheInvalidatio
   EXPECT_FALSE(shell.commands.key("FORCE"));
   EXPECT_FALSE(shell.commands.menu("mnuOutFigStep"));
   EXPECT_FALSE(shell.commands.menu("mnuOutFigSectForce"));
-  EXPECT_TRUE(Statuses().empty());
+  // The status bar no longer offers the completion of an earlier run.
+  EXPECT_EQ(Statuses(), std::vector<std::string>{StepFailedText});
 }
 
 TEST_F(CalcCommands, AnEndangeredStabilityWarnsAndStillShowsTheSteps) {
@@ -429,7 +433,7 @@ TEST_F(CalcCommands, AnImpossibleStabilityKeepsTheStepsWithoutTheFigure) {
   EXPECT_EQ(ds.OutputStatus[8], 1);
   EXPECT_EQ(ds.TreeGroupFlag[1], 0);
   EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "refresh"}));
-  EXPECT_EQ(ui.lastStatus(), "前の表示");
+  EXPECT_EQ(ui.lastStatus(), StepTurnImpossibleText);
   EXPECT_TRUE(shell.commands.key("FORCE"));
 }
 
@@ -502,7 +506,7 @@ TEST_F(CalcCommands, AnUnsolvableStepFailsTheForcesAndSetsNoResult) {
   EXPECT_EQ(host.calls, (std::vector<std::string>{"close", "refresh"}));
   EXPECT_FALSE(shell.commands.menu("mnuOutFigSectForce"));
   EXPECT_FALSE(shell.commands.key("SECT0"));
-  EXPECT_TRUE(Statuses().empty());
+  EXPECT_EQ(Statuses(), std::vector<std::string>{ForceFailedText});
 }
 
 TEST_F(CalcCommands, FailedEnvelopesKeepThePartsThatRan) {
@@ -1076,7 +1080,8 @@ TEST_F(WebTableCheckCommand, RefusedPrerequisitesChangeNothingAfterTheWindowsClo
 TEST_F(WebTableCheckCommand, ARefusedStoreOrANoStopsTheCommand) {
   host.refuseClose = true;
   CalcWebCheckOfTable(ctx, web.routines());
-  EXPECT_TRUE(ui.events.empty());
+  EXPECT_TRUE(ui.boxes().empty());
+  EXPECT_EQ(ui.lastStatus(), WebCheckStoppedText);
   EXPECT_TRUE(web.calls.empty());
 
   Forget();
@@ -1300,6 +1305,68 @@ TEST(StepCommandTypedLists, ATextInAListStopsTheStepsAndNamesRowAndEntry) {
     ui.events.clear();
     testing::RunSampleCommands(ds, ui, {CalcCommand::Step});
     EXPECT_EQ(ds.CalcDone[0], 1) << ::testing::PrintToString(BoxTexts(ui));
+  }
+}
+
+// A list cell of the first row that yields no entry, or a part with an empty
+// entry before entries typed behind it, stops the step command in every list
+// column with the column's message naming row 1 and the text as typed; the
+// lists the program writes, typed either way, and an empty cell run.
+TEST(StepCommandTypedLists, ACellThatYieldsNothingStopsTheStepsInEveryColumn) {
+  struct Column {
+    String StepInRecord::*list;
+    const char* message;  // before "（STEP="
+    const char* label;
+  };
+  const Column columns[] = {
+      {&StepInRecord::BlockList, "ブロックグループ番号が間違っています！", "ｸﾞﾙｰﾌﾟNo"},
+      {&StepInRecord::FixList, "固定支点番号が間違っています！", "支点No"},
+      {&StepInRecord::MoveList, "移動支点番号が間違っています！", "支点No"},
+      {&StepInRecord::WeightList, "カウンターウェイト番号が間違っています！", "ｳｪｲﾄNo"},
+  };
+  const std::pair<const char*, const char*> stopping[] = {
+      {"a1", "a1"},
+      {"ａ１", "ａ１"},
+      {"１", "１"},
+      {"1", "1"},
+      {"x A1", "x A1"},
+      {"A1,,1", "A1,,1"},
+      {"Ａ１，，１", "Ａ１，，１"},
+      {"Ａ，１", "Ａ，１"},
+      {"A", "A"},
+      {" d1,A1 ", "d1,A1"},
+  };
+  for (const Column& column : columns) {
+    SCOPED_TRACE(column.message);
+    DataSet base = ManualSample("");
+    testing::AddCounterWeight(base, 1, 50);
+    const String canonical = base.StepInData[0].*column.list;
+    for (const auto& [cell, named] : stopping) {
+      SCOPED_TRACE(cell);
+      DataSet ds = base;
+      ds.StepInData[0].*column.list = cell;
+      ScriptedUi ui;
+      testing::RunSampleCommands(ds, ui, {CalcCommand::Step});
+      const auto boxes = ui.boxes();
+      ASSERT_EQ(boxes.size(), 4u) << ::testing::PrintToString(BoxTexts(ui));
+      EXPECT_EQ(boxes[1].text,
+                std::string(column.message) + "（STEP=1," + column.label + "=" + named + "）");
+      EXPECT_EQ(boxes[1].title, "エラー");
+      EXPECT_EQ(boxes[2].text, "ステップの作成が失敗しました");
+      EXPECT_EQ(ds.CalcDone[0], 0);
+      EXPECT_EQ(ui.lastStatus(), StepFailedText);
+      EXPECT_EQ(ds.StepInData[0].*column.list, cell);
+    }
+    for (const String& cell :
+         {canonical, testing::TypedFullWidth(canonical, "AD,0123456789"), String(" ") + canonical,
+          canonical.empty() ? String() : canonical + ","}) {
+      SCOPED_TRACE(cell);
+      DataSet ds = base;
+      ds.StepInData[0].*column.list = cell;
+      ScriptedUi ui;
+      testing::RunSampleCommands(ds, ui, {CalcCommand::Step});
+      EXPECT_EQ(ds.CalcDone[0], 1) << ::testing::PrintToString(BoxTexts(ui));
+    }
   }
 }
 

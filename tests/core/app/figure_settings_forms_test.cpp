@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "app/input/number_entry_refusal.h"
 #include "model/init.h"
 #include "scripted_ui.h"
 
@@ -19,6 +20,7 @@ struct ScaleDialog {
   std::function<std::array<AxisScaleRecord*, 2>(DataSet&)> records;
   const char* firstMessage;
   const char* secondMessage;
+  std::array<std::string, 2> rowNames;
 };
 
 std::vector<ScaleDialog> ScaleDialogs() {
@@ -33,7 +35,9 @@ std::vector<ScaleDialog> ScaleDialogs() {
        [](DataSet& ds) {
          return std::array<AxisScaleRecord*, 2>{&ds.FigForceScaleM, &ds.FigForceScaleS};
        },
-       "モーメントの目盛の設定が間違っています", "せん断力の目盛の設定が間違っています"},
+       "モーメントの目盛の設定が間違っています",
+       "せん断力の目盛の設定が間違っています",
+       {"曲げモーメント", "せん断力"}},
       {"reaction",
        [](DataSet& ds, const std::array<ScaleRowForm, 2>& rows, Ui& ui) {
          FigReactSetForm form = ReadFigReactSet(ds, true);
@@ -44,7 +48,9 @@ std::vector<ScaleDialog> ScaleDialogs() {
        [](DataSet& ds) {
          return std::array<AxisScaleRecord*, 2>{&ds.FigReactScaleY, &ds.FigReactScaleX};
        },
-       "縦軸の設定が間違っています", "横軸の目盛の設定が間違っています"},
+       "縦軸の設定が間違っています",
+       "横軸の目盛の設定が間違っています",
+       {"縦軸", "横軸"}},
       {"tip height",
        [](DataSet& ds, const std::array<ScaleRowForm, 2>& rows, Ui& ui) {
          FigDispSetForm form = ReadFigDispSet(ds, true);
@@ -55,7 +61,9 @@ std::vector<ScaleDialog> ScaleDialogs() {
        [](DataSet& ds) {
          return std::array<AxisScaleRecord*, 2>{&ds.FigDispScaleY, &ds.FigDispScaleX};
        },
-       "縦軸の設定が間違っています", "横軸の目盛の設定が間違っています"},
+       "縦軸の設定が間違っています",
+       "横軸の目盛の設定が間違っています",
+       {"縦軸", "横軸"}},
   };
 }
 
@@ -65,6 +73,7 @@ TEST(FigureScaleGrids, ManualRowsNeedMaxAboveMinAndAStep) {
   struct Case {
     ScaleRowForm row;
     bool accepted;
+    const char* unread = nullptr;  // the heading of the cell refused for its text
   };
   const Case cases[] = {
       {{"100", "-50", "25", false}, true},
@@ -73,7 +82,8 @@ TEST(FigureScaleGrids, ManualRowsNeedMaxAboveMinAndAStep) {
       {{"40", "50", "10", false}, false},    //
       {{"100", "0", "0", false}, false},     // step 0
       {{"50", "50", "0", true}, true},       // "自動" rows are not checked
-      {{"x", "", "abc", true}, true},        //
+      // but their cells are stored all the same, so they must hold numbers
+      {{"50", "x", "abc", true}, false, "最小"},
   };
   for (const ScaleDialog& dialog : ScaleDialogs()) {
     for (const Case& c : cases) {
@@ -89,7 +99,11 @@ TEST(FigureScaleGrids, ManualRowsNeedMaxAboveMinAndAStep) {
           continue;
         }
         ASSERT_EQ(ui.boxes().size(), 1u);
-        EXPECT_EQ(ui.boxes()[0].text, row == 0 ? dialog.firstMessage : dialog.secondMessage);
+        const std::string name = dialog.rowNames[static_cast<std::size_t>(row)] + "の" +
+                                 BoxEntryName(c.unread ? c.unread : "");
+        EXPECT_EQ(ui.boxes()[0].text, c.unread   ? NotANumberMessage(name, "x")
+                                      : row == 0 ? dialog.firstMessage
+                                                 : dialog.secondMessage);
         EXPECT_EQ(ui.boxes()[0].title, "入力エラー");
         EXPECT_EQ(ui.boxes()[0].icon, Icon::Error);
       }
@@ -117,9 +131,9 @@ TEST(FigureScaleGrids, StoredValuesReadBackAndAutoRowsKeepTheirCells) {
   }
 }
 
-// Cleared cells keep their field and the check is made on the kept values;
-// both rows failing give the first row's message, then the second's.
-TEST(FigureScaleGrids, ClearedCellsKeepValuesAndRowsFailOneCloseAtATime) {
+// Cleared cells are refused before anything is stored; both rows failing
+// give the first row's message, then the second's.
+TEST(FigureScaleGrids, ClearedCellsRefusedAndRowsFailOneCloseAtATime) {
   for (const ScaleDialog& dialog : ScaleDialogs()) {
     DataSet ds;
     std::array<AxisScaleRecord*, 2> records = dialog.records(ds);
@@ -130,9 +144,13 @@ TEST(FigureScaleGrids, ClearedCellsKeepValuesAndRowsFailOneCloseAtATime) {
     std::array<ScaleRowForm, 2> rows{ScaleRowForm{"", "", "", false},
                                      ScaleRowForm{"", "", "", false}};
     EXPECT_FALSE(dialog.write(ds, rows, ui));
-    EXPECT_EQ(ui.boxes().back().text, dialog.firstMessage);
+    EXPECT_EQ(ui.boxes().back().text, NoNumberMessage(dialog.rowNames[0] + "の「最大」"));
     EXPECT_EQ(ds, before) << dialog.name;  // nothing stored before the form passes
-    rows[0] = {"", "1", "", false};        // Max 5 > Min 1, Step still 0
+    rows = dialog.read(ds);
+    EXPECT_FALSE(dialog.write(ds, rows, ui));
+    EXPECT_EQ(ui.boxes().back().text, dialog.firstMessage);
+    EXPECT_EQ(ds, before) << dialog.name;
+    rows[0].min = "1";  // Max 5 > Min 1, Step still 0
     EXPECT_FALSE(dialog.write(ds, rows, ui));
     rows[0].step = "2";
     EXPECT_FALSE(dialog.write(ds, rows, ui));
@@ -141,7 +159,7 @@ TEST(FigureScaleGrids, ClearedCellsKeepValuesAndRowsFailOneCloseAtATime) {
     EXPECT_TRUE(dialog.write(ds, rows, ui));
     EXPECT_EQ(*records[0], (AxisScaleRecord{.Auto = 0, .Min = 1, .Max = 5, .Step = 2}));
     EXPECT_EQ(*records[1], (AxisScaleRecord{.Auto = 1, .Min = 5, .Max = 5, .Step = 0}));
-    EXPECT_EQ(ui.boxes().size(), 3u);
+    EXPECT_EQ(ui.boxes().size(), 4u);
   }
 }
 
@@ -242,20 +260,22 @@ TEST(FigureForceSettings, ResistingBoxesFollowTheSectionChecks) {
     EXPECT_EQ(form.showResistReinf, c.reinfEnabled);
     form.showResist = true;  // a disabled box cannot be ticked: it stores 0
     form.showResistReinf = true;
-    form.scales = {ScaleRowForm{"", "", "", true}, ScaleRowForm{"", "", "", true}};
+    form.scales[0].automatic = form.scales[1].automatic = true;
     ASSERT_TRUE(WriteFigForceSet(ds, form, ui));
     EXPECT_EQ(ds.FigForceShowResist, c.enabled ? 1 : 0);
     EXPECT_EQ(ds.FigForceShowResistReinf, c.reinfEnabled ? 1 : 0);
   }
 }
 
-TEST(FigureSettings, HorizontalRatiosAreAtLeastOne) {
+TEST(FigureSettings, HorizontalRatiosAreAtLeastOneAndRefusedWithoutANumber) {
   struct Case {
     const char* text;
     double stored;
+    bool refused = false;
   };
-  const Case cases[] = {{"2.5", 2.5}, {"1", 1.0},    {"0.5", 1.0},
-                        {"-3", 1.0},  {"abc", 1.75}, {"", 1.75}};
+  const Case cases[] = {{"2.5", 2.5},     {"1", 1.0},          {"0.5", 1.0},
+                        {"-3", 1.0},      {"２．５", 2.5},     {"abc", 1.75, true},
+                        {"", 1.75, true}, {"2,5", 1.75, true}, {"　", 1.75, true}};
   for (const Case& c : cases) {
     DataSet ds;
     AppState app;
@@ -263,17 +283,30 @@ TEST(FigureSettings, HorizontalRatiosAreAtLeastOne) {
     ds.FigModelRatioH = ds.FigForceRatioH = ds.FigSectStructRatioH = 1.75;
     FigModelSetForm model = ReadFigModelSet(ds, app, true);
     model.ratioH = c.text;
-    WriteFigModelSet(ds, app, model);
+    EXPECT_EQ(WriteFigModelSet(ds, app, model, ui), !c.refused) << c.text;
     EXPECT_EQ(ds.FigModelRatioH, c.stored) << c.text;
     FigForceSetForm force = ReadFigForceSet(ds, true);
     force.ratioH = c.text;
-    force.scales = {ScaleRowForm{"", "", "", true}, ScaleRowForm{"", "", "", true}};
-    ASSERT_TRUE(WriteFigForceSet(ds, force, ui));
+    force.scales[0].automatic = force.scales[1].automatic = true;
+    EXPECT_EQ(WriteFigForceSet(ds, force, ui), !c.refused) << c.text;
     EXPECT_EQ(ds.FigForceRatioH, c.stored) << c.text;
     FigSectStructSetForm layout = ReadFigSectStructSet(ds, app, true);
     layout.ratioH = c.text;
-    WriteFigSectStructSet(ds, app, layout);
+    EXPECT_EQ(WriteFigSectStructSet(ds, app, layout, ui), !c.refused) << c.text;
     EXPECT_EQ(ds.FigSectStructRatioH, c.stored) << c.text;
+    if (!c.refused) {
+      EXPECT_TRUE(ui.boxes().empty()) << c.text;
+      continue;
+    }
+    const std::string message = *c.text == '\0' || std::string(c.text) == "　"
+                                    ? NoNumberMessage("「③横の倍率」")
+                                    : NotANumberMessage("「③横の倍率」", c.text);
+    ASSERT_EQ(ui.boxes().size(), 3u) << c.text;
+    for (const auto& box : ui.boxes()) {
+      EXPECT_EQ(box.text, message);
+      EXPECT_EQ(box.title, "入力エラー");
+      EXPECT_EQ(box.icon, Icon::Error);
+    }
   }
 }
 
@@ -290,7 +323,8 @@ TEST(FigureModelSettings, FormatsOnlyWhenUsableAndTwoRowsInTheProgramState) {
   form.fmtWeight = "0.0 kN";  // reads back as no number: refused silently
   form.showCarriage = false;
   form.nodeTwoRows = true;
-  WriteFigModelSet(ds, app, form);
+  ScriptedUi ui;
+  ASSERT_TRUE(WriteFigModelSet(ds, app, form, ui));
   EXPECT_EQ(ds.FigModelFmtDim, "0.00");
   EXPECT_EQ(ds.FigModelFmtWeight, "0.000");
   EXPECT_EQ(ds.FigModelShowCarriage, 0);
@@ -302,18 +336,42 @@ TEST(FigureStepSettings, StepsPerScreenRoundedAndBounded) {
   struct Case {
     const char* text;
     Long stored;
+    const char* message = nullptr;
   };
-  const Case cases[] = {{"4", 4},  {"2.6", 3}, {"2.5", 2}, {"10", 10}, {"11", 0},
-                        {"-3", 0}, {"0", 0},   {"", 6},    {"abc", 6}, {"1E+300", 0}};
+  const Case cases[] = {
+      {"4", 4},
+      {"2.6", 3},
+      {"2.5", 2},
+      {"10", 10},
+      {"11", 0},
+      {"-3", 0},
+      {"0", 0},
+      {"1E+300", 0},
+      {"", 6, "「①１画面に表示するステップ数」に数値が入力されていません。数値を入力して下さい。"},
+      {"abc", 6,
+       "「①１画面に表示するステップ数」に数値として読めない値（abc）が入力されています。"
+       "数値を入力し直して下さい。"},
+      {"1,0", 6,
+       "「①１画面に表示するステップ数」に数値として読めない値（1,0）が入力されています。"
+       "数値を入力し直して下さい。"},
+  };
   for (const Case& c : cases) {
     DataSet ds;
+    ScriptedUi ui;
     ds.StepCount = 10;
     ds.FigStepPerPage = 6;
     FigStepSetForm form = ReadFigStepSet(ds, true);
     EXPECT_EQ(form.perPage, "6");
     form.perPage = c.text;
-    WriteFigStepSet(ds, form);
+    form.show[0] = false;
+    const DataSet before = ds;
+    EXPECT_EQ(WriteFigStepSet(ds, form, ui), c.message == nullptr) << c.text;
     EXPECT_EQ(ds.FigStepPerPage, c.stored) << c.text;
+    if (c.message == nullptr) continue;
+    EXPECT_EQ(ds, before) << c.text;  // no switch stored either
+    ASSERT_EQ(ui.boxes().size(), 1u);
+    EXPECT_EQ(ui.boxes()[0].text, c.message);
+    EXPECT_EQ(ui.boxes()[0].title, "入力エラー");
   }
 }
 
@@ -327,7 +385,8 @@ TEST(FigureStepSettings, InvisibleSwitchesKeepWhatWasLoaded) {
   EXPECT_TRUE(form.show[11]);
   form.show[0] = false;  // "ステップ名"
   form.show[6] = false;  // "反力"
-  WriteFigStepSet(ds, form);
+  ScriptedUi ui;
+  ASSERT_TRUE(WriteFigStepSet(ds, form, ui));
   EXPECT_EQ(ds.FigStepShowName, 0);
   EXPECT_EQ(ds.FigStepShowReact, 0);
   EXPECT_EQ(ds.FigStepShowHeightAdjust, 1);
@@ -349,7 +408,7 @@ TEST(FigureReactionSettings, SupportColumnsBoundedByTheResults) {
   EXPECT_EQ(form.moving, (std::vector<SupportShowForm>{{"M1", true}, {"M2", false}}));
   form.fixed[0].shown = false;
   form.moving[1].shown = true;
-  form.scales = {ScaleRowForm{"", "", "", true}, ScaleRowForm{"", "", "", true}};
+  form.scales[0].automatic = form.scales[1].automatic = true;
   ASSERT_TRUE(WriteFigReactSet(ds, form, ui));
   EXPECT_EQ(ds.ReactShowFlags,
             (std::vector<ReactShowEntry>{{0, 1}, {0, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}}));
@@ -383,7 +442,7 @@ TEST(FigureDispSettings, NoteSwitch) {
   FigDispSetForm form = ReadFigDispSet(ds, true);
   EXPECT_TRUE(form.showNote);
   form.showNote = false;
-  form.scales = {ScaleRowForm{"", "", "", true}, ScaleRowForm{"", "", "", true}};
+  form.scales[0].automatic = form.scales[1].automatic = true;
   ASSERT_TRUE(WriteFigDispSet(ds, form, ui));
   EXPECT_EQ(ds.FigDispShowNote, 0);
 }
@@ -394,8 +453,10 @@ TEST(FigureLayoutSettings, SectionsPerScreenOnlyZeroAndGirderHeightAboveZero) {
   struct Case {
     const char* height;
     double stored;
+    bool refused = false;
   };
-  const Case cases[] = {{"2", 2.0}, {"0.5", 0.5}, {"0", 1.0}, {"-1", 1.0}, {"x", 3.0}};
+  const Case cases[] = {{"2", 2.0},  {"0.5", 0.5},     {"0", 1.0},
+                        {"-1", 1.0}, {"x", 3.0, true}, {"", 3.0, true}};
   for (const Case& c : cases) {
     DataSet ds;
     AppState app;
@@ -407,8 +468,20 @@ TEST(FigureLayoutSettings, SectionsPerScreenOnlyZeroAndGirderHeightAboveZero) {
     form.perPage = "0";
     form.showName = false;
     form.nodeTwoRows = true;
-    WriteFigSectStructSet(ds, app, form);
+    ScriptedUi ui;
+    EXPECT_EQ(WriteFigSectStructSet(ds, app, form, ui), !c.refused) << c.height;
     EXPECT_EQ(ds.FigSectStructRatioHeight, c.stored) << c.height;
+    if (c.refused) {
+      // Nothing of the close is stored.
+      EXPECT_EQ(ds.FigSectStructPerPage, 4);
+      EXPECT_EQ(ds.FigModelShowName, 1);
+      EXPECT_EQ(app.FigModelNodeTwoRows, 0);
+      ASSERT_EQ(ui.boxes().size(), 1u);
+      EXPECT_EQ(ui.boxes()[0].text, *c.height == '\0'
+                                        ? NoNumberMessage("「桁高の倍率」")
+                                        : NotANumberMessage("「桁高の倍率」", c.height));
+      continue;
+    }
     EXPECT_EQ(ds.FigSectStructPerPage, 0);
     EXPECT_EQ(ds.FigModelShowName, 0);
     EXPECT_EQ(app.FigModelNodeTwoRows, 1);

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace girvane {
 namespace {
@@ -206,6 +210,76 @@ TEST_F(PageDocumentTest, AWrappingCellTakesFurtherLinesInItsGrownRow) {
     EXPECT_NEAR(drawn.rows[r].height, heights[r], 1e-2) << r;
   }
   EXPECT_NEAR(doc.currentY(), top + 2 * row + grown, 1e-2);
+}
+
+// Wrapped cells of texts from a seed (blanks, commas, half- and full-width
+// characters, up to 60) in columns of 0.5 to 7 cm at 8 to 14 points, set
+// left, centred and right: every line of a cell, its trailing blanks aside,
+// stands within its column less the padding on either side (a lone
+// character wider than that room aside), the lines joined are the cell's
+// text, and the lines' box sits in its column as the cell's alignment sets
+// it. The reach: from one line to some thirty in the narrowest column, rows
+// across a page's end included.
+TEST_F(PageDocumentTest, EveryLineOfAWrappedCellStandsWithinItsColumn) {
+  const char* const pieces[] = {" ", "　", ",", "、", "A", "9", ".", "-", "ψ", "鋼", "パ", "①"};
+  const TextAlign aligns[] = {TextAlign::Left, TextAlign::Center, TextAlign::Right};
+  std::mt19937 random(4581);
+  doc.startDoc();
+  for (int round = 0; round < 60; ++round) {
+    doc.setFontSize(8 + static_cast<int>(random() % 7));
+    const int rows = 1 + static_cast<int>(random() % 6);
+    const int columns = 1 + static_cast<int>(random() % 3);
+    PageTable table(rows, columns);
+    for (double& width : table.columnWidths) width = (0.5 + (random() % 66) / 10.0) * TwipsPerCm;
+    table.setRowHeights("0.45cm");
+    for (TableCell& cell : table.cells) {
+      const int length = static_cast<int>(random() % 61);
+      for (int i = 0; i < length; ++i) cell.text += pieces[random() % std::size(pieces)];
+      cell.align = aligns[random() % 3];
+      cell.wraps = true;
+    }
+    const auto number = static_cast<std::uint32_t>(doc.tables().size());
+    doc.drawTable(table);
+    const DrawnTable& drawn = doc.tables().at(number);
+    // The table's cells in order, row by row, over the pages it took.
+    std::vector<std::pair<const Page*, const PageItem*>> items;
+    for (int p = drawn.rows.front().page; p <= drawn.rows.back().page; ++p)
+      for (const PageItem& item : doc.page(p).items)
+        if (item.kind == ItemKind::Cell && item.aux == number)
+          items.emplace_back(&doc.page(p), &item);
+    ASSERT_EQ(items.size(), table.cells.size());
+    for (std::size_t k = 0; k < items.size(); ++k) {
+      const Page& page = *items[k].first;
+      const PageItem& item = *items[k].second;
+      const auto column = k % static_cast<std::size_t>(columns);
+      const std::string& text = table.cells[k].text;
+      SCOPED_TRACE("round " + std::to_string(round) + ", \"" + text + "\"");
+      double left = drawn.left;
+      for (std::size_t c = 0; c < column; ++c) left += drawn.columnWidths[c];
+      const double width = drawn.columnWidths[column];
+      const double room = width - 2 * TableCellPadding;
+      const double size = doc.textStyle(page.styleOf(item)).size * 20.0;
+      std::string joined;
+      for (std::string_view line : TextLines(page.textOf(item))) {
+        joined += line;
+        std::string_view inked = line;
+        while (inked.ends_with(' ') || inked.ends_with("　"))
+          inked.remove_suffix(inked.ends_with(' ') ? 1 : 3);
+        const auto characters = std::count_if(inked.begin(), inked.end(), [](char ch) {
+          return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+        });
+        if (characters > 1)
+          EXPECT_LE(metrics.textWidth(inked, "", size), room + 1e-6)
+              << "\"" << line << "\" in a column of " << width << " twips";
+      }
+      EXPECT_EQ(joined, text);
+      const double at = item.align == TextAlign::Left ? item.x - TableCellPadding
+                        : item.align == TextAlign::Right
+                            ? item.x + item.w + TableCellPadding - width
+                            : item.x + item.w / 2 - width / 2;
+      EXPECT_NEAR(at, left, 1e-2);
+    }
+  }
 }
 
 // A row that fits at its own height but not grown for a wrapped cell begins

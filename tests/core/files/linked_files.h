@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/files/temp_folder.h"
@@ -84,6 +85,43 @@ class LinkedProject {
   static constexpr const char* kDataLink = "../リンク先/本体.gsv";
   static constexpr const char* kResultsLink = "../リンク先/本体.gso";
   LinkedFiles linked_;
+};
+
+// A file of the project folder replaced by a symbolic link whose links run
+// in a cycle, by relative paths: two links (the file, then its namesake in
+// the folder beside it, which links back), or three (the second beside the
+// file, the third in the other folder).
+class LinkCycle {
+ public:
+  LinkCycle(const std::string& project, const std::string& elsewhere, const std::string& file,
+            int links) {
+    const std::string name = std::filesystem::path(file).filename().string();
+    const std::string projectName = std::filesystem::path(project).filename().string();
+    const std::string elsewhereName = std::filesystem::path(elsewhere).filename().string();
+    const std::string there = elsewhere + "/" + name;
+    if (links == 3) {
+      const std::string beside = project + "/環" + name;
+      links_ = {{file, "環" + name},
+                {beside, "../" + elsewhereName + "/" + name},
+                {there, "../" + projectName + "/" + name}};
+    } else {
+      links_ = {{file, "../" + elsewhereName + "/" + name},
+                {there, "../" + projectName + "/" + name}};
+    }
+    std::filesystem::remove(file);
+    for (const auto& [link, text] : links_) std::filesystem::create_symlink(text, link);
+  }
+
+  // Every link of the cycle still the link it was.
+  bool linksStand() const {
+    for (const auto& [link, text] : links_)
+      if (!std::filesystem::is_symlink(link) || std::filesystem::read_symlink(link) != text)
+        return false;
+    return true;
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::string>> links_;
 };
 
 }  // namespace girvane::testing

@@ -290,6 +290,7 @@ std::string Outcome(const ProjectFilesWritten& written) {
                                                           : ", old results not put back";
   add("results file", written.resultError);
   if (written.linkFolderMissing) outcome += ", link into a missing folder";
+  if (written.linkCycle) outcome += ", links in a cycle";
   add("data file not flushed", written.dataFlushError);
   add("pair not flushed", written.pairFlushError);
   return outcome.empty() ? "saved" : outcome;
@@ -444,6 +445,50 @@ TEST(ProjectFilesLinked, ALinkIntoAMissingFolderIsNotSavedAndStays) {
     EXPECT_TRUE(readAll(files.dataTarget()) == DataFileBytes(project));
     EXPECT_TRUE(readAll(files.resultsTarget()) == ResultFileBytes(project).bytes);
     EXPECT_EQ(files.listing(), files.filesOnly());
+  }
+}
+
+// A file whose links run in a cycle (one of them in another folder) is not
+// saved and says why; every link of the cycle stays, nothing is moved
+// aside, and the other file of the pair is saved as it would be alone.
+TEST(ProjectFilesLinked, ALinkCycleIsNotSavedAndEveryLinkStays) {
+  struct Case {
+    const char* name;
+    bool data;  // the data file runs in the cycle, else the results file
+    int links;
+    const char* outcome;
+  };
+  const Case cases[] = {
+      {"results file, two links", false, 2, "results file 75, links in a cycle"},
+      {"results file, three links", false, 3, "results file 75, links in a cycle"},
+      {"data file, two links", true, 2, "data file 75, links in a cycle"},
+      {"data file, three links", true, 3, "data file 75, links in a cycle"},
+  };
+  const DataSet earlier = SmallProject("前の版", 1);
+  const DataSet project = SmallProject("新しい版", 2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::LinkedProject files({"no link", false, false});
+    ASSERT_EQ(WriteProjectFiles(earlier, files.data, files.results).dataError, std::nullopt);
+    writeAll(files.elsewhere + "/他の橋.gsv", "another project");
+    const testing::LinkCycle cycle(files.project, files.elsewhere,
+                                   c.data ? files.data : files.results, c.links);
+    const std::vector<std::string> before = files.listing();
+
+    const ProjectFilesWritten written = WriteProjectFiles(project, files.data, files.results);
+    EXPECT_EQ(Outcome(written), c.outcome);
+    EXPECT_TRUE(cycle.linksStand());
+    EXPECT_EQ(files.listing(), before);
+    EXPECT_EQ(readAll(files.elsewhere + "/他の橋.gsv"), "another project");
+    if (c.data) {
+      EXPECT_TRUE(readAll(files.results) == ResultFileBytes(earlier).bytes);  // nothing saved
+    } else {
+      EXPECT_TRUE(readAll(files.data) == DataFileBytes(project));
+    }
+    // And again: a save that found the cycle left nothing for the next one.
+    EXPECT_EQ(Outcome(WriteProjectFiles(project, files.data, files.results)), c.outcome);
+    EXPECT_TRUE(cycle.linksStand());
+    EXPECT_EQ(files.listing(), before);
   }
 }
 

@@ -85,12 +85,15 @@ TEST_F(LaunchSetupWindowsTest, ModulusThatIsNoNumberKeepsTheWindowOpen) {
   TypeInto(w->box("Text14"), "abc");
   EXPECT_FALSE(CloseChild("frmInCond"));
   ASSERT_EQ(ui.boxes().size(), 1u);
-  EXPECT_EQ(ui.boxes()[0].text, "⑭縦弾性係数に間違った値が入力されました。");
+  EXPECT_EQ(ui.boxes()[0].text,
+            "「⑭縦弾性係数」に数値として読めない値（abc）が入力されています。"
+            "数値を入力し直して下さい。");
   EXPECT_EQ(ui.boxes()[0].title, "入力エラー");
   EXPECT_EQ(ui.boxes()[0].icon, Icon::Error);
   EXPECT_NE(window->childWindow("frmInCond"), nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), w->box("Text14"));
   EXPECT_EQ(app.InputFormOpen[0], 1);
-  EXPECT_EQ(ds->ProjectTitle, "Bridge A-1");
+  EXPECT_NE(ds->ProjectTitle, "Bridge A-1");  // nothing of the refused close is stored
   EXPECT_EQ(ds->YoungModulus, 2.0E+08);
 
   TypeInto(w->box("Text14"), "-5");
@@ -98,6 +101,7 @@ TEST_F(LaunchSetupWindowsTest, ModulusThatIsNoNumberKeepsTheWindowOpen) {
   ASSERT_TRUE(CloseChild("frmInCond"));
   EXPECT_EQ(ds->YoungModulus, 2.0E+08);
   EXPECT_EQ(ds->TurnSafetyFactor, 1.23);
+  EXPECT_EQ(ds->ProjectTitle, "Bridge A-1");
   EXPECT_EQ(ds->InputStatus[0], 1);
   EXPECT_EQ(app.InputFormOpen[0], 0);
 
@@ -177,9 +181,13 @@ TEST_F(LaunchSetupWindowsTest, WeightsGirderTypeAndRegion) {
 
   w = OpenCond();
   TypeInto(w->box("Text7"), "");
-  ASSERT_TRUE(CloseChild("frmInCond"));
-  EXPECT_EQ(ds->ConstantWeight, 6.0);  // an empty box keeps the weight
-  w = OpenCond();
+  ui.events.clear();
+  EXPECT_FALSE(CloseChild("frmInCond"));  // ticked, an empty box is no weight
+  ASSERT_EQ(ui.boxes().size(), 1u);
+  EXPECT_EQ(ui.boxes()[0].text,
+            "「⑦分布重量の入力（全長一定）」に数値が入力されていません。数値を入力して下さい。");
+  EXPECT_EQ(ds->ConstantWeight, 6.0);
+  TypeInto(w->box("Text7"), "6");
   QTest::mouseClick(w->weightBox(3), Qt::LeftButton);
   ASSERT_TRUE(CloseChild("frmInCond"));
   EXPECT_EQ(ds->ConstantWeight, 0.0);

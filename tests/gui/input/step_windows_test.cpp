@@ -196,7 +196,6 @@ TEST_F(StepWindowsTest, TypedValuesAreCorrectedAndUntouchedOnesKeptExactly) {
   const Case cases[] = {
       {"interval 0", "Text3", "0", &DataSet::StepPitch, 2, 1.0},
       {"interval -2", "Text3", "-2", &DataSet::StepPitch, 2, 1.0},
-      {"text over interval 0", "Text3", "abc", &DataSet::StepPitch, 0, 0.0},
       {"total -5", "Text2", "-5", &DataSet::StepTotal, 3, 0.0},
       {"pier distance 0", "Text4_0", "0", &DataSet::StepPierBeforeDist, 2, 1.0},
       {"disabled removal box", "Text52", "4.5", &DataSet::MoveRemoveDist, 2, 4.5},

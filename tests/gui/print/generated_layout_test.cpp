@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <optional>
 #include <random>
@@ -27,7 +28,9 @@
 #include "figures/model_figure.h"
 #include "figures/model_girder.h"
 #include "figures/sect_struct_figure.h"
+#include "figures/step_figure.h"
 #include "generated_bridge.h"
+#include "gui/print/figure_names.h"
 #include "gui/print/figure_text_sizes.h"
 #include "gui/print/page_picture.h"
 #include "gui/print/text_boxes.h"
@@ -41,13 +44,18 @@ namespace girvane::gui {
 namespace {
 
 using testing::AppendFaults;
+using testing::Blankless;
 using testing::CanvasMarks;
 using testing::CanvasTextBoxes;
 using testing::CaptionFaults;
+using testing::CutFaults;
 using testing::FigureCaptions;
+using testing::FigureNames;
 using testing::IsCaption;
 using testing::LayoutFaults;
 using testing::MarkFaults;
+using testing::MissingNames;
+using testing::ModelFigureNames;
 using testing::PageMarks;
 using testing::PageOwnFaults;
 using testing::PagePictures;
@@ -55,6 +63,8 @@ using testing::PageTextBoxes;
 using testing::PaperEdgeFaults;
 using testing::PlacedPicture;
 using testing::SizeFaults;
+using testing::StandsWhole;
+using testing::StepFigureNames;
 using testing::TextBox;
 
 // ---- Seeds --------------------------------------------------------------------
@@ -154,8 +164,11 @@ const char* PaperName(Long paper, Byte orientation) {
 // range (as computed, or wider as a data file may hold it), the ratios and
 // scales of the figures, their switches, the paper and orientation of
 // every item whose paper the user sets, and whether figure numbers,
-// chapter numbers and headings are printed. Returns the settings in words.
-std::string ChoosePageSettings(Rng& rng, DataSet& ds, AppState& app) {
+// chapter numbers and headings are printed; from papers, the paper and
+// orientation of every other report item, as a project file may hold them
+// (drawn apart, so that rng draws for a seed what it drew before). Returns
+// the settings in words.
+std::string ChoosePageSettings(Rng& rng, Rng& papers, DataSet& ds, AppState& app) {
   std::ostringstream said;
   const Long steps = ds.StepCount;
   const std::vector<Long> perPage = {0, 1, steps, std::min<Long>(5, steps),
@@ -191,13 +204,23 @@ std::string ChoosePageSettings(Rng& rng, DataSet& ds, AppState& app) {
   said << ", node rows " << app.FigModelNodeTwoRows + 1
        << (app.ForceFigOneStep == 1 ? ", forces of step " + std::to_string(app.ForceFigStep) : "");
 
-  for (int item : {ItemFigModel, ItemFigStep, ItemFigForce, ItemFigReact, ItemFigDisp, ItemTabReact,
-                   ItemFigSectStruct}) {
-    PrtItemRecord& record = ds.PrtItems[static_cast<std::size_t>(item)];
+  // The items whose paper a settings dialog sets, in the order drawn.
+  const std::vector<std::size_t> withDialog = {ItemFigModel,     ItemFigStep, ItemFigForce,
+                                               ItemFigReact,     ItemFigDisp, ItemTabReact,
+                                               ItemFigSectStruct};
+  for (std::size_t item : withDialog) {
+    PrtItemRecord& record = ds.PrtItems[item];
     if (Chance(rng, 0.5)) {
       record.PaperSize = std::vector<Long>{PaperA4, PaperA3, PaperA2}[Int(rng, 0, 2)];
       record.Orientation = static_cast<Byte>(Int(rng, 0, 1));
     }
+    said << ", item " << item << " " << PaperName(record.PaperSize, record.Orientation);
+  }
+  for (std::size_t item = 0; item < ds.PrtItems.size(); ++item) {
+    if (std::ranges::find(withDialog, item) != withDialog.end()) continue;
+    PrtItemRecord& record = ds.PrtItems[item];
+    record.PaperSize = std::vector<Long>{PaperA4, PaperA3, PaperA2}[Int(papers, 0, 2)];
+    record.Orientation = static_cast<Byte>(Int(papers, 0, 1));
     said << ", item " << item << " " << PaperName(record.PaperSize, record.Orientation);
   }
   ds.PrtFigNo = Chance(rng, 0.7) ? 1 : 0;
@@ -213,10 +236,12 @@ std::string ChoosePageSettings(Rng& rng, DataSet& ds, AppState& app) {
 
 using SmallestText = double (*)(const Canvas&, const DataSet&);
 
+using NamesOfFigure = FigureNames (*)(const DataSet&);
+
 // A part of the report printed on its own, and how the figures it places
 // are measured: against their lines and marks (chart grid lines aside), at
-// their smallest size, and whether a name may be cut at its front where the
-// same name stands whole on the page.
+// their smallest size, and the names a copy cut at its front may stand for
+// (none: no name may be cut).
 struct ReportPart {
   const char* name;
   ChapterProc ReportChapters::*chapter;
@@ -224,8 +249,7 @@ struct ReportPart {
   bool marks = false;
   bool chart = false;
   SmallestText smallest = nullptr;
-  bool cuts = false;
-  bool names = false;  // every node name to stand whole somewhere
+  NamesOfFigure names = nullptr;
 };
 
 using C = ReportChapters;
@@ -233,8 +257,9 @@ using C = ReportChapters;
 // Every chapter of the report, the figure chapters with their rules.
 const ReportPart kReportParts[] = {
     {"input listing", &C::PrtInData, &C::PrtInDataE},
-    {"model figure", &C::PrtFigModel, nullptr, true, false, testing::ModelSmallest, true, true},
-    {"step figure", &C::PrtFigStep, nullptr, true, false, testing::StepSmallest, true},
+    {"model figure", &C::PrtFigModel, nullptr, true, false, testing::ModelSmallest,
+     ModelFigureNames},
+    {"step figure", &C::PrtFigStep, nullptr, true, false, testing::StepSmallest, StepFigureNames},
     {"section-force figure", &C::PrtFigForce, nullptr, true, true},
     {"reaction figure", &C::PrtFigReact, nullptr, true, true, testing::ChartSmallest},
     {"reaction table", &C::PrtTabReact},
@@ -271,71 +296,6 @@ std::string FaultKind(const std::string& text) {
   return "other";
 }
 
-// Whether box j continues the text of box i on the next line: drawn right
-// after it, its top within a line below i's top, the two overlapping
-// across.
-bool NextLineOf(const TextBox& i, const TextBox& j) {
-  const double line = std::max(i.bottom - i.top, j.bottom - j.top);
-  return j.top > i.top && j.top - i.top < 1.5 * line && j.left < i.right && i.left < j.right;
-}
-
-// Whether a text cut at its front ("…" and the end of a name) stands for a
-// name that is whole elsewhere in the same drawing: on one line, or broken
-// into lines drawn one under the other.
-bool CutOfAWholeName(const std::vector<TextBox>& boxes, const TextBox& cut) {
-  const std::string mark = "…";
-  const std::size_t at = cut.text.find(mark);
-  if (at != 0) return false;
-  const std::string end = cut.text.substr(mark.size());
-  auto whole = [&](const TextBox& box) {
-    return &box != &cut && box.text.find(mark) == std::string::npos;
-  };
-  for (std::size_t i = 0; i < boxes.size(); ++i) {
-    std::string text;
-    for (std::size_t j = i; j < boxes.size() && whole(boxes[j]); ++j) {
-      if (j > i && !NextLineOf(boxes[j - 1], boxes[j])) break;
-      text += boxes[j].text;
-      if (text.size() > end.size() && text.ends_with(end)) return true;
-    }
-  }
-  return false;
-}
-
-std::string Blankless(std::string text) {
-  std::erase(text, ' ');
-  return text;
-}
-
-// Whether a name stands whole in the drawing: on one line, or broken into
-// lines drawn one under the other.
-bool StandsWhole(const std::vector<TextBox>& boxes, const std::string& name) {
-  for (std::size_t i = 0; i < boxes.size(); ++i) {
-    std::string text;
-    for (std::size_t j = i; j < boxes.size() && text.size() < name.size(); ++j) {
-      if (j > i && !NextLineOf(boxes[j - 1], boxes[j])) break;
-      text += Blankless(boxes[j].text);
-      if (text == name) return true;
-    }
-  }
-  return false;
-}
-
-// The node, section and block names of the bridge, as the figures that show
-// names may show them, without blanks.
-std::vector<std::string> ShownNames(const DataSet& ds) {
-  std::vector<std::string> names;
-  const std::size_t nodes =
-      std::min(static_cast<std::size_t>(std::max<Long>(ds.MemberCount, 0)) + 1, ds.Members.size());
-  for (std::size_t n = 0; n < nodes; ++n) names.push_back(Blankless(ds.Members[n].NodeName));
-  for (std::size_t n = 0; n < ds.Sections.size() && n < static_cast<std::size_t>(ds.SectionCount);
-       ++n)
-    names.push_back(Blankless(ds.Sections[n].Name));
-  for (std::size_t n = 0; n < ds.Blocks.size() && n < static_cast<std::size_t>(ds.BlockCount); ++n)
-    names.push_back(Blankless(ds.Blocks[n].Name));
-  std::erase(names, std::string());
-  return names;
-}
-
 // The names of the main girder's nodes, and of its sections where asked,
 // which the sheets of the section input show, without blanks.
 std::vector<std::string> MainGirderNames(const DataSet& ds, bool sections = true) {
@@ -355,36 +315,9 @@ std::vector<std::string> MainGirderNames(const DataSet& ds, bool sections = true
   return names;
 }
 
-// The names the model figure shows nowhere whole, node, section and block
-// names alike: each is to stand whole once at least, on one line or broken
-// into lines drawn one under the other, wherever its other copies are cut
-// or left out. A copy cut short may end as other names do, so that its cut
-// alone does not tell that its own name stands whole nowhere.
-std::vector<std::string> NamesMissing(const std::vector<TextBox>& boxes, const DataSet& ds) {
-  std::vector<std::string> missing;
-  if (ds.FigModelShowName != 1) return missing;
-  for (const std::string& name : ShownNames(ds))
-    if (!StandsWhole(boxes, name)) missing.push_back("missing: \"" + name + "\"");
-  return missing;
-}
-
-// Whether a name cut at its front stands for names that all stand whole in
-// the same drawing: every name of the bridge that ends as the copy does,
-// so that a copy cut short to the last digits passes only where each name
-// it may stand for can be read whole.
-bool CutOfNamesStandingWhole(const std::vector<TextBox>& boxes, const TextBox& cut,
-                             const std::vector<std::string>& names) {
-  const std::string mark = "…";
-  if (cut.text.find(mark) != 0) return false;
-  const std::string end = Blankless(cut.text.substr(mark.size()));
-  bool any = false;
-  for (const std::string& name : names) {
-    if (name.size() <= end.size() || !name.ends_with(end)) continue;
-    if (!StandsWhole(boxes, name)) return false;
-    any = true;
-  }
-  return any;
-}
+// No name is too long to stand whole: a cut copy passes only beside its
+// name whole.
+constexpr std::size_t kNoNameTooLong = std::numeric_limits<std::size_t>::max();
 
 bool StrictRun() {
   const char* strict = std::getenv("GIRVANE_LAYOUT_STRICT");
@@ -507,14 +440,10 @@ std::vector<Fault> PageFaults(const PageDocument& doc, const ReportPart& part, c
         const double scale = canvas.twipsPerUnitY() * picture.placed.height / canvas.pageHeight();
         AppendFaults(found, SizeFaults(drawn, part.smallest(canvas, ds) * scale));
       }
-      if (part.names) AppendFaults(found, NamesMissing(drawn, ds));
-      for (const TextBox& box : drawn) {
-        if (box.text.find("…") == std::string::npos) continue;
-        if (part.cuts && CutOfAWholeName(drawn, box))
-          ++tally.allowedCuts;
-        else
-          found.push_back("cut: \"" + box.text + "\"");
-      }
+      const FigureNames names = part.names != nullptr ? part.names(ds) : FigureNames();
+      if (!drawn.empty()) AppendFaults(found, MissingNames(drawn, names.shown));
+      AppendFaults(found,
+                   CutFaults(drawn, names.may, kNoNameTooLong, tally.allowedCuts, names.shown));
     }
     for (std::string& text : found) faults.push_back({part.name, number, std::move(text)});
   }
@@ -565,19 +494,12 @@ std::vector<Fault> SheetFigureFaults(const QtTextMetrics& metrics, DataSet ds, B
       // Every name the sheet shows stands whole on it, wherever its other
       // copies are cut.
       if (ds.FigModelShowName == 1)
-        for (const std::string& name : MainGirderNames(ds, figure.showsSectionNames))
-          if (!StandsWhole(boxes, name)) found.push_back("missing: \"" + name + "\"");
+        AppendFaults(found, MissingNames(boxes, MainGirderNames(ds, figure.showsSectionNames)));
       for (std::string& text : MarkFaults(boxes, CanvasMarks(canvas, false)))
         found.push_back(std::move(text));
       const double smallest = figure.smallest(canvas, ds) * canvas.twipsPerUnitY();
       for (std::string& text : SizeFaults(boxes, smallest)) found.push_back(std::move(text));
-      for (const TextBox& box : boxes) {
-        if (box.text.find("…") == std::string::npos) continue;
-        if (CutOfNamesStandingWhole(boxes, box, names))
-          ++tally.allowedCuts;
-        else
-          found.push_back("cut: \"" + box.text + "\"");
-      }
+      AppendFaults(found, CutFaults(boxes, names, kNoNameTooLong, tally.allowedCuts, names));
       if (!found.empty() && std::getenv("GIRVANE_PICTURE_DIR") != nullptr)
         SaveCanvasPng(canvas, testing::PictureFolder() + "/seed" + QString::number(seed) + "-" +
                                   figure.name + "-" + QString::number(state + 1) + ".png");
@@ -613,6 +535,7 @@ void MeasureSeed(std::uint64_t seed, const QtTextMetrics& metrics, Tally& tally,
                  std::optional<double> modelRatio = std::nullopt) {
   girvane::testing::GeneratedBridge bridge = girvane::testing::GenerateBridge(seed);
   Rng rng(seed * 7919 + 17);
+  Rng papers(seed * 104729 + 31);
   const std::string failure = girvane::testing::CalculateGeneratedBridge(bridge.ds, Int(rng, 0, 1));
   if (!failure.empty()) {
     ++tally.skipped;
@@ -642,7 +565,7 @@ void MeasureSeed(std::uint64_t seed, const QtTextMetrics& metrics, Tally& tally,
     AppState app;
     ds.PrtEnglish = english;
     for (auto& item : ds.PrtItems) item.PrintFlag = 1;
-    std::string settings = ChoosePageSettings(rng, ds, app);
+    std::string settings = ChoosePageSettings(rng, papers, ds, app);
     const bool onDemand =
         !everyKind && !StrictRun() && MeasuredOnDemand() && !IsFixedSeed(seed) && !modelRatio;
     const bool namesMayBeLost = onDemand && ds.FigModelRatioH == 1.0;
@@ -733,10 +656,12 @@ void MeasureKeptSeeds(std::initializer_list<std::uint64_t> seeds, const char* pa
   EXPECT_EQ(tally.projects, static_cast<int>(seeds.size()));
 }
 
-// The measure of copies cut at their front on the sheets: a copy that ends
-// as several names do passes only where each of them stands whole, on one
-// line or in lines one under the other.
-TEST(GeneratedLayoutMeasure, ACutCopyPassesOnlyWhereEveryNameItMayStandForIsWhole) {
+// The measure of copies cut at their front: a copy that ends as several
+// names do passes only where each of them the drawing shows for certain
+// stands whole, on one line or in lines one under the other, and one of
+// them at least; another name whole that merely ends alike never lets a
+// copy of a name whole nowhere pass.
+TEST(GeneratedLayoutMeasure, ACutCopyPassesOnlyWhereTheNameItStandsForIsWhole) {
   auto box = [](std::string text, double left, double top) {
     TextBox b;
     b.text = std::move(text);
@@ -747,30 +672,51 @@ TEST(GeneratedLayoutMeasure, ACutCopyPassesOnlyWhereEveryNameItMayStandForIsWhol
     return b;
   };
   const std::vector<std::string> names = {"径間部支点５", "格点第１５", "格点第３"};
+  const std::vector<std::string> none;
   struct Case {
     const char* what;
     std::vector<TextBox> drawn;
+    const std::vector<std::string>& shown;
     bool passes;
   };
   const Case cases[] = {
       {"both names ending so whole",
        {box("…５", 0, 0), box("径間部支点５", 2000, 0), box("格点第１５", 4000, 0)},
+       names,
        true},
       {"one in lines one under the other",
        {box("…５", 0, 0), box("径間部", 2000, 0), box("支点５", 2000, 210),
         box("格点第１５", 4000, 0)},
+       names,
        true},
       {"one of them cut only",
        {box("…５", 0, 0), box("径間部支点５", 2000, 0), box("…１５", 4000, 0)},
+       names,
        false},
+      {"one of them cut only, the other whole, neither shown for certain",
+       {box("…５", 0, 0), box("径間部支点５", 2000, 0)},
+       none,
+       true},
       {"lines side by side",
        {box("…５", 0, 0), box("径間部", 2000, 0), box("支点５", 4000, 0),
         box("格点第１５", 6000, 0)},
+       names,
        false},
-      {"no name ends so", {box("…７", 0, 0), box("格点第３", 2000, 0)}, false},
+      {"no name ends so", {box("…７", 0, 0), box("格点第３", 2000, 0)}, names, false},
+      {"a name ending alike not among the names",
+       {box("…３", 0, 0), box("ベント３", 2000, 0)},
+       names,
+       false},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(CutOfNamesStandingWhole(c.drawn, c.drawn.front(), names), c.passes) << c.what;
+  for (const Case& c : cases) {
+    int allowed = 0;
+    const std::vector<std::string> faults =
+        CutFaults(c.drawn, names, kNoNameTooLong, allowed, c.shown);
+    EXPECT_EQ(faults.empty(), c.passes) << c.what;
+    if (c.passes) {
+      EXPECT_EQ(allowed, 1) << c.what;
+    }
+  }
 }
 
 // Every report part of every seed of this test's share: no text over
@@ -1302,6 +1248,28 @@ TEST(GeneratedLayoutKept, ModelFigureChainCaptionsKeepClearOfTheChapterHeading) 
 // stands whole once at least.
 TEST(GeneratedLayoutKept, ModelFigureNodeNamesLostInBothStripsPlacedFirstStandWhole) {
   MeasureKeptSeeds({132}, "model figure");
+}
+
+// Bridges whose member lengths or load values of neighbouring short
+// members needed more rows than the chain above left them and took their
+// own places beside each other, reading as one: "4.00003.0000" (seed 6,
+// Japanese, A4 landscape, node labels in two rows, near nodes 22 to 24) and
+// "34.71234.712" (seed 7, the member weights near nodes 19 to 21). The
+// figure counts values closer than a tenth of their size as on each other,
+// so that its trials give them a further row, and each run of values that
+// cannot meet the others takes its places on its own.
+TEST(GeneratedLayoutKept, ModelFigureValuesOfNeighbouringShortMembersDoNotRunTogether) {
+  MeasureKeptSeeds({6, 7}, "model figure");
+}
+
+// Charts whose number at the plot's left corner, beginning at its line
+// where the vertical axis's numbers leave it no room centred, ran into the
+// next: "-20-15" (seed 75's tip heights, English, x from -20 by 5) and
+// "-10-5" (seed 169's reactions, Japanese). The numbers stand at every few
+// lines, as many as keep their gap from the corner's where it stands.
+TEST(GeneratedLayoutKept, ChartAxisNumbersKeepTheirGapFromTheCornersNumber) {
+  MeasureKeptSeeds({75}, "tip-height figure");
+  MeasureKeptSeeds({169}, "reaction figure");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "app/input/members_input.h"
 #include "app/input/sections_input.h"
 #include "generated_bridge.h"
+#include "gui/print/figure_names.h"
 #include "gui/print/page_picture.h"
 #include "gui/print/step_page_measures.h"
 #include "gui/print/text_boxes.h"
@@ -226,16 +227,19 @@ Measured MeasureStepChapter(DataSet ds, const PageSetting& setting, const std::s
   MakePrintDoc(ctx, StandardChapters());
   Measured measured;
   measured.pages = doc.pageCount();
-  const std::vector<std::string> names = testing::StepFigureNames(ds);
+  const testing::FigureNames names = testing::StepFigureNames(ds);
   for (int page = 1; page <= doc.pageCount(); ++page) {
     const std::vector<TextBox> boxes = PageTextBoxes(doc, page);
     std::vector<std::string> faults = LayoutFaults(boxes);
     for (std::string& fault : MarkFaults(boxes, PageMarks(doc, page, false)))
       faults.push_back(std::move(fault));
-    for (std::string& fault : CutFaults(boxes, names, testing::WholeNameLength, measured.cuts))
+    for (std::string& fault :
+         CutFaults(boxes, names.may, testing::WholeNameLength, measured.cuts, names.shown))
       faults.push_back(std::move(fault));
+    bool drawn = false;
     for (const PageItem& item : doc.page(page).items) {
       if (item.kind != ItemKind::Picture) continue;
+      drawn = true;
       const Canvas& canvas = *doc.pictures().at(item.aux).canvas;
       const PlacedRect placed =
           PlacePicture(canvas.pageWidth(), canvas.pageHeight(), {item.x, item.y, item.w, item.h},
@@ -245,6 +249,11 @@ Measured MeasureStepChapter(DataSet ds, const PageSetting& setting, const std::s
       for (std::string& fault : SizeFaults(CanvasTextBoxes(canvas, metrics, placed), smallest))
         faults.push_back(std::move(fault));
     }
+    // Every support within the x range stands named whole on each page
+    // of steps.
+    if (drawn)
+      for (std::string& fault : testing::MissingNames(boxes, names.shown))
+        faults.push_back(std::move(fault));
     if (!faults.empty() && std::getenv("GIRVANE_PICTURE_DIR") != nullptr)
       testing::SavePagePicture(doc, page,
                                QString::fromStdString(name + " " + std::to_string(page)));

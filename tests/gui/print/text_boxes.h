@@ -39,6 +39,14 @@ struct TextBox {
   // The number of the picture whose drawing holds the text
   // (PageDocument::pictures()), or -1 for a text of the page itself.
   int picture = -1;
+  // Turned counter-clockwise by so many tenths of a degree.
+  int angle = 0;
+  // Whether the box is the ink of a drawing's text; a page's text item has
+  // the item's box, as wide as its cell or line.
+  bool ink = false;
+  // How much more the drawing is stretched across than down on the page
+  // (its glyphs with it): 1 where it keeps its proportions.
+  double stretch = 1;
 };
 
 // The box of a text whose box before turning runs from (dx, 0) to
@@ -53,6 +61,7 @@ inline TextBox TurnedBox(std::string text, double x, double y, double dx, double
   const double corners[4][2] = {{dx, 0}, {dx + width, 0}, {dx, height}, {dx + width, height}};
   TextBox box;
   box.text = std::move(text);
+  box.angle = angle;
   box.anchorX = x;
   box.anchorY = y;
   box.left = box.top = 1e300;
@@ -117,6 +126,8 @@ inline std::vector<TextBox> CanvasTextBoxes(const Canvas& canvas, const TextMetr
     TextBox box =
         TurnedBox(t.text, x, y, dx + leadWidth, width - leadWidth - trailWidth, height, t.angle);
     box.size = em * fy;
+    box.ink = true;
+    box.stretch = fx / fy;
     box.frameLeft = placed.left;
     box.frameTop = placed.top;
     box.frameRight = placed.left + placed.width;
@@ -231,31 +242,75 @@ inline std::string DescribeBox(const TextBox& b) {
   return out.str();
 }
 
+// The gap along a line, in shares of the texts' size, below which two
+// texts of a drawing read as one.
+inline constexpr double RunTogetherGap = 0.1;
+
+// Whether two texts of a drawing read as one: set along one line, turned
+// alike, their boxes sharing at least half the lower one's height across
+// that line, and their ink meeting or closer along it than a tenth of the
+// smaller one's size ("4.00003.0000"), a fifth of a digit's width, as the
+// drawing sets them: a drawing stretched across on its page widens its
+// glyphs and their gaps alike. A blank between two numbers is a quarter of
+// their size or more. Texts over each other are OverEachOther's; the same
+// text drawn twice at one place is one text.
+inline bool RunTogether(const TextBox& a, const TextBox& b, double tolerance = 1.0) {
+  if (!a.ink || !b.ink || a.angle != b.angle || a.angle % 900 != 0) return false;
+  if (a.text == b.text && std::abs(a.anchorX - b.anchorX) < 0.5 &&
+      std::abs(a.anchorY - b.anchorY) < 0.5)
+    return false;
+  if (OverEachOther(a, b, tolerance)) return false;
+  // Along the line and across it, as the texts are read.
+  const bool upright = (a.angle / 900) % 2 != 0;
+  auto along = [&](const TextBox& t) {
+    return upright ? std::pair{t.top, t.bottom} : std::pair{t.left, t.right};
+  };
+  auto across = [&](const TextBox& t) {
+    return upright ? std::pair{t.left, t.right} : std::pair{t.top, t.bottom};
+  };
+  const auto [aFrom, aTo] = across(a);
+  const auto [bFrom, bTo] = across(b);
+  const double shared = std::min(aTo, bTo) - std::max(aFrom, bFrom);
+  if (shared < 0.5 * std::min(aTo - aFrom, bTo - bFrom)) return false;
+  const auto [aStart, aEnd] = along(a);
+  const auto [bStart, bEnd] = along(b);
+  const double gap = std::max(aStart, bStart) - std::min(aEnd, bEnd);
+  const double stretch = upright ? 1.0 : std::min(a.stretch, b.stretch);
+  return gap < RunTogetherGap * std::min(a.size, b.size) * stretch;
+}
+
 // The faults among the boxes: each pair of texts that lie over each other
-// both ways, and each text that passes its frame. A box is the font's whole
-// line (ascent and descent), a little taller than its glyphs: a line of our
-// fonts is 1.076 em, its glyphs within 0.92 em of it, so lines set one em
-// apart, as the figures set rows at their own pitch, keep their ink apart.
-// Boxes that meet by less than 8 % of the lower one's height, or by less
-// than tolerance twips, touch without their ink touching. The same text
-// drawn twice at one place is one text.
+// both ways or run together (RunTogether), and each text that passes its
+// frame. A box is the font's whole line (ascent and descent), a little
+// taller than its glyphs: a line of our fonts is 1.076 em, its glyphs within
+// 0.92 em of it, so lines set one em apart, as the figures set rows at their
+// own pitch, keep their ink apart. Boxes that meet by less than 8 % of the
+// lower one's height, or by less than tolerance twips, touch without their
+// ink touching. The same text drawn twice at one place is one text.
 inline std::vector<std::string> LayoutFaults(const std::vector<TextBox>& boxes,
                                              double tolerance = 1.0) {
   std::vector<std::string> faults;
-  // Two boxes over each other meet; the grid names those that may.
+  // Two boxes over each other or running together meet, or nearly; the
+  // grid names those that may.
   std::vector<GridRect> rects;
   for (const TextBox& b : boxes) rects.push_back({b.left, b.top, b.right, b.bottom});
   BoxGrid grid(rects);
-  const double reach = std::max(0.0, -tolerance) + 1.0;
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     const TextBox& a = boxes[i];
     if (a.left < a.frameLeft - tolerance || a.right > a.frameRight + tolerance ||
         a.top < a.frameTop - tolerance || a.bottom > a.frameBottom + tolerance)
       faults.push_back("past its frame: " + DescribeBox(a));
+    const double reach =
+        std::max(0.0, -tolerance) + 1.0 + RunTogetherGap * a.size * std::max(1.0, a.stretch);
     for (std::size_t j :
-         grid.near({a.left - reach, a.top - reach, a.right + reach, a.bottom + reach}))
-      if (j > i && OverEachOther(a, boxes[j], tolerance))
+         grid.near({a.left - reach, a.top - reach, a.right + reach, a.bottom + reach})) {
+      if (j <= i) continue;
+      if (OverEachOther(a, boxes[j], tolerance))
         faults.push_back("over each other: " + DescribeBox(a) + " and " + DescribeBox(boxes[j]));
+      else if (RunTogether(a, boxes[j], tolerance))
+        faults.push_back("over each other, run together: " + DescribeBox(a) + " and " +
+                         DescribeBox(boxes[j]));
+    }
   }
   return faults;
 }
@@ -270,13 +325,17 @@ struct Mark {
 };
 
 // The marks of a finished canvas placed in a rectangle: every line,
-// polyline, polygon outline and circle drawn in black, and the inside of
-// every filled polygon. Coloured lines are chart curves and their legend
-// samples, which the figures may draw over labels. On a chart, neither are
-// the grid lines: thin solid black lines running from one side of the plot
-// frame (the black lines drawn wider than the thinnest) to the other; nor
-// the curves drawn as connected lines, the section forces in black.
-inline std::vector<Mark> CanvasMarks(const Canvas& canvas, const PlacedRect& placed, bool chart) {
+// polyline, polygon outline and circle, whatever its colour, and the inside
+// of every filled polygon. On a figure of curves (curves) the coloured
+// lines are its curves and their legend samples, which run through the
+// whole plot and carry their own values at their points, so that the
+// figure writes its labels on them: only its black lines are measured. On
+// a chart, neither are its grid lines marks: thin solid black lines
+// running from one side of the plot frame (the black lines drawn wider than
+// the thinnest) to the other; nor the curves drawn as connected lines, the
+// section forces in black.
+inline std::vector<Mark> CanvasMarks(const Canvas& canvas, const PlacedRect& placed, bool chart,
+                                     bool curves) {
   std::vector<Mark> out;
   if (canvas.windowWidth() == 0 || canvas.windowHeight() == 0) return out;
   auto at = [&](double x, double y) {
@@ -304,10 +363,10 @@ inline std::vector<Mark> CanvasMarks(const Canvas& canvas, const PlacedRect& pla
     return across || upright;
   };
   for (const CanvasLine& l : canvas.lines())
-    if (l.pen.color == Black && !gridLine(l))
+    if ((l.pen.color == Black || !curves) && !gridLine(l))
       out.push_back({Mark::Stroke, {at(l.x1, l.y1), at(l.x2, l.y2)}});
   for (const CanvasPolyline& p : canvas.polylines()) {
-    if (p.pen.color != Black || chart) continue;
+    if (chart || (curves && p.pen.color != Black)) continue;
     Mark m{Mark::Stroke, {}};
     for (const CanvasPoint& point : p.points) m.points.push_back(at(point.x, point.y));
     out.push_back(std::move(m));
@@ -319,7 +378,7 @@ inline std::vector<Mark> CanvasMarks(const Canvas& canvas, const PlacedRect& pla
     outline.points.push_back(outline.points.front());
     if (p.fill.style == FillSolid || p.fill.style == FillHatch)
       out.push_back({Mark::Area, outline.points});
-    if (p.pen.color == Black) out.push_back(std::move(outline));
+    if (p.pen.color == Black || !curves) out.push_back(std::move(outline));
   }
   for (const CanvasCircle& c : canvas.circles()) {
     // Round on the page: the radius is in y units.
@@ -329,12 +388,17 @@ inline std::vector<Mark> CanvasMarks(const Canvas& canvas, const PlacedRect& pla
   return out;
 }
 
+// A chart is a figure of curves.
+inline std::vector<Mark> CanvasMarks(const Canvas& canvas, const PlacedRect& placed, bool chart) {
+  return CanvasMarks(canvas, placed, chart, chart);
+}
+
 inline std::vector<Mark> CanvasMarks(const Canvas& canvas, bool chart) {
   return CanvasMarks(canvas, {0, 0, canvas.pageWidth(), canvas.pageHeight()}, chart);
 }
 
 // The marks of the drawings placed on a page, each in its box.
-inline std::vector<Mark> PageMarks(const PageDocument& doc, int number, bool chart) {
+inline std::vector<Mark> PageMarks(const PageDocument& doc, int number, bool chart, bool curves) {
   std::vector<Mark> out;
   const Page& page = doc.page(number);
   for (const PageItem& item : page.items) {
@@ -343,9 +407,14 @@ inline std::vector<Mark> PageMarks(const PageDocument& doc, int number, bool cha
     const PlacedRect placed =
         PlacePicture(picture.canvas->pageWidth(), picture.canvas->pageHeight(),
                      {item.x, item.y, item.w, item.h}, picture.placement);
-    for (Mark& mark : CanvasMarks(*picture.canvas, placed, chart)) out.push_back(std::move(mark));
+    for (Mark& mark : CanvasMarks(*picture.canvas, placed, chart, curves))
+      out.push_back(std::move(mark));
   }
   return out;
+}
+
+inline std::vector<Mark> PageMarks(const PageDocument& doc, int number, bool chart) {
+  return PageMarks(doc, number, chart, chart);
 }
 
 // The texts that a mark runs through. A text's ink is taken as its box
@@ -541,56 +610,82 @@ inline std::size_t CharacterCount(std::string_view text) {
   return count;
 }
 
-// The names cut at their front among the texts of one page: "…" followed
-// by the end of one of names. A cut is let pass only where its name is
-// longer than longest characters or stands whole on the page as well, in
-// one text or in the lines of one text broken at one point; every other
-// cut is a fault, and so is a text with "…" that ends no name. allowed
-// counts the cuts let pass.
+// A text without its half-width blanks, as names are compared.
+inline std::string Blankless(std::string text) {
+  std::erase(text, ' ');
+  return text;
+}
+
+// Whether box j continues the text of box i on the next line: drawn right
+// after it, its top within a line below i's top, the two overlapping
+// across.
+inline bool NextLineOf(const TextBox& i, const TextBox& j) {
+  const double line = std::max(i.bottom - i.top, j.bottom - j.top);
+  return j.top > i.top && j.top - i.top < 1.5 * line && j.left < i.right && i.left < j.right;
+}
+
+// Whether a name (without blanks) stands whole among the boxes: on one
+// line, or broken into lines drawn one under the other.
+inline bool StandsWhole(const std::vector<TextBox>& boxes, const std::string& name) {
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    std::string text;
+    for (std::size_t j = i; j < boxes.size() && text.size() < name.size(); ++j) {
+      if (j > i && !NextLineOf(boxes[j - 1], boxes[j])) break;
+      text += Blankless(boxes[j].text);
+      if (text == name) return true;
+    }
+  }
+  return false;
+}
+
+// The names cut at their front among the texts of one page or drawing:
+// "…" followed by the end of one of names (the names the drawing may show).
+// A cut copy may stand for any name that ends as it does, and it is let
+// pass only where the name it stands for stands whole on the page as well,
+// or is longer than longest characters: so where one of those names stands
+// whole, and every one of them among shown (the names the drawing shows
+// for certain on the page) does, a cut copy of a name shown nowhere whole
+// never passes for another that ends alike. A text with "…" that ends no
+// name is a fault. allowed counts the cuts let pass.
 inline std::vector<std::string> CutFaults(const std::vector<TextBox>& boxes,
                                           const std::vector<std::string>& names,
-                                          std::size_t longest, int& allowed) {
+                                          std::size_t longest, int& allowed,
+                                          const std::vector<std::string>& shown = {}) {
   static const std::string ellipsis = "\xE2\x80\xA6";
-  // The texts drawn from one point, top line first, run together.
-  std::vector<std::pair<long, std::vector<const TextBox*>>> columns;
-  for (const TextBox& box : boxes) {
-    const long key = std::lround(box.anchorX * 2);
-    auto at = std::find_if(columns.begin(), columns.end(),
-                           [&](const auto& column) { return column.first == key; });
-    if (at == columns.end()) at = columns.insert(columns.end(), {key, {}});
-    at->second.push_back(&box);
-  }
-  std::vector<std::string> runs;
-  for (auto& [key, column] : columns) {
-    std::sort(column.begin(), column.end(),
-              [](const TextBox* a, const TextBox* b) { return a->anchorY < b->anchorY; });
-    std::string run;
-    for (const TextBox* box : column) run += box->text;
-    runs.push_back(std::move(run));
-  }
-  auto whole = [&](const std::string& name) {
-    return std::any_of(runs.begin(), runs.end(),
-                       [&](const std::string& run) { return run.find(name) != std::string::npos; });
-  };
   std::vector<std::string> faults;
   for (const TextBox& box : boxes) {
     const std::size_t at = box.text.find(ellipsis);
     if (at == std::string::npos) continue;
-    const std::string end = box.text.substr(at + ellipsis.size());
-    bool ends = false, passes = false;
-    for (const std::string& name : names) {
-      if (end.empty() || name.size() <= end.size() ||
-          name.compare(name.size() - end.size(), end.size(), end) != 0)
-        continue;
+    const std::string end = Blankless(box.text.substr(at + ellipsis.size()));
+    bool ends = false, anyWhole = false, shownWhole = true;
+    for (const std::string& given : names) {
+      const std::string name = Blankless(given);
+      if (end.empty() || name.size() <= end.size() || !name.ends_with(end)) continue;
       ends = true;
-      passes = passes || CharacterCount(name) > longest || whole(name);
+      const bool whole = CharacterCount(name) > longest || StandsWhole(boxes, name);
+      anyWhole = anyWhole || whole;
+      const bool certain = std::any_of(shown.begin(), shown.end(),
+                                       [&](const std::string& s) { return Blankless(s) == name; });
+      if (certain && !whole) shownWhole = false;
     }
     if (!ends)
       faults.push_back("cut, no name: \"" + box.text + "\"");
-    else if (passes)
+    else if (anyWhole && shownWhole)
       ++allowed;
     else
       faults.push_back("cut: \"" + box.text + "\"");
+  }
+  return faults;
+}
+
+// The names among shown (without blanks) that stand whole nowhere among
+// the boxes.
+inline std::vector<std::string> MissingNames(const std::vector<TextBox>& boxes,
+                                             const std::vector<std::string>& shown) {
+  std::vector<std::string> faults;
+  for (const std::string& given : shown) {
+    const std::string name = Blankless(given);
+    if (!name.empty() && !StandsWhole(boxes, name)) faults.push_back("missing: \"" + name + "\"");
   }
   return faults;
 }
@@ -696,6 +791,13 @@ inline bool ChartChapter(const std::string& chapter) {
   return chapter.ends_with("反力図") || chapter.ends_with("先端高さ図");
 }
 
+// The figure chapters whose figures are curves over an axis, their labels
+// written on the curves: the charts and the section forces' figure.
+inline bool CurvesChapter(const std::string& chapter) {
+  return ChartChapter(chapter) || chapter.ends_with("断面力図") ||
+         chapter.ends_with("Fig Section force");
+}
+
 inline void AppendFaults(std::vector<std::string>& to, std::vector<std::string> more) {
   for (std::string& fault : more) to.push_back(std::move(fault));
 }
@@ -736,7 +838,7 @@ inline std::vector<std::string> ReportPageFaults(const PageDocument& doc, int pa
     for (const TextBox& box : boxes)
       if (box.picture == picture.number) drawn.push_back(box);
     const std::vector<Mark> marks =
-        CanvasMarks(*picture.canvas, picture.placed, ChartChapter(chapter));
+        CanvasMarks(*picture.canvas, picture.placed, ChartChapter(chapter), CurvesChapter(chapter));
     AppendFaults(faults, MarkFaults(drawn, marks));
     AppendFaults(faults, CaptionFaults(drawn, marks, captions));
     checked.insert(checked.end(), drawn.begin(), drawn.end());

@@ -28,6 +28,7 @@
 #include "figures/sect_struct_figure.h"
 #include "figures/step_figure.h"
 #include "figures/step_figure_pages.h"
+#include "gui/print/figure_names.h"
 #include "gui/print/figure_text_sizes.h"
 #include "gui/print/full_width_name.h"
 #include "gui/print/page_picture.h"
@@ -337,10 +338,11 @@ TEST(TextLayout, EveryFigureKindKeepsItsTextsApartAndOnThePage) {
             // A name cut at its front only where it is longer than the
             // figures keep whole or stands whole on the page as well.
             int allowed = 0;
-            const std::vector<std::string> names =
-                kind.cuts ? testing::StepFigureNames(ds) : std::vector<std::string>{};
-            for (std::string& fault : CutFaults(boxes, names, testing::WholeNameLength, allowed))
-              faults.push_back(std::move(fault));
+            const testing::FigureNames names =
+                kind.cuts ? testing::StepFigureNames(ds) : testing::FigureNames{};
+            testing::AppendFaults(faults, CutFaults(boxes, names.may, testing::WholeNameLength,
+                                                    allowed, names.shown));
+            testing::AppendFaults(faults, testing::MissingNames(boxes, names.shown));
           }
           EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << Joined(faults);
         }

@@ -105,33 +105,43 @@ const Panel kPanels[] = {
     {"a wide flat panel", 4.0, 0.6, 0.5, 1},
 };
 
+// On every paper and orientation the item can hold.
 TEST(WebSketchLayout, EveryTextOfTheDetailPagesStandsClearOfTheSketchLines) {
   QtTextMetrics metrics;
   int drawn = 0;
   for (const Panel& panel : kPanels)
     for (Byte method : {Byte{0}, Byte{2}})
-      for (const std::string& label : {std::string("N1(1)-L"), testing::FullWidthName(40, 1)}) {
-        SCOPED_TRACE(std::string(panel.what) + ", lower method " + std::to_string(method) +
-                     ", label of " + std::to_string(testing::CharacterCount(label)) +
-                     " characters");
-        const DataSet ds = PanelSet(panel, label, method);
-        PageDocument doc(metrics);
-        ++drawn;
-        ReadPrintWebDetail(ds, WebDetailSelection{}, doc, 0, 0);
-        ASSERT_EQ(doc.pageCount(), 4);
-        for (int page = 1; page <= doc.pageCount(); ++page) {
-          const std::vector<testing::TextBox> boxes = PageTextBoxes(doc, page);
-          std::vector<std::string> faults = LayoutFaults(boxes);
-          testing::AppendFaults(faults, PageOwnFaults(doc, page, boxes, false));
-          EXPECT_TRUE(faults.empty())
-              << "page " << page << ":\n  " << ::testing::PrintToString(faults);
-          if (!faults.empty() && std::getenv("GIRVANE_PICTURE_DIR") != nullptr)
-            testing::SavePagePicture(
-                doc, page,
-                QString::fromStdString("web_sketch_layout_" + std::to_string(drawn) + "_" +
-                                       std::to_string(page)));
-        }
-      }
+      for (const std::string& label : {std::string("N1(1)-L"), testing::FullWidthName(40, 1)})
+        for (Long paper : {PaperA4, PaperA3, PaperA2})
+          for (Byte orientation : {Byte{0}, Byte{1}}) {
+            SCOPED_TRACE(std::string(panel.what) + ", lower method " + std::to_string(method) +
+                         ", label of " + std::to_string(testing::CharacterCount(label)) +
+                         " characters, paper " + std::to_string(paper) +
+                         (orientation == 1 ? " landscape" : " portrait"));
+            DataSet ds = PanelSet(panel, label, method);
+            ds.PrtItems[ItemWebDetail].PaperSize = paper;
+            ds.PrtItems[ItemWebDetail].Orientation = orientation;
+            PageDocument doc(metrics);
+            ++drawn;
+            ReadPrintWebDetail(ds, WebDetailSelection{}, doc, 0, 0);
+            // A landscape A4 page holds the guideline's table only over two.
+            if (paper == PaperA4 && orientation == 1)
+              ASSERT_GE(doc.pageCount(), 4);
+            else
+              ASSERT_EQ(doc.pageCount(), 4);
+            for (int page = 1; page <= doc.pageCount(); ++page) {
+              const std::vector<testing::TextBox> boxes = PageTextBoxes(doc, page);
+              std::vector<std::string> faults = LayoutFaults(boxes);
+              testing::AppendFaults(faults, PageOwnFaults(doc, page, boxes, false));
+              EXPECT_TRUE(faults.empty())
+                  << "page " << page << ":\n  " << ::testing::PrintToString(faults);
+              if (!faults.empty() && std::getenv("GIRVANE_PICTURE_DIR") != nullptr)
+                testing::SavePagePicture(
+                    doc, page,
+                    QString::fromStdString("web_sketch_layout_" + std::to_string(drawn) + "_" +
+                                           std::to_string(page)));
+            }
+          }
 }
 
 // A position of the buckling list whose existing factor and ratio are wider

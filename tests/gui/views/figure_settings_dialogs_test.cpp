@@ -69,7 +69,8 @@ void SavePicture(QWidget* dialog, const char* file) {
 TEST(FigureSettingsDialogs, ModelDialogStoresOnClose) {
   DataSet ds;
   AppState app;
-  ModelSettingsDialog dialog(ds, app, true);
+  ScriptedUi ui;
+  ModelSettingsDialog dialog(ds, app, ui, true);
   dialog.show();
   EXPECT_EQ(dialog.windowTitle(), "モデル図の設定");
   EXPECT_EQ(Text(&dialog, "Text1"), "0.0000");
@@ -99,7 +100,8 @@ TEST(FigureSettingsDialogs, PrinterWithoutA2DisablesItAndTurnsTheItemA4) {
   DataSet ds;
   AppState app;
   ds.PrtItems[ItemFigModel].PaperSize = PaperA2;
-  ModelSettingsDialog dialog(ds, app, false);
+  ScriptedUi ui;
+  ModelSettingsDialog dialog(ds, app, ui, false);
   EXPECT_EQ(ds.PrtItems[ItemFigModel].PaperSize, PaperA4);  // at once
   EXPECT_FALSE(dialog.findChild<QRadioButton*>("PaperA2")->isEnabled());
   EXPECT_TRUE(dialog.findChild<QRadioButton*>("PaperA4")->isChecked());
@@ -109,7 +111,8 @@ TEST(FigureSettingsDialogs, StepDialogShowsSixSwitchesAndBoundsStepsPerScreen) {
   DataSet ds;
   ds.StepCount = 10;
   ds.FigStepShowTurn = 1;
-  StepSettingsDialog dialog(ds, true);
+  ScriptedUi ui;
+  StepSettingsDialog dialog(ds, ui, true);
   dialog.show();
   EXPECT_EQ(dialog.windowTitle(), "ステップ図の設定");
   int visible = 0;
@@ -123,7 +126,7 @@ TEST(FigureSettingsDialogs, StepDialogShowsSixSwitchesAndBoundsStepsPerScreen) {
   EXPECT_EQ(ds.FigStepPerPage, 3);
   EXPECT_EQ(ds.FigStepShowReact, 0);
   EXPECT_EQ(ds.FigStepShowTurn, 1);
-  StepSettingsDialog again(ds, true);
+  StepSettingsDialog again(ds, ui, true);
   again.show();
   Retype(&again, "Text1", "-3");
   again.close();
@@ -133,7 +136,8 @@ TEST(FigureSettingsDialogs, StepDialogShowsSixSwitchesAndBoundsStepsPerScreen) {
 TEST(FigureSettingsDialogs, LayoutDialogBoxHoldsOnlyZero) {
   DataSet ds;
   AppState app;
-  SectStructSettingsDialog dialog(ds, app, true);
+  ScriptedUi ui;
+  SectStructSettingsDialog dialog(ds, app, ui, true);
   dialog.show();
   EXPECT_EQ(dialog.windowTitle(), "断面構成図の設定");
   auto* perPage = dialog.findChild<QLineEdit*>("Text3");

@@ -66,23 +66,32 @@ TEST_F(LaunchTableWindowsTest, OverturningFactorInTheDialog) {
   TurnTableWindow* table = OpenTurn();
   ASSERT_NE(table, nullptr);
   ds->TurnSafetyFactor = 1.234;
-  auto typeFactor = [&](const QString& text) {
-    QTimer::singleShot(0, [text] {
+  // Each text typed in turn, the dialog closed after each; a text the close
+  // refuses leaves the dialog open for the next.
+  auto typeFactor = [&](std::vector<QString> texts) {
+    QTimer::singleShot(0, [texts] {
       QWidget* dialog = QApplication::activeModalWidget();
       ASSERT_NE(dialog, nullptr);
       EXPECT_EQ(dialog->windowTitle(), "転倒安全率表の設定");
-      if (!text.isNull()) dialog->findChild<QLineEdit*>("Text1")->setText(text);
-      dialog->close();
+      for (const QString& text : texts) {
+        if (!text.isNull()) dialog->findChild<QLineEdit*>("Text1")->setText(text);
+        dialog->close();
+      }
     });
     table->settingsButton()->click();
   };
-  typeFactor(QString());  // untouched
+  typeFactor({QString()});  // untouched
   EXPECT_DOUBLE_EQ(ds->TurnSafetyFactor, 1.234);
-  typeFactor("abc");
-  EXPECT_DOUBLE_EQ(ds->TurnSafetyFactor, 1.234);
-  typeFactor("-1");
+  const std::size_t shown = ui.boxes().size();
+  typeFactor({"abc", "1.5"});
+  ASSERT_EQ(ui.boxes().size(), shown + 1);
+  EXPECT_EQ(ui.boxes().back().text,
+            "「①許容安全率」に数値として読めない値（abc）が入力されています。"
+            "数値を入力し直して下さい。");
+  EXPECT_DOUBLE_EQ(ds->TurnSafetyFactor, 1.5);
+  typeFactor({"-1"});
   EXPECT_DOUBLE_EQ(ds->TurnSafetyFactor, 1.2);
-  typeFactor("20");
+  typeFactor({"20"});
   EXPECT_DOUBLE_EQ(ds->TurnSafetyFactor, 20);
   EXPECT_EQ(table->sheet().text(6, 2), ">20.00");
   // The smallest ratio of the sample, 16.05, no longer passes.

@@ -115,7 +115,9 @@ void ReadInCond(DataSet& ds, CondControls& c, Ui& ui, WindowHost& host) {
   c.jointPosition = OptionOf(ds.JointPosition, 2, 0);
   c.weights = {ds.WeightPerMember != 0, ds.WeightPerSection != 0, ds.WeightPerBlock != 0,
                ds.WeightConstant != 0};
-  if (ds.ConstantWeight > 0)
+  // A weight in force shows even when it is 0, so that the window closed
+  // unchanged stores it again rather than refuse an empty box.
+  if (ds.ConstantWeight > 0 || ds.WeightConstant == 1)
     c.constantWeight.put(ds.ConstantWeight, formatPlain(ds.ConstantWeight));
 
   c.concLoadInput = OptionOf(ds.ConcLoadInput, 2, 0);
@@ -133,7 +135,9 @@ void ReadInCond(DataSet& ds, CondControls& c, Ui& ui, WindowHost& host) {
 
   if (ds.ConsiderHeight == 0) {
     c.noseElevation = NumberEntry{"0", std::nullopt};
-    c.noseElevNode = NumberEntry{};
+    // The empty node box stands for the stored node (0, the nose's root)
+    // should heights be switched on before the window closes.
+    c.noseElevNode.put(ds.NoseElevNode, "");
     return;
   }
   if (c.noseElevMode == 0) {
@@ -146,7 +150,20 @@ void ReadInCond(DataSet& ds, CondControls& c, Ui& ui, WindowHost& host) {
   c.noseElevNode.put(ds.NoseElevNode, std::to_string(ds.NoseElevNode));
 }
 
+std::vector<NumberBoxField> CondBoxes(const CondControls& c) {
+  std::vector<NumberBoxField> boxes;
+  if (c.weights[3]) boxes.push_back({"Text7", "⑦分布重量の入力（全長一定）", &c.constantWeight});
+  boxes.push_back({"Text14", "⑭縦弾性係数", &c.youngModulus});
+  boxes.push_back({"Text15", "⑮転倒許容安全率", &c.turnSafetyFactor});
+  if (c.considerHeight == 1) {
+    boxes.push_back({"Text2", "⑯手延機の仰角", &c.noseElevation});
+    boxes.push_back({"Text3", "高さを変える起点の格点番号", &c.noseElevNode});
+  }
+  return boxes;
+}
+
 bool WriteInCond(DataSet& ds, CondControls& c, Ui& ui) {
+  if (RefuseUnreadBox(CondBoxes(c), ui)) return false;
   StoreTitle(ds, c, ui);
 
   StoreGirderType(ds, c.bridgeType);
@@ -184,12 +201,8 @@ bool WriteInCond(DataSet& ds, CondControls& c, Ui& ui) {
   ds.SteelRegion = Code(c.steelRegion);
   ds.SteelNameMode = Code(c.steelNameMode);
 
-  const std::optional<double> modulus = c.youngModulus.number();
-  if (!modulus) {
-    ui.message("⑭縦弾性係数に間違った値が入力されました。", "入力エラー", Icon::Error);
-    return false;
-  }
-  ds.YoungModulus = *modulus;
+  // The boxes were checked to hold numbers.
+  ds.YoungModulus = c.youngModulus.number().value_or(ds.YoungModulus);
   if (ds.YoungModulus <= 0) {
     ds.YoungModulus = 2.0E+08;
     c.youngModulus = NumberEntry{"2.00E+08", std::nullopt};

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/input/edited_values.h"
+#include "app/input/number_boxes.h"
 #include "model/dataset.h"
 
 namespace girvane {
@@ -75,10 +76,15 @@ inline bool CondNoseControlsEnabled(const CondControls& c) {
   return c.considerHeight == 1;
 }
 
+// The number boxes the store reads, in the window's order: the constant
+// weight while "全長一定：" is ticked, the modulus, the safety factor, and the
+// nose elevation and its node while heights are considered.
+std::vector<NumberBoxField> CondBoxes(const CondControls& c);
+
 // The controls into the data set, marking the items that depend on them.
-// False, after "⑭縦弾性係数に間違った値が入力されました。", when the elastic
-// modulus is not a number: what comes before it is stored, the rest is not.
-// A modulus of 0 or less becomes 2.0E+08 and its box shows it.
+// False, with nothing stored, after the message on the first of CondBoxes
+// that holds no number. A modulus of 0 or less becomes 2.0E+08 and its box
+// shows it.
 bool WriteInCond(DataSet& ds, CondControls& c, Ui& ui);
 
 }  // namespace girvane

@@ -104,7 +104,12 @@ void SetFixCount(DataSet& ds, int count) {
   ds.SupportCount = CountFromBox(count);
 }
 
-void WriteInFix(DataSet& ds, const Sheet& sheet, const NumberEntry& firstSupportPos) {
+std::vector<NumberBoxField> FixedSupportBoxes(const NumberEntry& firstSupportPos) {
+  return {{"Text2", "基準点から１番目の支点の位置[m]", &firstSupportPos}};
+}
+
+bool WriteInFix(DataSet& ds, const Sheet& sheet, const NumberEntry& firstSupportPos, Ui& ui) {
+  if (RefuseUnreadBox(FixedSupportBoxes(firstSupportPos), ui)) return false;
   // Unlike the other lists, the supports are sized to the count whatever it
   // is: a count of 0 leaves one spare record and no support.
   ds.SupportCount = std::max(0, ds.SupportCount);
@@ -117,6 +122,7 @@ void WriteInFix(DataSet& ds, const Sheet& sheet, const NumberEntry& firstSupport
     WriteSupport(ds, sheet, ds.FixedSupports[static_cast<std::size_t>(i)], row, i < count - 1);
   }
   SetSupportPositions(ds);
+  return true;
 }
 
 }  // namespace girvane

@@ -1,8 +1,12 @@
 #pragma once
 // The fixed-supports window ("入力－３）固定支点"): its grid SpreadInFix
 // with one row per support, the box of the first support's position, and
-// the rules of reading and storing. Storing never refuses.
+// the rules of reading and storing. Storing refuses only a first position
+// that is not a number.
+#include <vector>
+
 #include "app/input/basic_conditions_input.h"
+#include "app/input/number_boxes.h"
 #include "draw/sheet.h"
 #include "model/dataset.h"
 
@@ -32,9 +36,13 @@ void ReadInFix(const DataSet& ds, Sheet& sheet, NumberEntry& firstSupportPos);
 // The count box took a count.
 void SetFixCount(DataSet& ds, int count);
 
+// The window's one number box, "Text2".
+std::vector<NumberBoxField> FixedSupportBoxes(const NumberEntry& firstSupportPos);
+
 // The grid and the box into the supports, then every position from the
 // first one and the spans. Heights are cleared when heights are not
-// considered; the last support's span is left as it is.
-void WriteInFix(DataSet& ds, const Sheet& sheet, const NumberEntry& firstSupportPos);
+// considered; the last support's span is left as it is. False, with nothing
+// stored, after the message when the box holds no number.
+bool WriteInFix(DataSet& ds, const Sheet& sheet, const NumberEntry& firstSupportPos, Ui& ui);
 
 }  // namespace girvane

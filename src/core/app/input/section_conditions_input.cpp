@@ -110,12 +110,13 @@ void Refuse(Ui& ui, const char* message) {
   ui.message(message, "入力エラー", Icon::Error);
 }
 
-// A factor box: a number rounded to two decimals, else the value kept.
+// A factor box: a number rounded to two decimals (the boxes were checked to
+// hold numbers).
 void TakeFactor(Double& value, const NumberEntry& e) {
   if (std::optional<double> v = Entered(e, "0.00")) value = *v;
 }
 
-// A thickness box in mm: a whole millimetre in m, else the value kept.
+// A thickness box in mm: a whole millimetre in m.
 void TakeThickness(Double& value, const NumberEntry& e) {
   if (std::optional<double> v = Entered(e, "0")) value = *v / 1000;
 }
@@ -198,7 +199,26 @@ void ReadInSectCond(ShellContext& ctx, SectCondControls& c) {
   EnableThicknessBoxes(c);
 }
 
+std::vector<NumberBoxField> SectCondBoxes(const SectCondControls& c) {
+  const auto& heights = c.girderHeights;
+  const auto& ribs = c.ribCountSteps;
+  return {
+      {"Text2", "②許容応力度割増係数", &c.allowIncFactor},
+      {"Text3_0", "③不均等係数（曲げモーメント）", &c.unevenFactors[0]},
+      {"Text3_1", "③不均等係数（せん断力）", &c.unevenFactors[1]},
+      {"Text4_0", "④桁高（鈑桁）", &heights[0], true},
+      {"Text4_1", "④桁高（箱桁左側）", &heights[1], true},
+      {"Text4_2", "④桁高（箱桁右側）", &heights[2], true},
+      {"Text61", "⑥鈑桁の最大板厚", &c.maxThickIG},
+      {"Text62_1", "⑥箱桁のリブ数変更（左）", &ribs[1], true},
+      {"Text62_0", "⑥箱桁のリブ数変更（中）", &ribs[0], true},
+      {"Text62_2", "⑥箱桁のリブ数変更（右）", &ribs[2], true},
+      {"Text63", "⑥箱桁の最大板厚", &c.maxThickBG},
+  };
+}
+
 bool WriteInSectCond(DataSet& ds, SectCondControls& c, Ui& ui) {
+  if (RefuseUnreadBox(SectCondBoxes(c), ui)) return false;
   if (c.bridgeType >= 0 && c.bridgeType <= kBoxGirder) StoreGirderType(ds, c.bridgeType);
   ds.WebSpacingMode = static_cast<Byte>(c.webSpacing);
   // Whether a right web is checked apart decides which rows the web panel

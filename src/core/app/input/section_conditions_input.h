@@ -5,8 +5,10 @@
 // storing.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "app/input/basic_conditions_input.h"
+#include "app/input/number_boxes.h"
 #include "app/shell_context.h"
 #include "draw/rgb.h"
 
@@ -75,9 +77,16 @@ void SectCondReinforceChosen(SectCondControls& c, int mode);
 // box-girder boxes follow each other.
 void SectCondHeightChanged(SectCondControls& c, int box, const std::string& text);
 
-// The controls into the data set, checked in the window's order. False after
-// the first refused value's message ("入力エラー"): its box and variable then
-// hold the replacement, the values after it are not stored.
+// The number boxes in the window's order (the rib counts left to right:
+// elements 1, 0, 2). An empty height box means the height is not given, an
+// empty rib count ends the counts; every other box must hold a number.
+std::vector<NumberBoxField> SectCondBoxes(const SectCondControls& c);
+
+// The controls into the data set, checked in the window's order. First the
+// boxes: one that SectCondBoxes cannot take is told and nothing is stored.
+// Then false after the first refused value's message ("入力エラー"): its box
+// and variable then hold the replacement, the values after it are not
+// stored.
 bool WriteInSectCond(DataSet& ds, SectCondControls& c, Ui& ui);
 
 }  // namespace girvane

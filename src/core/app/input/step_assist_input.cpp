@@ -150,11 +150,11 @@ StepStates ListsToStates(const std::vector<std::string>& lists, int items, Byte 
   std::vector<Byte> state(static_cast<std::size_t>(std::max(items, 0)), before);
   for (std::size_t i = 0; i < lists.size(); ++i) {
     const std::string& list = lists[i];
-    if (!list.empty()) {
-      const int row = static_cast<int>(i);
-      ApplyPart(ReadAddPart(list, items), 1, row, state, wrong);
-      ApplyPart(ReadDelPart(list, items), 0, row, state, wrong);
-    }
+    const int row = static_cast<int>(i);
+    const StepListCell cell = ReadStepListCell(list, items);
+    if (cell.Wrong && wrong != nullptr) wrong->push_back({row, *cell.Wrong});
+    ApplyPart(cell.Add, 1, row, state, wrong);
+    ApplyPart(cell.Del, 0, row, state, wrong);
     states.push_back(state);
   }
   return states;

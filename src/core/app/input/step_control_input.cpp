@@ -14,11 +14,22 @@ void Put(NumberEntry& e, double value, const char* format) {
   e.put(value, formatNumber(value, format).value_or(""));
 }
 
-// A box's number into a value; a text that is not a number keeps the value.
+// A box's number into a value (the boxes were checked to hold one).
 template <typename Correct>
 void Store(Double& value, const NumberEntry& e, Correct correct) {
   if (const std::optional<double> v = e.number()) value = correct(*v);
 }
+
+constexpr StepBoxDef kStepBoxes[] = {
+    {"Text1", "①開始位置", &StepControls::start, "0.0000"},
+    {"Text2", "②全送出し量", &StepControls::total, "0.0000"},
+    {"Text3", "③ステップ間隔", &StepControls::pitch, "0.0000"},
+    {"Text4_0", "橋脚手前でステップを作成", &StepControls::pierBeforeDist, "0.0"},
+    {"Text4_2", "橋脚直後でステップを作成", &StepControls::pierAfterDist, "0.0"},
+    {"Text51_0", "（ａ）最後尾から起点までの距離が", &StepControls::blockDistA, "0.000"},
+    {"Text51_1", "（ｂ）桁先端が最前固定支点を", &StepControls::blockDistB, "0.000"},
+    {"Text52", "固定支点までの距離が", &StepControls::moveRemoveDist, "0.000"},
+};
 
 double AsIs(double v) {
   return v;
@@ -38,6 +49,16 @@ int OptionOf(Byte code) {
 
 }  // namespace
 
+std::span<const StepBoxDef> StepBoxDefs() {
+  return kStepBoxes;
+}
+
+std::vector<NumberBoxField> StepControlBoxes(const StepControls& c) {
+  std::vector<NumberBoxField> boxes;
+  for (const StepBoxDef& d : kStepBoxes) boxes.push_back({d.control, d.label, &(c.*d.entry)});
+  return boxes;
+}
+
 void ReadInStep(const DataSet& ds, StepControls& c) {
   Put(c.start, ds.StepStart, "0.0000");
   Put(c.total, ds.StepTotal, "0.0000");
@@ -52,7 +73,8 @@ void ReadInStep(const DataSet& ds, StepControls& c) {
   Put(c.moveRemoveDist, ds.MoveRemoveDist, "0.000");
 }
 
-void WriteInStep(DataSet& ds, const StepControls& c) {
+bool WriteInStep(DataSet& ds, const StepControls& c, Ui& ui) {
+  if (RefuseUnreadBox(StepControlBoxes(c), ui)) return false;
   Store(ds.StepStart, c.start, AsIs);
   Store(ds.StepTotal, c.total, NotNegative);
   Store(ds.StepPitch, c.pitch, AboveZeroOrOne);
@@ -66,6 +88,7 @@ void WriteInStep(DataSet& ds, const StepControls& c) {
   Store(ds.BlockAddDistA, c.blockDistA, AsIs);
   Store(ds.BlockAddDistB, c.blockDistB, AsIs);
   Store(ds.MoveRemoveDist, c.moveRemoveDist, AsIs);
+  return true;
 }
 
 void SetInStepEnabled(const StepControls& c, StepControlsEnabled& e) {

@@ -4,8 +4,11 @@
 // rules that enable the controls by the chosen mode, block-addition rule and
 // check boxes. The window only shows the record.
 #include <array>
+#include <span>
+#include <vector>
 
 #include "app/input/basic_conditions_input.h"
+#include "app/input/number_boxes.h"
 #include "draw/rgb.h"
 #include "model/dataset.h"
 
@@ -45,6 +48,19 @@ struct StepControlsEnabled {
   bool operator==(const StepControlsEnabled&) const = default;
 };
 
+// A number box of the window: its control, the label it is named by, its
+// entry and the format it shows.
+struct StepBoxDef {
+  const char* control;
+  const char* label;
+  NumberEntry StepControls::*entry;
+  const char* format;
+};
+// The eight boxes in the window's order.
+std::span<const StepBoxDef> StepBoxDefs();
+// The boxes as the store reads them: every one, enabled or not.
+std::vector<NumberBoxField> StepControlBoxes(const StepControls& c);
+
 // The data set into the controls: "0.0000" for the three lengths, "0.0"
 // for the pier distances, "0.000" for the other distances. An untouched box
 // gives back the stored value exactly.
@@ -52,9 +68,10 @@ void ReadInStep(const DataSet& ds, StepControls& c);
 
 // The controls into the data set, in the window's order, with the
 // corrections: a negative total becomes 0, an interval or a pier distance
-// not above 0 becomes 1.0. A box whose text is not a number keeps its value
-// uncorrected. Disabled boxes are stored too; nothing is refused.
-void WriteInStep(DataSet& ds, const StepControls& c);
+// not above 0 becomes 1.0. Disabled boxes are stored too. False, with
+// nothing stored, after the message on the first box that holds no number
+// (RefuseUnreadBox).
+bool WriteInStep(DataSet& ds, const StepControls& c, Ui& ui);
 
 // The enabling of the selected mode for every control but the three length
 // boxes; nothing changes when no mode is selected.

@@ -116,7 +116,24 @@ void WebCondOptionClicked(DataSet& ds, WebCondTableGroup group, int index, Windo
   host.refreshTreeAndMenus();
 }
 
+std::vector<NumberBoxField> WebCondBoxes(const WebCondControls& c) {
+  const auto& factors = c.unevenFactors;
+  const auto& heights = c.stiffenerHeights;
+  return {
+      {"Text1", "②支圧幅", &c.bearingWidth},
+      {"Text2", "③許容応力度割増係数", &c.allowIncFactor},
+      {"Text3_0", "④不均等係数（曲げモーメント）", &factors[0]},
+      {"Text3_1", "④不均等係数（せん断力）", &factors[1]},
+      {"Text3_2", "④不均等係数（反力）", &factors[2]},
+      {"Text4", "⑤鋼構造架設指針使用時の所要座屈安全率", &c.guideSafetyFactor},
+      {"Text5_0", "⑪水平補剛材１段時の位置 h1", &heights[0]},
+      {"Text5_1", "⑪水平補剛材２段時の１段目の位置 h21", &heights[1]},
+      {"Text5_2", "⑪水平補剛材２段時の２段目の位置 h22", &heights[2]},
+  };
+}
+
 bool WriteInWebCond(DataSet& ds, WebCondControls& c, Ui& ui) {
+  if (RefuseUnreadBox(WebCondBoxes(c), ui)) return false;
   StoreOption(ds.WebStressState, c.stressState);
   StoreOption(ds.UpperForceMode, c.upperForce);
   StoreOption(ds.LowerForceMode, c.lowerForce);

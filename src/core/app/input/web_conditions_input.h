@@ -4,8 +4,10 @@
 // controls take entries, and the option clicks that mark the web panel table
 // at once.
 #include <array>
+#include <vector>
 
 #include "app/input/basic_conditions_input.h"
+#include "app/input/number_boxes.h"
 #include "model/dataset.h"
 
 namespace girvane {
@@ -63,7 +65,12 @@ WebCondEnabling WebCondEnabled(const DataSet& ds, const WebCondControls& c);
 // web panel table is marked for regeneration at once and the tree follows.
 void WebCondOptionClicked(DataSet& ds, WebCondTableGroup group, int index, WindowHost& host);
 
-// The controls into the data set, then the checks. The first check that
+// The nine number boxes in the window's order.
+std::vector<NumberBoxField> WebCondBoxes(const WebCondControls& c);
+
+// Nothing is stored, false, after the message on a box of WebCondBoxes
+// that holds no number. Otherwise the controls into the data set, then the
+// checks. The first check that
 // fails is told ("入力エラー"), its field and variable take the default and
 // the result is false; a later close runs every check again.
 bool WriteInWebCond(DataSet& ds, WebCondControls& c, Ui& ui);

@@ -46,6 +46,7 @@ bool CalcWebMsgCalculate(DataSet& ds, AppState& app, const WebMsgControls& c, Ui
     return false;
   }
   BusyPointer busy(ui);
+  app.WebReinforceRun = 1;
   ds.CalcDone[5] = 0;
   if (!check(ds, ui, 1)) {
     busy.release();

@@ -28,22 +28,29 @@ struct OpenWindow {
   ScriptedHost host;
 };
 
-TEST(BasicConditionsInput, ModulusThatIsNoNumberRefusesAfterStoringWhatComesBefore) {
+TEST(BasicConditionsInput, ModulusThatIsNoNumberRefusesBeforeAnythingIsStored) {
   OpenWindow w;
   w.ds.YoungModulus = 2.1E+08;
+  const DataSet before = w.ds;
   w.c.title = "第一橋梁";
   w.c.launchDirection = 1;
   w.c.youngModulus.take("abc");
   w.c.turnSafetyFactor.take("1.5");
   EXPECT_FALSE(w.Close());
   ASSERT_EQ(w.ui.boxes().size(), 1u);
-  EXPECT_EQ(w.ui.boxes()[0].text, "⑭縦弾性係数に間違った値が入力されました。");
+  EXPECT_EQ(w.ui.boxes()[0].text,
+            "「⑭縦弾性係数」に数値として読めない値（abc）が入力されています。"
+            "数値を入力し直して下さい。");
   EXPECT_EQ(w.ui.boxes()[0].title, "入力エラー");
   EXPECT_EQ(w.ui.boxes()[0].icon, Icon::Error);
+  EXPECT_TRUE(w.ds == before);
+
+  w.c.youngModulus.take("2.05E+08");
+  ASSERT_TRUE(w.Close());
   EXPECT_EQ(w.ds.ProjectTitle, "第一橋梁");
   EXPECT_EQ(w.ds.LaunchDirection, 1);
-  EXPECT_EQ(w.ds.YoungModulus, 2.1E+08);
-  EXPECT_EQ(w.ds.TurnSafetyFactor, 1.2);  // after the modulus: not stored
+  EXPECT_EQ(w.ds.YoungModulus, 2.05E+08);
+  EXPECT_EQ(w.ds.TurnSafetyFactor, 1.5);
 }
 
 TEST(BasicConditionsInput, ModulusAndSafetyFactorEntries) {
@@ -58,7 +65,7 @@ TEST(BasicConditionsInput, ModulusAndSafetyFactorEntries) {
       {"0", "0", 2.0E+08, 1.20, "2.00E+08"},
       {"2.1E+08", "1.235", 2.1E+08, 1.24, "2.1E+08"},
       {"205000000", "-1", 2.05E+08, 1.20, "205000000"},
-      {"2.0E+08", "x", 2.0E+08, 1.3, "2.0E+08"},  // no number: the stored 1.3 stays
+      {"2.0E+08", "1.3", 2.0E+08, 1.3, "2.0E+08"},
   };
   for (const Case& k : cases) {
     DataSet start = OpenWindow::NewProject();
@@ -213,6 +220,13 @@ TEST(BasicConditionsInput, ConstantWeight) {
   EXPECT_EQ(w.c.constantWeight.text, "8.5");
   w.c.weights[3] = true;
   w.c.constantWeight.take("");
+  // Ticked, an empty box is no weight: refused rather than the old one kept.
+  EXPECT_FALSE(w.Close());
+  ASSERT_EQ(w.ui.boxes().size(), 1u);
+  EXPECT_EQ(w.ui.boxes()[0].text,
+            "「⑦分布重量の入力（全長一定）」に数値が入力されていません。数値を入力して下さい。");
+  EXPECT_EQ(w.ds.WeightConstant, 0);
+  w.c.constantWeight.take("8.5");
   ASSERT_TRUE(w.Close());
   EXPECT_EQ(w.ds.WeightConstant, 1);
   EXPECT_EQ(w.ds.ConstantWeight, 8.5);
@@ -221,6 +235,11 @@ TEST(BasicConditionsInput, ConstantWeight) {
   negative.c.constantWeight.take("-3");
   ASSERT_TRUE(negative.Close());
   EXPECT_EQ(negative.ds.ConstantWeight, 0.0);
+  // A weight of 0 in force shows, and the window closed unchanged stores it.
+  OpenWindow zero(negative.ds);
+  EXPECT_EQ(zero.c.constantWeight.text, "0");
+  ASSERT_TRUE(zero.Close());
+  EXPECT_TRUE(zero.ui.boxes().empty());
 
   OpenWindow typed(w.ds);
   typed.c.constantWeight.take("12.5");
@@ -327,10 +346,12 @@ TEST(BasicConditionsInput, OnlyTheFirstRegionCanBeChosen) {
 TEST(BasicConditionsInput, NoseElevationNode) {
   struct Case {
     const char* entry;
+    bool refused;
     Long stored;
   };
   const Case cases[] = {
-      {"-3", 0}, {"7", 7}, {"2.5", 2}, {"3.5", 4}, {"", 5}, {"x", 5}, {"3000000000", 5},
+      {"-3", false, 0}, {"7", false, 7}, {"2.5", false, 2},        {"3.5", false, 4},
+      {"", true, 5},    {"x", true, 5},  {"3000000000", false, 5},
   };
   for (const Case& k : cases) {
     DataSet start = OpenWindow::NewProject();
@@ -338,7 +359,7 @@ TEST(BasicConditionsInput, NoseElevationNode) {
     start.NoseElevNode = 5;
     OpenWindow w(start);
     w.c.noseElevNode.take(k.entry);
-    ASSERT_TRUE(w.Close());
+    EXPECT_EQ(w.Close(), !k.refused) << k.entry;
     EXPECT_EQ(w.ds.NoseElevNode, k.stored) << k.entry;
   }
 }

@@ -117,9 +117,10 @@ TEST(FromGrid, EveryConvertingGridKeepsUntouchedValuesExactly) {
          SetSpreadInFix(ds, s);
          ReadInFix(ds, s, first);
        },
-       [](DataSet& ds, Sheet& s, Ui&) {
+       [](DataSet& ds, Sheet& s, Ui& ui) {
          NumberEntry first;
-         WriteInFix(ds, s, first);
+         first.put(ds.FirstSupportPos, "");
+         ASSERT_TRUE(WriteInFix(ds, s, first, ui));
        }},
       {"carriages: height in mm", [](DataSet& ds) -> double& { return ds.Carriages[3].Height; },
        [](DataSet& ds, Sheet& s) {

@@ -31,7 +31,7 @@ struct FixWindow {
   void Enter(int col, int support, const std::string& text) {
     sheet.enter(col, support + 3, text, ui);
   }
-  void Close() { WriteInFix(ds, sheet, first); }
+  bool Close() { return WriteInFix(ds, sheet, first, ui); }
   DataSet ds;
   Sheet sheet;
   NumberEntry first;

@@ -73,7 +73,10 @@ TEST(SectionConditionsInput, FactorEntriesRoundToTwoDecimalsAndRefuseWhatCannotB
   };
   const Case cases[] = {
       {"1.234", "1", "0", true, "", 1.23, 1.0, 0.0, "1.230", "0.000"},
-      {"", "1.005", "2", true, "", 1.4, 1.01, 2.0, "1.400", "2.000"},  // empty keeps 1.4
+      // Nothing, or no number, is refused before anything is stored.
+      {"", "1.005", "2", false,
+       "「②許容応力度割増係数」に数値が入力されていません。数値を入力して下さい。", 1.4, -0.1, -0.1,
+       "", "2"},
       {"0", "1", "1", false, "許容応力度割増係数の値が間違っています。値を1.25に変更します", 1.25,
        -0.1, -0.1, "1.25", "1"},
       {"1.2", "-0.01", "1", false,
@@ -81,7 +84,14 @@ TEST(SectionConditionsInput, FactorEntriesRoundToTwoDecimalsAndRefuseWhatCannotB
        "1.2", "1"},
       {"1.2", "1", "-0.5", false, "不均等係数（せん断力）の値が間違っています。値を0.0に変更します",
        1.2, 1.0, 0.0, "1.2", "0.00"},
-      {"x", "1", "1", true, "", 1.4, 1.0, 1.0, "1.400", "1.000"},  // no number keeps 1.4
+      {"x", "1", "1", false,
+       "「②許容応力度割増係数」に数値として読めない値（x）が入力されています。数値を入力し直して下"
+       "さい。",
+       1.4, -0.1, -0.1, "x", "1"},
+      {"1.2", "1", "1,5", false,
+       "「③不均等係数（せん断力）」に数値として読めない値（1,"
+       "5）が入力されています。数値を入力し直して下さい。",
+       1.4, -0.1, -0.1, "1.2", "1,5"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.allow) + " " + k.moment + " " + k.shear);
@@ -313,7 +323,9 @@ TEST(SectionConditionsInput, MaximumThicknessesAreCheckedOnlyForTheAutomaticProc
       {1, 1, "8.6", "3", true, "", 0.009, 0.003},  // a whole millimetre
       {2, 1, "3", "8", false, "箱桁時の最大板厚の値が間違っています。値を100mmに変更します", 0.003,
        0.1},
-      {2, 0, "3", "", true, "", 0.003, 0.0},  // no number keeps the value
+      // Nothing in a box is refused before anything is stored.
+      {2, 0, "3", "", false,
+       "「⑥箱桁の最大板厚」に数値が入力されていません。数値を入力して下さい。", 0.0, 0.0},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.ig) + "/" + k.bg);
@@ -328,7 +340,9 @@ TEST(SectionConditionsInput, MaximumThicknessesAreCheckedOnlyForTheAutomaticProc
     if (!k.stored) {
       ASSERT_EQ(w.ui.boxes().size(), 1u);
       EXPECT_EQ(w.ui.boxes()[0].text, k.message);
-      EXPECT_EQ((k.type == 1 ? w.c.maxThickIG : w.c.maxThickBG).text, "100");
+      // A range refusal puts 100 mm into the box; a box refusal leaves it.
+      if (!std::string(k.message).starts_with("「"))
+        EXPECT_EQ((k.type == 1 ? w.c.maxThickIG : w.c.maxThickBG).text, "100");
     }
   }
 }
@@ -342,7 +356,7 @@ TEST(SectionConditionsInput, RibCountsStopAtTheFirstBoxWithoutANumber) {
   const Case cases[] = {
       {{"3", "", "5"}, {3, 0, 0}, {"3", "", ""}},
       {{"2.5", "3.5", "-2"}, {2, 4, 0}, {"2", "4", ""}},
-      {{"40000", "1", "x"}, {32767, 1, 0}, {"32767", "1", ""}},
+      {{"40000", "1", ""}, {32767, 1, 0}, {"32767", "1", ""}},
       {{"", "4", "4"}, {0, 0, 0}, {"", "", ""}},
   };
   for (const Case& k : cases) {

@@ -65,6 +65,13 @@ std::vector<std::string> Shown(const Sheet& sheet) {
   return rows;
 }
 
+// One list kind of the assist and its wrong-number wording.
+struct Kind {
+  Byte kind;
+  const char* text;  // before "（STEP="
+  const char* label;
+};
+
 struct Assist {
   Assist(DataSet start, Byte kind_) : ds(std::move(start)), kind(kind_) {
     ready = ReadInStepManual2(ds, kind, sheet, ui, caption);
@@ -98,9 +105,9 @@ TEST(StepAssistInput, ListsBecomeStatesAndComeBackCanonical) {
        {"D3,4", "D1,A3,4"},
        {"1100", "0111"},
        {"D3,4", "D1,A3,4"}},
-      {"an empty entry ends the list", 3, 3, {"A2,,1", "A1, 　,2"}, {"01", "11"}, {"A2", "A1"}},
+      {"a last empty entry ends the list", 3, 3, {"A2,", "A1, 　"}, {"01", "11"}, {"A2", "A1"}},
       {"blanks and repeats", 3, 3, {"A 2, 2"}, {"01"}, {"A2"}},
-      {"lower case does not count", 3, 3, {"a1", "ａ２，ｄ１"}, {"00", "00"}, {"", ""}},
+      {"an entry of 0 ends the list", 3, 3, {"A2,0,1", "A1,０"}, {"01", "11"}, {"A2", "A1"}},
       {"typed with the input method",
        3,
        3,
@@ -187,11 +194,6 @@ TEST(StepAssistInput, WrongNumbersAreToldAndSkipped) {
 
   // Every kind: a number out of range, and a text in either part, which is
   // named as typed; each skipped with the rest of its part.
-  struct Kind {
-    Byte kind;
-    const char* text;  // before "（STEP="
-    const char* label;
-  };
   const Kind kinds[] = {
       {1, "ブロックグループ番号が間違っています！", "ｸﾞﾙｰﾌﾟNo"},
       {2, "固定支点番号が間違っています！", "支点No"},
@@ -230,6 +232,41 @@ TEST(StepAssistInput, WrongNumbersAreToldAndSkipped) {
   EXPECT_EQ(Shown(d.sheet), (std::vector<std::string>{"1011"}));
   d.Close();
   EXPECT_EQ(Lists(d.ds, &StepInRecord::BlockList), (std::vector<std::string>{"D2"}));
+}
+
+// A cell that yields no entry, or a part that ends before entries typed in
+// it, is told in every kind as the step generation tells it, named as typed;
+// the assist goes on with the rows after it.
+TEST(StepAssistInput, CellsThatYieldNothingAreToldAndTheAssistGoesOn) {
+  const Kind kinds[] = {
+      {1, "ブロックグループ番号が間違っています！", "ｸﾞﾙｰﾌﾟNo"},
+      {2, "固定支点番号が間違っています！", "支点No"},
+      {3, "移動支点番号が間違っています！", "支点No"},
+      {4, "カウンターウェイト番号が間違っています！", "ｳｪｲﾄNo"},
+  };
+  const std::pair<const char*, const char*> cells[] = {
+      {"a1", "a1"},       {"ａ１", "ａ１"},     {"１", "１"}, {"x A1", "x A1"},
+      {"A1,,1", "A1,,1"}, {"Ａ，１", "Ａ，１"}, {"A", "A"},   {" d1 ", "d1"},
+  };
+  for (const Kind& k : kinds) {
+    for (const auto& [cell, named] : cells) {
+      SCOPED_TRACE(std::string(k.label) + " " + cell);
+      Assist a(Project(2, k.kind, {cell, "D1"}), k.kind);
+      ASSERT_TRUE(a.ready);
+      const auto told = a.ui.boxes();
+      ASSERT_EQ(told.size(), 1u);
+      EXPECT_EQ(told[0].text, std::string(k.text) + "（STEP=1," + k.label + "=" + named + "）");
+      EXPECT_EQ(told[0].title, "エラー");
+      EXPECT_EQ(told[0].icon, Icon::Error);
+      // The next row is read: its D1 takes item 1 away.
+      EXPECT_EQ(Shown(a.sheet)[1].front(), '0');
+    }
+    // Valid cells and an empty one are read without a word.
+    Assist v(Project(2, k.kind, {"", "A1,", "Ａ１，０", " D1"}), k.kind);
+    ASSERT_TRUE(v.ready);
+    EXPECT_TRUE(v.ui.boxes().empty());
+    EXPECT_EQ(Shown(v.sheet)[3].front(), '0');
+  }
 }
 
 TEST(StepAssistInput, MissingDataIsToldAndNothingIsWritten) {

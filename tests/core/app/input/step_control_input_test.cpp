@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "model/init.h"
+#include "scripted_ui.h"
 
 namespace girvane {
 namespace {
+
+using testing::ScriptedUi;
 
 DataSet NewProject() {
   DataSet ds;
@@ -34,7 +37,8 @@ TEST(StepControlInput, NewProjectShowsZerosManualModeAndRuleA) {
 
 TEST(StepControlInput, UnchangedCloseOfANewProjectCorrectsIntervalAndPierDistances) {
   DataSet ds = NewProject();
-  WriteInStep(ds, Opened(ds));
+  ScriptedUi ui;
+  ASSERT_TRUE(WriteInStep(ds, Opened(ds), ui));
   EXPECT_EQ(ds.StepPitch, 1.0);
   EXPECT_EQ(ds.StepPierBeforeDist, 1.0);
   EXPECT_EQ(ds.StepPierAfterDist, 1.0);
@@ -58,15 +62,12 @@ TEST(StepControlInput, TypedValuesAreCorrectedOrKeptByTheirBox) {
       {"interval 0", &StepControls::pitch, &DataSet::StepPitch, 3, "0", 1.0},
       {"interval -2", &StepControls::pitch, &DataSet::StepPitch, 3, "-2", 1.0},
       {"interval 2.5", &StepControls::pitch, &DataSet::StepPitch, 3, "2.5", 2.5},
-      {"text over interval 0", &StepControls::pitch, &DataSet::StepPitch, 0, "abc", 0.0},
-      {"empty over interval 0", &StepControls::pitch, &DataSet::StepPitch, 0, "", 0.0},
       {"total -5", &StepControls::total, &DataSet::StepTotal, 7, "-5", 0.0},
       {"total 12", &StepControls::total, &DataSet::StepTotal, 7, "12", 12.0},
       {"pier before 0", &StepControls::pierBeforeDist, &DataSet::StepPierBeforeDist, 4, "0", 1.0},
       {"pier after -1", &StepControls::pierAfterDist, &DataSet::StepPierAfterDist, 4, "-1", 1.0},
       {"start -3", &StepControls::start, &DataSet::StepStart, 1, "-3", -3.0},
       {"distance a -2", &StepControls::blockDistA, &DataSet::BlockAddDistA, 1, "-2", -2.0},
-      {"distance b text", &StepControls::blockDistB, &DataSet::BlockAddDistB, 6, "x", 6.0},
       {"removal 0.25", &StepControls::moveRemoveDist, &DataSet::MoveRemoveDist, 6, "0.25", 0.25},
       // Typed text is taken as typed, not rounded to the box's display.
       {"pier before 1.27", &StepControls::pierBeforeDist, &DataSet::StepPierBeforeDist, 4, "1.27",
@@ -78,12 +79,14 @@ TEST(StepControlInput, TypedValuesAreCorrectedOrKeptByTheirBox) {
     ds.*k.field = k.stored;
     StepControls c = Opened(ds);
     (c.*k.box).take(k.typed);
-    WriteInStep(ds, c);
+    ScriptedUi ui;
+    ASSERT_TRUE(WriteInStep(ds, c, ui));
     EXPECT_EQ(ds.*k.field, k.expected);
   }
 }
 
 TEST(StepControlInput, UntouchedBoxesGiveTheStoredValuesExactly) {
+  ScriptedUi ui;
   DataSet ds = NewProject();
   ds.StepStart = 12.34567;
   ds.StepPierBeforeDist = 1.27;
@@ -94,7 +97,7 @@ TEST(StepControlInput, UntouchedBoxesGiveTheStoredValuesExactly) {
   StepControls c = Opened(ds);
   EXPECT_EQ(c.start.text, "12.3457");
   EXPECT_EQ(c.pierBeforeDist.text, "1.3");
-  WriteInStep(ds, c);
+  ASSERT_TRUE(WriteInStep(ds, c, ui));
   EXPECT_EQ(ds.StepStart, 12.34567);
   EXPECT_EQ(ds.StepPierBeforeDist, 1.27);
   EXPECT_EQ(ds.StepPierAfterDist, 2.049);
@@ -104,6 +107,7 @@ TEST(StepControlInput, UntouchedBoxesGiveTheStoredValuesExactly) {
 }
 
 TEST(StepControlInput, ChoicesAndBoxesAreStoredEvenWhenDisabled) {
+  ScriptedUi ui;
   DataSet ds = NewProject();
   StepControls c = Opened(ds);
   c.pierSteps = {true, false, true};
@@ -111,7 +115,7 @@ TEST(StepControlInput, ChoicesAndBoxesAreStoredEvenWhenDisabled) {
   c.blockDistA.take("8");
   c.moveRemoveDist.take("3");
   c.blockRule = 1;
-  WriteInStep(ds, c);
+  ASSERT_TRUE(WriteInStep(ds, c, ui));
   EXPECT_EQ(ds.StepPierBefore, 1);
   EXPECT_EQ(ds.StepPierOn, 0);
   EXPECT_EQ(ds.StepPierAfter, 1);
@@ -121,7 +125,7 @@ TEST(StepControlInput, ChoicesAndBoxesAreStoredEvenWhenDisabled) {
   EXPECT_EQ(ds.StepAutoMode, 0);
   EXPECT_EQ(ds.BlockAddMode, 1);
   c.mode = 1;
-  WriteInStep(ds, c);
+  ASSERT_TRUE(WriteInStep(ds, c, ui));
   EXPECT_EQ(ds.StepAutoMode, 1);
 }
 
@@ -187,6 +191,7 @@ TEST(StepControlInput, WithoutASelectedModeTheTableChangesNothing) {
 }
 
 TEST(StepControlInput, EditedTableGivesTheFeedSumStoredExactly) {
+  ScriptedUi ui;
   DataSet ds = NewProject();
   ds.StepInCount = 3;
   ds.StepInData.resize(4);
@@ -196,14 +201,14 @@ TEST(StepControlInput, EditedTableGivesTheFeedSumStoredExactly) {
   StepControls c = Opened(ds);
   StepTableEdited(ds, c);
   EXPECT_EQ(c.total.text, "22.5000");
-  WriteInStep(ds, c);
+  ASSERT_TRUE(WriteInStep(ds, c, ui));
   EXPECT_EQ(ds.StepTotal, 22.5);
 
   ds.StepInData[1].Feed = 0.1;
   ds.StepInData[2].Feed = 0.2;
   StepTableEdited(ds, c);
   EXPECT_EQ(c.total.text, "0.3000");
-  WriteInStep(ds, c);
+  ASSERT_TRUE(WriteInStep(ds, c, ui));
   EXPECT_EQ(ds.StepTotal, 0.1 + 0.2);
 }
 

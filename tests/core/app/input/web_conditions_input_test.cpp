@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "model/init.h"
 #include "scripted_ui.h"
 
@@ -203,27 +205,37 @@ TEST(WebConditionsInput, EachCloseTellsOnlyTheFirstFailedCheck) {
   EXPECT_EQ(w.c.unevenFactors[1].text, "0.00");
 }
 
-TEST(WebConditionsInput, TypedTextsRoundAsTheirBoxesAndLettersKeepTheStoredValue) {
+TEST(WebConditionsInput, TypedTextsRoundAsTheirBoxesAndLettersAreRefused) {
   struct Case {
     const char* text;
     NumberEntry WebCondControls::*box;
     Double DataSet::*variable;
     double stored;
+    const char* refusal;  // "" when stored
   };
   const Case cases[] = {
-      {"abc", &WebCondControls::bearingWidth, &DataSet::BearingWidth, 0.5},
-      {"612.36", &WebCondControls::bearingWidth, &DataSet::BearingWidth, 0.6124},
-      {"1.2346", &WebCondControls::allowIncFactor, &DataSet::AllowIncFactor, 1.235},
-      {"x1", &WebCondControls::allowIncFactor, &DataSet::AllowIncFactor, 1.25},
-      {"1.4444", &WebCondControls::guideSafetyFactor, &DataSet::GuideSafetyFactor, 1.444},
+      {"abc", &WebCondControls::bearingWidth, &DataSet::BearingWidth, 0.5,
+       "「②支圧幅」に数値として読めない値（abc）が入力されています。数値を入力し直して下さい。"},
+      {"612.36", &WebCondControls::bearingWidth, &DataSet::BearingWidth, 0.6124, ""},
+      {"1.2346", &WebCondControls::allowIncFactor, &DataSet::AllowIncFactor, 1.235, ""},
+      {"x1", &WebCondControls::allowIncFactor, &DataSet::AllowIncFactor, 1.25,
+       "「③許容応力度割増係数」に数値として読めない値（x1）が入力されています。"
+       "数値を入力し直して下さい。"},
+      {"1.4444", &WebCondControls::guideSafetyFactor, &DataSet::GuideSafetyFactor, 1.444, ""},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.text);
     OpenWindow w;
     (w.c.*k.box).take(k.text);
-    ASSERT_TRUE(w.Close());
+    const bool refused = std::string(k.refusal) != "";
+    ASSERT_EQ(w.Close(), !refused);
     EXPECT_DOUBLE_EQ(w.ds.*k.variable, k.stored);
-    EXPECT_TRUE(w.ui.boxes().empty());
+    if (refused) {
+      ASSERT_EQ(w.ui.boxes().size(), 1u);
+      EXPECT_EQ(w.ui.boxes()[0].text, k.refusal);
+    } else {
+      EXPECT_TRUE(w.ui.boxes().empty());
+    }
   }
 }
 

@@ -1,0 +1,34 @@
+#pragma once
+// Texts a data file can bring that the program cannot write again. The
+// file's layout has no escape: a double quote would end a text early and a
+// line end would split it, so the writer refuses both. A file written by
+// hand or by another program may still hold them (a line end inside a
+// quoted text, a quote in an unquoted one). Open mends them, so that what
+// opens can be saved, and names each text as the windows show it.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "files/value_writer.h"
+#include "model/dataset.h"
+
+namespace girvane {
+
+// Visits every text of the data set that the data file holds, in file
+// order, with the field it is written as.
+void ForEachFileText(DataSet& ds, const std::function<void(String&, const FieldName&)>& visit);
+
+// Replaces every double quote, carriage return and line feed of those texts
+// by a blank, each character by one; gives the fields it changed, in file
+// order.
+std::vector<FieldName> MendUnsaveableTexts(DataSet& ds);
+
+// A text field as the engineer finds it: the window or dialog, the row when
+// it has one, and the label: "入力－２）格点および格点間のNo=6の「格点名」".
+// Empty for a field the program does not name.
+std::string ShownTextFieldName(const FieldName& field);
+
+// What Open says of the texts it mended, one field to a line.
+std::string MendedTextsMessage(const std::vector<FieldName>& fields);
+
+}  // namespace girvane

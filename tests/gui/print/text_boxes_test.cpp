@@ -1,0 +1,131 @@
+// The layout tests' measure itself: texts that read as one count as texts
+// over each other, the lines of a figure count whatever their colour (but a
+// chart's curves), and a name cut at its front passes only beside its own
+// name whole.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "draw/canvas.h"
+#include "gui/print/text_boxes.h"
+#include "platform/qt_text_metrics.h"
+
+namespace girvane::gui {
+namespace {
+
+using testing::LayoutFaults;
+using testing::TextBox;
+
+// A text of a drawing of size 200 twips (its em), its ink width wide, its
+// box from left along a row whose top is top; turned upright, the box runs
+// down from top along a column at left.
+TextBox Drawn(std::string text, double left, double top, double wide, int angle = 0) {
+  TextBox b;
+  b.text = std::move(text);
+  b.size = 200;
+  b.ink = true;
+  b.angle = angle;
+  b.anchorX = left;
+  b.anchorY = top;
+  b.left = left;
+  b.top = top;
+  b.right = left + (angle == 0 ? wide : 215);
+  b.bottom = top + (angle == 0 ? 215 : wide);
+  b.frameRight = b.frameBottom = 1e6;
+  return b;
+}
+
+// Two member lengths side by side at so many twips apart (negative: over
+// each other by so much), on one row or not, each the ink of a drawing's
+// text or a page's item: a gap under a tenth of their size (20 twips)
+// reads as one number.
+TEST(LayoutMeasure, TextsThatReadAsOneCountAsOverEachOther) {
+  struct Case {
+    const char* what;
+    TextBox second;
+    bool fault;
+  };
+  const TextBox first = Drawn("4.0000", 0, 0, 600);
+  TextBox itemBox = Drawn("3.0000", 600, 0, 600);
+  itemBox.ink = false;
+  const TextBox again = Drawn("4.0000", 0, 0, 600);
+  const Case cases[] = {
+      {"touching", Drawn("3.0000", 600, 0, 600), true},
+      {"over each other by the tolerance", Drawn("3.0000", 599.5, 0, 600), true},
+      {"a twentieth of their size apart", Drawn("3.0000", 610, 0, 600), true},
+      {"just under a tenth apart", Drawn("3.0000", 619, 0, 600), true},
+      {"a tenth apart", Drawn("3.0000", 621, 0, 600), false},
+      {"a blank apart", Drawn("3.0000", 650, 0, 600), false},
+      {"touching a row lower", Drawn("3.0000", 600, 215, 600), false},
+      {"touching, half a row lower", Drawn("3.0000", 600, 100, 600), true},
+      {"touching, more than half a row lower", Drawn("3.0000", 600, 120, 600), false},
+      {"touching, turned upright", Drawn("3.0000", 600, 0, 600, 900), false},
+      {"a page's cell beside it", itemBox, false},
+      {"the same text at the same place", again, false},
+      {"over each other", Drawn("3.0000", 300, 0, 600), true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(!LayoutFaults({first, c.second}).empty(), c.fault) << c.what;
+  // A drawing squeezed across to a quarter on its page squeezes its glyphs
+  // and their gaps alike: 10 twips there are 40 as it sets them.
+  TextBox squeezed = first, next = Drawn("3.0000", 610, 0, 600);
+  squeezed.stretch = next.stretch = 0.25;
+  EXPECT_TRUE(LayoutFaults({squeezed, next}).empty());
+  next.left = next.anchorX = 604;
+  EXPECT_FALSE(LayoutFaults({squeezed, next}).empty());
+  // Upright texts one after the other down a column read as one as well.
+  EXPECT_FALSE(
+      LayoutFaults({Drawn("12.5", 0, 0, 400, 900), Drawn("7.5", 0, 400, 300, 900)}).empty());
+  EXPECT_TRUE(
+      LayoutFaults({Drawn("12.5", 0, 0, 400, 900), Drawn("7.5", 0, 460, 300, 900)}).empty());
+}
+
+// A line through a text's ink in any colour is a fault on a figure; on a
+// chart its coloured curves may run through its labels, its black lines
+// may not.
+TEST(LayoutMeasure, ColouredLinesOfAFigureCrossItsTexts) {
+  QtTextMetrics metrics;
+  struct Case {
+    const char* what;
+    Rgb colour;
+    bool polyline;
+    bool chart;
+    bool fault;
+  };
+  const Case cases[] = {
+      {"a black line", Black, false, false, true},
+      {"a blue line", MakeRgb(0, 0, 255), false, false, true},
+      {"a red polyline", MakeRgb(255, 0, 0), true, false, true},
+      {"a chart's black line", Black, false, true, true},
+      {"a chart's blue curve", MakeRgb(0, 0, 255), false, true, false},
+      {"a chart's red polyline", MakeRgb(255, 0, 0), true, true, false},
+  };
+  for (const Case& c : cases) {
+    Canvas canvas(metrics);
+    canvas.setPageSize(5760, 4320);
+    canvas.setLogicalWindow(0, 5760, 4320, -4320);
+    canvas.beginDrawing();
+    canvas.setFontSize(200);
+    canvas.setTextAlign(AlignStart);
+    canvas.setCurrentX(1000);
+    canvas.setCurrentY(2000);
+    canvas.drawText("2.5000");
+    canvas.setPenColor(c.colour);
+    // Across the text's middle, from left of it to right of it, a little
+    // below its reference point (its top).
+    const std::vector<CanvasPoint> points = {{500, 1900}, {1200, 1900}, {2500, 1900}};
+    if (c.polyline)
+      canvas.drawPolyline(points);
+    else
+      canvas.drawLine(500, 1900, 2500, 1900);
+    canvas.endDrawing();
+    const std::vector<TextBox> boxes = testing::CanvasTextBoxes(canvas, metrics);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(!testing::MarkFaults(boxes, testing::CanvasMarks(canvas, c.chart)).empty(), c.fault)
+        << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace girvane::gui
