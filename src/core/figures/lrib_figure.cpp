@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "figures/arrows.h"
 #include "figures/dimension.h"
@@ -122,7 +123,7 @@ double DrawSectBGLRibRow(Canvas& draw, const DisplaySettings& settings, double x
                          std::span<const std::string> upperTexts,
                          std::span<const std::string> lowerTexts, std::span<const double> lengths,
                          int showUpper, int showLower, double ceiling, double floor, bool* crowded,
-                         bool lowerShownElsewhere) {
+                         bool lowerShownElsewhere, double* upperReach) {
   const double H = std::abs(draw.windowHeight());
   SolidPen(draw);
   draw.setFontSize(0.013 * H);
@@ -154,14 +155,19 @@ double DrawSectBGLRibRow(Canvas& draw, const DisplaySettings& settings, double x
   // Every text at the row's size, clear of the lines and of each other:
   // one above its interval on its own height, else on the other or beside
   // its interval or, where the ceiling leaves room, a row higher; the names
-  // below in rows downwards to the floor, as crowded names take them.
+  // below in rows downwards to the floor, as crowded names take them. A
+  // text above that finds no clear place below the ceiling is left out
+  // rather than drawn over another: the sheet makes room for it first, as
+  // far as a trial drawing with upperReach finds the texts above reach in
+  // the rows over the ceiling.
   FreeRoom room(draw);
   const double gap = TextGap(draw);
   const double left = draw.windowLeft();
   const double right = left + std::abs(draw.windowWidth());
   const double top = std::max(draw.windowTop(), draw.windowTop() + draw.windowHeight());
   const double bottom = std::min(draw.windowTop(), draw.windowTop() + draw.windowHeight());
-  room.setBounds({left, y, right, std::min(ceiling, top)});
+  const PageBox below{left, y, right, std::min(ceiling, top)};
+  double reach = y;
   for (std::size_t i = 0; i < middles.size() && showUpper == 1 && i < upperTexts.size(); ++i) {
     if (upperTexts[i].empty()) continue;
     const double own = 1.1 + upperRows * static_cast<double>(i % 2);
@@ -170,15 +176,25 @@ double DrawSectBGLRibRow(Canvas& draw, const DisplaySettings& settings, double x
                                    {middles[i], y + a * other, AlignCentre, 1},
                                    {ends[i] + gap, y + a * own, AlignStart, 1},
                                    {starts[i] - gap, y + a * own, AlignEnd, 1}};
-    for (int row = 2; y + a * (row + 1.1) <= ceiling && y + a * (row + 1.1) <= top; ++row)
+    int row = 2;
+    for (; y + a * (row + 1.1) <= ceiling && y + a * (row + 1.1) <= top; ++row)
       spots.push_back({middles[i], y + a * (row + 1.1), AlignCentre, row});
-    if (const auto placed = FindPlace(draw, room, upperTexts[i], spots, a, 1, gap)) {
-      DrawPlaced(draw, *placed);
-    } else {
+    room.setBounds(below);
+    std::optional<PlacedText> placed = FindPlace(draw, room, upperTexts[i], spots, a, 1, gap);
+    if (!placed) {
       if (crowded != nullptr) *crowded = true;
-      PlaceText(draw, room, upperTexts[i], spots, a, 1, gap);
+      if (upperReach == nullptr) continue;
+      spots.clear();
+      for (; y + a * (row + 1.1) <= top; ++row)
+        spots.push_back({middles[i], y + a * (row + 1.1), AlignCentre, row});
+      room.setBounds({left, y, right, top});
+      placed = FindPlace(draw, room, upperTexts[i], spots, a, 1, gap);
+      if (!placed) continue;
     }
+    DrawPlaced(draw, *placed);
+    reach = std::max(reach, placed->spot.y);
   }
+  if (upperReach != nullptr) *upperReach = reach;
   if (showLower != 1) return y;
   // As many rows as have their texts above the floor (a floor a trial
   // drawing found stands exactly at a row's foot).
@@ -337,25 +353,32 @@ bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
   auto dropFor = [&](double nodesBottom) {
     return std::max(0.0, LRibRowTextsTop(draw, 0.33 * H, false) - (nodesBottom - 0.25 * step));
   };
-  // A size that finds no room above the lower size row, where the runs'
-  // numbers above leave its texts one height only, moves the row down as
-  // far as their second height needs (a trial drawing finds whether one
-  // does).
+  // A size that finds no room above the lower size row, below the runs'
+  // texts, moves the row down as far as the sizes need to stand apart, by
+  // turns on their two heights at least and in as many rows as they take
+  // where nothing bounds them above (trial drawings find whether one does,
+  // and how high they then reach).
   double sizesDown = 0.0;
-  auto lowerSizeRow = [&](Canvas& canvas, double drop, double floor, bool* crowded = nullptr) {
+  auto lowerSizeRow = [&](Canvas& canvas, double drop, double floor, bool* crowded = nullptr,
+                          double* reach = nullptr) {
     const double down = drop + sizesDown;
+    const double ceiling =
+        lowerRuns && reach == nullptr ? LRibRowTextsBottom(draw, 0.33 * H - drop) : HUGE_VAL;
     return DrawSectBGLRibRow(canvas, ds, x0, x1, 0.28 * H - down, 0.27 * H - down, 0.29 * H - down,
-                             lowerSizes, sectionLabels, sectionLengths, 1, 1,
-                             lowerRuns ? LRibRowTextsBottom(draw, 0.33 * H - drop) : HUGE_VAL,
-                             floor, crowded, true);
+                             lowerSizes, sectionLabels, sectionLengths, 1, 1, ceiling, floor,
+                             crowded, true, reach);
   };
   if (lowerRuns && !sectionLengths.empty()) {
     Canvas trial = draw;
     bool crowded = false;
     lowerSizeRow(trial, 0.0, -HUGE_VAL, &crowded);
-    if (crowded)
-      sizesDown = std::max(0.0, LRibRowTextsTop(draw, 0.28 * H, true) -
+    if (crowded) {
+      Canvas rows = draw;
+      double reach = 0.0;
+      lowerSizeRow(rows, 0.0, -HUGE_VAL, nullptr, &reach);
+      sizesDown = std::max(0.0, std::max(reach, LRibRowTextsTop(draw, 0.28 * H, true)) -
                                     LRibRowTextsBottom(draw, 0.33 * H) + 1e-6 * H);
+    }
   }
   const double sheetBottom = std::min(draw.windowTop(), draw.windowTop() + draw.windowHeight());
   draw.setFontSize(0.022 * H);
@@ -372,6 +395,53 @@ bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
   auto titleFor = [&](double lowest) {
     return std::max(lowestTitle, std::min(0.15 * H, lowest - 0.25 * step));
   };
+  // The sections' chain keeps its values on the sheet: the two rows they
+  // take by turns, or one where they stand apart in it, leaving the member
+  // lengths below a row more.
+  const double sheetTop = std::max(draw.windowTop(), draw.windowTop() + draw.windowHeight());
+  const double chainStep = DimensionRowStep(draw);
+  auto sections = [&](double at) {
+    DimensionChain chain{
+        x0, x1, 0.72 * H + at, 0.68 * H + at, 0.73 * H + at, sectionLabels, sectionLengths,
+        0,  1,  std::nullopt};
+    chain.valuesTop = std::min(sheetTop, chain.yLine + std::abs(chain.yLine - chain.yFoot));
+    return chain;
+  };
+  const int sectionValueRows = DimensionValueRows(draw, ds, sections(0.0));
+  const double mostUp = std::max(0.0, sheetTop - 0.72 * H - (sectionValueRows + 0.5) * chainStep);
+  // The member lengths take the rows they need above their chain, up to
+  // the sections' chain as high as the sheet keeps its values: where they
+  // would not stand apart with the rows above the elevation lifted as far
+  // as the rest asks, those rows rise no further than leaves the lengths
+  // their rows (trial drawings find how far).
+  auto membersApart = [&](double at) {
+    DimensionChain chain{x0, x1, 0.64 * H + at, 0.60 * H + at, 0.65 * H + at, {}, memberLengths,
+                         0,  1,  std::nullopt};
+    chain.valuesTop = chain.yLine + 0.04 * H + std::max(0.0, mostUp - at);
+    Canvas trial = draw;
+    const std::size_t from = trial.texts().size();
+    DrawDimensionLines(trial, ds, chain);
+    DrawDimensionTexts(trial, ds, chain);
+    std::vector<PageBox> boxes;
+    for (std::size_t i = from; i < trial.texts().size(); ++i) {
+      const CanvasText& text = trial.texts()[i];
+      const PageBox box = TextBoxAt(trial, text.x, text.y, text.align, text.text);
+      for (const PageBox& other : boxes)
+        if (TextOnText(box, other, 0)) return false;
+      boxes.push_back(box);
+    }
+    return true;
+  };
+  double mostRaised = HUGE_VAL;
+  if (!memberLengths.empty() && !membersApart(std::min(mostLift, mostUp))) {
+    double apart = 0.0, over = std::min(mostLift, mostUp);
+    if (!membersApart(apart)) over = apart;
+    for (int halving = 0; halving < 12 && over - apart > 0.01 * step; ++halving) {
+      const double middle = (apart + over) / 2.0;
+      (membersApart(middle) ? apart : over) = middle;
+    }
+    mostRaised = apart;
+  }
   // The node labels may reach as far below their place as the title has
   // room to move down.
   const double nodesFloor = 0.25 * H - (titleFor(lowerReach(dropFor(0.25 * H))) - lowestTitle);
@@ -381,7 +451,7 @@ bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
   {
     Canvas trial = draw;
     const double reach = nodes(trial, mostLift, -HUGE_VAL) - mostLift;
-    base = std::clamp(nodesFloor - reach, 0.0, mostLift);
+    base = std::clamp(nodesFloor - reach, 0.0, std::min(mostLift, mostRaised));
   }
   const double nodesBottom = nodes(draw, base, nodesFloor);
   const double belowNodes = nodesBottom - 0.25 * step;
@@ -393,18 +463,42 @@ bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
   // far down they reach.
   const double bandTop = 0.47 * H + base + 0.5 * step;
   const double sizesFloor = upperRuns ? LRibRowTextsTop(draw, 0.51 * H + base, false) : bandTop;
-  auto upperSizeRow = [&](Canvas& canvas, double up, double floor) {
+  // Sizes that find no room above the upper size row, below the member
+  // chain's extension lines, lift the chains above as far as the sizes
+  // need to stand apart (by turns on their two heights at least, in as
+  // many rows as they take where nothing bounds them above) and as far as
+  // the sheet keeps the chains' values on it: trial drawings find whether
+  // one does, and how high they then reach.
+  double sizesUp = 0.0;
+  auto upperSizeRow = [&](Canvas& canvas, double up, double floor, bool* crowded = nullptr,
+                          double* reach = nullptr) {
     up += base;
+    const double ceiling = reach == nullptr ? 0.60 * H + up + sizesUp : HUGE_VAL;
     return DrawSectBGLRibRow(canvas, ds, x0, x1, 0.56 * H + up, 0.55 * H + up, 0.57 * H + up,
-                             upperSizes, sectionLabels, sectionLengths, 1, 1, 0.60 * H + up, floor,
-                             nullptr, true);
+                             upperSizes, sectionLabels, sectionLengths, 1, 1, ceiling, floor,
+                             crowded, true, reach);
   };
   double lift = 0.0;
   if (!sectionLengths.empty()) {
     Canvas trial = draw;
     const double lowest =
         upperSizeRow(trial, 0.0, std::max(bandTop, sizesFloor - (mostLift - base)));
-    lift = std::clamp(LRibRowTextsBottom(draw, 0.56 * H + base) - lowest, 0.0, mostLift - base);
+    lift = std::clamp(LRibRowTextsBottom(draw, 0.56 * H + base) - lowest, 0.0,
+                      std::min(mostLift, mostRaised) - base);
+  }
+  if (!sectionLengths.empty()) {
+    Canvas trial = draw;
+    bool crowded = false;
+    upperSizeRow(trial, lift, sizesFloor, &crowded);
+    if (crowded) {
+      Canvas rows = draw;
+      double reach = 0.0;
+      upperSizeRow(rows, lift, sizesFloor, nullptr, &reach);
+      const double y = 0.56 * H + base + lift;
+      sizesUp = std::clamp(
+          std::max(reach, LRibRowTextsTop(draw, y, true)) - (0.60 * H + base + lift) + 1e-6 * H,
+          0.0, std::max(0.0, std::min(mostUp, mostRaised) - base - lift));
+    }
   }
 
   double sizesBottom = HUGE_VAL;
@@ -454,24 +548,11 @@ bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
   }
 
   // The chains of the node intervals and of the sections above the size
-  // row, lifted with it and the elevation. Member lengths crowded along a
+  // row, lifted with it and the elevation, and above it as far as its
+  // sizes need. Member lengths crowded along a
   // long girder take further rows and lift the sections' chain by as much:
   // a trial drawing finds how high they reach.
-  lift += base;
-  // The sections' chain keeps its values on the sheet: the two rows they
-  // take by turns, or one where they stand apart in it, leaving the member
-  // lengths below a row more.
-  const double sheetTop = std::max(draw.windowTop(), draw.windowTop() + draw.windowHeight());
-  const double chainStep = DimensionRowStep(draw);
-  auto sections = [&](double at) {
-    DimensionChain chain{
-        x0, x1, 0.72 * H + at, 0.68 * H + at, 0.73 * H + at, sectionLabels, sectionLengths,
-        0,  1,  std::nullopt};
-    chain.valuesTop = std::min(sheetTop, chain.yLine + std::abs(chain.yLine - chain.yFoot));
-    return chain;
-  };
-  const int sectionValueRows = DimensionValueRows(draw, ds, sections(0.0));
-  const double mostUp = std::max(0.0, sheetTop - 0.72 * H - (sectionValueRows + 0.5) * chainStep);
+  lift += base + sizesUp;
   DimensionChain members{
       x0, x1, 0.64 * H + lift, 0.60 * H + lift, 0.65 * H + lift, {}, memberLengths,
       0,  1,  std::nullopt};

@@ -33,19 +33,25 @@ std::vector<Double> LRibFigureRunLengths(const DataSet& ds, int flange, int stat
 // heights unless the higher one would reach above ceiling (the lowest text
 // of the row above); then they keep to the lower one; one that finds no
 // room there stands beside its interval or a row higher, below the
-// ceiling. The texts below take rows downwards, as far as floor, as
-// PlaceNameRows places them; with lowerShownElsewhere (names the sheet shows
-// in another row too), one that finds no clear room even cut is left out
-// rather than drawn over another text. Returns the lowest y the texts below
-// reach (y without them); crowded, when given, tells whether a text above
-// found no clear place.
+// ceiling; one that finds none there is left out rather than drawn over
+// another text, the sheet being to make room for it first. The texts below
+// take rows downwards, as far as floor, as PlaceNameRows places them; with
+// lowerShownElsewhere (names the sheet shows in another row too), one that
+// finds no clear room even cut is left out rather than drawn over another
+// text. Returns the lowest y the texts below reach (y without them);
+// crowded, when given, tells whether a text above found no clear place
+// below the ceiling. With upperReach, a trial drawing: a text above with
+// no clear place below the ceiling takes the first clear row over it, up
+// to the sheet's top, and upperReach is set to the highest top the texts
+// above reach (y without them), which the ceiling must clear for every
+// one of them to stand below it.
 double DrawSectBGLRibRow(Canvas& draw, const DisplaySettings& settings, double xStart, double xEnd,
                          double y, double yFoot, double yHead,
                          std::span<const std::string> upperTexts,
                          std::span<const std::string> lowerTexts, std::span<const double> lengths,
                          int showUpper, int showLower, double ceiling = HUGE_VAL,
                          double floor = -HUGE_VAL, bool* crowded = nullptr,
-                         bool lowerShownElsewhere = false);
+                         bool lowerShownElsewhere = false, double* upperReach = nullptr);
 
 // The step of such a row's texts: the width of "A" in their font, or
 // their line's height where that is taller.

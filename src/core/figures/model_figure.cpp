@@ -745,11 +745,13 @@ bool DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
   const double title = 0.55 - down;
   upperStrip = (0.65 - down + up) * H;
   // Each node name is to stand whole once on the page at least: those the
-  // lower strip shows whole give way here.
+  // lower strip shows whole give way here, and so does a node number with
+  // no clear room, which the lower strip shows for every node.
   DrawModelGirder(draw, ds, 0.15 * W, (0.65 - down + up) * H, 0.95 * W, (0.67 - down + up) * H,
                   1.0 / ratio, carriages, nodeRows,
                   TitleBox(draw, 0.5 * W, title * H, 0.022 * H, size, overlaid), lower.narrowNames,
-                  wholeBelow, lower.cutsLast, lower.upperFirst, &memo, false, lower.repackMany);
+                  wholeBelow, lower.cutsLast, lower.upperFirst, &memo, false, lower.repackMany,
+                  true);
   Title(draw, 0.5 * W, title * H, 0.022 * H, size, overlaid);
   drawChains(draw, nullptr);
   return true;

@@ -101,7 +101,8 @@ std::vector<bool> DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, do
                                   std::span<const PageBox> kept, bool narrowNames,
                                   const std::vector<bool>& wholeElsewhere, bool cutsLast,
                                   const std::vector<bool>& placedFirst, PackingMemo* memo,
-                                  bool shownElsewhere, bool repackMany) {
+                                  bool shownElsewhere, bool repackMany,
+                                  bool numbersShownElsewhere) {
   if (!(ds.MemberTotalLength > 0)) return {};
   double sx = (x1 - x0) / ds.MemberTotalLength;
   double h = y1 - y0;
@@ -185,7 +186,8 @@ std::vector<bool> DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, do
       std::size_t previous = static_cast<std::size_t>(n - 2);
       if (previous < ds.Members.size()) position += ds.Members[previous].Length;
     }
-    numbers.push_back({x0 + sx * position, std::to_string(n), static_cast<int>((n - 1) % (1 + k))});
+    numbers.push_back({x0 + sx * position, std::to_string(n), static_cast<int>((n - 1) % (1 + k)),
+                       false, false, numbersShownElsewhere});
   }
   const RowsTaken numbered = PlaceRows(draw, room, numbers, yN, ta, ExtraRows, 1, false);
   if (ds.FigModelShowName != 1) return {};

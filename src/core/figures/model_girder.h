@@ -45,6 +45,9 @@ std::optional<double> NodePosition(const DataSet& ds, Long node);
 // where it stands whole elsewhere, and
 // with shownElsewhere (the page's other strip, drawn after, places every
 // name this one does not show whole, whole or cut) any such name is.
+// With numbersShownElsewhere (the page's other strip shows every node's
+// number), a node number that finds no clear place in its rows or beside
+// them is left out rather than drawn over another text.
 // Returns, by member, whether its node name stands whole here.
 std::vector<bool> DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, double y0, double x1,
                                   double y1, double invRatio, int showCarriages, int nodeRows,
@@ -52,7 +55,7 @@ std::vector<bool> DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, do
                                   const std::vector<bool>& wholeElsewhere = {},
                                   bool cutsLast = false, const std::vector<bool>& placedFirst = {},
                                   PackingMemo* memo = nullptr, bool shownElsewhere = false,
-                                  bool repackMany = false);
+                                  bool repackMany = false, bool numbersShownElsewhere = false);
 
 // How many node names the strips show: one for each node of the members
 // counted, as far as the member records hold them.

@@ -735,6 +735,7 @@ RowsTaken PlaceRows(Canvas& draw, const FreeRoom& room, const std::vector<RowTex
     if (!names) {
       whole = FindPlace(draw, room, label.text, spots, step, maxLines, gap);
       if (!whole) whole = FindPlaceBeside(draw, room, label.text, spots, step, gap);
+      if (!whole && LeftOutWithoutRoom(label)) continue;
       if (whole) DrawPlaced(draw, *whole);
     }
     std::optional<PlacedText> nearby;

@@ -271,7 +271,9 @@ struct RowText {
   // A name the page shows elsewhere too, whole or cut (another strip
   // that places every name this one does not show whole): like a name
   // whole elsewhere, it is left out where not even cut it finds clear
-  // room, rather than drawn over another text.
+  // room, rather than drawn over another text; so is a text that may not
+  // be cut (a node's number, which another strip shows too) where it
+  // finds no clear room in its rows or beside them.
   bool shownElsewhere = false;
 };
 
@@ -305,7 +307,9 @@ bool LeftOutWithoutRoom(const RowText& label);
 // from its own where it is clear, no more than extraRows below it, whole or
 // broken into at most maxLines lines; where none is clear, a name (names
 // true) cut as PlaceNameNearby cuts and places it, or left out as
-// LeftOutWithoutRoom leaves it, another text in its own row. With aside, a
+// LeftOutWithoutRoom leaves it, another text (names false) beside its rows
+// a few of its half widths at most, else left out as LeftOutWithoutRoom
+// leaves it, else in its own row. With aside, a
 // label whose row has no room for it centred may begin or end at its x in
 // that row instead. With cutsLast, names that find no clear place whole are
 // cut after all the others are placed, so that a cut copy, as long as the

@@ -18,6 +18,7 @@
 #include "analysis/step_forces.h"
 #include "figures/axis_in_use.h"
 #include "figures/model_figure.h"
+#include "files/open_project.h"
 #include "gui/print/figure_names.h"
 #include "gui/print/full_width_name.h"
 #include "gui/print/page_picture.h"
@@ -28,6 +29,7 @@
 #include "sample_bridges.h"
 #include "sample_project.h"
 #include "scripted_ui.h"
+#include "source_dir.h"
 
 namespace girvane::gui {
 namespace {
@@ -280,6 +282,62 @@ TEST(FigurePageLayout, ModelFigureKeepsEveryMemberLengthOnItsOwn) {
     ExpectLegible("model, seed " + std::to_string(seed) + ": " + Lengths(members), Girder(members),
                   SomePageSettings(rng), ItemFigModel, &DisplaySettings::FigModelRatioH,
                   PrtFigModel, false, 0.014, seed % 2 == 0 ? twoRows : oneRow);
+  }
+}
+
+// A girder of 70 nodes as a user saved it, its model figure's item on A3
+// landscape: at the model ratio 1 a load value lay over node numbers
+// ("16.300" on "53" and "56"), member lengths over each other ("2.5000",
+// "2.0000", "3.0000") and a node number over another ("43" on "46"). The
+// upper strip's numbers with no clear room are left out, the lower strip
+// showing every one. The file's paper in Japanese and in English, with node
+// labels in one row and in two, A4 portrait and A2 landscape.
+TEST(FigurePageLayout, ModelFigureOfSeventyNodesKeepsEveryTextApart) {
+  DataSet ds;
+  girvane::testing::ScriptedUi ui;
+  ASSERT_TRUE(OpenProjectFile(
+      ds, girvane::testing::SourcePath("tests/gui/print/fixtures/seventy_nodes.gsv"), ui));
+  ASSERT_EQ(ds.MemberCount + 1, 70);
+  EXPECT_EQ(ds.PrtItems[ItemFigModel].PaperSize, 8);
+  EXPECT_EQ(ds.PrtItems[ItemFigModel].Orientation, 1);
+  AppState twoRows;
+  twoRows.FigModelNodeTwoRows = 1;
+  struct Case {
+    PageSetting setting;
+    AppState state;
+  };
+  const Case cases[] = {{{8, 1, 1.0}, {}},         {{8, 1, 1.0}, twoRows}, {{8, 1, 1.0, 1}, {}},
+                        {{8, 1, 1.0, 1}, twoRows}, {{9, 0, 1.0}, {}},      {{66, 1, 1.0}, twoRows}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Describe(c.setting) + (c.state.FigModelNodeTwoRows == 1 ? ", node rows 2" : ""));
+    const PageDocument doc = PrintChapter(ds, c.setting, ItemFigModel,
+                                          &DisplaySettings::FigModelRatioH, PrtFigModel, c.state);
+    ASSERT_GE(doc.pageCount(), 1);
+    if (std::getenv("GIRVANE_PICTURE_DIR") != nullptr)
+      testing::SavePagePicture(
+          doc, 1,
+          QString::fromStdString("seventy nodes " + Describe(c.setting) + " rows " +
+                                 std::to_string(c.state.FigModelNodeTwoRows + 1)));
+    EXPECT_GT(PageTextBoxes(doc, 1).size(), 10u);
+    int cuts = 0;
+    std::vector<std::string> faults = PageFaults(doc, ds, false, 0.014, cuts);
+    // Its long node names may be cut where they stand whole elsewhere on the
+    // page; the cut copies the measure cannot let pass (those the figure
+    // still loses for want of room, and short copies that may stand for
+    // several names) are bounded apart, at the most measured.
+    const auto lost = std::partition(faults.begin(), faults.end(), [](const std::string& fault) {
+      return fault.find(": cut: ") == std::string::npos;
+    });
+    EXPECT_LE(faults.end() - lost, 40) << Joined({lost, faults.end()});
+    faults.erase(lost, faults.end());
+    // A node number left out of one strip for want of room stands in the
+    // other.
+    const std::vector<TextBox> boxes = PageTextBoxes(doc, 1);
+    for (Long n = 1; n <= ds.MemberCount + 1; ++n)
+      if (std::none_of(boxes.begin(), boxes.end(),
+                       [&](const TextBox& box) { return box.text == std::to_string(n); }))
+        faults.push_back("node number " + std::to_string(n) + " missing");
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << Joined(faults);
   }
 }
 
