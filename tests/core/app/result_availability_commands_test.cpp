@@ -132,7 +132,9 @@ TEST_F(OnDisk, AFailedStepGenerationShowsWhatASaveKeeps) {
   EXPECT_EQ(ResultPictures(ds), shown);
   EXPECT_EQ(ds.CalcDone, (std::array<Byte, 7>{0, 0, 0, 0, 0, 0, 0}));
   for (const auto& [name, enabled] : shownCommands.menus)
-    if (name.rfind("mnuOut", 0) == 0) EXPECT_EQ(shell.commands.menu(name), enabled) << name;
+    if (name.rfind("mnuOut", 0) == 0) {
+      EXPECT_EQ(shell.commands.menu(name), enabled) << name;
+    }
 }
 
 // The chapter entries of the report as the preview builds it.

@@ -521,15 +521,18 @@ TEST(PlaceNameWhereClear, SetsTheNameWholeInTheFirstRoomSpanningItsNode) {
     // No text of the name lies on another.
     for (const CanvasText* t : lines)
       for (const CanvasText& other : c.texts())
-        if (&other != t && std::find(lines.begin(), lines.end(), &other) == lines.end())
+        if (&other != t && std::find(lines.begin(), lines.end(), &other) == lines.end()) {
           EXPECT_FALSE(TextOnText(BoxOf(c, *t), BoxOf(c, other), 0))
               << k.what << ": " << t->text << " on " << other.text;
+        }
     const bool ownCopy = std::any_of(c.texts().begin(), c.texts().end(),
                                      [](const CanvasText& t) { return t.text == "…N1"; });
     const bool otherCopy = std::any_of(c.texts().begin(), c.texts().end(),
                                        [](const CanvasText& t) { return t.text == "…N2"; });
     EXPECT_FALSE(ownCopy) << k.what;
-    if (std::string(k.what).starts_with("its copy")) EXPECT_TRUE(otherCopy) << k.what;
+    if (std::string(k.what).starts_with("its copy")) {
+      EXPECT_TRUE(otherCopy) << k.what;
+    }
   }
 }
 

@@ -341,8 +341,9 @@ TEST(SectionConditionsInput, MaximumThicknessesAreCheckedOnlyForTheAutomaticProc
       ASSERT_EQ(w.ui.boxes().size(), 1u);
       EXPECT_EQ(w.ui.boxes()[0].text, k.message);
       // A range refusal puts 100 mm into the box; a box refusal leaves it.
-      if (!std::string(k.message).starts_with("「"))
+      if (!std::string(k.message).starts_with("「")) {
         EXPECT_EQ((k.type == 1 ? w.c.maxThickIG : w.c.maxThickBG).text, "100");
+      }
     }
   }
 }
