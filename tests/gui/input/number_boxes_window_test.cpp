@@ -41,17 +41,8 @@ using girvane::testing::BoxNotANumberText;
 // a constant weight, girder heights and rib counts given.
 DataSet EveryBoxSample() {
   DataSet ds = girvane::testing::WebCheckedSample();
-  ds.ConsiderHeight = 1;
+  girvane::testing::ShowEveryNumberBox(ds);
   ds.InputStatus[3] = 4;  // with heights, the stage is offered
-  ds.WeightConstant = 1;
-  ds.ConstantWeight = 2;
-  ds.GirderHeightIG = 1.2;
-  ds.GirderHeightBGL = 1.4;
-  ds.GirderHeightBGR = 1.4;
-  ds.WebHeightMode = 1;  // the two box-girder heights apart
-  ds.RibCountSteps[0] = 2;
-  ds.RibCountSteps[1] = 2;
-  ds.RibCountSteps[2] = 2;
   return ds;
 }
 

@@ -33,23 +33,12 @@ using testing::FakeProjectFiles;
 using testing::ScriptedHost;
 using testing::ScriptedUi;
 
-// A project in which every window lists all its boxes: heights considered
-// (the nose boxes), a constant weight ticked (its box), rib counts and
-// girder heights given (their boxes show numbers).
+// A new project in which every window lists all its boxes.
 DataSet EveryBoxProject() {
   DataSet ds;
   InitNewFile(ds);
-  ds.ConsiderHeight = 1;
-  ds.WeightConstant = 1;
-  ds.ConstantWeight = 2;
+  testing::ShowEveryNumberBox(ds);
   ds.NoseElevNode = 4;
-  ds.GirderHeightIG = 1.2;
-  ds.GirderHeightBGL = 1.4;
-  ds.GirderHeightBGR = 1.4;
-  ds.WebHeightMode = 1;  // the two box-girder heights apart
-  ds.RibCountSteps[0] = 2;
-  ds.RibCountSteps[1] = 2;
-  ds.RibCountSteps[2] = 2;
   ds.BearingWidth = 0.5;
   ds.HStiffPos1 = 0.2;
   ds.HStiffPos21 = 0.14;
