@@ -51,21 +51,38 @@ std::shared_ptr<Canvas> FreshCanvas(const ReportContext& ctx) {
 }
 
 // A chapter of one figure over the launch amount: the page, the drawing with
-// its caption, the heading ("title") and the outline entry ("title図").
+// its caption, the heading and the outline entry.
 void PrintChartChapter(ReportContext& ctx, Byte start, PrtItemIndex item,
-                       bool (*drawChart)(Canvas&, DataSet&), const std::string& title) {
-  const std::string treeName = title + "図";
-  const PlacedRect box = BeginFigureChapter(ctx, item, start, treeName);
+                       bool (*drawChart)(Canvas&, DataSet&)) {
+  const FigureChapterNames names = FigureChapterNamesOf(item, English(ctx));
+  const PlacedRect box = BeginFigureChapter(ctx, item, start, names.tree);
   FigureData ds(ctx);
   auto draw = FreshCanvas(ctx);
   drawChart(*draw, *ds);
   WriteFigureCaption(ctx, *draw, item, "", 2);
-  PrintFigureHeading(ctx, item, title);
-  AddOutlineTag(ctx, 1, treeName);
+  PrintFigureHeading(ctx, item, names.heading);
+  AddOutlineTag(ctx, 1, names.tag);
   PlaceFigure(ctx, std::move(draw), box, item);
 }
 
 }  // namespace
+
+FigureChapterNames FigureChapterNamesOf(PrtItemIndex item, bool english) {
+  switch (item) {
+    case ItemFigModel:
+      return english ? FigureChapterNames{"Model", "Model", "Model"}
+                     : FigureChapterNames{"モデル図", "モデル", "モデル図"};
+    case ItemFigStep:
+      return english ? FigureChapterNames{"STEP", "STEP", "STEP"}
+                     : FigureChapterNames{"ステップ図", "ステップ", "ステップ図"};
+    case ItemFigForce:
+      return english ? FigureChapterNames{"Fig Section force", "Section force", "Section force"}
+                     : FigureChapterNames{"断面力図", "断面力", "断面力図"};
+    case ItemFigReact: return {"反力図", "反力", "反力図"};
+    case ItemFigDisp: return {"先端高さ図", "先端高さ", "先端高さ図"};
+    default: return {};
+  }
+}
 
 std::vector<PageBox> PageTextsOver(const ReportContext& ctx, const Canvas& draw,
                                    const PlacedRect& box, PrtItemIndex item) {
@@ -154,30 +171,28 @@ void PlaceFigure(ReportContext& ctx, std::shared_ptr<const Canvas> draw, const P
 }
 
 void PrtFigModel(ReportContext& ctx, Byte& start) {
-  const bool english = English(ctx);
-  const PlacedRect box =
-      BeginFigureChapter(ctx, ItemFigModel, start, english ? "Model" : "モデル図");
+  const FigureChapterNames names = FigureChapterNamesOf(ItemFigModel, English(ctx));
+  const PlacedRect box = BeginFigureChapter(ctx, ItemFigModel, start, names.tree);
   FigureData ds(ctx);
   auto draw = FreshCanvas(ctx);
   // The figure's texts keep clear of the caption to come.
   // The figure's texts keep clear of the caption to come and of the
   // heading, printed first, where the figure takes the whole sheet.
   const std::optional<FigureCaption> caption = FigureCaptionOf(ctx, ItemFigModel, "", 2);
-  PrintFigureHeading(ctx, ItemFigModel, english ? "Model" : "モデル");
+  PrintFigureHeading(ctx, ItemFigModel, names.heading);
   DrawModelFigure(*draw, *ds, ctx.app.FigModelNodeTwoRows, [&](Canvas& c) {
     std::vector<PageBox> boxes = PageTextsOver(ctx, c, box, ItemFigModel);
     if (caption) boxes.push_back(FigureCaptionBox(c, *caption));
     return boxes;
   });
   if (caption) DrawFigureCaption(*draw, *caption);
-  AddOutlineTag(ctx, 1, english ? "Model" : "モデル図");
+  AddOutlineTag(ctx, 1, names.tag);
   PlaceFigure(ctx, std::move(draw), box, ItemFigModel);
 }
 
 void PrtFigStep(ReportContext& ctx, Byte& start) {
-  const bool english = English(ctx);
-  const PlacedRect box =
-      BeginFigureChapter(ctx, ItemFigStep, start, english ? "STEP" : "ステップ図");
+  const FigureChapterNames names = FigureChapterNamesOf(ItemFigStep, English(ctx));
+  const PlacedRect box = BeginFigureChapter(ctx, ItemFigStep, start, names.tree);
   FigureData data(ctx);
   DataSet& ds = *data;
   // The steps of a page as the step window draws them, their texts clear of
@@ -200,8 +215,8 @@ void PrtFigStep(ReportContext& ctx, Byte& start) {
   // The heading before the first drawing: where the figure takes the whole
   // sheet it stands over the drawing, whose texts keep clear of it.
   auto firstPageFrame = [&] {
-    PrintFigureHeading(ctx, ItemFigStep, english ? "STEP" : "ステップ");
-    AddOutlineTag(ctx, 1, english ? "STEP" : "ステップ図");
+    PrintFigureHeading(ctx, ItemFigStep, names.heading);
+    AddOutlineTag(ctx, 1, names.tag);
   };
   const std::vector<StepPageRange> pages = StepFigBatchRanges(ds);
   if (pages.empty()) {
@@ -218,8 +233,8 @@ void PrtFigStep(ReportContext& ctx, Byte& start) {
 
 void PrtFigForce(ReportContext& ctx, Byte& start) {
   const bool english = English(ctx);
-  const PlacedRect box =
-      BeginFigureChapter(ctx, ItemFigForce, start, english ? "Fig Section force" : "断面力図");
+  const FigureChapterNames names = FigureChapterNamesOf(ItemFigForce, english);
+  const PlacedRect box = BeginFigureChapter(ctx, ItemFigForce, start, names.tree);
   FigureData data(ctx);
   DataSet& ds = *data;
   // The window's other choices as its load rule leaves them: the step kept
@@ -233,7 +248,7 @@ void PrtFigForce(ReportContext& ctx, Byte& start) {
   if (!available[ResultRun::SectAfter]) ds.FigForceShowResistReinf = 0;
   // The heading first: the moment figure's texts keep clear of it where the
   // figure takes the whole sheet; the shear figure has a page of its own.
-  PrintFigureHeading(ctx, ItemFigForce, english ? "Section force" : "断面力");
+  PrintFigureHeading(ctx, ItemFigForce, names.heading);
   auto drawKind = [&](Byte kind, bool underHeading) {
     auto draw = FreshCanvas(ctx);
     DrawGraphForce(*draw, ds, kind, ctx.app.ForceFigOneStep, step, [&](Canvas& c) {
@@ -248,7 +263,7 @@ void PrtFigForce(ReportContext& ctx, Byte& start) {
 
   WriteFigureCaption(ctx, *moment, ItemFigForce, english ? "（Bend moment）" : "（曲げモーメント）",
                      2, false);
-  AddOutlineTag(ctx, 1, english ? "Section force" : "断面力図");
+  AddOutlineTag(ctx, 1, names.tag);
   AddOutlineTag(ctx, 2, english ? "Bend Moment" : "曲げモーメント");
   PlaceFigure(ctx, std::move(moment), box, ItemFigForce);
 
@@ -260,11 +275,11 @@ void PrtFigForce(ReportContext& ctx, Byte& start) {
 }
 
 void PrtFigReact(ReportContext& ctx, Byte& start) {
-  PrintChartChapter(ctx, start, ItemFigReact, DrawGraphReact, "反力");
+  PrintChartChapter(ctx, start, ItemFigReact, DrawGraphReact);
 }
 
 void PrtFigDisp(ReportContext& ctx, Byte& start) {
-  PrintChartChapter(ctx, start, ItemFigDisp, DrawGraphDisp, "先端高さ");
+  PrintChartChapter(ctx, start, ItemFigDisp, DrawGraphDisp);
 }
 
 }  // namespace girvane

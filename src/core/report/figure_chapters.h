@@ -17,6 +17,18 @@
 
 namespace girvane {
 
+// The names a figure chapter writes, by the report's language: its
+// chapter-tree entry (after the chapter number), its heading and the title of
+// its level-1 outline tag. An English report keeps the reaction and
+// tip-height charts' Japanese names. Empty for an item that is no figure
+// chapter.
+struct FigureChapterNames {
+  std::string_view tree;
+  std::string_view heading;
+  std::string_view tag;
+};
+FigureChapterNames FigureChapterNamesOf(PrtItemIndex item, bool english);
+
 void PrtFigModel(ReportContext& ctx, Byte& start);
 void PrtFigStep(ReportContext& ctx, Byte& start);
 void PrtFigForce(ReportContext& ctx, Byte& start);

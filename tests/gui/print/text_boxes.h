@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <map>
 #include <numbers>
 #include <span>
@@ -25,6 +26,7 @@
 #include "figures/figure_page.h"
 #include "model/dataset.h"
 #include "model/report_settings.h"
+#include "report/figure_chapters.h"
 
 namespace girvane::gui::testing {
 
@@ -785,17 +787,26 @@ inline std::vector<std::string> PageChapters(const PageDocument& doc) {
   return chapters;
 }
 
+// Whether a chapter's tree text (PageChapters) is that of one of the figure
+// chapters of items, in either language, its chapter number in front or
+// not.
+inline bool FigureChapterOf(const std::string& chapter, std::initializer_list<PrtItemIndex> items) {
+  for (PrtItemIndex item : items)
+    for (bool english : {false, true})
+      if (chapter.ends_with(FigureChapterNamesOf(item, english).tree)) return true;
+  return false;
+}
+
 // The charts among the figure chapters: their grid lines may run under
 // labels.
 inline bool ChartChapter(const std::string& chapter) {
-  return chapter.ends_with("反力図") || chapter.ends_with("先端高さ図");
+  return FigureChapterOf(chapter, {ItemFigReact, ItemFigDisp});
 }
 
 // The figure chapters whose figures are curves over an axis, their labels
 // written on the curves: the charts and the section forces' figure.
 inline bool CurvesChapter(const std::string& chapter) {
-  return ChartChapter(chapter) || chapter.ends_with("断面力図") ||
-         chapter.ends_with("Fig Section force");
+  return FigureChapterOf(chapter, {ItemFigReact, ItemFigDisp, ItemFigForce});
 }
 
 inline void AppendFaults(std::vector<std::string>& to, std::vector<std::string> more) {

@@ -9,7 +9,11 @@
 
 #include "draw/canvas.h"
 #include "gui/print/text_boxes.h"
+#include "model/app_state.h"
 #include "platform/qt_text_metrics.h"
+#include "report/report_context.h"
+#include "report/report_driver.h"
+#include "sample_project.h"
 
 namespace girvane::gui {
 namespace {
@@ -125,6 +129,70 @@ TEST(LayoutMeasure, ColouredLinesOfAFigureCrossItsTexts) {
     EXPECT_EQ(!testing::MarkFaults(boxes, testing::CanvasMarks(canvas, c.chart)).empty(), c.fault)
         << c.what;
   }
+}
+
+// Which chapters the measure takes for charts (grid lines not measured
+// against their labels) and for curves (labels written on the curves), read
+// from the chapter tree of the report as printed: the whole report with
+// chapter numbers, each entry known by its number, and the figure and result
+// table chapters without them, known by their order; in both languages.
+// Only the reaction and tip-height figures are charts, and with the
+// section-force figure the curves; their tables ("反力表", "Reaction") and
+// the other figures are neither.
+TEST(LayoutMeasure, ChartAndCurveChaptersAreKnownByTheReportsTreeInBothLanguages) {
+  struct Kind {
+    PrtItemIndex item;
+    bool chart;
+    bool curves;
+  };
+  const Kind kinds[] = {{ItemFigModel, false, false}, {ItemFigStep, false, false},
+                        {ItemFigForce, false, true},  {ItemFigReact, true, true},
+                        {ItemTabReact, false, false}, {ItemFigDisp, true, true},
+                        {ItemTabDisp, false, false}};
+  const ReportChapters all = StandardChapters();
+  ReportChapters figuresAndTables;
+  figuresAndTables.PrtFigModel = all.PrtFigModel;
+  figuresAndTables.PrtFigStep = all.PrtFigStep;
+  figuresAndTables.PrtFigForce = all.PrtFigForce;
+  figuresAndTables.PrtFigReact = all.PrtFigReact;
+  figuresAndTables.PrtTabReact = all.PrtTabReact;
+  figuresAndTables.PrtFigDisp = all.PrtFigDisp;
+  figuresAndTables.PrtTabDisp = all.PrtTabDisp;
+  figuresAndTables.PrtTabDispE = all.PrtTabDispE;
+  QtTextMetrics metrics;
+  for (Byte english : {Byte{0}, Byte{1}})
+    for (Byte numbers : {Byte{1}, Byte{0}}) {
+      SCOPED_TRACE(std::string(english == 1 ? "English" : "Japanese") +
+                   (numbers == 1 ? ", whole report with chapter numbers"
+                                 : ", figures and tables without chapter numbers"));
+      DataSet ds = girvane::testing::SixCommandsSample();
+      for (auto& item : ds.PrtItems) item.PrintFlag = 1;
+      for (Byte& shown : ds.OutputStatus) shown = 1;  // as if every result window had been open
+      ds.PrtEnglish = english;
+      ds.PrtChapNo = numbers;
+      AppState app;
+      PageDocument doc(metrics);
+      ReportContext ctx(ds, app, doc);
+      MakePrintDoc(ctx, numbers == 1 ? all : figuresAndTables);
+      const std::vector<ChapterEntry>& entries = doc.chapterEntries();
+      if (numbers == 0) {
+        ASSERT_EQ(entries.size(), std::size(kinds));
+      }
+      std::vector<int> found(std::size(kinds), 0);
+      for (std::size_t e = 0; e < entries.size(); ++e) {
+        const std::string& text = entries[e].text;
+        const Kind* kind = nullptr;
+        for (std::size_t k = 0; k < std::size(kinds); ++k)
+          if (numbers == 0 ? k == e : text.starts_with(ds.PrtItems[kinds[k].item].ChapNo + "　")) {
+            kind = &kinds[k];
+            ++found[k];
+          }
+        EXPECT_EQ(testing::ChartChapter(text), kind != nullptr && kind->chart) << text;
+        EXPECT_EQ(testing::CurvesChapter(text), kind != nullptr && kind->curves) << text;
+      }
+      for (std::size_t k = 0; k < std::size(kinds); ++k)
+        EXPECT_EQ(found[k], 1) << "item " << kinds[k].item;
+    }
 }
 
 }  // namespace
