@@ -30,12 +30,18 @@ std::vector<WebDetailListEntry> ReadListWebDetail(const DataSet& ds,
   return entries;
 }
 
-int WebDetailPageOfKey(std::string_view key) {
-  const std::string_view number = key.substr(0, key.find('|'));
-  int page = 0;
-  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), page);
-  if (error != std::errc() || end != number.data() + number.size() || page < 1) return 0;
-  return page;
+int WebDetailNumberOfKey(std::string_view key) {
+  const std::string_view digits = key.substr(0, key.find('|'));
+  int number = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  if (error != std::errc() || end != digits.data() + digits.size() || number < 1) return 0;
+  return number;
+}
+
+int WebDetailPageOfKey(std::string_view key, std::span<const int> firstPages) {
+  const int number = WebDetailNumberOfKey(key);
+  if (number < 1 || static_cast<std::size_t>(number) > firstPages.size()) return 0;
+  return firstPages[static_cast<std::size_t>(number) - 1];
 }
 
 namespace {

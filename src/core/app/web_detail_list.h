@@ -1,7 +1,8 @@
 #pragma once
-// The page list of the web-check detail window: one entry per page of its
-// document, in page order until it is sorted, each keyed by its page so that
-// a click finds the page also after sorting.
+// The page list of the web-check detail window: one entry per detail of its
+// document, in page order until it is sorted, each keyed by its running
+// number so that a click finds the detail's page also after sorting.
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,13 +20,20 @@ struct WebDetailListEntry {
   bool operator==(const WebDetailListEntry&) const = default;
 };
 
-// The entries of the pages the selection makes, entry n for page n; none
-// while the state's results are not current.
+// The entries of the details the selection makes, entry n for detail n (of
+// WebDetailPages); none while the state's results are not current.
 std::vector<WebDetailListEntry> ReadListWebDetail(const DataSet& ds,
                                                   const WebDetailSelection& selection);
 
-// The page a key names (the number before "|"); 0 when it names none.
-int WebDetailPageOfKey(std::string_view key);
+// The running number a key names (the number before "|"); 0 when it names
+// none.
+int WebDetailNumberOfKey(std::string_view key);
+
+// The page an entry's key leads to: the first page of its detail, by the
+// first pages ReadPrintWebDetail returned (a detail's table may run on to a
+// further page, so entry n need not be page n); 0 when the key names no
+// detail of them.
+int WebDetailPageOfKey(std::string_view key, std::span<const int> firstPages);
 
 // Header clicks: each sorts by its column (0 the panel, 1 the part), the
 // order turning between ascending and descending with every click, whichever

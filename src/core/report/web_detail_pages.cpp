@@ -174,10 +174,12 @@ struct TableContent {
   std::function<std::vector<std::string>(int k, bool computed)> values;
 };
 
-void PrintTablePage(PageDocument& doc, const DataSet& ds, WebDetailTable table, Byte flagNp,
-                    Byte state, Byte web, Long row, const TableContent& content) {
+// Returns the page the heading stands on.
+int PrintTablePage(PageDocument& doc, const DataSet& ds, WebDetailTable table, Byte flagNp,
+                   Byte state, Byte web, Long row, const TableContent& content) {
   const bool upper = table == WebDetailTable::Upper;
   if (flagNp == 1) doc.newPage();
+  const int first = doc.currentPage();
   const WebPanelRecord& panel = ds.WebPanels(web, At(row));
   // A long web or panel name (node names as a project file may hold them)
   // continues on the next line rather than past the margin.
@@ -266,6 +268,7 @@ void PrintTablePage(PageDocument& doc, const DataSet& ds, WebDetailTable table, 
   }
   doc.setPenWidth(0);
   doc.drawTable(t);
+  return first;
 }
 
 // The rows of the tables by the highway-bridge code, from the
@@ -369,22 +372,24 @@ TableContent GuideContent(const DataSet& ds, Byte state, Byte web, Long row) {
   return c;
 }
 
-void PrintTable(PageDocument& doc, const DataSet& ds, WebDetailTable table, Byte flagNp, Byte state,
-                Byte web, Long row) {
-  if (!RowShown(ds, state, web, row)) return;
+// Returns the page the table's heading stands on; 0 when the row has no
+// results to show.
+int PrintTable(PageDocument& doc, const DataSet& ds, WebDetailTable table, Byte flagNp, Byte state,
+               Byte web, Long row) {
+  if (!RowShown(ds, state, web, row)) return 0;
   switch (table) {
     case WebDetailTable::Upper:
     case WebDetailTable::LowerSpec:
-      PrintTablePage(doc, ds, table, flagNp, state, web, row,
-                     SpecContent(ds, table == WebDetailTable::Upper, state, web, row));
-      return;
+      return PrintTablePage(doc, ds, table, flagNp, state, web, row,
+                            SpecContent(ds, table == WebDetailTable::Upper, state, web, row));
     case WebDetailTable::LowerDast:
-      PrintTablePage(doc, ds, table, flagNp, state, web, row, DastContent(ds, state, web, row));
-      return;
+      return PrintTablePage(doc, ds, table, flagNp, state, web, row,
+                            DastContent(ds, state, web, row));
     case WebDetailTable::LowerGuide:
-      PrintTablePage(doc, ds, table, flagNp, state, web, row, GuideContent(ds, state, web, row));
-      return;
+      return PrintTablePage(doc, ds, table, flagNp, state, web, row,
+                            GuideContent(ds, state, web, row));
   }
+  return 0;
 }
 
 void PrintChapterHead(const DataSet& ds, PageDocument& doc, Byte flagChap) {
@@ -428,8 +433,9 @@ std::vector<WebDetailPage> WebDetailPages(const DataSet& ds, const WebDetailSele
   return pages;
 }
 
-void ReadPrintWebDetail(const DataSet& ds, const WebDetailSelection& sel, PageDocument& doc,
-                        Byte flagNew, Byte flagChap) {
+std::vector<int> ReadPrintWebDetail(const DataSet& ds, const WebDetailSelection& sel,
+                                    PageDocument& doc, Byte flagNew, Byte flagChap) {
+  std::vector<int> firstPages;
   const Byte state = sel.state == 0 ? 0 : 1;
   const Byte web = sel.web == 0 ? 0 : 1;
   const PrtItemRecord& item = ds.PrtItems[ItemWebDetail];
@@ -454,11 +460,12 @@ void ReadPrintWebDetail(const DataSet& ds, const WebDetailSelection& sel, PageDo
   } else {
     Byte flagNp = 0;
     for (const WebDetailPage& page : WebDetailPages(ds, sel)) {
-      PrintTable(doc, ds, page.table, flagNp, state, web, page.row);
+      firstPages.push_back(PrintTable(doc, ds, page.table, flagNp, state, web, page.row));
       flagNp = 1;
     }
   }
   if (flagNew == 0 && flagChap == 0) doc.endDoc();
+  return firstPages;
 }
 
 void PrtSubWebU_Detail(PageDocument& doc, const DataSet& ds, Byte flagNp, Byte state, Byte web,

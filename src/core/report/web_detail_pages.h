@@ -32,10 +32,10 @@ struct WebDetailPage {
   bool operator==(const WebDetailPage&) const = default;
 };
 
-// The pages in order (row by row, the upper part before the lower), so that
-// entry n is page n of the detail window's document. None while the state's
-// results are not current, nor for a right web the state's check did not
-// take apart.
+// The details in order (row by row, the upper part before the lower), each
+// beginning a page: entry n of the detail window's list is detail n. None
+// while the state's results are not current, nor for a right web the
+// state's check did not take apart.
 std::vector<WebDetailPage> WebDetailPages(const DataSet& ds, const WebDetailSelection& selection);
 
 // Whether a web part has a checked sub-panel 0 to 2 that fails in a state, by
@@ -50,9 +50,11 @@ inline constexpr const char* kWebDetailStaleText =
 // values go on on the current page. flagChap: 0 no chapter; 1 the chapter of
 // the details before reinforcement, 2 after, with its chapter-tree entry,
 // heading lines, an empty line and its outline tag. The document is ended
-// only when both flags are 0.
-void ReadPrintWebDetail(const DataSet& ds, const WebDetailSelection& selection, PageDocument& doc,
-                        Byte flagNew, Byte flagChap);
+// only when both flags are 0. Returns the page each detail of
+// WebDetailPages begins on, in its order: a detail whose table runs on to a
+// further page moves the details after it on by that page.
+std::vector<int> ReadPrintWebDetail(const DataSet& ds, const WebDetailSelection& selection,
+                                    PageDocument& doc, Byte flagNew, Byte flagChap);
 
 // The four table pages; flagNp 1 begins a new page first.
 void PrtSubWebU_Detail(PageDocument& doc, const DataSet& ds, Byte flagNp, Byte state, Byte web,

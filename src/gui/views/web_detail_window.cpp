@@ -243,7 +243,7 @@ void WebDetailWindow::build() {
   model_->setEntries(ReadListWebDetail(context().ds, selection));
   fitList();
   auto doc = std::make_unique<PageDocument>(metrics_);
-  ReadPrintWebDetail(context().ds, selection, *doc, 0, 0);
+  firstPages_ = ReadPrintWebDetail(context().ds, selection, *doc, 0, 0);
   preview_->setDocument(doc.get());
   doc_ = std::move(doc);
   ui.busy(false);
@@ -264,7 +264,7 @@ void WebDetailWindow::openSettings() {
 void WebDetailWindow::showPageOf(int row) {
   const std::vector<WebDetailListEntry>& entries = model_->entries();
   if (row < 0 || static_cast<std::size_t>(row) >= entries.size()) return;
-  const int page = WebDetailPageOfKey(entries[static_cast<std::size_t>(row)].key);
+  const int page = WebDetailPageOfKey(entries[static_cast<std::size_t>(row)].key, firstPages_);
   if (page >= 1 && page <= preview_->pageCount()) preview_->showPage(page);
 }
 

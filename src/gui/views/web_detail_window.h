@@ -7,6 +7,7 @@
 // and the pages are built on refresh and after the settings dialog.
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "app/web_detail_list.h"
 #include "app/web_detail_options.h"
@@ -77,6 +78,8 @@ class WebDetailWindow : public QWidget {
   WebDetailWindowState state_;
   QtTextMetrics metrics_;
   std::unique_ptr<PageDocument> doc_;
+  // The page each detail of doc_ begins on, entry n's at n - 1.
+  std::vector<int> firstPages_;
   bool loading_ = false;
 
   QLabel* listHeading_ = nullptr;

@@ -199,7 +199,7 @@ TEST(ReadListWebDetail, EntriesInPageOrderWithKeysAndColours) {
   };
   for (const Case& c : cases) EXPECT_EQ(ReadListWebDetail(ds, c.sel), c.entries);
 
-  // The list is the pages: entry n stands for page n.
+  // The list is the details: entry n stands for detail n.
   const std::vector<WebDetailPage> pages = WebDetailPages(ds, {true, true, 1, 0, false});
   EXPECT_EQ(ReadListWebDetail(ds, {true, true, 1, 0, false}).size(), pages.size());
 
@@ -209,11 +209,21 @@ TEST(ReadListWebDetail, EntriesInPageOrderWithKeysAndColours) {
   EXPECT_EQ(ReadListWebDetail(ds, {true, true, 0, 0, false}).size(), 6u);
 }
 
-TEST(WebDetailPageOfKey, TheNumberBeforeTheBar) {
+TEST(WebDetailNumberOfKey, TheNumberBeforeTheBar) {
   const std::pair<const char*, int> cases[] = {{"12|5", 12}, {"1|0", 1},  {"10000|9999", 10000},
                                                {"|3", 0},    {"x|1", 0},  {"", 0},
                                                {"0|0", 0},   {"-2|1", 0}, {"7", 7}};
-  for (const auto& [key, page] : cases) EXPECT_EQ(WebDetailPageOfKey(key), page) << key;
+  for (const auto& [key, number] : cases) EXPECT_EQ(WebDetailNumberOfKey(key), number) << key;
+}
+
+// Entry n leads to the first page of detail n: where detail 2's table ran on
+// to a second page, the details after it begin a page later.
+TEST(WebDetailPageOfKey, EntryNLeadsToTheFirstPageOfDetailN) {
+  const std::vector<int> firstPages = {1, 2, 4, 5};
+  const std::pair<const char*, int> cases[] = {{"1|0", 1}, {"2|0", 2}, {"3|1", 4}, {"4|1", 5},
+                                               {"5|2", 0}, {"0|0", 0}, {"x|1", 0}, {"", 0}};
+  for (const auto& [key, page] : cases) EXPECT_EQ(WebDetailPageOfKey(key, firstPages), page) << key;
+  EXPECT_EQ(WebDetailPageOfKey("1|0", {}), 0);
 }
 
 TEST(WebDetailListSort, EveryHeaderClickTurnsTheOrder) {
@@ -257,7 +267,7 @@ TEST(WebDetailListSort, PanelNumbersPastFourDigitsSortAsNumbers) {
   sort.click(list, 0);  // descending
   sort.click(list, 0);  // ascending
   std::vector<int> pages;
-  for (const WebDetailListEntry& e : list) pages.push_back(WebDetailPageOfKey(e.key));
+  for (const WebDetailListEntry& e : list) pages.push_back(WebDetailNumberOfKey(e.key));
   EXPECT_EQ(pages, (std::vector<int>{1, 1000, 9999, 10000, 10001}));
 }
 

@@ -2,7 +2,9 @@
 // item can hold, measured in the fonts the program draws with: the panel's
 // sketch and the table below it keep apart (no text over another, none
 // crossed by a line or past its cell, frame, margin or the paper's edge),
-// and every line of a wrapped table cell stands within its column's padding.
+// and every line of a wrapped table cell stands within its column's padding;
+// each detail begins on the page the engine says, also where the table of
+// one before it runs on to a further page.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +17,7 @@
 #include "platform/qt_text_metrics.h"
 #include "report/report_context.h"
 #include "report/report_driver.h"
+#include "report/web_detail_pages.h"
 #include "sample_bridges.h"
 #include "sample_project.h"
 #include "scripted_ui.h"
@@ -31,6 +34,10 @@ using testing::ReportPageFaults;
 // A bridge whose web-detail item the file sets on A2 portrait: before the
 // pages kept sketch and table apart, its sketches lay over the tables there.
 constexpr const char* kWebDetailA2 = "tests/gui/print/fixtures/web_detail_a2.gsv";
+// The same bridge on A4 landscape, its lower parts checked by the guideline:
+// their tables run on to a second page.
+constexpr const char* kWebDetailA4Landscape =
+    "tests/gui/print/fixtures/web_detail_a4_landscape.gsv";
 
 bool WebDetailChapter(const std::string& chapter) {
   return chapter.find("腹板座屈照査(詳細)") != std::string::npos;
@@ -180,6 +187,68 @@ TEST(WebDetailPaper, SketchAndTableKeepApartOnEveryPaperAndOrientation) {
           EXPECT_TRUE(faults.empty())
               << faults.size() << " faults:\n  " << ::testing::PrintToString(faults);
         }
+}
+
+// The heading a page begins with, its printed lines joined (a long heading
+// wraps): empty on a page that carries on the table of the page before.
+std::string PageHeading(const Page& page) {
+  std::string heading;
+  for (const PageItem& item : page.items)
+    if (item.kind == ItemKind::Line) heading += page.textOf(item);
+  return heading;
+}
+
+// Whether a heading is that of the detail: its part and its panel's label.
+bool HeadsDetail(const std::string& heading, const DataSet& ds, const WebDetailPage& detail) {
+  const bool upper = detail.table == WebDetailTable::Upper;
+  const WebPanelRecord& panel = ds.WebPanels(0, static_cast<std::size_t>(detail.row));
+  return heading.starts_with(upper ? "腹板パネル座屈（上側" : "腹板パネル座屈（下側") &&
+         heading.ends_with("－パネル：" + (upper ? panel.Upper.Label : panel.Lower.Label) + "）");
+}
+
+// The detail window's document on every paper and orientation: the engine
+// gives each detail the page its heading stands on, the pages between two
+// details carry on the first one's table, and on A4 landscape the lower
+// parts' long tables (the guideline's 33 rows) run on to a second page, so
+// that detail n stands on a later page than n.
+TEST(WebDetailPaper, EachDetailBeginsOnThePageTheEngineGivesIt) {
+  struct Project {
+    const char* name;
+    DataSet ds;
+  };
+  std::vector<Project> projects;
+  projects.push_back({"sample", girvane::testing::SixCommandsSample()});
+  projects.push_back({"A4 landscape case", OpenedAndChecked(kWebDetailA4Landscape)});
+  QtTextMetrics metrics;
+  int spills = 0;
+  for (Project& project : projects)
+    for (Long paper : {PaperA4, PaperA3, PaperA2})
+      for (Byte orientation : {Byte{0}, Byte{1}}) {
+        SCOPED_TRACE(std::string(project.name) + ", " + PaperName(paper) +
+                     (orientation == 1 ? " landscape" : " portrait"));
+        DataSet ds = project.ds;
+        ds.PrtItems[ItemWebDetail].PaperSize = paper;
+        ds.PrtItems[ItemWebDetail].Orientation = orientation;
+        const WebDetailSelection all{true, true, 0, 0, false};
+        const std::vector<WebDetailPage> details = WebDetailPages(ds, all);
+        ASSERT_FALSE(details.empty());
+        PageDocument doc(metrics);
+        const std::vector<int> first = ReadPrintWebDetail(ds, all, doc, 0, 0);
+        ASSERT_EQ(first.size(), details.size());
+        for (std::size_t n = 0; n < details.size(); ++n) {
+          const int next = n + 1 < details.size() ? first[n + 1] : doc.pageCount() + 1;
+          ASSERT_GE(first[n], 1) << "detail " << n + 1;
+          ASSERT_LT(first[n], next) << "detail " << n + 1;
+          EXPECT_TRUE(HeadsDetail(PageHeading(doc.page(first[n])), ds, details[n]))
+              << "detail " << n + 1 << " on page " << first[n] << ": "
+              << PageHeading(doc.page(first[n]));
+          for (int page = first[n] + 1; page < next; ++page) {
+            EXPECT_EQ(PageHeading(doc.page(page)), "") << "detail " << n + 1 << ", page " << page;
+            ++spills;
+          }
+        }
+      }
+  EXPECT_GT(spills, 0) << "no table ran on to a further page";
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/web_detail_list.h"
+#include "files/open_project.h"
 #include "gui/save_picture.h"
 #include "gui/views/table_window_fixture.h"
 #include "page_lines.h"
@@ -26,6 +27,7 @@
 #include "platform/twips.h"
 #include "report/web_detail_pages.h"
 #include "report/web_order_log.h"
+#include "source_dir.h"
 #include "views/web_look_window.h"
 #include "views/web_order_dialog.h"
 #include "web/web_check.h"
@@ -410,9 +412,10 @@ TEST_F(WebDetailWindowTest, AnEntryShowsItsPageAlsoAfterSorting) {
                     QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
   EXPECT_EQ(w->entries().front().part, "上側");
   EXPECT_EQ(w->entries().back().part, "下側");
+  // Each detail is one page here: the number before the bar is the page.
   for (int row : {0, count / 2, count - 1}) {
     const std::string& key = w->entries()[static_cast<std::size_t>(row)].key;
-    EXPECT_EQ(ClickRow(*w, row), WebDetailPageOfKey(key));
+    EXPECT_EQ(ClickRow(*w, row), WebDetailNumberOfKey(key));
   }
   // A refresh keeps the order the last click chose.
   w->refreshButton()->click();
@@ -566,6 +569,78 @@ TEST_F(WebDetailWindowTest, TheLogOpensModallyFromTheListWithItsPages) {
   list->orderButton()->click();
   EXPECT_TRUE(seen);
   EXPECT_TRUE(ui.boxes().empty());
+}
+
+// A bridge whose lower parts the web check takes by the guideline, the
+// item's paper A4 landscape as the file holds it: the guideline's tables are
+// longer than the room under the sketch and run on to a second page.
+class WebDetailLongTableTest : public WebDetailWindowTest {
+ protected:
+  void prepare(DataSet& sample) override {
+    girvane::testing::ScriptedUi quiet;
+    ASSERT_TRUE(OpenProjectFile(
+        sample,
+        girvane::testing::SourcePath("tests/gui/print/fixtures/web_detail_a4_landscape.gsv"),
+        quiet));
+    girvane::testing::RunSampleCommands(
+        sample, quiet,
+        {CalcCommand::Step, CalcCommand::Force, CalcCommand::SectCheck, CalcCommand::WebCheck});
+    ASSERT_EQ(sample.CalcDone[4], 1);
+    sample.WebOutputStatus[0] = sample.WebOutputStatus[1] = 1;
+  }
+
+  // The heading the page shown begins with, its lines joined.
+  static std::string ShownHeading(const WebDetailWindow& w) {
+    std::string heading;
+    for (const std::string& line :
+         girvane::testing::PrintedLines(w.preview()->document()->page(w.preview()->shownPage())))
+      heading += line;
+    return heading;
+  }
+};
+
+// On every paper and orientation, in list order and sorted: a click on entry
+// n shows the page that begins detail n, its heading naming the entry's part
+// and panel, also for the entries after a detail whose table ran on to a
+// second page (A4 landscape, the file's own paper, has such pages).
+TEST_F(WebDetailLongTableTest, EveryEntryShowsItsOwnDetailOnEveryPaper) {
+  ASSERT_EQ(ds->PrtItems[ItemWebDetail].PaperSize, PaperA4);
+  ASSERT_EQ(ds->PrtItems[ItemWebDetail].Orientation, 1);
+  WebDetailWindow* w = Open();
+  ASSERT_NE(w, nullptr);
+  bool spilled = false;
+  auto clickEveryEntry = [&] {
+    const int count = w->list()->model()->rowCount();
+    ASSERT_GT(count, 2);
+    spilled = spilled || w->preview()->pageCount() > count;
+    for (int row = 0; row < count; ++row) {
+      const WebDetailListEntry entry = w->entries()[static_cast<std::size_t>(row)];
+      const std::string label =
+          entry.text.substr(entry.text.find("パネル：") + std::string_view("パネル：").size());
+      ClickRow(*w, row);
+      const std::string heading = ShownHeading(*w);
+      EXPECT_TRUE(heading.starts_with("腹板パネル座屈（" + entry.part) &&
+                  heading.ends_with("－パネル：" + label + "）"))
+          << entry.text << " " << entry.part << ": page " << w->preview()->shownPage() << " \""
+          << heading << "\"";
+    }
+  };
+  for (Long paper : {PaperA4, PaperA3, PaperA2})
+    for (Byte orientation : {Byte{1}, Byte{0}}) {
+      SCOPED_TRACE("paper " + std::to_string(paper) +
+                   (orientation == 1 ? " landscape" : " portrait"));
+      ds->PrtItems[ItemWebDetail].PaperSize = paper;
+      ds->PrtItems[ItemWebDetail].Orientation = orientation;
+      w->refreshButton()->click();
+      clickEveryEntry();
+      // Sorted by the part column (the order turning with every click, and
+      // kept by the next refresh): each entry still finds its own detail.
+      QHeaderView* header = w->list()->header();
+      QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                        QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+      clickEveryEntry();
+    }
+  EXPECT_TRUE(spilled) << "no detail ran on to a second page";
 }
 
 }  // namespace
