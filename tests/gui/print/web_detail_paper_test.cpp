@@ -130,6 +130,12 @@ DataSet BoxSample() {
   return ds;
 }
 
+// A project the tests print, named in their failures.
+struct Project {
+  const char* name;
+  DataSet ds;
+};
+
 const char* PaperName(Long paper) {
   return paper == PaperA4 ? "A4" : paper == PaperA3 ? "A3" : "A2";
 }
@@ -158,10 +164,6 @@ TEST(WebDetailPaper, TheSketchOfTheA2CaseStandsClearOfItsTable) {
 // leaves the sketch's box more room than A4 portrait does, the table
 // stands below the sketch; A4 portrait keeps its table at 11.0 cm.
 TEST(WebDetailPaper, SketchAndTableKeepApartOnEveryPaperAndOrientation) {
-  struct Project {
-    const char* name;
-    DataSet ds;
-  };
   std::vector<Project> projects;
   projects.push_back({"sample", girvane::testing::SixCommandsSample()});
   projects.push_back({"box girder", BoxSample()});
@@ -212,10 +214,6 @@ bool HeadsDetail(const std::string& heading, const DataSet& ds, const WebDetailP
 // parts' long tables (the guideline's 33 rows) run on to a second page, so
 // that detail n stands on a later page than n.
 TEST(WebDetailPaper, EachDetailBeginsOnThePageTheEngineGivesIt) {
-  struct Project {
-    const char* name;
-    DataSet ds;
-  };
   std::vector<Project> projects;
   projects.push_back({"sample", girvane::testing::SixCommandsSample()});
   projects.push_back({"A4 landscape case", OpenedAndChecked(kWebDetailA4Landscape)});
