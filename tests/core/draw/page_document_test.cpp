@@ -268,9 +268,10 @@ TEST_F(PageDocumentTest, EveryLineOfAWrappedCellStandsWithinItsColumn) {
         const auto characters = std::count_if(inked.begin(), inked.end(), [](char ch) {
           return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
         });
-        if (characters > 1)
+        if (characters > 1) {
           EXPECT_LE(metrics.textWidth(inked, "", size), room + 1e-6)
               << "\"" << line << "\" in a column of " << width << " twips";
+        }
       }
       EXPECT_EQ(joined, text);
       const double at = item.align == TextAlign::Left ? item.x - TableCellPadding
