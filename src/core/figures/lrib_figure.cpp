@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "figures/arrows.h"
+#include "figures/declared_placement.h"
 #include "figures/dimension.h"
 #include "figures/figure_common.h"
 #include "figures/model_figure.h"
@@ -118,6 +119,106 @@ std::vector<Double> LRibFigureRunLengths(const DataSet& ds, int flange, int stat
   return lengths;
 }
 
+namespace {
+
+// The intervals of a row's chain on the page, in order.
+struct RowIntervals {
+  std::vector<double> middles, starts, ends;
+};
+
+// The chain's arrows from xStart on, scale page units a metre, with their
+// extension lines from yFoot up to yExtension.
+RowIntervals DrawRowArrows(Canvas& draw, std::span<const double> lengths, double xStart,
+                           double scale, double y, double yFoot, double yExtension,
+                           double headLength) {
+  RowIntervals at;
+  double before = 0.0;
+  for (double length : lengths) {
+    const double xa = xStart + before * scale;
+    const double xb = xa + length * scale;
+    DrawArrow(draw, xa, y, xb, y, headLength, 1.0, ArrowOpen, ArrowOpen);
+    draw.drawLine(xa, yFoot, xa, yExtension);
+    draw.drawLine(xb, yFoot, xb, yExtension);
+    at.middles.push_back((xa + xb) / 2.0);
+    at.starts.push_back(std::min(xa, xb));
+    at.ends.push_back(std::max(xa, xb));
+    before += length;
+  }
+  return at;
+}
+
+// The texts above a row on the line y, a apart, through the declared
+// search: each above its interval on its own height (by turns the lower
+// and, with upperRows, the higher), else on the other or beside its
+// interval or, where the ceiling leaves room, a row higher. A text that
+// finds no clear place below the ceiling is not drawn over another: the
+// sheet makes room for it first, as far as a trial drawing (trial) finds
+// the texts reach in the rows over the ceiling, which only the trial offers
+// them. Whether every text found a place below the ceiling, and the
+// highest top they reach (y without them).
+struct TextsAbove {
+  bool belowCeiling = true;
+  double reach = 0;
+};
+
+TextsAbove PlaceTextsAbove(Canvas& draw, const RowIntervals& at, std::span<const std::string> texts,
+                           double y, double a, double upperRows, double ceiling, bool trial) {
+  const FreeRoom room(draw);
+  const double gap = TextGap(draw);
+  const double top = std::max(draw.windowTop(), draw.windowTop() + draw.windowHeight());
+  const double highest = std::min(ceiling, top);
+  std::vector<DeclaredText> above;
+  for (std::size_t i = 0; i < at.middles.size() && i < texts.size(); ++i) {
+    if (texts[i].empty()) continue;
+    const double own = 1.1 + upperRows * static_cast<double>(i % 2);
+    const double other = 1.1 + upperRows * static_cast<double>((i + 1) % 2);
+    const double middle = at.middles[i];
+    DeclaredText text{texts[i]};
+    for (const TextSpot& spot : {TextSpot{middle, y + a * own, AlignCentre, 0},
+                                 TextSpot{middle, y + a * other, AlignCentre, 1},
+                                 TextSpot{at.ends[i] + gap, y + a * own, AlignStart, 1},
+                                 TextSpot{at.starts[i] - gap, y + a * own, AlignEnd, 1}})
+      if (spot.y <= highest) text.places.push_back(spot);
+    int row = 2;
+    for (; y + a * (row + 1.1) <= ceiling && y + a * (row + 1.1) <= top; ++row)
+      text.places.push_back({middle, y + a * (row + 1.1), AlignCentre, row});
+    if (trial)
+      for (; y + a * (row + 1.1) <= top; ++row)
+        text.further.push_back({middle, y + a * (row + 1.1), AlignCentre, row});
+    above.push_back(std::move(text));
+  }
+  const std::vector<DeclaredOutcome> placed = PlaceDeclared(draw, room, above, a, gap);
+  TextsAbove drawn{CountPlaced(placed, Placement::Own) == placed.size(), y};
+  for (const DeclaredOutcome& text : placed)
+    if (text.at) drawn.reach = std::max(drawn.reach, text.at->spot.y);
+  return drawn;
+}
+
+// The names below a row on the line y, a apart, in rows downwards to the
+// floor, as crowded names take them: with shownElsewhere (names the sheet
+// shows in another row too), one that finds no clear room even cut is left
+// out. The lowest y they reach (y without them).
+double PlaceNamesBelow(Canvas& draw, const RowIntervals& at, std::span<const std::string> names,
+                       double y, double a, double floor, bool shownElsewhere) {
+  const double left = draw.windowLeft();
+  const double right = left + std::abs(draw.windowWidth());
+  const double bottom = std::min(draw.windowTop(), draw.windowTop() + draw.windowHeight());
+  // As many rows as have their texts above the floor (a floor a trial
+  // drawing found stands exactly at a row's foot).
+  const double lowestTop = std::max(floor, bottom) + draw.textHeight("A");
+  const int rows =
+      std::max(1, static_cast<int>(std::floor((y - 0.5 * a - lowestTop) / a + 1e-6)) + 1);
+  std::vector<RowText> labels;
+  for (std::size_t i = 0; i < at.middles.size() && i < names.size(); ++i)
+    if (!names[i].empty())
+      labels.push_back({at.middles[i], names[i], 0, false, false, shownElsewhere});
+  return std::min(y, PlaceNameRows(draw, {left, std::max(floor, bottom), right, y}, labels,
+                                   y - 0.5 * a, a, rows - 1)
+                         .bottom);
+}
+
+}  // namespace
+
 double DrawSectBGLRibRow(Canvas& draw, const DisplaySettings& settings, double xStart, double xEnd,
                          double y, double yFoot, double yHead,
                          std::span<const std::string> upperTexts,
@@ -131,83 +232,22 @@ double DrawSectBGLRibRow(Canvas& draw, const DisplaySettings& settings, double x
   double total = 0.0;
   for (double length : lengths) total += length;
   if (lengths.empty() || !(total > 0)) return y;
-  const double scale = (xEnd - xStart) / total;
   const double ratio = settings.FigModelRatioH > 0 ? settings.FigModelRatioH : 1.0;
-  const double headLength = H / 150.0 / ratio;
   const double a = TextRowStep(draw, draw.textWidth("A"));
-  const double yExtension = (yHead + y) / 2.0;
-  const double upperRows = y + 2.1 * a > ceiling ? 0.0 : 1.0;
-
-  std::vector<double> middles, starts, ends;
-  double before = 0.0;
-  for (double length : lengths) {
-    const double xa = xStart + before * scale;
-    const double xb = xa + length * scale;
-    DrawArrow(draw, xa, y, xb, y, headLength, 1.0, ArrowOpen, ArrowOpen);
-    draw.drawLine(xa, yFoot, xa, yExtension);
-    draw.drawLine(xb, yFoot, xb, yExtension);
-    middles.push_back((xa + xb) / 2.0);
-    starts.push_back(std::min(xa, xb));
-    ends.push_back(std::max(xa, xb));
-    before += length;
+  const RowIntervals at = DrawRowArrows(draw, lengths, xStart, (xEnd - xStart) / total, y, yFoot,
+                                        (yHead + y) / 2.0, H / 150.0 / ratio);
+  // Every text at the row's size, clear of the lines and of each other.
+  if (showUpper == 1) {
+    const double upperRows = y + 2.1 * a > ceiling ? 0.0 : 1.0;
+    const TextsAbove above =
+        PlaceTextsAbove(draw, at, upperTexts, y, a, upperRows, ceiling, upperReach != nullptr);
+    if (crowded != nullptr && !above.belowCeiling) *crowded = true;
+    if (upperReach != nullptr) *upperReach = above.reach;
+  } else if (upperReach != nullptr) {
+    *upperReach = y;
   }
-
-  // Every text at the row's size, clear of the lines and of each other:
-  // one above its interval on its own height, else on the other or beside
-  // its interval or, where the ceiling leaves room, a row higher; the names
-  // below in rows downwards to the floor, as crowded names take them. A
-  // text above that finds no clear place below the ceiling is left out
-  // rather than drawn over another: the sheet makes room for it first, as
-  // far as a trial drawing with upperReach finds the texts above reach in
-  // the rows over the ceiling.
-  FreeRoom room(draw);
-  const double gap = TextGap(draw);
-  const double left = draw.windowLeft();
-  const double right = left + std::abs(draw.windowWidth());
-  const double top = std::max(draw.windowTop(), draw.windowTop() + draw.windowHeight());
-  const double bottom = std::min(draw.windowTop(), draw.windowTop() + draw.windowHeight());
-  const PageBox below{left, y, right, std::min(ceiling, top)};
-  double reach = y;
-  for (std::size_t i = 0; i < middles.size() && showUpper == 1 && i < upperTexts.size(); ++i) {
-    if (upperTexts[i].empty()) continue;
-    const double own = 1.1 + upperRows * static_cast<double>(i % 2);
-    const double other = 1.1 + upperRows * static_cast<double>((i + 1) % 2);
-    std::vector<TextSpot> spots = {{middles[i], y + a * own, AlignCentre, 0},
-                                   {middles[i], y + a * other, AlignCentre, 1},
-                                   {ends[i] + gap, y + a * own, AlignStart, 1},
-                                   {starts[i] - gap, y + a * own, AlignEnd, 1}};
-    int row = 2;
-    for (; y + a * (row + 1.1) <= ceiling && y + a * (row + 1.1) <= top; ++row)
-      spots.push_back({middles[i], y + a * (row + 1.1), AlignCentre, row});
-    room.setBounds(below);
-    std::optional<PlacedText> placed = FindPlace(draw, room, upperTexts[i], spots, a, 1, gap);
-    if (!placed) {
-      if (crowded != nullptr) *crowded = true;
-      if (upperReach == nullptr) continue;
-      spots.clear();
-      for (; y + a * (row + 1.1) <= top; ++row)
-        spots.push_back({middles[i], y + a * (row + 1.1), AlignCentre, row});
-      room.setBounds({left, y, right, top});
-      placed = FindPlace(draw, room, upperTexts[i], spots, a, 1, gap);
-      if (!placed) continue;
-    }
-    DrawPlaced(draw, *placed);
-    reach = std::max(reach, placed->spot.y);
-  }
-  if (upperReach != nullptr) *upperReach = reach;
   if (showLower != 1) return y;
-  // As many rows as have their texts above the floor (a floor a trial
-  // drawing found stands exactly at a row's foot).
-  const double lowestTop = std::max(floor, bottom) + draw.textHeight("A");
-  const int rows =
-      std::max(1, static_cast<int>(std::floor((y - 0.5 * a - lowestTop) / a + 1e-6)) + 1);
-  std::vector<RowText> names;
-  for (std::size_t i = 0; i < middles.size() && i < lowerTexts.size(); ++i)
-    if (!lowerTexts[i].empty())
-      names.push_back({middles[i], lowerTexts[i], 0, false, false, lowerShownElsewhere});
-  return std::min(y, PlaceNameRows(draw, {left, std::max(floor, bottom), right, y}, names,
-                                   y - 0.5 * a, a, rows - 1)
-                         .bottom);
+  return PlaceNamesBelow(draw, at, lowerTexts, y, a, floor, lowerShownElsewhere);
 }
 
 double LRibRowStep(Canvas& draw) {
@@ -230,27 +270,26 @@ double LRibRowTextsBottom(Canvas& draw, double y) {
   return bottom;
 }
 
-double DrawSectBGLRibNode(Canvas& draw, const DataSet& ds, int sectionSwitch, int blockSwitch,
-                          int labelSwitch, int twoRows, double x0, double y0, double x1, double y1,
-                          double jointFactor, double controlWidthTwips, double floor) {
-  const double W = std::abs(draw.windowWidth());
-  const std::size_t memberCount = UsedRows(ds.MemberCount, ds.Members.size());
-  const double girder = MainGirderLength(ds);
-  if (!(girder > 0)) return y0;
-  const double sx = (x1 - x0) / girder;
-  const double h = y1 - y0;
-  auto X = [&](double p) { return x0 + p * sx; };
+namespace {
 
-  // Members with their stiffener panels in equal parts.
-  const double control = controlWidthTwips > 0 ? controlWidthTwips : draw.pageWidth();
-  const double outline = control > 0 ? 10.0 * W / control : 0.0;
+// The main girder's members, x from their start at the page x of p = 0,
+// sx page units a metre: each with the first page x it takes.
+struct GirderOnPage {
+  double x0 = 0, sx = 0;
+  double x(double p) const { return x0 + p * sx; }
+};
+
+// The members' outlines, pen outline wide, with their stiffener panels in
+// equal parts.
+void DrawMembersWithPanels(Canvas& draw, const DataSet& ds, const GirderOnPage& girder, double y0,
+                           double y1, double outline) {
+  const std::size_t memberCount = UsedRows(ds.MemberCount, ds.Members.size());
   double p = 0.0;
   for (std::size_t i = 0; i < memberCount; ++i) {
     const MemberRecord& m = ds.Members[i];
     if (m.Kind != MainGirderKind) continue;
-    const double xa = X(p), xb = X(p + m.Length);
     SolidPen(draw, outline);
-    DrawBox(draw, xa, y0, xb, y1);
+    DrawBox(draw, girder.x(p), y0, girder.x(p + m.Length), y1);
     // A count beyond the widths a member holds comes only from a damaged
     // file: its divisions are drawn as for the most a member can hold.
     const Long panels = std::min(PanelCountOf(ds, static_cast<Long>(i)), MaxPanelWidths);
@@ -258,47 +297,75 @@ double DrawSectBGLRibNode(Canvas& draw, const DataSet& ds, int sectionSwitch, in
     draw.setPenStyle(PenDash);
     draw.setPenWidth(0.0);
     for (Long j = 1; j < panels; ++j) {
-      const double x = X(p + static_cast<double>(j) * (m.Length / static_cast<double>(panels)));
+      const double x =
+          girder.x(p + static_cast<double>(j) * (m.Length / static_cast<double>(panels)));
       draw.drawLine(x, y0, x, y1);
     }
     p += m.Length;
   }
   SolidPen(draw);
+}
 
-  auto boundaries = [&](auto const& list, Long count) {
-    double at = 0.0;
-    for (std::size_t k = 0; k < UsedRows(count, list.size()); ++k) {
-      if (list[k].Kind != MainGirderKind) continue;
-      draw.drawLine(X(at), y0, X(at), y1);
-      at += list[k].Length;
-      draw.drawLine(X(at), y0, X(at), y1);
-    }
-  };
-  if (sectionSwitch == 1) boundaries(ds.Sections, ds.SectionCount);
-  if (blockSwitch == 1) {
-    boundaries(ds.Blocks, ds.BlockCount);
-    // Joint marks between two main-girder blocks.
-    const double d = (x1 - x0) / 250.0 * jointFactor;
-    const std::size_t blocks = UsedRows(ds.BlockCount, ds.Blocks.size());
-    double at = 0.0;
-    for (std::size_t k = 0; k + 1 < blocks; ++k) {
-      if (ds.Blocks[k].Kind != MainGirderKind) continue;
-      at += ds.Blocks[k].Length;
-      if (ds.Blocks[k + 1].Kind != MainGirderKind) continue;
-      DrawJointWave(draw, X(at), d, [&](double t) { return y0 + t * h; });
-    }
+// The ends of the main girder's entries of a list (sections, blocks).
+template <typename List>
+void DrawBoundaries(Canvas& draw, const GirderOnPage& girder, const List& list, Long count,
+                    double y0, double y1) {
+  double at = 0.0;
+  for (std::size_t k = 0; k < UsedRows(count, list.size()); ++k) {
+    if (list[k].Kind != MainGirderKind) continue;
+    draw.drawLine(girder.x(at), y0, girder.x(at), y1);
+    at += list[k].Length;
+    draw.drawLine(girder.x(at), y0, girder.x(at), y1);
   }
+}
 
-  if (labelSwitch != 1) return y0;
+// Joint marks between two main-girder blocks, d wide.
+void DrawBlockJoints(Canvas& draw, const DataSet& ds, const GirderOnPage& girder, double y0,
+                     double h, double d) {
+  const std::size_t blocks = UsedRows(ds.BlockCount, ds.Blocks.size());
+  double at = 0.0;
+  for (std::size_t k = 0; k + 1 < blocks; ++k) {
+    if (ds.Blocks[k].Kind != MainGirderKind) continue;
+    at += ds.Blocks[k].Length;
+    if (ds.Blocks[k + 1].Kind != MainGirderKind) continue;
+    DrawJointWave(draw, girder.x(at), d, [&](double t) { return y0 + t * h; });
+  }
+}
+
+// The main-girder members as the node rows take them.
+std::vector<BandMember> BandOf(const DataSet& ds, const GirderOnPage& girder) {
   std::vector<BandMember> band;
-  p = 0.0;
-  for (std::size_t i = 0; i < memberCount; ++i) {
+  double p = 0.0;
+  for (std::size_t i = 0; i < UsedRows(ds.MemberCount, ds.Members.size()); ++i) {
     const MemberRecord& m = ds.Members[i];
     if (m.Kind != MainGirderKind) continue;
-    band.push_back({i, X(p), X(p + m.Length), PanelCountOf(ds, static_cast<Long>(i))});
+    band.push_back(
+        {i, girder.x(p), girder.x(p + m.Length), PanelCountOf(ds, static_cast<Long>(i))});
     p += m.Length;
   }
-  return DrawNodeRows(draw, ds, band, twoRows == 1, true, y0 - 0.1 * h, 0.16 * W, floor);
+  return band;
+}
+
+}  // namespace
+
+double DrawSectBGLRibNode(Canvas& draw, const DataSet& ds, int sectionSwitch, int blockSwitch,
+                          int labelSwitch, int twoRows, double x0, double y0, double x1, double y1,
+                          double jointFactor, double controlWidthTwips, double floor) {
+  const double W = std::abs(draw.windowWidth());
+  const double length = MainGirderLength(ds);
+  if (!(length > 0)) return y0;
+  const GirderOnPage girder{x0, (x1 - x0) / length};
+  const double h = y1 - y0;
+  const double control = controlWidthTwips > 0 ? controlWidthTwips : draw.pageWidth();
+  DrawMembersWithPanels(draw, ds, girder, y0, y1, control > 0 ? 10.0 * W / control : 0.0);
+  if (sectionSwitch == 1) DrawBoundaries(draw, girder, ds.Sections, ds.SectionCount, y0, y1);
+  if (blockSwitch == 1) {
+    DrawBoundaries(draw, girder, ds.Blocks, ds.BlockCount, y0, y1);
+    DrawBlockJoints(draw, ds, girder, y0, h, (x1 - x0) / 250.0 * jointFactor);
+  }
+  if (labelSwitch != 1) return y0;
+  return DrawNodeRows(draw, ds, BandOf(ds, girder), twoRows == 1, true, y0 - 0.1 * h, 0.16 * W,
+                      floor);
 }
 
 namespace {
