@@ -28,9 +28,14 @@ DeclaredOutcome FindDeclared(const Canvas& draw, const FreeRoom& room, const Dec
     if (auto at = Cut(draw, room, text, text.places, step, gap)) return {Placement::Own, at};
     return {Placement::LeftOut, std::nullopt};
   }
-  if (auto at = Whole(draw, room, text, text.further, step, gap)) return {Placement::Further, at};
+  std::vector<TextSpot> further = text.further;
+  if (text.rowsPast) {
+    const std::vector<TextSpot> past = FurtherRows(room, text.places, step);
+    further.insert(further.end(), past.begin(), past.end());
+  }
+  if (auto at = Whole(draw, room, text, further, step, gap)) return {Placement::Further, at};
   if (auto at = Cut(draw, room, text, text.places, step, gap)) return {Placement::Own, at};
-  if (auto at = Cut(draw, room, text, text.further, step, gap)) return {Placement::Further, at};
+  if (auto at = Cut(draw, room, text, further, step, gap)) return {Placement::Further, at};
   return {Placement::Lost, std::nullopt};
 }
 

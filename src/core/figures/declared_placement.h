@@ -30,8 +30,11 @@ struct DeclaredText {
   bool mayLeaveOut = false;
   // Where a text that may not be left out goes when none of its own places
   // is clear: the further rows of the room the figure has, in order (and
-  // shifted as its own).
+  // shifted as its own); with rowsPast, the rows past its own last row as
+  // far as the room goes, as FurtherRows gives them (asked for only when
+  // its own places are taken).
   std::vector<TextSpot> further;
+  bool rowsPast = false;
   // Into how many lines it may break at one of its places, each line more
   // counting as a rank.
   int maxLines = 1;

@@ -238,12 +238,10 @@ std::vector<TextSpot> FurtherRows(const FreeRoom& room, std::span<const TextSpot
 std::optional<PlacedText> PlaceTextClear(Canvas& draw, const FreeRoom& room, std::string_view text,
                                          std::span<const TextSpot> spots, double step, int maxLines,
                                          double gap, const Shifts& shifts) {
-  const DeclaredText declared{std::string(text),
-                              {spots.begin(), spots.end()},
-                              false,
-                              FurtherRows(room, spots, step),
-                              maxLines,
-                              shifts};
+  DeclaredText declared{std::string(text), {spots.begin(), spots.end()}};
+  declared.rowsPast = true;
+  declared.maxLines = maxLines;
+  declared.shifts = shifts;
   return PlaceDeclared(draw, room, std::span(&declared, 1), step, gap).front().at;
 }
 
@@ -259,14 +257,12 @@ std::optional<PlacedText> FindNameClear(const Canvas& draw, const FreeRoom& room
 std::optional<PlacedText> PlaceNameClear(Canvas& draw, const FreeRoom& room, std::string_view name,
                                          std::span<const TextSpot> spots, double step, int maxLines,
                                          double gap, const Shifts& shifts, std::string_view below) {
-  const DeclaredText declared{std::string(name),
-                              {spots.begin(), spots.end()},
-                              false,
-                              FurtherRows(room, spots, step),
-                              maxLines,
-                              shifts,
-                              true,
-                              std::string(below)};
+  DeclaredText declared{std::string(name), {spots.begin(), spots.end()}};
+  declared.rowsPast = true;
+  declared.maxLines = maxLines;
+  declared.shifts = shifts;
+  declared.mayCut = true;
+  declared.below = std::string(below);
   return PlaceDeclared(draw, room, std::span(&declared, 1), step, gap).front().at;
 }
 

@@ -171,6 +171,42 @@ TEST(PlaceDeclared, ANameIsCutInItsOwnRowOnlyWhereItStandsWholeInNoFurtherOne) {
   }
 }
 
+TEST(PlaceDeclared, TheRowsPastItsOwnAsFarAsTheRoomGoes) {
+  // One own row at 5000, taken: the rows past it run downwards, 110 apart.
+  const std::vector<TextSpot> own = {{5000, 5000, AlignCentre, 0}};
+  struct Case {
+    const char* what;
+    Obstacles on;
+    double roomBottom;
+    Placement placement;
+    double y;
+  } cases[] = {
+      {"the next row down", {{{5000, 5000}}, {}}, 0, Placement::Further, 4890},
+      {"the next row taken: the one below it",
+       {{{5000, 5000}, {5000, 4890}}, {}},
+       0,
+       Placement::Further,
+       4780},
+      {"no row past it in the room: lost", {{{5000, 5000}}, {}}, 4850, Placement::Lost, 0},
+  };
+  FixedTextMetrics metrics;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Canvas c = testing::SquarePage(metrics);
+    DrawObstacles(c, k.on);
+    FreeRoom room(c);
+    room.setBounds({0, k.roomBottom, 10000, 10000});
+    DeclaredText text{"ABCD", own};
+    text.rowsPast = true;
+    const DeclaredOutcome outcome = FindDeclared(c, room, text, 110, TextGap(c));
+    EXPECT_EQ(outcome.placement, k.placement);
+    ASSERT_EQ(outcome.at.has_value(), k.placement == Placement::Further);
+    if (outcome.at) {
+      EXPECT_DOUBLE_EQ(outcome.at->spot.y, k.y);
+    }
+  }
+}
+
 TEST(PlaceDeclared, TextsPlacedEarlierInTheSearchAreKeptClearOf) {
   FixedTextMetrics metrics;
   Canvas c = testing::SquarePage(metrics);
