@@ -194,11 +194,13 @@ TextsAbove PlaceTextsAbove(Canvas& draw, const RowIntervals& at, std::span<const
   return drawn;
 }
 
-// The names below a row on the line y, a apart, in rows downwards to the
-// floor, as crowded names take them: with shownElsewhere (names the sheet
-// shows in another row too), one that finds no clear room even cut is left
-// out. The lowest y they reach (y without them).
-double PlaceNamesBelow(Canvas& draw, const RowIntervals& at, std::span<const std::string> names,
+// The texts below a row on the line y, a apart, in rows downwards to the
+// floor: names the sheet shows in another row too (shownElsewhere) as
+// crowded names take them, one that finds no clear room even cut left out;
+// other texts (the runs' numbers) through the declared search, whole at
+// the first clear row under their interval, not drawn where none is. The
+// lowest y they reach (y without them).
+double PlaceTextsBelow(Canvas& draw, const RowIntervals& at, std::span<const std::string> texts,
                        double y, double a, double floor, bool shownElsewhere) {
   const double left = draw.windowLeft();
   const double right = left + std::abs(draw.windowWidth());
@@ -208,10 +210,23 @@ double PlaceNamesBelow(Canvas& draw, const RowIntervals& at, std::span<const std
   const double lowestTop = std::max(floor, bottom) + draw.textHeight("A");
   const int rows =
       std::max(1, static_cast<int>(std::floor((y - 0.5 * a - lowestTop) / a + 1e-6)) + 1);
+  if (!shownElsewhere) {
+    FreeRoom room(draw);
+    room.setBounds({left, std::max(floor, bottom), right, y});
+    std::vector<DeclaredText> below;
+    for (std::size_t i = 0; i < at.middles.size() && i < texts.size(); ++i)
+      if (!texts[i].empty())
+        below.push_back({texts[i], RowSpots(at.middles[i], y - 0.5 * a, AlignCentre, a, rows)});
+    double lowest = y - 0.5 * a;
+    for (const DeclaredOutcome& text : PlaceDeclared(draw, room, below, a, TextGap(draw)))
+      if (text.at)
+        for (const PageBox& box : PlacedBoxes(draw, *text.at))
+          lowest = std::min(lowest, box.bottom);
+    return lowest;
+  }
   std::vector<RowText> labels;
-  for (std::size_t i = 0; i < at.middles.size() && i < names.size(); ++i)
-    if (!names[i].empty())
-      labels.push_back({at.middles[i], names[i], 0, false, false, shownElsewhere});
+  for (std::size_t i = 0; i < at.middles.size() && i < texts.size(); ++i)
+    if (!texts[i].empty()) labels.push_back({at.middles[i], texts[i], 0, false, false, true});
   return std::min(y, PlaceNameRows(draw, {left, std::max(floor, bottom), right, y}, labels,
                                    y - 0.5 * a, a, rows - 1)
                          .bottom);
@@ -247,7 +262,7 @@ double DrawSectBGLRibRow(Canvas& draw, const DisplaySettings& settings, double x
     *upperReach = y;
   }
   if (showLower != 1) return y;
-  return PlaceNamesBelow(draw, at, lowerTexts, y, a, floor, lowerShownElsewhere);
+  return PlaceTextsBelow(draw, at, lowerTexts, y, a, floor, lowerShownElsewhere);
 }
 
 double LRibRowStep(Canvas& draw) {
