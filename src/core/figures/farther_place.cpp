@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "figures/declared_placement.h"
 #include "model/utf8_characters.h"
 
 namespace girvane {
@@ -172,22 +173,6 @@ bool Shifting(std::span<const TextSpot> spots, const Shifts& shifts) {
   return !spots.empty() && shifts.count > 0 && shifts.shift > 0;
 }
 
-// The name cut at its front at the spots, else at them shifted: at the
-// first shift where its shortest end fits, as much of its end as fits there.
-std::optional<PlacedText> FindCutClear(const Canvas& draw, const FreeRoom& room,
-                                       std::string_view name, std::span<const TextSpot> spots,
-                                       double step, double gap, const Shifts& shifts,
-                                       std::string_view below) {
-  if (auto placed = FindCutPlace(draw, room, name, spots, step, gap, below)) return placed;
-  if (!Shifting(spots, shifts) || Utf8Characters(name).size() < 2) return std::nullopt;
-  ShiftedSearch search(draw, room, spots, step, gap, shifts);
-  const auto shortest = search.find(CutAtFront(name, 1), spots, 1, below);
-  if (!shortest) return std::nullopt;
-  std::vector<TextSpot> moved(spots.begin(), spots.end());
-  for (std::size_t i = 0; i < spots.size(); ++i) moved[i].x = spots[i].x + shortest->second;
-  return FindCutPlace(draw, room, name, moved, step, gap, below);
-}
-
 }  // namespace
 
 Shifts ShiftsAcross(double width, double shift) {
@@ -201,6 +186,20 @@ Shifts NearestTo(Shifts shifts, std::span<const double> marks, double x) {
     if (mark > x) shifts.most = std::min(shifts.most, (mark + x) / 2);
   }
   return shifts;
+}
+
+std::optional<PlacedText> FindCutClear(const Canvas& draw, const FreeRoom& room,
+                                       std::string_view name, std::span<const TextSpot> spots,
+                                       double step, double gap, const Shifts& shifts,
+                                       std::string_view below) {
+  if (auto placed = FindCutPlace(draw, room, name, spots, step, gap, below)) return placed;
+  if (!Shifting(spots, shifts) || Utf8Characters(name).size() < 2) return std::nullopt;
+  ShiftedSearch search(draw, room, spots, step, gap, shifts);
+  const auto shortest = search.find(CutAtFront(name, 1), spots, 1, below);
+  if (!shortest) return std::nullopt;
+  std::vector<TextSpot> moved(spots.begin(), spots.end());
+  for (std::size_t i = 0; i < spots.size(); ++i) moved[i].x = spots[i].x + shortest->second;
+  return FindCutPlace(draw, room, name, moved, step, gap, below);
 }
 
 std::optional<PlacedText> FindFartherPlace(const Canvas& draw, const FreeRoom& room,
@@ -239,13 +238,11 @@ std::vector<TextSpot> FurtherRows(const FreeRoom& room, std::span<const TextSpot
 std::optional<PlacedText> PlaceTextClear(Canvas& draw, const FreeRoom& room, std::string_view text,
                                          std::span<const TextSpot> spots, double step, int maxLines,
                                          double gap, const Shifts& shifts) {
-  std::optional<PlacedText> placed =
-      FindFartherPlace(draw, room, text, spots, step, maxLines, gap, shifts);
-  if (!placed)
-    placed = FindFartherPlace(draw, room, text, FurtherRows(room, spots, step), step, maxLines, gap,
-                              shifts);
-  if (placed) DrawPlaced(draw, *placed);
-  return placed;
+  DeclaredText declared{std::string(text), {spots.begin(), spots.end()}};
+  declared.rowsPast = true;
+  declared.maxLines = maxLines;
+  declared.shifts = shifts;
+  return PlaceDeclared(draw, room, std::span(&declared, 1), step, gap).front().at;
 }
 
 std::optional<PlacedText> FindNameClear(const Canvas& draw, const FreeRoom& room,
@@ -260,16 +257,13 @@ std::optional<PlacedText> FindNameClear(const Canvas& draw, const FreeRoom& room
 std::optional<PlacedText> PlaceNameClear(Canvas& draw, const FreeRoom& room, std::string_view name,
                                          std::span<const TextSpot> spots, double step, int maxLines,
                                          double gap, const Shifts& shifts, std::string_view below) {
-  // Whole in the rows past its own before it is cut in them.
-  const std::vector<TextSpot> further = FurtherRows(room, spots, step);
-  std::optional<PlacedText> placed =
-      FindFartherPlace(draw, room, name, spots, step, maxLines, gap, shifts, below);
-  if (!placed)
-    placed = FindFartherPlace(draw, room, name, further, step, maxLines, gap, shifts, below);
-  if (!placed) placed = FindCutClear(draw, room, name, spots, step, gap, shifts, below);
-  if (!placed) placed = FindCutClear(draw, room, name, further, step, gap, shifts, below);
-  if (placed) DrawPlaced(draw, *placed);
-  return placed;
+  DeclaredText declared{std::string(name), {spots.begin(), spots.end()}};
+  declared.rowsPast = true;
+  declared.maxLines = maxLines;
+  declared.shifts = shifts;
+  declared.mayCut = true;
+  declared.below = std::string(below);
+  return PlaceDeclared(draw, room, std::span(&declared, 1), step, gap).front().at;
 }
 
 }  // namespace girvane

@@ -41,6 +41,15 @@ std::optional<PlacedText> FindFartherPlace(const Canvas& draw, const FreeRoom& r
                                            double step, int maxLines, double gap,
                                            const Shifts& shifts, std::string_view below = {});
 
+// The place for a name cut at its front as FindNamePlace cuts it, at the
+// spots, else at them shifted: at the first shift where its shortest end
+// fits, as much of its end as fits there; nullopt where none holds even
+// that.
+std::optional<PlacedText> FindCutClear(const Canvas& draw, const FreeRoom& room,
+                                       std::string_view name, std::span<const TextSpot> spots,
+                                       double step, double gap, const Shifts& shifts,
+                                       std::string_view below = {});
+
 // The spots of the last row repeated in the rows past it, step apart the
 // way the rows run (downwards where there is one row), as long as a row
 // lies inside the room: the room a text its own rows leave none has
@@ -50,7 +59,8 @@ std::vector<TextSpot> FurtherRows(const FreeRoom& room, std::span<const TextSpot
 
 // Draws text at the place FindFartherPlace finds among the spots, else in
 // the rows past them; nothing where none of these is clear, for a text
-// over another or crossed by a line cannot be read. The place it took.
+// over another or crossed by a line cannot be read: one text of the
+// declared search (declared_placement.h). The place it took.
 std::optional<PlacedText> PlaceTextClear(Canvas& draw, const FreeRoom& room, std::string_view text,
                                          std::span<const TextSpot> spots, double step, int maxLines,
                                          double gap, const Shifts& shifts);
@@ -63,9 +73,10 @@ std::optional<PlacedText> FindNameClear(const Canvas& draw, const FreeRoom& room
                                         double step, int maxLines, double gap, const Shifts& shifts,
                                         std::string_view below = {});
 
-// Draws a name at the place FindNameClear finds among the spots, else in
-// the rows past them; nothing where none of these holds even its shortest
-// end. The place it took.
+// Draws a name whole at the place FindFartherPlace finds among the spots,
+// else in the rows past them, else cut there as FindCutClear cuts it;
+// nothing where none of these holds even its shortest end: one name of the
+// declared search (declared_placement.h). The place it took.
 std::optional<PlacedText> PlaceNameClear(Canvas& draw, const FreeRoom& room, std::string_view name,
                                          std::span<const TextSpot> spots, double step, int maxLines,
                                          double gap, const Shifts& shifts,

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "figures/arrows.h"
+#include "figures/declared_placement.h"
 #include "figures/dimension.h"
 #include "figures/figure_common.h"
 #include "figures/model_figure.h"
@@ -118,6 +119,121 @@ std::vector<Double> LRibFigureRunLengths(const DataSet& ds, int flange, int stat
   return lengths;
 }
 
+namespace {
+
+// The intervals of a row's chain on the page, in order.
+struct RowIntervals {
+  std::vector<double> middles, starts, ends;
+};
+
+// The chain's arrows from xStart on, scale page units a metre, with their
+// extension lines from yFoot up to yExtension.
+RowIntervals DrawRowArrows(Canvas& draw, std::span<const double> lengths, double xStart,
+                           double scale, double y, double yFoot, double yExtension,
+                           double headLength) {
+  RowIntervals at;
+  double before = 0.0;
+  for (double length : lengths) {
+    const double xa = xStart + before * scale;
+    const double xb = xa + length * scale;
+    DrawArrow(draw, xa, y, xb, y, headLength, 1.0, ArrowOpen, ArrowOpen);
+    draw.drawLine(xa, yFoot, xa, yExtension);
+    draw.drawLine(xb, yFoot, xb, yExtension);
+    at.middles.push_back((xa + xb) / 2.0);
+    at.starts.push_back(std::min(xa, xb));
+    at.ends.push_back(std::max(xa, xb));
+    before += length;
+  }
+  return at;
+}
+
+// The texts above a row on the line y, a apart, through the declared
+// search: each above its interval on its own height (by turns the lower
+// and, with upperRows, the higher), else on the other or beside its
+// interval or, where the ceiling leaves room, a row higher. A text that
+// finds no clear place below the ceiling is not drawn over another: the
+// sheet makes room for it first, as far as a trial drawing (trial) finds
+// the texts reach in the rows over the ceiling, which only the trial offers
+// them. Whether every text found a place below the ceiling, and the
+// highest top they reach (y without them).
+struct TextsAbove {
+  bool belowCeiling = true;
+  double reach = 0;
+};
+
+TextsAbove PlaceTextsAbove(Canvas& draw, const RowIntervals& at, std::span<const std::string> texts,
+                           double y, double a, double upperRows, double ceiling, bool trial) {
+  const FreeRoom room(draw);
+  const double gap = TextGap(draw);
+  const double top = std::max(draw.windowTop(), draw.windowTop() + draw.windowHeight());
+  const double highest = std::min(ceiling, top);
+  std::vector<DeclaredText> above;
+  for (std::size_t i = 0; i < at.middles.size() && i < texts.size(); ++i) {
+    if (texts[i].empty()) continue;
+    const double own = 1.1 + upperRows * static_cast<double>(i % 2);
+    const double other = 1.1 + upperRows * static_cast<double>((i + 1) % 2);
+    const double middle = at.middles[i];
+    DeclaredText text{texts[i]};
+    for (const TextSpot& spot : {TextSpot{middle, y + a * own, AlignCentre, 0},
+                                 TextSpot{middle, y + a * other, AlignCentre, 1},
+                                 TextSpot{at.ends[i] + gap, y + a * own, AlignStart, 1},
+                                 TextSpot{at.starts[i] - gap, y + a * own, AlignEnd, 1}})
+      if (spot.y <= highest) text.places.push_back(spot);
+    int row = 2;
+    for (; y + a * (row + 1.1) <= ceiling && y + a * (row + 1.1) <= top; ++row)
+      text.places.push_back({middle, y + a * (row + 1.1), AlignCentre, row});
+    if (trial)
+      for (; y + a * (row + 1.1) <= top; ++row)
+        text.further.push_back({middle, y + a * (row + 1.1), AlignCentre, row});
+    above.push_back(std::move(text));
+  }
+  const std::vector<DeclaredOutcome> placed = PlaceDeclared(draw, room, above, a, gap);
+  TextsAbove drawn{CountPlaced(placed, Placement::Own) == placed.size(), y};
+  for (const DeclaredOutcome& text : placed)
+    if (text.at) drawn.reach = std::max(drawn.reach, text.at->spot.y);
+  return drawn;
+}
+
+// The texts below a row on the line y, a apart, in rows downwards to the
+// floor: names the sheet shows in another row too (shownElsewhere) as
+// crowded names take them, one that finds no clear room even cut left out;
+// other texts (the runs' numbers) through the declared search, whole at
+// the first clear row under their interval, not drawn where none is. The
+// lowest y they reach (y without them).
+double PlaceTextsBelow(Canvas& draw, const RowIntervals& at, std::span<const std::string> texts,
+                       double y, double a, double floor, bool shownElsewhere) {
+  const double left = draw.windowLeft();
+  const double right = left + std::abs(draw.windowWidth());
+  const double bottom = std::min(draw.windowTop(), draw.windowTop() + draw.windowHeight());
+  // As many rows as have their texts above the floor (a floor a trial
+  // drawing found stands exactly at a row's foot).
+  const double lowestTop = std::max(floor, bottom) + draw.textHeight("A");
+  const int rows =
+      std::max(1, static_cast<int>(std::floor((y - 0.5 * a - lowestTop) / a + 1e-6)) + 1);
+  if (!shownElsewhere) {
+    FreeRoom room(draw);
+    room.setBounds({left, std::max(floor, bottom), right, y});
+    std::vector<DeclaredText> below;
+    for (std::size_t i = 0; i < at.middles.size() && i < texts.size(); ++i)
+      if (!texts[i].empty())
+        below.push_back({texts[i], RowSpots(at.middles[i], y - 0.5 * a, AlignCentre, a, rows)});
+    double lowest = y - 0.5 * a;
+    for (const DeclaredOutcome& text : PlaceDeclared(draw, room, below, a, TextGap(draw)))
+      if (text.at)
+        for (const PageBox& box : PlacedBoxes(draw, *text.at))
+          lowest = std::min(lowest, box.bottom);
+    return lowest;
+  }
+  std::vector<RowText> labels;
+  for (std::size_t i = 0; i < at.middles.size() && i < texts.size(); ++i)
+    if (!texts[i].empty()) labels.push_back({at.middles[i], texts[i], 0, false, false, true});
+  return std::min(y, PlaceNameRows(draw, {left, std::max(floor, bottom), right, y}, labels,
+                                   y - 0.5 * a, a, rows - 1)
+                         .bottom);
+}
+
+}  // namespace
+
 double DrawSectBGLRibRow(Canvas& draw, const DisplaySettings& settings, double xStart, double xEnd,
                          double y, double yFoot, double yHead,
                          std::span<const std::string> upperTexts,
@@ -131,83 +247,22 @@ double DrawSectBGLRibRow(Canvas& draw, const DisplaySettings& settings, double x
   double total = 0.0;
   for (double length : lengths) total += length;
   if (lengths.empty() || !(total > 0)) return y;
-  const double scale = (xEnd - xStart) / total;
   const double ratio = settings.FigModelRatioH > 0 ? settings.FigModelRatioH : 1.0;
-  const double headLength = H / 150.0 / ratio;
   const double a = TextRowStep(draw, draw.textWidth("A"));
-  const double yExtension = (yHead + y) / 2.0;
-  const double upperRows = y + 2.1 * a > ceiling ? 0.0 : 1.0;
-
-  std::vector<double> middles, starts, ends;
-  double before = 0.0;
-  for (double length : lengths) {
-    const double xa = xStart + before * scale;
-    const double xb = xa + length * scale;
-    DrawArrow(draw, xa, y, xb, y, headLength, 1.0, ArrowOpen, ArrowOpen);
-    draw.drawLine(xa, yFoot, xa, yExtension);
-    draw.drawLine(xb, yFoot, xb, yExtension);
-    middles.push_back((xa + xb) / 2.0);
-    starts.push_back(std::min(xa, xb));
-    ends.push_back(std::max(xa, xb));
-    before += length;
+  const RowIntervals at = DrawRowArrows(draw, lengths, xStart, (xEnd - xStart) / total, y, yFoot,
+                                        (yHead + y) / 2.0, H / 150.0 / ratio);
+  // Every text at the row's size, clear of the lines and of each other.
+  if (showUpper == 1) {
+    const double upperRows = y + 2.1 * a > ceiling ? 0.0 : 1.0;
+    const TextsAbove above =
+        PlaceTextsAbove(draw, at, upperTexts, y, a, upperRows, ceiling, upperReach != nullptr);
+    if (crowded != nullptr && !above.belowCeiling) *crowded = true;
+    if (upperReach != nullptr) *upperReach = above.reach;
+  } else if (upperReach != nullptr) {
+    *upperReach = y;
   }
-
-  // Every text at the row's size, clear of the lines and of each other:
-  // one above its interval on its own height, else on the other or beside
-  // its interval or, where the ceiling leaves room, a row higher; the names
-  // below in rows downwards to the floor, as crowded names take them. A
-  // text above that finds no clear place below the ceiling is left out
-  // rather than drawn over another: the sheet makes room for it first, as
-  // far as a trial drawing with upperReach finds the texts above reach in
-  // the rows over the ceiling.
-  FreeRoom room(draw);
-  const double gap = TextGap(draw);
-  const double left = draw.windowLeft();
-  const double right = left + std::abs(draw.windowWidth());
-  const double top = std::max(draw.windowTop(), draw.windowTop() + draw.windowHeight());
-  const double bottom = std::min(draw.windowTop(), draw.windowTop() + draw.windowHeight());
-  const PageBox below{left, y, right, std::min(ceiling, top)};
-  double reach = y;
-  for (std::size_t i = 0; i < middles.size() && showUpper == 1 && i < upperTexts.size(); ++i) {
-    if (upperTexts[i].empty()) continue;
-    const double own = 1.1 + upperRows * static_cast<double>(i % 2);
-    const double other = 1.1 + upperRows * static_cast<double>((i + 1) % 2);
-    std::vector<TextSpot> spots = {{middles[i], y + a * own, AlignCentre, 0},
-                                   {middles[i], y + a * other, AlignCentre, 1},
-                                   {ends[i] + gap, y + a * own, AlignStart, 1},
-                                   {starts[i] - gap, y + a * own, AlignEnd, 1}};
-    int row = 2;
-    for (; y + a * (row + 1.1) <= ceiling && y + a * (row + 1.1) <= top; ++row)
-      spots.push_back({middles[i], y + a * (row + 1.1), AlignCentre, row});
-    room.setBounds(below);
-    std::optional<PlacedText> placed = FindPlace(draw, room, upperTexts[i], spots, a, 1, gap);
-    if (!placed) {
-      if (crowded != nullptr) *crowded = true;
-      if (upperReach == nullptr) continue;
-      spots.clear();
-      for (; y + a * (row + 1.1) <= top; ++row)
-        spots.push_back({middles[i], y + a * (row + 1.1), AlignCentre, row});
-      room.setBounds({left, y, right, top});
-      placed = FindPlace(draw, room, upperTexts[i], spots, a, 1, gap);
-      if (!placed) continue;
-    }
-    DrawPlaced(draw, *placed);
-    reach = std::max(reach, placed->spot.y);
-  }
-  if (upperReach != nullptr) *upperReach = reach;
   if (showLower != 1) return y;
-  // As many rows as have their texts above the floor (a floor a trial
-  // drawing found stands exactly at a row's foot).
-  const double lowestTop = std::max(floor, bottom) + draw.textHeight("A");
-  const int rows =
-      std::max(1, static_cast<int>(std::floor((y - 0.5 * a - lowestTop) / a + 1e-6)) + 1);
-  std::vector<RowText> names;
-  for (std::size_t i = 0; i < middles.size() && i < lowerTexts.size(); ++i)
-    if (!lowerTexts[i].empty())
-      names.push_back({middles[i], lowerTexts[i], 0, false, false, lowerShownElsewhere});
-  return std::min(y, PlaceNameRows(draw, {left, std::max(floor, bottom), right, y}, names,
-                                   y - 0.5 * a, a, rows - 1)
-                         .bottom);
+  return PlaceTextsBelow(draw, at, lowerTexts, y, a, floor, lowerShownElsewhere);
 }
 
 double LRibRowStep(Canvas& draw) {
@@ -230,27 +285,26 @@ double LRibRowTextsBottom(Canvas& draw, double y) {
   return bottom;
 }
 
-double DrawSectBGLRibNode(Canvas& draw, const DataSet& ds, int sectionSwitch, int blockSwitch,
-                          int labelSwitch, int twoRows, double x0, double y0, double x1, double y1,
-                          double jointFactor, double controlWidthTwips, double floor) {
-  const double W = std::abs(draw.windowWidth());
-  const std::size_t memberCount = UsedRows(ds.MemberCount, ds.Members.size());
-  const double girder = MainGirderLength(ds);
-  if (!(girder > 0)) return y0;
-  const double sx = (x1 - x0) / girder;
-  const double h = y1 - y0;
-  auto X = [&](double p) { return x0 + p * sx; };
+namespace {
 
-  // Members with their stiffener panels in equal parts.
-  const double control = controlWidthTwips > 0 ? controlWidthTwips : draw.pageWidth();
-  const double outline = control > 0 ? 10.0 * W / control : 0.0;
+// The main girder's members, x from their start at the page x of p = 0,
+// sx page units a metre: each with the first page x it takes.
+struct GirderOnPage {
+  double x0 = 0, sx = 0;
+  double x(double p) const { return x0 + p * sx; }
+};
+
+// The members' outlines, pen outline wide, with their stiffener panels in
+// equal parts.
+void DrawMembersWithPanels(Canvas& draw, const DataSet& ds, const GirderOnPage& girder, double y0,
+                           double y1, double outline) {
+  const std::size_t memberCount = UsedRows(ds.MemberCount, ds.Members.size());
   double p = 0.0;
   for (std::size_t i = 0; i < memberCount; ++i) {
     const MemberRecord& m = ds.Members[i];
     if (m.Kind != MainGirderKind) continue;
-    const double xa = X(p), xb = X(p + m.Length);
     SolidPen(draw, outline);
-    DrawBox(draw, xa, y0, xb, y1);
+    DrawBox(draw, girder.x(p), y0, girder.x(p + m.Length), y1);
     // A count beyond the widths a member holds comes only from a damaged
     // file: its divisions are drawn as for the most a member can hold.
     const Long panels = std::min(PanelCountOf(ds, static_cast<Long>(i)), MaxPanelWidths);
@@ -258,55 +312,514 @@ double DrawSectBGLRibNode(Canvas& draw, const DataSet& ds, int sectionSwitch, in
     draw.setPenStyle(PenDash);
     draw.setPenWidth(0.0);
     for (Long j = 1; j < panels; ++j) {
-      const double x = X(p + static_cast<double>(j) * (m.Length / static_cast<double>(panels)));
+      const double x =
+          girder.x(p + static_cast<double>(j) * (m.Length / static_cast<double>(panels)));
       draw.drawLine(x, y0, x, y1);
     }
     p += m.Length;
   }
   SolidPen(draw);
+}
 
-  auto boundaries = [&](auto const& list, Long count) {
-    double at = 0.0;
-    for (std::size_t k = 0; k < UsedRows(count, list.size()); ++k) {
-      if (list[k].Kind != MainGirderKind) continue;
-      draw.drawLine(X(at), y0, X(at), y1);
-      at += list[k].Length;
-      draw.drawLine(X(at), y0, X(at), y1);
-    }
-  };
-  if (sectionSwitch == 1) boundaries(ds.Sections, ds.SectionCount);
-  if (blockSwitch == 1) {
-    boundaries(ds.Blocks, ds.BlockCount);
-    // Joint marks between two main-girder blocks.
-    const double d = (x1 - x0) / 250.0 * jointFactor;
-    const std::size_t blocks = UsedRows(ds.BlockCount, ds.Blocks.size());
-    double at = 0.0;
-    for (std::size_t k = 0; k + 1 < blocks; ++k) {
-      if (ds.Blocks[k].Kind != MainGirderKind) continue;
-      at += ds.Blocks[k].Length;
-      if (ds.Blocks[k + 1].Kind != MainGirderKind) continue;
-      DrawJointWave(draw, X(at), d, [&](double t) { return y0 + t * h; });
-    }
+// The ends of the main girder's entries of a list (sections, blocks).
+template <typename List>
+void DrawBoundaries(Canvas& draw, const GirderOnPage& girder, const List& list, Long count,
+                    double y0, double y1) {
+  double at = 0.0;
+  for (std::size_t k = 0; k < UsedRows(count, list.size()); ++k) {
+    if (list[k].Kind != MainGirderKind) continue;
+    draw.drawLine(girder.x(at), y0, girder.x(at), y1);
+    at += list[k].Length;
+    draw.drawLine(girder.x(at), y0, girder.x(at), y1);
   }
+}
 
-  if (labelSwitch != 1) return y0;
+// Joint marks between two main-girder blocks, d wide.
+void DrawBlockJoints(Canvas& draw, const DataSet& ds, const GirderOnPage& girder, double y0,
+                     double h, double d) {
+  const std::size_t blocks = UsedRows(ds.BlockCount, ds.Blocks.size());
+  double at = 0.0;
+  for (std::size_t k = 0; k + 1 < blocks; ++k) {
+    if (ds.Blocks[k].Kind != MainGirderKind) continue;
+    at += ds.Blocks[k].Length;
+    if (ds.Blocks[k + 1].Kind != MainGirderKind) continue;
+    DrawJointWave(draw, girder.x(at), d, [&](double t) { return y0 + t * h; });
+  }
+}
+
+// The main-girder members as the node rows take them.
+std::vector<BandMember> BandOf(const DataSet& ds, const GirderOnPage& girder) {
   std::vector<BandMember> band;
-  p = 0.0;
-  for (std::size_t i = 0; i < memberCount; ++i) {
+  double p = 0.0;
+  for (std::size_t i = 0; i < UsedRows(ds.MemberCount, ds.Members.size()); ++i) {
     const MemberRecord& m = ds.Members[i];
     if (m.Kind != MainGirderKind) continue;
-    band.push_back({i, X(p), X(p + m.Length), PanelCountOf(ds, static_cast<Long>(i))});
+    band.push_back(
+        {i, girder.x(p), girder.x(p + m.Length), PanelCountOf(ds, static_cast<Long>(i))});
     p += m.Length;
   }
-  return DrawNodeRows(draw, ds, band, twoRows == 1, true, y0 - 0.1 * h, 0.16 * W, floor);
+  return band;
 }
+
+}  // namespace
+
+double DrawSectBGLRibNode(Canvas& draw, const DataSet& ds, int sectionSwitch, int blockSwitch,
+                          int labelSwitch, int twoRows, double x0, double y0, double x1, double y1,
+                          double jointFactor, double controlWidthTwips, double floor) {
+  const double W = std::abs(draw.windowWidth());
+  const double length = MainGirderLength(ds);
+  if (!(length > 0)) return y0;
+  const GirderOnPage girder{x0, (x1 - x0) / length};
+  const double h = y1 - y0;
+  const double control = controlWidthTwips > 0 ? controlWidthTwips : draw.pageWidth();
+  DrawMembersWithPanels(draw, ds, girder, y0, y1, control > 0 ? 10.0 * W / control : 0.0);
+  if (sectionSwitch == 1) DrawBoundaries(draw, girder, ds.Sections, ds.SectionCount, y0, y1);
+  if (blockSwitch == 1) {
+    DrawBoundaries(draw, girder, ds.Blocks, ds.BlockCount, y0, y1);
+    DrawBlockJoints(draw, ds, girder, y0, h, (x1 - x0) / 250.0 * jointFactor);
+  }
+  if (labelSwitch != 1) return y0;
+  return DrawNodeRows(draw, ds, BandOf(ds, girder), twoRows == 1, true, y0 - 0.1 * h, 0.16 * W,
+                      floor);
+}
+
+namespace {
+
+// What the sheet shows of the main girder in a state, and its frame: the
+// logical size, the x range of the elevation and of every row, where the
+// row captions end and the rows' text step.
+struct RibSheet {
+  double W = 20000, H = 0, ratio = 1;
+  double x0 = 0, x1 = 0, labelX = 0, step = 0;
+  double top = 0, bottom = 0;  // the sheet's edges
+  double controlWidth = 0;
+  // How far the elevation and every row above it may rise.
+  double mostLift = 0;
+  int state = 0;
+  std::size_t st = 0;  // the state as an index of the stored checks
+  bool nodeTwoRows = false;
+  // The main-girder members and sections, in stored order.
+  std::vector<double> memberLengths, sectionLengths;
+  std::vector<std::string> sectionLabels, upperSizes, lowerSizes;
+  double sectionTotal = 0;
+  bool upperRuns = false, lowerRuns = false;
+};
+
+RibSheet RibSheetOf(Canvas& draw, const DataSet& ds, Byte nodeTwoRows, int state) {
+  RibSheet sheet;
+  sheet.ratio = ds.FigModelRatioH;
+  sheet.H = 20000 / sheet.ratio;
+  sheet.mostLift = 0.2 * sheet.H;
+  sheet.controlWidth = draw.controlWidth();
+  sheet.nodeTwoRows = nodeTwoRows == 1;
+  sheet.state = state;
+  sheet.st = static_cast<std::size_t>(std::clamp(state, 0, 2));
+  for (std::size_t i = 0; i < UsedRows(ds.MemberCount, ds.Members.size()); ++i)
+    if (ds.Members[i].Kind == MainGirderKind) sheet.memberLengths.push_back(ds.Members[i].Length);
+  for (std::size_t s = 0; s < UsedRows(ds.SectionCount, ds.Sections.size()); ++s) {
+    if (ds.Sections[s].Kind != MainGirderKind) continue;
+    sheet.sectionLengths.push_back(ds.Sections[s].Length);
+    sheet.sectionLabels.push_back(SectionLabel(ds, s));
+    SectCheckRecord left;
+    if (sheet.st < ds.SectCheckData.rows() && 2 * s < ds.SectCheckData.cols())
+      left = ds.SectCheckData(sheet.st, 2 * s);
+    sheet.upperSizes.push_back(RibSize(left.Hru, left.Tru));
+    sheet.lowerSizes.push_back(RibSize(left.Hrl, left.Trl));
+  }
+  for (double length : sheet.sectionLengths) sheet.sectionTotal += length;
+  sheet.upperRuns = !LRibFigureRunLengths(ds, 0, state).empty();
+  sheet.lowerRuns = !LRibFigureRunLengths(ds, 1, state).empty();
+  sheet.labelX = 0.16 * sheet.W;
+  sheet.x0 = 0.18 * sheet.W;
+  sheet.x1 = 0.98 * sheet.W;
+  sheet.step = LRibRowStep(draw);
+  sheet.top = std::max(draw.windowTop(), draw.windowTop() + draw.windowHeight());
+  sheet.bottom = std::min(draw.windowTop(), draw.windowTop() + draw.windowHeight());
+  return sheet;
+}
+
+// Where the sheet's rows stand, as the trial drawings find room for their
+// texts: each a shift from the row's own place.
+struct RibSheetPlaces {
+  // The lower size row below its place, for sizes that need the room.
+  double sizesDown = 0;
+  // How far the chains may rise with the sheet keeping their values; how
+  // far the rows above the elevation may rise with the member lengths
+  // still apart.
+  double mostUp = 0, mostRaised = HUGE_VAL;
+  // The elevation and every row above it lifted, and the lowest the node
+  // labels may reach.
+  double base = 0, nodesFloor = 0;
+  // The lowest the node labels reach; the lower flange's rows moved down
+  // below them.
+  double nodesBottom = 0, drop = 0;
+  // The upper size row and the chains above lifted over base, the lowest
+  // the upper sizes' names may reach, and the chains lifted further for
+  // the upper sizes.
+  double lift = 0, sizesFloor = 0, sizesUp = 0;
+  // The title's lowest place, at the sheet's foot.
+  double lowestTitle = 0;
+};
+
+// The elevation with its node labels, lifted by up, no label below floor.
+double DrawElevation(Canvas& canvas, const DataSet& ds, const RibSheet& sheet, double up,
+                     double floor) {
+  return DrawSectBGLRibNode(canvas, ds, 1, 1, 1, sheet.nodeTwoRows ? 1 : 0, 0.18 * sheet.W,
+                            0.45 * sheet.H + up, 0.98 * sheet.W, 0.47 * sheet.H + up,
+                            1.0 / sheet.ratio, sheet.controlWidth, floor);
+}
+
+// The lower flange's rows go down by as much as the node labels reach
+// below their place.
+double DropFor(Canvas& draw, const RibSheet& sheet, double nodesBottom) {
+  return std::max(0.0,
+                  LRibRowTextsTop(draw, 0.33 * sheet.H, false) - (nodesBottom - 0.25 * sheet.step));
+}
+
+// The lower size row with the section names below it, moved down by drop
+// and by the room its sizes need; below the lower runs' texts, except on a
+// trial drawing that finds how high the sizes reach.
+double LowerSizeRow(Canvas& canvas, const DataSet& ds, const RibSheet& sheet, double sizesDown,
+                    double drop, double floor, bool* crowded = nullptr, double* reach = nullptr) {
+  const double H = sheet.H;
+  const double down = drop + sizesDown;
+  const double ceiling =
+      sheet.lowerRuns && reach == nullptr ? LRibRowTextsBottom(canvas, 0.33 * H - drop) : HUGE_VAL;
+  return DrawSectBGLRibRow(canvas, ds, sheet.x0, sheet.x1, 0.28 * H - down, 0.27 * H - down,
+                           0.29 * H - down, sheet.lowerSizes, sheet.sectionLabels,
+                           sheet.sectionLengths, 1, 1, ceiling, floor, crowded, true, reach);
+}
+
+// A size that finds no room above the lower size row, below the runs'
+// texts, moves the row down as far as the sizes need to stand apart, by
+// turns on their two heights at least and in as many rows as they take
+// where nothing bounds them above (trial drawings find whether one does,
+// and how high they then reach).
+double LowerSizesDown(const Canvas& draw, const DataSet& ds, const RibSheet& sheet) {
+  if (!sheet.lowerRuns || sheet.sectionLengths.empty()) return 0.0;
+  Canvas trial = draw;
+  bool crowded = false;
+  LowerSizeRow(trial, ds, sheet, 0.0, 0.0, -HUGE_VAL, &crowded);
+  if (!crowded) return 0.0;
+  Canvas rows = draw;
+  double reach = 0.0;
+  LowerSizeRow(rows, ds, sheet, 0.0, 0.0, -HUGE_VAL, nullptr, &reach);
+  const double H = sheet.H;
+  return std::max(0.0, std::max(reach, LRibRowTextsTop(rows, 0.28 * H, true)) -
+                           LRibRowTextsBottom(rows, 0.33 * H) + 1e-6 * H);
+}
+
+// How far down the lower rows' texts reach with the lower flange's rows
+// moved down by drop: a trial drawing finds how far the lower names reach.
+double LowerReach(const Canvas& draw, const DataSet& ds, const RibSheet& sheet,
+                  const RibSheetPlaces& at, double drop) {
+  Canvas trial = draw;
+  double lowest = sheet.lowerRuns ? LRibRowTextsBottom(trial, 0.33 * sheet.H - drop) : HUGE_VAL;
+  if (!sheet.sectionLengths.empty())
+    lowest = std::min(lowest, LowerSizeRow(trial, ds, sheet, at.sizesDown, drop,
+                                           at.lowestTitle + 0.25 * sheet.step));
+  return lowest;
+}
+
+// The title keeps below the lower rows' texts reaching down to lowest, at
+// its place or lower, on the sheet.
+double TitleFor(const RibSheet& sheet, const RibSheetPlaces& at, double lowest) {
+  return std::max(at.lowestTitle, std::min(0.15 * sheet.H, lowest - 0.25 * sheet.step));
+}
+
+// The sections' chain lifted by at: it keeps its values on the sheet.
+DimensionChain SectionsChain(const RibSheet& sheet, double at) {
+  const double H = sheet.H;
+  DimensionChain chain{sheet.x0,
+                       sheet.x1,
+                       0.72 * H + at,
+                       0.68 * H + at,
+                       0.73 * H + at,
+                       sheet.sectionLabels,
+                       sheet.sectionLengths,
+                       0,
+                       1,
+                       std::nullopt};
+  chain.valuesTop = std::min(sheet.top, chain.yLine + std::abs(chain.yLine - chain.yFoot));
+  return chain;
+}
+
+// The members' chain lifted by at, its values below valuesTop.
+DimensionChain MembersChain(const RibSheet& sheet, double at) {
+  const double H = sheet.H;
+  return DimensionChain{
+      sheet.x0, sheet.x1, 0.64 * H + at, 0.60 * H + at, 0.65 * H + at, {}, sheet.memberLengths,
+      0,        1,        std::nullopt};
+}
+
+// Whether the member lengths stand apart with their chain lifted by at,
+// taking the rows above it up to the sections' chain as high as the sheet
+// keeps its values (a trial drawing finds out).
+bool MemberLengthsApart(const Canvas& draw, const DataSet& ds, const RibSheet& sheet, double mostUp,
+                        double at) {
+  DimensionChain chain = MembersChain(sheet, at);
+  chain.valuesTop = chain.yLine + 0.04 * sheet.H + std::max(0.0, mostUp - at);
+  Canvas trial = draw;
+  const std::size_t from = trial.texts().size();
+  DrawDimensionLines(trial, ds, chain);
+  DrawDimensionTexts(trial, ds, chain);
+  std::vector<PageBox> boxes;
+  for (std::size_t i = from; i < trial.texts().size(); ++i) {
+    const CanvasText& text = trial.texts()[i];
+    const PageBox box = TextBoxAt(trial, text.x, text.y, text.align, text.text);
+    for (const PageBox& other : boxes)
+      if (TextOnText(box, other, 0)) return false;
+    boxes.push_back(box);
+  }
+  return true;
+}
+
+// The member lengths take the rows they need above their chain: where they
+// would not stand apart with the rows above the elevation lifted as far as
+// the rest asks, those rows rise no further than leaves the lengths their
+// rows (halving finds how far).
+double MostRaised(const Canvas& draw, const DataSet& ds, const RibSheet& sheet, double mostUp) {
+  const double highest = std::min(sheet.mostLift, mostUp);
+  if (sheet.memberLengths.empty() || MemberLengthsApart(draw, ds, sheet, mostUp, highest))
+    return HUGE_VAL;
+  double apart = 0.0, over = highest;
+  if (!MemberLengthsApart(draw, ds, sheet, mostUp, apart)) over = apart;
+  for (int halving = 0; halving < 12 && over - apart > 0.01 * sheet.step; ++halving) {
+    const double middle = (apart + over) / 2.0;
+    (MemberLengthsApart(draw, ds, sheet, mostUp, middle) ? apart : over) = middle;
+  }
+  return apart;
+}
+
+// Node labels that need more rows than the figure gives them lift the
+// elevation and every row above it, as far as the sheet above leaves room:
+// the trial lifts them as far as they may go, so that the sheet's foot
+// does not bound them before the lift does.
+double ElevationBase(const Canvas& draw, const DataSet& ds, const RibSheet& sheet,
+                     const RibSheetPlaces& at) {
+  Canvas trial = draw;
+  const double reach = DrawElevation(trial, ds, sheet, sheet.mostLift, -HUGE_VAL) - sheet.mostLift;
+  return std::clamp(at.nodesFloor - reach, 0.0, std::min(sheet.mostLift, at.mostRaised));
+}
+
+// The upper size row with the section names below it, lifted by up over
+// the elevation's base, below the member chain's extension lines except on
+// a trial drawing that finds how high the sizes reach.
+double UpperSizeRow(Canvas& canvas, const DataSet& ds, const RibSheet& sheet,
+                    const RibSheetPlaces& at, double up, double floor, bool* crowded = nullptr,
+                    double* reach = nullptr) {
+  const double H = sheet.H;
+  up += at.base;
+  const double ceiling = reach == nullptr ? 0.60 * H + up + at.sizesUp : HUGE_VAL;
+  return DrawSectBGLRibRow(canvas, ds, sheet.x0, sheet.x1, 0.56 * H + up, 0.55 * H + up,
+                           0.57 * H + up, sheet.upperSizes, sheet.sectionLabels,
+                           sheet.sectionLengths, 1, 1, ceiling, floor, crowded, true, reach);
+}
+
+// Section names below the upper size row that need more rows than the
+// figure gives them lift the row, and the chains above it, as far as the
+// sheet above leaves room: a trial drawing finds how far down they reach.
+double UpperSizesLift(const Canvas& draw, const DataSet& ds, const RibSheet& sheet,
+                      const RibSheetPlaces& at, double bandTop) {
+  if (sheet.sectionLengths.empty()) return 0.0;
+  Canvas trial = draw;
+  const double lowest = UpperSizeRow(trial, ds, sheet, at, 0.0,
+                                     std::max(bandTop, at.sizesFloor - (sheet.mostLift - at.base)));
+  return std::clamp(LRibRowTextsBottom(trial, 0.56 * sheet.H + at.base) - lowest, 0.0,
+                    std::min(sheet.mostLift, at.mostRaised) - at.base);
+}
+
+// Sizes that find no room above the upper size row, below the member
+// chain's extension lines, lift the chains above as far as the sizes need
+// to stand apart (by turns on their two heights at least, in as many rows
+// as they take where nothing bounds them above) and as far as the sheet
+// keeps the chains' values on it: trial drawings find whether one does,
+// and how high they then reach.
+double UpperSizesUp(const Canvas& draw, const DataSet& ds, const RibSheet& sheet,
+                    const RibSheetPlaces& at) {
+  if (sheet.sectionLengths.empty()) return 0.0;
+  Canvas trial = draw;
+  bool crowded = false;
+  UpperSizeRow(trial, ds, sheet, at, at.lift, at.sizesFloor, &crowded);
+  if (!crowded) return 0.0;
+  Canvas rows = draw;
+  double reach = 0.0;
+  UpperSizeRow(rows, ds, sheet, at, at.lift, at.sizesFloor, nullptr, &reach);
+  const double H = sheet.H;
+  const double y = 0.56 * H + at.base + at.lift;
+  return std::clamp(
+      std::max(reach, LRibRowTextsTop(rows, y, true)) - (0.60 * H + at.base + at.lift) + 1e-6 * H,
+      0.0, std::max(0.0, std::min(at.mostUp, at.mostRaised) - at.base - at.lift));
+}
+
+// The panels of the rib sizes, 上側縦リブ寸法 and 下側縦リブ寸法, with the
+// section names below each, then the title below the lowest of them. The
+// lowest y the upper row's texts reach (HUGE_VAL without sections).
+double DrawSizeRowsAndTitle(Canvas& draw, const DataSet& ds, const RibSheet& sheet,
+                            const RibSheetPlaces& at) {
+  const double H = sheet.H;
+  double sizesBottom = HUGE_VAL;
+  double titleTop = 0.15 * H;
+  if (!sheet.sectionLengths.empty()) {
+    RowCaption(draw, sheet.labelX, 0.57 * H + at.base + at.lift, 0.014 * H, "上側縦リブ寸法",
+               nullptr);
+    sizesBottom = UpperSizeRow(draw, ds, sheet, at, at.lift, at.sizesFloor);
+    // The names keep the room the trial found for them.
+    const double lowest = LowerReach(draw, ds, sheet, at, at.drop);
+    titleTop = TitleFor(sheet, at, lowest);
+    RowCaption(draw, sheet.labelX, 0.29 * H - at.drop - at.sizesDown, 0.014 * H, "下側縦リブ寸法",
+               nullptr);
+    LowerSizeRow(draw, ds, sheet, at.sizesDown, at.drop,
+                 std::min(lowest, titleTop + 0.25 * sheet.step));
+  }
+  SolidPen(draw);
+  draw.setFontSize(0.022 * H);
+  draw.setTextAlign(AlignCentre);
+  WriteAt(draw, 0.5 * sheet.W, titleTop, kTitle);
+  return sizesBottom;
+}
+
+// The panels of the rib runs, 上側縦リブ配置 and 下側縦リブ配置: each run's
+// rib count above it and its number below, on the sections' scale. The
+// upper runs keep below ceilingUpper (the upper size row's texts), the
+// lower ones below ceilingLower (the node labels).
+void DrawRunRows(Canvas& draw, const DataSet& ds, const RibSheet& sheet, const RibSheetPlaces& at,
+                 double ceilingUpper, double ceilingLower) {
+  struct RunRow {
+    const char* label;
+    double head, line, foot;  // label and extension tops, arrows, extension feet
+  };
+  constexpr RunRow kRunRows[] = {{"上側縦リブ配置", 0.52, 0.51, 0.50},
+                                 {"下側縦リブ配置", 0.34, 0.33, 0.32}};
+  const double H = sheet.H;
+  for (int flange = 0; flange < 2; ++flange) {
+    const std::vector<Double> lengths = LRibFigureRunLengths(ds, flange, sheet.state);
+    if (lengths.empty()) continue;
+    const RunRow& row = kRunRows[flange];
+    const double down = flange == 1 ? at.drop : -at.base;
+    RowCaption(draw, sheet.labelX, row.head * H - down, 0.014 * H, row.label, nullptr);
+    // Runs and sections share one scale; without sections there is none.
+    if (!(sheet.sectionTotal > 0)) continue;
+    const Array2<LRibRecord>& runs = flange == 0 ? ds.LRibsUpper : ds.LRibsLower;
+    std::vector<std::string> counts, numbers;
+    double runTotal = 0.0;
+    for (std::size_t k = 0; k < lengths.size(); ++k) {
+      counts.push_back(std::to_string(runs(sheet.st, k).RibCount) + "本");
+      numbers.push_back("[" + std::to_string(k + 1) + "]");
+      runTotal += lengths[k];
+    }
+    const double xr = sheet.W * (0.18 + 0.80 * runTotal / sheet.sectionTotal);
+    const double ceiling = flange == 0 ? ceilingUpper : ceilingLower;
+    DrawSectBGLRibRow(draw, ds, sheet.x0, xr, row.line * H - down, row.foot * H - down,
+                      row.head * H - down, counts, numbers, lengths, 1, 1, ceiling);
+  }
+}
+
+// The node intervals' chain as drawn: how far its lengths rose over their
+// place, and the highest they reach (the chain's line without them).
+struct MemberChainReach {
+  DimensionChain chain;
+  double risen = 0, highest = 0;
+};
+
+// The 格点間長 panel: the chain of the node intervals lifted by lift, its
+// lengths crowded along a long girder taking further rows as high as the
+// sections' chain may rise (mostUp): a trial drawing finds how high they
+// reach.
+
+MemberChainReach DrawMemberChain(Canvas& draw, const DataSet& ds, const RibSheet& sheet,
+                                 double lift, double mostUp) {
+  const double H = sheet.H;
+  MemberChainReach drawn{MembersChain(sheet, lift), 0.0, 0.0};
+  DimensionChain& members = drawn.chain;
+  const double valuesTop = members.yLine + 0.04 * H;
+  drawn.highest = members.yLine;
+  if (sheet.memberLengths.empty()) return drawn;
+  Canvas trial = draw;
+  DimensionChain high = members;
+  high.valuesTop = valuesTop + std::max(0.0, mostUp - lift);
+  const std::size_t from = trial.texts().size();
+  DrawDimensionLines(trial, ds, high);
+  DrawDimensionTexts(trial, ds, high);
+  double reached = valuesTop;
+  for (std::size_t i = from; i < trial.texts().size(); ++i)
+    reached = std::max(reached, trial.texts()[i].y);
+  drawn.risen = std::clamp(reached - valuesTop, 0.0, std::max(0.0, mostUp - lift));
+  members.valuesTop = valuesTop + drawn.risen;
+
+  const std::string total = formatNumberOrPlain(ds.MemberTotalLength, ds.FigModelFmtDim);
+  RowCaption(draw, sheet.labelX, 0.65 * H + lift, 0.016 * H, "格点間長[m]", &total);
+  DrawDimensionLines(draw, ds, members);
+  const std::size_t drawnFrom = draw.texts().size();
+  DrawDimensionTexts(draw, ds, members);
+  for (std::size_t i = drawnFrom; i < draw.texts().size(); ++i)
+    drawn.highest = std::max(drawn.highest, draw.texts()[i].y);
+  return drawn;
+}
+
+// The 断面長 panel: the sections' chain from up, with the section names
+// below it in rows, each under its own section, as the node names are:
+// crowded or wide names take rows further down or break into lines, as far
+// down as the member lengths; where they still find no room whole, the
+// chain moves up a row at a time, as far as the sheet keeps its values on
+// it (mostUp): trial drawings find how far.
+void DrawSectionChain(Canvas& draw, const DataSet& ds, const RibSheet& sheet,
+                      const MemberChainReach& members, double up, double mostUp, double chainStep) {
+  if (sheet.sectionLengths.empty()) return;
+  std::vector<RowText> names;
+  if (ds.FigModelShowName == 1 && sheet.sectionTotal > 0) {
+    double before = 0.0;
+    for (std::size_t s = 0; s < sheet.sectionLengths.size(); ++s) {
+      const double middle = before + sheet.sectionLengths[s] / 2.0;
+      names.push_back({sheet.x0 + (sheet.x1 - sheet.x0) * middle / sheet.sectionTotal,
+                       sheet.sectionLabels[s], 0});
+      before += sheet.sectionLengths[s];
+    }
+  }
+  // With amongLengths, the names may go further down, as far as the
+  // members' chain line, into the room the member lengths leave between
+  // them: they keep clear of the lengths as of every text drawn.
+  auto drawSections = [&](Canvas& canvas, double at, bool amongLengths) {
+    const DimensionChain chain = SectionsChain(sheet, at);
+    DrawDimensionLines(canvas, ds, chain);
+    DrawDimensionTexts(canvas, ds, chain);
+    if (names.empty()) return;
+    const double a = DimensionRowStep(canvas);
+    const double base = (chain.yLine + chain.yRef) / 2.0 - a;
+    const double floor = (amongLengths ? members.chain.yLine : members.highest) + 0.25 * a;
+    const int rows = std::max(1, static_cast<int>((base - floor) / a));
+    PlaceNameRows(canvas,
+                  {canvas.windowLeft(), floor, canvas.windowLeft() + std::abs(canvas.windowWidth()),
+                   base + a},
+                  names, base, a, rows - 1);
+  };
+  auto cutAt = [&](double at, bool amongLengths) {
+    Canvas trial = draw;
+    const std::size_t from = trial.texts().size();
+    drawSections(trial, at, amongLengths);
+    return NamesCutFrom(trial, from);
+  };
+  std::size_t cut = 0;
+  for (double next = up; next <= mostUp; next += chainStep) {
+    up = next;
+    cut = cutAt(next, false);
+    if (cut == 0) break;
+  }
+  // Names still cut as high as the chain goes may find their room among
+  // the member lengths below, where those leave it.
+  const bool amongLengths = cut > 0 && cutAt(up, true) < cut;
+  const std::string total = formatNumberOrPlain(ds.SectionTotalLength, ds.FigModelFmtDim);
+  RowCaption(draw, sheet.labelX, 0.73 * sheet.H + up, 0.016 * sheet.H, "断面長[m]", &total);
+  drawSections(draw, up, amongLengths);
+}
+
+}  // namespace
 
 bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
   if (!BeginModelFigurePage(draw, ds)) return false;
-  const double ratio = ds.FigModelRatioH;
-  const double W = 20000;
-  const double H = 20000 / ratio;
   SolidPen(draw);
+  const RibSheet sheet = RibSheetOf(draw, ds, nodeTwoRows, state);
+  const double H = sheet.H;
 
   // Node labels that need more rows than the figure gives them push the
   // lower flange's rows and the title down, as far as the sheet's foot
@@ -314,326 +827,39 @@ bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
   // as the sheet above leaves room (trial drawings find how far down they
   // reach); the texts above the lower runs keep below them. The rows above
   // the elevation share what is left of that room.
-  const double mostLift = 0.2 * H;
-  auto nodes = [&](Canvas& canvas, double up, double floor) {
-    return DrawSectBGLRibNode(canvas, ds, 1, 1, 1, nodeTwoRows == 1 ? 1 : 0, 0.18 * W,
-                              0.45 * H + up, 0.98 * W, 0.47 * H + up, 1.0 / ratio,
-                              draw.controlWidth(), floor);
-  };
-  // The main-girder members and sections, in stored order.
-  std::vector<double> memberLengths;
-  for (std::size_t i = 0; i < UsedRows(ds.MemberCount, ds.Members.size()); ++i)
-    if (ds.Members[i].Kind == MainGirderKind) memberLengths.push_back(ds.Members[i].Length);
-  std::vector<double> sectionLengths;
-  std::vector<std::string> sectionLabels, upperSizes, lowerSizes;
-  const auto st = static_cast<std::size_t>(std::clamp(state, 0, 2));
-  for (std::size_t s = 0; s < UsedRows(ds.SectionCount, ds.Sections.size()); ++s) {
-    if (ds.Sections[s].Kind != MainGirderKind) continue;
-    sectionLengths.push_back(ds.Sections[s].Length);
-    sectionLabels.push_back(SectionLabel(ds, s));
-    SectCheckRecord left;
-    if (st < ds.SectCheckData.rows() && 2 * s < ds.SectCheckData.cols())
-      left = ds.SectCheckData(st, 2 * s);
-    upperSizes.push_back(RibSize(left.Hru, left.Tru));
-    lowerSizes.push_back(RibSize(left.Hrl, left.Trl));
-  }
-  double sectionTotal = 0.0;
-  for (double length : sectionLengths) sectionTotal += length;
-  const bool upperRuns = !LRibFigureRunLengths(ds, 0, state).empty();
-  const bool lowerRuns = !LRibFigureRunLengths(ds, 1, state).empty();
-
-  const double labelX = 0.16 * W;
-  const double x0 = 0.18 * W, x1 = 0.98 * W;
-  const double step = LRibRowStep(draw);
-
-  // The lower flange's rows go down by as much as the node labels reach
-  // below their place; the title keeps below their texts, at its place or
-  // lower, on the sheet: a trial drawing finds how far the lower names
-  // reach.
-  auto dropFor = [&](double nodesBottom) {
-    return std::max(0.0, LRibRowTextsTop(draw, 0.33 * H, false) - (nodesBottom - 0.25 * step));
-  };
-  // A size that finds no room above the lower size row, below the runs'
-  // texts, moves the row down as far as the sizes need to stand apart, by
-  // turns on their two heights at least and in as many rows as they take
-  // where nothing bounds them above (trial drawings find whether one does,
-  // and how high they then reach).
-  double sizesDown = 0.0;
-  auto lowerSizeRow = [&](Canvas& canvas, double drop, double floor, bool* crowded = nullptr,
-                          double* reach = nullptr) {
-    const double down = drop + sizesDown;
-    const double ceiling =
-        lowerRuns && reach == nullptr ? LRibRowTextsBottom(draw, 0.33 * H - drop) : HUGE_VAL;
-    return DrawSectBGLRibRow(canvas, ds, x0, x1, 0.28 * H - down, 0.27 * H - down, 0.29 * H - down,
-                             lowerSizes, sectionLabels, sectionLengths, 1, 1, ceiling, floor,
-                             crowded, true, reach);
-  };
-  if (lowerRuns && !sectionLengths.empty()) {
-    Canvas trial = draw;
-    bool crowded = false;
-    lowerSizeRow(trial, 0.0, -HUGE_VAL, &crowded);
-    if (crowded) {
-      Canvas rows = draw;
-      double reach = 0.0;
-      lowerSizeRow(rows, 0.0, -HUGE_VAL, nullptr, &reach);
-      sizesDown = std::max(0.0, std::max(reach, LRibRowTextsTop(draw, 0.28 * H, true)) -
-                                    LRibRowTextsBottom(draw, 0.33 * H) + 1e-6 * H);
-    }
-  }
-  const double sheetBottom = std::min(draw.windowTop(), draw.windowTop() + draw.windowHeight());
+  RibSheetPlaces at;
+  at.sizesDown = LowerSizesDown(draw, ds, sheet);
   draw.setFontSize(0.022 * H);
-  const double lowestTitle = sheetBottom + draw.textHeight(kTitle) + 0.25 * step;
-  // How far down the lower rows' texts reach, and the title below them.
-  auto lowerReach = [&](double drop) {
-    double lowest = lowerRuns ? LRibRowTextsBottom(draw, 0.33 * H - drop) : HUGE_VAL;
-    if (!sectionLengths.empty()) {
-      Canvas trial = draw;
-      lowest = std::min(lowest, lowerSizeRow(trial, drop, lowestTitle + 0.25 * step));
-    }
-    return lowest;
-  };
-  auto titleFor = [&](double lowest) {
-    return std::max(lowestTitle, std::min(0.15 * H, lowest - 0.25 * step));
-  };
-  // The sections' chain keeps its values on the sheet: the two rows they
-  // take by turns, or one where they stand apart in it, leaving the member
-  // lengths below a row more.
-  const double sheetTop = std::max(draw.windowTop(), draw.windowTop() + draw.windowHeight());
+  at.lowestTitle = sheet.bottom + draw.textHeight(kTitle) + 0.25 * sheet.step;
   const double chainStep = DimensionRowStep(draw);
-  auto sections = [&](double at) {
-    DimensionChain chain{
-        x0, x1, 0.72 * H + at, 0.68 * H + at, 0.73 * H + at, sectionLabels, sectionLengths,
-        0,  1,  std::nullopt};
-    chain.valuesTop = std::min(sheetTop, chain.yLine + std::abs(chain.yLine - chain.yFoot));
-    return chain;
-  };
-  const int sectionValueRows = DimensionValueRows(draw, ds, sections(0.0));
-  const double mostUp = std::max(0.0, sheetTop - 0.72 * H - (sectionValueRows + 0.5) * chainStep);
-  // The member lengths take the rows they need above their chain, up to
-  // the sections' chain as high as the sheet keeps its values: where they
-  // would not stand apart with the rows above the elevation lifted as far
-  // as the rest asks, those rows rise no further than leaves the lengths
-  // their rows (trial drawings find how far).
-  auto membersApart = [&](double at) {
-    DimensionChain chain{x0, x1, 0.64 * H + at, 0.60 * H + at, 0.65 * H + at, {}, memberLengths,
-                         0,  1,  std::nullopt};
-    chain.valuesTop = chain.yLine + 0.04 * H + std::max(0.0, mostUp - at);
-    Canvas trial = draw;
-    const std::size_t from = trial.texts().size();
-    DrawDimensionLines(trial, ds, chain);
-    DrawDimensionTexts(trial, ds, chain);
-    std::vector<PageBox> boxes;
-    for (std::size_t i = from; i < trial.texts().size(); ++i) {
-      const CanvasText& text = trial.texts()[i];
-      const PageBox box = TextBoxAt(trial, text.x, text.y, text.align, text.text);
-      for (const PageBox& other : boxes)
-        if (TextOnText(box, other, 0)) return false;
-      boxes.push_back(box);
-    }
-    return true;
-  };
-  double mostRaised = HUGE_VAL;
-  if (!memberLengths.empty() && !membersApart(std::min(mostLift, mostUp))) {
-    double apart = 0.0, over = std::min(mostLift, mostUp);
-    if (!membersApart(apart)) over = apart;
-    for (int halving = 0; halving < 12 && over - apart > 0.01 * step; ++halving) {
-      const double middle = (apart + over) / 2.0;
-      (membersApart(middle) ? apart : over) = middle;
-    }
-    mostRaised = apart;
-  }
+  const int sectionValueRows = DimensionValueRows(draw, ds, SectionsChain(sheet, 0.0));
+  at.mostUp = std::max(0.0, sheet.top - 0.72 * H - (sectionValueRows + 0.5) * chainStep);
+  at.mostRaised = MostRaised(draw, ds, sheet, at.mostUp);
   // The node labels may reach as far below their place as the title has
   // room to move down.
-  const double nodesFloor = 0.25 * H - (titleFor(lowerReach(dropFor(0.25 * H))) - lowestTitle);
-  // The trial lifts them as far as they may go, so that the sheet's foot
-  // does not bound them before the lift does.
-  double base = 0.0;
-  {
-    Canvas trial = draw;
-    const double reach = nodes(trial, mostLift, -HUGE_VAL) - mostLift;
-    base = std::clamp(nodesFloor - reach, 0.0, std::min(mostLift, mostRaised));
-  }
-  const double nodesBottom = nodes(draw, base, nodesFloor);
-  const double belowNodes = nodesBottom - 0.25 * step;
-  const double drop = dropFor(nodesBottom);
+  at.nodesFloor =
+      0.25 * H -
+      (TitleFor(sheet, at, LowerReach(draw, ds, sheet, at, DropFor(draw, sheet, 0.25 * H))) -
+       at.lowestTitle);
+  at.base = ElevationBase(draw, ds, sheet, at);
+  at.nodesBottom = DrawElevation(draw, ds, sheet, at.base, at.nodesFloor);
+  at.drop = DropFor(draw, sheet, at.nodesBottom);
 
-  // The upper size row with the section names below it. Names that need
-  // more rows than the figure gives them lift the row, and the chains above
-  // it, as far as the sheet above leaves room: a trial drawing finds how
-  // far down they reach.
-  const double bandTop = 0.47 * H + base + 0.5 * step;
-  const double sizesFloor = upperRuns ? LRibRowTextsTop(draw, 0.51 * H + base, false) : bandTop;
-  // Sizes that find no room above the upper size row, below the member
-  // chain's extension lines, lift the chains above as far as the sizes
-  // need to stand apart (by turns on their two heights at least, in as
-  // many rows as they take where nothing bounds them above) and as far as
-  // the sheet keeps the chains' values on it: trial drawings find whether
-  // one does, and how high they then reach.
-  double sizesUp = 0.0;
-  auto upperSizeRow = [&](Canvas& canvas, double up, double floor, bool* crowded = nullptr,
-                          double* reach = nullptr) {
-    up += base;
-    const double ceiling = reach == nullptr ? 0.60 * H + up + sizesUp : HUGE_VAL;
-    return DrawSectBGLRibRow(canvas, ds, x0, x1, 0.56 * H + up, 0.55 * H + up, 0.57 * H + up,
-                             upperSizes, sectionLabels, sectionLengths, 1, 1, ceiling, floor,
-                             crowded, true, reach);
-  };
-  double lift = 0.0;
-  if (!sectionLengths.empty()) {
-    Canvas trial = draw;
-    const double lowest =
-        upperSizeRow(trial, 0.0, std::max(bandTop, sizesFloor - (mostLift - base)));
-    lift = std::clamp(LRibRowTextsBottom(draw, 0.56 * H + base) - lowest, 0.0,
-                      std::min(mostLift, mostRaised) - base);
-  }
-  if (!sectionLengths.empty()) {
-    Canvas trial = draw;
-    bool crowded = false;
-    upperSizeRow(trial, lift, sizesFloor, &crowded);
-    if (crowded) {
-      Canvas rows = draw;
-      double reach = 0.0;
-      upperSizeRow(rows, lift, sizesFloor, nullptr, &reach);
-      const double y = 0.56 * H + base + lift;
-      sizesUp = std::clamp(
-          std::max(reach, LRibRowTextsTop(draw, y, true)) - (0.60 * H + base + lift) + 1e-6 * H,
-          0.0, std::max(0.0, std::min(mostUp, mostRaised) - base - lift));
-    }
-  }
+  const double bandTop = 0.47 * H + at.base + 0.5 * sheet.step;
+  at.sizesFloor = sheet.upperRuns ? LRibRowTextsTop(draw, 0.51 * H + at.base, false) : bandTop;
+  at.lift = UpperSizesLift(draw, ds, sheet, at, bandTop);
+  at.sizesUp = UpperSizesUp(draw, ds, sheet, at);
 
-  double sizesBottom = HUGE_VAL;
-  double titleTop = 0.15 * H;
-  if (!sectionLengths.empty()) {
-    RowCaption(draw, labelX, 0.57 * H + base + lift, 0.014 * H, "上側縦リブ寸法", nullptr);
-    sizesBottom = upperSizeRow(draw, lift, sizesFloor);
-    // The names keep the room the trial found for them.
-    const double lowest = lowerReach(drop);
-    titleTop = titleFor(lowest);
-    RowCaption(draw, labelX, 0.29 * H - drop - sizesDown, 0.014 * H, "下側縦リブ寸法", nullptr);
-    lowerSizeRow(draw, drop, std::min(lowest, titleTop + 0.25 * step));
-  }
-  SolidPen(draw);
-  draw.setFontSize(0.022 * H);
-  draw.setTextAlign(AlignCentre);
-  WriteAt(draw, 0.5 * W, titleTop, kTitle);
-
-  struct RunRow {
-    const char* label;
-    double head, line, foot;  // label and extension tops, arrows, extension feet
-  };
-  constexpr RunRow kRunRows[] = {{"上側縦リブ配置", 0.52, 0.51, 0.50},
-                                 {"下側縦リブ配置", 0.34, 0.33, 0.32}};
-  for (int flange = 0; flange < 2; ++flange) {
-    const std::vector<Double> lengths = LRibFigureRunLengths(ds, flange, state);
-    if (lengths.empty()) continue;
-    const RunRow& row = kRunRows[flange];
-    const double down = flange == 1 ? drop : -base;
-    RowCaption(draw, labelX, row.head * H - down, 0.014 * H, row.label, nullptr);
-    // Runs and sections share one scale; without sections there is none.
-    if (!(sectionTotal > 0)) continue;
-    const Array2<LRibRecord>& runs = flange == 0 ? ds.LRibsUpper : ds.LRibsLower;
-    std::vector<std::string> counts, numbers;
-    double runTotal = 0.0;
-    for (std::size_t k = 0; k < lengths.size(); ++k) {
-      counts.push_back(std::to_string(runs(st, k).RibCount) + "本");
-      numbers.push_back("[" + std::to_string(k + 1) + "]");
-      runTotal += lengths[k];
-    }
-    const double xr = W * (0.18 + 0.80 * runTotal / sectionTotal);
-    // Below the texts under the size row above the upper runs, below the
-    // node labels above the lower ones.
-    const double ceiling = flange == 0 ? sizesBottom : belowNodes;
-    DrawSectBGLRibRow(draw, ds, x0, xr, row.line * H - down, row.foot * H - down,
-                      row.head * H - down, counts, numbers, lengths, 1, 1, ceiling);
-  }
+  const double sizesBottom = DrawSizeRowsAndTitle(draw, ds, sheet, at);
+  DrawRunRows(draw, ds, sheet, at, sizesBottom, at.nodesBottom - 0.25 * sheet.step);
 
   // The chains of the node intervals and of the sections above the size
   // row, lifted with it and the elevation, and above it as far as its
-  // sizes need. Member lengths crowded along a
-  // long girder take further rows and lift the sections' chain by as much:
-  // a trial drawing finds how high they reach.
-  lift += base + sizesUp;
-  DimensionChain members{
-      x0, x1, 0.64 * H + lift, 0.60 * H + lift, 0.65 * H + lift, {}, memberLengths,
-      0,  1,  std::nullopt};
-  const double valuesTop = members.yLine + 0.04 * H;
-  double liftMembers = 0.0;
-  // The highest the member lengths reach: the section names keep above it.
-  double membersReach = members.yLine;
-  if (!memberLengths.empty()) {
-    Canvas trial = draw;
-    DimensionChain high = members;
-    high.valuesTop = valuesTop + std::max(0.0, mostUp - lift);
-    const std::size_t from = trial.texts().size();
-    DrawDimensionLines(trial, ds, high);
-    DrawDimensionTexts(trial, ds, high);
-    double reached = valuesTop;
-    for (std::size_t i = from; i < trial.texts().size(); ++i)
-      reached = std::max(reached, trial.texts()[i].y);
-    liftMembers = std::clamp(reached - valuesTop, 0.0, std::max(0.0, mostUp - lift));
-    members.valuesTop = valuesTop + liftMembers;
-
-    const std::string total = formatNumberOrPlain(ds.MemberTotalLength, ds.FigModelFmtDim);
-    RowCaption(draw, labelX, 0.65 * H + lift, 0.016 * H, "格点間長[m]", &total);
-    DrawDimensionLines(draw, ds, members);
-    const std::size_t from2 = draw.texts().size();
-    DrawDimensionTexts(draw, ds, members);
-    for (std::size_t i = from2; i < draw.texts().size(); ++i)
-      membersReach = std::max(membersReach, draw.texts()[i].y);
-  }
-  if (!sectionLengths.empty()) {
-    // The section names stand below the chain in rows, each under its own
-    // section, as the node names do: crowded or wide names take rows
-    // further down or break into lines, as far down as the member lengths;
-    // where they still find no room whole, the chain moves up a row at a
-    // time, as far as the sheet keeps its values on it: trial drawings find
-    // how far.
-    double up = lift + liftMembers;
-    std::vector<RowText> names;
-    if (ds.FigModelShowName == 1 && sectionTotal > 0) {
-      double before = 0.0;
-      for (std::size_t s = 0; s < sectionLengths.size(); ++s) {
-        const double middle = before + sectionLengths[s] / 2.0;
-        names.push_back({x0 + (x1 - x0) * middle / sectionTotal, sectionLabels[s], 0});
-        before += sectionLengths[s];
-      }
-    }
-    // With amongLengths, the names may go further down, as far as the
-    // members' chain line, into the room the member lengths leave between
-    // them: they keep clear of the lengths as of every text drawn.
-    auto drawSections = [&](Canvas& canvas, double at, bool amongLengths) {
-      const DimensionChain chain = sections(at);
-      DrawDimensionLines(canvas, ds, chain);
-      DrawDimensionTexts(canvas, ds, chain);
-      if (names.empty()) return;
-      const double a = DimensionRowStep(canvas);
-      const double base = (chain.yLine + chain.yRef) / 2.0 - a;
-      const double floor = (amongLengths ? members.yLine : membersReach) + 0.25 * a;
-      const int rows = std::max(1, static_cast<int>((base - floor) / a));
-      PlaceNameRows(canvas,
-                    {canvas.windowLeft(), floor,
-                     canvas.windowLeft() + std::abs(canvas.windowWidth()), base + a},
-                    names, base, a, rows - 1);
-    };
-    auto cutAt = [&](double at, bool amongLengths) {
-      Canvas trial = draw;
-      const std::size_t from = trial.texts().size();
-      drawSections(trial, at, amongLengths);
-      return NamesCutFrom(trial, from);
-    };
-    std::size_t cut = 0;
-    for (double next = up; next <= mostUp; next += chainStep) {
-      up = next;
-      cut = cutAt(next, false);
-      if (cut == 0) break;
-    }
-    // Names still cut as high as the chain goes may find their room among
-    // the member lengths below, where those leave it.
-    const bool amongLengths = cut > 0 && cutAt(up, true) < cut;
-    const std::string total = formatNumberOrPlain(ds.SectionTotalLength, ds.FigModelFmtDim);
-    RowCaption(draw, labelX, 0.73 * H + up, 0.016 * H, "断面長[m]", &total);
-    drawSections(draw, up, amongLengths);
-  }
+  // sizes need; member lengths crowded along a long girder lift the
+  // sections' chain by as much as they rise.
+  const double lift = at.lift + at.base + at.sizesUp;
+  const MemberChainReach members = DrawMemberChain(draw, ds, sheet, lift, at.mostUp);
+  DrawSectionChain(draw, ds, sheet, members, lift + members.risen, at.mostUp, chainStep);
 
   draw.endDrawing();
   return true;

@@ -35,10 +35,11 @@ std::vector<Double> LRibFigureRunLengths(const DataSet& ds, int flange, int stat
 // room there stands beside its interval or a row higher, below the
 // ceiling; one that finds none there is left out rather than drawn over
 // another text, the sheet being to make room for it first. The texts below
-// take rows downwards, as far as floor, as PlaceNameRows places them; with
-// lowerShownElsewhere (names the sheet shows in another row too), one that
-// finds no clear room even cut is left out rather than drawn over another
-// text. Returns the lowest y the texts below reach (y without them);
+// take rows downwards, as far as floor: with lowerShownElsewhere (names the
+// sheet shows in another row too) as PlaceNameRows places them, one that
+// finds no clear room even cut left out rather than drawn over another
+// text; without it (the runs' numbers) each whole at the first clear row,
+// and not drawn where none is. Returns the lowest y the texts below reach (y without them);
 // crowded, when given, tells whether a text above found no clear place
 // below the ceiling. With upperReach, a trial drawing: a text above with
 // no clear place below the ceiling takes the first clear row over it, up

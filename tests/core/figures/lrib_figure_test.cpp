@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/figures/canvas_texts.h"
+#include "figures/text_place.h"
 
 namespace girvane {
 namespace {
@@ -696,7 +697,9 @@ TEST(DrawSectBGLRib, SettingsNormalisedAndFormatsApplied) {
 TEST(DrawSectBGLRibRow, ZeroIntervalKeepsItsLinesAndTextsWithoutArrow) {
   FixedTextMetrics metrics{kLowLines};
   Canvas c(metrics);
-  c.setLogicalWindow(0, W, H, -H);
+  // The sheet reaches below the row, so that the texts under it have room
+  // on it: none is drawn past the sheet's edge.
+  c.setLogicalWindow(0, W, H - 2000, -H);
   DisplaySettings settings;
   const std::vector<std::string> upper = {"a", "b", "c"}, lower = {"x", "y", "z"};
   const std::vector<double> lengths = {2, 0, 2};
@@ -722,6 +725,59 @@ TEST(DrawSectBGLRibRow, ZeroIntervalKeepsItsLinesAndTextsWithoutArrow) {
   quiet.setLogicalWindow(0, W, H, -H);
   DrawSectBGLRibRow(quiet, settings, 1000, 5000, 100, 50, 200, upper, lower, lengths, 0, 0);
   EXPECT_TRUE(quiet.texts().empty());
+}
+
+// Forty runs of one metre along 1000 units, their numbers ("[1]" to
+// "[40]") each several intervals wide: they take rows downwards, as many as
+// the floor leaves them; where it leaves one, those with no room there are
+// not drawn, none cut or over another number or across a line.
+TEST(DrawSectBGLRibRow, CrowdedRunNumbersTakeRowsDownwardsAndNeverLieOverEachOther) {
+  FixedTextMetrics metrics{kLowLines};
+  DisplaySettings settings;
+  const std::vector<double> lengths(40, 1.0);
+  std::vector<std::string> numbers;
+  for (int k = 1; k <= 40; ++k) numbers.push_back("[" + std::to_string(k) + "]");
+  auto sheet = [&] {
+    Canvas c(metrics);
+    c.setLogicalWindow(0, W, H, -H);
+    return c;
+  };
+  Canvas lines = sheet();
+  DrawSectBGLRibRow(lines, settings, 1000, 2000, 10000, 9950, 10100, {}, {}, lengths, 0, 0);
+  const FreeRoom bare(lines);
+  const double oneRow = LRibRowTextsBottom(lines, 10000) - 1;
+  struct Case {
+    const char* what;
+    double floor;
+    bool all;
+  } cases[] = {
+      {"rows down to the sheet's foot: every number", -std::numeric_limits<double>::infinity(),
+       true},
+      {"one row above the floor: some left without room", oneRow, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Canvas c = sheet();
+    DrawSectBGLRibRow(c, settings, 1000, 2000, 10000, 9950, 10100, {}, numbers, lengths, 0, 1,
+                      HUGE_VAL, k.floor);
+    std::vector<PageBox> boxes;
+    for (const CanvasText& t : c.texts()) {
+      EXPECT_EQ(t.text.find("\xE2\x80\xA6"), std::string::npos) << t.text;
+      boxes.push_back(TextBoxAt(c, t.x, t.y, t.align, t.text));
+      EXPECT_TRUE(bare.clear(boxes.back(), 0)) << t.text << " crossed by a line";
+      EXPECT_GE(boxes.back().bottom, k.floor) << t.text;
+    }
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      for (std::size_t j = i + 1; j < boxes.size(); ++j)
+        EXPECT_FALSE(TextOnText(boxes[i], boxes[j], 0))
+            << c.texts()[i].text << " over " << c.texts()[j].text;
+    if (k.all) {
+      EXPECT_EQ(c.texts().size(), numbers.size());
+    } else {
+      EXPECT_GT(c.texts().size(), 0u);
+      EXPECT_LT(c.texts().size(), numbers.size());
+    }
+  }
 }
 
 TEST(DrawSectBGLRib, RowsWithoutScaleDrawOnlyTheirLabels) {

@@ -1,0 +1,80 @@
+#pragma once
+// One search sets a figure's texts: the figure declares each text, the
+// places it may take in order, what of it may be cut and whether it may be
+// left out, and the search sets the texts in turn, each at its first clear
+// place. There is no last resort outside what the figure declared: nothing
+// is drawn over another text or across a line. A text none of whose own
+// places is clear is left out where the figure allows it (a copy of what
+// the page shows whole elsewhere), else takes the first clear one of the
+// further places the figure has room for, else is lost; the outcome says
+// which, so that a figure can make room and draw again.
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "draw/canvas.h"
+#include "figures/farther_place.h"
+#include "figures/text_place.h"
+
+namespace girvane {
+
+struct DeclaredText {
+  std::string text;
+  // Its own places in order: the one of least rank first, those of one
+  // rank in their order, as FindPlace takes them; then, with shifts, the
+  // same places shifted along their rows, the nearer shift first.
+  std::vector<TextSpot> places;
+  // Whether it may be left out where none of its own places is clear.
+  bool mayLeaveOut = false;
+  // Where a text that may not be left out goes when none of its own places
+  // is clear: the further rows of the room the figure has, in order (and
+  // shifted as its own); with rowsPast, the rows past its own last row as
+  // far as the room goes, as FurtherRows gives them (asked for only when
+  // its own places are taken).
+  std::vector<TextSpot> further;
+  bool rowsPast = false;
+  // Into how many lines it may break at one of its places, each line more
+  // counting as a rank.
+  int maxLines = 1;
+  Shifts shifts = {};
+  // A name, which where it stands whole nowhere may stand cut at its
+  // front, keeping its end: at its own places before it is left out, and
+  // where it may not be left out, whole in the further rows before cut in
+  // its own, and cut in those last.
+  bool mayCut = false;
+  // A line that follows it wherever it stands, as its last line.
+  std::string below = {};
+};
+
+enum class Placement {
+  Own,      // at one of its own places, whole or cut
+  Further,  // at one of the further places, whole or cut
+  LeftOut,  // left out, as the figure allows
+  Lost,     // no clear place, and not drawn
+};
+
+struct DeclaredOutcome {
+  Placement placement = Placement::Lost;
+  // Where it stands, for Own and Further.
+  std::optional<PlacedText> at;
+};
+
+// Where a text goes among what the room keeps it from, in the canvas's
+// current font, lines step apart downwards, at least gap (logical x units)
+// beside the texts in its row. Nothing is drawn.
+DeclaredOutcome FindDeclared(const Canvas& draw, const FreeRoom& room, const DeclaredText& text,
+                             double step, double gap);
+
+// Draws the texts in turn where FindDeclared finds room for each, among
+// the texts drawn before it, those of the search included. The outcome of
+// each text, in the order given.
+std::vector<DeclaredOutcome> PlaceDeclared(Canvas& draw, const FreeRoom& room,
+                                           std::span<const DeclaredText> texts, double step,
+                                           double gap);
+
+// How many of the outcomes are of one placement.
+std::size_t CountPlaced(std::span<const DeclaredOutcome> outcomes, Placement placement);
+
+}  // namespace girvane

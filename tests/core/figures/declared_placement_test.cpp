@@ -1,0 +1,292 @@
+#include "figures/declared_placement.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/figures/square_page.h"
+#include "draw/text_metrics.h"
+
+namespace girvane {
+namespace {
+
+// What lies on the page before the search: a text "MMMMMMMM" centred at
+// each point, and lines.
+struct Obstacles {
+  std::vector<std::pair<double, double>> texts;
+  std::vector<PageBox> lines;  // from (left, bottom) to (right, top)
+};
+
+void DrawObstacles(Canvas& c, const Obstacles& on) {
+  c.setTextAlign(AlignCentre);
+  for (const auto& [x, y] : on.texts) {
+    c.setCurrentX(x);
+    c.setCurrentY(y);
+    c.drawText("MMMMMMMM");
+  }
+  for (const PageBox& l : on.lines) c.drawLine(l.left, l.bottom, l.right, l.top);
+}
+
+TEST(PlaceDeclared, EachTextAtItsFirstClearPlaceElseAsTheFigureDeclared) {
+  // Places of "ABCD" (200 wide, 100 high): its own row at 5000, a row
+  // higher at 5200, and further rows at 6000 and 7000.
+  const std::vector<TextSpot> own = {{5000, 5000, AlignCentre, 0}, {5000, 5200, AlignCentre, 1}};
+  const std::vector<TextSpot> further = {{5000, 6000, AlignCentre, 0},
+                                         {5000, 7000, AlignCentre, 1}};
+  struct Case {
+    const char* what;
+    Obstacles on;
+    bool mayLeaveOut;
+    std::optional<PageBox> roomBounds;
+    Placement placement;
+    double y;  // where it stands, for a text drawn
+  } cases[] = {
+      {"an empty page: its first place", {}, false, std::nullopt, Placement::Own, 5000},
+      {"a text on the first place: the second",
+       {{{5050, 5000}}, {}},
+       false,
+       std::nullopt,
+       Placement::Own,
+       5200},
+      {"a text nearer than the gap beside the first place: the second",
+       {{{5000 + 100 + 200 + 10, 5000}}, {}},
+       false,
+       std::nullopt,
+       Placement::Own,
+       5200},
+      {"a line across the first place: the second",
+       {{}, {{5000, 4800, 5000, 5100}}},
+       false,
+       std::nullopt,
+       Placement::Own,
+       5200},
+      {"the first place outside the room's bounds: the second",
+       {},
+       false,
+       PageBox{0, 5050, 10000, 10000},
+       Placement::Own,
+       5200},
+      {"no own place, a copy: left out",
+       {{{5000, 5000}, {5000, 5200}}, {}},
+       true,
+       std::nullopt,
+       Placement::LeftOut,
+       0},
+      {"no own place: the first further row",
+       {{{5000, 5000}, {5000, 5200}}, {}},
+       false,
+       std::nullopt,
+       Placement::Further,
+       6000},
+      {"no own place, a line across the first further row: the second",
+       {{{5000, 5000}, {5000, 5200}}, {{4000, 5950, 6000, 5950}}},
+       false,
+       std::nullopt,
+       Placement::Further,
+       7000},
+      {"the further rows outside the room's bounds: lost",
+       {{{5000, 5000}, {5000, 5200}}, {}},
+       false,
+       PageBox{0, 0, 10000, 5500},
+       Placement::Lost,
+       0},
+      {"no own place and no further one: lost, not drawn",
+       {{{5000, 5000}, {5000, 5200}, {5000, 6000}}, {{4950, 6800, 4950, 7100}}},
+       false,
+       std::nullopt,
+       Placement::Lost,
+       0},
+  };
+  FixedTextMetrics metrics;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Canvas c = testing::SquarePage(metrics);
+    DrawObstacles(c, k.on);
+    const std::size_t before = c.texts().size();
+    FreeRoom room(c);
+    if (k.roomBounds) room.setBounds(*k.roomBounds);
+    const DeclaredText text{"ABCD", own, k.mayLeaveOut, further};
+    const std::vector<DeclaredOutcome> outcomes =
+        PlaceDeclared(c, room, std::span(&text, 1), 110, TextGap(c));
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(outcomes[0].placement, k.placement);
+    const bool drawn = k.placement == Placement::Own || k.placement == Placement::Further;
+    ASSERT_EQ(c.texts().size(), before + (drawn ? 1 : 0));
+    EXPECT_EQ(outcomes[0].at.has_value(), drawn);
+    if (drawn) {
+      EXPECT_EQ(c.texts().back().text, "ABCD");
+      EXPECT_DOUBLE_EQ(c.texts().back().y, k.y);
+      EXPECT_DOUBLE_EQ(outcomes[0].at->spot.y, k.y);
+    }
+  }
+}
+
+TEST(PlaceDeclared, ANameIsCutInItsOwnRowOnlyWhereItStandsWholeInNoFurtherOne) {
+  // "NAMEWXYZ" (400 wide) at 5000 between two texts that leave it 350:
+  // room for it cut at its front, not whole; a further row at 6000.
+  const std::vector<TextSpot> own = {{5000, 5000, AlignCentre, 0}};
+  const std::vector<TextSpot> further = {{5000, 6000, AlignCentre, 0}};
+  const std::vector<std::pair<double, double>> narrow = {{4600, 5000}, {5400, 5000}};
+  struct Case {
+    const char* what;
+    bool mayLeaveOut;
+    bool furtherTaken, ownTakenEvenCut;
+    Placement placement;
+    double y;
+    bool cut;
+  } cases[] = {
+      {"whole in the further row before cut in its own", false, false, false, Placement::Further,
+       6000, false},
+      {"the further row taken: cut in its own", false, true, false, Placement::Own, 5000, true},
+      {"a copy: cut in its own before it is left out", true, false, false, Placement::Own, 5000,
+       true},
+      {"a copy with no room even cut: left out", true, false, true, Placement::LeftOut, 0, false},
+  };
+  FixedTextMetrics metrics;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Canvas c = testing::SquarePage(metrics);
+    Obstacles on{narrow, {}};
+    if (k.furtherTaken) on.texts.push_back({5000, 6000});
+    if (k.ownTakenEvenCut) on.texts.push_back({5000, 5000});
+    DrawObstacles(c, on);
+    FreeRoom room(c);
+    DeclaredText name{"NAMEWXYZ", own, k.mayLeaveOut, further};
+    name.mayCut = true;
+    const DeclaredOutcome outcome = FindDeclared(c, room, name, 110, TextGap(c));
+    EXPECT_EQ(outcome.placement, k.placement);
+    ASSERT_EQ(outcome.at.has_value(), k.placement != Placement::LeftOut);
+    if (!outcome.at) continue;
+    EXPECT_DOUBLE_EQ(outcome.at->spot.y, k.y);
+    const std::string& text = outcome.at->lines.front();
+    if (k.cut) {
+      EXPECT_TRUE(text.starts_with("\xE2\x80\xA6") && text.ends_with("XYZ")) << text;
+    } else {
+      EXPECT_EQ(text, "NAMEWXYZ");
+    }
+  }
+}
+
+TEST(PlaceDeclared, TheRowsPastItsOwnAsFarAsTheRoomGoes) {
+  // One own row at 5000, taken: the rows past it run downwards, 110 apart.
+  const std::vector<TextSpot> own = {{5000, 5000, AlignCentre, 0}};
+  struct Case {
+    const char* what;
+    Obstacles on;
+    double roomBottom;
+    Placement placement;
+    double y;
+  } cases[] = {
+      {"the next row down", {{{5000, 5000}}, {}}, 0, Placement::Further, 4890},
+      {"the next row taken: the one below it",
+       {{{5000, 5000}, {5000, 4890}}, {}},
+       0,
+       Placement::Further,
+       4780},
+      {"no row past it in the room: lost", {{{5000, 5000}}, {}}, 4850, Placement::Lost, 0},
+  };
+  FixedTextMetrics metrics;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Canvas c = testing::SquarePage(metrics);
+    DrawObstacles(c, k.on);
+    FreeRoom room(c);
+    room.setBounds({0, k.roomBottom, 10000, 10000});
+    DeclaredText text{"ABCD", own};
+    text.rowsPast = true;
+    const DeclaredOutcome outcome = FindDeclared(c, room, text, 110, TextGap(c));
+    EXPECT_EQ(outcome.placement, k.placement);
+    ASSERT_EQ(outcome.at.has_value(), k.placement == Placement::Further);
+    if (outcome.at) {
+      EXPECT_DOUBLE_EQ(outcome.at->spot.y, k.y);
+    }
+  }
+}
+
+TEST(PlaceDeclared, TextsPlacedEarlierInTheSearchAreKeptClearOf) {
+  FixedTextMetrics metrics;
+  Canvas c = testing::SquarePage(metrics);
+  FreeRoom room(c);
+  // Three texts offered the same two places, the third one as a copy.
+  const std::vector<TextSpot> places = {{3000, 3000, AlignCentre, 0}, {3000, 3200, AlignCentre, 1}};
+  const std::vector<DeclaredText> texts = {
+      {"200 x 16", places}, {"180 x 15", places}, {"160 x 12", places, true}};
+  const std::vector<DeclaredOutcome> outcomes = PlaceDeclared(c, room, texts, 110, TextGap(c));
+  ASSERT_EQ(outcomes.size(), 3u);
+  EXPECT_EQ(outcomes[0].placement, Placement::Own);
+  EXPECT_EQ(outcomes[1].placement, Placement::Own);
+  EXPECT_EQ(outcomes[2].placement, Placement::LeftOut);
+  EXPECT_DOUBLE_EQ(outcomes[0].at->spot.y, 3000);
+  EXPECT_DOUBLE_EQ(outcomes[1].at->spot.y, 3200);
+  EXPECT_EQ(CountPlaced(outcomes, Placement::Own), 2u);
+  EXPECT_EQ(CountPlaced(outcomes, Placement::LeftOut), 1u);
+  EXPECT_EQ(c.texts().size(), 2u);
+}
+
+// Generated crowds: from a seed, 60 texts of 1 to 12 characters near a
+// stretch of the page a tenth of it wide, crossed by 8 lines, each text
+// offered its own point and two rows above it, half of them copies that
+// may be left out, the others with three further rows higher up; the
+// seeds reach crowds where most texts find no own place.
+TEST(PlaceDeclared, NeverDrawsATextOverAnotherOrAcrossALine) {
+  FixedTextMetrics metrics;
+  for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    auto uniform = [&](double a, double b) {
+      return std::uniform_real_distribution<double>(a, b)(random);
+    };
+    Canvas c = testing::SquarePage(metrics);
+    std::vector<PageBox> lines;
+    for (int i = 0; i < 8; ++i) {
+      const double x = uniform(4500, 5500);
+      lines.push_back({x, uniform(3000, 5000), x + uniform(-200, 200), uniform(5000, 7000)});
+      c.drawLine(lines.back().left, lines.back().bottom, lines.back().right, lines.back().top);
+    }
+    std::vector<DeclaredText> texts;
+    for (int i = 0; i < 60; ++i) {
+      const double x = uniform(4500, 5500), y = uniform(4000, 6000);
+      DeclaredText text{std::string(1 + random() % 12, static_cast<char>('A' + i % 26))};
+      for (int r = 0; r < 3; ++r) text.places.push_back({x, y + 110.0 * r, AlignCentre, r});
+      text.mayLeaveOut = i % 2 == 0;
+      for (int r = 0; r < 3; ++r) text.further.push_back({x, 8000 + 110.0 * r, AlignCentre, r});
+      texts.push_back(std::move(text));
+    }
+    FreeRoom room(c);
+    const std::vector<DeclaredOutcome> outcomes = PlaceDeclared(c, room, texts, 110, TextGap(c));
+    ASSERT_EQ(outcomes.size(), texts.size());
+    std::size_t drawn = 0;
+    for (std::size_t i = 0; i < outcomes.size(); ++i) {
+      if (texts[i].mayLeaveOut) {
+        EXPECT_NE(outcomes[i].placement, Placement::Further);
+        EXPECT_NE(outcomes[i].placement, Placement::Lost);
+      } else {
+        EXPECT_NE(outcomes[i].placement, Placement::LeftOut);
+      }
+      drawn += outcomes[i].at ? 1 : 0;
+    }
+    ASSERT_EQ(c.texts().size(), drawn);
+    EXPECT_GT(CountPlaced(outcomes, Placement::LeftOut), 0u);
+    EXPECT_GT(CountPlaced(outcomes, Placement::Further), 0u);
+    // Every text drawn lies on no other and is crossed by no line: a
+    // room of the finished page finds each clear once it is taken away.
+    std::vector<PageBox> boxes;
+    for (const CanvasText& t : c.texts()) boxes.push_back(TextBoxAt(c, t.x, t.y, t.align, t.text));
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      for (std::size_t j = i + 1; j < boxes.size(); ++j)
+        EXPECT_FALSE(TextOnText(boxes[i], boxes[j], 0))
+            << c.texts()[i].text << " over " << c.texts()[j].text;
+    Canvas linesOnly = testing::SquarePage(metrics);
+    for (const PageBox& l : lines) linesOnly.drawLine(l.left, l.bottom, l.right, l.top);
+    const FreeRoom bare(linesOnly);
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      EXPECT_TRUE(bare.clear(boxes[i], 0)) << c.texts()[i].text << " crossed by a line";
+  }
+}
+
+}  // namespace
+}  // namespace girvane
