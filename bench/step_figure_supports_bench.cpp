@@ -7,7 +7,6 @@
 // calculated once.
 #include <benchmark/benchmark.h>
 
-#include <stdexcept>
 #include <string>
 
 #include "analysis/step_model.h"
@@ -15,15 +14,12 @@
 #include "draw/page_document.h"
 #include "draw/text_metrics.h"
 #include "figures/step_figure.h"
-#include "files/open_project.h"
 #include "model/app_state.h"
 #include "model/dataset.h"
 #include "model/model_counts.h"
-#include "quiet_ui.h"
 #include "report/report_context.h"
 #include "report/report_driver.h"
-#include "sample_project.h"
-#include "source_dir.h"
+#include "report_projects.h"
 
 namespace girvane::bench {
 namespace {
@@ -88,24 +84,6 @@ BENCHMARK(BM_StepFigureCrowdedSupports)
     ->Arg(4000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
-
-// The project of 3000 fixed supports with its steps, section forces and
-// section check calculated, every item of the report to be printed.
-const DataSet& ThreeThousandSupports() {
-  static const DataSet ds = [] {
-    DataSet d;
-    testing::QuietUi ui;
-    if (!OpenProjectFile(
-            d, testing::SourcePath("tests/core/files/fixtures/three_thousand_supports.gsv"), ui))
-      throw std::runtime_error("not opened: " + ui.lastMessage);
-    testing::RunSampleCommands(d, ui,
-                               {CalcCommand::Step, CalcCommand::Force, CalcCommand::SectCheck});
-    if (d.CalcDone[1] != 1) throw std::runtime_error("not calculated: " + ui.lastMessage);
-    for (PrtItemRecord& item : d.PrtItems) item.PrintFlag = 1;
-    return d;
-  }();
-  return ds;
-}
 
 void BM_ReportOfThreeThousandSupports(benchmark::State& state) {
   const DataSet& ds = ThreeThousandSupports();

@@ -7,12 +7,14 @@
 #include "app/start_up.h"
 #include "model/app_state.h"
 #include "model/dataset.h"
+#include "platform/page_buffers.h"
 #include "platform/qt_settings_store.h"
 #include "platform/qt_translation.h"
 #include "shell/main_window.h"
 #include "shell/splash_window.h"
 
 int main(int argc, char** argv) {
+  girvane::gui::KeepPageBuffers();
   QApplication app(argc, argv);
   QApplication::setOrganizationName("Girvane");
   QApplication::setApplicationName("Girvane");

@@ -5,8 +5,12 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "platform/page_buffers.h"
+
 int main(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  // Pages written as the program writes them.
+  girvane::gui::KeepPageBuffers();
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

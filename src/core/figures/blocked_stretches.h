@@ -23,12 +23,28 @@ class BlockedStretches {
   struct Stretch {
     double lo, hi;
   };
+  // How far a box w wide that the sorted stretches hold back (those before
+  // from in their order, rightwards; those from from on, leftwards) is held
+  // back: to the greatest hi before the first gap between them about w wide
+  // or wider (rightwards), or to the least lo after the last such gap
+  // (leftwards). No start before it is clear; the walk from there, stretch
+  // by stretch, has the last word. The gaps are looked through a block at
+  // a time, so that a box in a row crowded with narrow gaps passes them at
+  // once.
+  double jumpRight(std::size_t from, double w) const;
+  double jumpLeft(std::size_t from, double w) const;
   void settle() const;
   // The stretches sorted by lo, with the greatest hi up to each, and sorted
   // by hi, with the least lo from each on; those added since, unsorted.
   mutable std::vector<Stretch> sorted_, byHi_;
   mutable std::vector<double> mostHi_, leastLo_;
   mutable std::vector<Stretch> recent_;
+  // The gaps between the sorted stretches: in order of lo, from the
+  // greatest hi before each to its lo; in order of hi, from its hi to the
+  // least lo after it. And the widest of each block of them.
+  mutable std::vector<double> gapsByLo_, gapsByHi_, widestByLo_, widestByHi_;
+  // The greatest size of an end: how much rounding a gap may hold.
+  mutable double scale_ = 0;
 };
 
 }  // namespace girvane

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -180,11 +181,18 @@ Shifts ShiftsAcross(double width, double shift) {
   return {shift, static_cast<int>(std::ceil(0.5 * std::abs(width) / shift))};
 }
 
+std::vector<double> MarksInOrder(std::vector<double> marks) {
+  std::erase_if(marks, [](double mark) { return std::isnan(mark); });
+  std::sort(marks.begin(), marks.end());
+  return marks;
+}
+
 Shifts NearestTo(Shifts shifts, std::span<const double> marks, double x) {
-  for (double mark : marks) {
-    if (mark < x) shifts.least = std::max(shifts.least, (mark + x) / 2);
-    if (mark > x) shifts.most = std::min(shifts.most, (mark + x) / 2);
-  }
+  // The nearest below x and the nearest above it.
+  const auto below = std::lower_bound(marks.begin(), marks.end(), x);
+  if (below != marks.begin()) shifts.least = std::max(shifts.least, (*std::prev(below) + x) / 2);
+  const auto above = std::upper_bound(marks.begin(), marks.end(), x);
+  if (above != marks.end()) shifts.most = std::min(shifts.most, (*above + x) / 2);
   return shifts;
 }
 

@@ -29,8 +29,13 @@ struct Shifts {
 // not positive.
 Shifts ShiftsAcross(double width, double shift);
 
+// The marks in ascending order, any that is no number left out: as
+// NearestTo looks through them.
+std::vector<double> MarksInOrder(std::vector<double> marks);
+
 // The shifts kept on the side of the midpoints between x and the nearest of
-// the other marks either side of it.
+// the other marks either side of it, the marks in ascending order (found
+// by halving, so that a figure of many marks asks each in a few steps).
 Shifts NearestTo(Shifts shifts, std::span<const double> marks, double x);
 
 // The place FindPlace finds among the spots, else among them shifted by one

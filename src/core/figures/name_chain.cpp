@@ -204,6 +204,7 @@ std::vector<bool> PlaceNameChain(Canvas& draw, FreeRoom& room, const std::vector
   // another place beside it.
   std::vector<double> marks;
   for (const ChainName& name : names) marks.push_back(name.x);
+  marks = MarksInOrder(std::move(marks));
   auto farther = [&](std::size_t j) { return NearestTo(rows.farther, marks, names[j].x); };
   auto keepsOffLater = [&](std::size_t from, const PlacedText& placed) {
     const Choice moved{placed, PlacedBoxes(draw, placed), 0};

@@ -248,6 +248,7 @@ void DrawStepCarriages(Canvas& draw, const StepFigureScope& scope, double x1, do
   std::sort(names.begin(), names.end());
   std::vector<double> wheels;
   for (const auto& name : names) wheels.push_back(name.first);
+  wheels = MarksInOrder(std::move(wheels));
   draw.setFontSize(tc);
   std::vector<PageBox> boxes;
   for (const auto& [xc, j] : names)
@@ -319,6 +320,7 @@ void DrawStepCarriageNamesAbove(Canvas& draw, const StepFigureScope& scope, doub
     if (!name.empty() && whole.count(name) == 0) cut.push_back({xc, j});
   }
   if (cut.empty()) return;
+  wheels = MarksInOrder(std::move(wheels));
   // At the size the band's names took beside each other, in rows upwards
   // from just over the girder to the band above.
   BlackText(draw, std::min(std::min(9 * u, p), std::min(0.0144 * H, p)), AlignCentre);
@@ -444,6 +446,7 @@ void DrawStepReactions(Canvas& draw, const StepFigureScope& scope, double x1, do
   std::vector<double> lines;
   for (std::size_t j = 0; j < supports; ++j)
     lines.push_back(scope.x(ds.FixSupportNames[j].X, x1, x2));
+  lines = MarksInOrder(std::move(lines));
   for (std::size_t j = 0; j < supports; ++j) {
     const SupportReactRecord react = At(ds.StepReactData, s - 1, j);
     if (react.Acting != 1 || !scope.shows(ds.FixSupportNames[j].X)) continue;
@@ -491,6 +494,7 @@ void DrawStepReactions(Canvas& draw, const StepFigureScope& scope, double x1, do
   for (std::size_t j = 0; j < carriages; ++j)
     if (!CarriageReaction(scope, s, j).empty())
       wheels.push_back(scope.x(ds.MoveSupportNames[j].X + step->Origin, x1, x2));
+  wheels = MarksInOrder(std::move(wheels));
   for (std::size_t j = 0; j < carriages; ++j) {
     const std::string react = CarriageReaction(scope, s, j);
     if (react.empty() || !scope.shows(ds.MoveSupportNames[j].X + step->Origin)) continue;

@@ -247,6 +247,7 @@ void DrawStepPierLines(Canvas& draw, const StepFigureScope& scope, double x1, do
   std::vector<double> lines;
   for (std::size_t j = 0; j < supports; ++j)
     if (shown(j)) lines.push_back(x(ds.FixSupportNames[j].X));
+  lines = MarksInOrder(std::move(lines));
   auto above = [&](std::size_t j) {
     return RowSpots(x(ds.FixSupportNames[j].X), yb + textHeight, AlignCentre, -step, 6);
   };

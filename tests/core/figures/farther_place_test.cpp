@@ -219,5 +219,19 @@ TEST(NearestTo, KeepsTheShiftsBetweenTheMidpointsToTheNeighbours) {
   EXPECT_EQ(ShiftsAcross(4000, 0).count, 0);
 }
 
+// The figures hand their marks over in the order they draw them, a mark
+// that is no number among them: put in order once, they bound the shifts
+// as the nearest either side do, a mark twice at one place as once.
+TEST(NearestTo, TakesMarksPutInOrderOnce) {
+  const std::vector<double> marks = MarksInOrder({9000, std::nan(""), 3000, 4000, 1000, 3000});
+  EXPECT_EQ(marks, (std::vector<double>{1000, 3000, 3000, 4000, 9000}));
+  const Shifts between = NearestTo({100, 10}, marks, 3500);
+  EXPECT_DOUBLE_EQ(between.least, 3250);
+  EXPECT_DOUBLE_EQ(between.most, 3750);
+  const Shifts last = NearestTo({100, 10}, marks, 9500);
+  EXPECT_DOUBLE_EQ(last.least, 9250);
+  EXPECT_TRUE(std::isinf(last.most));
+}
+
 }  // namespace
 }  // namespace girvane
