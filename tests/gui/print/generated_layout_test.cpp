@@ -1455,5 +1455,19 @@ TEST(GeneratedLayoutKept, WebDetailPanelWidthKeepsClearOfTheArrowHeads) {
   MeasureKeptSeeds({1000023}, "web detail pages", true);
 }
 
+// Widened box girders with sections of 0.5 to 1 m between long ones and
+// names of up to 40 characters (seed 1000014, 34 sections, English; seed
+// 1000018, Japanese): in the section-force figure the section names found
+// no room above the strip, were cut to their last characters and drawn
+// over each other and across the sections' lines (a last resort), and the
+// step's label, with no room in the rows it was offered, was drawn over
+// the names. The names take rows under the plot's top edge down to its
+// middle, a text with no clear room is left out, and the label looks for
+// room down to the plot's foot: every name stands whole, no text on
+// another.
+TEST(GeneratedLayoutKept, ForceFigureSectionNamesOfShortSectionsStandWholeAndClear) {
+  MeasureKeptSeeds({1000014, 1000018}, "section-force figure", true);
+}
+
 }  // namespace
 }  // namespace girvane::gui
