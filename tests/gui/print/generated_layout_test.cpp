@@ -1469,5 +1469,17 @@ TEST(GeneratedLayoutKept, ForceFigureSectionNamesOfShortSectionsStandWholeAndCle
   MeasureKeptSeeds({1000014, 1000018}, "section-force figure", true);
 }
 
+// A widened bridge with eleven fixed supports, two yard supports half a
+// metre apart just behind A1 and bents in the spans, named with up to 40
+// characters (seed 1000024, Japanese): in the tip-height figure a support
+// name with no room whole beside its triangle was cut ("…設ベン５") though
+// its rows had room farther along, and a name with no room even cut would
+// have been drawn over its neighbour at its first place. Whole farther
+// along its rows before it is cut, and left out where nothing is clear,
+// every name stands whole; every rule holds.
+TEST(GeneratedLayoutKept, TipHeightSupportNamesOfCloseSupportsStandWhole) {
+  MeasureKeptSeeds({1000024}, "tip-height figure", true);
+}
+
 }  // namespace
 }  // namespace girvane::gui
