@@ -111,9 +111,10 @@ constexpr std::string_view kShareOfFixedSeed =
     "0122300223022001103012333302133212310101212030221020023113022112";
 static_assert(kShareOfFixedSeed.size() == kFixedSeedCount);
 
-// The widened seeds of the fixed set, dealt the same way after the
-// ordinary ones.
-constexpr std::string_view kShareOfFixedWidenedSeed = "01230123012301230123012301230123";
+// The widened seeds of the fixed set, dealt the same way in shares of
+// their own (seed 1000032, a box girder of 82 nodes and 41 sections, takes
+// about as long as ten of the others).
+constexpr std::string_view kShareOfFixedWidenedSeed = "13322210322113133311003122203200";
 static_assert(kShareOfFixedWidenedSeed.size() == kFixedWidenedCount);
 
 bool IsFixedSeed(std::uint64_t seed) {
