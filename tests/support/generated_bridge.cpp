@@ -484,23 +484,203 @@ void AddRibRuns(Rng& rng, DataSet& ds) {
   CheckLRibInput(ds, quiet);
 }
 
-// One draw of a bridge; none when no launch of its girder was found that
-// holds, unless the draw is the last one allowed.
-std::optional<GeneratedBridge> DrawBridge(Rng& rng, std::uint64_t seed, bool last) {
+// ---- The widened shapes ----------------------------------------------------
+
+// What a widened draw adds to an ordinary bridge, drawn once for its seed
+// from a stream of its own: fixed supports 0.5 to 5 m from another (in the
+// yard close to A1 and to each other, just ahead of A1, bents standing in
+// the spans), short sections of 0.5 to 1 m between long ones, and girders
+// of 60 to 80 nodes.
+struct Widening {
+  Rng rng;
+  bool closeSupports = false;
+  bool shortSections = false;
+  int nodes = 0;  // the nodes wanted, 0 for as many as the members give
+};
+
+Widening DrawWidening(std::uint64_t seed) {
+  Widening w{Rng(seed * 0x9E3779B97F4A7C15ULL + 0x632BE59BD9B4E019ULL)};
+  do {
+    w.closeSupports = Chance(w.rng, 0.65);
+    w.shortSections = Chance(w.rng, 0.4);
+    w.nodes = Chance(w.rng, 0.35) ? Int(w.rng, 60, 80) : 0;
+  } while (!w.closeSupports && !w.shortSections && w.nodes == 0);
+  return w;
+}
+
+// The nose and connection members a girder of w.nodes nodes is drawn
+// with at most, so that its main girder takes the rest.
+constexpr int kMostFrontMembers = 4;
+
+// Spans of one typical length whose main girder holds about `mains`
+// members of about `average` metres.
+std::vector<double> SpansForMembers(Rng& rng, int spanCount, int mains, double average) {
+  std::vector<double> spans;
+  const double typical = mains * average / spanCount;
+  for (int i = 0; i < spanCount; ++i) spans.push_back(Half(typical * Real(rng, 0.9, 1.1)));
+  return spans;
+}
+
+// Exactly `count` members to the half metre that add up to length (at
+// least half a metre each): the length shared out, the half metres left
+// over given to members drawn at random.
+std::vector<double> EvenMembers(Rng& rng, double length, int count) {
+  count = std::max(1, std::min(count, static_cast<int>(std::floor(length / 0.5 + 1e-9))));
+  const double base = std::max(0.5, std::floor(length / count * 2 + 1e-9) / 2);
+  std::vector<double> out(static_cast<std::size_t>(count), base);
+  int halves = static_cast<int>(std::lround((length - base * count) / 0.5));
+  while (halves-- > 0) out[static_cast<std::size_t>(Int(rng, 0, count - 1))] += 0.5;
+  return out;
+}
+
+// Main-girder members in runs of one long length (longOne), each run
+// followed by one or two short members of 0.5 or 1 m, the short ones a
+// section of their own (0.5 or 1 m long) between the runs' sections; the
+// ends of the sections go to sectionEnds.
+std::vector<double> ShortSectionMembers(Rng& rng, double length, double longOne,
+                                        std::vector<int>& sectionEnds) {
+  std::vector<double> out;
+  sectionEnds.clear();
+  double sum = 0;
+  auto add = [&](double m) {
+    m = std::min(m, length - sum);
+    // A remainder below half a metre joins the member before.
+    if (length - sum - m < 0.5 - 1e-9) m = length - sum;
+    out.push_back(m);
+    sum += m;
+  };
+  while (length - sum > 1e-9) {
+    // A run leaves room for short members and a run after them.
+    int n = Int(rng, 1, 4);
+    while (n > 1 && length - sum - n * longOne < longOne + 1.5) --n;
+    for (; n > 0 && length - sum > 1e-9; --n) add(longOne);
+    sectionEnds.push_back(static_cast<int>(out.size()) - 1);
+    if (length - sum < longOne + 1.5) continue;  // the girder ends with a long section
+    const int shortCount = Int(rng, 1, 2);
+    for (int n = 0; n < shortCount; ++n)
+      add(shortCount == 2 ? 0.5 : OneOf(rng, std::vector<double>{0.5, 1.0}));
+    sectionEnds.push_back(static_cast<int>(out.size()) - 1);
+  }
+  return out;
+}
+
+// The members of ShortSectionMembers, as many as `mains` or near it where
+// that is given (a run and its short members come to four members of
+// 2.5 long ones and 0.875 m of short ones on average), of 3 to 8 m else.
+std::vector<double> ShortSectionMembers(Rng& rng, double length, int mains,
+                                        std::vector<int>& sectionEnds) {
+  if (mains <= 0) {
+    // Long enough for a run, short members and another run.
+    std::vector<double> longOnes;
+    for (double m : {3.0, 4.0, 5.0, 6.0, 8.0})
+      if (2 * m + 1.5 <= length) longOnes.push_back(m);
+    if (longOnes.empty()) longOnes.push_back(std::max(1.5, Half((length - 1.5) / 2 - 0.25)));
+    return ShortSectionMembers(rng, length, OneOf(rng, longOnes), sectionEnds);
+  }
+  double longOne = std::max(1.5, Half((4 * length / mains - 0.875) / 2.5));
+  std::vector<double> out;
+  for (int tries = 0; tries < 8; ++tries) {
+    out = ShortSectionMembers(rng, length, longOne, sectionEnds);
+    const int count = static_cast<int>(out.size());
+    if (count > mains + 4)
+      longOne += 0.5;
+    else if (count < mains - 4 && longOne > 1.5)
+      longOne -= 0.5;
+    else
+      break;
+  }
+  return out;
+}
+
+// Adds a support at `at` (to the half metre) where it stands between the
+// yard's rear support and A2 at least half a metre from every other.
+bool AddSupport(std::vector<double>& supports, double at) {
+  at = std::round(at * 2) / 2;
+  if (!(at > supports.front() + 0.4 && at < supports.back() - 0.4)) return false;
+  for (double p : supports)
+    if (std::abs(p - at) < 0.5 - 1e-9) return false;
+  supports.insert(std::upper_bound(supports.begin(), supports.end(), at), at);
+  return true;
+}
+
+// Supports 0.5 to 5 m from another: yard supports close behind A1 and to
+// each other, a bent just ahead of A1, and bents in the spans, near a pier
+// or anywhere along the span, some in pairs. supports holds the yard's,
+// the abutments and the piers, ascending; it gains the new ones.
+void AddSomeCloseSupports(Rng& rng, std::vector<double>& supports) {
+  auto near = [&] { return Half(Real(rng, 0.5, 5.0)); };
+  if (Chance(rng, 0.6)) {
+    const double behind = -near();
+    AddSupport(supports, behind);
+    if (Chance(rng, 0.5)) AddSupport(supports, behind - near());
+  }
+  if (Chance(rng, 0.3)) AddSupport(supports, supports.front() + near());
+  if (Chance(rng, 0.4)) AddSupport(supports, near());
+  const std::vector<double> piers(supports.begin(), supports.end());
+  for (int bents = Int(rng, 0, 3); bents > 0; --bents) {
+    // A span between the abutment A1 (at the datum) and A2, of 2 m at least.
+    std::vector<std::pair<double, double>> spans;
+    for (std::size_t i = 0; i + 1 < piers.size(); ++i)
+      if (piers[i] > -1e-9 && piers[i + 1] - piers[i] >= 2)
+        spans.push_back({piers[i], piers[i + 1]});
+    if (spans.empty()) break;
+    const auto [from, to] = OneOf(rng, spans);
+    const double at = Chance(rng, 0.5) ? (Chance(rng, 0.5) ? from + near() : to - near())
+                                       : Real(rng, from + 0.5, to - 0.5);
+    if (AddSupport(supports, at) && Chance(rng, 0.5))
+      AddSupport(supports, std::round(at * 2) / 2 + (Chance(rng, 0.5) ? 1 : -1) * near());
+  }
+}
+
+// As AddSomeCloseSupports, drawn again until one support at least is added.
+void AddCloseSupports(Rng& rng, std::vector<double>& supports) {
+  const std::size_t before = supports.size();
+  for (int round = 0; round < 10 && supports.size() == before; ++round)
+    AddSomeCloseSupports(rng, supports);
+}
+
+// One draw of a bridge, widened where widen is given; none when no launch
+// of its girder was found that holds, unless the draw is the last one
+// allowed. An ordinary draw takes nothing from the widening's stream, so
+// that its bridge stays what its seed always made.
+std::optional<GeneratedBridge> DrawBridge(Rng& rng, std::uint64_t seed, bool last,
+                                          Widening* widen) {
   std::ostringstream summary;
 
   // Spans between the abutments A1 (at the datum) and A2, of one typical
   // length each within a quarter of it.
   const int spanCount = Int(rng, 1, 4);
-  const double typical = std::exp(Real(rng, std::log(6.0), std::log(60.0)));
+  double typical = std::exp(Real(rng, std::log(6.0), std::log(60.0)));
   std::vector<double> spans;
   for (int i = 0; i < spanCount; ++i) spans.push_back(Half(typical * Real(rng, 0.75, 1.25)));
+  // A girder of so many nodes: spans long enough for its members.
+  int mainsWanted = 0;
+  double averageMember = 0;
+  if (widen != nullptr && widen->nodes > 0) {
+    mainsWanted = std::clamp(widen->nodes, 62, 78) - 1 - kMostFrontMembers / 2;
+    averageMember = OneOf(widen->rng, std::vector<double>{1.0, 1.5, 2.0, 2.5, 3.0});
+    spans = SpansForMembers(widen->rng, spanCount, mainsWanted, averageMember);
+    double sum = 0;
+    for (double s : spans) sum += s;
+    typical = sum / spanCount;
+  }
   double mainLength = 0;
   for (double s : spans) mainLength += s;
   const double longest = *std::max_element(spans.begin(), spans.end());
 
   std::string memberHow;
-  const std::vector<double> mainLengths = MainMemberLengths(rng, mainLength, memberHow);
+  std::vector<int> shortSectionEnds;
+  const std::vector<double> mainLengths = [&] {
+    if (widen != nullptr && widen->shortSections) {
+      memberHow = "long runs with short sections between";
+      return ShortSectionMembers(widen->rng, mainLength, mainsWanted, shortSectionEnds);
+    }
+    if (mainsWanted > 0) {
+      memberHow = "members of about " + std::to_string(averageMember).substr(0, 3) + " m";
+      return EvenMembers(widen->rng, mainLength, mainsWanted);
+    }
+    return MainMemberLengths(rng, mainLength, memberHow);
+  }();
   const int mains = static_cast<int>(mainLengths.size());
 
   // A nose of 0.55 to 0.8 of the longest span (always on a single span,
@@ -514,7 +694,7 @@ std::optional<GeneratedBridge> DrawBridge(Rng& rng, std::uint64_t seed, bool las
 
   // Plates: one web height for the bridge, thicker flanges over the piers.
   const double webHeight = std::clamp(std::round(typical / Real(rng, 16, 22) * 20) / 20, 0.5, 3.0);
-  const bool box = Chance(rng, 0.3);
+  const bool box = Chance(rng, 0.3) || (widen != nullptr && widen->shortSections);
   const Plates spanPlates = MakePlates(webHeight, false, box);
   const Plates pierPlates = MakePlates(webHeight, true, box);
   // Where the inner piers stand on the main girder at the end of the launch.
@@ -531,6 +711,7 @@ std::optional<GeneratedBridge> DrawBridge(Rng& rng, std::uint64_t seed, bool las
   // where they stand at the end of the launch.
   std::vector<int> sectionEnds =
       RunEnds(rng, mainLengths, std::max(mainLength / Int(rng, 1, 6), 0.5));
+  if (!shortSectionEnds.empty()) sectionEnds = shortSectionEnds;
   std::vector<bool> pierSection;
   std::vector<int> sectionOfMember(static_cast<std::size_t>(mains));
   for (std::size_t s = 0, first = 0; s < sectionEnds.size(); ++s) {
@@ -592,16 +773,26 @@ std::optional<GeneratedBridge> DrawBridge(Rng& rng, std::uint64_t seed, bool las
   for (double s : spans) bridgeSupports.push_back(bridgeSupports.back() + s);
   LaunchPlan plan;
   bool holds = false;
+  std::vector<double> heldBy = bridgeSupports;  // the abutments, piers and bents
   for (int attempt = 0; attempt < 40 && !holds; ++attempt) {
     plan = PlanLaunch(rng, shape, mainLengths, longest);
-    holds = LaunchHolds(shape, plan, bridgeSupports);
+    heldBy = bridgeSupports;
+    if (widen != nullptr && widen->closeSupports) {
+      std::vector<double> all = plan.yard;
+      all.insert(all.end(), bridgeSupports.begin(), bridgeSupports.end());
+      AddCloseSupports(widen->rng, all);
+      const auto a1 = std::lower_bound(all.begin(), all.end(), -1e-9);
+      plan.yard.assign(all.begin(), a1);
+      heldBy.assign(a1, all.end());
+    }
+    holds = LaunchHolds(shape, plan, heldBy);
   }
   if (!holds && !last) return std::nullopt;
   const std::vector<Long>& groupOf = plan.groupOf;
   const Long groupCount = *std::max_element(groupOf.begin(), groupOf.end());
   const int mainBlocks = static_cast<int>(mainBlockLengths.size());
   std::vector<double> supports = plan.yard;
-  supports.insert(supports.end(), bridgeSupports.begin(), bridgeSupports.end());
+  supports.insert(supports.end(), heldBy.begin(), heldBy.end());
 
   // Names, one style per kind.
   const NameStyle nodeNames = PickNameStyle(rng), sectionNames = PickNameStyle(rng),
@@ -729,15 +920,22 @@ std::optional<GeneratedBridge> DrawBridge(Rng& rng, std::uint64_t seed, bool las
   }
   if (box) AddRibRuns(rng, ds);
 
-  summary << "seed " << seed << ": " << (box ? "box girder, " : "plate girder, ") << spanCount
-          << " span(s) of";
+  summary << (widen != nullptr ? "widened seed " : "seed ") << seed << ": "
+          << (box ? "box girder, " : "plate girder, ") << spanCount << " span(s) of";
   for (double s : spans) summary << " " << s;
   summary << " m, main girder " << mainLength << " m of " << mains << " " << memberHow << ", "
           << (nose ? "nose " + std::to_string(frontLength).substr(0, 5) + " m" : "no nose") << ", "
           << memberCount << " members, yard support(s) at";
   for (double y : plan.yard) summary << " " << y;
+  if (heldBy.size() != bridgeSupports.size()) {
+    summary << ", bents at";
+    for (double b : heldBy)
+      if (std::find(bridgeSupports.begin(), bridgeSupports.end(), b) == bridgeSupports.end())
+        summary << " " << b;
+  }
   summary << ", start " << plan.start << ", " << groupCount << " group(s), "
-          << plan.carriageNodes.size() << " carriage(s)"
+          << plan.carriageNodes.size() << " carriage(s), " << sectionEnds.size()
+          << " main-girder section(s), " << girder.MemberCount + 1 << " nodes"
           << (holds ? "" : " (no launch found that holds)") << ", web " << webHeight << " m, names "
           << nodeNames.characters << "/" << sectionNames.characters << "/" << blockNames.characters
           << "/" << supportNames.characters << "/" << carriageNames.characters << "/"
@@ -747,11 +945,24 @@ std::optional<GeneratedBridge> DrawBridge(Rng& rng, std::uint64_t seed, bool las
 
 }  // namespace
 
+namespace {
+
+constexpr int kDraws = 5;
+
+}  // namespace
+
 GeneratedBridge GenerateBridge(std::uint64_t seed) {
   Rng rng(seed);
-  constexpr int kDraws = 5;
   for (int draw = 1;; ++draw)
-    if (std::optional<GeneratedBridge> bridge = DrawBridge(rng, seed, draw == kDraws))
+    if (std::optional<GeneratedBridge> bridge = DrawBridge(rng, seed, draw == kDraws, nullptr))
+      return std::move(*bridge);
+}
+
+GeneratedBridge GenerateWidenedBridge(std::uint64_t seed) {
+  Widening widen = DrawWidening(seed);
+  Rng rng(seed * 0xD1342543DE82EF95ULL + 0x2545F4914F6CDD1DULL);
+  for (int draw = 1;; ++draw)
+    if (std::optional<GeneratedBridge> bridge = DrawBridge(rng, seed, draw == kDraws, &widen))
       return std::move(*bridge);
 }
 

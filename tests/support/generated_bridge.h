@@ -26,6 +26,15 @@ struct GeneratedBridge {
 
 GeneratedBridge GenerateBridge(std::uint64_t seed);
 
+// A bridge of a second family, from its own seeds: drawn as above, with
+// one shape or more that the first family seldom or never reaches: fixed
+// supports 0.5 to 5 m from another (yard supports close behind A1 and to
+// each other, a bent just ahead of A1, bents standing in the spans, some
+// in pairs), box girders whose long sections have sections of 0.5 to 1 m
+// between them, and girders of 60 to 80 nodes. The first family's bridges
+// stay what their seeds made.
+GeneratedBridge GenerateWidenedBridge(std::uint64_t seed);
+
 // Runs the six commands of the Calculation menu on the project as a user
 // does, every question answered with its default, the web check after
 // reinforcement through its dialog with the reinforcement mode given (0 by

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "figures/arrows.h"
+#include "figures/farther_place.h"
 #include "figures/text_fit.h"
 #include "figures/text_place.h"
 
@@ -302,10 +303,11 @@ void DrawGraphSect(Canvas& draw, const DataSet& ds, const ChartRect& band, doubl
   // The name above the arrow and the length below it, where they fit
   // between their section's boundaries. Else in a row above the strip (and
   // above what stands over it, the girder outline), or broken into lines
-  // inside the plot under its top edge, where the chart's grid lines and
-  // curves may pass them: within their section's columns, carried up to
-  // the page's top, while that can be; beside them only where it cannot.
-  // Texts keep their size and are never cut unless nothing else is left.
+  // inside the plot under its top edge, row under row down to its middle,
+  // where the chart's grid lines and curves may pass them: within their section's columns, carried
+  // up to the page's top, while that can be; beside them only where it cannot. Texts keep their
+  // size; a name is cut at its front only where nothing else is left, and a text with no clear room
+  // even so is left out.
   const std::size_t firstMark = below ? below->firstMark : 0;
   FreeRoom room(draw, firstMark);
   FreeRoom within(draw, firstMark);
@@ -328,7 +330,12 @@ void DrawGraphSect(Canvas& draw, const DataSet& ds, const ChartRect& band, doubl
     int rank = 1;
     for (double y = yA + h + step; y <= pageTop; y += step)
       out.push_back({x, y, AlignCentre, rank++});
-    if (below) out.push_back({x, below->plot.top - 0.2 * h, AlignCentre, rank});
+    // Under the plot's top edge, row under row down to its middle, where
+    // the grid and the curves may pass.
+    if (below)
+      for (double y = below->plot.top - 0.2 * h;
+           y - h >= (below->plot.top + below->plot.bottom) / 2; y -= step)
+        out.push_back({x, y, AlignCentre, rank++});
     return out;
   };
   auto place = [&](const std::string& text, double x, double own, int lines, bool name) {
@@ -355,12 +362,15 @@ void DrawGraphSect(Canvas& draw, const DataSet& ds, const ChartRect& band, doubl
       DrawPlaced(draw, *beside);
       return;
     }
+    // Cut at its front where a name finds no room whole; a text with no
+    // clear room even so is left out rather than drawn over another or
+    // across a line, which could not be read.
     others.resize(centred);
     others.insert(others.begin(), at.front());
     if (name)
-      PlaceName(draw, room, text, others, step, lines, gap);
+      PlaceNameClear(draw, room, text, others, step, lines, gap, Shifts{});
     else
-      PlaceText(draw, room, text, others, step, lines, gap);
+      PlaceTextClear(draw, room, text, others, step, lines, gap, Shifts{});
   };
   constexpr int MostLines = 16;
   for (const Column& c : columns) place(c.name, (c.x1 + c.x2) / 2, yA + h, MostLines, true);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "figures/farther_place.h"
 #include "figures/feed_chart.h"
 #include "figures/figure_common.h"
 #include "figures/step_triangle.h"
@@ -217,7 +218,11 @@ void DrawDispInfo(Canvas& draw, const DataSet& ds, const ChartRect& plot, double
           spots.push_back({x, pier.py + (row + 1) * name, align, row + 3});
         }
     }
-    PlaceName(draw, room, ds.FixSupportNames[pier.i].Name, spots, name, kNameLines, TextGap(draw));
+    // Where none of these holds it whole, whole farther along their rows
+    // before it is cut; a name with no clear room anywhere even cut is left
+    // out rather than drawn over another text or across a line.
+    PlaceNameClear(draw, room, ds.FixSupportNames[pier.i].Name, spots, name, kNameLines, nameGap,
+                   ShiftsAcross(R - L, 4 * name));
   }
 }
 

@@ -55,8 +55,10 @@ std::string StepLabel(const DataSet& ds, std::size_t step) {
 // The step's name and feed right-aligned under the plot's top-right
 // corner, size points high, or where the section boundaries, node marks and
 // strip texts (the items from overlays on, and every text) leave it room:
-// further left or lower down, on one line or with the feed on a second. The
-// grid and the curves may pass it.
+// further left or lower down, as far as the plot's foot, on one line or
+// with the feed on a second. The grid and the curves may pass it; where
+// the strip's texts leave it no room anywhere in the plot it is left out
+// rather than drawn over them.
 void DrawStepLabel(Canvas& draw, const DataSet& ds, const ChartRect& plot, std::size_t overlays,
                    const std::vector<PageBox>& kept, std::size_t step, double size) {
   draw.setPenWidth(0.0);
@@ -71,7 +73,7 @@ void DrawStepLabel(Canvas& draw, const DataSet& ds, const ChartRect& plot, std::
   const double row = TextRowStep(draw, 0);
   const double shift = (plot.right - plot.left) / 24;
   std::vector<TextSpot> spots;
-  for (int down = 0; down < 6; ++down)
+  for (int down = 0; plot.top - size - (down + 1) * row >= plot.bottom; ++down)
     for (int left = 0; left < 24; ++left)
       spots.push_back(
           {plot.right - size - left * shift, plot.top - size - down * row, AlignEnd, down + left});
@@ -82,7 +84,7 @@ void DrawStepLabel(Canvas& draw, const DataSet& ds, const ChartRect& plot, std::
   const std::optional<PlacedText> broken =
       FindPlace(draw, room, name, spots, row, 1, TextGap(draw), label.substr(name.size()));
   if (broken && (!placed || broken->spot.rank + 1 < placed->spot.rank)) placed = broken;
-  DrawPlaced(draw, placed ? *placed : PlacedText{{label}, spots.front(), row});
+  if (placed) DrawPlaced(draw, *placed);
 }
 
 }  // namespace

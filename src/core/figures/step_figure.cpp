@@ -155,6 +155,12 @@ bool DrawStepFigure(Canvas& draw, DataSet& ds, Long first, Long last,
       labels.push_back(box);
   }
   DrawStepPierLines(draw, scope, xL, 0, xR, frameTop, pierText, labels);
+  // The bands' texts keep their gap from the labels as well, so that a
+  // value ending at the strip's right end does not run into a label
+  // ("3.500STEP-5").
+  std::vector<PageBox> keptFromBands = kept;
+  keptFromBands.insert(keptFromBands.end(), labels.begin(), labels.end());
+  room.keepClear(std::move(keptFromBands));
 
   // From the page's last band up: each band's texts keep clear of all the
   // band below holds.

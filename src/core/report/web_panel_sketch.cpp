@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
@@ -390,12 +391,17 @@ void Sketch::dimensions() {
   doc_.drawLine(xL_, yT_, xL_, yT_ + 0.15 * D_);
   doc_.drawLine(xR_, yT_, xR_, yT_ + 0.15 * D_);
   arrow(xL_, yT_ + 0.11 * D_, xR_, yT_ + 0.11 * D_, ArrowOpen, ArrowOpen);
-  // The value between the extension lines; where the panel is narrower than
-  // the value, beside the right one, clear of both.
+  // The value between the arrow's heads, which reach up past its foot
+  // (their length a share of the panel's height, the value's size fixed:
+  // on a tall page they reach far in); where the panel is narrower than
+  // the value and the heads, beside the right extension line, clear of
+  // both.
   const std::string a = formatNumberOrPlain(f_.L, "0.0");
   const double aWidth = doc_.textWidth(a);
   const double gap = 0.01 * W_;
-  const double aLeft = aWidth + 2 * gap <= xR_ - xL_ ? (xL_ + xR_) / 2 - aWidth / 2 : xR_ + gap;
+  const double heads = L_ * std::cos(std::numbers::pi / 6);
+  const double aLeft =
+      aWidth + 2 * (gap + heads) <= xR_ - xL_ ? (xL_ + xR_) / 2 - aWidth / 2 : xR_ + gap;
   text(a, aLeft, yT_ + 0.12 * D_ - doc_.textHeight(a));
   // Web height at the right.
   doc_.drawLine(xR_ + 0.02 * W_, yB_, xR_ + 0.16 * W_, yB_);
