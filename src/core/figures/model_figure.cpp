@@ -7,10 +7,12 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "draw/canvas_fingerprint.h"
 #include "figures/dimension.h"
 #include "figures/figure_common.h"
 #include "figures/model_girder.h"
@@ -218,6 +220,62 @@ struct LowerPanel {
   std::vector<bool> lowerFirst, upperFirst;
   bool operator==(const LowerPanel&) const = default;
 };
+
+// The strips drawn for the figure's trial layouts, each under all it was
+// drawn from: a trial that comes to a strip with the drawing as an earlier
+// one had it, and with the strip's settings alike, takes the strip that one
+// drew (the drawing it left and the names it showed whole) rather than
+// place its labels again. The packings of names worked out are kept for
+// every trial as well.
+struct StripMemo {
+  struct Drawn {
+    Canvas after;
+    std::vector<bool> whole;
+  };
+  PackingMemo packings;
+  std::unordered_map<std::string, Drawn> strips;
+};
+
+// A strip of the figure as DrawModelGirder draws it, with its settings.
+struct Strip {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0, invRatio = 1;
+  int carriages = 0, nodeRows = 0;
+  std::vector<PageBox> kept;
+  bool narrowNames = false;
+  std::vector<bool> wholeElsewhere;
+  bool cutsLast = false;
+  std::vector<bool> placedFirst;
+  bool shownElsewhere = false, repackMany = false, numbersShownElsewhere = false;
+};
+
+// Draws the strip as DrawModelGirder does, or takes the one the memo kept
+// for the same drawing and settings; by member, whether its node name
+// stands whole in it.
+std::vector<bool> DrawStrip(Canvas& draw, const DataSet& ds, const Strip& strip, StripMemo& memo) {
+  Fingerprint print;
+  print.add(draw).add(strip.x0).add(strip.y0).add(strip.x1).add(strip.y1).add(strip.invRatio);
+  print.add(strip.carriages).add(strip.nodeRows).add(strip.kept.size());
+  for (const PageBox& box : strip.kept)
+    print.add(box.left).add(box.bottom).add(box.right).add(box.top);
+  print.add(strip.narrowNames).add(strip.cutsLast).add(strip.shownElsewhere);
+  print.add(strip.repackMany).add(strip.numbersShownElsewhere);
+  for (const std::vector<bool>* flags : {&strip.wholeElsewhere, &strip.placedFirst}) {
+    print.add(flags->size());
+    for (bool flag : *flags) print.add(flag);
+  }
+  std::string key = print.take();
+  if (auto found = memo.strips.find(key); found != memo.strips.end()) {
+    draw = found->second.after;
+    return found->second.whole;
+  }
+  std::vector<bool> whole =
+      DrawModelGirder(draw, ds, strip.x0, strip.y0, strip.x1, strip.y1, strip.invRatio,
+                      strip.carriages, strip.nodeRows, strip.kept, strip.narrowNames,
+                      strip.wholeElsewhere, strip.cutsLast, strip.placedFirst, &memo.packings,
+                      strip.shownElsewhere, strip.repackMany, strip.numbersShownElsewhere);
+  memo.strips.emplace(std::move(key), StripMemo::Drawn{draw, whole});
+  return whole;
+}
 
 // A chain of the upper panel: its caption, its height (a share of the
 // window's), its segments and whether it shows their names.
@@ -493,7 +551,7 @@ RoomForValues RoomTheValuesNeed(Canvas& draw, const DataSet& ds, const Dimension
 // drawing nothing, where the upper panel is to close up and its chains
 // leave it no rows to close.
 bool DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
-                   const std::vector<PageBox>& overlaid, const LowerPanel& lower, PackingMemo& memo,
+                   const std::vector<PageBox>& overlaid, const LowerPanel& lower, StripMemo& memo,
                    double& upperStrip) {
   const double ratio = ds.FigModelRatioH;
   const bool english = ds.PrtEnglish == 1;
@@ -717,10 +775,13 @@ bool DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
   const char* load = english ? "Load" : "荷重";
   // The upper strip places every name this one does not show whole: a
   // name with no clear room here even cut is left out.
-  const std::vector<bool> wholeBelow =
-      DrawModelGirder(draw, ds, 0.15 * W, strip * H, 0.95 * W, (strip + 0.02) * H, 1.0 / ratio, 0,
-                      nodeRows, TitleBox(draw, 0.5 * W, 0.08 * H, 0.024 * H, load, overlaid), false,
-                      {}, lower.cutsLast, lower.lowerFirst, &memo, true, lower.repackMany);
+  Strip lowerGirder{0.15 * W, strip * H, 0.95 * W, (strip + 0.02) * H, 1.0 / ratio, 0, nodeRows};
+  lowerGirder.kept = TitleBox(draw, 0.5 * W, 0.08 * H, 0.024 * H, load, overlaid);
+  lowerGirder.cutsLast = lower.cutsLast;
+  lowerGirder.placedFirst = lower.lowerFirst;
+  lowerGirder.shownElsewhere = true;
+  lowerGirder.repackMany = lower.repackMany;
+  const std::vector<bool> wholeBelow = DrawStrip(draw, ds, lowerGirder, memo);
   Title(draw, 0.5 * W, 0.08 * H, 0.024 * H, load, overlaid);
 
   drawLoadRows(draw, std::nullopt);
@@ -747,11 +808,17 @@ bool DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
   // Each node name is to stand whole once on the page at least: those the
   // lower strip shows whole give way here, and so does a node number with
   // no clear room, which the lower strip shows for every node.
-  DrawModelGirder(draw, ds, 0.15 * W, (0.65 - down + up) * H, 0.95 * W, (0.67 - down + up) * H,
-                  1.0 / ratio, carriages, nodeRows,
-                  TitleBox(draw, 0.5 * W, title * H, 0.022 * H, size, overlaid), lower.narrowNames,
-                  wholeBelow, lower.cutsLast, lower.upperFirst, &memo, false, lower.repackMany,
-                  true);
+  Strip upperGirder{
+      0.15 * W, (0.65 - down + up) * H, 0.95 * W, (0.67 - down + up) * H, 1.0 / ratio, carriages,
+      nodeRows};
+  upperGirder.kept = TitleBox(draw, 0.5 * W, title * H, 0.022 * H, size, overlaid);
+  upperGirder.narrowNames = lower.narrowNames;
+  upperGirder.wholeElsewhere = wholeBelow;
+  upperGirder.cutsLast = lower.cutsLast;
+  upperGirder.placedFirst = lower.upperFirst;
+  upperGirder.repackMany = lower.repackMany;
+  upperGirder.numbersShownElsewhere = true;
+  DrawStrip(draw, ds, upperGirder, memo);
   Title(draw, 0.5 * W, title * H, 0.022 * H, size, overlaid);
   drawChains(draw, nullptr);
   return true;
@@ -997,9 +1064,10 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
   // drawn; the first place tried that loses no text and cuts only names
   // whole elsewhere.
   LowerPanel best;
-  // Trials that differ only in what they draw after a strip's names pack
-  // the names alike.
-  PackingMemo memo;
+  // Trials that come to a strip with the drawing and settings of an earlier
+  // one take its strip, and those that differ only in what they draw after
+  // a strip's names pack the names alike.
+  StripMemo memo;
   std::optional<Canvas> drawn;
   std::optional<Lost> fewest;
   double upperStrip = 0;
