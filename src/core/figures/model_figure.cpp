@@ -2,10 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <exception>
+#include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <tuple>
 #include <unordered_map>
 #include <unordered_set>
@@ -13,6 +19,7 @@
 #include <vector>
 
 #include "draw/canvas_fingerprint.h"
+#include "draw/thread_text_metrics.h"
 #include "figures/dimension.h"
 #include "figures/figure_common.h"
 #include "figures/model_girder.h"
@@ -226,13 +233,14 @@ struct LowerPanel {
 // one had it, and with the strip's settings alike, takes the strip that one
 // drew (the drawing it left and the names it showed whole) rather than
 // place its labels again. The packings of names worked out are kept for
-// every trial as well.
+// every trial as well. Trials drawn side by side in threads share it.
 struct StripMemo {
   struct Drawn {
     Canvas after;
     std::vector<bool> whole;
   };
   PackingMemo packings;
+  std::mutex lock;
   std::unordered_map<std::string, Drawn> strips;
 };
 
@@ -264,15 +272,23 @@ std::vector<bool> DrawStrip(Canvas& draw, const DataSet& ds, const Strip& strip,
     for (bool flag : *flags) print.add(flag);
   }
   std::string key = print.take();
-  if (auto found = memo.strips.find(key); found != memo.strips.end()) {
-    draw = found->second.after;
-    return found->second.whole;
+  {
+    const std::lock_guard<std::mutex> hold(memo.lock);
+    if (auto found = memo.strips.find(key); found != memo.strips.end()) {
+      // Measured as before: the strip kept may have been drawn in another
+      // thread.
+      const TextMetrics& metrics = draw.metrics();
+      draw = found->second.after;
+      draw.setMetrics(metrics);
+      return found->second.whole;
+    }
   }
   std::vector<bool> whole =
       DrawModelGirder(draw, ds, strip.x0, strip.y0, strip.x1, strip.y1, strip.invRatio,
                       strip.carriages, strip.nodeRows, strip.kept, strip.narrowNames,
                       strip.wholeElsewhere, strip.cutsLast, strip.placedFirst, &memo.packings,
                       strip.shownElsewhere, strip.repackMany, strip.numbersShownElsewhere);
+  const std::lock_guard<std::mutex> hold(memo.lock);
   memo.strips.emplace(std::move(key), StripMemo::Drawn{draw, whole});
   return whole;
 }
@@ -1044,6 +1060,72 @@ std::vector<LowerPanel> LowerPanels(const DataSet& ds, bool deepest = false) {
   return deeper;
 }
 
+// A place of the panels drawn as a trial: the drawing, where it put the
+// upper strip and what it lost; no drawing where the place draws nothing.
+struct Trial {
+  std::optional<Canvas> drawing;
+  double upperStrip = 0;
+  Lost lost;
+};
+
+// How many trials are drawn at once: as many as the machine runs side by
+// side.
+std::size_t TrialsAtOnce() {
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// Each place drawn on a copy of draw, with its cut copies on others left
+// out, and what it lost. The trials are drawn side by side in threads, at
+// most so many: each is drawn as it would be alone (the memo only spares
+// work done before), each thread measuring its texts through metrics of its
+// own that ask draw's under a lock.
+std::vector<Trial> DrawTrials(const Canvas& draw, const DataSet& ds, int nodeRows,
+                              const std::vector<PageBox>& overlaid,
+                              std::span<const LowerPanel> places, StripMemo& memo,
+                              std::size_t threads) {
+  std::vector<Trial> trials(places.size());
+  std::mutex lock;
+  std::atomic<std::size_t> next{0};
+  auto drawSome = [&] {
+    const ThreadTextMetrics metrics(draw.metrics(), lock);
+    for (std::size_t i; (i = next++) < places.size();) {
+      Canvas trial = draw;
+      trial.setMetrics(metrics);
+      double strip = 0;
+      if (!DrawModelBody(trial, ds, nodeRows, overlaid, places[i], memo, strip)) continue;
+      LeaveOutCopiesOnOthers(trial, ds, overlaid);
+      trials[i].lost = Losses(trial, overlaid, ds);
+      trial.setMetrics(draw.metrics());
+      trials[i].drawing = std::move(trial);
+      trials[i].upperStrip = strip;
+    }
+  };
+  // This thread draws too; where no more threads may be started, those
+  // started draw the rest.
+  std::vector<std::thread> helpers;
+  std::vector<std::exception_ptr> failures(std::min(threads, places.size()));
+  try {
+    for (std::size_t t = 1; t < failures.size(); ++t)
+      helpers.emplace_back([&, t] {
+        try {
+          drawSome();
+        } catch (...) {
+          failures[t] = std::current_exception();
+        }
+      });
+  } catch (const std::system_error&) {
+  }
+  try {
+    drawSome();
+  } catch (...) {
+    failures[0] = std::current_exception();
+  }
+  for (std::thread& helper : helpers) helper.join();
+  for (const std::exception_ptr& failure : failures)
+    if (failure) std::rethrow_exception(failure);
+  return trials;
+}
+
 }  // namespace
 
 bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
@@ -1074,23 +1156,33 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
   // A place is taken where it loses fewer; with mustGain, only where it
   // also loses no more of either kind.
   auto tryPlaces = [&](const std::vector<LowerPanel>& places, bool mustGain) {
-    for (const LowerPanel& place : places) {
-      if (fewest && (mustGain ? fewest->overlaps + fewest->notWhole == 0
-                              : fewest->overlaps + fewest->notOnOneLine == 0))
-        return;
-      Canvas trial = draw;
-      double strip = 0;
-      if (!DrawModelBody(trial, ds, nodeRows, overlaid, place, memo, strip)) continue;
-      LeaveOutCopiesOnOthers(trial, ds, overlaid);
-      const Lost lost = Losses(trial, overlaid, ds);
-      if (!fewest || (mustGain ? lost.gainsOver(*fewest) : lost.rank() < fewest->rank())) {
-        // The chains closed up are taken only where they bring no text onto
-        // a line.
-        if (place.closeUp && TextsCrossed(trial) > TextsCrossed(*drawn)) continue;
-        best = place;
-        fewest = lost;
-        drawn = std::move(trial);
-        upperStrip = strip;
+    auto enough = [&] {
+      return fewest && (mustGain ? fewest->overlaps + fewest->notWhole == 0
+                                 : fewest->overlaps + fewest->notOnOneLine == 0);
+    };
+    // The first place alone, which often loses nothing; then as many at
+    // once as are drawn side by side, taken in their order.
+    for (std::size_t from = 0, count = 1; from < places.size(); from += count) {
+      if (enough()) return;
+      count = from == 0 ? 1 : std::min(TrialsAtOnce(), places.size() - from);
+      std::vector<Trial> trials =
+          DrawTrials(draw, ds, nodeRows, overlaid, std::span(places).subspan(from, count), memo,
+                     TrialsAtOnce());
+      for (std::size_t k = 0; k < count; ++k) {
+        if (enough()) return;
+        const LowerPanel& place = places[from + k];
+        Trial& trial = trials[k];
+        if (!trial.drawing) continue;
+        const Lost& lost = trial.lost;
+        if (!fewest || (mustGain ? lost.gainsOver(*fewest) : lost.rank() < fewest->rank())) {
+          // The chains closed up are taken only where they bring no text
+          // onto a line.
+          if (place.closeUp && TextsCrossed(*trial.drawing) > TextsCrossed(*drawn)) continue;
+          best = place;
+          fewest = lost;
+          drawn = std::move(trial.drawing);
+          upperStrip = trial.upperStrip;
+        }
       }
     }
   };
