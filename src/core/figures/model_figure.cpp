@@ -52,6 +52,52 @@ constexpr int MostRowsApart = 3;
 // with those the drawing before lost.
 constexpr int MostRoundsFirst = 2;
 
+// The figure's rows at their default places, in shares of the window's
+// height from its bottom: every part is drawn from these, and every place
+// of the panels the trials try is measured from them.
+struct FigureRows {
+  // The lower strip's bottom, and a strip's height.
+  double lowerStrip, stripHeight;
+  // Above the lower strip's bottom, the base and the top of its
+  // counterweights' arrows.
+  double weightsBase, weightsTop;
+  // A load row: where its bars stand, its caption, and its tallest bar's
+  // top.
+  struct LoadRow {
+    double base, caption, top;
+  };
+  // The load rows from the lowest up: the constant weight, the member
+  // weights, the block weights.
+  LoadRow constantLoad, memberLoad, blockLoad;
+  // How high the top load row's values rise where no row lies above it.
+  double loadValuesTop;
+  // The room the upper strip's labels keep above the highest bar.
+  double stripLabelsRoom;
+  // The panels' titles.
+  double lowerTitle, upperTitle;
+  // The upper strip's bottom and top.
+  double upperStrip, upperStripTop;
+  // The chains' lines, from the node chain up.
+  double nodeChain, sectionChain, blockChain;
+};
+
+constexpr FigureRows Rows{.lowerStrip = 0.15,
+                          .stripHeight = 0.02,
+                          .weightsBase = 0.03,
+                          .weightsTop = 0.05,
+                          .constantLoad = {0.26, 0.27, 0.29},
+                          .memberLoad = {0.34, 0.35, 0.37},
+                          .blockLoad = {0.44, 0.45, 0.47},
+                          .loadValuesTop = 0.52,
+                          .stripLabelsRoom = 0.12,
+                          .lowerTitle = 0.08,
+                          .upperTitle = 0.55,
+                          .upperStrip = 0.65,
+                          .upperStripTop = 0.67,
+                          .nodeChain = 0.73,
+                          .sectionChain = 0.81,
+                          .blockChain = 0.89};
+
 // The size of the figure's smallest texts, the dimensions' values.
 double SmallestText(const Canvas& draw) {
   return 0.014 * std::abs(draw.windowHeight());
@@ -388,9 +434,9 @@ double StripNumbersBottom(const Canvas& draw, const DataSet& ds, int nodeRows, b
     numbered.FigModelShowName = 0;
   Canvas girder = draw;
   const std::size_t first = girder.texts().size();
-  DrawModelGirder(girder, numbered, 0.15 * W, 0.65 * H, 0.95 * W, 0.67 * H, 1.0 / ds.FigModelRatioH,
-                  ds.FigModelShowCarriage != 0 ? 1 : 0, nodeRows);
-  return TextsBottom(girder, first, 0.65 * H);
+  DrawModelGirder(girder, numbered, 0.15 * W, Rows.upperStrip * H, 0.95 * W, Rows.upperStripTop * H,
+                  1.0 / ds.FigModelRatioH, ds.FigModelShowCarriage != 0 ? 1 : 0, nodeRows);
+  return TextsBottom(girder, first, Rows.upperStrip * H);
 }
 
 // A chain's values where they take the rows they need with nothing else
@@ -561,244 +607,306 @@ RoomForValues RoomTheValuesNeed(Canvas& draw, const DataSet& ds, const Dimension
   return room;
 }
 
-// The figure's panels with their parts where lower places them: false,
-// drawing nothing, where the upper panel is to close up and its chains
-// leave it no rows to close.
-bool DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
-                   const std::vector<PageBox>& overlaid, const LowerPanel& lower, StripMemo& memo,
-                   double& upperStrip) {
-  const double ratio = ds.FigModelRatioH;
-  const bool english = ds.PrtEnglish == 1;
-  const double W = std::abs(draw.windowWidth());
-  const double H = std::abs(draw.windowHeight());
-  draw.setPenColor(Black);
-  draw.setPenWidth(0.0);
+// What the panels of one trial are drawn from: the data set and the
+// figure's settings, what the page holds over the drawing, the place the
+// trial gives the panels' parts, and the window's width, height and top.
+struct Body {
+  const DataSet& ds;
+  int nodeRows;
+  const std::vector<PageBox>& overlaid;
+  const LowerPanel& lower;
+  double W, H, top;
+};
 
-  const bool constantRow = ds.ConstantWeight > 0;
-  const bool memberRow = MemberWeightMax(ds) > 0;
-  const bool blockRow = BlockWeightMax(ds) > 0;
-  const bool weights = ds.FigModelShowWeight == 1 && ds.WeightCount > 0;
-  const double strip = 0.15 + lower.stripUp;
+// The load rows the figure shows: the constant weight, the member weights,
+// the block weights.
+struct LoadRowsShown {
+  bool constant, member, block;
+};
 
-  // The upper panel's chains, the block chain on top.
-  Chain nodes{"格点間長[m]", "Node to node Length[m]", 0.73, ds.MemberTotalLength, {}, {}, 0};
+LoadRowsShown RowsShown(const DataSet& ds) {
+  return {ds.ConstantWeight > 0, MemberWeightMax(ds) > 0, BlockWeightMax(ds) > 0};
+}
+
+// The upper panel's chains, from the node chain up to the block chain on
+// top, raised as the panel's place has them.
+std::array<Chain, 3> UpperChains(const DataSet& ds, const LowerPanel& lower) {
+  Chain nodes{
+      "格点間長[m]", "Node to node Length[m]", Rows.nodeChain, ds.MemberTotalLength, {}, {}, 0};
   for (std::size_t i = 0; i < UsedRows(ds.MemberCount, ds.Members.size()); ++i) {
     nodes.labels.push_back(std::to_string(i + 1));
     nodes.lengths.push_back(ds.Members[i].Length);
   }
-  Chain sections{
-      "断面長[m]", "Section Length[m]", 0.81 + lower.sectionsUp, ds.SectionTotalLength, {}, {}, 1};
+  Chain sections{"断面長[m]",
+                 "Section Length[m]",
+                 Rows.sectionChain + lower.sectionsUp,
+                 ds.SectionTotalLength,
+                 {},
+                 {},
+                 1};
   AddNamedSegments(sections, ds.Sections, UsedRows(ds.SectionCount, ds.Sections.size()), "S");
-  Chain blocks{
-      "ブロック長[m]", "Block Length[m]", 0.89 + lower.blocksUp, ds.BlockTotalLength, {}, {}, 1};
+  Chain blocks{"ブロック長[m]",
+               "Block Length[m]",
+               Rows.blockChain + lower.blocksUp,
+               ds.BlockTotalLength,
+               {},
+               {},
+               1};
   AddNamedSegments(blocks, ds.Blocks, UsedRows(ds.BlockCount, ds.Blocks.size()), "B");
+  return {std::move(nodes), std::move(sections), std::move(blocks)};
+}
 
-  // A row's values may rise in lines up to the ticks of the next row drawn
-  // above it, the top row's to below the upper panel's title, or to topRise
-  // where it is given.
+// The load rows, lowered as the panel's place has them. A row's values may
+// rise in lines up to the ticks of the next row drawn above it, the top
+// row's to below the upper panel's title (moved down by down), or to
+// topRise where it is given.
+void DrawLoadRows(Canvas& on, const Body& body, double down, std::optional<double> topRise) {
+  const DataSet& ds = body.ds;
+  const LowerPanel& lower = body.lower;
+  const double W = body.W, H = body.H;
+  const LoadRowsShown shown = RowsShown(ds);
   const double scaleMax = WeightScaleMax(ds);
-  double down = 0;
   auto valuesTop = [&](double base) {
-    for (auto [shown, above] :
-         {std::pair{constantRow, 0.26}, std::pair{memberRow, 0.34}, std::pair{blockRow, 0.44}})
-      if (shown && above > base) return std::optional<double>((above - lower.rowsDown - 0.02) * H);
+    for (auto [drawn, above] : {std::pair{shown.constant, Rows.constantLoad.base},
+                                std::pair{shown.member, Rows.memberLoad.base},
+                                std::pair{shown.block, Rows.blockLoad.base}})
+      if (drawn && above > base) return std::optional<double>((above - lower.rowsDown - 0.02) * H);
     return std::optional<double>();
   };
-  auto drawLoadRows = [&](Canvas& on, std::optional<double> topRise) {
-    auto loadRow = [&](const char* caption, double y, double total, double base, double top,
-                       const std::vector<double>& lengths, const std::vector<double>& values,
-                       double rowMax) {
-      on.setPenColor(Black);
-      on.setPenWidth(0.0);
-      const double rise = valuesTop(base).value_or(topRise.value_or((0.52 - down) * H));
-      y -= lower.rowsDown;
-      base -= lower.rowsDown;
-      top -= lower.rowsDown;
-      Caption(on, 0.14 * W, y * H, 0.016 * H, caption,
-              "  (計:" + formatNumberOrPlain(total, ds.FigModelFmtWeight) + "kN)");
-      DrawWeightRow(on, ds, 0.15 * W, base * H, 0.95 * W, top * H, rowMax / scaleMax, lengths,
-                    values, 1, 1.0 / ratio, rise);
-    };
-    if (constantRow) {
-      loadRow("全長一定[kN/m]", 0.27, ds.MemberTotalLength * ds.ConstantWeight, 0.26, 0.29,
-              {ds.MemberTotalLength}, {ds.ConstantWeight}, ds.ConstantWeight);
-    }
-    if (double rowMax = MemberWeightMax(ds); rowMax > 0) {
-      std::vector<double> lengths, values;
-      for (std::size_t i = 0; i < UsedRows(ds.MemberCount, ds.Members.size()); ++i) {
-        lengths.push_back(ds.Members[i].Length);
-        values.push_back(ds.Members[i].Weight);
-      }
-      loadRow(english ? "Node to node Load[kN/m]" : "格点間重量[kN/m]", 0.35, ds.MemberTotalWeight,
-              0.34, 0.37, lengths, values, rowMax);
-    }
-    if (double rowMax = BlockWeightMax(ds); rowMax > 0) {
-      std::vector<double> lengths, values;
-      for (std::size_t i = 0; i < UsedRows(ds.BlockCount, ds.Blocks.size()); ++i) {
-        lengths.push_back(ds.Blocks[i].Length);
-        values.push_back(ds.Blocks[i].WeightPerLength);
-      }
-      loadRow(english ? "Block Load[kN/m]" : "ブロック重量[kN/m]", 0.45, ds.BlockTotalWeight, 0.44,
-              0.47, lengths, values, rowMax);
-    }
+  auto loadRow = [&](const char* caption, const FigureRows::LoadRow& row, double total,
+                     const std::vector<double>& lengths, const std::vector<double>& values,
+                     double rowMax) {
+    on.setPenColor(Black);
+    on.setPenWidth(0.0);
+    const double rise =
+        valuesTop(row.base).value_or(topRise.value_or((Rows.loadValuesTop - down) * H));
+    Caption(on, 0.14 * W, (row.caption - lower.rowsDown) * H, 0.016 * H, caption,
+            "  (計:" + formatNumberOrPlain(total, ds.FigModelFmtWeight) + "kN)");
+    DrawWeightRow(on, ds, 0.15 * W, (row.base - lower.rowsDown) * H, 0.95 * W,
+                  (row.top - lower.rowsDown) * H, rowMax / scaleMax, lengths, values, 1,
+                  1.0 / ds.FigModelRatioH, rise);
   };
+  const bool english = ds.PrtEnglish == 1;
+  if (shown.constant) {
+    loadRow("全長一定[kN/m]", Rows.constantLoad, ds.MemberTotalLength * ds.ConstantWeight,
+            {ds.MemberTotalLength}, {ds.ConstantWeight}, ds.ConstantWeight);
+  }
+  if (double rowMax = MemberWeightMax(ds); rowMax > 0) {
+    std::vector<double> lengths, values;
+    for (std::size_t i = 0; i < UsedRows(ds.MemberCount, ds.Members.size()); ++i) {
+      lengths.push_back(ds.Members[i].Length);
+      values.push_back(ds.Members[i].Weight);
+    }
+    loadRow(english ? "Node to node Load[kN/m]" : "格点間重量[kN/m]", Rows.memberLoad,
+            ds.MemberTotalWeight, lengths, values, rowMax);
+  }
+  if (double rowMax = BlockWeightMax(ds); rowMax > 0) {
+    std::vector<double> lengths, values;
+    for (std::size_t i = 0; i < UsedRows(ds.BlockCount, ds.Blocks.size()); ++i) {
+      lengths.push_back(ds.Blocks[i].Length);
+      values.push_back(ds.Blocks[i].WeightPerLength);
+    }
+    loadRow(english ? "Block Load[kN/m]" : "ブロック重量[kN/m]", Rows.blockLoad,
+            ds.BlockTotalWeight, lengths, values, rowMax);
+  }
+}
 
-  // Where block or section names find no room between their chain's line
-  // and the next chain's, the chains below, the upper strip and its title
-  // move down as far as the names reach, into the room above the lower
-  // panel: the strip keeps an eighth of the window above the lower panel's
-  // highest bar, for its node names, its title and the bar's values, and
-  // the top row's values keep the rows they take on their own, below the
-  // rows the strip's numbers and carriages take on their own (without load
-  // rows, the rise the values would have above the block-load bar by
-  // default); the trials weigh what that costs the node names, which may
-  // stand whole in the lower strip. The section names, and the node
-  // chain's values below them, are given their room first: values on each
-  // other are lost as a name cut is, and more of them.
-  double highest = strip + 0.02 + (weights ? 0.09 : 0.01);
-  if (blockRow)
-    highest = 0.47 - lower.rowsDown;
-  else if (memberRow)
-    highest = 0.37 - lower.rowsDown;
-  else if (constantRow)
-    highest = 0.29 - lower.rowsDown;
-  double most = std::max(0.0, std::min(0.65 - 0.12 - highest, 0.47 - highest));
-  const double top = std::max(draw.windowTop(), draw.windowTop() + draw.windowHeight());
-  // How high the values of the node and section chains reach, where the
-  // chain was lowered for the names above it.
+// How high the lower panel reaches (a share of the window's height): its
+// highest bar, or where it has no load rows the strip's top with the
+// counterweights' arrows and texts above it.
+double LowerPanelTop(const Body& body) {
+  const LoadRowsShown shown = RowsShown(body.ds);
+  const LowerPanel& lower = body.lower;
+  const bool weights = body.ds.FigModelShowWeight == 1 && body.ds.WeightCount > 0;
+  double highest = Rows.lowerStrip + lower.stripUp + Rows.stripHeight + (weights ? 0.09 : 0.01);
+  if (shown.block)
+    highest = Rows.blockLoad.top - lower.rowsDown;
+  else if (shown.member)
+    highest = Rows.memberLoad.top - lower.rowsDown;
+  else if (shown.constant)
+    highest = Rows.constantLoad.top - lower.rowsDown;
+  return highest;
+}
+
+// The upper panel's chains where a trial puts them: how far the chains
+// below the block chain, the upper strip and its title moved down (a share
+// of the window's height), and how high the values of the node and section
+// chains reach where the chain was lowered for the names above it.
+struct ChainsPlaced {
+  std::array<Chain, 3> chains;
+  double down = 0;
   std::array<std::optional<double>, 2> reach;
-  if (lower.roomForNames && ds.FigModelShowName == 1) {
-    if (constantRow || memberRow || blockRow) {
-      const std::size_t first = draw.texts().size();
-      Canvas loads = draw;
-      drawLoadRows(loads, top);
-      const double values = TextsTop(loads, first, highest * H);
-      const double below = StripNumbersBottom(draw, ds, nodeRows, lower.belowCarriageNames);
-      loads.setFontSize(0.015 * H);  // the strip's font, whose gap its numbers keep
-      most = std::max(0.0, std::min({0.65 - 0.12 - highest, 0.52 - values / H,
-                                     (below - values - TextGap(loads)) / H}));
-    }
-    // The block chain as high as its values leave room for.
-    if (!blocks.lengths.empty()) {
-      const DimensionChain chain = ChainAt(blocks, W, H, top, MostLabelRows);
-      const double line = top - ValuesReach(draw, ds, chain) - 0.3 * DimensionRowStep(draw);
-      blocks.y = std::max(blocks.y, line / H + 0.01);
-    }
-    const Lowering forSections = LoweringFor(draw, ds, ChainAt(sections, W, H, top, MostLabelRows),
-                                             ChainAt(nodes, W, H, top, MostLabelRows), most * H);
-    nodes.y -= forSections.down / H;
-    most -= forSections.down / H;
-    const Lowering forBlocks = LoweringFor(draw, ds, ChainAt(blocks, W, H, top, MostLabelRows),
-                                           ChainAt(sections, W, H, top, MostLabelRows), most * H);
-    sections.y -= forBlocks.down / H;
-    nodes.y -= forBlocks.down / H;
-    most -= forBlocks.down / H;
-    down = (forBlocks.down + forSections.down) / H;
-    if (forBlocks.down > 0) reach[1] = forBlocks.valuesReach;
-    if (forSections.down > 0) reach[0] = forSections.valuesReach;
-  }
-  if (lower.roomForValues) {
-    const RoomForValues room =
-        RoomTheValuesNeed(draw, ds, ChainAt(nodes, W, H, top, MostLabelRows),
-                          ChainAt(sections, W, H, top, MostLabelRows),
-                          ChainAt(blocks, W, H, top, MostLabelRows), top, most * H);
-    sections.y += room.sectionsUp / H;
-    blocks.y += room.blocksUp / H;
-    nodes.y -= room.nodesDown / H;
-    down += room.nodesDown / H;
-    // Below a chain lowered for its names, the node chain's values take the
-    // rows it moved down by as well.
-    if (reach[0]) *reach[0] += room.nodesDown;
-  }
-  const int labelRows = lower.roomForNames ? MostLabelRowsLowered : MostLabelRows;
+};
 
-  // The captions and every chain's lines first, so that each chain's texts
-  // keep clear of the lines of the chains above it too. A chain's values
-  // may rise in rows up to the first row of the labels of the chain above,
-  // or to its line where it shows no labels; the top chain's up to the
-  // page's top. Where the chains were lowered to make room for the names,
-  // a chain's names go no lower than the next chain's line, and below a
-  // chain lowered for them the values stay in the rows they take on their
-  // own, clear of where the names reach. With reaches, by chain from the
-  // node chain up, how far down and up its texts and lines reach.
-  const std::array<Chain*, 3> chains = {&nodes, &sections, &blocks};
-  auto drawChains = [&](Canvas& on, std::array<PageBox, 3>* reaches) {
-    std::vector<DimensionChain> drawn;
-    for (std::size_t c = 0; c < chains.size(); ++c) {
-      const Chain* chain = chains[c];
-      on.setPenColor(Black);
-      on.setPenWidth(0.0);
-      const std::string caption = english ? chain->english : chain->japanese;
-      const std::string total = "  (" + formatNumberOrPlain(chain->total, ds.FigModelFmtDim) + ")";
-      const std::size_t first = on.texts().size();
-      Caption(on, 0.13 * W,
-              CaptionClearOf(on, 0.13 * W, chain->y * H, 0.016 * H, caption, total, overlaid),
-              0.016 * H, caption, total);
-      drawn.push_back(ChainAt(*chain, W, H, top, labelRows));
-      if (reaches) {
-        (*reaches)[c].bottom = TextsBottom(on, first, drawn.back().yFoot);
-        (*reaches)[c].top = TextsTop(on, first, drawn.back().yRef);
-      }
-      if (!chain->lengths.empty()) DrawDimensionLines(on, ds, drawn.back());
-    }
-    for (std::size_t c = 0; c + 1 < drawn.size(); ++c) {
-      DimensionChain& above = drawn[c + 1];
-      if (lower.roomForNames) above.labelsBottom = drawn[c].yLine;
-      drawn[c].valuesTop = ValuesCeiling(on, ds, above);
-      if (reach[c]) drawn[c].valuesTop = std::min(*drawn[c].valuesTop, drawn[c].yLine + *reach[c]);
-    }
-    for (std::size_t c = 0; c < drawn.size(); ++c) {
-      if (drawn[c].lengths.empty()) continue;
-      const std::size_t first = on.texts().size();
-      DrawDimensionTexts(on, ds, drawn[c]);
-      if (reaches) {
-        (*reaches)[c].bottom = TextsBottom(on, first, (*reaches)[c].bottom);
-        (*reaches)[c].top = TextsTop(on, first, (*reaches)[c].top);
-      }
-    }
-  };
-  // Closed up, the chains keep their texts' rows and the texts of each keep
-  // a third of a row from those of the next, so that each chain's texts
-  // take the places they took, clear of the next chain's lines as before.
-  double up = 0;
-  if (lower.closeUp) {
-    Canvas apart = draw;
-    std::array<PageBox, 3> reaches;
-    drawChains(apart, &reaches);
-    const double keep = 0.3 * DimensionRowStep(apart);
-    double ceiling = top;
-    for (const PageBox& box : overlaid)
-      if (box.bottom > reaches[2].top) ceiling = std::min(ceiling, box.bottom);
-    std::array<double, 3> rise{};
-    rise[2] = std::max(0.0, ceiling - keep - reaches[2].top);
-    for (std::size_t c = 2; c-- > 0;)
-      rise[c] = rise[c + 1] + std::max(0.0, reaches[c + 1].bottom - keep - reaches[c].top);
-    // Where that leaves the strip's names no part of a row more, there is
-    // nothing to try.
-    if (rise[0] < keep) return false;
-    for (std::size_t c = 0; c < chains.size(); ++c) chains[c]->y += rise[c] / H;
-    up = rise[0] / H;
+// Where block or section names find no room between their chain's line
+// and the next chain's, the chains below, the upper strip and its title
+// move down as far as the names reach, into the room above the lower
+// panel (highest its top), no further than most, which the move takes
+// from: the strip keeps an eighth of the window above the lower panel's
+// highest bar, for its node names, its title and the bar's values, and
+// the top row's values keep the rows they take on their own, below the
+// rows the strip's numbers and carriages take on their own (without load
+// rows, the rise the values would have above the block-load bar by
+// default); the trials weigh what that costs the node names, which may
+// stand whole in the lower strip. The section names, and the node chain's
+// values below them, are given their room first: values on each other are
+// lost as a name cut is, and more of them.
+void LowerForNames(Canvas& draw, const Body& body, double highest, double& most,
+                   ChainsPlaced& placed) {
+  const DataSet& ds = body.ds;
+  const double W = body.W, H = body.H, top = body.top;
+  const LoadRowsShown shown = RowsShown(ds);
+  auto& [nodes, sections, blocks] = placed.chains;
+  if (shown.constant || shown.member || shown.block) {
+    const std::size_t first = draw.texts().size();
+    Canvas loads = draw;
+    DrawLoadRows(loads, body, placed.down, top);
+    const double values = TextsTop(loads, first, highest * H);
+    const double below = StripNumbersBottom(draw, ds, body.nodeRows, body.lower.belowCarriageNames);
+    loads.setFontSize(0.015 * H);  // the strip's font, whose gap its numbers keep
+    most = std::max(
+        0.0, std::min({Rows.upperStrip - Rows.stripLabelsRoom - highest,
+                       Rows.loadValuesTop - values / H, (below - values - TextGap(loads)) / H}));
   }
+  // The block chain as high as its values leave room for.
+  if (!blocks.lengths.empty()) {
+    const DimensionChain chain = ChainAt(blocks, W, H, top, MostLabelRows);
+    const double line = top - ValuesReach(draw, ds, chain) - 0.3 * DimensionRowStep(draw);
+    blocks.y = std::max(blocks.y, line / H + 0.01);
+  }
+  const Lowering forSections = LoweringFor(draw, ds, ChainAt(sections, W, H, top, MostLabelRows),
+                                           ChainAt(nodes, W, H, top, MostLabelRows), most * H);
+  nodes.y -= forSections.down / H;
+  most -= forSections.down / H;
+  const Lowering forBlocks = LoweringFor(draw, ds, ChainAt(blocks, W, H, top, MostLabelRows),
+                                         ChainAt(sections, W, H, top, MostLabelRows), most * H);
+  sections.y -= forBlocks.down / H;
+  nodes.y -= forBlocks.down / H;
+  most -= forBlocks.down / H;
+  placed.down = (forBlocks.down + forSections.down) / H;
+  if (forBlocks.down > 0) placed.reach[1] = forBlocks.valuesReach;
+  if (forSections.down > 0) placed.reach[0] = forSections.valuesReach;
+}
 
-  // Lower panel first: the strip, the load rows and the counterweights, so
-  // that the upper strip's labels, which may take many rows, keep clear of
-  // the load rows and their values. Each strip's labels keep clear of the
-  // overlay and of their panel's title at its own place.
+// The chains given the room their values need (RoomTheValuesNeed), the node
+// chain moving down no further than most.
+void GiveValuesRoom(Canvas& draw, const Body& body, double most, ChainsPlaced& placed) {
+  const double W = body.W, H = body.H, top = body.top;
+  auto& [nodes, sections, blocks] = placed.chains;
+  const RoomForValues room =
+      RoomTheValuesNeed(draw, body.ds, ChainAt(nodes, W, H, top, MostLabelRows),
+                        ChainAt(sections, W, H, top, MostLabelRows),
+                        ChainAt(blocks, W, H, top, MostLabelRows), top, most * H);
+  sections.y += room.sectionsUp / H;
+  blocks.y += room.blocksUp / H;
+  nodes.y -= room.nodesDown / H;
+  placed.down += room.nodesDown / H;
+  // Below a chain lowered for its names, the node chain's values take the
+  // rows it moved down by as well.
+  if (placed.reach[0]) *placed.reach[0] += room.nodesDown;
+}
+
+// The captions and every chain's lines first, so that each chain's texts
+// keep clear of the lines of the chains above it too. A chain's values
+// may rise in rows up to the first row of the labels of the chain above,
+// or to its line where it shows no labels; the top chain's up to the
+// page's top. Where the chains were lowered to make room for the names,
+// a chain's names go no lower than the next chain's line, and below a
+// chain lowered for them the values stay in the rows they take on their
+// own, clear of where the names reach. With reaches, by chain from the
+// node chain up, how far down and up its texts and lines reach.
+void DrawChains(Canvas& on, const Body& body, const ChainsPlaced& placed,
+                std::array<PageBox, 3>* reaches) {
+  const DataSet& ds = body.ds;
+  const double W = body.W, H = body.H;
+  const bool lowered = body.lower.roomForNames;
+  const int labelRows = lowered ? MostLabelRowsLowered : MostLabelRows;
+  std::vector<DimensionChain> drawn;
+  for (std::size_t c = 0; c < placed.chains.size(); ++c) {
+    const Chain& chain = placed.chains[c];
+    on.setPenColor(Black);
+    on.setPenWidth(0.0);
+    const std::string caption = ds.PrtEnglish == 1 ? chain.english : chain.japanese;
+    const std::string total = "  (" + formatNumberOrPlain(chain.total, ds.FigModelFmtDim) + ")";
+    const std::size_t first = on.texts().size();
+    Caption(on, 0.13 * W,
+            CaptionClearOf(on, 0.13 * W, chain.y * H, 0.016 * H, caption, total, body.overlaid),
+            0.016 * H, caption, total);
+    drawn.push_back(ChainAt(chain, W, H, body.top, labelRows));
+    if (reaches) {
+      (*reaches)[c].bottom = TextsBottom(on, first, drawn.back().yFoot);
+      (*reaches)[c].top = TextsTop(on, first, drawn.back().yRef);
+    }
+    if (!chain.lengths.empty()) DrawDimensionLines(on, ds, drawn.back());
+  }
+  for (std::size_t c = 0; c + 1 < drawn.size(); ++c) {
+    DimensionChain& above = drawn[c + 1];
+    if (lowered) above.labelsBottom = drawn[c].yLine;
+    drawn[c].valuesTop = ValuesCeiling(on, ds, above);
+    if (placed.reach[c])
+      drawn[c].valuesTop = std::min(*drawn[c].valuesTop, drawn[c].yLine + *placed.reach[c]);
+  }
+  for (std::size_t c = 0; c < drawn.size(); ++c) {
+    if (drawn[c].lengths.empty()) continue;
+    const std::size_t first = on.texts().size();
+    DrawDimensionTexts(on, ds, drawn[c]);
+    if (reaches) {
+      (*reaches)[c].bottom = TextsBottom(on, first, (*reaches)[c].bottom);
+      (*reaches)[c].top = TextsTop(on, first, (*reaches)[c].top);
+    }
+  }
+}
+
+// The chains closed up over the rows their texts leave empty between them
+// and under the window's top: closed up, the chains keep their texts' rows
+// and the texts of each keep a third of a row from those of the next, so
+// that each chain's texts take the places they took, clear of the next
+// chain's lines as before. How far the node chain, with the upper strip
+// below it, rose (a share of the window's height); none where that leaves
+// the strip's names no part of a row more, and there is nothing to try.
+std::optional<double> CloseUp(const Canvas& draw, const Body& body, ChainsPlaced& placed) {
+  Canvas apart = draw;
+  std::array<PageBox, 3> reaches;
+  DrawChains(apart, body, placed, &reaches);
+  const double keep = 0.3 * DimensionRowStep(apart);
+  double ceiling = body.top;
+  for (const PageBox& box : body.overlaid)
+    if (box.bottom > reaches[2].top) ceiling = std::min(ceiling, box.bottom);
+  std::array<double, 3> rise{};
+  rise[2] = std::max(0.0, ceiling - keep - reaches[2].top);
+  for (std::size_t c = 2; c-- > 0;)
+    rise[c] = rise[c + 1] + std::max(0.0, reaches[c + 1].bottom - keep - reaches[c].top);
+  if (rise[0] < keep) return std::nullopt;
+  for (std::size_t c = 0; c < placed.chains.size(); ++c) placed.chains[c].y += rise[c] / body.H;
+  return rise[0] / body.H;
+}
+
+// The lower panel: the strip, its title, the load rows (the top row's
+// values below the upper panel's title, moved down by down) and the
+// counterweights. Its strip's labels keep clear of the overlay and of the
+// panel's title at its own place; the upper strip places every name this
+// one does not show whole, so a name with no clear room here even cut is
+// left out. By member, whether its node name stands whole here.
+std::vector<bool> DrawLowerPanel(Canvas& draw, const Body& body, StripMemo& memo, double down) {
+  const DataSet& ds = body.ds;
+  const LowerPanel& lower = body.lower;
+  const double W = body.W, H = body.H;
+  const double strip = Rows.lowerStrip + lower.stripUp;
   draw.setPenColor(Black);
   draw.setPenWidth(0.0);
-  const char* load = english ? "Load" : "荷重";
-  // The upper strip places every name this one does not show whole: a
-  // name with no clear room here even cut is left out.
-  Strip lowerGirder{0.15 * W, strip * H, 0.95 * W, (strip + 0.02) * H, 1.0 / ratio, 0, nodeRows};
-  lowerGirder.kept = TitleBox(draw, 0.5 * W, 0.08 * H, 0.024 * H, load, overlaid);
-  lowerGirder.cutsLast = lower.cutsLast;
-  lowerGirder.placedFirst = lower.lowerFirst;
-  lowerGirder.shownElsewhere = true;
-  lowerGirder.repackMany = lower.repackMany;
-  const std::vector<bool> wholeBelow = DrawStrip(draw, ds, lowerGirder, memo);
-  Title(draw, 0.5 * W, 0.08 * H, 0.024 * H, load, overlaid);
+  const char* load = ds.PrtEnglish == 1 ? "Load" : "荷重";
+  Strip girder{
+      0.15 * W, strip * H,    0.95 * W, (strip + Rows.stripHeight) * H, 1.0 / ds.FigModelRatioH,
+      0,        body.nodeRows};
+  girder.kept = TitleBox(draw, 0.5 * W, Rows.lowerTitle * H, 0.024 * H, load, body.overlaid);
+  girder.cutsLast = lower.cutsLast;
+  girder.placedFirst = lower.lowerFirst;
+  girder.shownElsewhere = true;
+  girder.repackMany = lower.repackMany;
+  const std::vector<bool> whole = DrawStrip(draw, ds, girder, memo);
+  Title(draw, 0.5 * W, Rows.lowerTitle * H, 0.024 * H, load, body.overlaid);
 
-  drawLoadRows(draw, std::nullopt);
+  DrawLoadRows(draw, body, down, std::nullopt);
   if (ds.FigModelShowWeight == 1 && ds.WeightCount > 0) {
     std::vector<Long> nodesOf;
     std::vector<std::string> names;
@@ -808,33 +916,77 @@ bool DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
       names.push_back(ds.CounterWeights[i].Name);
       weights.push_back(ds.CounterWeights[i].Weight);
     }
-    DrawCounterWeights(draw, ds, 0.15 * W, (strip + 0.03) * H, 0.95 * W, (strip + 0.05) * H,
-                       nodesOf, names, weights, 1);
+    DrawCounterWeights(draw, ds, 0.15 * W, (strip + Rows.weightsBase) * H, 0.95 * W,
+                       (strip + Rows.weightsTop) * H, nodesOf, names, weights, 1);
   }
-  // Upper panel: the strip with its three dimension chains, the title below
-  // the strip's labels.
+  return whole;
+}
+
+// The upper panel: the strip (moved down by the chains' down and up by up)
+// with its three dimension chains, the title below the strip's labels.
+// Each node name is to stand whole once on the page at least: those the
+// lower strip shows whole (wholeBelow) give way here, and so does a node
+// number with no clear room, which the lower strip shows for every node.
+// Sets upperStrip to the strip's bottom.
+void DrawUpperPanel(Canvas& draw, const Body& body, StripMemo& memo, const ChainsPlaced& placed,
+                    double up, const std::vector<bool>& wholeBelow, double& upperStrip) {
+  const DataSet& ds = body.ds;
+  const LowerPanel& lower = body.lower;
+  const double W = body.W, H = body.H, down = placed.down;
   const int carriages = ds.FigModelShowCarriage != 0 ? 1 : 0;
-  const char* size = english ? "Size" : "寸法";
+  const char* size = ds.PrtEnglish == 1 ? "Size" : "寸法";
   // Closed up, the title keeps its place: the names take the rows beside
   // and above it.
-  const double title = 0.55 - down;
-  upperStrip = (0.65 - down + up) * H;
-  // Each node name is to stand whole once on the page at least: those the
-  // lower strip shows whole give way here, and so does a node number with
-  // no clear room, which the lower strip shows for every node.
-  Strip upperGirder{
-      0.15 * W, (0.65 - down + up) * H, 0.95 * W, (0.67 - down + up) * H, 1.0 / ratio, carriages,
-      nodeRows};
-  upperGirder.kept = TitleBox(draw, 0.5 * W, title * H, 0.022 * H, size, overlaid);
-  upperGirder.narrowNames = lower.narrowNames;
-  upperGirder.wholeElsewhere = wholeBelow;
-  upperGirder.cutsLast = lower.cutsLast;
-  upperGirder.placedFirst = lower.upperFirst;
-  upperGirder.repackMany = lower.repackMany;
-  upperGirder.numbersShownElsewhere = true;
-  DrawStrip(draw, ds, upperGirder, memo);
-  Title(draw, 0.5 * W, title * H, 0.022 * H, size, overlaid);
-  drawChains(draw, nullptr);
+  const double title = Rows.upperTitle - down;
+  upperStrip = (Rows.upperStrip - down + up) * H;
+  Strip girder{0.15 * W,
+               (Rows.upperStrip - down + up) * H,
+               0.95 * W,
+               (Rows.upperStripTop - down + up) * H,
+               1.0 / ds.FigModelRatioH,
+               carriages,
+               body.nodeRows};
+  girder.kept = TitleBox(draw, 0.5 * W, title * H, 0.022 * H, size, body.overlaid);
+  girder.narrowNames = lower.narrowNames;
+  girder.wholeElsewhere = wholeBelow;
+  girder.cutsLast = lower.cutsLast;
+  girder.placedFirst = lower.upperFirst;
+  girder.repackMany = lower.repackMany;
+  girder.numbersShownElsewhere = true;
+  DrawStrip(draw, ds, girder, memo);
+  Title(draw, 0.5 * W, title * H, 0.022 * H, size, body.overlaid);
+  DrawChains(draw, body, placed, nullptr);
+}
+
+// The figure's panels with their parts where lower places them: false,
+// drawing nothing, where the upper panel is to close up and its chains
+// leave it no rows to close. Lower panel first: the strip, the load rows
+// and the counterweights, so that the upper strip's labels, which may take
+// many rows, keep clear of the load rows and their values.
+bool DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
+                   const std::vector<PageBox>& overlaid, const LowerPanel& lower, StripMemo& memo,
+                   double& upperStrip) {
+  const double W = std::abs(draw.windowWidth());
+  const double H = std::abs(draw.windowHeight());
+  const double top = std::max(draw.windowTop(), draw.windowTop() + draw.windowHeight());
+  const Body body{ds, nodeRows, overlaid, lower, W, H, top};
+  draw.setPenColor(Black);
+  draw.setPenWidth(0.0);
+  ChainsPlaced placed{UpperChains(ds, lower)};
+  const double highest = LowerPanelTop(body);
+  double most = std::max(0.0, std::min(Rows.upperStrip - Rows.stripLabelsRoom - highest,
+                                       Rows.blockLoad.top - highest));
+  if (lower.roomForNames && ds.FigModelShowName == 1)
+    LowerForNames(draw, body, highest, most, placed);
+  if (lower.roomForValues) GiveValuesRoom(draw, body, most, placed);
+  double up = 0;
+  if (lower.closeUp) {
+    const std::optional<double> closed = CloseUp(draw, body, placed);
+    if (!closed) return false;
+    up = *closed;
+  }
+  const std::vector<bool> wholeBelow = DrawLowerPanel(draw, body, memo, placed.down);
+  DrawUpperPanel(draw, body, memo, placed, up, wholeBelow, upperStrip);
   return true;
 }
 
@@ -868,20 +1020,20 @@ void PlaceLostNamesWhereClear(Canvas& draw, const DataSet& ds, const std::vector
 // names more or lowered a little to let the rows further down, or both.
 // The lowest row's ticks stay above the counterweights' texts.
 std::vector<LowerPanel> LowerPanels(const DataSet& ds, bool deepest = false) {
-  double lowest = 0.52;
+  double lowest = Rows.loadValuesTop;
   if (ds.ConstantWeight > 0)
-    lowest = 0.26;
+    lowest = Rows.constantLoad.base;
   else if (MemberWeightMax(ds) > 0)
-    lowest = 0.34;
+    lowest = Rows.memberLoad.base;
   else if (BlockWeightMax(ds) > 0)
-    lowest = 0.44;
+    lowest = Rows.blockLoad.base;
   const bool weights = ds.FigModelShowWeight == 1 && ds.WeightCount > 0;
   // The strip's top, its counterweights' arrows and their texts' lines.
-  const double above = 0.02 + (weights ? 0.03 + 0.06 : 0.01);
+  const double above = Rows.stripHeight + (weights ? 0.03 + 0.06 : 0.01);
   std::vector<LowerPanel> panels;
   for (double down : {0.0, 0.06, 0.12, 0.18, 0.24})
     for (double up : {0.0, 0.04, 0.08, -0.04})
-      if ((down == 0 && up == 0) || lowest - down - 0.015 >= 0.15 + up + above)
+      if ((down == 0 && up == 0) || lowest - down - 0.015 >= Rows.lowerStrip + up + above)
         panels.push_back({down, up});
   if (!deepest) return panels;
   // With deepest, in their place, each place of the strip with the rows as
@@ -890,7 +1042,7 @@ std::vector<LowerPanel> LowerPanels(const DataSet& ds, bool deepest = false) {
   // room too.
   std::vector<LowerPanel> deeper;
   for (double up : {0.0, 0.04, 0.08, -0.04}) {
-    const double down = std::min(0.24, lowest - 0.015 - (0.15 + up + above));
+    const double down = std::min(0.24, lowest - 0.015 - (Rows.lowerStrip + up + above));
     const bool stepped = std::any_of(panels.begin(), panels.end(), [&](const LowerPanel& panel) {
       return panel.stripUp == up && panel.rowsDown > down - 0.01;
     });
