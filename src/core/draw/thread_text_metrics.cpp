@@ -18,30 +18,27 @@ void KeyOf(std::string& key, std::string_view text, std::string_view fontName, d
 
 }  // namespace
 
-double ThreadTextMetrics::textWidth(std::string_view text, std::string_view fontName,
-                                    double size) const {
+double ThreadTextMetrics::kept(Answers& answers, Measure measure, std::string_view text,
+                               std::string_view fontName, double size) const {
   KeyOf(key_, text, fontName, size);
-  if (auto found = widths_.find(key_); found != widths_.end()) return found->second;
-  double width = 0;
+  if (auto found = answers.find(key_); found != answers.end()) return found->second;
+  double answer = 0;
   {
     const std::lock_guard<std::mutex> hold(lock_);
-    width = shared_.textWidth(text, fontName, size);
+    answer = (shared_.*measure)(text, fontName, size);
   }
-  widths_.emplace(key_, width);
-  return width;
+  answers.emplace(key_, answer);
+  return answer;
+}
+
+double ThreadTextMetrics::textWidth(std::string_view text, std::string_view fontName,
+                                    double size) const {
+  return kept(widths_, &TextMetrics::textWidth, text, fontName, size);
 }
 
 double ThreadTextMetrics::textHeight(std::string_view text, std::string_view fontName,
                                      double size) const {
-  KeyOf(key_, text, fontName, size);
-  if (auto found = heights_.find(key_); found != heights_.end()) return found->second;
-  double height = 0;
-  {
-    const std::lock_guard<std::mutex> hold(lock_);
-    height = shared_.textHeight(text, fontName, size);
-  }
-  heights_.emplace(key_, height);
-  return height;
+  return kept(heights_, &TextMetrics::textHeight, text, fontName, size);
 }
 
 }  // namespace girvane

@@ -21,9 +21,16 @@ class ThreadTextMetrics final : public TextMetrics {
   double textHeight(std::string_view text, std::string_view fontName, double size) const override;
 
  private:
+  using Answers = std::unordered_map<std::string, double>;
+  using Measure = double (TextMetrics::*)(std::string_view, std::string_view, double) const;
+  // The answer kept in answers, or else measure's answer of the shared
+  // metrics, kept.
+  double kept(Answers& answers, Measure measure, std::string_view text, std::string_view fontName,
+              double size) const;
+
   const TextMetrics& shared_;
   std::mutex& lock_;
-  mutable std::unordered_map<std::string, double> widths_, heights_;
+  mutable Answers widths_, heights_;
   mutable std::string key_;
 };
 

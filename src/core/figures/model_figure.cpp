@@ -691,24 +691,24 @@ void DrawLoadRows(Canvas& on, const Body& body, double down, std::optional<doubl
     loadRow("全長一定[kN/m]", Rows.constantLoad, ds.MemberTotalLength * ds.ConstantWeight,
             {ds.MemberTotalLength}, {ds.ConstantWeight}, ds.ConstantWeight);
   }
-  if (double rowMax = MemberWeightMax(ds); rowMax > 0) {
+  // A row of the first count records, each its length long and weighing
+  // its field.
+  auto recordsRow = [&](const char* caption, const FigureRows::LoadRow& row, double total,
+                        const auto& records, Long count, auto weight, double rowMax) {
     std::vector<double> lengths, values;
-    for (std::size_t i = 0; i < UsedRows(ds.MemberCount, ds.Members.size()); ++i) {
-      lengths.push_back(ds.Members[i].Length);
-      values.push_back(ds.Members[i].Weight);
+    for (std::size_t i = 0; i < UsedRows(count, records.size()); ++i) {
+      lengths.push_back(records[i].Length);
+      values.push_back(records[i].*weight);
     }
-    loadRow(english ? "Node to node Load[kN/m]" : "格点間重量[kN/m]", Rows.memberLoad,
-            ds.MemberTotalWeight, lengths, values, rowMax);
-  }
-  if (double rowMax = BlockWeightMax(ds); rowMax > 0) {
-    std::vector<double> lengths, values;
-    for (std::size_t i = 0; i < UsedRows(ds.BlockCount, ds.Blocks.size()); ++i) {
-      lengths.push_back(ds.Blocks[i].Length);
-      values.push_back(ds.Blocks[i].WeightPerLength);
-    }
-    loadRow(english ? "Block Load[kN/m]" : "ブロック重量[kN/m]", Rows.blockLoad,
-            ds.BlockTotalWeight, lengths, values, rowMax);
-  }
+    loadRow(caption, row, total, lengths, values, rowMax);
+  };
+  if (double rowMax = MemberWeightMax(ds); rowMax > 0)
+    recordsRow(english ? "Node to node Load[kN/m]" : "格点間重量[kN/m]", Rows.memberLoad,
+               ds.MemberTotalWeight, ds.Members, ds.MemberCount, &MemberRecord::Weight, rowMax);
+  if (double rowMax = BlockWeightMax(ds); rowMax > 0)
+    recordsRow(english ? "Block Load[kN/m]" : "ブロック重量[kN/m]", Rows.blockLoad,
+               ds.BlockTotalWeight, ds.Blocks, ds.BlockCount, &BlockRecord::WeightPerLength,
+               rowMax);
 }
 
 // How high the lower panel reaches (a share of the window's height): its
