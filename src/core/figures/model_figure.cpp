@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <deque>
 #include <exception>
 #include <mutex>
 #include <optional>
@@ -1065,20 +1066,35 @@ std::size_t TrialsAtOnce() {
   return std::max(1u, std::thread::hardware_concurrency());
 }
 
+// The metrics each thread drawing trials measures with, one for each of
+// the threads drawn at once, kept for every trial of the figure: each
+// asks the figure's own metrics under the lock, and keeps their answers.
+class TrialMetrics {
+ public:
+  explicit TrialMetrics(const TextMetrics& figure) {
+    for (std::size_t t = 0; t < TrialsAtOnce(); ++t) threads_.emplace_back(figure, lock_);
+  }
+  std::size_t threads() const { return threads_.size(); }
+  const TextMetrics& of(std::size_t thread) const { return threads_[thread]; }
+
+ private:
+  std::mutex lock_;
+  std::deque<ThreadTextMetrics> threads_;
+};
+
 // Each place drawn on a copy of draw, with its cut copies on others left
-// out, and what it lost. The trials are drawn side by side in threads, at
-// most so many: each is drawn as it would be alone (the memo only spares
-// work done before), each thread measuring its texts through metrics of its
-// own that ask draw's under a lock.
+// out, and what it lost. The trials are drawn side by side in threads, as
+// many as there are metrics: each is drawn as it would be alone (the memo
+// only spares work done before), each thread measuring its texts through
+// metrics of its own that ask draw's under a lock.
 std::vector<Trial> DrawTrials(const Canvas& draw, const DataSet& ds, int nodeRows,
                               const std::vector<PageBox>& overlaid,
                               std::span<const LowerPanel> places, StripMemo& memo,
-                              std::size_t threads) {
+                              const TrialMetrics& threads) {
   std::vector<Trial> trials(places.size());
-  std::mutex lock;
   std::atomic<std::size_t> next{0};
-  auto drawSome = [&] {
-    const ThreadTextMetrics metrics(draw.metrics(), lock);
+  auto drawSome = [&](std::size_t thread) {
+    const TextMetrics& metrics = threads.of(thread);
     for (std::size_t i; (i = next++) < places.size();) {
       Canvas trial = draw;
       trial.setMetrics(metrics);
@@ -1094,12 +1110,12 @@ std::vector<Trial> DrawTrials(const Canvas& draw, const DataSet& ds, int nodeRow
   // This thread draws too; where no more threads may be started, those
   // started draw the rest.
   std::vector<std::thread> helpers;
-  std::vector<std::exception_ptr> failures(std::min(threads, places.size()));
+  std::vector<std::exception_ptr> failures(std::min(threads.threads(), places.size()));
   try {
     for (std::size_t t = 1; t < failures.size(); ++t)
       helpers.emplace_back([&, t] {
         try {
-          drawSome();
+          drawSome(t);
         } catch (...) {
           failures[t] = std::current_exception();
         }
@@ -1107,7 +1123,7 @@ std::vector<Trial> DrawTrials(const Canvas& draw, const DataSet& ds, int nodeRow
   } catch (const std::system_error&) {
   }
   try {
-    drawSome();
+    drawSome(0);
   } catch (...) {
     failures[0] = std::current_exception();
   }
@@ -1141,6 +1157,7 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
   // one take its strip, and those that differ only in what they draw after
   // a strip's names pack the names alike.
   StripMemo memo;
+  const TrialMetrics threads(draw.metrics());
   std::optional<Canvas> drawn;
   std::optional<Lost> fewest;
   double upperStrip = 0;
@@ -1151,14 +1168,13 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
       return fewest && (mustGain ? fewest->overlaps + fewest->notWhole == 0
                                  : fewest->overlaps + fewest->notOnOneLine == 0);
     };
-    // The first place alone, which often loses nothing; then as many at
-    // once as are drawn side by side, taken in their order.
+    // The figure's first place alone, which often loses nothing; then as
+    // many at once as are drawn side by side, taken in their order.
     for (std::size_t from = 0, count = 1; from < places.size(); from += count) {
       if (enough()) return;
-      count = from == 0 ? 1 : std::min(TrialsAtOnce(), places.size() - from);
-      std::vector<Trial> trials =
-          DrawTrials(draw, ds, nodeRows, overlaid, std::span(places).subspan(from, count), memo,
-                     TrialsAtOnce());
+      count = fewest ? std::min(threads.threads(), places.size() - from) : 1;
+      std::vector<Trial> trials = DrawTrials(draw, ds, nodeRows, overlaid,
+                                             std::span(places).subspan(from, count), memo, threads);
       for (std::size_t k = 0; k < count; ++k) {
         if (enough()) return;
         const LowerPanel& place = places[from + k];
