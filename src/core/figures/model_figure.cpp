@@ -6,6 +6,7 @@
 #include <cmath>
 #include <deque>
 #include <exception>
+#include <future>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -286,7 +287,9 @@ struct StripMemo {
   };
   PackingMemo packings;
   std::mutex lock;
-  std::unordered_map<std::string, Drawn> strips;
+  // A strip another thread is still drawing is waited for, not drawn
+  // again.
+  std::unordered_map<std::string, std::shared_future<Drawn>> strips;
 };
 
 // A strip of the figure as DrawModelGirder draws it, with its settings.
@@ -317,25 +320,37 @@ std::vector<bool> DrawStrip(Canvas& draw, const DataSet& ds, const Strip& strip,
     for (bool flag : *flags) print.add(flag);
   }
   std::string key = print.take();
+  std::promise<StripMemo::Drawn> drawing;
+  std::shared_future<StripMemo::Drawn> kept;
   {
     const std::lock_guard<std::mutex> hold(memo.lock);
-    if (auto found = memo.strips.find(key); found != memo.strips.end()) {
-      // Measured as before: the strip kept may have been drawn in another
-      // thread.
-      const TextMetrics& metrics = draw.metrics();
-      draw = found->second.after;
-      draw.setMetrics(metrics);
-      return found->second.whole;
-    }
+    auto [found, first] = memo.strips.try_emplace(std::move(key));
+    if (first)
+      found->second = drawing.get_future().share();
+    else
+      kept = found->second;
   }
-  std::vector<bool> whole =
-      DrawModelGirder(draw, ds, strip.x0, strip.y0, strip.x1, strip.y1, strip.invRatio,
-                      strip.carriages, strip.nodeRows, strip.kept, strip.narrowNames,
-                      strip.wholeElsewhere, strip.cutsLast, strip.placedFirst, &memo.packings,
-                      strip.shownElsewhere, strip.repackMany, strip.numbersShownElsewhere);
-  const std::lock_guard<std::mutex> hold(memo.lock);
-  memo.strips.emplace(std::move(key), StripMemo::Drawn{draw, whole});
-  return whole;
+  if (kept.valid()) {
+    // Measured as before: the strip kept may have been drawn in another
+    // thread.
+    const StripMemo::Drawn& drawn = kept.get();
+    const TextMetrics& metrics = draw.metrics();
+    draw = drawn.after;
+    draw.setMetrics(metrics);
+    return drawn.whole;
+  }
+  try {
+    std::vector<bool> whole =
+        DrawModelGirder(draw, ds, strip.x0, strip.y0, strip.x1, strip.y1, strip.invRatio,
+                        strip.carriages, strip.nodeRows, strip.kept, strip.narrowNames,
+                        strip.wholeElsewhere, strip.cutsLast, strip.placedFirst, &memo.packings,
+                        strip.shownElsewhere, strip.repackMany, strip.numbersShownElsewhere);
+    drawing.set_value(StripMemo::Drawn{draw, whole});
+    return whole;
+  } catch (...) {
+    drawing.set_exception(std::current_exception());
+    throw;
+  }
 }
 
 // A chain of the upper panel: its caption, its height (a share of the
