@@ -4,7 +4,7 @@
 // many places of its panels and strips before it takes one. Each printed
 // as the generated layout test prints it (the seed's own calculation, model
 // settings, paper and language), the model figure chapter alone, with the
-// real fonts. One drawing is to take well under a second.
+// real fonts. The aim is a second at most a drawing on an idle machine.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
