@@ -2,17 +2,26 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <deque>
+#include <exception>
+#include <future>
+#include <mutex>
 #include <optional>
+#include <span>
 #include <string>
-#include <string_view>
-#include <tuple>
-#include <unordered_set>
+#include <system_error>
+#include <thread>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "draw/canvas_fingerprint.h"
+#include "draw/thread_text_metrics.h"
 #include "figures/dimension.h"
 #include "figures/figure_common.h"
+#include "figures/model_faults.h"
 #include "figures/model_girder.h"
 #include "figures/model_loads.h"
 #include "figures/text_fit.h"
@@ -44,6 +53,52 @@ constexpr int MostRowsApart = 3;
 // How many times the names a drawing lost are placed first, each time
 // with those the drawing before lost.
 constexpr int MostRoundsFirst = 2;
+
+// The figure's rows at their default places, in shares of the window's
+// height from its bottom: every part is drawn from these, and every place
+// of the panels the trials try is measured from them.
+struct FigureRows {
+  // The lower strip's bottom, and a strip's height.
+  double lowerStrip, stripHeight;
+  // Above the lower strip's bottom, the base and the top of its
+  // counterweights' arrows.
+  double weightsBase, weightsTop;
+  // A load row: where its bars stand, its caption, and its tallest bar's
+  // top.
+  struct LoadRow {
+    double base, caption, top;
+  };
+  // The load rows from the lowest up: the constant weight, the member
+  // weights, the block weights.
+  LoadRow constantLoad, memberLoad, blockLoad;
+  // How high the top load row's values rise where no row lies above it.
+  double loadValuesTop;
+  // The room the upper strip's labels keep above the highest bar.
+  double stripLabelsRoom;
+  // The panels' titles.
+  double lowerTitle, upperTitle;
+  // The upper strip's bottom and top.
+  double upperStrip, upperStripTop;
+  // The chains' lines, from the node chain up.
+  double nodeChain, sectionChain, blockChain;
+};
+
+constexpr FigureRows Rows{.lowerStrip = 0.15,
+                          .stripHeight = 0.02,
+                          .weightsBase = 0.03,
+                          .weightsTop = 0.05,
+                          .constantLoad = {0.26, 0.27, 0.29},
+                          .memberLoad = {0.34, 0.35, 0.37},
+                          .blockLoad = {0.44, 0.45, 0.47},
+                          .loadValuesTop = 0.52,
+                          .stripLabelsRoom = 0.12,
+                          .lowerTitle = 0.08,
+                          .upperTitle = 0.55,
+                          .upperStrip = 0.65,
+                          .upperStripTop = 0.67,
+                          .nodeChain = 0.73,
+                          .sectionChain = 0.81,
+                          .blockChain = 0.89};
 
 // The size of the figure's smallest texts, the dimensions' values.
 double SmallestText(const Canvas& draw) {
@@ -219,6 +274,85 @@ struct LowerPanel {
   bool operator==(const LowerPanel&) const = default;
 };
 
+// The strips drawn for the figure's trial layouts, each under all it was
+// drawn from: a trial that comes to a strip with the drawing as an earlier
+// one had it, and with the strip's settings alike, takes the strip that one
+// drew (the drawing it left and the names it showed whole) rather than
+// place its labels again. The packings of names worked out are kept for
+// every trial as well. Trials drawn side by side in threads share it.
+struct StripMemo {
+  struct Drawn {
+    Canvas after;
+    std::vector<bool> whole;
+  };
+  PackingMemo packings;
+  std::mutex lock;
+  // A strip another thread is still drawing is waited for, not drawn
+  // again.
+  std::unordered_map<std::string, std::shared_future<Drawn>> strips;
+};
+
+// A strip of the figure as DrawModelGirder draws it, with its settings.
+struct Strip {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0, invRatio = 1;
+  int carriages = 0, nodeRows = 0;
+  std::vector<PageBox> kept;
+  bool narrowNames = false;
+  std::vector<bool> wholeElsewhere;
+  bool cutsLast = false;
+  std::vector<bool> placedFirst;
+  bool shownElsewhere = false, repackMany = false, numbersShownElsewhere = false;
+};
+
+// Draws the strip as DrawModelGirder does, or takes the one the memo kept
+// for the same drawing and settings; by member, whether its node name
+// stands whole in it.
+std::vector<bool> DrawStrip(Canvas& draw, const DataSet& ds, const Strip& strip, StripMemo& memo) {
+  Fingerprint print;
+  print.add(draw).add(strip.x0).add(strip.y0).add(strip.x1).add(strip.y1).add(strip.invRatio);
+  print.add(strip.carriages).add(strip.nodeRows).add(strip.kept.size());
+  for (const PageBox& box : strip.kept)
+    print.add(box.left).add(box.bottom).add(box.right).add(box.top);
+  print.add(strip.narrowNames).add(strip.cutsLast).add(strip.shownElsewhere);
+  print.add(strip.repackMany).add(strip.numbersShownElsewhere);
+  for (const std::vector<bool>* flags : {&strip.wholeElsewhere, &strip.placedFirst}) {
+    print.add(flags->size());
+    for (bool flag : *flags) print.add(flag);
+  }
+  std::string key = print.take();
+  std::promise<StripMemo::Drawn> drawing;
+  std::shared_future<StripMemo::Drawn> kept;
+  {
+    const std::lock_guard<std::mutex> hold(memo.lock);
+    auto [found, first] = memo.strips.try_emplace(std::move(key));
+    if (first)
+      found->second = drawing.get_future().share();
+    else
+      kept = found->second;
+  }
+  if (kept.valid()) {
+    // Measured as before: the strip kept may have been drawn in another
+    // thread.
+    const StripMemo::Drawn& drawn = kept.get();
+    const TextMetrics& metrics = draw.metrics();
+    draw = drawn.after;
+    draw.setMetrics(metrics);
+    return drawn.whole;
+  }
+  try {
+    std::vector<bool> whole =
+        DrawModelGirder(draw, ds, strip.x0, strip.y0, strip.x1, strip.y1, strip.invRatio,
+                        strip.carriages, strip.nodeRows, strip.kept, strip.narrowNames,
+                        strip.wholeElsewhere, strip.cutsLast, strip.placedFirst, &memo.packings,
+                        strip.shownElsewhere, strip.repackMany, strip.numbersShownElsewhere);
+    drawing.set_value(StripMemo::Drawn{draw, whole});
+    return whole;
+  } catch (...) {
+    drawing.set_exception(std::current_exception());
+    throw;
+  }
+}
+
 // A chain of the upper panel: its caption, its height (a share of the
 // window's), its segments and whether it shows their names.
 struct Chain {
@@ -316,9 +450,9 @@ double StripNumbersBottom(const Canvas& draw, const DataSet& ds, int nodeRows, b
     numbered.FigModelShowName = 0;
   Canvas girder = draw;
   const std::size_t first = girder.texts().size();
-  DrawModelGirder(girder, numbered, 0.15 * W, 0.65 * H, 0.95 * W, 0.67 * H, 1.0 / ds.FigModelRatioH,
-                  ds.FigModelShowCarriage != 0 ? 1 : 0, nodeRows);
-  return TextsBottom(girder, first, 0.65 * H);
+  DrawModelGirder(girder, numbered, 0.15 * W, Rows.upperStrip * H, 0.95 * W, Rows.upperStripTop * H,
+                  1.0 / ds.FigModelRatioH, ds.FigModelShowCarriage != 0 ? 1 : 0, nodeRows);
+  return TextsBottom(girder, first, Rows.upperStrip * H);
 }
 
 // A chain's values where they take the rows they need with nothing else
@@ -489,241 +623,306 @@ RoomForValues RoomTheValuesNeed(Canvas& draw, const DataSet& ds, const Dimension
   return room;
 }
 
-// The figure's panels with their parts where lower places them: false,
-// drawing nothing, where the upper panel is to close up and its chains
-// leave it no rows to close.
-bool DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
-                   const std::vector<PageBox>& overlaid, const LowerPanel& lower, PackingMemo& memo,
-                   double& upperStrip) {
-  const double ratio = ds.FigModelRatioH;
-  const bool english = ds.PrtEnglish == 1;
-  const double W = std::abs(draw.windowWidth());
-  const double H = std::abs(draw.windowHeight());
-  draw.setPenColor(Black);
-  draw.setPenWidth(0.0);
+// What the panels of one trial are drawn from: the data set and the
+// figure's settings, what the page holds over the drawing, the place the
+// trial gives the panels' parts, and the window's width, height and top.
+struct Body {
+  const DataSet& ds;
+  int nodeRows;
+  const std::vector<PageBox>& overlaid;
+  const LowerPanel& lower;
+  double W, H, top;
+};
 
-  const bool constantRow = ds.ConstantWeight > 0;
-  const bool memberRow = MemberWeightMax(ds) > 0;
-  const bool blockRow = BlockWeightMax(ds) > 0;
-  const bool weights = ds.FigModelShowWeight == 1 && ds.WeightCount > 0;
-  const double strip = 0.15 + lower.stripUp;
+// The load rows the figure shows: the constant weight, the member weights,
+// the block weights.
+struct LoadRowsShown {
+  bool constant, member, block;
+};
 
-  // The upper panel's chains, the block chain on top.
-  Chain nodes{"格点間長[m]", "Node to node Length[m]", 0.73, ds.MemberTotalLength, {}, {}, 0};
+LoadRowsShown RowsShown(const DataSet& ds) {
+  return {ds.ConstantWeight > 0, MemberWeightMax(ds) > 0, BlockWeightMax(ds) > 0};
+}
+
+// The upper panel's chains, from the node chain up to the block chain on
+// top, raised as the panel's place has them.
+std::array<Chain, 3> UpperChains(const DataSet& ds, const LowerPanel& lower) {
+  Chain nodes{
+      "格点間長[m]", "Node to node Length[m]", Rows.nodeChain, ds.MemberTotalLength, {}, {}, 0};
   for (std::size_t i = 0; i < UsedRows(ds.MemberCount, ds.Members.size()); ++i) {
     nodes.labels.push_back(std::to_string(i + 1));
     nodes.lengths.push_back(ds.Members[i].Length);
   }
-  Chain sections{
-      "断面長[m]", "Section Length[m]", 0.81 + lower.sectionsUp, ds.SectionTotalLength, {}, {}, 1};
+  Chain sections{"断面長[m]",
+                 "Section Length[m]",
+                 Rows.sectionChain + lower.sectionsUp,
+                 ds.SectionTotalLength,
+                 {},
+                 {},
+                 1};
   AddNamedSegments(sections, ds.Sections, UsedRows(ds.SectionCount, ds.Sections.size()), "S");
-  Chain blocks{
-      "ブロック長[m]", "Block Length[m]", 0.89 + lower.blocksUp, ds.BlockTotalLength, {}, {}, 1};
+  Chain blocks{"ブロック長[m]",
+               "Block Length[m]",
+               Rows.blockChain + lower.blocksUp,
+               ds.BlockTotalLength,
+               {},
+               {},
+               1};
   AddNamedSegments(blocks, ds.Blocks, UsedRows(ds.BlockCount, ds.Blocks.size()), "B");
+  return {std::move(nodes), std::move(sections), std::move(blocks)};
+}
 
-  // A row's values may rise in lines up to the ticks of the next row drawn
-  // above it, the top row's to below the upper panel's title, or to topRise
-  // where it is given.
+// The load rows, lowered as the panel's place has them. A row's values may
+// rise in lines up to the ticks of the next row drawn above it, the top
+// row's to below the upper panel's title (moved down by down), or to
+// topRise where it is given.
+void DrawLoadRows(Canvas& on, const Body& body, double down, std::optional<double> topRise) {
+  const DataSet& ds = body.ds;
+  const LowerPanel& lower = body.lower;
+  const double W = body.W, H = body.H;
+  const LoadRowsShown shown = RowsShown(ds);
   const double scaleMax = WeightScaleMax(ds);
-  double down = 0;
   auto valuesTop = [&](double base) {
-    for (auto [shown, above] :
-         {std::pair{constantRow, 0.26}, std::pair{memberRow, 0.34}, std::pair{blockRow, 0.44}})
-      if (shown && above > base) return std::optional<double>((above - lower.rowsDown - 0.02) * H);
+    for (auto [drawn, above] : {std::pair{shown.constant, Rows.constantLoad.base},
+                                std::pair{shown.member, Rows.memberLoad.base},
+                                std::pair{shown.block, Rows.blockLoad.base}})
+      if (drawn && above > base) return std::optional<double>((above - lower.rowsDown - 0.02) * H);
     return std::optional<double>();
   };
-  auto drawLoadRows = [&](Canvas& on, std::optional<double> topRise) {
-    auto loadRow = [&](const char* caption, double y, double total, double base, double top,
-                       const std::vector<double>& lengths, const std::vector<double>& values,
-                       double rowMax) {
-      on.setPenColor(Black);
-      on.setPenWidth(0.0);
-      const double rise = valuesTop(base).value_or(topRise.value_or((0.52 - down) * H));
-      y -= lower.rowsDown;
-      base -= lower.rowsDown;
-      top -= lower.rowsDown;
-      Caption(on, 0.14 * W, y * H, 0.016 * H, caption,
-              "  (計:" + formatNumberOrPlain(total, ds.FigModelFmtWeight) + "kN)");
-      DrawWeightRow(on, ds, 0.15 * W, base * H, 0.95 * W, top * H, rowMax / scaleMax, lengths,
-                    values, 1, 1.0 / ratio, rise);
-    };
-    if (constantRow) {
-      loadRow("全長一定[kN/m]", 0.27, ds.MemberTotalLength * ds.ConstantWeight, 0.26, 0.29,
-              {ds.MemberTotalLength}, {ds.ConstantWeight}, ds.ConstantWeight);
-    }
-    if (double rowMax = MemberWeightMax(ds); rowMax > 0) {
-      std::vector<double> lengths, values;
-      for (std::size_t i = 0; i < UsedRows(ds.MemberCount, ds.Members.size()); ++i) {
-        lengths.push_back(ds.Members[i].Length);
-        values.push_back(ds.Members[i].Weight);
-      }
-      loadRow(english ? "Node to node Load[kN/m]" : "格点間重量[kN/m]", 0.35, ds.MemberTotalWeight,
-              0.34, 0.37, lengths, values, rowMax);
-    }
-    if (double rowMax = BlockWeightMax(ds); rowMax > 0) {
-      std::vector<double> lengths, values;
-      for (std::size_t i = 0; i < UsedRows(ds.BlockCount, ds.Blocks.size()); ++i) {
-        lengths.push_back(ds.Blocks[i].Length);
-        values.push_back(ds.Blocks[i].WeightPerLength);
-      }
-      loadRow(english ? "Block Load[kN/m]" : "ブロック重量[kN/m]", 0.45, ds.BlockTotalWeight, 0.44,
-              0.47, lengths, values, rowMax);
-    }
+  auto loadRow = [&](const char* caption, const FigureRows::LoadRow& row, double total,
+                     const std::vector<double>& lengths, const std::vector<double>& values,
+                     double rowMax) {
+    on.setPenColor(Black);
+    on.setPenWidth(0.0);
+    const double rise =
+        valuesTop(row.base).value_or(topRise.value_or((Rows.loadValuesTop - down) * H));
+    Caption(on, 0.14 * W, (row.caption - lower.rowsDown) * H, 0.016 * H, caption,
+            "  (計:" + formatNumberOrPlain(total, ds.FigModelFmtWeight) + "kN)");
+    DrawWeightRow(on, ds, 0.15 * W, (row.base - lower.rowsDown) * H, 0.95 * W,
+                  (row.top - lower.rowsDown) * H, rowMax / scaleMax, lengths, values, 1,
+                  1.0 / ds.FigModelRatioH, rise);
   };
+  const bool english = ds.PrtEnglish == 1;
+  if (shown.constant) {
+    loadRow("全長一定[kN/m]", Rows.constantLoad, ds.MemberTotalLength * ds.ConstantWeight,
+            {ds.MemberTotalLength}, {ds.ConstantWeight}, ds.ConstantWeight);
+  }
+  // A row of the first count records, each its length long and weighing
+  // its field.
+  auto recordsRow = [&](const char* caption, const FigureRows::LoadRow& row, double total,
+                        const auto& records, Long count, auto weight, double rowMax) {
+    std::vector<double> lengths, values;
+    for (std::size_t i = 0; i < UsedRows(count, records.size()); ++i) {
+      lengths.push_back(records[i].Length);
+      values.push_back(records[i].*weight);
+    }
+    loadRow(caption, row, total, lengths, values, rowMax);
+  };
+  if (double rowMax = MemberWeightMax(ds); rowMax > 0)
+    recordsRow(english ? "Node to node Load[kN/m]" : "格点間重量[kN/m]", Rows.memberLoad,
+               ds.MemberTotalWeight, ds.Members, ds.MemberCount, &MemberRecord::Weight, rowMax);
+  if (double rowMax = BlockWeightMax(ds); rowMax > 0)
+    recordsRow(english ? "Block Load[kN/m]" : "ブロック重量[kN/m]", Rows.blockLoad,
+               ds.BlockTotalWeight, ds.Blocks, ds.BlockCount, &BlockRecord::WeightPerLength,
+               rowMax);
+}
 
-  // Where block or section names find no room between their chain's line
-  // and the next chain's, the chains below, the upper strip and its title
-  // move down as far as the names reach, into the room above the lower
-  // panel: the strip keeps an eighth of the window above the lower panel's
-  // highest bar, for its node names, its title and the bar's values, and
-  // the top row's values keep the rows they take on their own, below the
-  // rows the strip's numbers and carriages take on their own (without load
-  // rows, the rise the values would have above the block-load bar by
-  // default); the trials weigh what that costs the node names, which may
-  // stand whole in the lower strip. The section names, and the node
-  // chain's values below them, are given their room first: values on each
-  // other are lost as a name cut is, and more of them.
-  double highest = strip + 0.02 + (weights ? 0.09 : 0.01);
-  if (blockRow)
-    highest = 0.47 - lower.rowsDown;
-  else if (memberRow)
-    highest = 0.37 - lower.rowsDown;
-  else if (constantRow)
-    highest = 0.29 - lower.rowsDown;
-  double most = std::max(0.0, std::min(0.65 - 0.12 - highest, 0.47 - highest));
-  const double top = std::max(draw.windowTop(), draw.windowTop() + draw.windowHeight());
-  // How high the values of the node and section chains reach, where the
-  // chain was lowered for the names above it.
+// How high the lower panel reaches (a share of the window's height): its
+// highest bar, or where it has no load rows the strip's top with the
+// counterweights' arrows and texts above it.
+double LowerPanelTop(const Body& body) {
+  const LoadRowsShown shown = RowsShown(body.ds);
+  const LowerPanel& lower = body.lower;
+  const bool weights = body.ds.FigModelShowWeight == 1 && body.ds.WeightCount > 0;
+  double highest = Rows.lowerStrip + lower.stripUp + Rows.stripHeight + (weights ? 0.09 : 0.01);
+  if (shown.block)
+    highest = Rows.blockLoad.top - lower.rowsDown;
+  else if (shown.member)
+    highest = Rows.memberLoad.top - lower.rowsDown;
+  else if (shown.constant)
+    highest = Rows.constantLoad.top - lower.rowsDown;
+  return highest;
+}
+
+// The upper panel's chains where a trial puts them: how far the chains
+// below the block chain, the upper strip and its title moved down (a share
+// of the window's height), and how high the values of the node and section
+// chains reach where the chain was lowered for the names above it.
+struct ChainsPlaced {
+  std::array<Chain, 3> chains;
+  double down = 0;
   std::array<std::optional<double>, 2> reach;
-  if (lower.roomForNames && ds.FigModelShowName == 1) {
-    if (constantRow || memberRow || blockRow) {
-      const std::size_t first = draw.texts().size();
-      Canvas loads = draw;
-      drawLoadRows(loads, top);
-      const double values = TextsTop(loads, first, highest * H);
-      const double below = StripNumbersBottom(draw, ds, nodeRows, lower.belowCarriageNames);
-      loads.setFontSize(0.015 * H);  // the strip's font, whose gap its numbers keep
-      most = std::max(0.0, std::min({0.65 - 0.12 - highest, 0.52 - values / H,
-                                     (below - values - TextGap(loads)) / H}));
-    }
-    // The block chain as high as its values leave room for.
-    if (!blocks.lengths.empty()) {
-      const DimensionChain chain = ChainAt(blocks, W, H, top, MostLabelRows);
-      const double line = top - ValuesReach(draw, ds, chain) - 0.3 * DimensionRowStep(draw);
-      blocks.y = std::max(blocks.y, line / H + 0.01);
-    }
-    const Lowering forSections = LoweringFor(draw, ds, ChainAt(sections, W, H, top, MostLabelRows),
-                                             ChainAt(nodes, W, H, top, MostLabelRows), most * H);
-    nodes.y -= forSections.down / H;
-    most -= forSections.down / H;
-    const Lowering forBlocks = LoweringFor(draw, ds, ChainAt(blocks, W, H, top, MostLabelRows),
-                                           ChainAt(sections, W, H, top, MostLabelRows), most * H);
-    sections.y -= forBlocks.down / H;
-    nodes.y -= forBlocks.down / H;
-    most -= forBlocks.down / H;
-    down = (forBlocks.down + forSections.down) / H;
-    if (forBlocks.down > 0) reach[1] = forBlocks.valuesReach;
-    if (forSections.down > 0) reach[0] = forSections.valuesReach;
-  }
-  if (lower.roomForValues) {
-    const RoomForValues room =
-        RoomTheValuesNeed(draw, ds, ChainAt(nodes, W, H, top, MostLabelRows),
-                          ChainAt(sections, W, H, top, MostLabelRows),
-                          ChainAt(blocks, W, H, top, MostLabelRows), top, most * H);
-    sections.y += room.sectionsUp / H;
-    blocks.y += room.blocksUp / H;
-    nodes.y -= room.nodesDown / H;
-    down += room.nodesDown / H;
-    // Below a chain lowered for its names, the node chain's values take the
-    // rows it moved down by as well.
-    if (reach[0]) *reach[0] += room.nodesDown;
-  }
-  const int labelRows = lower.roomForNames ? MostLabelRowsLowered : MostLabelRows;
+};
 
-  // The captions and every chain's lines first, so that each chain's texts
-  // keep clear of the lines of the chains above it too. A chain's values
-  // may rise in rows up to the first row of the labels of the chain above,
-  // or to its line where it shows no labels; the top chain's up to the
-  // page's top. Where the chains were lowered to make room for the names,
-  // a chain's names go no lower than the next chain's line, and below a
-  // chain lowered for them the values stay in the rows they take on their
-  // own, clear of where the names reach. With reaches, by chain from the
-  // node chain up, how far down and up its texts and lines reach.
-  const std::array<Chain*, 3> chains = {&nodes, &sections, &blocks};
-  auto drawChains = [&](Canvas& on, std::array<PageBox, 3>* reaches) {
-    std::vector<DimensionChain> drawn;
-    for (std::size_t c = 0; c < chains.size(); ++c) {
-      const Chain* chain = chains[c];
-      on.setPenColor(Black);
-      on.setPenWidth(0.0);
-      const std::string caption = english ? chain->english : chain->japanese;
-      const std::string total = "  (" + formatNumberOrPlain(chain->total, ds.FigModelFmtDim) + ")";
-      const std::size_t first = on.texts().size();
-      Caption(on, 0.13 * W,
-              CaptionClearOf(on, 0.13 * W, chain->y * H, 0.016 * H, caption, total, overlaid),
-              0.016 * H, caption, total);
-      drawn.push_back(ChainAt(*chain, W, H, top, labelRows));
-      if (reaches) {
-        (*reaches)[c].bottom = TextsBottom(on, first, drawn.back().yFoot);
-        (*reaches)[c].top = TextsTop(on, first, drawn.back().yRef);
-      }
-      if (!chain->lengths.empty()) DrawDimensionLines(on, ds, drawn.back());
-    }
-    for (std::size_t c = 0; c + 1 < drawn.size(); ++c) {
-      DimensionChain& above = drawn[c + 1];
-      if (lower.roomForNames) above.labelsBottom = drawn[c].yLine;
-      drawn[c].valuesTop = ValuesCeiling(on, ds, above);
-      if (reach[c]) drawn[c].valuesTop = std::min(*drawn[c].valuesTop, drawn[c].yLine + *reach[c]);
-    }
-    for (std::size_t c = 0; c < drawn.size(); ++c) {
-      if (drawn[c].lengths.empty()) continue;
-      const std::size_t first = on.texts().size();
-      DrawDimensionTexts(on, ds, drawn[c]);
-      if (reaches) {
-        (*reaches)[c].bottom = TextsBottom(on, first, (*reaches)[c].bottom);
-        (*reaches)[c].top = TextsTop(on, first, (*reaches)[c].top);
-      }
-    }
-  };
-  // Closed up, the chains keep their texts' rows and the texts of each keep
-  // a third of a row from those of the next, so that each chain's texts
-  // take the places they took, clear of the next chain's lines as before.
-  double up = 0;
-  if (lower.closeUp) {
-    Canvas apart = draw;
-    std::array<PageBox, 3> reaches;
-    drawChains(apart, &reaches);
-    const double keep = 0.3 * DimensionRowStep(apart);
-    double ceiling = top;
-    for (const PageBox& box : overlaid)
-      if (box.bottom > reaches[2].top) ceiling = std::min(ceiling, box.bottom);
-    std::array<double, 3> rise{};
-    rise[2] = std::max(0.0, ceiling - keep - reaches[2].top);
-    for (std::size_t c = 2; c-- > 0;)
-      rise[c] = rise[c + 1] + std::max(0.0, reaches[c + 1].bottom - keep - reaches[c].top);
-    // Where that leaves the strip's names no part of a row more, there is
-    // nothing to try.
-    if (rise[0] < keep) return false;
-    for (std::size_t c = 0; c < chains.size(); ++c) chains[c]->y += rise[c] / H;
-    up = rise[0] / H;
+// Where block or section names find no room between their chain's line
+// and the next chain's, the chains below, the upper strip and its title
+// move down as far as the names reach, into the room above the lower
+// panel (highest its top), no further than most, which the move takes
+// from: the strip keeps an eighth of the window above the lower panel's
+// highest bar, for its node names, its title and the bar's values, and
+// the top row's values keep the rows they take on their own, below the
+// rows the strip's numbers and carriages take on their own (without load
+// rows, the rise the values would have above the block-load bar by
+// default); the trials weigh what that costs the node names, which may
+// stand whole in the lower strip. The section names, and the node chain's
+// values below them, are given their room first: values on each other are
+// lost as a name cut is, and more of them.
+void LowerForNames(Canvas& draw, const Body& body, double highest, double& most,
+                   ChainsPlaced& placed) {
+  const DataSet& ds = body.ds;
+  const double W = body.W, H = body.H, top = body.top;
+  const LoadRowsShown shown = RowsShown(ds);
+  auto& [nodes, sections, blocks] = placed.chains;
+  if (shown.constant || shown.member || shown.block) {
+    const std::size_t first = draw.texts().size();
+    Canvas loads = draw;
+    DrawLoadRows(loads, body, placed.down, top);
+    const double values = TextsTop(loads, first, highest * H);
+    const double below = StripNumbersBottom(draw, ds, body.nodeRows, body.lower.belowCarriageNames);
+    loads.setFontSize(0.015 * H);  // the strip's font, whose gap its numbers keep
+    most = std::max(
+        0.0, std::min({Rows.upperStrip - Rows.stripLabelsRoom - highest,
+                       Rows.loadValuesTop - values / H, (below - values - TextGap(loads)) / H}));
   }
+  // The block chain as high as its values leave room for.
+  if (!blocks.lengths.empty()) {
+    const DimensionChain chain = ChainAt(blocks, W, H, top, MostLabelRows);
+    const double line = top - ValuesReach(draw, ds, chain) - 0.3 * DimensionRowStep(draw);
+    blocks.y = std::max(blocks.y, line / H + 0.01);
+  }
+  const Lowering forSections = LoweringFor(draw, ds, ChainAt(sections, W, H, top, MostLabelRows),
+                                           ChainAt(nodes, W, H, top, MostLabelRows), most * H);
+  nodes.y -= forSections.down / H;
+  most -= forSections.down / H;
+  const Lowering forBlocks = LoweringFor(draw, ds, ChainAt(blocks, W, H, top, MostLabelRows),
+                                         ChainAt(sections, W, H, top, MostLabelRows), most * H);
+  sections.y -= forBlocks.down / H;
+  nodes.y -= forBlocks.down / H;
+  most -= forBlocks.down / H;
+  placed.down = (forBlocks.down + forSections.down) / H;
+  if (forBlocks.down > 0) placed.reach[1] = forBlocks.valuesReach;
+  if (forSections.down > 0) placed.reach[0] = forSections.valuesReach;
+}
 
-  // Lower panel first: the strip, the load rows and the counterweights, so
-  // that the upper strip's labels, which may take many rows, keep clear of
-  // the load rows and their values. Each strip's labels keep clear of the
-  // overlay and of their panel's title at its own place.
+// The chains given the room their values need (RoomTheValuesNeed), the node
+// chain moving down no further than most.
+void GiveValuesRoom(Canvas& draw, const Body& body, double most, ChainsPlaced& placed) {
+  const double W = body.W, H = body.H, top = body.top;
+  auto& [nodes, sections, blocks] = placed.chains;
+  const RoomForValues room =
+      RoomTheValuesNeed(draw, body.ds, ChainAt(nodes, W, H, top, MostLabelRows),
+                        ChainAt(sections, W, H, top, MostLabelRows),
+                        ChainAt(blocks, W, H, top, MostLabelRows), top, most * H);
+  sections.y += room.sectionsUp / H;
+  blocks.y += room.blocksUp / H;
+  nodes.y -= room.nodesDown / H;
+  placed.down += room.nodesDown / H;
+  // Below a chain lowered for its names, the node chain's values take the
+  // rows it moved down by as well.
+  if (placed.reach[0]) *placed.reach[0] += room.nodesDown;
+}
+
+// The captions and every chain's lines first, so that each chain's texts
+// keep clear of the lines of the chains above it too. A chain's values
+// may rise in rows up to the first row of the labels of the chain above,
+// or to its line where it shows no labels; the top chain's up to the
+// page's top. Where the chains were lowered to make room for the names,
+// a chain's names go no lower than the next chain's line, and below a
+// chain lowered for them the values stay in the rows they take on their
+// own, clear of where the names reach. With reaches, by chain from the
+// node chain up, how far down and up its texts and lines reach.
+void DrawChains(Canvas& on, const Body& body, const ChainsPlaced& placed,
+                std::array<PageBox, 3>* reaches) {
+  const DataSet& ds = body.ds;
+  const double W = body.W, H = body.H;
+  const bool lowered = body.lower.roomForNames;
+  const int labelRows = lowered ? MostLabelRowsLowered : MostLabelRows;
+  std::vector<DimensionChain> drawn;
+  for (std::size_t c = 0; c < placed.chains.size(); ++c) {
+    const Chain& chain = placed.chains[c];
+    on.setPenColor(Black);
+    on.setPenWidth(0.0);
+    const std::string caption = ds.PrtEnglish == 1 ? chain.english : chain.japanese;
+    const std::string total = "  (" + formatNumberOrPlain(chain.total, ds.FigModelFmtDim) + ")";
+    const std::size_t first = on.texts().size();
+    Caption(on, 0.13 * W,
+            CaptionClearOf(on, 0.13 * W, chain.y * H, 0.016 * H, caption, total, body.overlaid),
+            0.016 * H, caption, total);
+    drawn.push_back(ChainAt(chain, W, H, body.top, labelRows));
+    if (reaches) {
+      (*reaches)[c].bottom = TextsBottom(on, first, drawn.back().yFoot);
+      (*reaches)[c].top = TextsTop(on, first, drawn.back().yRef);
+    }
+    if (!chain.lengths.empty()) DrawDimensionLines(on, ds, drawn.back());
+  }
+  for (std::size_t c = 0; c + 1 < drawn.size(); ++c) {
+    DimensionChain& above = drawn[c + 1];
+    if (lowered) above.labelsBottom = drawn[c].yLine;
+    drawn[c].valuesTop = ValuesCeiling(on, ds, above);
+    if (placed.reach[c])
+      drawn[c].valuesTop = std::min(*drawn[c].valuesTop, drawn[c].yLine + *placed.reach[c]);
+  }
+  for (std::size_t c = 0; c < drawn.size(); ++c) {
+    if (drawn[c].lengths.empty()) continue;
+    const std::size_t first = on.texts().size();
+    DrawDimensionTexts(on, ds, drawn[c]);
+    if (reaches) {
+      (*reaches)[c].bottom = TextsBottom(on, first, (*reaches)[c].bottom);
+      (*reaches)[c].top = TextsTop(on, first, (*reaches)[c].top);
+    }
+  }
+}
+
+// The chains closed up over the rows their texts leave empty between them
+// and under the window's top: closed up, the chains keep their texts' rows
+// and the texts of each keep a third of a row from those of the next, so
+// that each chain's texts take the places they took, clear of the next
+// chain's lines as before. How far the node chain, with the upper strip
+// below it, rose (a share of the window's height); none where that leaves
+// the strip's names no part of a row more, and there is nothing to try.
+std::optional<double> CloseUp(const Canvas& draw, const Body& body, ChainsPlaced& placed) {
+  Canvas apart = draw;
+  std::array<PageBox, 3> reaches;
+  DrawChains(apart, body, placed, &reaches);
+  const double keep = 0.3 * DimensionRowStep(apart);
+  double ceiling = body.top;
+  for (const PageBox& box : body.overlaid)
+    if (box.bottom > reaches[2].top) ceiling = std::min(ceiling, box.bottom);
+  std::array<double, 3> rise{};
+  rise[2] = std::max(0.0, ceiling - keep - reaches[2].top);
+  for (std::size_t c = 2; c-- > 0;)
+    rise[c] = rise[c + 1] + std::max(0.0, reaches[c + 1].bottom - keep - reaches[c].top);
+  if (rise[0] < keep) return std::nullopt;
+  for (std::size_t c = 0; c < placed.chains.size(); ++c) placed.chains[c].y += rise[c] / body.H;
+  return rise[0] / body.H;
+}
+
+// The lower panel: the strip, its title, the load rows (the top row's
+// values below the upper panel's title, moved down by down) and the
+// counterweights. Its strip's labels keep clear of the overlay and of the
+// panel's title at its own place; the upper strip places every name this
+// one does not show whole, so a name with no clear room here even cut is
+// left out. By member, whether its node name stands whole here.
+std::vector<bool> DrawLowerPanel(Canvas& draw, const Body& body, StripMemo& memo, double down) {
+  const DataSet& ds = body.ds;
+  const LowerPanel& lower = body.lower;
+  const double W = body.W, H = body.H;
+  const double strip = Rows.lowerStrip + lower.stripUp;
   draw.setPenColor(Black);
   draw.setPenWidth(0.0);
-  const char* load = english ? "Load" : "荷重";
-  // The upper strip places every name this one does not show whole: a
-  // name with no clear room here even cut is left out.
-  const std::vector<bool> wholeBelow =
-      DrawModelGirder(draw, ds, 0.15 * W, strip * H, 0.95 * W, (strip + 0.02) * H, 1.0 / ratio, 0,
-                      nodeRows, TitleBox(draw, 0.5 * W, 0.08 * H, 0.024 * H, load, overlaid), false,
-                      {}, lower.cutsLast, lower.lowerFirst, &memo, true, lower.repackMany);
-  Title(draw, 0.5 * W, 0.08 * H, 0.024 * H, load, overlaid);
+  const char* load = ds.PrtEnglish == 1 ? "Load" : "荷重";
+  Strip girder{
+      0.15 * W, strip * H,    0.95 * W, (strip + Rows.stripHeight) * H, 1.0 / ds.FigModelRatioH,
+      0,        body.nodeRows};
+  girder.kept = TitleBox(draw, 0.5 * W, Rows.lowerTitle * H, 0.024 * H, load, body.overlaid);
+  girder.cutsLast = lower.cutsLast;
+  girder.placedFirst = lower.lowerFirst;
+  girder.shownElsewhere = true;
+  girder.repackMany = lower.repackMany;
+  const std::vector<bool> whole = DrawStrip(draw, ds, girder, memo);
+  Title(draw, 0.5 * W, Rows.lowerTitle * H, 0.024 * H, load, body.overlaid);
 
-  drawLoadRows(draw, std::nullopt);
+  DrawLoadRows(draw, body, down, std::nullopt);
   if (ds.FigModelShowWeight == 1 && ds.WeightCount > 0) {
     std::vector<Long> nodesOf;
     std::vector<std::string> names;
@@ -733,187 +932,78 @@ bool DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
       names.push_back(ds.CounterWeights[i].Name);
       weights.push_back(ds.CounterWeights[i].Weight);
     }
-    DrawCounterWeights(draw, ds, 0.15 * W, (strip + 0.03) * H, 0.95 * W, (strip + 0.05) * H,
-                       nodesOf, names, weights, 1);
+    DrawCounterWeights(draw, ds, 0.15 * W, (strip + Rows.weightsBase) * H, 0.95 * W,
+                       (strip + Rows.weightsTop) * H, nodesOf, names, weights, 1);
   }
-  // Upper panel: the strip with its three dimension chains, the title below
-  // the strip's labels.
+  return whole;
+}
+
+// The upper panel: the strip (moved down by the chains' down and up by up)
+// with its three dimension chains, the title below the strip's labels.
+// Each node name is to stand whole once on the page at least: those the
+// lower strip shows whole (wholeBelow) give way here, and so does a node
+// number with no clear room, which the lower strip shows for every node.
+// Sets upperStrip to the strip's bottom.
+void DrawUpperPanel(Canvas& draw, const Body& body, StripMemo& memo, const ChainsPlaced& placed,
+                    double up, const std::vector<bool>& wholeBelow, double& upperStrip) {
+  const DataSet& ds = body.ds;
+  const LowerPanel& lower = body.lower;
+  const double W = body.W, H = body.H, down = placed.down;
   const int carriages = ds.FigModelShowCarriage != 0 ? 1 : 0;
-  const char* size = english ? "Size" : "寸法";
+  const char* size = ds.PrtEnglish == 1 ? "Size" : "寸法";
   // Closed up, the title keeps its place: the names take the rows beside
   // and above it.
-  const double title = 0.55 - down;
-  upperStrip = (0.65 - down + up) * H;
-  // Each node name is to stand whole once on the page at least: those the
-  // lower strip shows whole give way here, and so does a node number with
-  // no clear room, which the lower strip shows for every node.
-  DrawModelGirder(draw, ds, 0.15 * W, (0.65 - down + up) * H, 0.95 * W, (0.67 - down + up) * H,
-                  1.0 / ratio, carriages, nodeRows,
-                  TitleBox(draw, 0.5 * W, title * H, 0.022 * H, size, overlaid), lower.narrowNames,
-                  wholeBelow, lower.cutsLast, lower.upperFirst, &memo, false, lower.repackMany,
-                  true);
-  Title(draw, 0.5 * W, title * H, 0.022 * H, size, overlaid);
-  drawChains(draw, nullptr);
-  return true;
+  const double title = Rows.upperTitle - down;
+  upperStrip = (Rows.upperStrip - down + up) * H;
+  Strip girder{0.15 * W,
+               (Rows.upperStrip - down + up) * H,
+               0.95 * W,
+               (Rows.upperStripTop - down + up) * H,
+               1.0 / ds.FigModelRatioH,
+               carriages,
+               body.nodeRows};
+  girder.kept = TitleBox(draw, 0.5 * W, title * H, 0.022 * H, size, body.overlaid);
+  girder.narrowNames = lower.narrowNames;
+  girder.wholeElsewhere = wholeBelow;
+  girder.cutsLast = lower.cutsLast;
+  girder.placedFirst = lower.upperFirst;
+  girder.repackMany = lower.repackMany;
+  girder.numbersShownElsewhere = true;
+  DrawStrip(draw, ds, girder, memo);
+  Title(draw, 0.5 * W, title * H, 0.022 * H, size, body.overlaid);
+  DrawChains(draw, body, placed, nullptr);
 }
 
-// What a drawing's names and values lost: the names cut at their front
-// whose end no whole text of the drawing shows (a name may be cut only
-// where it stands whole elsewhere), the texts on another or on what the
-// page holds over the drawing, and every name cut.
-struct Lost {
-  // Texts on another; names cut whose whole copy the drawing shows
-  // nowhere, and nowhere on one line; names cut.
-  std::size_t overlaps = 0, notWhole = 0, notOnOneLine = 0, cut = 0;
-  // Of those whole nowhere, the node names.
-  std::size_t nodesNotWhole = 0;
-  // Of those whole nowhere, the section and block names.
-  std::size_t labelsNotWhole = 0;
-  // By member, whether its node name stands whole nowhere.
-  std::vector<bool> nodesLost;
-  // The fewer texts lost (on another, past the drawing, or a name cut
-  // whose copy stands whole on one line nowhere), then the fewer on another
-  // or past the drawing, then the fewer names cut.
-  std::tuple<std::size_t, std::size_t, std::size_t> rank() const {
-    return {overlaps + notOnOneLine, overlaps, cut};
-  }
-  // Fewer texts lost, a copy broken into lines counting as whole, and no
-  // more of either kind.
-  bool gainsOver(const Lost& other) const {
-    return overlaps + notWhole < other.overlaps + other.notWhole && overlaps <= other.overlaps &&
-           notWhole <= other.notWhole;
-  }
-};
-
-Lost Losses(Canvas draw, const std::vector<PageBox>& overlaid, const DataSet& ds) {
-  const std::string mark = "…";
-  Lost lost;
-  const std::vector<CanvasText>& texts = draw.texts();
-  std::vector<PageBox> boxes;
-  const double left = std::min(draw.windowLeft(), draw.windowLeft() + draw.windowWidth());
-  const double right = std::max(draw.windowLeft(), draw.windowLeft() + draw.windowWidth());
-  const double bottom = std::min(draw.windowTop(), draw.windowTop() + draw.windowHeight());
+// The figure's panels with their parts where lower places them: false,
+// drawing nothing, where the upper panel is to close up and its chains
+// leave it no rows to close. Lower panel first: the strip, the load rows
+// and the counterweights, so that the upper strip's labels, which may take
+// many rows, keep clear of the load rows and their values.
+bool DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
+                   const std::vector<PageBox>& overlaid, const LowerPanel& lower, StripMemo& memo,
+                   double& upperStrip) {
+  const double W = std::abs(draw.windowWidth());
+  const double H = std::abs(draw.windowHeight());
   const double top = std::max(draw.windowTop(), draw.windowTop() + draw.windowHeight());
-  // Texts of a row closer than a tenth of their size (two fifths of the
-  // gap they keep) read as one ("4.00003.0000"): they count as on each
-  // other.
-  std::vector<double> apart;
-  for (const CanvasText& text : texts) {
-    draw.setFontSize(text.fontSize);
-    boxes.push_back(TextBoxAt(draw, text.x, text.y, text.align, text.text));
-    apart.push_back(0.4 * TextGap(draw));
-    if (text.text.empty()) continue;
-    for (const PageBox& box : overlaid)
-      if (TextOnText(boxes.back(), box, 0)) ++lost.overlaps;
-    // A text past the drawing's edge is lost as one on another is.
-    const PageBox& box = boxes.back();
-    if (text.angle == 0 &&
-        (box.left < left || box.right > right || box.bottom < bottom || box.top > top))
-      ++lost.overlaps;
+  const Body body{ds, nodeRows, overlaid, lower, W, H, top};
+  draw.setPenColor(Black);
+  draw.setPenWidth(0.0);
+  ChainsPlaced placed{UpperChains(ds, lower)};
+  const double highest = LowerPanelTop(body);
+  double most = std::max(0.0, std::min(Rows.upperStrip - Rows.stripLabelsRoom - highest,
+                                       Rows.blockLoad.top - highest));
+  if (lower.roomForNames && ds.FigModelShowName == 1)
+    LowerForNames(draw, body, highest, most, placed);
+  if (lower.roomForValues) GiveValuesRoom(draw, body, most, placed);
+  double up = 0;
+  if (lower.closeUp) {
+    const std::optional<double> closed = CloseUp(draw, body, placed);
+    if (!closed) return false;
+    up = *closed;
   }
-  // Every name shown, by record, is to stand whole somewhere: a copy cut
-  // short may end as another name does, so the copies alone cannot tell.
-  std::vector<std::string> names;
-  std::vector<int> kindOf;  // 0 a node name, 1 a section or block name, 2 another
-  const std::size_t nodes = ds.FigModelShowName == 1 ? NodesNamed(ds) : 0;
-  for (std::size_t i = 0; i < nodes; ++i) {
-    names.push_back(ds.Members[i].NodeName);
-    kindOf.push_back(0);
-  }
-  if (ds.FigModelShowName == 1) {
-    for (std::size_t i = 0; i < UsedRows(ds.SectionCount, ds.Sections.size()); ++i) {
-      names.push_back(ds.Sections[i].Name);
-      kindOf.push_back(1);
-    }
-    for (std::size_t i = 0; i < UsedRows(ds.BlockCount, ds.Blocks.size()); ++i) {
-      names.push_back(ds.Blocks[i].Name);
-      kindOf.push_back(1);
-    }
-    // The upper strip alone shows the carriages' names, and the lower panel
-    // alone the counterweights' (followed by "="), those on a node of the
-    // girder.
-    if (ds.FigModelShowCarriage != 0)
-      for (std::size_t i = 0; i < UsedRows(ds.CarriageCount, ds.Carriages.size()); ++i)
-        if (NodePosition(ds, ds.Carriages[i].NodeNo)) {
-          names.push_back(ds.Carriages[i].Name);
-          kindOf.push_back(2);
-        }
-    if (ds.FigModelShowWeight == 1)
-      for (std::size_t i = 0; i < UsedRows(ds.WeightCount, ds.CounterWeights.size()); ++i)
-        if (NodePosition(ds, ds.CounterWeights[i].NodeNo)) {
-          names.push_back(ds.CounterWeights[i].Name + "=");
-          kindOf.push_back(2);
-        }
-  }
-  const std::vector<bool> whole = NamesStandingWhole(draw, names);
-  std::unordered_set<std::string_view> oneLine;
-  for (const CanvasText& text : texts) oneLine.insert(text.text);
-  std::vector<std::string_view> ends;
-  for (const CanvasText& text : texts)
-    if (text.text.starts_with(mark)) {
-      ++lost.cut;
-      ends.push_back(std::string_view(text.text).substr(mark.size()));
-    }
-  // The one name each copy can stand for, where its end tells it.
-  std::vector<bool> copied(names.size());
-  for (std::string_view end : ends) {
-    std::size_t matches = 0, match = 0;
-    for (std::size_t n = 0; n < names.size() && matches < 2; ++n)
-      if (names[n].size() > end.size() && names[n].ends_with(end)) {
-        ++matches;
-        match = n;
-      }
-    if (matches == 1) copied[match] = true;
-  }
-  lost.nodesLost.assign(ds.Members.size(), false);
-  for (std::size_t n = 0; n < names.size(); ++n) {
-    if (names[n].empty()) continue;
-    if (!whole[n]) {
-      ++lost.notWhole;
-      ++lost.notOnOneLine;
-      if (kindOf[n] == 0) {
-        ++lost.nodesNotWhole;
-        lost.nodesLost[n] = true;
-      } else if (kindOf[n] == 1) {
-        ++lost.labelsNotWhole;
-      }
-    } else if (copied[n] && !oneLine.contains(names[n])) {
-      // Cut here and whole there only broken into lines.
-      ++lost.notOnOneLine;
-    }
-  }
-  // Upwards by their bottoms: each box met only by those that start below
-  // its top.
-  std::vector<std::size_t> order;
-  for (std::size_t i = 0; i < texts.size(); ++i)
-    if (!texts[i].text.empty() && texts[i].angle == 0) order.push_back(i);
-  std::sort(order.begin(), order.end(),
-            [&](std::size_t a, std::size_t b) { return boxes[a].bottom < boxes[b].bottom; });
-  for (std::size_t k = 0; k < order.size(); ++k)
-    for (std::size_t m = k + 1; m < order.size(); ++m) {
-      const PageBox& low = boxes[order[k]];
-      const PageBox& high = boxes[order[m]];
-      if (high.bottom >= low.top) break;
-      if (TextOnText(low, high, std::min(apart[order[k]], apart[order[m]]))) ++lost.overlaps;
-    }
-  return lost;
-}
-
-// How many of the drawing's texts its lines or marks cross, or the page's
-// edge: the count of losses leaves them out, as the texts are placed clear
-// of the lines but for those with no clear place at all, and a trial that
-// moves the chains may bring one chain's texts onto another's lines.
-std::size_t TextsCrossed(const Canvas& drawing) {
-  Canvas marks = drawing;
-  marks.eraseTexts(std::vector<bool>(drawing.texts().size(), true));
-  const FreeRoom room(marks);
-  std::size_t crossed = 0;
-  for (const CanvasText& text : drawing.texts()) {
-    if (text.text.empty() || text.angle != 0) continue;
-    marks.setFontSize(text.fontSize);
-    if (!room.clear(TextBoxAt(marks, text.x, text.y, text.align, text.text), 0)) ++crossed;
-  }
-  return crossed;
+  const std::vector<bool> wholeBelow = DrawLowerPanel(draw, body, memo, placed.down);
+  DrawUpperPanel(draw, body, memo, placed, up, wholeBelow, upperStrip);
+  return true;
 }
 
 // Each node name still whole nowhere once the layout is taken set whole
@@ -946,20 +1036,20 @@ void PlaceLostNamesWhereClear(Canvas& draw, const DataSet& ds, const std::vector
 // names more or lowered a little to let the rows further down, or both.
 // The lowest row's ticks stay above the counterweights' texts.
 std::vector<LowerPanel> LowerPanels(const DataSet& ds, bool deepest = false) {
-  double lowest = 0.52;
+  double lowest = Rows.loadValuesTop;
   if (ds.ConstantWeight > 0)
-    lowest = 0.26;
+    lowest = Rows.constantLoad.base;
   else if (MemberWeightMax(ds) > 0)
-    lowest = 0.34;
+    lowest = Rows.memberLoad.base;
   else if (BlockWeightMax(ds) > 0)
-    lowest = 0.44;
+    lowest = Rows.blockLoad.base;
   const bool weights = ds.FigModelShowWeight == 1 && ds.WeightCount > 0;
   // The strip's top, its counterweights' arrows and their texts' lines.
-  const double above = 0.02 + (weights ? 0.03 + 0.06 : 0.01);
+  const double above = Rows.stripHeight + (weights ? 0.03 + 0.06 : 0.01);
   std::vector<LowerPanel> panels;
   for (double down : {0.0, 0.06, 0.12, 0.18, 0.24})
     for (double up : {0.0, 0.04, 0.08, -0.04})
-      if ((down == 0 && up == 0) || lowest - down - 0.015 >= 0.15 + up + above)
+      if ((down == 0 && up == 0) || lowest - down - 0.015 >= Rows.lowerStrip + up + above)
         panels.push_back({down, up});
   if (!deepest) return panels;
   // With deepest, in their place, each place of the strip with the rows as
@@ -968,13 +1058,94 @@ std::vector<LowerPanel> LowerPanels(const DataSet& ds, bool deepest = false) {
   // room too.
   std::vector<LowerPanel> deeper;
   for (double up : {0.0, 0.04, 0.08, -0.04}) {
-    const double down = std::min(0.24, lowest - 0.015 - (0.15 + up + above));
+    const double down = std::min(0.24, lowest - 0.015 - (Rows.lowerStrip + up + above));
     const bool stepped = std::any_of(panels.begin(), panels.end(), [&](const LowerPanel& panel) {
       return panel.stripUp == up && panel.rowsDown > down - 0.01;
     });
     if (down > 0 && !stepped) deeper.push_back({down, up});
   }
   return deeper;
+}
+
+// A place of the panels drawn as a trial: the drawing, where it put the
+// upper strip and what it lost; no drawing where the place draws nothing.
+struct Trial {
+  std::optional<Canvas> drawing;
+  double upperStrip = 0;
+  Lost lost;
+};
+
+// How many trials are drawn at once: as many as the machine runs side by
+// side.
+std::size_t TrialsAtOnce() {
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// The metrics each thread drawing trials measures with, one for each of
+// the threads drawn at once, kept for every trial of the figure: each
+// asks the figure's own metrics under the lock, and keeps their answers.
+class TrialMetrics {
+ public:
+  explicit TrialMetrics(const TextMetrics& figure) {
+    for (std::size_t t = 0; t < TrialsAtOnce(); ++t) threads_.emplace_back(figure, lock_);
+  }
+  std::size_t threads() const { return threads_.size(); }
+  const TextMetrics& of(std::size_t thread) const { return threads_[thread]; }
+
+ private:
+  std::mutex lock_;
+  std::deque<ThreadTextMetrics> threads_;
+};
+
+// Each place drawn on a copy of draw, with its cut copies on others left
+// out, and what it lost. The trials are drawn side by side in threads, as
+// many as there are metrics: each is drawn as it would be alone (the memo
+// only spares work done before), each thread measuring its texts through
+// metrics of its own that ask draw's under a lock.
+std::vector<Trial> DrawTrials(const Canvas& draw, const DataSet& ds, int nodeRows,
+                              const std::vector<PageBox>& overlaid,
+                              std::span<const LowerPanel> places, StripMemo& memo,
+                              const TrialMetrics& threads) {
+  std::vector<Trial> trials(places.size());
+  std::atomic<std::size_t> next{0};
+  auto drawSome = [&](std::size_t thread) {
+    const TextMetrics& metrics = threads.of(thread);
+    for (std::size_t i; (i = next++) < places.size();) {
+      Canvas trial = draw;
+      trial.setMetrics(metrics);
+      double strip = 0;
+      if (!DrawModelBody(trial, ds, nodeRows, overlaid, places[i], memo, strip)) continue;
+      LeaveOutCopiesOnOthers(trial, ds, overlaid);
+      trials[i].lost = Losses(trial, overlaid, ds);
+      trial.setMetrics(draw.metrics());
+      trials[i].drawing = std::move(trial);
+      trials[i].upperStrip = strip;
+    }
+  };
+  // This thread draws too; where no more threads may be started, those
+  // started draw the rest.
+  std::vector<std::thread> helpers;
+  std::vector<std::exception_ptr> failures(std::min(threads.threads(), places.size()));
+  try {
+    for (std::size_t t = 1; t < failures.size(); ++t)
+      helpers.emplace_back([&, t] {
+        try {
+          drawSome(t);
+        } catch (...) {
+          failures[t] = std::current_exception();
+        }
+      });
+  } catch (const std::system_error&) {
+  }
+  try {
+    drawSome(0);
+  } catch (...) {
+    failures[0] = std::current_exception();
+  }
+  for (std::thread& helper : helpers) helper.join();
+  for (const std::exception_ptr& failure : failures)
+    if (failure) std::rethrow_exception(failure);
+  return trials;
 }
 
 }  // namespace
@@ -997,32 +1168,43 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
   // drawn; the first place tried that loses no text and cuts only names
   // whole elsewhere.
   LowerPanel best;
-  // Trials that differ only in what they draw after a strip's names pack
-  // the names alike.
-  PackingMemo memo;
+  // Trials that come to a strip with the drawing and settings of an earlier
+  // one take its strip, and those that differ only in what they draw after
+  // a strip's names pack the names alike.
+  StripMemo memo;
+  const TrialMetrics threads(draw.metrics());
   std::optional<Canvas> drawn;
   std::optional<Lost> fewest;
   double upperStrip = 0;
   // A place is taken where it loses fewer; with mustGain, only where it
   // also loses no more of either kind.
   auto tryPlaces = [&](const std::vector<LowerPanel>& places, bool mustGain) {
-    for (const LowerPanel& place : places) {
-      if (fewest && (mustGain ? fewest->overlaps + fewest->notWhole == 0
-                              : fewest->overlaps + fewest->notOnOneLine == 0))
-        return;
-      Canvas trial = draw;
-      double strip = 0;
-      if (!DrawModelBody(trial, ds, nodeRows, overlaid, place, memo, strip)) continue;
-      LeaveOutCopiesOnOthers(trial, ds, overlaid);
-      const Lost lost = Losses(trial, overlaid, ds);
-      if (!fewest || (mustGain ? lost.gainsOver(*fewest) : lost.rank() < fewest->rank())) {
-        // The chains closed up are taken only where they bring no text onto
-        // a line.
-        if (place.closeUp && TextsCrossed(trial) > TextsCrossed(*drawn)) continue;
-        best = place;
-        fewest = lost;
-        drawn = std::move(trial);
-        upperStrip = strip;
+    auto enough = [&] {
+      return fewest && (mustGain ? fewest->overlaps + fewest->notWhole == 0
+                                 : fewest->overlaps + fewest->notOnOneLine == 0);
+    };
+    // The figure's first place alone, which often loses nothing; then as
+    // many at once as are drawn side by side, taken in their order.
+    for (std::size_t from = 0, count = 1; from < places.size(); from += count) {
+      if (enough()) return;
+      count = fewest ? std::min(threads.threads(), places.size() - from) : 1;
+      std::vector<Trial> trials = DrawTrials(draw, ds, nodeRows, overlaid,
+                                             std::span(places).subspan(from, count), memo, threads);
+      for (std::size_t k = 0; k < count; ++k) {
+        if (enough()) return;
+        const LowerPanel& place = places[from + k];
+        Trial& trial = trials[k];
+        if (!trial.drawing) continue;
+        const Lost& lost = trial.lost;
+        if (!fewest || (mustGain ? lost.gainsOver(*fewest) : lost.rank() < fewest->rank())) {
+          // The chains closed up are taken only where they bring no text
+          // onto a line.
+          if (place.closeUp && TextsCrossed(*trial.drawing) > TextsCrossed(*drawn)) continue;
+          best = place;
+          fewest = lost;
+          drawn = std::move(trial.drawing);
+          upperStrip = trial.upperStrip;
+        }
       }
     }
   };

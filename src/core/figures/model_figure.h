@@ -26,7 +26,9 @@ namespace girvane {
 // are packed narrower between their neighbours in more lines, where that loses fewer texts and no
 // more of either kind. The figure's texts keep clear of the overlay's boxes: what the printed page
 // holds over the drawing (the caption the report writes in), in the drawing's logical units, asked
-// for once its window and page size are set.
+// for once its window and page size are set. The places are tried side by side in threads, each
+// drawn as it would be alone, so the figure is the same however many run at once; the canvas's
+// metrics are asked from those threads one at a time, under a lock, and need not be safe to share.
 using ModelFigureOverlay = std::function<std::vector<PageBox>(Canvas&)>;
 bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
                      const ModelFigureOverlay& overlay = {});

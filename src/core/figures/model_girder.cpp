@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "figures/figure_common.h"
+#include "figures/model_faults.h"
 #include "figures/node_rows.h"
 #include "figures/text_fit.h"
 #include "figures/text_place.h"
@@ -77,16 +78,6 @@ std::vector<bool> NamesDrawnWhole(const Canvas& draw, const DataSet& ds, std::si
   std::vector<std::string> names;
   for (const MemberRecord& member : ds.Members) names.push_back(member.NodeName);
   return NamesStandingWhole(draw, names, first);
-}
-
-// How many of the names, not standing whole elsewhere on the page, stand
-// whole nowhere: whole, by member, where they stand whole here.
-std::size_t NamesLost(const std::vector<RowText>& names, const std::vector<bool>& whole) {
-  std::size_t lost = 0;
-  for (std::size_t i = 0; i < names.size(); ++i)
-    if (!names[i].text.empty() && !names[i].wholeElsewhere && !(i < whole.size() && whole[i]))
-      ++lost;
-  return lost;
 }
 
 }  // namespace

@@ -231,7 +231,8 @@ class NamePacking {
         places_(labels.size()),
         reach_(labels.size()),
         at_(labels.size()),
-        rowIndex_(labels.size()) {}
+        rowIndex_(labels.size()),
+        meeting_(labels.size()) {}
 
   // Repacks wholes: a name left out takes the place of those that puts
   // fewest names out of theirs, names put out of their places only a few
@@ -279,7 +280,7 @@ class NamePacking {
       // just placed counting as many as all.
       costs_.assign(places.size(), 0);
       for (std::size_t other : near)
-        addCost(name, *at_[other],
+        addCost(name, other,
                 move - placedAt[other] < Settled ? static_cast<int>(labels_.size()) : 1);
       const NamePlace* chosen = nullptr;
       int least = INT_MAX;
@@ -327,7 +328,10 @@ class NamePacking {
     std::vector<PageBox> boxes;
     PageBox around;
     int row = 0;  // of its first line, from the base
+    // Its number among its name's places; none for the place it was given.
+    std::uint32_t number = Given;
   };
+  static constexpr std::uint32_t Given = UINT32_MAX;
 
   NamePlace measure(PlacedText placed) const {
     NamePlace place{std::move(placed), {}, {}, 0};
@@ -406,6 +410,8 @@ class NamePacking {
           if (room_.clear(boxes, gap_)) places->push_back(measure({broken.lines, spot, step_}));
         }
       }
+    for (std::size_t p = 0; p < places->size(); ++p)
+      (*places)[p].number = static_cast<std::uint32_t>(p);
     indexRows(name);
     PageBox& reach = reach_[name];
     reach = {HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
@@ -418,10 +424,22 @@ class NamePacking {
     return *places;
   }
 
-  // Adds weight to the cost of each of name's places that lies on other.
-  // Only lines in one row can meet: each of other's lines is looked for
-  // among the lines of name's places in its row, by where they begin.
-  void addCost(std::size_t name, const NamePlace& other, int weight) {
+  // Adds weight to the cost of each of name's places that lies on the place
+  // the name other takes. The search comes back to the same pairs of places
+  // again and again: the places that meet are found once for each pair.
+  void addCost(std::size_t name, std::size_t other, int weight) {
+    const NamePlace& place = *at_[other];
+    const std::uint64_t pair = static_cast<std::uint64_t>(other) << 32 | place.number;
+    auto [found, first] = meeting_[name].try_emplace(pair);
+    if (first) found->second = placesMeeting(name, place);
+    for (std::uint32_t p : found->second) costs_[p] += weight;
+  }
+
+  // The numbers of name's places that lie on other, each once. Only lines
+  // in one row can meet: each of other's lines is looked for among the
+  // lines of name's places in its row, by where they begin.
+  std::vector<std::uint32_t> placesMeeting(std::size_t name, const NamePlace& other) {
+    std::vector<std::uint32_t> meeting;
     const RowIndex& index = rowIndex_[name];
     ++stamp_;
     for (std::size_t j = 0; j < other.boxes.size(); ++j) {
@@ -441,9 +459,10 @@ class NamePacking {
             !Meet(index.around[place], other.around, gap_))
           continue;
         seen_[place] = stamp_;
-        costs_[place] += weight;
+        meeting.push_back(static_cast<std::uint32_t>(place));
       }
     }
+    return meeting;
   }
 
   // The lines of a name's places row by row, each row's by where they
@@ -509,6 +528,9 @@ class NamePacking {
     std::vector<PageBox> around;  // of each place
   };
   std::vector<RowIndex> rowIndex_;
+  // By name, the numbers of its places that meet each place of another
+  // name (by the other's number and the place's), as far as asked for.
+  std::vector<std::unordered_map<std::uint64_t, std::vector<std::uint32_t>>> meeting_;
   std::vector<int> costs_;
   std::vector<unsigned> seen_;  // the stamp of the last name each place was met for
   unsigned stamp_ = 0;
@@ -545,8 +567,8 @@ void RepackWholes(const Canvas& draw, const FreeRoom& room, const PageBox& bound
       print.add(whole->step);
     }
     key = print.take();
-    if (const Wholes* packed = memo->find(key)) {
-      wholes = *packed;
+    if (std::optional<Wholes> packed = memo->find(key)) {
+      wholes = std::move(*packed);
       return;
     }
   }

@@ -7,6 +7,7 @@
 // has no room for takes a row further down, a name breaks into lines or,
 // as a last resort, is cut at its front; the rows after a row that grew
 // move down with it.
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -30,19 +31,23 @@ struct BandMember {
 // The packings of names worked out for the trial layouts of one figure,
 // each under all it was worked out from: a trial that comes to its names
 // with the drawing and the names as an earlier one had them takes that
-// one's packing rather than search again.
+// one's packing rather than search again. Trials laid out side by side in
+// threads share it.
 class PackingMemo {
  public:
   using Wholes = std::vector<std::optional<PlacedText>>;
-  const Wholes* find(const std::string& key) const {
+  std::optional<Wholes> find(const std::string& key) const {
+    const std::lock_guard<std::mutex> hold(lock_);
     auto found = packings_.find(key);
-    return found == packings_.end() ? nullptr : &found->second;
+    return found == packings_.end() ? std::nullopt : std::optional<Wholes>(found->second);
   }
   void keep(std::string key, Wholes wholes) {
+    const std::lock_guard<std::mutex> hold(lock_);
     packings_.insert_or_assign(std::move(key), std::move(wholes));
   }
 
  private:
+  mutable std::mutex lock_;
   std::unordered_map<std::string, Wholes> packings_;
 };
 

@@ -1,0 +1,92 @@
+// Speed of the model figure of the generated bridges whose figure takes
+// longest to lay out among those the layout tests keep: girders of 38 to 58
+// members with long node, section and block names, where the figure tries
+// many places of its panels and strips before it takes one. Each printed
+// as the generated layout test prints it (the seed's own calculation, model
+// settings, paper and language), the model figure chapter alone, with the
+// real fonts. The aim is a second at most a drawing on an idle machine.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <random>
+#include <stdexcept>
+#include <string>
+
+#include "draw/page_document.h"
+#include "generated_bridge.h"
+#include "model/app_state.h"
+#include "model/dataset.h"
+#include "model/report_settings.h"
+#include "platform/qt_text_metrics.h"
+#include "report/report_context.h"
+#include "report/report_driver.h"
+
+namespace girvane::bench {
+namespace {
+
+// A seed and the settings its model figure is printed at in the layout
+// test.
+struct ModelFigureCase {
+  std::uint64_t seed;
+  Byte english;
+  Byte carriages, weights, twoRows;
+  Long paper;
+  Byte landscape;
+  Byte figureNumbers, chapterNumbers, headings;
+};
+
+constexpr ModelFigureCase kCases[] = {
+    {3094, 0, 0, 0, 0, PaperA4, 1, 0, 0, 1},
+    {15900, 0, 0, 1, 0, PaperA2, 1, 1, 1, 1},
+    {109, 1, 1, 1, 1, PaperA4, 1, 1, 1, 0},
+};
+
+// The bridge of the case, calculated as the layout test calculates it (the
+// reinforcement mode drawn from the seed as it draws it), with the case's
+// settings.
+DataSet CaseBridge(const ModelFigureCase& c) {
+  DataSet ds = testing::GenerateBridge(c.seed).ds;
+  std::mt19937_64 rng(c.seed * 7919 + 17);
+  const int reinforceMode = std::uniform_int_distribution<int>(0, 1)(rng);
+  const std::string failure = testing::CalculateGeneratedBridge(ds, reinforceMode);
+  if (!failure.empty()) throw std::runtime_error("seed " + std::to_string(c.seed) + ": " + failure);
+  ds.OutputStatus[0] = 1;
+  ds.PrtEnglish = c.english;
+  for (auto& item : ds.PrtItems) item.PrintFlag = 1;
+  ds.FigModelRatioH = 1.0;
+  ds.FigModelShowName = 1;
+  ds.FigModelShowCarriage = c.carriages;
+  ds.FigModelShowWeight = c.weights;
+  ds.PrtItems[ItemFigModel].PaperSize = c.paper;
+  ds.PrtItems[ItemFigModel].Orientation = c.landscape;
+  ds.PrtFigNo = c.figureNumbers;
+  ds.PrtChapNo = c.chapterNumbers;
+  ds.PrtChapHead = c.headings;
+  return ds;
+}
+
+// Argument: the case's number in kCases.
+void BM_ModelFigureGeneratedBridge(benchmark::State& state) {
+  const ModelFigureCase& c = kCases[static_cast<std::size_t>(state.range(0))];
+  const DataSet bridge = CaseBridge(c);
+  AppState app;
+  app.FigModelNodeTwoRows = c.twoRows;
+  ReportChapters chapters;
+  chapters.PrtFigModel = StandardChapters().PrtFigModel;
+  gui::QtTextMetrics metrics;
+  for (auto _ : state) {
+    DataSet ds = bridge;
+    PageDocument doc(metrics);
+    ReportContext ctx(ds, app, doc);
+    MakePrintDoc(ctx, chapters);
+    benchmark::DoNotOptimize(doc.pageCount());
+  }
+  state.SetLabel("seed " + std::to_string(c.seed) + (c.english == 1 ? " English" : " Japanese"));
+}
+BENCHMARK(BM_ModelFigureGeneratedBridge)
+    ->DenseRange(0, static_cast<int>(std::size(kCases)) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+}  // namespace
+}  // namespace girvane::bench
