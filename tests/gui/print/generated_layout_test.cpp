@@ -1397,6 +1397,44 @@ TEST(GeneratedLayoutKept, RibArrangementSectionNameCopiesWithoutRoomAreLeftOut) 
   MeasureKeptSeeds({20676}, "rib arrangement");
 }
 
+// Box girders of 60 to 82 members, runs of 0.5 m to 2.5 m members and short
+// sections between long ones (widened seeds 17, 32, 56, 60, 84): in 格点間長 the
+// intervals found no choice of rows that kept each apart, and each took its
+// first clear place or, with none, its own, over its neighbour ("1.0000" on
+// "1.0000", "0.5000" on "2.5000"). A value the others leave no clear place
+// is not drawn.
+// Their section names are beyond what the sheet holds, and are not measured
+// here: the values alone are, both states, at the seeds' own settings.
+TEST(GeneratedLayoutKept, RibArrangementIntervalsOfShortMembersNeverStandOnEachOther) {
+  const std::regex value(R"(-?[0-9]+\.[0-9]+)");
+  QtTextMetrics metrics;
+  for (std::uint64_t n : std::initializer_list<std::uint64_t>{17, 32, 56, 60, 84}) {
+    const std::uint64_t seed = kWidenedSeeds + n;
+    girvane::testing::GeneratedBridge bridge = BridgeOfSeed(seed);
+    SettingStreams streams(seed);
+    ASSERT_EQ(girvane::testing::CalculateGeneratedBridge(bridge.ds, Int(streams.rng, 0, 1)), "");
+    for (Byte english : {Byte{0}, Byte{1}}) {
+      DataSet ds = bridge.ds;
+      AppState app;
+      ds.PrtEnglish = english;
+      for (auto& item : ds.PrtItems) item.PrintFlag = 1;
+      const std::string settings = ChoosePageSettings(streams, seed, english == 1, ds, app);
+      for (int state : {0, 1}) {
+        Canvas canvas(metrics);
+        ASSERT_TRUE(DrawSectBGLRib(canvas, ds, app.FigModelNodeTwoRows, state));
+        std::vector<TextBox> values;
+        for (TextBox& box : CanvasTextBoxes(canvas, metrics))
+          if (std::regex_match(box.text, value)) values.push_back(std::move(box));
+        EXPECT_GT(values.size(), static_cast<std::size_t>(ds.MemberCount) / 2);
+        const std::vector<std::string> faults = LayoutFaults(values);
+        EXPECT_TRUE(faults.empty())
+            << "seed " << seed << " state " << state + 1 << ", " << settings << ": "
+            << faults.size() << " faults, first " << (faults.empty() ? "" : faults.front());
+      }
+    }
+  }
+}
+
 // A plate girder of 44 nodes with node names of up to 33 characters (seed
 // 428, Japanese, all steps on one page): the names near the girder's right
 // end, with little room past the strip and placed last, found the rows
