@@ -312,18 +312,14 @@ void PlaceValuesApart(Canvas& draw, const FreeRoom& room, std::span<const LineVa
     placed.push_back(std::move(value));
   }
   // Where every value of a run has a place of its own, each takes it; else
-  // each takes the first place the values before it leave clear. A value
-  // with no clear place is not drawn: written over another text it could
-  // not be read, and would make its neighbour unreadable too.
+  // each takes the first place the values before it leave clear.
   for (const auto& [from, to] : RunsApart(placed, gap)) {
     const std::span<const Value> run(placed.data() + from, to - from);
     if (const auto chosen = ChooseApart(run, gap)) {
       for (std::size_t i = 0; i < run.size(); ++i)
         DrawPlaced(draw, {{run[i].text}, run[i].spots[(*chosen)[i]], step});
     } else {
-      for (const Value& value : run)
-        if (auto at = FindPlace(draw, room, value.text, value.spots, step, 1, gap))
-          DrawPlaced(draw, *at);
+      for (const Value& value : run) PlaceText(draw, room, value.text, value.spots, step, 1, gap);
     }
   }
 }

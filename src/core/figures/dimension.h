@@ -65,9 +65,8 @@ struct LineValue {
 // second row, else on the other, else on a row further up whose top stays
 // at or below top, each clear of what is drawn and apart from the others
 // (at least gap beside each other in a row). Where no such choice is
-// found, each takes the first place the values before it leave clear, and
-// is not drawn where they leave none. A value clear nowhere even alone (past
-// the page, say) keeps its own place. In the current font.
+// found, each takes the first place the values before it leave clear, or
+// its own. In the current font.
 void PlaceValuesApart(Canvas& draw, const FreeRoom& room, std::span<const LineValue> values,
                       double base, double step, double offset, double top, double gap);
 

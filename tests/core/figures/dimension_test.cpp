@@ -81,17 +81,16 @@ TEST(DrawDimension, ChainOfThreeFillsTheRangeWithAlternatingValues) {
 // and a gap of 52.5) finds no room two segments on, but three. Rows of a
 // font of whole-em lines are 294 apart. A chain allowed three rows above
 // its line puts each value apart from the others; by default its values
-// reach no higher than its extension lines reach below it, here two rows,
-// which hold two values of every three: the third finds no clear place in
-// either and is not drawn, never over its neighbours.
+// reach no higher than its extension lines reach below it, here two rows.
 TEST(DrawDimension, ValuesTakeFurtherRowsAsHighAsTheChainAllows) {
   FixedTextMetrics metrics;
   const std::vector<double> lengths(36, 1.0);
   struct Case {
     std::optional<double> top;
     double foot;
-    std::size_t rows, drawn;
-  } cases[] = {{5000 + 294 * 3.3 + 1, 4000, 3, 36}, {std::nullopt, 4300, 2, 24}};
+    std::size_t rows;
+    bool apart;
+  } cases[] = {{5000 + 294 * 3.3 + 1, 4000, 3, true}, {std::nullopt, 4300, 2, false}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.rows);
     Canvas canvas = Page(metrics);
@@ -99,23 +98,22 @@ TEST(DrawDimension, ValuesTakeFurtherRowsAsHighAsTheChainAllows) {
     const DimensionChain chain{0, 10000, 5000, k.foot, 5020, {}, lengths, 0, 1, k.top};
     DrawDimensionLines(canvas, settings, chain);
     DrawDimensionTexts(canvas, settings, chain);
-    ASSERT_EQ(canvas.texts().size(), k.drawn);
+    ASSERT_EQ(canvas.texts().size(), lengths.size());
     std::set<double> rows;
-    for (std::size_t i = 0; i < canvas.texts().size(); ++i) {
+    bool apart = true;
+    for (std::size_t i = 0; i < lengths.size(); ++i) {
       const CanvasText& a = canvas.texts()[i];
       EXPECT_EQ(a.text, "1.0000");
-      // Each at its own segment's middle.
-      const double segment = a.x / (10000.0 / 36) - 0.5;
-      EXPECT_NEAR(segment, std::round(segment), 1e-6);
+      EXPECT_NEAR(a.x, 10000.0 / 36 * (static_cast<double>(i) + 0.5), 1e-6);
       rows.insert(a.y);
       for (std::size_t j = 0; j < i; ++j) {
         const CanvasText& b = canvas.texts()[j];
-        EXPECT_FALSE(b.y == a.y && std::abs(a.x - b.x) < 630 + 52.5 - 1e-6)
-            << "values at " << b.x << " and " << a.x << " over each other";
+        if (b.y == a.y && a.x - b.x < 630 + 52.5 - 1e-6) apart = false;
       }
     }
     EXPECT_EQ(rows.size(), k.rows);
     for (double y : rows) EXPECT_LE(y, k.top.value_or(5700));
+    EXPECT_EQ(apart, k.apart);
   }
 }
 
