@@ -312,6 +312,10 @@ void DrawGraphSect(Canvas& draw, const DataSet& ds, const ChartRect& band, doubl
   FreeRoom room(draw, firstMark);
   FreeRoom within(draw, firstMark);
   const double pageTop = std::max(draw.windowTop(), draw.windowTop() + draw.windowHeight());
+  // A long name broken into lines under the plot's top edge reaches down
+  // towards the report's caption: it stays above the caption's strip.
+  room.setBounds(AboveCaptionStrip(draw));
+  within.setBounds(AboveCaptionStrip(draw));
   if (below) {
     AddFrameLines(room, below->plot);
     AddFrameLines(within, below->plot);

@@ -126,6 +126,64 @@ void DrawCarriageReaction(Canvas& draw, const FreeRoom& room, const std::string&
                  TextGap(draw), NearestTo(BandShifts(x1, x2, line), wheels, xc));
 }
 
+// A dimension of a band: its ends on the page and its value.
+struct BandDimension {
+  double xa, xb;
+  std::string label;
+};
+
+// A band's dimensions, those whose both ends the strip shows: the tip's
+// gaps, the carriages' spacing and the foremost carriage to the tip or to
+// the first fixed support; and where the tip's line stands, if drawn.
+struct BandDimensions {
+  std::vector<BandDimension> dimensions;
+  std::optional<double> tipLine;
+};
+
+BandDimensions StepBandDimensions(const StepFigureScope& scope, double x1, double x2, Long s) {
+  const DataSet& ds = scope.ds;
+  BandDimensions band;
+  const StepRecord* step = Step(ds, s);
+  if (step == nullptr) return band;
+  auto x = [&](double ground) { return scope.x(ground, x1, x2); };
+  const std::string& format = ds.FigStepFmtLength;
+  const TipGapRecord tip = static_cast<std::size_t>(s - 1) < ds.StepTipGaps.size()
+                               ? ds.StepTipGaps[static_cast<std::size_t>(s - 1)]
+                               : TipGapRecord{};
+  auto add = [&](double ga, double gb, double value) {
+    if (scope.shows(ga) && scope.shows(gb))
+      band.dimensions.push_back({x(ga), x(gb), formatNumberOrPlain(value, format)});
+  };
+  if (ds.FigStepShowDim == 1) {
+    if ((tip.GapLow != 0 || tip.GapHigh != 0) && scope.shows(tip.TipX)) band.tipLine = x(tip.TipX);
+    if (tip.GapLow != 0) add(tip.TipX, tip.TipX - tip.GapLow, tip.GapLow);
+    if (tip.GapHigh != 0) add(tip.TipX, tip.TipX + tip.GapHigh, tip.GapHigh);
+  }
+
+  // The carriages in use, by their place on the girder.
+  std::vector<double> places;
+  if (ds.CarriageCount > 0)
+    for (std::size_t j = 0; j < UsedRows(ds.CarriageCount, ds.MoveSupportNames.size()); ++j)
+      if (At(ds.StepMoveOn, s - 1, j) == 1) places.push_back(ds.MoveSupportNames[j].X);
+  if (!places.empty()) {
+    std::sort(places.begin(), places.end());
+    for (std::size_t i = 0; i + 1 < places.size(); ++i)
+      add(places[i] + step->Origin, places[i + 1] + step->Origin, places[i + 1] - places[i]);
+    const double foremost = places.back() + step->Origin;
+    const double end = ds.FirstSupportPos > tip.TipX ? tip.TipX : ds.FirstSupportPos;
+    add(foremost, end, end - foremost);
+  }
+  return band;
+}
+
+// The height of a band's dimension line and the length of its arrow heads.
+double BandDimensionY(double yB, double yT) {
+  return yB + 0.68 * (yT - yB);
+}
+double BandArrowHead(const Canvas& draw) {
+  return std::abs(draw.windowHeight()) / 180;
+}
+
 }  // namespace
 
 void DrawStepStage(Canvas& draw, const StepFigureScope& scope, double x1, double yB, double x2,
@@ -351,63 +409,28 @@ void DrawStepDimensions(Canvas& draw, const StepFigureScope& scope, double x1, d
   const double yM = (yB + yT) / 2;
   const double p = bh / 5;
   const double td = std::min(0.0144 * H, p);
-  const double head = H / 180;
-  const double yD = yB + 0.68 * bh;
-  auto x = [&](double ground) { return scope.x(ground, x1, x2); };
+  const double head = BandArrowHead(draw);
+  const double yD = BandDimensionY(yB, yT);
   ThinBlackPen(draw);
   BlackText(draw, td, AlignCentre);
-  const std::string& format = ds.FigStepFmtLength;
 
-  const TipGapRecord tip = static_cast<std::size_t>(s - 1) < ds.StepTipGaps.size()
-                               ? ds.StepTipGaps[static_cast<std::size_t>(s - 1)]
-                               : TipGapRecord{};
-  struct Dimension {
-    double xa, xb;
-    std::string label;
-  };
-  std::vector<Dimension> dimensions;
-  // Only a dimension whose both ends the strip shows.
-  auto add = [&](double ga, double gb, double value) {
-    if (scope.shows(ga) && scope.shows(gb))
-      dimensions.push_back({x(ga), x(gb), formatNumberOrPlain(value, format)});
-  };
-  if (ds.FigStepShowDim == 1) {
-    const double xt = x(tip.TipX);
-    if ((tip.GapLow != 0 || tip.GapHigh != 0) && scope.shows(tip.TipX)) {
-      ThinBlackPen(draw);
-      draw.drawLine(xt, yM + 0.06 * bh, xt, yB + 0.7 * bh);
-    }
-    if (tip.GapLow != 0) add(tip.TipX, tip.TipX - tip.GapLow, tip.GapLow);
-    if (tip.GapHigh != 0) add(tip.TipX, tip.TipX + tip.GapHigh, tip.GapHigh);
-  }
-
-  // The carriages in use, by their place on the girder, then from the
-  // foremost one to the tip or to the first fixed support.
-  std::vector<double> places;
-  if (ds.CarriageCount > 0)
-    for (std::size_t j = 0; j < UsedRows(ds.CarriageCount, ds.MoveSupportNames.size()); ++j)
-      if (At(ds.StepMoveOn, s - 1, j) == 1) places.push_back(ds.MoveSupportNames[j].X);
-  if (!places.empty()) {
-    for (std::size_t i = 0; i < places.size(); ++i)
-      for (std::size_t j = i + 1; j < places.size(); ++j)
-        if (places[j] < places[i]) std::swap(places[i], places[j]);
-    for (std::size_t i = 0; i + 1 < places.size(); ++i)
-      add(places[i] + step->Origin, places[i + 1] + step->Origin, places[i + 1] - places[i]);
-    const double foremost = places.back() + step->Origin;
-    const double end = ds.FirstSupportPos > tip.TipX ? tip.TipX : ds.FirstSupportPos;
-    add(foremost, end, end - foremost);
+  const BandDimensions band = StepBandDimensions(scope, x1, x2, s);
+  const std::vector<BandDimension>& dimensions = band.dimensions;
+  if (band.tipLine) {
+    ThinBlackPen(draw);
+    draw.drawLine(*band.tipLine, yM + 0.06 * bh, *band.tipLine, yB + 0.7 * bh);
   }
 
   // The lines first; then each value on its line at the middle, or, where
   // the dimension is too short for it or it meets another, beside its ends
   // or a row higher.
-  for (const Dimension& d : dimensions)
+  for (const BandDimension& d : dimensions)
     DrawArrow(draw, d.xa, yD, d.xb, yD, head, 1.0, ArrowOpen, ArrowOpen);
   std::optional<FreeRoom> own;
   const FreeRoom& room = BandRoom(scope, draw, x2, yB, yT, s, own);
   const double gap = TextGap(draw);
   const double line = TextRowStep(draw, 0);
-  for (const Dimension& d : dimensions) {
+  for (const BandDimension& d : dimensions) {
     const double middle = (d.xa + d.xb) / 2;
     const double low = std::min(d.xa, d.xb) - gap, high = std::max(d.xa, d.xb) + gap;
     std::vector<TextSpot> spots;
@@ -514,19 +537,22 @@ struct StepLabelLine {
 
 // The lines of a step's labels in the column right of its band, those its
 // switches show, in their font (set): its name, its feed and its states,
-// a fifth of the band apart from its top down. A line whose row meets the
-// marks on the band's middle line (a triangle, a wheel) begins at xClear,
-// past those at the strip's end; the others at x1.
+// a fifth of the band apart from its top down. A line begins at x1, or,
+// where its row meets what the band draws past the strip's end (a
+// triangle, a wheel, a dimension's arrow head, the tip's line), clear of
+// that.
 std::vector<StepLabelLine> StepLabelLines(Canvas& draw, const DataSet& ds, const StepRecord& step,
-                                          double x1, double xClear, double yB, double yT) {
+                                          double x1, std::span<const StepLabelReach> reaches,
+                                          double yB, double yT) {
   const double H = std::abs(draw.windowHeight());
   const double p = (yT - yB) / 5;
   BlackText(draw, std::min(0.016 * H, p), AlignStart);
-  const double yM = (yB + yT) / 2, marksTop = yM + 0.065 * (yT - yB);
   const double height = draw.textHeight("A");
   auto at = [&](std::string text, double y) {
-    const bool meets = y > yM && y - height < marksTop;
-    return StepLabelLine{std::move(text), meets ? xClear : x1, y};
+    double x = x1;
+    for (const StepLabelReach& reach : reaches)
+      if (y > reach.low && y - height < reach.high) x = std::max(x, reach.x);
+    return StepLabelLine{std::move(text), x, y};
   };
   std::vector<StepLabelLine> lines;
   if (ds.FigStepShowName == 1) lines.push_back(at(step.Name, yT));
@@ -548,38 +574,53 @@ std::vector<StepLabelLine> StepLabelLines(Canvas& draw, const DataSet& ds, const
 
 }  // namespace
 
-double StepLabelColumn(Canvas& draw, const StepFigureScope& scope, double x1, double yB, double x2,
-                       double yT, Long s) {
+std::vector<StepLabelReach> StepLabelColumn(Canvas& draw, const StepFigureScope& scope, double x1,
+                                            double yB, double x2, double yT, Long s) {
   const DataSet& ds = scope.ds;
   const double bh = yT - yB;
+  const double yM = (yB + yT) / 2;
+  BlackText(draw, std::min(0.016 * std::abs(draw.windowHeight()), bh / 5), AlignStart);
+  const double gap = TextGap(draw);
+  std::vector<StepLabelReach> reaches;
+  // A stretch of rows whose marks reach within a gap of the column's start.
+  auto reach = [&](double low, double high, double right) {
+    if (right + gap > x2) reaches.push_back({low, high, right + gap});
+  };
   // As DrawStepFixSupports and DrawStepCarriages draw them: a triangle
   // 0.065 of the band high, its base that over 0.866 wide; a wheel round on
   // the page, its radius in y units.
+  const double marksTop = yM + 0.065 * bh;
   const double halfBase = 0.065 * bh / 0.866 / 2;
   const double wheel = 0.06 * bh / 2.1 * draw.twipsPerUnitY() / draw.twipsPerUnitX();
-  double reach = x2;
+  double marks = x2;
   for (std::size_t j = 0; j < UsedRows(ds.SupportCount, ds.FixSupportNames.size()); ++j)
     if (scope.shows(ds.FixSupportNames[j].X))
-      reach = std::max(reach, scope.x(ds.FixSupportNames[j].X, x1, x2) + halfBase);
+      marks = std::max(marks, scope.x(ds.FixSupportNames[j].X, x1, x2) + halfBase);
   const StepRecord* step = Step(ds, s);
   if (ds.FigStepShowGirder == 1 && step != nullptr)
     for (std::size_t j = 0; j < UsedRows(ds.CarriageCount, ds.MoveSupportNames.size()); ++j) {
       const double ground = ds.MoveSupportNames[j].X + step->Origin;
       if (At(ds.StepMoveOn, s - 1, j) == 1 && scope.shows(ground))
-        reach = std::max(reach, scope.x(ground, x1, x2) + wheel);
+        marks = std::max(marks, scope.x(ground, x1, x2) + wheel);
     }
-  if (reach <= x2) return x2;
-  BlackText(draw, std::min(0.016 * std::abs(draw.windowHeight()), bh / 5), AlignStart);
-  return reach + TextGap(draw);
+  if (marks > x2) reach(yM, marksTop, marks);
+  // As DrawStepDimensions draws them: the lines with their open heads, and
+  // the tip's line from over the marks up to the dimensions.
+  const BandDimensions band = StepBandDimensions(scope, x1, x2, s);
+  const double yD = BandDimensionY(yB, yT), head = BandArrowHead(draw);
+  for (const BandDimension& d : band.dimensions)
+    reach(yD - head / 2, yD + head / 2, std::max(d.xa, d.xb));
+  if (band.tipLine) reach(yM + 0.06 * bh, yB + 0.7 * bh, *band.tipLine);
+  return reaches;
 }
 
-void DrawStepLabels(Canvas& draw, const StepFigureScope& scope, double x1, double yB, double xClear,
-                    double yT, Long s) {
+void DrawStepLabels(Canvas& draw, const StepFigureScope& scope, double x1, double yB,
+                    std::span<const StepLabelReach> reaches, double yT, Long s) {
   const StepRecord* step = Step(scope.ds, s);
   if (step == nullptr) return;
   // The column ends at the page's edge; a longer text shrinks to it.
   const double right = draw.windowLeft() + std::abs(draw.windowWidth());
-  for (const StepLabelLine& line : StepLabelLines(draw, scope.ds, *step, x1, xClear, yB, yT)) {
+  for (const StepLabelLine& line : StepLabelLines(draw, scope.ds, *step, x1, reaches, yB, yT)) {
     draw.setCurrentX(line.x);
     draw.setCurrentY(line.y);
     DrawTextWithin(draw, line.text, right - line.x);
@@ -587,12 +628,13 @@ void DrawStepLabels(Canvas& draw, const StepFigureScope& scope, double x1, doubl
 }
 
 std::vector<PageBox> StepLabelBoxes(Canvas& draw, const StepFigureScope& scope, double x1,
-                                    double xClear, double yB, double yT, Long s) {
+                                    std::span<const StepLabelReach> reaches, double yB, double yT,
+                                    Long s) {
   std::vector<PageBox> boxes;
   const StepRecord* step = Step(scope.ds, s);
   if (step == nullptr) return boxes;
   const double right = draw.windowLeft() + std::abs(draw.windowWidth());
-  for (const StepLabelLine& line : StepLabelLines(draw, scope.ds, *step, x1, xClear, yB, yT)) {
+  for (const StepLabelLine& line : StepLabelLines(draw, scope.ds, *step, x1, reaches, yB, yT)) {
     if (line.text.find_first_not_of(' ') == std::string::npos) continue;
     PageBox box = TextBoxAt(draw, line.x, line.y, AlignStart, line.text);
     box.right = std::min(box.right, right);

@@ -4,6 +4,7 @@
 // supports, the girder blocks, the carriages, the dimensions, the reactions
 // and the column of texts. The band spans x1 .. x2 by yB .. yT; the text
 // column is called with the column's own x range.
+#include <span>
 #include <vector>
 
 #include "draw/canvas.h"
@@ -29,19 +30,26 @@ void DrawStepDimensions(Canvas& draw, const StepFigureScope& scope, double x1, d
                         double yT, Long s);
 void DrawStepReactions(Canvas& draw, const StepFigureScope& scope, double x1, double yB, double x2,
                        double yT, Long s);
-// The column begins at x1; a line whose row meets the marks on the band's
-// middle line begins at xClear (StepLabelColumn).
-void DrawStepLabels(Canvas& draw, const StepFigureScope& scope, double x1, double yB, double xClear,
-                    double yT, Long s);
-// Where the column of step s's labels may begin, right of the strip x1 ..
-// x2 of its band yB .. yT: at x2, or past the marks the band draws at the
-// strip's right end (a support's triangle, a wheel) where they reach beyond
-// it, clear of them by a gap of the labels' font.
-double StepLabelColumn(Canvas& draw, const StepFigureScope& scope, double x1, double yB, double x2,
-                       double yT, Long s);
+// Rows of a step's label column that what its band draws at the strip's
+// right end reaches into: a row meeting low .. high begins at x, clear of it.
+struct StepLabelReach {
+  double low = 0, high = 0, x = 0;
+};
+// The column begins at x1; a line whose row meets one of the reaches
+// begins past it (StepLabelColumn).
+void DrawStepLabels(Canvas& draw, const StepFigureScope& scope, double x1, double yB,
+                    std::span<const StepLabelReach> reaches, double yT, Long s);
+// Where the rows of step s's label column, right of the strip x1 .. x2 of
+// its band yB .. yT, must begin past x2: past the marks the band draws at
+// the strip's right end (a support's triangle, a wheel) and the
+// dimensions' arrow heads and the tip's line ending there, clear of them by
+// a gap of the labels' font.
+std::vector<StepLabelReach> StepLabelColumn(Canvas& draw, const StepFigureScope& scope, double x1,
+                                            double yB, double x2, double yT, Long s);
 // The boxes the labels DrawStepLabels writes take, for the texts drawn
 // before them to keep clear of.
 std::vector<PageBox> StepLabelBoxes(Canvas& draw, const StepFigureScope& scope, double x1,
-                                    double xClear, double yB, double yT, Long s);
+                                    std::span<const StepLabelReach> reaches, double yB, double yT,
+                                    Long s);
 
 }  // namespace girvane

@@ -1495,6 +1495,16 @@ TEST(GeneratedLayoutKept, StepFigureValuesKeepTheirGapFromTheStepsLabels) {
   MeasureKeptSeeds({1000022}, "step figure", true);
 }
 
+// Widened bridges whose step figure's x range ends where a step's tip
+// dimension ends (seed 1000026, English, page 2): its line and open arrow
+// head reached the strip's right end, where the column of the steps'
+// labels begins, and crossed "Launching…". The column's rows that meet a
+// dimension's head or the tip's line begin past them, as those meeting a
+// support's triangle or a wheel do.
+TEST(GeneratedLayoutKept, StepFigureLabelsKeepClearOfTheDimensionsAtTheStripsEnd) {
+  MeasureKeptSeeds({1000026}, "step figure", true);
+}
+
 // A widened bridge whose web detail pages print on A2 portrait (seed
 // 1000023, English): the panel's width "500.0" stood between the extension
 // lines, but the dimension's arrow heads, a share of the panel's height,
