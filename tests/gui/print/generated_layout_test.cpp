@@ -915,9 +915,9 @@ INSTANTIATE_TEST_SUITE_P(Seeds, GeneratedLayout, ::testing::Range(0, kShares));
 // draw texts over each other and across lines (seeds 1000014, 1000017,
 // 1000032), and lose names beyond the bound (1000001, 1000017, 1000032);
 // the step figure loses a support name of 40 characters among eleven
-// supports on A4 portrait (1000024) and a label is crossed by a dimension's
-// arrow head past the strip's end (1000026); the section-force figure
-// loses two section names (1000017). Run with
+// supports on A4 portrait (1000024) and a label is crossed by a line near
+// the strip's end (1000084); the section-force figure loses section names
+// (1000017, 1000060). Run with
 // --gtest_also_run_disabled_tests, or GIRVANE_LAYOUT_SEEDS=1000001:32.
 INSTANTIATE_TEST_SUITE_P(DISABLED_WidenedSeeds, GeneratedLayout,
                          ::testing::Range(kShares, 2 * kShares));
