@@ -342,6 +342,27 @@ void DrawGraphSect(Canvas& draw, const DataSet& ds, const ChartRect& band, doubl
         out.push_back({x, y, AlignCentre, rank++});
     return out;
   };
+  // Spots shifted along their rows either way, the nearer first, after
+  // them.
+  const double shiftAcross = (band.right - L) / 24;
+  auto withShifts = [&](std::vector<TextSpot> spots) {
+    const std::size_t centred = spots.size();
+    for (int k = 1; k <= 24; ++k)
+      for (std::size_t i = 0; i < centred; ++i)
+        for (double side : {-1.0, 1.0})
+          spots.push_back({spots[i].x + side * k * shiftAcross, spots[i].y, AlignCentre,
+                           spots[i].rank + static_cast<int>(centred) * k});
+    return spots;
+  };
+  // Past the plot's middle, row under row down to its foot.
+  auto furtherDown = [&](double x, int rank) {
+    std::vector<TextSpot> rows;
+    if (!below) return rows;
+    for (double y = (below->plot.top + below->plot.bottom) / 2 - 0.2 * h;
+         y - h >= below->plot.bottom; y -= step)
+      rows.push_back({x, y, AlignCentre, rank++});
+    return withShifts(std::move(rows));
+  };
   auto place = [&](const std::string& text, double x, double own, int lines, bool name) {
     const std::vector<TextSpot> at = {{x, own, AlignCentre, 0}};
     std::vector<TextSpot> others = elsewhere(x);
@@ -355,15 +376,19 @@ void DrawGraphSect(Canvas& draw, const DataSet& ds, const ChartRect& band, doubl
     // the strip or under the plot's top edge, before it is cut or laid
     // over another.
     const std::size_t centred = others.size();
-    const double shift = (band.right - L) / 24;
-    for (int k = 1; k <= 24; ++k)
-      for (std::size_t i = 0; i < centred; ++i)
-        for (double side : {-1.0, 1.0})
-          others.push_back({x + side * k * shift, others[i].y, AlignCentre,
-                            others[i].rank + static_cast<int>(centred) * k});
+    others = withShifts(std::move(others));
     if (const std::optional<PlacedText> beside =
             FindPlace(draw, room, text, others, step, lines, gap)) {
       DrawPlaced(draw, *beside);
+      return;
+    }
+    // The rows further down the plot, past its middle to its foot, in its
+    // column and beside it: the room a text the upper rows leave none finds
+    // there before it is cut, for the section forces' page shows each name
+    // once.
+    if (const std::optional<PlacedText> further = FindPlace(
+            draw, room, text, furtherDown(x, static_cast<int>(others.size())), step, lines, gap)) {
+      DrawPlaced(draw, *further);
       return;
     }
     // Cut at its front where a name finds no room whole; a text with no

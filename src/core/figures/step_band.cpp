@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <set>
 #include <span>
@@ -605,11 +606,14 @@ std::vector<StepLabelReach> StepLabelColumn(Canvas& draw, const StepFigureScope&
     }
   if (marks > x2) reach(yM, marksTop, marks);
   // As DrawStepDimensions draws them: the lines with their open heads, and
-  // the tip's line from over the marks up to the dimensions.
+  // the tip's line from over the marks up to the dimensions. The heads
+  // point inwards from both ends, so that those of a dimension shorter than
+  // a head reach past its right end.
   const BandDimensions band = StepBandDimensions(scope, x1, x2, s);
   const double yD = BandDimensionY(yB, yT), head = BandArrowHead(draw);
+  const double headAlong = head * std::cos(std::numbers::pi / 6);
   for (const BandDimension& d : band.dimensions)
-    reach(yD - head / 2, yD + head / 2, std::max(d.xa, d.xb));
+    reach(yD - head / 2, yD + head / 2, std::max({d.xa, d.xb, std::min(d.xa, d.xb) + headAlong}));
   if (band.tipLine) reach(yM + 0.06 * bh, yB + 0.7 * bh, *band.tipLine);
   return reaches;
 }

@@ -15,6 +15,7 @@
 #include "figures/figure_common.h"
 #include "figures/name_chain.h"
 #include "figures/step_band.h"
+#include "figures/step_names_packed.h"
 #include "figures/text_fit.h"
 #include "figures/text_place.h"
 #include "files/result_availability.h"
@@ -23,6 +24,10 @@
 namespace girvane {
 
 namespace {
+
+// The most supports shown whose names above their lines are packed where
+// placed in their turn they leave some whole nowhere there.
+constexpr std::size_t MostSupportsPacked = 48;
 
 void RepairSettings(DataSet& ds) {
   if (ds.FigStepFmtLength.empty()) ds.FigStepFmtLength = "0.000";
@@ -259,20 +264,66 @@ void DrawStepPierLines(Canvas& draw, const StepFigureScope& scope, double x1, do
   };
   // Whether each name stands whole above its line; one with no room there
   // even cut is left out, standing below its line only.
-  std::vector<bool> wholeAbove(supports, false);
-  for (std::size_t j = 0; j < supports; ++j) {
-    if (!shown(j)) continue;
+  auto wholeIn = [](const std::string& name, const std::optional<PlacedText>& placed) {
+    return placed && !placed->lines.empty() && name.rfind(placed->lines.front(), 0) == 0;
+  };
+  // A name with no place whole on one line: broken into lines, shifted or
+  // further up, else cut.
+  auto placeElsewhere = [&](Canvas& on, const FreeRoom& free, std::size_t j) {
     const std::string& name = ds.FixSupportNames[j].Name;
     const std::vector<TextSpot> spots = above(j);
-    // Whole on one line in a row further up before it breaks into lines:
-    // the datum row may cut a name only where it stands whole here.
-    std::optional<PlacedText> placed = FindPlace(draw, room, name, spots, step, 1, gap);
-    if (placed)
-      DrawPlaced(draw, *placed);
-    else
-      placed = PlaceNameClear(draw, room, name, spots, step, 3, gap,
-                              NearestTo(shifts, lines, spots[0].x));
-    wholeAbove[j] = placed && !placed->lines.empty() && name.rfind(placed->lines.front(), 0) == 0;
+    return wholeIn(name, PlaceNameClear(on, free, name, spots, step, 3, gap,
+                                        NearestTo(shifts, lines, spots[0].x)));
+  };
+  // Each in its turn, centred over its line.
+  auto placeInTurn = [&](Canvas& on, const FreeRoom& free) {
+    std::vector<bool> whole(supports, false);
+    for (std::size_t j = 0; j < supports; ++j) {
+      if (!shown(j)) continue;
+      // Whole on one line in a row further up before it breaks into lines:
+      // the datum row may cut a name only where it stands whole here.
+      if (auto placed = FindPlace(on, free, ds.FixSupportNames[j].Name, above(j), step, 1, gap)) {
+        DrawPlaced(on, *placed);
+        whole[j] = true;
+      } else {
+        whole[j] = placeElsewhere(on, free, j);
+      }
+    }
+    return whole;
+  };
+  // Where that leaves a name whole nowhere above, the names packed instead
+  // (step_names_packed.h), kept where more stand whole; those the packed
+  // rows leave out look for room as before. The names in their turn are
+  // tried on a copy of the drawing where the packing may be kept: on a
+  // figure of more supports than MostSupportsPacked they are not packed.
+  std::vector<bool> wholeAbove;
+  const std::size_t shownCount = lines.size();
+  if (shownCount > MostSupportsPacked) {
+    wholeAbove = placeInTurn(draw, room);
+  } else {
+    Canvas inTurn = draw;
+    wholeAbove = placeInTurn(inTurn, room.over(inTurn));
+    const auto wholeInTurn = std::count(wholeAbove.begin(), wholeAbove.end(), true);
+    std::vector<std::optional<PlacedText>> packed;
+    if (wholeInTurn < static_cast<std::ptrdiff_t>(shownCount)) {
+      std::vector<NameOverLine> overLines;
+      for (std::size_t j = 0; j < supports; ++j)
+        overLines.push_back(
+            {shown(j) ? ds.FixSupportNames[j].Name : std::string(), x(ds.FixSupportNames[j].X)});
+      packed = PackNamesAbove(draw, room, overLines, yb + textHeight, step, 3, gap);
+    }
+    if (std::count_if(packed.begin(), packed.end(), [](const auto& p) { return p.has_value(); }) <=
+        wholeInTurn) {
+      // The room, over the drawing, takes in the names as it finds them.
+      draw = std::move(inTurn);
+    } else {
+      for (std::size_t j = 0; j < supports; ++j) {
+        wholeAbove[j] = packed[j].has_value();
+        if (packed[j]) DrawPlaced(draw, *packed[j]);
+      }
+      for (std::size_t j = 0; j < supports; ++j)
+        if (shown(j) && !packed[j]) wholeAbove[j] = placeElsewhere(draw, room, j);
+    }
   }
   // Below the lower ends, where the rows run down to the page's edge; where
   // the span's arrow heads reach below a name's own place, just under them.

@@ -1505,6 +1505,27 @@ TEST(GeneratedLayoutKept, StepFigureLabelsKeepClearOfTheDimensionsAtTheStripsEnd
   MeasureKeptSeeds({1000026}, "step figure", true);
 }
 
+// A widened bridge whose step figure, all 23 steps on one A4 landscape
+// page (seed 1000084, English), has in step 5 a dimension shorter than its
+// arrow heads ending just short of the strip's right end: the open head at
+// its left end reached past its right end and crossed
+// "Launching42.000m(13.500m)". The column's rows begin past a short
+// dimension's heads as well as past its ends.
+TEST(GeneratedLayoutKept, StepFigureLabelsKeepClearOfTheHeadsOfShortDimensions) {
+  MeasureKeptSeeds({1000084}, "step figure", true);
+}
+
+// A widened bridge of eleven fixed supports, eight of them within 10 m of
+// A1, named with 40 characters (seed 1000024, Japanese, A4 portrait, five
+// steps a page): each name, centred over its line in its turn, took the
+// middle of a row, leaving its ends too short for another, and
+// "仮設ベント…仮設ベ１０" stood whole nowhere on any page, cut above its
+// line and below it. Packed into the rows, each beginning as far left as
+// its line allows, every name stands whole above its line.
+TEST(GeneratedLayoutKept, StepFigureLongSupportNamesAmongCloseSupportsStandWhole) {
+  MeasureKeptSeeds({1000024}, "step figure", true);
+}
+
 // A widened bridge whose web detail pages print on A2 portrait (seed
 // 1000023, English): the panel's width "500.0" stood between the extension
 // lines, but the dimension's arrow heads, a share of the panel's height,
@@ -1526,6 +1547,17 @@ TEST(GeneratedLayoutKept, WebDetailPanelWidthKeepsClearOfTheArrowHeads) {
 // another.
 TEST(GeneratedLayoutKept, ForceFigureSectionNamesOfShortSectionsStandWholeAndClear) {
   MeasureKeptSeeds({1000014, 1000018}, "section-force figure", true);
+}
+
+// Widened box girders of 31 and 36 sections, many of them 0.5 to 1 m
+// long, named with up to 40 characters (seeds 1000017 and 1000060, both
+// languages): the rows above the strip and under the plot's top edge down
+// to its middle, in the names' columns and beside them, were full before
+// the girder's last sections had their turn, and their names were cut to
+// "…３０", "…部３５" with no copy whole on the page. They take the rows
+// further down the plot, to its foot, before any is cut.
+TEST(GeneratedLayoutKept, ForceFigureSectionNamesTakeTheRowsDownToThePlotsFoot) {
+  MeasureKeptSeeds({1000017, 1000060}, "section-force figure", true);
 }
 
 // Widened bridges with fixed supports 0.5 to 5 m apart named with up to
