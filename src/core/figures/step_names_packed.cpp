@@ -38,7 +38,9 @@ std::vector<std::optional<PlacedText>> PackNamesAbove(const Canvas& draw, const 
         measures.push_back(MeasureText(draw, line));
         widest = std::max(widest, MeasuredBoxAt(measures.back(), 0, 0, AlignStart).right);
       }
-      for (double y = base; y <= area.top && !placed[i]; y += std::abs(step)) {
+      // The last line no lower than the lowest row.
+      for (double y = base + (lines - 1) * std::abs(step); y <= area.top && !placed[i];
+           y += std::abs(step)) {
         // From where the name ends at its line to where it begins there.
         for (double left = std::max(name.x - widest, area.left); left <= name.x; left += along) {
           const TextSpot spot{left, y, AlignStart, 0};

@@ -22,8 +22,8 @@ struct NameOverLine {
 };
 
 // The rows: the lowest text's top at base, further ones step above it, as
-// many as the room holds; a name broken into lines reaches down a row for
-// each. The places of the names, in their given order, in the current font,
+// many as the room holds; a name broken into lines takes a row for each,
+// none below the lowest. The places of the names, in their given order, in the current font,
 // clear of the room and of each other by gap; nullopt for a name the rows
 // hold nowhere whole. Nothing is drawn.
 std::vector<std::optional<PlacedText>> PackNamesAbove(const Canvas& draw, const FreeRoom& room,
