@@ -227,6 +227,85 @@ TEST(PlaceDeclared, TextsPlacedEarlierInTheSearchAreKeptClearOf) {
   EXPECT_EQ(c.texts().size(), 2u);
 }
 
+// A note of three lines stands whole at the first place that holds all
+// three, its own before the further ones, or not at all; a name that is
+// cut before it takes a further row stands cut in its own row.
+TEST(PlaceDeclared, ANoteOfSeveralLinesStandsTogetherOrNotAtAll) {
+  // The note's lines (up to 300 wide) 110 apart downwards from its place.
+  const std::vector<std::string> lines = {"AAAAAA", "BBBB", "CCCCCC"};
+  const std::vector<TextSpot> own = {{5000, 5000, AlignCentre, 0}, {5000, 4000, AlignCentre, 1}};
+  const std::vector<TextSpot> further = {{8000, 5000, AlignCentre, 0}};
+  struct Case {
+    const char* what;
+    Obstacles on;
+    bool mayLeaveOut;
+    Placement placement;
+    double x, y;
+  } cases[] = {
+      {"an empty page: its first place", {}, false, Placement::Own, 5000, 5000},
+      {"its last line taken at the first: the second",
+       {{{5000, 4780}}, {}},
+       false,
+       Placement::Own,
+       5000,
+       4000},
+      {"a line across the middle line at the second: the further place",
+       {{{5000, 4780}}, {{4900, 3800, 4900, 3950}}},
+       false,
+       Placement::Further,
+       8000,
+       5000},
+      {"no own place, a copy: left out",
+       {{{5000, 4780}, {5000, 3890}}, {}},
+       true,
+       Placement::LeftOut,
+       0,
+       0},
+      {"no place at all: lost, not drawn",
+       {{{5000, 4780}, {5000, 3890}, {8000, 5000}}, {}},
+       false,
+       Placement::Lost,
+       0,
+       0},
+  };
+  FixedTextMetrics metrics;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Canvas c = testing::SquarePage(metrics);
+    DrawObstacles(c, k.on);
+    const std::size_t before = c.texts().size();
+    FreeRoom room(c);
+    DeclaredText note{{}, own, k.mayLeaveOut, further};
+    note.lines = lines;
+    const DeclaredOutcome outcome =
+        PlaceDeclared(c, room, std::span(&note, 1), 110, TextGap(c)).front();
+    EXPECT_EQ(outcome.placement, k.placement);
+    const bool drawn = k.placement == Placement::Own || k.placement == Placement::Further;
+    ASSERT_EQ(c.texts().size(), before + (drawn ? 3 : 0));
+    for (std::size_t i = 0; drawn && i < 3; ++i) {
+      const CanvasText& t = c.texts()[before + i];
+      EXPECT_EQ(t.text, lines[i]);
+      EXPECT_DOUBLE_EQ(t.x, k.x);
+      EXPECT_DOUBLE_EQ(t.y, k.y - 110.0 * static_cast<double>(i));
+    }
+  }
+
+  // "NAMEWXYZ" (400 wide) at 5000 between two texts that leave it 350, a
+  // further row at 6000 clear: cut in its own row first.
+  Canvas c = testing::SquarePage(metrics);
+  DrawObstacles(c, {{{4600, 5000}, {5400, 5000}}, {}});
+  FreeRoom room(c);
+  DeclaredText name{
+      "NAMEWXYZ", {{5000, 5000, AlignCentre, 0}}, false, {{5000, 6000, AlignCentre, 0}}};
+  name.mayCut = true;
+  name.cutBeforeFurther = true;
+  const DeclaredOutcome outcome = FindDeclared(c, room, name, 110, TextGap(c));
+  EXPECT_EQ(outcome.placement, Placement::Own);
+  ASSERT_TRUE(outcome.at);
+  EXPECT_DOUBLE_EQ(outcome.at->spot.y, 5000);
+  EXPECT_TRUE(outcome.at->lines.front().starts_with("\xE2\x80\xA6"));
+}
+
 // Generated crowds: from a seed, 60 texts of 1 to 12 characters near a
 // stretch of the page a tenth of it wide, crossed by 8 lines, each text
 // offered its own point and two rows above it, half of them copies that
