@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -29,6 +30,27 @@ void DrawObstacles(Canvas& c, const Obstacles& on) {
     c.drawText("MMMMMMMM");
   }
   for (const PageBox& l : on.lines) c.drawLine(l.left, l.bottom, l.right, l.top);
+}
+
+// What the search does with one text on a page of these obstacles, within
+// bounds where given: its outcome and the texts it drew.
+struct OnePlaced {
+  DeclaredOutcome outcome;
+  std::vector<CanvasText> drawn;
+};
+
+OnePlaced PlaceOne(const TextMetrics& metrics, const Obstacles& on, const DeclaredText& text,
+                   const std::optional<PageBox>& bounds = std::nullopt) {
+  Canvas c = testing::SquarePage(metrics);
+  DrawObstacles(c, on);
+  const std::size_t before = c.texts().size();
+  FreeRoom room(c);
+  if (bounds) room.setBounds(*bounds);
+  const std::vector<DeclaredOutcome> outcomes =
+      PlaceDeclared(c, room, std::span(&text, 1), 110, TextGap(c));
+  EXPECT_EQ(outcomes.size(), 1u);
+  return {outcomes.front(),
+          {c.texts().begin() + static_cast<std::ptrdiff_t>(before), c.texts().end()}};
 }
 
 TEST(PlaceDeclared, EachTextAtItsFirstClearPlaceElseAsTheFigureDeclared) {
@@ -104,23 +126,16 @@ TEST(PlaceDeclared, EachTextAtItsFirstClearPlaceElseAsTheFigureDeclared) {
   FixedTextMetrics metrics;
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
-    Canvas c = testing::SquarePage(metrics);
-    DrawObstacles(c, k.on);
-    const std::size_t before = c.texts().size();
-    FreeRoom room(c);
-    if (k.roomBounds) room.setBounds(*k.roomBounds);
-    const DeclaredText text{"ABCD", own, k.mayLeaveOut, further};
-    const std::vector<DeclaredOutcome> outcomes =
-        PlaceDeclared(c, room, std::span(&text, 1), 110, TextGap(c));
-    ASSERT_EQ(outcomes.size(), 1u);
-    EXPECT_EQ(outcomes[0].placement, k.placement);
+    const OnePlaced placed =
+        PlaceOne(metrics, k.on, {"ABCD", own, k.mayLeaveOut, further}, k.roomBounds);
+    EXPECT_EQ(placed.outcome.placement, k.placement);
     const bool drawn = k.placement == Placement::Own || k.placement == Placement::Further;
-    ASSERT_EQ(c.texts().size(), before + (drawn ? 1 : 0));
-    EXPECT_EQ(outcomes[0].at.has_value(), drawn);
+    ASSERT_EQ(placed.drawn.size(), drawn ? 1u : 0u);
+    EXPECT_EQ(placed.outcome.at.has_value(), drawn);
     if (drawn) {
-      EXPECT_EQ(c.texts().back().text, "ABCD");
-      EXPECT_DOUBLE_EQ(c.texts().back().y, k.y);
-      EXPECT_DOUBLE_EQ(outcomes[0].at->spot.y, k.y);
+      EXPECT_EQ(placed.drawn.back().text, "ABCD");
+      EXPECT_DOUBLE_EQ(placed.drawn.back().y, k.y);
+      EXPECT_DOUBLE_EQ(placed.outcome.at->spot.y, k.y);
     }
   }
 }
@@ -271,19 +286,14 @@ TEST(PlaceDeclared, ANoteOfSeveralLinesStandsTogetherOrNotAtAll) {
   FixedTextMetrics metrics;
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
-    Canvas c = testing::SquarePage(metrics);
-    DrawObstacles(c, k.on);
-    const std::size_t before = c.texts().size();
-    FreeRoom room(c);
     DeclaredText note{{}, own, k.mayLeaveOut, further};
     note.lines = lines;
-    const DeclaredOutcome outcome =
-        PlaceDeclared(c, room, std::span(&note, 1), 110, TextGap(c)).front();
-    EXPECT_EQ(outcome.placement, k.placement);
+    const OnePlaced placed = PlaceOne(metrics, k.on, note);
+    EXPECT_EQ(placed.outcome.placement, k.placement);
     const bool drawn = k.placement == Placement::Own || k.placement == Placement::Further;
-    ASSERT_EQ(c.texts().size(), before + (drawn ? 3 : 0));
+    ASSERT_EQ(placed.drawn.size(), drawn ? 3u : 0u);
     for (std::size_t i = 0; drawn && i < 3; ++i) {
-      const CanvasText& t = c.texts()[before + i];
+      const CanvasText& t = placed.drawn[i];
       EXPECT_EQ(t.text, lines[i]);
       EXPECT_DOUBLE_EQ(t.x, k.x);
       EXPECT_DOUBLE_EQ(t.y, k.y - 110.0 * static_cast<double>(i));
