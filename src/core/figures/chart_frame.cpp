@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "figures/arrows.h"
+#include "figures/declared_placement.h"
 #include "figures/farther_place.h"
 #include "figures/text_fit.h"
 #include "figures/text_place.h"
@@ -254,14 +255,46 @@ void DrawGraphAxis(Canvas& draw, const ChartRect& plot, const AxisRange& x, std:
   const double row = TextRowStep(draw, h);
   const double gap = TextGap(draw);
   if (!xTitle.empty()) {
+    // Under the frame's right end, in the first of three rows above the
+    // caption's strip that the numbers leave it. A chart's first row
+    // reaches into the strip where the font's lines are taller than the
+    // numbers' rows leave room for (the caption, which begins at the
+    // middle, keeps clear of the right end): there it stands in that row,
+    // towards the left where the numbers take its place. With no clear
+    // room even so it is left out rather than drawn over them.
     TextSettings(draw, AlignEnd, 0, h);
-    PlaceText(draw, room, xTitle, RowSpots(R - h, B - 1.5 * h, AlignEnd, row, 3), row, 1, gap);
+    const std::vector<TextSpot> rows = RowSpots(R - h, B - 1.5 * h, AlignEnd, row, 3);
+    DeclaredText title{std::string(xTitle), rows};
+    const bool intoStrip = !FindDeclared(draw, room, title, row, gap).at;
+    if (intoStrip) {
+      title.places.resize(1);
+      title.shifts = {h, static_cast<int>(std::ceil((R - L) / h)), L, R - h};
+    }
+    const FreeRoom onPage(draw);
+    PlaceDeclared(draw, intoStrip ? onPage : room, std::span(&title, 1), row, gap);
   }
   if (!yTitle.empty()) {
     // Reading downwards, beginning at the height of the top edge: its length
-    // runs along y, so it is measured in y units.
+    // runs along y, so it is measured in y units. Where the numbers up the
+    // side reach it, a line's height further left, as far as the page
+    // goes; with no clear room even so it is left out rather than drawn
+    // over them.
     TextSettings(draw, AlignEnd, -900, h);
-    WriteAt(draw, L - 5 * h, T - TextWidthAlongY(draw, yTitle), yTitle);
+    const double y = T - TextWidthAlongY(draw, yTitle);
+    const double across = draw.textHeight(yTitle) * draw.twipsPerUnitY() / draw.twipsPerUnitX();
+    const double step = TextRowStep(draw, h) * draw.twipsPerUnitY() / draw.twipsPerUnitX();
+    // What of it lies on the drawing is kept clear of the texts and lines
+    // there.
+    const PageBox area = room.area();
+    for (double x = L - 5 * h;; x -= step) {
+      const PageBox on{std::max(x - across, area.left), std::max(y, area.bottom),
+                       std::min(x, area.right), std::min(T, area.top)};
+      if (!(on.right > on.left && on.top > on.bottom) || room.clear(on, gap)) {
+        WriteAt(draw, x, y, yTitle);
+        break;
+      }
+      if (x - across < area.left) break;
+    }
   }
   // Unturned again, for what the chart and the report's caption write next.
   draw.setTextAngle(0);

@@ -19,22 +19,49 @@ std::optional<PlacedText> Cut(const Canvas& draw, const FreeRoom& room, const De
   return FindCutClear(draw, room, text.text, spots, step, gap, text.shifts, text.below);
 }
 
-}  // namespace
-
-DeclaredOutcome FindDeclared(const Canvas& draw, const FreeRoom& room, const DeclaredText& text,
-                             double step, double gap) {
-  if (auto at = Whole(draw, room, text, text.places, step, gap)) return {Placement::Own, at};
-  if (text.mayLeaveOut) {
-    if (auto at = Cut(draw, room, text, text.places, step, gap)) return {Placement::Own, at};
-    return {Placement::LeftOut, std::nullopt};
+// The first clear one of the places of a note of several lines, by rank,
+// those of one rank in their order.
+std::optional<PlacedText> Note(const Canvas& draw, const FreeRoom& room, const DeclaredText& text,
+                               std::span<const TextSpot> spots, double step, double gap) {
+  std::vector<TextSpot> byRank(spots.begin(), spots.end());
+  std::stable_sort(byRank.begin(), byRank.end(),
+                   [](const TextSpot& a, const TextSpot& b) { return a.rank < b.rank; });
+  for (const TextSpot& spot : byRank) {
+    PlacedText placed{text.lines, spot, step};
+    if (room.clear(PlacedBoxes(draw, placed), gap)) return placed;
   }
+  return std::nullopt;
+}
+
+std::vector<TextSpot> FurtherOf(const FreeRoom& room, const DeclaredText& text, double step) {
   std::vector<TextSpot> further = text.further;
   if (text.rowsPast) {
     const std::vector<TextSpot> past = FurtherRows(room, text.places, step);
     further.insert(further.end(), past.begin(), past.end());
   }
+  return further;
+}
+
+}  // namespace
+
+DeclaredOutcome FindDeclared(const Canvas& draw, const FreeRoom& room, const DeclaredText& text,
+                             double step, double gap) {
+  if (!text.lines.empty()) {
+    if (auto at = Note(draw, room, text, text.places, step, gap)) return {Placement::Own, at};
+    if (text.mayLeaveOut) return {Placement::LeftOut, std::nullopt};
+    if (auto at = Note(draw, room, text, FurtherOf(room, text, step), step, gap))
+      return {Placement::Further, at};
+    return {Placement::Lost, std::nullopt};
+  }
+  if (auto at = Whole(draw, room, text, text.places, step, gap)) return {Placement::Own, at};
+  if (text.mayLeaveOut || text.cutBeforeFurther) {
+    if (auto at = Cut(draw, room, text, text.places, step, gap)) return {Placement::Own, at};
+    if (text.mayLeaveOut) return {Placement::LeftOut, std::nullopt};
+  }
+  const std::vector<TextSpot> further = FurtherOf(room, text, step);
   if (auto at = Whole(draw, room, text, further, step, gap)) return {Placement::Further, at};
-  if (auto at = Cut(draw, room, text, text.places, step, gap)) return {Placement::Own, at};
+  if (!text.cutBeforeFurther)
+    if (auto at = Cut(draw, room, text, text.places, step, gap)) return {Placement::Own, at};
   if (auto at = Cut(draw, room, text, further, step, gap)) return {Placement::Further, at};
   return {Placement::Lost, std::nullopt};
 }

@@ -46,6 +46,15 @@ struct DeclaredText {
   bool mayCut = false;
   // A line that follows it wherever it stands, as its last line.
   std::string below = {};
+  // A name that is cut at its own places before it takes a further one:
+  // where the figure holds its own rows nearer to what it names than a
+  // whole copy further off.
+  bool cutBeforeFurther = false;
+  // A note of several lines that stand together, step apart downwards, as
+  // given: placed whole at one of its places, own or further, in their
+  // order of rank, or not at all. With lines, text, maxLines, shifts,
+  // mayCut and below are not read.
+  std::vector<std::string> lines = {};
 };
 
 enum class Placement {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "figures/arrows.h"
+#include "figures/declared_placement.h"
 #include "figures/node_rows.h"
 #include "figures/text_fit.h"
 #include "figures/text_place.h"
@@ -213,8 +214,8 @@ void DrawDimensionTexts(Canvas& draw, const DisplaySettings& settings,
                              std::min(draw.windowTop(), draw.windowTop() + draw.windowHeight())),
                          right, ym};
     room.setBounds(bounds);
-    // Each label placed counts in lost where it finds no clear place even
-    // cut, and stands at its own place whatever lies there.
+    // Each label placed counts in lost where its own rows hold it not even
+    // cut.
     auto placeLabel = [&](Canvas& on, const FreeRoom& free, std::size_t i, std::size_t& lost) {
       const std::string label = i < chain.labels.size() ? chain.labels[i] : std::string();
       const Segment& seg = segments[i];
@@ -233,12 +234,18 @@ void DrawDimensionTexts(Canvas& draw, const DisplaySettings& settings,
         spots.push_back({std::max(seg.xa, seg.xb) + gap, ym - row * a, AlignStart, row});
         spots.push_back({std::min(seg.xa, seg.xb) - gap, ym - row * a, AlignEnd, row});
       }
-      if (auto placed = FindNamePlace(on, free, label, spots, a, chain.labelLines, gap)) {
-        DrawPlaced(on, *placed);
-      } else {
+      // Whole or cut in its own rows; where not even cut, whole in the
+      // rows past them down to the chain's bottom, else cut there; with
+      // no clear room even so it is left out rather than drawn over the
+      // texts and lines there.
+      DeclaredText declared{label, std::move(spots)};
+      declared.maxLines = chain.labelLines;
+      declared.mayCut = true;
+      declared.cutBeforeFurther = true;
+      declared.rowsPast = true;
+      if (PlaceDeclared(on, free, std::span(&declared, 1), a, gap).front().placement !=
+          Placement::Own)
         ++lost;
-        PlaceName(on, free, label, spots, a, chain.labelLines, gap);
-      }
     };
     // Along the chain from its start; where that cuts names, from its end,
     // from both ends by turns, and those of the shortest segments first, as

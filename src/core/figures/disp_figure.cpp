@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "figures/declared_placement.h"
 #include "figures/farther_place.h"
 #include "figures/feed_chart.h"
 #include "figures/figure_common.h"
@@ -161,18 +162,20 @@ void DrawDispInfo(Canvas& draw, const DataSet& ds, const ChartRect& plot, double
         for (const int align : {AlignStart, AlignEnd})
           spots.push_back(
               {x + (align == AlignStart ? gap : -gap), top - row * line, align, 2 * rows + row});
-    TextSpot chosen = spots.front();
-    for (const TextSpot& spot : spots) {
-      std::vector<PageBox> boxes;
-      for (int k = 0; k < 3; ++k)
-        boxes.push_back(TextBoxAt(draw, spot.x, spot.y - k * line, spot.align, notes[k]));
-      if (room.clear(boxes, gap)) {
-        chosen = spot;
-        break;
-      }
-    }
-    draw.setTextAlign(chosen.align);
-    for (int k = 0; k < 3; ++k) WriteAt(draw, chosen.x, chosen.y - k * line, notes[k]);
+    // Where piers crowd the plot, anywhere along its rows, nearest first;
+    // notes with no clear room even so are left out rather than drawn over
+    // another pier's notes or across its line.
+    DeclaredText declared{{}, std::move(spots)};
+    declared.lines.assign(std::begin(notes), std::end(notes));
+    const double shift = (R - L) / 24;
+    for (int row = 0; row < rows; ++row)
+      for (int k = 1; k <= 24; ++k)
+        for (const double side : {1.0, -1.0})
+          for (const int align : {AlignStart, AlignEnd}) {
+            const double x = pier.px + side * k * shift;
+            if (x > L && x < R) declared.further.push_back({x, top - row * line, align, row + k});
+          }
+    PlaceDeclared(draw, room, std::span(&declared, 1), line, gap);
   }
 
   // Each name inside the plot, right of its triangle, broken into lines

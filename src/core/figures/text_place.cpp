@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "draw/plane_geometry.h"
+#include "figures/declared_placement.h"
 #include "figures/text_ink.h"
 #include "model/utf8_characters.h"
 
@@ -730,13 +731,20 @@ RowsTaken PlaceRows(Canvas& draw, const FreeRoom& room, const std::vector<RowTex
       }
       DrawPlaced(draw, *whole);
     }
-    // A text that may not be cut moves beside its own rows before it is
+    // A text that may not be cut moves beside its own rows, else, unless
+    // the page shows it elsewhere, into the rows past them as far as the
+    // room goes; with no clear room even so it is left out rather than
     // drawn over what lies there.
     if (!names) {
       whole = FindPlace(draw, room, label.text, spots, step, maxLines, gap);
       if (!whole) whole = FindPlaceBeside(draw, room, label.text, spots, step, gap);
-      if (!whole && LeftOutWithoutRoom(label)) continue;
-      if (whole) DrawPlaced(draw, *whole);
+      if (!whole && !LeftOutWithoutRoom(label)) {
+        DeclaredText further{label.text, {}, false, FurtherRows(room, spots, step)};
+        further.maxLines = maxLines;
+        whole = FindDeclared(draw, room, further, step, gap).at;
+      }
+      if (!whole) continue;
+      DrawPlaced(draw, *whole);
     }
     std::optional<PlacedText> nearby;
     if (names && !whole) {
@@ -745,10 +753,7 @@ RowsTaken PlaceRows(Canvas& draw, const FreeRoom& room, const std::vector<RowTex
       if (!nearby) nearby = NameWithoutRoom(draw, room, label.text, spots, step);
       DrawPlaced(draw, *nearby);
     }
-    const PlacedText placed = whole ? *whole
-                              : names
-                                  ? *nearby
-                                  : PlaceText(draw, room, label.text, spots, step, maxLines, gap);
+    const PlacedText placed = whole ? *whole : *nearby;
     const int lines = static_cast<int>(placed.lines.size());
     const std::string_view cut = "\xE2\x80\xA6";
     if (names && (whole || !placed.lines.front().starts_with(cut) || label.text.starts_with(cut)))

@@ -309,7 +309,8 @@ bool LeftOutWithoutRoom(const RowText& label);
 // true) cut as PlaceNameNearby cuts and places it, or left out as
 // LeftOutWithoutRoom leaves it, another text (names false) beside its rows
 // a few of its half widths at most, else left out as LeftOutWithoutRoom
-// leaves it, else in its own row. With aside, a
+// leaves it, else in the rows past its own as far as the room goes, else
+// left out: never drawn over another text or across a line. With aside, a
 // label whose row has no room for it centred may begin or end at its x in
 // that row instead. With cutsLast, names that find no clear place whole are
 // cut after all the others are placed, so that a cut copy, as long as the

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/figures/chart_fixture.h"
+#include "core/figures/texts_apart.h"
 #include "figures/text_place.h"
 
 namespace girvane {
@@ -437,6 +438,53 @@ TEST(DrawGraphAxis, NumbersStayOutOfTheCaptionsStrip) {
       EXPECT_FALSE(OverEachOther(c, *t, *u)) << t->text << " and " << u->text;
     }
   }
+}
+
+// Above the caption's strip the rows under the frame hold one row for
+// the title below the numbers' (at 1220; the next, at 884, reaches into
+// the strip). A text already there at the title's own place: the title
+// moves along its row to the left, clear of it; a text across the whole
+// row: the title is left out, never drawn over it or into the strip.
+TEST(DrawGraphAxis, ATitleWithoutRoomUnderTheFrameMovesAlongItsRowOrIsLeftOut) {
+  FixedTextMetrics metrics;
+  const ChartRect plot{1000, 1700, 5000, 6000};
+  for (const bool acrossTheRow : {false, true}) {
+    SCOPED_TRACE(acrossTheRow ? "a text across the row" : "a text at its place");
+    Canvas c = ChartPage(metrics);
+    c.setFontSize(H);
+    c.setTextAlign(acrossTheRow ? AlignCentre : AlignEnd);
+    c.setCurrentX(acrossTheRow ? 10000 : plot.right - H);
+    c.setCurrentY(plot.bottom - 1.5 * H);
+    c.drawText(std::string(acrossTheRow ? 160 : 4, 'M'));
+    DrawGraphAxis(c, plot, {0, 40, 10}, "送り量[m]", 1, 0, {0, 40, 10}, "", 1, AxisUpward);
+    EXPECT_EQ(testing::TextsOverTexts(c), std::vector<std::string>());
+    EXPECT_EQ(testing::TextsCrossed(c), std::vector<std::string>());
+    const CanvasText* title = TextOf(c, "送り量[m]");
+    if (acrossTheRow) {
+      EXPECT_EQ(title, nullptr);
+      continue;
+    }
+    ASSERT_NE(title, nullptr);
+    EXPECT_DOUBLE_EQ(title->y, plot.bottom - 1.5 * H);
+    EXPECT_LT(title->x, plot.right - H);
+    EXPECT_GE(testing::DrawnBox(c, *title).bottom, 800);
+  }
+}
+
+// Numbers up the side so wide (thirteen digits) that they reach the
+// title's own place left of them: the title stands a line further left,
+// clear of them, at its height.
+TEST(DrawGraphAxis, TheTitleUpTheSideKeepsClearOfWideNumbers) {
+  FixedTextMetrics metrics;
+  Canvas c = ChartPage(metrics);
+  const ChartRect plot{4000, 2000, 8000, 6000};
+  DrawGraphAxis(c, plot, {0, 40, 10}, "", 1, 0, {0, 4e12, 1e12}, "反力[kN]", 1, AxisUpward);
+  ASSERT_NE(TextOf(c, "4000000000000 "), nullptr);
+  const CanvasText* title = TextOf(c, "反力[kN]");
+  ASSERT_NE(title, nullptr);
+  EXPECT_LT(title->x, plot.left - 5 * H);
+  EXPECT_NEAR(title->y, plot.top - 1280, 1e-9);
+  EXPECT_EQ(testing::TextsOverTexts(c), std::vector<std::string>());
 }
 
 // Girder input of members, sections and blocks; positions derived.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -29,6 +30,27 @@ void DrawObstacles(Canvas& c, const Obstacles& on) {
     c.drawText("MMMMMMMM");
   }
   for (const PageBox& l : on.lines) c.drawLine(l.left, l.bottom, l.right, l.top);
+}
+
+// What the search does with one text on a page of these obstacles, within
+// bounds where given: its outcome and the texts it drew.
+struct OnePlaced {
+  DeclaredOutcome outcome;
+  std::vector<CanvasText> drawn;
+};
+
+OnePlaced PlaceOne(const TextMetrics& metrics, const Obstacles& on, const DeclaredText& text,
+                   const std::optional<PageBox>& bounds = std::nullopt) {
+  Canvas c = testing::SquarePage(metrics);
+  DrawObstacles(c, on);
+  const std::size_t before = c.texts().size();
+  FreeRoom room(c);
+  if (bounds) room.setBounds(*bounds);
+  const std::vector<DeclaredOutcome> outcomes =
+      PlaceDeclared(c, room, std::span(&text, 1), 110, TextGap(c));
+  EXPECT_EQ(outcomes.size(), 1u);
+  return {outcomes.front(),
+          {c.texts().begin() + static_cast<std::ptrdiff_t>(before), c.texts().end()}};
 }
 
 TEST(PlaceDeclared, EachTextAtItsFirstClearPlaceElseAsTheFigureDeclared) {
@@ -104,23 +126,16 @@ TEST(PlaceDeclared, EachTextAtItsFirstClearPlaceElseAsTheFigureDeclared) {
   FixedTextMetrics metrics;
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
-    Canvas c = testing::SquarePage(metrics);
-    DrawObstacles(c, k.on);
-    const std::size_t before = c.texts().size();
-    FreeRoom room(c);
-    if (k.roomBounds) room.setBounds(*k.roomBounds);
-    const DeclaredText text{"ABCD", own, k.mayLeaveOut, further};
-    const std::vector<DeclaredOutcome> outcomes =
-        PlaceDeclared(c, room, std::span(&text, 1), 110, TextGap(c));
-    ASSERT_EQ(outcomes.size(), 1u);
-    EXPECT_EQ(outcomes[0].placement, k.placement);
+    const OnePlaced placed =
+        PlaceOne(metrics, k.on, {"ABCD", own, k.mayLeaveOut, further}, k.roomBounds);
+    EXPECT_EQ(placed.outcome.placement, k.placement);
     const bool drawn = k.placement == Placement::Own || k.placement == Placement::Further;
-    ASSERT_EQ(c.texts().size(), before + (drawn ? 1 : 0));
-    EXPECT_EQ(outcomes[0].at.has_value(), drawn);
+    ASSERT_EQ(placed.drawn.size(), drawn ? 1u : 0u);
+    EXPECT_EQ(placed.outcome.at.has_value(), drawn);
     if (drawn) {
-      EXPECT_EQ(c.texts().back().text, "ABCD");
-      EXPECT_DOUBLE_EQ(c.texts().back().y, k.y);
-      EXPECT_DOUBLE_EQ(outcomes[0].at->spot.y, k.y);
+      EXPECT_EQ(placed.drawn.back().text, "ABCD");
+      EXPECT_DOUBLE_EQ(placed.drawn.back().y, k.y);
+      EXPECT_DOUBLE_EQ(placed.outcome.at->spot.y, k.y);
     }
   }
 }
@@ -225,6 +240,80 @@ TEST(PlaceDeclared, TextsPlacedEarlierInTheSearchAreKeptClearOf) {
   EXPECT_EQ(CountPlaced(outcomes, Placement::Own), 2u);
   EXPECT_EQ(CountPlaced(outcomes, Placement::LeftOut), 1u);
   EXPECT_EQ(c.texts().size(), 2u);
+}
+
+// A note of three lines stands whole at the first place that holds all
+// three, its own before the further ones, or not at all; a name that is
+// cut before it takes a further row stands cut in its own row.
+TEST(PlaceDeclared, ANoteOfSeveralLinesStandsTogetherOrNotAtAll) {
+  // The note's lines (up to 300 wide) 110 apart downwards from its place.
+  const std::vector<std::string> lines = {"AAAAAA", "BBBB", "CCCCCC"};
+  const std::vector<TextSpot> own = {{5000, 5000, AlignCentre, 0}, {5000, 4000, AlignCentre, 1}};
+  const std::vector<TextSpot> further = {{8000, 5000, AlignCentre, 0}};
+  struct Case {
+    const char* what;
+    Obstacles on;
+    bool mayLeaveOut;
+    Placement placement;
+    double x, y;
+  } cases[] = {
+      {"an empty page: its first place", {}, false, Placement::Own, 5000, 5000},
+      {"its last line taken at the first: the second",
+       {{{5000, 4780}}, {}},
+       false,
+       Placement::Own,
+       5000,
+       4000},
+      {"a line across the middle line at the second: the further place",
+       {{{5000, 4780}}, {{4900, 3800, 4900, 3950}}},
+       false,
+       Placement::Further,
+       8000,
+       5000},
+      {"no own place, a copy: left out",
+       {{{5000, 4780}, {5000, 3890}}, {}},
+       true,
+       Placement::LeftOut,
+       0,
+       0},
+      {"no place at all: lost, not drawn",
+       {{{5000, 4780}, {5000, 3890}, {8000, 5000}}, {}},
+       false,
+       Placement::Lost,
+       0,
+       0},
+  };
+  FixedTextMetrics metrics;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    DeclaredText note{{}, own, k.mayLeaveOut, further};
+    note.lines = lines;
+    const OnePlaced placed = PlaceOne(metrics, k.on, note);
+    EXPECT_EQ(placed.outcome.placement, k.placement);
+    const bool drawn = k.placement == Placement::Own || k.placement == Placement::Further;
+    ASSERT_EQ(placed.drawn.size(), drawn ? 3u : 0u);
+    for (std::size_t i = 0; drawn && i < 3; ++i) {
+      const CanvasText& t = placed.drawn[i];
+      EXPECT_EQ(t.text, lines[i]);
+      EXPECT_DOUBLE_EQ(t.x, k.x);
+      EXPECT_DOUBLE_EQ(t.y, k.y - 110.0 * static_cast<double>(i));
+    }
+  }
+
+  // "NAMEWXYZ" (400 wide) at 5000 between two texts that leave it 350, a
+  // further row at 6000 clear: cut in its own row first.
+  Canvas c = testing::SquarePage(metrics);
+  DrawObstacles(c, {{{4600, 5000}, {5400, 5000}}, {}});
+  FreeRoom room(c);
+  DeclaredText name{
+      "NAMEWXYZ", {{5000, 5000, AlignCentre, 0}}, false, {{5000, 6000, AlignCentre, 0}}};
+  name.mayCut = true;
+  name.cutBeforeFurther = true;
+  const DeclaredOutcome outcome = FindDeclared(c, room, name, 110, TextGap(c));
+  EXPECT_EQ(outcome.placement, Placement::Own);
+  ASSERT_TRUE(outcome.at);
+  EXPECT_DOUBLE_EQ(outcome.at->spot.y, 5000);
+  EXPECT_TRUE(outcome.at->lines.front().starts_with("\xE2\x80\xA6"));
 }
 
 // Generated crowds: from a seed, 60 texts of 1 to 12 characters near a

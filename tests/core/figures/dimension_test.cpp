@@ -10,6 +10,8 @@
 #include <set>
 #include <vector>
 
+#include "core/figures/texts_apart.h"
+
 namespace girvane {
 namespace {
 
@@ -199,7 +201,8 @@ TEST(DrawDimension, LabelsNeedBothSwitchesLengthsTheirOwn) {
     Canvas canvas = Page(metrics);
     DisplaySettings settings;
     settings.FigModelShowName = static_cast<Byte>(c.showName);
-    DrawDimension(canvas, settings, 0, 10, 5, 0, 6, Labels, Lengths, c.showLabels, c.showLengths);
+    DrawDimension(canvas, settings, 4000, 16000, 5000, 4000, 5020, Labels, Lengths, c.showLabels,
+                  c.showLengths);
     EXPECT_EQ(canvas.texts().size(), c.texts) << c.showName << c.showLabels << c.showLengths;
   }
 }
@@ -207,25 +210,29 @@ TEST(DrawDimension, LabelsNeedBothSwitchesLengthsTheirOwn) {
 // Long names over ten short segments find room only in rows further and
 // further down: with room for all of them they stand whole, the lowest
 // well below the first rows; a chain with a bottom for its names keeps
-// every name above it, the ones without room there cut at their front.
+// every name above it, the ones without room there cut at their front or,
+// with no room even so, left out: none over another.
 TEST(DrawDimension, LabelsStayAboveTheBottomTheChainSets) {
   FixedTextMetrics metrics;
   const std::vector<double> lengths(10, 1.0);
   const std::vector<std::string> labels(10, std::string(30, 'N'));
-  struct Case {
-    std::optional<double> bottom;
-    bool cut;
-  } cases[] = {{std::nullopt, false}, {5010 - 4 * 294.0, true}};
-  for (const Case& k : cases) {
-    SCOPED_TRACE(k.cut);
+  const std::optional<double> bottoms[] = {std::nullopt, 5010 - 4 * 294.0};
+  for (const std::optional<double>& bottom : bottoms) {
+    SCOPED_TRACE(bottom.has_value());
     Canvas canvas = Page(metrics);
     DisplaySettings settings;
     settings.FigModelShowName = 1;
     DimensionChain chain{4000, 6000, 5000, 4000, 5020, labels, lengths, 1, 0, std::nullopt, 20, 1};
-    chain.labelsBottom = k.bottom;
+    chain.labelsBottom = bottom;
     DrawDimensionLines(canvas, settings, chain);
     DrawDimensionTexts(canvas, settings, chain);
-    ASSERT_EQ(canvas.texts().size(), labels.size());
+    if (bottom) {
+      EXPECT_GE(canvas.texts().size(), 2u);
+      EXPECT_LE(canvas.texts().size(), labels.size());
+    } else {
+      ASSERT_EQ(canvas.texts().size(), labels.size());
+    }
+    EXPECT_EQ(testing::TextsOverTexts(canvas), std::vector<std::string>());
     bool cut = false;
     double lowest = 5000;
     for (const CanvasText& text : canvas.texts()) {
@@ -233,11 +240,50 @@ TEST(DrawDimension, LabelsStayAboveTheBottomTheChainSets) {
       canvas.setFontSize(text.fontSize);
       lowest = std::min(lowest, TextBoxAt(canvas, text.x, text.y, text.align, text.text).bottom);
     }
-    EXPECT_EQ(cut, k.cut);
-    if (k.bottom)
-      EXPECT_GE(lowest, *k.bottom);
-    else
+    if (bottom) {
+      EXPECT_GE(lowest, *bottom);
+    } else {
+      EXPECT_FALSE(cut);
       EXPECT_LT(lowest, 5010 - 6 * 294.0);
+    }
+  }
+}
+
+// Twenty segments of 100 units, each with a long name, and two rows above
+// the bottom the chain sets: the names cannot all stand, even cut. Those
+// with no clear room are left out, none drawn over another or over an
+// extension line, none below the bottom; with room below, more stand, in
+// the rows past their own.
+TEST(DrawDimension, LabelsWithNoRoomEvenCutAreLeftOutNotDrawnOver) {
+  FixedTextMetrics metrics;
+  const std::vector<double> lengths(20, 1.0);
+  const std::vector<std::string> labels(20, std::string(30, 'N'));
+  // Rows 294 apart hanging from 5010: the second ends at 4142.
+  const double bottom = 4100;
+  std::size_t inTwoRows = 0;
+  for (const bool roomBelow : {false, true}) {
+    SCOPED_TRACE(roomBelow ? "room below" : "two rows");
+    Canvas canvas = Page(metrics);
+    DisplaySettings settings;
+    settings.FigModelShowName = 1;
+    DimensionChain chain{4000, 6000, 5000, 4000, 5020, labels, lengths, 1, 0, std::nullopt, 2, 1};
+    if (!roomBelow) chain.labelsBottom = bottom;
+    DrawDimensionLines(canvas, settings, chain);
+    DrawDimensionTexts(canvas, settings, chain);
+    EXPECT_EQ(testing::TextsOverTexts(canvas), std::vector<std::string>());
+    EXPECT_EQ(testing::TextsCrossed(canvas), std::vector<std::string>());
+    double lowest = 5000;
+    for (const CanvasText& text : canvas.texts())
+      lowest = std::min(lowest, testing::DrawnBox(canvas, text).bottom);
+    if (roomBelow) {
+      EXPECT_GT(canvas.texts().size(), inTwoRows);
+      EXPECT_LT(lowest, bottom);
+    } else {
+      inTwoRows = canvas.texts().size();
+      EXPECT_LT(inTwoRows, labels.size());
+      EXPECT_GE(inTwoRows, 2u);
+      EXPECT_GE(lowest, bottom);
+    }
   }
 }
 

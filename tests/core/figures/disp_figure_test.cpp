@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "core/figures/chart_fixture.h"
+#include "core/figures/texts_apart.h"
 
 namespace girvane {
 namespace {
@@ -187,6 +189,35 @@ TEST(DrawGraphDisp, ATriangleNearTheBottomIsCutAtTheFrame) {
   EXPECT_NEAR(cut.points[2].x - cut.points[1].x, depth / 0.866, 1e-6);
   // The whole triangle of a pier higher up.
   EXPECT_NEAR(c.polygons()[1].points[0].y - c.polygons()[1].points[1].y, 14 * P, 1e-6);
+}
+
+// Piers so close together along the plot (a fifth of a metre, 226 units
+// apart, each note 1360 wide) that no pier's notes find room beside its own
+// line: those with no clear room anywhere in the plot are left out, each
+// pier's three lines together or none of them, and none lies on another
+// text or across a pier's line; the piers at the ends keep theirs.
+TEST(DrawGraphDisp, NotesWithNoClearRoomAreLeftOutNotDrawnOver) {
+  FixedTextMetrics metrics(kLowLines);
+  constexpr int Piers = 40;
+  DataSet ds = Charted(4, 1, Piers, 0);
+  ds.FigDispScaleX = {.Auto = 0, .Min = 0, .Max = 10, .Step = 5};
+  ds.FigDispScaleY = {.Auto = 1, .AutoMin = -1000, .AutoMax = 500, .AutoStep = 500};
+  ds.StepStart = 100;
+  ds.FixedSupports.assign(Piers + 1, FixedSupportRecord{});
+  for (std::size_t i = 0; i < Piers; ++i) {
+    ds.FixSupportNames[i] = {"P" + std::to_string(i + 1), 101 + 0.2 * static_cast<double>(i)};
+    ds.FixedSupports[i].Height = 0.2;
+    ds.TipReachData[i] = {.TipHeight = 0.1234, .SupportHeight = 0.2, .Diff = -0.0766};
+  }
+  Canvas c(metrics);
+  ASSERT_TRUE(DrawGraphDisp(c, ds));
+  EXPECT_EQ(testing::TextsOverTexts(c), std::vector<std::string>());
+  EXPECT_EQ(testing::TextsCrossed(c), std::vector<std::string>());
+  std::size_t notes = 0;
+  for (const CanvasText& t : c.texts()) notes += t.fontName == "ＭＳ ゴシック" ? 1 : 0;
+  EXPECT_EQ(notes % 3, 0u);
+  EXPECT_GE(notes, 6u);
+  EXPECT_LT(notes, 3u * Piers);
 }
 
 TEST(DrawGraphDisp, NoteValuesKeepTheirSignAndAreNeverCut) {

@@ -353,8 +353,8 @@ TEST(PlaceRows, NeighboursTakeTheRowsBelowInTurn) {
 // Node numbers crowded at one place, with no row below their own (past the
 // bounds, as where load values or a caption take those rows), move beside
 // their x in their own row, each on no other and a few of their half widths
-// at most from it; where nothing beside holds them either, each stays at
-// its own place as before.
+// at most from it; where nothing beside holds them either, and no row past
+// their own, they are left out rather than drawn over the first.
 TEST(PlaceRows, NumbersWithNoRowAtTheirPlaceMoveBesideIt) {
   FixedTextMetrics metrics;
   const std::vector<RowText> labels = {
@@ -370,25 +370,54 @@ TEST(PlaceRows, NumbersWithNoRowAtTheirPlaceMoveBesideIt) {
                           : PageBox{0, 4850, 10000, 10000});
     const RowsTaken taken = PlaceRows(c, room, labels, 5000, 110, 3, 1, false);
     EXPECT_EQ(taken.rowOf, (std::vector<int>{0, 0, 0, 0}));
-    ASSERT_EQ(c.texts().size(), labels.size());
+    ASSERT_EQ(c.texts().size(), hemmed ? 1 : labels.size());
     std::vector<PageBox> boxes;
-    for (std::size_t i = 0; i < labels.size(); ++i) {
+    for (std::size_t i = 0; i < c.texts().size(); ++i) {
       const CanvasText& t = c.texts()[i];
       EXPECT_EQ(t.text, labels[i].text);
       EXPECT_DOUBLE_EQ(t.y, 5000);
       boxes.push_back(TextBoxAt(c, t.x, t.y, t.align, t.text));
       const double centre = 0.5 * (boxes.back().left + boxes.back().right);
-      if (hemmed && i > 0) {
-        EXPECT_DOUBLE_EQ(t.x, labels[i].x);
-      } else {
-        EXPECT_LE(std::abs(centre - labels[i].x), 2 * (width + 2 * gap) + 1e-9) << t.text;
-      }
+      EXPECT_LE(std::abs(centre - labels[i].x), 2 * (width + 2 * gap) + 1e-9) << t.text;
     }
-    if (!hemmed) {
-      for (std::size_t i = 0; i < boxes.size(); ++i)
-        for (std::size_t j = i + 1; j < boxes.size(); ++j)
-          EXPECT_FALSE(TextOnText(boxes[i], boxes[j], gap)) << labels[i].text << labels[j].text;
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      for (std::size_t j = i + 1; j < boxes.size(); ++j)
+        EXPECT_FALSE(TextOnText(boxes[i], boxes[j], gap)) << labels[i].text << labels[j].text;
+  }
+}
+
+// Numbers crowded at one place, hemmed in beside it, with room below the
+// rows they may take (their own and one more): the others take the rows
+// past those in turn, as far as the room goes, each on no other; those the
+// room holds no row for are left out. The rows taken come back.
+TEST(PlaceRows, NumbersWithNoRoomInOrBesideTheirRowsTakeTheRowsPastThem) {
+  FixedTextMetrics metrics;
+  std::vector<RowText> labels;
+  for (int n = 20; n < 28; ++n) labels.push_back({5000, std::to_string(n), 0});
+  struct Case {
+    double bottom;
+    std::size_t drawn;
+  } cases[] = {{4000, 8}, {4450, 5}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.bottom);
+    Canvas c = testing::SquarePage(metrics);
+    FreeRoom room(c);
+    const double width = c.textWidth("20");
+    room.setBounds({5000 - width, k.bottom, 5000 + width, 10000});
+    const RowsTaken taken = PlaceRows(c, room, labels, 5000, 110, 1, 1, false);
+    ASSERT_EQ(c.texts().size(), k.drawn);
+    std::vector<int> rows;
+    for (std::size_t i = 0; i < k.drawn; ++i) {
+      const CanvasText& t = c.texts()[i];
+      EXPECT_EQ(t.text, labels[i].text);
+      EXPECT_DOUBLE_EQ(t.x, 5000);
+      EXPECT_DOUBLE_EQ(t.y, 5000 - 110.0 * static_cast<double>(i));
+      EXPECT_GE(t.y - 100, k.bottom);
+      rows.push_back(static_cast<int>(i));
     }
+    rows.resize(labels.size(), 0);
+    EXPECT_EQ(taken.rowOf, rows);
+    EXPECT_EQ(taken.rows, static_cast<int>(k.drawn));
   }
 }
 

@@ -351,6 +351,30 @@ TEST(TextLayout, EveryFigureKindKeepsItsTextsApartAndOnThePage) {
   }
 }
 
+// The reaction and tip-height charts in the fonts the program draws with,
+// their captions written in: both axis titles stand, the one under the
+// frame in its row though the font's lines reach into the caption's strip
+// there, and neither lies on another text (the test above).
+TEST(TextLayout, ChartsKeepBothAxisTitles) {
+  QtTextMetrics metrics;
+  for (const Project& project : Projects()) {
+    for (const FigureKind& kind : kFigures) {
+      const std::string name = kind.name;
+      if (name != "reaction" && name != "tip height") continue;
+      SCOPED_TRACE(project.name + ", " + name);
+      DataSet ds = project.ds;
+      const std::vector<Canvas> pages = kind.pages(metrics, ds);
+      ASSERT_FALSE(pages.empty());
+      for (const Canvas& canvas : pages) {
+        std::set<std::string> texts;
+        for (const CanvasText& t : canvas.texts()) texts.insert(t.text);
+        EXPECT_TRUE(texts.contains("送り量[m]"));
+        EXPECT_TRUE(texts.contains(name == "reaction" ? "反力[kN]" : "高さ[mm]"));
+      }
+    }
+  }
+}
+
 // At the sample's 3 m connection: the node numbers 14 and 15 keep a gap of
 // a quarter of their size where they share a row, 14, 15, N14 and N15 keep
 // the node labels' size, and no line runs through "連結構" in the section
