@@ -552,9 +552,9 @@ DimensionChain MembersChain(const RibSheet& sheet, double at) {
       0,        1,        std::nullopt};
 }
 
-// Whether the member lengths stand apart with their chain lifted by at,
-// taking the rows above it up to the sections' chain as high as the sheet
-// keeps its values (a trial drawing finds out).
+// Whether the member lengths each find a clear place and stand apart with
+// their chain lifted by at, taking the rows above it up to the sections'
+// chain as high as the sheet keeps its values (a trial drawing finds out).
 bool MemberLengthsApart(const Canvas& draw, const DataSet& ds, const RibSheet& sheet, double mostUp,
                         double at) {
   DimensionChain chain = MembersChain(sheet, at);
@@ -562,7 +562,7 @@ bool MemberLengthsApart(const Canvas& draw, const DataSet& ds, const RibSheet& s
   Canvas trial = draw;
   const std::size_t from = trial.texts().size();
   DrawDimensionLines(trial, ds, chain);
-  DrawDimensionTexts(trial, ds, chain);
+  if (DrawDimensionTexts(trial, ds, chain) > 0) return false;
   std::vector<PageBox> boxes;
   for (std::size_t i = from; i < trial.texts().size(); ++i) {
     const CanvasText& text = trial.texts()[i];
