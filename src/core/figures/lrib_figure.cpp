@@ -527,7 +527,8 @@ double TitleFor(const RibSheet& sheet, const RibSheetPlaces& at, double lowest) 
   return std::max(at.lowestTitle, std::min(0.15 * sheet.H, lowest - 0.25 * sheet.step));
 }
 
-// The sections' chain lifted by at: it keeps its values on the sheet.
+// The sections' chain lifted by at: its values take as many rows as they
+// need on the sheet, above it.
 DimensionChain SectionsChain(const RibSheet& sheet, double at) {
   const double H = sheet.H;
   DimensionChain chain{sheet.x0,
@@ -540,8 +541,27 @@ DimensionChain SectionsChain(const RibSheet& sheet, double at) {
                        0,
                        1,
                        std::nullopt};
-  chain.valuesTop = std::min(sheet.top, chain.yLine + std::abs(chain.yLine - chain.yFoot));
+  chain.valuesTop = sheet.top;
   return chain;
+}
+
+// How far above its line the sections' values reach in the rows they take
+// with nothing else drawn (a trial drawing finds out): short sections
+// between long ones may need more than their two rows. At least as far as
+// the rows the values need on their own line, by turns on two where they
+// do not stand apart in one.
+double SectionValuesReach(const Canvas& draw, const DataSet& ds, const RibSheet& sheet,
+                          double chainStep) {
+  Canvas trial = draw;
+  const DimensionChain chain = SectionsChain(sheet, 0.0);
+  const double rows = DimensionValueRows(trial, ds, chain);
+  const std::size_t from = trial.texts().size();
+  DrawDimensionLines(trial, ds, chain);
+  DrawDimensionTexts(trial, ds, chain);
+  double reach = (rows + 0.5) * chainStep;
+  for (std::size_t i = from; i < trial.texts().size(); ++i)
+    reach = std::max(reach, trial.texts()[i].y - chain.yLine + 0.2 * chainStep);
+  return reach;
 }
 
 // The members' chain lifted by at, its values below valuesTop.
@@ -832,8 +852,7 @@ bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
   draw.setFontSize(0.022 * H);
   at.lowestTitle = sheet.bottom + draw.textHeight(kTitle) + 0.25 * sheet.step;
   const double chainStep = DimensionRowStep(draw);
-  const int sectionValueRows = DimensionValueRows(draw, ds, SectionsChain(sheet, 0.0));
-  at.mostUp = std::max(0.0, sheet.top - 0.72 * H - (sectionValueRows + 0.5) * chainStep);
+  at.mostUp = std::max(0.0, sheet.top - 0.72 * H - SectionValuesReach(draw, ds, sheet, chainStep));
   at.mostRaised = MostRaised(draw, ds, sheet, at.mostUp);
   // The node labels may reach as far below their place as the title has
   // room to move down.
