@@ -403,6 +403,9 @@ struct RibSheet {
   std::vector<std::string> sectionLabels, upperSizes, lowerSizes;
   double sectionTotal = 0;
   bool upperRuns = false, lowerRuns = false;
+  // Whether the section lengths need rows above their chain higher than
+  // its extension lines reach below it, as far as the sheet's top.
+  bool sectionValuesHigh = false;
 };
 
 RibSheet RibSheetOf(Canvas& draw, const DataSet& ds, Byte nodeTwoRows, int state) {
@@ -527,8 +530,9 @@ double TitleFor(const RibSheet& sheet, const RibSheetPlaces& at, double lowest) 
   return std::max(at.lowestTitle, std::min(0.15 * sheet.H, lowest - 0.25 * sheet.step));
 }
 
-// The sections' chain lifted by at: its values take as many rows as they
-// need on the sheet, above it.
+// The sections' chain lifted by at: its values take the rows above it as
+// high as its extension lines reach below it, or where they need more, as
+// many as they need on the sheet.
 DimensionChain SectionsChain(const RibSheet& sheet, double at) {
   const double H = sheet.H;
   DimensionChain chain{sheet.x0,
@@ -541,24 +545,36 @@ DimensionChain SectionsChain(const RibSheet& sheet, double at) {
                        0,
                        1,
                        std::nullopt};
-  chain.valuesTop = sheet.top;
+  chain.valuesTop = sheet.sectionValuesHigh
+                        ? sheet.top
+                        : std::min(sheet.top, chain.yLine + std::abs(chain.yLine - chain.yFoot));
   return chain;
 }
 
-// How far above its line the sections' values reach in the rows they take
-// with nothing else drawn (a trial drawing finds out): short sections
-// between long ones may need more than their two rows. At least as far as
-// the rows the values need on their own line, by turns on two where they
-// do not stand apart in one.
+// Whether the section lengths find no clear place in the rows their chain
+// gives them by default, with nothing else drawn (a trial drawing finds
+// out): short sections between long ones need more than two.
+bool SectionValuesHigh(const Canvas& draw, const DataSet& ds, RibSheet sheet) {
+  sheet.sectionValuesHigh = false;
+  Canvas trial = draw;
+  const DimensionChain chain = SectionsChain(sheet, 0.0);
+  DrawDimensionLines(trial, ds, chain);
+  return DrawDimensionTexts(trial, ds, chain) > 0;
+}
+
+// How far above its line the sections' values reach: the rows they need
+// on their own line, by turns on two where they do not stand apart in one;
+// where they need rows higher, as high as they reach in those with nothing
+// else drawn (a trial drawing finds out).
 double SectionValuesReach(const Canvas& draw, const DataSet& ds, const RibSheet& sheet,
                           double chainStep) {
   Canvas trial = draw;
   const DimensionChain chain = SectionsChain(sheet, 0.0);
-  const double rows = DimensionValueRows(trial, ds, chain);
+  double reach = (DimensionValueRows(trial, ds, chain) + 0.5) * chainStep;
+  if (!sheet.sectionValuesHigh) return reach;
   const std::size_t from = trial.texts().size();
   DrawDimensionLines(trial, ds, chain);
   DrawDimensionTexts(trial, ds, chain);
-  double reach = (rows + 0.5) * chainStep;
   for (std::size_t i = from; i < trial.texts().size(); ++i)
     reach = std::max(reach, trial.texts()[i].y - chain.yLine + 0.2 * chainStep);
   return reach;
@@ -838,7 +854,8 @@ void DrawSectionChain(Canvas& draw, const DataSet& ds, const RibSheet& sheet,
 bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
   if (!BeginModelFigurePage(draw, ds)) return false;
   SolidPen(draw);
-  const RibSheet sheet = RibSheetOf(draw, ds, nodeTwoRows, state);
+  RibSheet sheet = RibSheetOf(draw, ds, nodeTwoRows, state);
+  sheet.sectionValuesHigh = SectionValuesHigh(draw, ds, sheet);
   const double H = sheet.H;
 
   // Node labels that need more rows than the figure gives them push the
