@@ -73,11 +73,17 @@ bool SideBySide(const PageBox& a, const PageBox& b, double gap) {
   return a.top == b.top && b.left < a.right + gap && a.left < b.right + gap;
 }
 
-// The place of each value of a run (left to right), each clear
-// and apart from the others: each value its first such place, going back to
-// change an earlier one where a later one finds none. A value clear nowhere
-// keeps its own place. None when there is no such choice, or when the
-// search has tried too many before finding one.
+// Whether a value has a clear place of its own among what is drawn.
+bool ClearSomewhere(const Value& value) {
+  return std::any_of(value.clear.begin(), value.clear.end(), [](bool c) { return c; });
+}
+
+// The place of each value of a run (left to right) that is clear
+// somewhere, each clear and apart from the others: each value its first
+// such place, going back to change an earlier one where a later one finds
+// none. A value clear nowhere (past the page, say) has no place, and the
+// others need not keep clear of it. None when there is no such choice, or
+// when the search has tried too many before finding one.
 std::optional<std::vector<std::size_t>> ChooseApart(std::span<const Value> values, double gap) {
   constexpr std::size_t MostTries = 20000;
   std::vector<std::size_t> chosen(values.size(), 0);
@@ -86,9 +92,7 @@ std::optional<std::vector<std::size_t>> ChooseApart(std::span<const Value> value
   while (i < values.size()) {
     const Value& value = values[i];
     bool placed = false;
-    if (std::none_of(value.clear.begin(), value.clear.end(), [](bool c) { return c; })) {
-      // Clear nowhere (off the page, say): at its own place, as it would
-      // stand alone, and the others keep clear of it.
+    if (!ClearSomewhere(value)) {
       placed = chosen[i] == 0;
     } else {
       for (; chosen[i] < value.spots.size(); ++chosen[i]) {
@@ -97,7 +101,7 @@ std::optional<std::vector<std::size_t>> ChooseApart(std::span<const Value> value
         const PageBox& box = value.boxes[chosen[i]];
         bool apart = true;
         for (std::size_t j = 0; j < i && apart; ++j)
-          apart = !SideBySide(box, values[j].boxes[chosen[j]], gap);
+          apart = !ClearSomewhere(values[j]) || !SideBySide(box, values[j].boxes[chosen[j]], gap);
         if (apart) {
           placed = true;
           break;
@@ -178,11 +182,11 @@ void DrawDimensionLines(Canvas& draw, const DisplaySettings& settings,
   }
 }
 
-void DrawDimensionTexts(Canvas& draw, const DisplaySettings& settings,
-                        const DimensionChain& chain) {
+std::size_t DrawDimensionTexts(Canvas& draw, const DisplaySettings& settings,
+                               const DimensionChain& chain) {
   const double a = ChainSettings(draw);
   const std::vector<Segment> segments = Segments(chain);
-  if (segments.empty()) return;
+  if (segments.empty()) return 0;
   std::optional<NumberFormat> format = parseNumberFormat(settings.FigModelFmtDim);
   const bool labelsShown = chain.showLabels == 1 && settings.FigModelShowName == 1;
 
@@ -199,12 +203,13 @@ void DrawDimensionTexts(Canvas& draw, const DisplaySettings& settings,
   const double yLine = chain.yLine;
   const double top = chain.valuesTop.value_or(yLine + std::abs(yLine - chain.yFoot));
   const double ym = LabelsHang(chain);
+  std::size_t lost = 0;
   if (chain.showLengths == 1) {
     room.setBounds({left, yLine, right, top});
     std::vector<LineValue> values;
     for (std::size_t i = 0; i < segments.size(); ++i)
       values.push_back({segments[i].middle, ValueText(format, chain.lengths[i])});
-    PlaceValuesApart(draw, room, values, yLine, a, 1.3, top, gap);
+    lost = PlaceValuesApart(draw, room, values, yLine, a, 1.3, top, gap);
   }
   if (labelsShown) {
     // The chains below were drawn before: the labels may reach down to
@@ -297,15 +302,22 @@ void DrawDimensionTexts(Canvas& draw, const DisplaySettings& settings,
       if (NamesCutFrom(packed, first) < fewestCut) draw = std::move(packed);
     }
   }
+  return lost;
 }
 
-void PlaceValuesApart(Canvas& draw, const FreeRoom& room, std::span<const LineValue> values,
-                      double base, double step, double offset, double top, double gap) {
+std::size_t PlaceValuesApart(Canvas& draw, const FreeRoom& room, std::span<const LineValue> values,
+                             double base, double step, double offset, double top, double gap) {
   std::vector<Value> placed;
   for (std::size_t i = 0; i < values.size(); ++i) {
     const double own = static_cast<double>(i % 2) + offset;
     const double other = static_cast<double>((i + 1) % 2) + offset;
-    const double x = values[i].x;
+    // Centred on its x, or as near it as keeps it inside the room's sides
+    // (a value at the end of a chain reaching to the window's edge).
+    const PageBox area = room.area();
+    const PageBox centred = TextBoxAt(draw, values[i].x, base, AlignCentre, values[i].text);
+    double x = values[i].x;
+    if (centred.right - centred.left <= area.right - area.left)
+      x += std::max(0.0, area.left - centred.left) - std::max(0.0, centred.right - area.right);
     Value value{values[i].text,
                 {{x, base + step * own, AlignCentre, 0}, {x, base + step * other, AlignCentre, 1}},
                 {},
@@ -319,16 +331,29 @@ void PlaceValuesApart(Canvas& draw, const FreeRoom& room, std::span<const LineVa
     placed.push_back(std::move(value));
   }
   // Where every value of a run has a place of its own, each takes it; else
-  // each takes the first place the values before it leave clear.
+  // each takes the first place the values before it leave clear. A value
+  // left no clear place is not drawn: over another it would read as
+  // neither, and the figure that counts it gives its values more rows.
+  std::size_t lost = 0;
   for (const auto& [from, to] : RunsApart(placed, gap)) {
     const std::span<const Value> run(placed.data() + from, to - from);
     if (const auto chosen = ChooseApart(run, gap)) {
-      for (std::size_t i = 0; i < run.size(); ++i)
-        DrawPlaced(draw, {{run[i].text}, run[i].spots[(*chosen)[i]], step});
-    } else {
-      for (const Value& value : run) PlaceText(draw, room, value.text, value.spots, step, 1, gap);
+      for (std::size_t i = 0; i < run.size(); ++i) {
+        if (ClearSomewhere(run[i]))
+          DrawPlaced(draw, {{run[i].text}, run[i].spots[(*chosen)[i]], step});
+        else
+          ++lost;
+      }
+      continue;
+    }
+    for (const Value& value : run) {
+      if (auto at = FindPlace(draw, room, value.text, value.spots, step, 1, gap))
+        DrawPlaced(draw, *at);
+      else
+        ++lost;
     }
   }
+  return lost;
 }
 
 double DimensionLabelRowBottom(Canvas& draw, double yLine, double yRef) {

@@ -2,6 +2,7 @@
 // A chain of dimension lines: segments laid end to end over a given x range,
 // each with open arrowheads, extension lines, its length above the line and
 // optionally a label below it.
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -50,9 +51,12 @@ void DrawDimension(Canvas& draw, const DisplaySettings& settings, double xStart,
 // where the labels placed along the chain leave some cut, they are placed
 // from its end, from both ends by turns, and those of the shortest
 // segments first as well, and the placing that leaves fewest without a
-// clear place, then fewest cut, is drawn.
+// clear place, then fewest cut, is drawn. A length with no clear place
+// up to the chain's values top is not drawn: DrawDimensionTexts gives how
+// many were, so that a figure can give them more rows.
 void DrawDimensionLines(Canvas& draw, const DisplaySettings& settings, const DimensionChain& chain);
-void DrawDimensionTexts(Canvas& draw, const DisplaySettings& settings, const DimensionChain& chain);
+std::size_t DrawDimensionTexts(Canvas& draw, const DisplaySettings& settings,
+                               const DimensionChain& chain);
 
 // A value written over a line: centred on x.
 struct LineValue {
@@ -65,10 +69,11 @@ struct LineValue {
 // second row, else on the other, else on a row further up whose top stays
 // at or below top, each clear of what is drawn and apart from the others
 // (at least gap beside each other in a row). Where no such choice is
-// found, each takes the first place the values before it leave clear, or
-// its own. In the current font.
-void PlaceValuesApart(Canvas& draw, const FreeRoom& room, std::span<const LineValue> values,
-                      double base, double step, double offset, double top, double gap);
+// found, each takes the first place the values before it leave clear. A
+// value with no clear place is not drawn, never over another: how many
+// there were, for the figure to give them more rows. In the current font.
+std::size_t PlaceValuesApart(Canvas& draw, const FreeRoom& room, std::span<const LineValue> values,
+                             double base, double step, double offset, double top, double gap);
 
 // Where the labels of a chain whose line and reference are at these heights
 // end downwards in their first row, in the dimension font (set): a chain

@@ -403,6 +403,9 @@ struct RibSheet {
   std::vector<std::string> sectionLabels, upperSizes, lowerSizes;
   double sectionTotal = 0;
   bool upperRuns = false, lowerRuns = false;
+  // Whether the section lengths need rows above their chain higher than
+  // its extension lines reach below it, as far as the sheet's top.
+  bool sectionValuesHigh = false;
 };
 
 RibSheet RibSheetOf(Canvas& draw, const DataSet& ds, Byte nodeTwoRows, int state) {
@@ -527,7 +530,9 @@ double TitleFor(const RibSheet& sheet, const RibSheetPlaces& at, double lowest) 
   return std::max(at.lowestTitle, std::min(0.15 * sheet.H, lowest - 0.25 * sheet.step));
 }
 
-// The sections' chain lifted by at: it keeps its values on the sheet.
+// The sections' chain lifted by at: its values take the rows above it as
+// high as its extension lines reach below it, or where they need more, as
+// many as they need on the sheet.
 DimensionChain SectionsChain(const RibSheet& sheet, double at) {
   const double H = sheet.H;
   DimensionChain chain{sheet.x0,
@@ -540,8 +545,39 @@ DimensionChain SectionsChain(const RibSheet& sheet, double at) {
                        0,
                        1,
                        std::nullopt};
-  chain.valuesTop = std::min(sheet.top, chain.yLine + std::abs(chain.yLine - chain.yFoot));
+  chain.valuesTop = sheet.sectionValuesHigh
+                        ? sheet.top
+                        : std::min(sheet.top, chain.yLine + std::abs(chain.yLine - chain.yFoot));
   return chain;
+}
+
+// Whether the section lengths find no clear place in the rows their chain
+// gives them by default, with nothing else drawn (a trial drawing finds
+// out): short sections between long ones need more than two.
+bool SectionValuesHigh(const Canvas& draw, const DataSet& ds, RibSheet sheet) {
+  sheet.sectionValuesHigh = false;
+  Canvas trial = draw;
+  const DimensionChain chain = SectionsChain(sheet, 0.0);
+  DrawDimensionLines(trial, ds, chain);
+  return DrawDimensionTexts(trial, ds, chain) > 0;
+}
+
+// How far above its line the sections' values reach: the rows they need
+// on their own line, by turns on two where they do not stand apart in one;
+// where they need rows higher, as high as they reach in those with nothing
+// else drawn (a trial drawing finds out).
+double SectionValuesReach(const Canvas& draw, const DataSet& ds, const RibSheet& sheet,
+                          double chainStep) {
+  Canvas trial = draw;
+  const DimensionChain chain = SectionsChain(sheet, 0.0);
+  double reach = (DimensionValueRows(trial, ds, chain) + 0.5) * chainStep;
+  if (!sheet.sectionValuesHigh) return reach;
+  const std::size_t from = trial.texts().size();
+  DrawDimensionLines(trial, ds, chain);
+  DrawDimensionTexts(trial, ds, chain);
+  for (std::size_t i = from; i < trial.texts().size(); ++i)
+    reach = std::max(reach, trial.texts()[i].y - chain.yLine + 0.2 * chainStep);
+  return reach;
 }
 
 // The members' chain lifted by at, its values below valuesTop.
@@ -552,9 +588,9 @@ DimensionChain MembersChain(const RibSheet& sheet, double at) {
       0,        1,        std::nullopt};
 }
 
-// Whether the member lengths stand apart with their chain lifted by at,
-// taking the rows above it up to the sections' chain as high as the sheet
-// keeps its values (a trial drawing finds out).
+// Whether the member lengths each find a clear place and stand apart with
+// their chain lifted by at, taking the rows above it up to the sections'
+// chain as high as the sheet keeps its values (a trial drawing finds out).
 bool MemberLengthsApart(const Canvas& draw, const DataSet& ds, const RibSheet& sheet, double mostUp,
                         double at) {
   DimensionChain chain = MembersChain(sheet, at);
@@ -562,7 +598,7 @@ bool MemberLengthsApart(const Canvas& draw, const DataSet& ds, const RibSheet& s
   Canvas trial = draw;
   const std::size_t from = trial.texts().size();
   DrawDimensionLines(trial, ds, chain);
-  DrawDimensionTexts(trial, ds, chain);
+  if (DrawDimensionTexts(trial, ds, chain) > 0) return false;
   std::vector<PageBox> boxes;
   for (std::size_t i = from; i < trial.texts().size(); ++i) {
     const CanvasText& text = trial.texts()[i];
@@ -818,7 +854,8 @@ void DrawSectionChain(Canvas& draw, const DataSet& ds, const RibSheet& sheet,
 bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
   if (!BeginModelFigurePage(draw, ds)) return false;
   SolidPen(draw);
-  const RibSheet sheet = RibSheetOf(draw, ds, nodeTwoRows, state);
+  RibSheet sheet = RibSheetOf(draw, ds, nodeTwoRows, state);
+  sheet.sectionValuesHigh = SectionValuesHigh(draw, ds, sheet);
   const double H = sheet.H;
 
   // Node labels that need more rows than the figure gives them push the
@@ -832,8 +869,7 @@ bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
   draw.setFontSize(0.022 * H);
   at.lowestTitle = sheet.bottom + draw.textHeight(kTitle) + 0.25 * sheet.step;
   const double chainStep = DimensionRowStep(draw);
-  const int sectionValueRows = DimensionValueRows(draw, ds, SectionsChain(sheet, 0.0));
-  at.mostUp = std::max(0.0, sheet.top - 0.72 * H - (sectionValueRows + 0.5) * chainStep);
+  at.mostUp = std::max(0.0, sheet.top - 0.72 * H - SectionValuesReach(draw, ds, sheet, chainStep));
   at.mostRaised = MostRaised(draw, ds, sheet, at.mostUp);
   // The node labels may reach as far below their place as the title has
   // room to move down.

@@ -495,8 +495,9 @@ double ValuesCeiling(Canvas& draw, const DataSet& ds, const DimensionChain& abov
 }
 
 // Whether the chain's values, under the lines of the chain above and below
-// its first row of names, lie on none of each other and stand the gap of
-// their font apart along their rows, so that no two read as one.
+// its first row of names, each find a clear place, lie on none of each
+// other and stand the gap of their font apart along their rows, so that no
+// two read as one.
 bool ValuesApart(const Canvas& page, const DataSet& ds, DimensionChain chain,
                  const DimensionChain& above) {
   Canvas values = page;
@@ -505,7 +506,7 @@ bool ValuesApart(const Canvas& page, const DataSet& ds, DimensionChain chain,
   chain.showLabels = 0;
   chain.valuesTop = ValuesCeiling(values, ds, above);
   const std::size_t first = values.texts().size();
-  DrawDimensionTexts(values, ds, chain);
+  if (DrawDimensionTexts(values, ds, chain) > 0) return false;
   std::vector<PageBox> boxes;
   for (std::size_t i = first; i < values.texts().size(); ++i) {
     const CanvasText& text = values.texts()[i];
@@ -632,6 +633,9 @@ struct Body {
   const std::vector<PageBox>& overlaid;
   const LowerPanel& lower;
   double W, H, top;
+  // The values the drawing itself (no trial of it) left without a clear
+  // place.
+  std::size_t& valuesLost;
 };
 
 // The load rows the figure shows: the constant weight, the member weights,
@@ -675,8 +679,8 @@ std::array<Chain, 3> UpperChains(const DataSet& ds, const LowerPanel& lower) {
 // The load rows, lowered as the panel's place has them. A row's values may
 // rise in lines up to the ticks of the next row drawn above it, the top
 // row's to below the upper panel's title (moved down by down), or to
-// topRise where it is given.
-void DrawLoadRows(Canvas& on, const Body& body, double down, std::optional<double> topRise) {
+// topRise where it is given. How many values found no clear line.
+std::size_t DrawLoadRows(Canvas& on, const Body& body, double down, std::optional<double> topRise) {
   const DataSet& ds = body.ds;
   const LowerPanel& lower = body.lower;
   const double W = body.W, H = body.H;
@@ -689,6 +693,7 @@ void DrawLoadRows(Canvas& on, const Body& body, double down, std::optional<doubl
       if (drawn && above > base) return std::optional<double>((above - lower.rowsDown - 0.02) * H);
     return std::optional<double>();
   };
+  std::size_t lost = 0;
   auto loadRow = [&](const char* caption, const FigureRows::LoadRow& row, double total,
                      const std::vector<double>& lengths, const std::vector<double>& values,
                      double rowMax) {
@@ -698,9 +703,9 @@ void DrawLoadRows(Canvas& on, const Body& body, double down, std::optional<doubl
         valuesTop(row.base).value_or(topRise.value_or((Rows.loadValuesTop - down) * H));
     Caption(on, 0.14 * W, (row.caption - lower.rowsDown) * H, 0.016 * H, caption,
             "  (計:" + formatNumberOrPlain(total, ds.FigModelFmtWeight) + "kN)");
-    DrawWeightRow(on, ds, 0.15 * W, (row.base - lower.rowsDown) * H, 0.95 * W,
-                  (row.top - lower.rowsDown) * H, rowMax / scaleMax, lengths, values, 1,
-                  1.0 / ds.FigModelRatioH, rise);
+    lost += DrawWeightRow(on, ds, 0.15 * W, (row.base - lower.rowsDown) * H, 0.95 * W,
+                          (row.top - lower.rowsDown) * H, rowMax / scaleMax, lengths, values, 1,
+                          1.0 / ds.FigModelRatioH, rise);
   };
   const bool english = ds.PrtEnglish == 1;
   if (shown.constant) {
@@ -725,6 +730,7 @@ void DrawLoadRows(Canvas& on, const Body& body, double down, std::optional<doubl
     recordsRow(english ? "Block Load[kN/m]" : "ブロック重量[kN/m]", Rows.blockLoad,
                ds.BlockTotalWeight, ds.Blocks, ds.BlockCount, &BlockRecord::WeightPerLength,
                rowMax);
+  return lost;
 }
 
 // How high the lower panel reaches (a share of the window's height): its
@@ -830,9 +836,10 @@ void GiveValuesRoom(Canvas& draw, const Body& body, double most, ChainsPlaced& p
 // a chain's names go no lower than the next chain's line, and below a
 // chain lowered for them the values stay in the rows they take on their
 // own, clear of where the names reach. With reaches, by chain from the
-// node chain up, how far down and up its texts and lines reach.
-void DrawChains(Canvas& on, const Body& body, const ChainsPlaced& placed,
-                std::array<PageBox, 3>* reaches) {
+// node chain up, how far down and up its texts and lines reach. How many
+// values found no clear place.
+std::size_t DrawChains(Canvas& on, const Body& body, const ChainsPlaced& placed,
+                       std::array<PageBox, 3>* reaches) {
   const DataSet& ds = body.ds;
   const double W = body.W, H = body.H;
   const bool lowered = body.lower.roomForNames;
@@ -862,15 +869,17 @@ void DrawChains(Canvas& on, const Body& body, const ChainsPlaced& placed,
     if (placed.reach[c])
       drawn[c].valuesTop = std::min(*drawn[c].valuesTop, drawn[c].yLine + *placed.reach[c]);
   }
+  std::size_t lost = 0;
   for (std::size_t c = 0; c < drawn.size(); ++c) {
     if (drawn[c].lengths.empty()) continue;
     const std::size_t first = on.texts().size();
-    DrawDimensionTexts(on, ds, drawn[c]);
+    lost += DrawDimensionTexts(on, ds, drawn[c]);
     if (reaches) {
       (*reaches)[c].bottom = TextsBottom(on, first, (*reaches)[c].bottom);
       (*reaches)[c].top = TextsTop(on, first, (*reaches)[c].top);
     }
   }
+  return lost;
 }
 
 // The chains closed up over the rows their texts leave empty between them
@@ -922,7 +931,7 @@ std::vector<bool> DrawLowerPanel(Canvas& draw, const Body& body, StripMemo& memo
   const std::vector<bool> whole = DrawStrip(draw, ds, girder, memo);
   Title(draw, 0.5 * W, Rows.lowerTitle * H, 0.024 * H, load, body.overlaid);
 
-  DrawLoadRows(draw, body, down, std::nullopt);
+  body.valuesLost += DrawLoadRows(draw, body, down, std::nullopt);
   if (ds.FigModelShowWeight == 1 && ds.WeightCount > 0) {
     std::vector<Long> nodesOf;
     std::vector<std::string> names;
@@ -971,21 +980,22 @@ void DrawUpperPanel(Canvas& draw, const Body& body, StripMemo& memo, const Chain
   girder.numbersShownElsewhere = true;
   DrawStrip(draw, ds, girder, memo);
   Title(draw, 0.5 * W, title * H, 0.022 * H, size, body.overlaid);
-  DrawChains(draw, body, placed, nullptr);
+  body.valuesLost += DrawChains(draw, body, placed, nullptr);
 }
 
 // The figure's panels with their parts where lower places them: false,
 // drawing nothing, where the upper panel is to close up and its chains
 // leave it no rows to close. Lower panel first: the strip, the load rows
 // and the counterweights, so that the upper strip's labels, which may take
-// many rows, keep clear of the load rows and their values.
+// many rows, keep clear of the load rows and their values. Adds to
+// valuesLost the values that found no clear place.
 bool DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
                    const std::vector<PageBox>& overlaid, const LowerPanel& lower, StripMemo& memo,
-                   double& upperStrip) {
+                   double& upperStrip, std::size_t& valuesLost) {
   const double W = std::abs(draw.windowWidth());
   const double H = std::abs(draw.windowHeight());
   const double top = std::max(draw.windowTop(), draw.windowTop() + draw.windowHeight());
-  const Body body{ds, nodeRows, overlaid, lower, W, H, top};
+  const Body body{ds, nodeRows, overlaid, lower, W, H, top, valuesLost};
   draw.setPenColor(Black);
   draw.setPenWidth(0.0);
   ChainsPlaced placed{UpperChains(ds, lower)};
@@ -1114,9 +1124,15 @@ std::vector<Trial> DrawTrials(const Canvas& draw, const DataSet& ds, int nodeRow
       Canvas trial = draw;
       trial.setMetrics(metrics);
       double strip = 0;
-      if (!DrawModelBody(trial, ds, nodeRows, overlaid, places[i], memo, strip)) continue;
+      std::size_t valuesLost = 0;
+      if (!DrawModelBody(trial, ds, nodeRows, overlaid, places[i], memo, strip, valuesLost))
+        continue;
       LeaveOutCopiesOnOthers(trial, ds, overlaid);
       trials[i].lost = Losses(trial, overlaid, ds);
+      // A value left out for want of a clear place is lost as one drawn
+      // over another would be: the places that give values more room are
+      // tried for it as for that.
+      trials[i].lost.overlaps += valuesLost;
       trial.setMetrics(draw.metrics());
       trials[i].drawing = std::move(trial);
       trials[i].upperStrip = strip;

@@ -14,10 +14,10 @@
 
 namespace girvane {
 
-void DrawWeightRow(Canvas& draw, const DisplaySettings& settings, double x0, double y0, double x1,
-                   double y1, double scale, std::span<const double> lengths,
-                   std::span<const double> values, int showValues, double invRatio,
-                   std::optional<double> valuesTop) {
+std::size_t DrawWeightRow(Canvas& draw, const DisplaySettings& settings, double x0, double y0,
+                          double x1, double y1, double scale, std::span<const double> lengths,
+                          std::span<const double> values, int showValues, double invRatio,
+                          std::optional<double> valuesTop) {
   draw.setPenColor(Black);
   draw.setPenWidth(0.0);
   double width = std::abs(draw.windowWidth());
@@ -32,7 +32,7 @@ void DrawWeightRow(Canvas& draw, const DisplaySettings& settings, double x0, dou
     total += lengths[i];
     largest = std::max(largest, values[i]);
   }
-  if (!(total > 0) || !(largest > 0)) return;
+  if (!(total > 0) || !(largest > 0)) return 0;
   double sx = (x1 - x0) / total;
   double sy = (y1 - y0) / largest * scale;
 
@@ -55,7 +55,7 @@ void DrawWeightRow(Canvas& draw, const DisplaySettings& settings, double x0, dou
 
   draw.setFontSize(0.016 * height);
   draw.setTextAlign(AlignCentre);
-  if (showValues != 1) return;
+  if (showValues != 1) return 0;
   const double step = TextRowStep(draw, ty * 10.0);
   // By turns on the lower and the upper line above the row's top, taking
   // the other line or one higher where their own is taken; repeated values
@@ -70,8 +70,8 @@ void DrawWeightRow(Canvas& draw, const DisplaySettings& settings, double x0, dou
     placed.push_back({(xa + xb) / 2.0, formatNumberOrPlain(values[i], settings.FigModelFmtWeight)});
     before += lengths[i];
   }
-  PlaceValuesApart(draw, room, placed, level, step, 1.2, valuesTop.value_or(level + step * 3.2),
-                   TextGap(draw));
+  return PlaceValuesApart(draw, room, placed, level, step, 1.2,
+                          valuesTop.value_or(level + step * 3.2), TextGap(draw));
 }
 
 void DrawCounterWeights(Canvas& draw, const DataSet& ds, double x0, double y0, double x1, double y1,

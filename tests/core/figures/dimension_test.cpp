@@ -81,41 +81,52 @@ TEST(DrawDimension, ChainOfThreeFillsTheRangeWithAlternatingValues) {
 
 // 36 equal segments over 10000 units: a value ("1.0000", 630 units wide
 // and a gap of 52.5) finds no room two segments on, but three. Rows of a
-// font of whole-em lines are 294 apart. A chain allowed three rows above
-// its line puts each value apart from the others; by default its values
-// reach no higher than its extension lines reach below it, here two rows.
+// font of whole-em lines are 294 apart. The first value, centred on its
+// segment, would reach past the window's left edge: it begins there, nearer
+// its neighbours. A chain allowed three rows above its line puts each value
+// apart from the others but one, which those around it leave no clear
+// place and which is not drawn, never over them; allowed four, it takes
+// the fourth. By default its values reach no higher than its
+// extension lines reach below it, here two rows, which hold two values of
+// every three: the third finds no clear place in either and is not drawn.
 TEST(DrawDimension, ValuesTakeFurtherRowsAsHighAsTheChainAllows) {
   FixedTextMetrics metrics;
   const std::vector<double> lengths(36, 1.0);
   struct Case {
     std::optional<double> top;
     double foot;
-    std::size_t rows;
-    bool apart;
-  } cases[] = {{5000 + 294 * 3.3 + 1, 4000, 3, true}, {std::nullopt, 4300, 2, false}};
+    std::size_t rows, drawn, lost;
+  } cases[] = {{5000 + 294 * 3.3 + 1, 4000, 3, 35, 1},
+               {5000 + 294 * 4.3 + 1, 4000, 4, 36, 0},
+               {std::nullopt, 4300, 2, 24, 12}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.rows);
     Canvas canvas = Page(metrics);
     DisplaySettings settings;
     const DimensionChain chain{0, 10000, 5000, k.foot, 5020, {}, lengths, 0, 1, k.top};
     DrawDimensionLines(canvas, settings, chain);
-    DrawDimensionTexts(canvas, settings, chain);
-    ASSERT_EQ(canvas.texts().size(), lengths.size());
+    EXPECT_EQ(DrawDimensionTexts(canvas, settings, chain), k.lost);
+    ASSERT_EQ(canvas.texts().size(), k.drawn);
     std::set<double> rows;
-    bool apart = true;
-    for (std::size_t i = 0; i < lengths.size(); ++i) {
+    for (std::size_t i = 0; i < canvas.texts().size(); ++i) {
       const CanvasText& a = canvas.texts()[i];
       EXPECT_EQ(a.text, "1.0000");
-      EXPECT_NEAR(a.x, 10000.0 / 36 * (static_cast<double>(i) + 0.5), 1e-6);
+      // Each at its own segment's middle, the first beginning at the edge.
+      const double segment = a.x / (10000.0 / 36) - 0.5;
+      if (a.x - 315 < 1e-6) {
+        EXPECT_NEAR(a.x, 315, 1e-6);
+      } else {
+        EXPECT_NEAR(segment, std::round(segment), 1e-6);
+      }
       rows.insert(a.y);
       for (std::size_t j = 0; j < i; ++j) {
         const CanvasText& b = canvas.texts()[j];
-        if (b.y == a.y && a.x - b.x < 630 + 52.5 - 1e-6) apart = false;
+        EXPECT_FALSE(b.y == a.y && std::abs(a.x - b.x) < 630 + 52.5 - 1e-6)
+            << "values at " << b.x << " and " << a.x << " over each other";
       }
     }
     EXPECT_EQ(rows.size(), k.rows);
     for (double y : rows) EXPECT_LE(y, k.top.value_or(5700));
-    EXPECT_EQ(apart, k.apart);
   }
 }
 

@@ -40,6 +40,7 @@
 #include "gui/print/page_picture.h"
 #include "gui/print/text_boxes.h"
 #include "gui/save_picture.h"
+#include "model/number_format.h"
 #include "model/used_rows.h"
 #include "platform/canvas_painter.h"
 #include "platform/qt_text_metrics.h"
@@ -1397,19 +1398,40 @@ TEST(GeneratedLayoutKept, RibArrangementSectionNameCopiesWithoutRoomAreLeftOut) 
   MeasureKeptSeeds({20676}, "rib arrangement");
 }
 
-// Box girders of 60 to 82 members, runs of 0.5 m to 2.5 m members and short
-// sections between long ones (widened seeds 17, 32, 56, 60, 84): in 格点間長 the
-// intervals found no choice of rows that kept each apart, and each took its
-// first clear place or, with none, its own, over its neighbour ("1.0000" on
-// "1.0000", "0.5000" on "2.5000"). Disabled until a value the others leave
-// no clear place is left undrawn without the model figure losing the
-// lengths it now makes room for.
-// Their section names are beyond what the sheet holds, and are not measured
-// here: the values alone are, both states, at the seeds' own settings.
-TEST(GeneratedLayoutKept, DISABLED_RibArrangementIntervalsOfShortMembersNeverStandOnEachOther) {
+// The figure's texts that are values (lengths, load values) and, for the
+// rib sheet, rib sizes and counts: each is checked against every other
+// such text, so that names (measured by their own tests) leave them be.
+struct ValueTexts {
+  std::vector<TextBox> values, others;
+};
+
+ValueTexts ValuesOf(const Canvas& canvas, const QtTextMetrics& metrics) {
   const std::regex value(R"(-?[0-9]+\.[0-9]+)");
+  const std::regex other(R"([0-9]+ x [0-9]+|[0-9]+本)");
+  ValueTexts found;
+  for (TextBox& box : CanvasTextBoxes(canvas, metrics)) {
+    if (std::regex_match(box.text, value))
+      found.values.push_back(std::move(box));
+    else if (std::regex_match(box.text, other))
+      found.others.push_back(std::move(box));
+  }
+  return found;
+}
+
+// Box girders of 60 to 82 members, runs of 0.5 m to 2.5 m members and short
+// sections between long ones (widened seeds 14, 17, 32, 56, 60, 84): in
+// 格点間長 the intervals found no choice of rows that kept each apart, and
+// each took its first clear place or, with none, its own, over its
+// neighbour ("1.0000" on "1.0000", "7.0000" on "7.0000", "0.5000" on
+// "2.5000", "4.5000" run into "1.5000"). A value the others leave no clear
+// place now takes a row further up, the sheet lifting the sections' chain
+// for it: every member and section length stands on the sheet, and none
+// on another or on a rib size or count. Their section names are beyond what
+// the sheet holds, and are not measured here: the values alone are, both
+// states, at the seeds' own settings.
+TEST(GeneratedLayoutKept, RibArrangementIntervalsOfShortMembersNeverStandOnEachOther) {
   QtTextMetrics metrics;
-  for (std::uint64_t n : std::initializer_list<std::uint64_t>{17, 32, 56, 60, 84}) {
+  for (std::uint64_t n : std::initializer_list<std::uint64_t>{14, 17, 32, 56, 60, 84}) {
     const std::uint64_t seed = kWidenedSeeds + n;
     girvane::testing::GeneratedBridge bridge = BridgeOfSeed(seed);
     SettingStreams streams(seed);
@@ -1420,18 +1442,105 @@ TEST(GeneratedLayoutKept, DISABLED_RibArrangementIntervalsOfShortMembersNeverSta
       ds.PrtEnglish = english;
       for (auto& item : ds.PrtItems) item.PrintFlag = 1;
       const std::string settings = ChoosePageSettings(streams, seed, english == 1, ds, app);
+      std::size_t lengths = 0;
+      for (std::size_t i = 0; i < UsedRows(ds.MemberCount, ds.Members.size()); ++i)
+        lengths += ds.Members[i].Kind == 2 ? 1 : 0;
+      for (std::size_t i = 0; i < UsedRows(ds.SectionCount, ds.Sections.size()); ++i)
+        lengths += ds.Sections[i].Kind == 2 ? 1 : 0;
       for (int state : {0, 1}) {
+        SCOPED_TRACE("seed " + std::to_string(seed) + " state " + std::to_string(state + 1) + ", " +
+                     settings);
         Canvas canvas(metrics);
         ASSERT_TRUE(DrawSectBGLRib(canvas, ds, app.FigModelNodeTwoRows, state));
-        std::vector<TextBox> values;
-        for (TextBox& box : CanvasTextBoxes(canvas, metrics))
-          if (std::regex_match(box.text, value)) values.push_back(std::move(box));
-        EXPECT_GT(values.size(), static_cast<std::size_t>(ds.MemberCount) / 2);
-        const std::vector<std::string> faults = LayoutFaults(values);
+        ValueTexts found = ValuesOf(canvas, metrics);
+        EXPECT_EQ(found.values.size(), lengths);
+        found.values.insert(found.values.end(), found.others.begin(), found.others.end());
+        const std::vector<std::string> faults = LayoutFaults(found.values);
         EXPECT_TRUE(faults.empty())
-            << "seed " << seed << " state " << state + 1 << ", " << settings << ": "
             << faults.size() << " faults, first " << (faults.empty() ? "" : faults.front());
       }
+    }
+  }
+}
+
+// Girders of 60 to 80 nodes with runs of short members (widened seeds 32,
+// 49, 56, 58, 60, 84, 102, 103, 186): load values of neighbouring short
+// members drew over each other ("79.772" on "79.772") and member lengths
+// on their neighbours ("1.0000" on "3.5000") where their rows held no
+// clear place for them. A value with no clear place is never drawn over
+// another: the figure counts it as lost and tries its places that give the
+// values more rows. No value stands on another, at the seeds' own
+// settings, both languages; where the figure finds the rows, every chain's
+// length and every load value stands on it. Seeds 32 (80 nodes of 0.5 m
+// and 3.5 m by turns, loads in four rows under the node numbers), 49, 58,
+// 103 and 186 still leave a few values out for want of rows: counted here,
+// and left to the figure's room.
+TEST(GeneratedLayoutKept, ModelFigureValuesOfShortMembersStandApartOnWidenedGirders) {
+  QtTextMetrics metrics;
+  const struct {
+    std::uint64_t n;
+    bool everyValue;
+  } seeds[] = {{32, false}, {49, false}, {56, true},   {58, false}, {60, true},
+               {84, true},  {102, true}, {103, false}, {186, false}};
+  for (const auto [n, everyValue] : seeds) {
+    const std::uint64_t seed = kWidenedSeeds + n;
+    girvane::testing::GeneratedBridge bridge = BridgeOfSeed(seed);
+    SettingStreams streams(seed);
+    ASSERT_EQ(girvane::testing::CalculateGeneratedBridge(bridge.ds, Int(streams.rng, 0, 1)), "");
+    for (Byte english : {Byte{0}, Byte{1}}) {
+      DataSet ds = bridge.ds;
+      AppState app;
+      ds.PrtEnglish = english;
+      for (auto& item : ds.PrtItems) item.PrintFlag = 1;
+      ChoosePageSettings(streams, seed, english == 1, ds, app);
+      // The texts of the chains' lengths and of the load values, as the
+      // figure writes them.
+      std::multiset<std::string> lengths, loads;
+      const std::size_t members = UsedRows(ds.MemberCount, ds.Members.size());
+      const std::size_t blocks = UsedRows(ds.BlockCount, ds.Blocks.size());
+      for (std::size_t i = 0; i < members; ++i)
+        lengths.insert(formatNumberOrPlain(ds.Members[i].Length, ds.FigModelFmtDim));
+      for (std::size_t i = 0; i < UsedRows(ds.SectionCount, ds.Sections.size()); ++i)
+        lengths.insert(formatNumberOrPlain(ds.Sections[i].Length, ds.FigModelFmtDim));
+      for (std::size_t i = 0; i < blocks; ++i)
+        lengths.insert(formatNumberOrPlain(ds.Blocks[i].Length, ds.FigModelFmtDim));
+      if (ds.ConstantWeight > 0)
+        loads.insert(formatNumberOrPlain(ds.ConstantWeight, ds.FigModelFmtWeight));
+      auto addLoads = [&](const auto& records, std::size_t count, auto weight) {
+        double largest = 0;
+        for (std::size_t i = 0; i < count; ++i) largest = std::max(largest, records[i].*weight);
+        if (largest > 0)
+          for (std::size_t i = 0; i < count; ++i)
+            loads.insert(formatNumberOrPlain(records[i].*weight, ds.FigModelFmtWeight));
+      };
+      if (ds.WeightPerMember == 1) addLoads(ds.Members, members, &MemberRecord::Weight);
+      if (ds.WeightPerBlock == 1) addLoads(ds.Blocks, blocks, &BlockRecord::WeightPerLength);
+      SCOPED_TRACE("seed " + std::to_string(seed) + (english == 1 ? ", English" : ", Japanese"));
+      Canvas canvas(metrics);
+      ASSERT_TRUE(DrawModelFigure(canvas, ds, app.FigModelNodeTwoRows));
+      const ValueTexts found = ValuesOf(canvas, metrics);
+      std::multiset<std::string> missing = lengths;
+      missing.insert(loads.begin(), loads.end());
+      for (const TextBox& box : found.values)
+        if (auto at = missing.find(box.text); at != missing.end()) missing.erase(at);
+      std::size_t lengthsMissing = 0, loadsMissing = 0;
+      for (auto at = missing.begin(); at != missing.end(); at = missing.upper_bound(*at)) {
+        const std::size_t count = missing.count(*at);
+        const std::size_t asLength = std::min(count, lengths.count(*at));
+        lengthsMissing += asLength;
+        loadsMissing += count - asLength;
+      }
+      if (everyValue) {
+        EXPECT_EQ(lengthsMissing, 0u);
+        EXPECT_EQ(loadsMissing, 0u);
+      } else if (lengthsMissing + loadsMissing > 0) {
+        std::cout << "seed " << seed << (english == 1 ? " English" : " Japanese") << ": "
+                  << lengthsMissing << " lengths and " << loadsMissing
+                  << " load values without rows\n";
+      }
+      const std::vector<std::string> faults = LayoutFaults(found.values);
+      EXPECT_TRUE(faults.empty()) << faults.size() << " faults, first "
+                                  << (faults.empty() ? "" : faults.front());
     }
   }
 }
