@@ -214,7 +214,8 @@ void DrawDimensionTexts(Canvas& draw, const DisplaySettings& settings,
                          right, ym};
     room.setBounds(bounds);
     // Each label placed counts in lost where it finds no clear place even
-    // cut, and stands at its own place whatever lies there.
+    // cut, and is left out then: drawn over what lies at its place, a text
+    // or the chain's lines, it would spoil both.
     auto placeLabel = [&](Canvas& on, const FreeRoom& free, std::size_t i, std::size_t& lost) {
       const std::string label = i < chain.labels.size() ? chain.labels[i] : std::string();
       const Segment& seg = segments[i];
@@ -233,12 +234,10 @@ void DrawDimensionTexts(Canvas& draw, const DisplaySettings& settings,
         spots.push_back({std::max(seg.xa, seg.xb) + gap, ym - row * a, AlignStart, row});
         spots.push_back({std::min(seg.xa, seg.xb) - gap, ym - row * a, AlignEnd, row});
       }
-      if (auto placed = FindNamePlace(on, free, label, spots, a, chain.labelLines, gap)) {
+      if (auto placed = FindNamePlace(on, free, label, spots, a, chain.labelLines, gap))
         DrawPlaced(on, *placed);
-      } else {
+      else
         ++lost;
-        PlaceName(on, free, label, spots, a, chain.labelLines, gap);
-      }
     };
     // Along the chain from its start; where that cuts names, from its end,
     // from both ends by turns, and those of the shortest segments first, as

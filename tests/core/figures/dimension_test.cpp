@@ -199,7 +199,8 @@ TEST(DrawDimension, LabelsNeedBothSwitchesLengthsTheirOwn) {
     Canvas canvas = Page(metrics);
     DisplaySettings settings;
     settings.FigModelShowName = static_cast<Byte>(c.showName);
-    DrawDimension(canvas, settings, 0, 10, 5, 0, 6, Labels, Lengths, c.showLabels, c.showLengths);
+    DrawDimension(canvas, settings, 1000, 11000, 14400, 13600, 14600, Labels, Lengths, c.showLabels,
+                  c.showLengths);
     EXPECT_EQ(canvas.texts().size(), c.texts) << c.showName << c.showLabels << c.showLengths;
   }
 }
@@ -207,17 +208,18 @@ TEST(DrawDimension, LabelsNeedBothSwitchesLengthsTheirOwn) {
 // Long names over ten short segments find room only in rows further and
 // further down: with room for all of them they stand whole, the lowest
 // well below the first rows; a chain with a bottom for its names keeps
-// every name above it, the ones without room there cut at their front.
+// every name above it: those with no clear room there even cut are left
+// out, and none lies on another or across a line.
 TEST(DrawDimension, LabelsStayAboveTheBottomTheChainSets) {
   FixedTextMetrics metrics;
   const std::vector<double> lengths(10, 1.0);
   const std::vector<std::string> labels(10, std::string(30, 'N'));
   struct Case {
     std::optional<double> bottom;
-    bool cut;
+    bool leftOut;
   } cases[] = {{std::nullopt, false}, {5010 - 4 * 294.0, true}};
   for (const Case& k : cases) {
-    SCOPED_TRACE(k.cut);
+    SCOPED_TRACE(k.leftOut);
     Canvas canvas = Page(metrics);
     DisplaySettings settings;
     settings.FigModelShowName = 1;
@@ -225,15 +227,28 @@ TEST(DrawDimension, LabelsStayAboveTheBottomTheChainSets) {
     chain.labelsBottom = k.bottom;
     DrawDimensionLines(canvas, settings, chain);
     DrawDimensionTexts(canvas, settings, chain);
-    ASSERT_EQ(canvas.texts().size(), labels.size());
+    if (k.leftOut)
+      ASSERT_LT(canvas.texts().size(), labels.size());
+    else
+      ASSERT_EQ(canvas.texts().size(), labels.size());
     bool cut = false;
     double lowest = 5000;
+    std::vector<PageBox> boxes;
     for (const CanvasText& text : canvas.texts()) {
       cut = cut || text.text.starts_with("\xE2\x80\xA6");
       canvas.setFontSize(text.fontSize);
-      lowest = std::min(lowest, TextBoxAt(canvas, text.x, text.y, text.align, text.text).bottom);
+      boxes.push_back(TextBoxAt(canvas, text.x, text.y, text.align, text.text));
+      lowest = std::min(lowest, boxes.back().bottom);
     }
-    EXPECT_EQ(cut, k.cut);
+    EXPECT_FALSE(cut);
+    Canvas linesOnly = Page(metrics);
+    DrawDimensionLines(linesOnly, settings, chain);
+    const FreeRoom lines(linesOnly);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      EXPECT_TRUE(lines.clear(boxes[i], 0)) << canvas.texts()[i].text;
+      for (std::size_t j = i + 1; j < boxes.size(); ++j)
+        EXPECT_FALSE(TextOnText(boxes[i], boxes[j], 0));
+    }
     if (k.bottom)
       EXPECT_GE(lowest, *k.bottom);
     else
