@@ -224,9 +224,15 @@ double PlaceTextsBelow(Canvas& draw, const RowIntervals& at, std::span<const std
           lowest = std::min(lowest, box.bottom);
     return lowest;
   }
+  // A name the sheet already shows whole (the other size row's) gives way
+  // to those it shows whole nowhere yet: between them the rows show more
+  // names whole.
+  const std::vector<bool> whole =
+      NamesStandingWhole(draw, std::vector<std::string>(texts.begin(), texts.end()));
   std::vector<RowText> labels;
   for (std::size_t i = 0; i < at.middles.size() && i < texts.size(); ++i)
-    if (!texts[i].empty()) labels.push_back({at.middles[i], texts[i], 0, false, false, true});
+    if (!texts[i].empty())
+      labels.push_back({at.middles[i], texts[i], 0, whole[i], false, true});
   return std::min(y, PlaceNameRows(draw, {left, std::max(floor, bottom), right, y}, labels,
                                    y - 0.5 * a, a, rows - 1)
                          .bottom);
