@@ -774,11 +774,14 @@ void DrawSectionChain(Canvas& draw, const DataSet& ds, const RibSheet& sheet,
   if (sheet.sectionLengths.empty()) return;
   std::vector<RowText> names;
   if (ds.FigModelShowName == 1 && sheet.sectionTotal > 0) {
+    // The size rows drawn before show some names whole: those give way
+    // here to the names they show whole nowhere.
+    const std::vector<bool> whole = NamesStandingWhole(draw, sheet.sectionLabels);
     double before = 0.0;
     for (std::size_t s = 0; s < sheet.sectionLengths.size(); ++s) {
       const double middle = before + sheet.sectionLengths[s] / 2.0;
       names.push_back({sheet.x0 + (sheet.x1 - sheet.x0) * middle / sheet.sectionTotal,
-                       sheet.sectionLabels[s], 0});
+                       sheet.sectionLabels[s], 0, whole[s]});
       before += sheet.sectionLengths[s];
     }
   }
