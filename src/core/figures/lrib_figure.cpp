@@ -224,9 +224,15 @@ double PlaceTextsBelow(Canvas& draw, const RowIntervals& at, std::span<const std
           lowest = std::min(lowest, box.bottom);
     return lowest;
   }
+  // A name the sheet already shows whole (the other size row's) gives way
+  // to those it shows whole nowhere yet: between them the rows show more
+  // names whole.
+  const std::vector<bool> whole =
+      NamesStandingWhole(draw, std::vector<std::string>(texts.begin(), texts.end()));
   std::vector<RowText> labels;
   for (std::size_t i = 0; i < at.middles.size() && i < texts.size(); ++i)
-    if (!texts[i].empty()) labels.push_back({at.middles[i], texts[i], 0, false, false, true});
+    if (!texts[i].empty())
+      labels.push_back({at.middles[i], texts[i], 0, whole[i], false, true});
   return std::min(y, PlaceNameRows(draw, {left, std::max(floor, bottom), right, y}, labels,
                                    y - 0.5 * a, a, rows - 1)
                          .bottom);
@@ -804,11 +810,14 @@ void DrawSectionChain(Canvas& draw, const DataSet& ds, const RibSheet& sheet,
   if (sheet.sectionLengths.empty()) return;
   std::vector<RowText> names;
   if (ds.FigModelShowName == 1 && sheet.sectionTotal > 0) {
+    // The size rows drawn before show some names whole: those give way
+    // here to the names they show whole nowhere.
+    const std::vector<bool> whole = NamesStandingWhole(draw, sheet.sectionLabels);
     double before = 0.0;
     for (std::size_t s = 0; s < sheet.sectionLengths.size(); ++s) {
       const double middle = before + sheet.sectionLengths[s] / 2.0;
       names.push_back({sheet.x0 + (sheet.x1 - sheet.x0) * middle / sheet.sectionTotal,
-                       sheet.sectionLabels[s], 0});
+                       sheet.sectionLabels[s], 0, whole[s]});
       before += sheet.sectionLengths[s];
     }
   }

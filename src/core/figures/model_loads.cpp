@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "draw/point_list.h"
@@ -118,7 +119,8 @@ void DrawCounterWeights(Canvas& draw, const DataSet& ds, double x0, double y0, d
   }
   if (ds.FigModelShowName != 1) return;
   // Each name centred over its arrow, or beginning or ending there where
-  // its neighbour or the figure's edge leaves it no room centred.
+  // its neighbour or the figure's edge leaves it no room centred; one with
+  // no clear room even cut is left out, never drawn over another text.
   for (const Label& label : labels) {
     std::vector<TextSpot> spots = RowSpots(label.x, highest + 1.1 * ta, AlignCentre, -ta, 10);
     for (const int align : {AlignStart, AlignEnd})
@@ -126,7 +128,9 @@ void DrawCounterWeights(Canvas& draw, const DataSet& ds, double x0, double y0, d
         ++spot.rank;
         spots.push_back(spot);
       }
-    PlaceName(draw, room, names[label.i] + "=", spots, ta, 8, gap);
+    if (const std::optional<PlacedText> placed =
+            FindNamePlace(draw, room, names[label.i] + "=", spots, ta, 8, gap))
+      DrawPlaced(draw, *placed);
   }
 }
 

@@ -89,19 +89,27 @@ using Wholes = std::vector<std::optional<PlacedText>>;
 
 // A name with no clear place whole, cut at its front into the room the
 // others leave, from its own row down or, where those rows hold not even
-// its shortest form, beside them; over counts it where not even so it
-// finds room clear of the rest, unless it is left out as
-// LeftOutWithoutRoom leaves it: nullopt then.
+// its shortest form, beside them. Where not even so it finds room clear of
+// the rest, it is left out (nullopt): a copy over another text or across a
+// line spoils both; over counts it then, unless the page shows it
+// elsewhere (LeftOutWithoutRoom), which loses nothing.
 std::optional<PlacedText> PlaceCut(Canvas& draw, const FreeRoom& room, const RowText& label,
                                    double y, double step, int extraRows, std::size_t& over) {
   const double gap = TextGap(draw);
   const double x = MovedIn(draw, label.x, draw.textWidth(label.text));
   const std::vector<TextSpot> spots = RowSpots(x, y, AlignCentre, step, extraRows + 1);
   std::optional<PlacedText> placed = FindNameNearby(draw, room, label.text, spots, step, 1, gap);
-  if (!placed && LeftOutWithoutRoom(label)) return std::nullopt;
+  // Moved in by its whole width, a long name near the sheet's edge stands
+  // far from its node, where its neighbours' copies were moved in to as
+  // well: a copy moved in only as far as its shortest form needs may
+  // still find room nearer its node.
+  const double near = MovedIn(draw, label.x, draw.textWidth(CutAtFront(label.text, 1)));
+  if (!placed && near != x)
+    placed = FindNameNearby(draw, room, label.text,
+                            RowSpots(near, y, AlignCentre, step, extraRows + 1), step, 1, gap);
   if (!placed) {
-    ++over;
-    placed = NameWithoutRoom(draw, room, label.text, spots, step);
+    if (!LeftOutWithoutRoom(label)) ++over;
+    return std::nullopt;
   }
   DrawPlaced(draw, *placed);
   return placed;

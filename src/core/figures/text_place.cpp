@@ -748,9 +748,10 @@ RowsTaken PlaceRows(Canvas& draw, const FreeRoom& room, const std::vector<RowTex
     }
     std::optional<PlacedText> nearby;
     if (names && !whole) {
+      // Not even cut clear of the rest: left out, never drawn over another
+      // text or across a line.
       nearby = FindNameNearby(draw, room, label.text, spots, step, maxLines, gap);
-      if (!nearby && LeftOutWithoutRoom(label)) continue;
-      if (!nearby) nearby = NameWithoutRoom(draw, room, label.text, spots, step);
+      if (!nearby) continue;
       DrawPlaced(draw, *nearby);
     }
     const PlacedText placed = whole ? *whole : *nearby;

@@ -297,17 +297,19 @@ struct RowsTaken {
   std::vector<std::optional<PlacedText>> whole = {};
 };
 
-// Whether a name of a row that finds no clear room even cut is left out
-// rather than drawn over another text: a copy over another text spoils
-// both, and one of a name the page shows elsewhere adds nothing to it.
+// Whether a label of a row that finds no clear room is left out at no
+// loss: a name the page shows elsewhere, whose copy adds nothing to it, or
+// a text that may not be cut (a node's number) the page shows elsewhere
+// too. A name with no clear room even cut is left out all the same (a copy
+// over another text or across a line spoils both), but is lost unless so.
 bool LeftOutWithoutRoom(const RowText& label);
 
 // Draws the labels in order of x centred on their x, in rows step apart
 // below base (row r has its top at base − r step): each in the first row
 // from its own where it is clear, no more than extraRows below it, whole or
 // broken into at most maxLines lines; where none is clear, a name (names
-// true) cut as PlaceNameNearby cuts and places it, or left out as
-// LeftOutWithoutRoom leaves it, another text (names false) beside its rows
+// true) cut as FindNameNearby cuts and places it, or left out where not
+// even cut it finds clear room, another text (names false) beside its rows
 // a few of its half widths at most, else left out as LeftOutWithoutRoom
 // leaves it, else in the rows past its own as far as the room goes, else
 // left out: never drawn over another text or across a line. With aside, a

@@ -246,10 +246,20 @@ TEST(DrawDimension, LabelsStayAboveTheBottomTheChainSets) {
     EXPECT_EQ(testing::TextsOverTexts(canvas), std::vector<std::string>());
     bool cut = false;
     double lowest = 5000;
+    std::vector<PageBox> boxes;
     for (const CanvasText& text : canvas.texts()) {
       cut = cut || text.text.starts_with("\xE2\x80\xA6");
       canvas.setFontSize(text.fontSize);
-      lowest = std::min(lowest, TextBoxAt(canvas, text.x, text.y, text.align, text.text).bottom);
+      boxes.push_back(TextBoxAt(canvas, text.x, text.y, text.align, text.text));
+      lowest = std::min(lowest, boxes.back().bottom);
+    }
+    Canvas linesOnly = Page(metrics);
+    DrawDimensionLines(linesOnly, settings, chain);
+    const FreeRoom lines(linesOnly);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      EXPECT_TRUE(lines.clear(boxes[i], 0)) << canvas.texts()[i].text;
+      for (std::size_t j = i + 1; j < boxes.size(); ++j)
+        EXPECT_FALSE(TextOnText(boxes[i], boxes[j], 0));
     }
     if (bottom) {
       EXPECT_GE(lowest, *bottom);

@@ -371,8 +371,8 @@ TEST(RepackNameRows, NamesAtTheRowsEndPlacedLastStandWholeRepacked) {
 // Two names at one node on a single row: one stands whole, the other, cut,
 // finds no room in its own row. Where its shortest form has a clear place
 // beside its node the copy stands there and counts as clear; where the
-// bounds leave it none, it is left out where its name stands whole
-// elsewhere on the page, and else lies on the other, counted in over.
+// bounds leave it none, it is left out, never drawn over the other: lost,
+// and counted in over, unless its name stands whole elsewhere on the page.
 TEST(RepackNameRows, CutCopiesBesideTheirRowsCountAsClear) {
   FixedTextMetrics metrics;
   struct Case {
@@ -386,7 +386,7 @@ TEST(RepackNameRows, CutCopiesBesideTheirRowsCountAsClear) {
       {"room beside", {0, 4850, 10000, 5050}, true, 0, 0, false},
       {"room beside, whole nowhere else", {0, 4850, 10000, 5050}, false, 0, 0, false},
       {"hemmed in, whole elsewhere", {4700, 4850, 5300, 5050}, true, 0, 0, true},
-      {"hemmed in, whole nowhere else", {4700, 4850, 5300, 5050}, false, 1, 0, false},
+      {"hemmed in, whole nowhere else", {4700, 4850, 5300, 5050}, false, 1, 0, true},
   };
   for (const Case& each : cases) {
     const std::vector<RowText> labels = {{5000, "AAAAAAAAAA", 0},
@@ -403,8 +403,8 @@ TEST(RepackNameRows, CutCopiesBesideTheirRowsCountAsClear) {
     EXPECT_EQ(c.texts()[0].text, "AAAAAAAAAA") << each.what;
     if (each.leftOut) continue;
     EXPECT_EQ(c.texts()[1].text, "…B") << each.what;
-    const bool apart = !TextOnText(BoxOf(c, c.texts()[0]), BoxOf(c, c.texts()[1]), TextGap(c));
-    EXPECT_EQ(apart, each.over == 0) << each.what;
+    EXPECT_FALSE(TextOnText(BoxOf(c, c.texts()[0]), BoxOf(c, c.texts()[1]), TextGap(c)))
+        << each.what;
   }
 }
 

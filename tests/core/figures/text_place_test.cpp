@@ -440,8 +440,9 @@ TEST(PlaceRows, ANameAsideBeginsOrEndsAtItsPlaceInItsOwnRow) {
 
 // A row of names with room for one row only: the first name, wider than
 // the page, is cut, and its cut copy, as long as its row holds, took the
-// room the next name needed whole. With cutsLast the next name stands
-// whole first and the cut copy keeps to the room it leaves, on no text.
+// room the names after it needed, which, with no room even cut, are left
+// out. With cutsLast the next names stand whole first and the cut copy
+// keeps to the room they leave. Either way no text lies on another.
 TEST(PlaceRows, NamesCutLastLeaveTheRoomToNamesThatStandWhole) {
   FixedTextMetrics metrics;
   const std::string wide = std::string(400, 'L') + "1";
@@ -452,60 +453,63 @@ TEST(PlaceRows, NamesCutLastLeaveTheRoomToNamesThatStandWhole) {
     FreeRoom room(c);
     room.setBounds({0, 4850, 10000, 10000});  // the first row only
     PlaceRows(c, room, labels, 5000, 110, 3, 8, true, true, cutsLast);
-    ASSERT_EQ(c.texts().size(), 3u);
+    ASSERT_EQ(c.texts().size(), cutsLast ? 3u : 1u);
     std::vector<std::string> texts;
     std::vector<PageBox> boxes;
     for (const CanvasText& t : c.texts()) {
       texts.push_back(t.text);
       boxes.push_back(TextBoxAt(c, t.x, t.y, t.align, t.text));
     }
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      for (std::size_t j = i + 1; j < boxes.size(); ++j)
+        EXPECT_FALSE(TextOnText(boxes[i], boxes[j], 0)) << texts[i] << " / " << texts[j];
     const bool nextWhole = std::find(texts.begin(), texts.end(), "NAME2") != texts.end();
     EXPECT_EQ(nextWhole, cutsLast);
-    if (!cutsLast) continue;
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "N3"), texts.end());
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "N3") != texts.end(), cutsLast);
     for (const std::string& text : texts)
       if (text != "NAME2" && text != "N3") {
         EXPECT_TRUE(text.starts_with("…") && text.ends_with("L1")) << text;
       }
-    for (std::size_t i = 0; i < boxes.size(); ++i)
-      for (std::size_t j = i + 1; j < boxes.size(); ++j)
-        EXPECT_FALSE(TextOnText(boxes[i], boxes[j], 0)) << texts[i] << " / " << texts[j];
   }
 }
 
 // A name hemmed in on every side, with no clear room even as "…" and its
-// last character: drawn there all the same, over what lies there, where
-// the page shows it nowhere else; left out where it stands whole elsewhere
-// or the page's other strip shows it, since a copy over another text
-// spoils both. Alike in the rows PlaceRows fills and in those
-// PlaceNameRows packs.
-TEST(PlaceRows, ANameWithNoClearRoomIsLeftOutOnlyWhereThePageShowsItElsewhere) {
+// last character, by other texts or by lines: left out, never drawn over
+// what lies there or across a line, whether the page shows it elsewhere
+// or nowhere else (then it is lost, and the layout counts it). Alike in
+// the rows PlaceRows fills and in those PlaceNameRows packs.
+TEST(PlaceRows, ANameWithNoClearRoomEvenCutIsLeftOut) {
   FixedTextMetrics metrics;
   struct Case {
     const char* what;
-    bool wholeElsewhere, shownElsewhere, drawn;
-  } cases[] = {{"shown nowhere else", false, false, true},
-               {"whole elsewhere", true, false, false},
-               {"shown by the other strip", false, true, false}};
+    bool wholeElsewhere, shownElsewhere;
+  } cases[] = {{"shown nowhere else", false, false},
+               {"whole elsewhere", true, false},
+               {"shown by the other strip", false, true}};
+  auto drawLines = [](Canvas& c) {
+    for (double x = 2000; x <= 8000; x += 10) c.drawLine(x, 3000, x, 5200);
+  };
   for (const Case& k : cases)
-    for (bool packed : {false, true}) {
-      SCOPED_TRACE(std::string(k.what) + (packed ? ", packed" : ""));
-      Canvas c = testing::SquarePage(metrics);
-      DrawWall(c);
-      const std::size_t wall = c.texts().size();
-      const std::vector<RowText> labels = {
-          {5000, "仮設１", 0, k.wholeElsewhere, false, k.shownElsewhere}};
-      if (packed) {
-        PlaceNameRows(c, {0, 0, 10000, 10000}, labels, 5000, 110, 3);
-      } else {
-        const FreeRoom room(c);
-        PlaceRows(c, room, labels, 5000, 110, 3, 1, true);
+    for (bool lines : {false, true})
+      for (bool packed : {false, true}) {
+        SCOPED_TRACE(std::string(k.what) + (lines ? ", lines" : ", texts") +
+                     (packed ? ", packed" : ""));
+        Canvas c = testing::SquarePage(metrics);
+        if (lines)
+          drawLines(c);
+        else
+          DrawWall(c);
+        const std::size_t before = c.texts().size();
+        const std::vector<RowText> labels = {
+            {5000, "仮設１", 0, k.wholeElsewhere, false, k.shownElsewhere}};
+        if (packed) {
+          PlaceNameRows(c, {0, 0, 10000, 10000}, labels, 5000, 110, 3);
+        } else {
+          const FreeRoom room(c);
+          PlaceRows(c, room, labels, 5000, 110, 3, 1, true);
+        }
+        EXPECT_EQ(c.texts().size(), before);
       }
-      ASSERT_EQ(c.texts().size(), wall + (k.drawn ? 1 : 0));
-      if (k.drawn) {
-        EXPECT_EQ(c.texts().back().text, "…１");
-      }
-    }
 }
 
 }  // namespace

@@ -645,10 +645,11 @@ std::string Describe(const std::vector<Fault>& faults, std::size_t most) {
 // alone. Names lost for want of room pass within kMostNamesLost where
 // bounded (the generated run), else on the figures known to lose them
 // alone (the kept seeds); with everyKind, they fail as every other fault
-// does.
+// does. With counted, only the faults it counts fail.
 void MeasureSeed(std::uint64_t seed, const QtTextMetrics& metrics, Tally& tally,
                  const char* only = nullptr, bool everyKind = false,
-                 std::optional<double> modelRatio = std::nullopt, bool bounded = false) {
+                 std::optional<double> modelRatio = std::nullopt, bool bounded = false,
+                 bool (*counted)(const Fault&) = nullptr) {
   girvane::testing::GeneratedBridge bridge = BridgeOfSeed(seed);
   SettingStreams streams(seed);
   const std::string failure =
@@ -743,6 +744,7 @@ void MeasureSeed(std::uint64_t seed, const QtTextMetrics& metrics, Tally& tally,
     }
     std::vector<Fault> failing;
     for (const Fault& fault : faults) {
+      if (counted != nullptr && !counted(fault)) continue;
       const bool nameLost = NameLost(fault);
       if (nameLost && !everyKind &&
           (bounded ? lost[fault.part] <= MostNamesLost(fault.part)
@@ -761,6 +763,19 @@ void MeasureSeed(std::uint64_t seed, const QtTextMetrics& metrics, Tally& tally,
 }
 
 class GeneratedLayout : public ::testing::TestWithParam<int> {};
+
+// Whether a fault puts a name, whole or cut, over another text or across a
+// line: one of the texts it quotes is no number.
+bool NameDrawnOver(const Fault& fault) {
+  const std::string kind = FaultKind(fault.text);
+  if (kind != "over each other" && kind != "crossed by a line") return false;
+  static const std::regex quoted("\"([^\"]*)\"");
+  static const std::regex number(R"(-?[0-9]+(\.[0-9]+)?)");
+  for (auto text = std::sregex_iterator(fault.text.begin(), fault.text.end(), quoted);
+       text != std::sregex_iterator(); ++text)
+    if (!std::regex_match((*text)[1].str(), number)) return true;
+  return false;
+}
 
 // The model figure's faults of the seeds, by kind, as the generated test
 // tallies them, every seed measured.
@@ -1680,6 +1695,26 @@ TEST(GeneratedLayoutKept, ForceFigureSectionNamesTakeTheRowsDownToThePlotsFoot) 
 TEST(GeneratedLayoutKept, TipHeightSupportNamesOfCloseSupportsStandWhole) {
   MeasureKeptSeeds({1000024, 1000054, 1000087, 1000088, 1000171, 1000189}, "tip-height figure",
                    true);
+}
+
+// Box girders of 61 and 73 nodes with names of up to 40 characters
+// (widened seeds 14 and 17): a node name that found no clear room even cut
+// was drawn all the same at its first place, across a line of the model
+// figure ("…６" in seed 14, English; "…０", "…８" and "…６" in seed 17), and
+// on the rib arrangement the section names at the girder's right end, each
+// moved in from the sheet's edge by its whole width to one place, were
+// drawn there one over another ("…０" over "…８", "…５" and four more, seed
+// 17, English). A name with no clear room even cut is left out and counted
+// as lost (the names lost are not measured here), never drawn over another
+// text or across a line.
+TEST(GeneratedLayoutKept, NamesWithNoClearRoomEvenCutAreLeftOutNotDrawnOver) {
+  QtTextMetrics metrics;
+  Tally tally;
+  const std::uint64_t seeds[] = {kWidenedSeeds + 14, kWidenedSeeds + 17};
+  for (std::uint64_t seed : seeds)
+    for (const char* part : {"model figure", "rib arrangement"})
+      MeasureSeed(seed, metrics, tally, part, true, std::nullopt, false, NameDrawnOver);
+  EXPECT_EQ(tally.projects, 2 * static_cast<int>(std::size(seeds)));
 }
 
 }  // namespace
