@@ -290,6 +290,11 @@ struct StripMemo {
   // A strip another thread is still drawing is waited for, not drawn
   // again.
   std::unordered_map<std::string, std::shared_future<Drawn>> strips;
+  // How far down the upper strip's node numbers reach on their own, by
+  // the drawing and the settings they are measured under: the same for
+  // every trial, and each measure draws the strip over a copy of the whole
+  // data set.
+  std::unordered_map<std::string, double> numbersBottom;
 };
 
 // A strip of the figure as DrawModelGirder draws it, with its settings.
@@ -760,6 +765,23 @@ struct ChainsPlaced {
   std::array<std::optional<double>, 2> reach;
 };
 
+// StripNumbersBottom for the trial's settings, measured once for the
+// figure.
+double KeptStripNumbersBottom(const Canvas& draw, const Body& body, StripMemo& memo) {
+  std::string key =
+      Fingerprint().add(draw).add(body.nodeRows).add(body.lower.belowCarriageNames).take();
+  {
+    const std::lock_guard<std::mutex> hold(memo.lock);
+    if (auto found = memo.numbersBottom.find(key); found != memo.numbersBottom.end())
+      return found->second;
+  }
+  const double bottom =
+      StripNumbersBottom(draw, body.ds, body.nodeRows, body.lower.belowCarriageNames);
+  const std::lock_guard<std::mutex> hold(memo.lock);
+  memo.numbersBottom.emplace(std::move(key), bottom);
+  return bottom;
+}
+
 // Where block or section names find no room between their chain's line
 // and the next chain's, the chains below, the upper strip and its title
 // move down as far as the names reach, into the room above the lower
@@ -773,7 +795,7 @@ struct ChainsPlaced {
 // stand whole in the lower strip. The section names, and the node chain's
 // values below them, are given their room first: values on each other are
 // lost as a name cut is, and more of them.
-void LowerForNames(Canvas& draw, const Body& body, double highest, double& most,
+void LowerForNames(Canvas& draw, const Body& body, StripMemo& memo, double highest, double& most,
                    ChainsPlaced& placed) {
   const DataSet& ds = body.ds;
   const double W = body.W, H = body.H, top = body.top;
@@ -784,7 +806,7 @@ void LowerForNames(Canvas& draw, const Body& body, double highest, double& most,
     Canvas loads = draw;
     DrawLoadRows(loads, body, placed.down, top);
     const double values = TextsTop(loads, first, highest * H);
-    const double below = StripNumbersBottom(draw, ds, body.nodeRows, body.lower.belowCarriageNames);
+    const double below = KeptStripNumbersBottom(draw, body, memo);
     loads.setFontSize(0.015 * H);  // the strip's font, whose gap its numbers keep
     most = std::max(
         0.0, std::min({Rows.upperStrip - Rows.stripLabelsRoom - highest,
@@ -1003,7 +1025,7 @@ bool DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
   double most = std::max(0.0, std::min(Rows.upperStrip - Rows.stripLabelsRoom - highest,
                                        Rows.blockLoad.top - highest));
   if (lower.roomForNames && ds.FigModelShowName == 1)
-    LowerForNames(draw, body, highest, most, placed);
+    LowerForNames(draw, body, memo, highest, most, placed);
   if (lower.roomForValues) GiveValuesRoom(draw, body, most, placed);
   double up = 0;
   if (lower.closeUp) {

@@ -438,16 +438,21 @@ class NamePacking {
   void addCost(std::size_t name, std::size_t other, int weight) {
     const NamePlace& place = *at_[other];
     const std::uint64_t pair = static_cast<std::uint64_t>(other) << 32 | place.number;
-    auto [found, first] = meeting_[name].try_emplace(pair);
-    if (first) found->second = placesMeeting(name, place);
-    for (std::uint32_t p : found->second) costs_[p] += weight;
+    bool first = false;
+    Meeting& found = meeting_[name].find(pair, first);
+    if (first) {
+      found.from = static_cast<std::uint32_t>(met_.size());
+      placesMeeting(name, place);
+      found.count = static_cast<std::uint32_t>(met_.size() - found.from);
+    }
+    for (std::uint32_t i = found.from; i < found.from + found.count; ++i) costs_[met_[i]] += weight;
   }
 
-  // The numbers of name's places that lie on other, each once. Only lines
-  // in one row can meet: each of other's lines is looked for among the
-  // lines of name's places in its row, by where they begin.
-  std::vector<std::uint32_t> placesMeeting(std::size_t name, const NamePlace& other) {
-    std::vector<std::uint32_t> meeting;
+  // Appends to met_ the numbers of name's places that lie on other, each
+  // once. Only lines in one row can meet: each of other's lines is looked
+  // for among the lines of name's places in its row, by where they begin.
+  void placesMeeting(std::size_t name, const NamePlace& other) {
+    std::vector<std::uint32_t>& meeting = met_;
     const RowIndex& index = rowIndex_[name];
     ++stamp_;
     for (std::size_t j = 0; j < other.boxes.size(); ++j) {
@@ -470,7 +475,6 @@ class NamePacking {
         meeting.push_back(static_cast<std::uint32_t>(place));
       }
     }
-    return meeting;
   }
 
   // The lines of a name's places row by row, each row's by where they
@@ -538,7 +542,48 @@ class NamePacking {
   std::vector<RowIndex> rowIndex_;
   // By name, the numbers of its places that meet each place of another
   // name (by the other's number and the place's), as far as asked for.
-  std::vector<std::unordered_map<std::uint64_t, std::vector<std::uint32_t>>> meeting_;
+  // Each list a stretch of met_, found by open addressing on the pair.
+  struct Meeting {
+    std::uint64_t pair = NoPair;
+    std::uint32_t from = 0, count = 0;
+  };
+  static constexpr std::uint64_t NoPair = UINT64_MAX;
+  class Meetings {
+   public:
+    // The entry of the pair, first where it is new.
+    Meeting& find(std::uint64_t pair, bool& first) {
+      if (2 * (used_ + 1) > slots_.size()) grow();
+      for (std::size_t at = slotOf(pair);; at = (at + 1) & (slots_.size() - 1)) {
+        Meeting& slot = slots_[at];
+        if (slot.pair == pair) return slot;
+        if (slot.pair == NoPair) {
+          slot.pair = pair;
+          ++used_;
+          first = true;
+          return slot;
+        }
+      }
+    }
+
+   private:
+    std::size_t slotOf(std::uint64_t pair) const {
+      return static_cast<std::size_t>((pair * 0x9E3779B97F4A7C15ull) >> 32) & (slots_.size() - 1);
+    }
+    void grow() {
+      std::vector<Meeting> old = std::move(slots_);
+      slots_.assign(std::max<std::size_t>(64, 2 * old.size()), Meeting{});
+      for (const Meeting& slot : old) {
+        if (slot.pair == NoPair) continue;
+        std::size_t at = slotOf(slot.pair);
+        while (slots_[at].pair != NoPair) at = (at + 1) & (slots_.size() - 1);
+        slots_[at] = slot;
+      }
+    }
+    std::vector<Meeting> slots_;
+    std::size_t used_ = 0;
+  };
+  std::vector<Meetings> meeting_;
+  std::vector<std::uint32_t> met_;
   std::vector<int> costs_;
   std::vector<unsigned> seen_;  // the stamp of the last name each place was met for
   unsigned stamp_ = 0;
