@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/figures/repeated_name.h"
 #include "core/figures/square_page.h"
 #include "draw/text_metrics.h"
 
@@ -12,9 +13,7 @@ namespace girvane {
 namespace {
 
 std::string Name(const char* character, int count) {
-  std::string name;
-  for (int i = 0; i < count; ++i) name += character;
-  return name;
+  return testing::RepeatedName(character, count);
 }
 
 // The six rows above the lines: tops 9400 to 9950, 110 apart.
