@@ -570,6 +570,30 @@ std::vector<StepLabelLine> StepLabelLines(Canvas& draw, const DataSet& ds, const
       lines.push_back(at(*text + "  ", y));
     }
   }
+  // A line too long for the column at its size (a feed of many digits in
+  // English) breaks before its bracket, its end taking the next row, and
+  // the lines below it move down into the rows the step leaves blank:
+  // shrunk to the page's edge it would fall below the figure's size.
+  const double right = draw.windowLeft() + std::abs(draw.windowWidth());
+  auto blank = [](const std::string& text) {
+    return text.find_first_not_of(' ') == std::string::npos;
+  };
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const StepLabelLine& line = lines[i];
+    if (blank(line.text) || !(draw.textWidth(line.text) > right - line.x)) continue;
+    const std::size_t cut = line.text.rfind('(');
+    std::size_t lastBlank = lines.size();
+    for (std::size_t j = lines.size(); j-- > i + 1;)
+      if (blank(lines[j].text)) {
+        lastBlank = j;
+        break;
+      }
+    if (cut == std::string::npos || cut == 0 || lastBlank == lines.size()) continue;
+    const std::string head = line.text.substr(0, cut), tail = line.text.substr(cut);
+    for (std::size_t k = lastBlank; k > i + 1; --k) lines[k] = at(lines[k - 1].text, lines[k].y);
+    lines[i + 1] = at(tail, lines[i + 1].y);
+    lines[i] = at(head, lines[i].y);
+  }
   return lines;
 }
 

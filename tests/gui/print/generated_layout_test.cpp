@@ -1639,6 +1639,15 @@ TEST(GeneratedLayoutKept, StepFigureLabelsKeepClearOfTheHeadsOfShortDimensions) 
   MeasureKeptSeeds({1000084}, "step figure", true);
 }
 
+// A widened bridge launched 174 m in one step (seed 1000098, English, one
+// step a page, A4 landscape): "Launching174.000m(16.500m)" was longer than
+// the label column and was shrunk to the page's edge, below the figure's
+// size. It breaks before its bracket, the states below it moving down into
+// the step's blank rows.
+TEST(GeneratedLayoutKept, StepFigureLabelTooLongForItsColumnBreaksIntoABlankRow) {
+  MeasureKeptSeeds({1000098}, "step figure", true);
+}
+
 // A widened bridge of eleven fixed supports, eight of them within 10 m of
 // A1, named with 40 characters (seed 1000024, Japanese, A4 portrait, five
 // steps a page): each name, centred over its line in its turn, took the
