@@ -237,10 +237,9 @@ std::vector<bool> DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, do
   RepackNameRows(repacked, sheet, names, yN, ta, NameExtraRows, kept, NameShifts, placed.whole,
                  over, overElsewhere, memo);
   std::vector<bool> repackedWhole = NamesDrawnWhole(repacked, ds, first);
-  // A cut copy with no clear room would lie on another text: kept only
-  // where it is the copy of a name standing whole elsewhere on the page,
-  // which matters less than a name standing whole nowhere.
-  if (over > overElsewhere || NamesLost(names, repackedWhole) >= lost) return whole;
+  // A name that finds no clear room even cut is left out, lost as a name
+  // cut is: the repacking is kept where it loses fewer.
+  if (NamesLost(names, repackedWhole) >= lost) return whole;
   draw = std::move(repacked);
   return repackedWhole;
 }

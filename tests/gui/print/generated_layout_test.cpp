@@ -389,19 +389,21 @@ std::string FaultKind(const std::string& text) {
   return "other";
 }
 
-// The names of the main girder's nodes, and of its sections where asked,
+// The names of the main girder's nodes and of its sections, each where asked,
 // which the sheets of the section input show, without blanks.
-std::vector<std::string> MainGirderNames(const DataSet& ds, bool sections = true) {
+std::vector<std::string> MainGirderNames(const DataSet& ds, bool sections = true,
+                                         bool nodes = true) {
   constexpr Byte MainGirderKind = 2;
   std::vector<std::string> names;
-  std::set<std::size_t> nodes;  // by the record that holds each node's name
+  std::set<std::size_t> named;  // by the record that holds each node's name
   const std::size_t members = UsedRows(ds.MemberCount, ds.Members.size());
   for (std::size_t m = 0; m < members; ++m) {
     if (ds.Members[m].Kind != MainGirderKind) continue;
-    nodes.insert(m);
-    if (m + 1 < ds.Members.size()) nodes.insert(m + 1);
+    named.insert(m);
+    if (m + 1 < ds.Members.size()) named.insert(m + 1);
   }
-  for (std::size_t n : nodes) names.push_back(Blankless(ds.Members[n].NodeName));
+  for (std::size_t n : named)
+    if (nodes) names.push_back(Blankless(ds.Members[n].NodeName));
   for (std::size_t n = 0; sections && n < UsedRows(ds.SectionCount, ds.Sections.size()); ++n)
     if (ds.Sections[n].Kind == MainGirderKind) names.push_back(Blankless(ds.Sections[n].Name));
   std::erase(names, std::string());
@@ -594,6 +596,9 @@ std::vector<Fault> SheetFigureFaults(const QtTextMetrics& metrics, DataSet ds, B
   std::vector<Fault> faults;
   const std::vector<std::string> names =
       ds.FigModelShowName == 1 ? MainGirderNames(ds) : std::vector<std::string>();
+  // With names off, the rib arrangement's size rows name the sections all
+  // the same: a copy cut there passes where its name stands whole.
+  const std::vector<std::string> sectionNames = MainGirderNames(ds, true, false);
   Canvas measure(metrics);
   const bool beyondTheRibSheet = NodeNameCharacters(measure, ds) >= kRibSheetNodeNameCapacity;
   for (const SheetFigure& figure : kSheetFigures) {
@@ -613,7 +618,9 @@ std::vector<Fault> SheetFigureFaults(const QtTextMetrics& metrics, DataSet ds, B
         found.push_back(std::move(text));
       const double smallest = figure.smallest(canvas, ds) * canvas.twipsPerUnitY();
       for (std::string& text : SizeFaults(boxes, smallest)) found.push_back(std::move(text));
-      AppendFaults(found, CutFaults(boxes, names, kNoNameTooLong, tally.allowedCuts, names));
+      const std::vector<std::string>& shown =
+          ds.FigModelShowName != 1 && figure.showsSectionNames ? sectionNames : names;
+      AppendFaults(found, CutFaults(boxes, shown, kNoNameTooLong, tally.allowedCuts, shown));
       if (!found.empty() && std::getenv("GIRVANE_PICTURE_DIR") != nullptr)
         SaveCanvasPng(canvas, testing::PictureFolder() + "/seed" + QString::number(seed) + "-" +
                                   figure.name + "-" + QString::number(state + 1) + ".png");
@@ -1724,6 +1731,15 @@ TEST(GeneratedLayoutKept, NamesWithNoClearRoomEvenCutAreLeftOutNotDrawnOver) {
     for (const char* part : {"model figure", "rib arrangement"})
       MeasureSeed(seed, metrics, tally, part, true, std::nullopt, false, NameDrawnOver);
   EXPECT_EQ(tally.projects, 2 * static_cast<int>(std::size(seeds)));
+}
+
+// A box girder printed with names off (widened seed 1): the rib
+// arrangement's size rows name the sections all the same, and the copy of
+// section 11's name cut in the upper row, "…径間部支点断１１", which stands
+// whole in the lower, was measured as a cut of no name. It passes, and the
+// sheet keeps every other rule.
+TEST(GeneratedLayoutKept, RibArrangementSectionNamesShownWithNamesOffPassWhereWholeElsewhere) {
+  MeasureKeptSeeds({kWidenedSeeds + 1}, "rib arrangement", true);
 }
 
 }  // namespace
