@@ -168,12 +168,12 @@ void DrawDispInfo(Canvas& draw, const DataSet& ds, const ChartRect& plot, double
     DeclaredText declared{{}, std::move(spots)};
     declared.lines.assign(std::begin(notes), std::end(notes));
     const double shift = (R - L) / 24;
-    for (int row = 0; row < rows; ++row)
-      for (int k = 1; k <= 24; ++k)
+    for (int k = 1; k <= 24; ++k)
+      for (int row = 0; row < rows; ++row)
         for (const double side : {1.0, -1.0})
           for (const int align : {AlignStart, AlignEnd}) {
             const double x = pier.px + side * k * shift;
-            if (x > L && x < R) declared.further.push_back({x, top - row * line, align, row + k});
+            if (x > L && x < R) declared.further.push_back({x, top - row * line, align, k});
           }
     PlaceDeclared(draw, room, std::span(&declared, 1), line, gap);
   }
