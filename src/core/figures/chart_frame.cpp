@@ -268,7 +268,9 @@ void DrawGraphAxis(Canvas& draw, const ChartRect& plot, const AxisRange& x, std:
     const bool intoStrip = !FindDeclared(draw, room, title, row, gap).at;
     if (intoStrip) {
       title.places.resize(1);
-      title.shifts = {h, static_cast<int>(std::ceil((R - L) / h)), L, R - h};
+      title.shifts = ShiftsAcross(2 * (R - L), h);
+      title.shifts.least = L;
+      title.shifts.most = R - h;
     }
     const FreeRoom onPage(draw);
     PlaceDeclared(draw, intoStrip ? onPage : room, std::span(&title, 1), row, gap);
@@ -293,7 +295,7 @@ void DrawGraphAxis(Canvas& draw, const ChartRect& plot, const AxisRange& x, std:
         WriteAt(draw, x, y, yTitle);
         break;
       }
-      if (x - across < area.left) break;
+      if (x - across < area.left || !(step > 0)) break;
     }
   }
   // Unturned again, for what the chart and the report's caption write next.

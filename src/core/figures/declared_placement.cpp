@@ -19,14 +19,11 @@ std::optional<PlacedText> Cut(const Canvas& draw, const FreeRoom& room, const De
   return FindCutClear(draw, room, text.text, spots, step, gap, text.shifts, text.below);
 }
 
-// The first clear one of the places of a note of several lines, by rank,
-// those of one rank in their order.
+// The first clear one of the places of a note of several lines, in the
+// order given: a figure may offer a note very many.
 std::optional<PlacedText> Note(const Canvas& draw, const FreeRoom& room, const DeclaredText& text,
                                std::span<const TextSpot> spots, double step, double gap) {
-  std::vector<TextSpot> byRank(spots.begin(), spots.end());
-  std::stable_sort(byRank.begin(), byRank.end(),
-                   [](const TextSpot& a, const TextSpot& b) { return a.rank < b.rank; });
-  for (const TextSpot& spot : byRank) {
+  for (const TextSpot& spot : spots) {
     PlacedText placed{text.lines, spot, step};
     if (room.clear(PlacedBoxes(draw, placed), gap)) return placed;
   }

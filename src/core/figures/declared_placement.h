@@ -51,9 +51,9 @@ struct DeclaredText {
   // whole copy further off.
   bool cutBeforeFurther = false;
   // A note of several lines that stand together, step apart downwards, as
-  // given: placed whole at one of its places, own or further, in their
-  // order of rank, or not at all. With lines, text, maxLines, shifts,
-  // mayCut and below are not read.
+  // given: placed whole at the first clear one of its places, own or
+  // further, each in the order given, or not at all. With lines, text,
+  // maxLines, shifts, mayCut and below are not read.
   std::vector<std::string> lines = {};
 };
 

@@ -162,18 +162,19 @@ void DrawDispInfo(Canvas& draw, const DataSet& ds, const ChartRect& plot, double
         for (const int align : {AlignStart, AlignEnd})
           spots.push_back(
               {x + (align == AlignStart ? gap : -gap), top - row * line, align, 2 * rows + row});
-    // Where piers crowd the plot, anywhere along its rows, nearest first;
-    // notes with no clear room even so are left out rather than drawn over
-    // another pier's notes or across its line.
+    // Where piers crowd the plot, along its rows a 24th of its width at a
+    // time further from the line, every row at each; notes with no clear
+    // room even so are left out rather than drawn over another pier's
+    // notes or across its line.
     DeclaredText declared{{}, std::move(spots)};
     declared.lines.assign(std::begin(notes), std::end(notes));
     const double shift = (R - L) / 24;
-    for (int row = 0; row < rows; ++row)
-      for (int k = 1; k <= 24; ++k)
+    for (int k = 1; k <= 24; ++k)
+      for (int row = 0; row < rows; ++row)
         for (const double side : {1.0, -1.0})
           for (const int align : {AlignStart, AlignEnd}) {
             const double x = pier.px + side * k * shift;
-            if (x > L && x < R) declared.further.push_back({x, top - row * line, align, row + k});
+            if (x > L && x < R) declared.further.push_back({x, top - row * line, align, k});
           }
     PlaceDeclared(draw, room, std::span(&declared, 1), line, gap);
   }
