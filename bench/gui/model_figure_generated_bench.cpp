@@ -5,6 +5,18 @@
 // as the generated layout test prints it (the seed's own calculation, model
 // settings, paper and language), the model figure chapter alone, with the
 // real fonts. The aim is a second at most a drawing on an idle machine.
+//
+// Measured 2026-12-15 on the shared 8-core machine (load 11 to 14, so
+// the trials drawn side by side in threads found few cores free), three
+// drawings each, wall time a drawing: seed 3094 10.4 s, 15900 12.3 s,
+// 109 4.2 s before the strip numbers' reach was measured once a figure
+// and the name packing kept its meeting places in flat tables; 10.8 s,
+// 13.3 s and 4.6 s after, the same within the machine's noise; the
+// process's processor time for the three, 186 s before, 156 s after.
+// Where the time goes (seed 3094): some 86 trials draw 63 strips, 27 of
+// which repack their names; each repacking searches 16,000 to 37,000
+// moves, some 40% of the processor time, and gains come as late as the
+// 20,000th move, so a shorter search would change the drawings.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

@@ -238,6 +238,7 @@ class NamePacking {
         shapes_(shapes),
         places_(labels.size()),
         reach_(labels.size()),
+        given_(labels.size()),
         at_(labels.size()),
         rowIndex_(labels.size()),
         meeting_(labels.size()) {}
@@ -252,7 +253,7 @@ class NamePacking {
     for (std::size_t name : OrderOfPlacing(labels_)) {
       if (labels_[name].text.empty()) continue;
       if (wholes[name])
-        at_[name] = measure(*wholes[name]);
+        at_[name] = &given_[name].emplace(measure(*wholes[name]));
       else
         out.push_back(name);
     }
@@ -265,7 +266,7 @@ class NamePacking {
       for (std::size_t name : out) sum += weight(name);
       return sum;
     };
-    std::vector<std::optional<NamePlace>> best = at_;
+    std::vector<const NamePlace*> best = at_;
     std::size_t fewest = leftOut();
     std::vector<int> placedAt(labels_.size(), -mostMoves_);
     std::vector<std::size_t> moved, near;
@@ -303,10 +304,10 @@ class NamePacking {
         }
       }
       moved = inTheWay(*chosen, name);
-      at_[name] = *chosen;
+      at_[name] = chosen;
       placedAt[name] = move;
       for (std::size_t other : moved) {
-        at_[other].reset();
+        at_[other] = nullptr;
         out.push_back(other);
       }
       if (leftOut() < fewest) {
@@ -524,7 +525,10 @@ class NamePacking {
   NameShapes& shapes_;
   std::vector<std::optional<std::vector<NamePlace>>> places_;
   std::vector<PageBox> reach_;  // of all the places of each name
-  std::vector<std::optional<NamePlace>> at_;
+  // The place each name was given, and the place each name takes (one of
+  // its places or the one given), none for a name left out.
+  std::vector<std::optional<NamePlace>> given_;
+  std::vector<const NamePlace*> at_;
   std::minstd_rand chance;
   struct LineAt {
     double left, right;
