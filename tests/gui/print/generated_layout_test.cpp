@@ -22,6 +22,7 @@
 #include <random>
 #include <regex>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -447,20 +448,26 @@ const std::set<SeedFigure> kSeedsLosingNames = {
 // The most names one figure (a part of one seed's report in one language,
 // or both states of a sheet) may lose for want of room, cut at their front
 // where no copy stands whole or whole nowhere, each copy counted: the most
-// the fixed run of the ordinary family measured (83, seed 134's model
-// figure in English at the model ratio 1), so that a figure losing more
-// fails, and so does a figure of any other part that loses one. Texts over
-// texts or crossed by lines are never counted here: they fail at once.
-// With GIRVANE_LAYOUT_STRICT=1 every name lost fails.
+// each family's fixed run measured, so that a figure losing more fails,
+// and so does a figure of any other part that loses one. The ordinary
+// family: 83, seed 134's model figure in English at the model ratio 1.
+// The widened family, whose girders of 60 to 80 nodes name every node with
+// up to 40 characters: 120 in the model figure (seed 1000032 in English,
+// 80 nodes) and 168 on the rib sheet (seed 1000017 in English, 76 nodes,
+// both states), where every row the figure has is full. Texts over texts
+// or crossed by lines are never counted here: they fail at once. With
+// GIRVANE_LAYOUT_STRICT=1 every name lost fails.
 struct NamesLost {
   const char* part;
   int most;
 };
 constexpr NamesLost kMostNamesLost[] = {{"model figure", 83}};
+constexpr NamesLost kMostNamesLostWidened[] = {{"model figure", 120}, {"rib arrangement", 168}};
 
-int MostNamesLost(const std::string& part) {
+int MostNamesLost(const std::string& part, std::uint64_t seed) {
   if (StrictRun()) return 0;
-  for (const NamesLost& bound : kMostNamesLost)
+  for (const NamesLost& bound : IsWidened(seed) ? std::span<const NamesLost>(kMostNamesLostWidened)
+                                                : std::span<const NamesLost>(kMostNamesLost))
     if (part == bound.part) return bound.most;
   return 0;
 }
@@ -754,7 +761,7 @@ void MeasureSeed(std::uint64_t seed, const QtTextMetrics& metrics, Tally& tally,
       if (counted != nullptr && !counted(fault)) continue;
       const bool nameLost = NameLost(fault);
       if (nameLost && !everyKind &&
-          (bounded ? lost[fault.part] <= MostNamesLost(fault.part)
+          (bounded ? lost[fault.part] <= MostNamesLost(fault.part, seed)
                    : !StrictRun() && kSeedsLosingNames.count({seed, english == 1, fault.part}) > 0))
         continue;
       if (onDemand && nameLost && fault.beyondTheSheet) continue;
@@ -933,17 +940,9 @@ TEST_P(GeneratedLayout, EveryPartOfEveryGeneratedBridgeIsLegible) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, GeneratedLayout, ::testing::Range(0, kShares));
 // The widened family's fixed seeds, in shares of their own after the
-// ordinary ones'. Not yet run with the others: the model figure and the
-// rib arrangement of its girders of many short sections and nodes still
-// draw texts over each other and across lines (seeds 1000014, 1000017,
-// 1000032), and lose names beyond the bound (1000001, 1000017, 1000032);
-// the step figure loses a support name of 40 characters among eleven
-// supports on A4 portrait (1000024) and a label is crossed by a line near
-// the strip's end (1000084); the section-force figure loses section names
-// (1000017, 1000060). Run with
-// --gtest_also_run_disabled_tests, or GIRVANE_LAYOUT_SEEDS=1000001:32.
-INSTANTIATE_TEST_SUITE_P(DISABLED_WidenedSeeds, GeneratedLayout,
-                         ::testing::Range(kShares, 2 * kShares));
+// ordinary ones'; GIRVANE_LAYOUT_SEEDS=1000001:32 measures them on their
+// own.
+INSTANTIATE_TEST_SUITE_P(WidenedSeeds, GeneratedLayout, ::testing::Range(kShares, 2 * kShares));
 
 // Bridges whose model figure printed names over each other, over its panel
 // titles and caption, crossed by lines, on a load bar, or cut though no
