@@ -1635,34 +1635,26 @@ TEST(GeneratedLayoutKept, StepFigureLabelsKeepClearOfTheDimensionsAtTheStripsEnd
   MeasureKeptSeeds({1000026}, "step figure", true);
 }
 
-// A widened bridge whose step figure, all 23 steps on one A4 landscape
-// page (seed 1000084, English), has in step 5 a dimension shorter than its
-// arrow heads ending just short of the strip's right end: the open head at
-// its left end reached past its right end and crossed
-// "Launching42.000m(13.500m)". The column's rows begin past a short
-// dimension's heads as well as past its ends.
-TEST(GeneratedLayoutKept, StepFigureLabelsKeepClearOfTheHeadsOfShortDimensions) {
-  MeasureKeptSeeds({1000084}, "step figure", true);
-}
-
-// A widened bridge launched 174 m in one step (seed 1000098, English, one
-// step a page, A4 landscape): "Launching174.000m(16.500m)" was longer than
-// the label column and was shrunk to the page's edge, below the figure's
-// size. It breaks before its bracket, the states below it moving down into
-// the step's blank rows.
-TEST(GeneratedLayoutKept, StepFigureLabelTooLongForItsColumnBreaksIntoABlankRow) {
-  MeasureKeptSeeds({1000098}, "step figure", true);
-}
-
-// A widened bridge of eleven fixed supports, eight of them within 10 m of
-// A1, named with 40 characters (seed 1000024, Japanese, A4 portrait, five
-// steps a page): each name, centred over its line in its turn, took the
-// middle of a row, leaving its ends too short for another, and
-// "仮設ベント…仮設ベ１０" stood whole nowhere on any page, cut above its
-// line and below it. Packed into the rows, each beginning as far left as
-// its line allows, every name stands whole above its line.
-TEST(GeneratedLayoutKept, StepFigureLongSupportNamesAmongCloseSupportsStandWhole) {
-  MeasureKeptSeeds({1000024}, "step figure", true);
+// Widened bridges whose step figure broke a rule, every kind of fault
+// failing, names lost included:
+// - seed 1000084 (English, all 23 steps on one A4 landscape page): in step
+//   5 a dimension shorter than its arrow heads ends just short of the
+//   strip's right end; the open head at its left end reached past its right
+//   end and crossed "Launching42.000m(13.500m)". The column's rows begin
+//   past a short dimension's heads as well as past its ends.
+// - seed 1000098 (English, one step a page, A4 landscape), launched 174 m
+//   in one step: "Launching174.000m(16.500m)" was longer than the label
+//   column and was shrunk to the page's edge, below the figure's size. It
+//   breaks before its bracket, the states below it moving down into the
+//   step's blank rows.
+// - seed 1000024 (Japanese, A4 portrait, five steps a page), eleven fixed
+//   supports, eight of them within 10 m of A1, named with 40 characters:
+//   each name, centred over its line in its turn, took the middle of a row,
+//   leaving its ends too short for another, and "仮設ベント…仮設ベ１０" stood
+//   whole nowhere on any page. Packed into the rows, each beginning as far
+//   left as its line allows, every name stands whole above its line.
+TEST(GeneratedLayoutKept, StepFigureOfWidenedBridgesKeepsEveryRule) {
+  MeasureKeptSeeds({1000084, 1000098, 1000024}, "step figure", true);
 }
 
 // A widened bridge whose web detail pages print on A2 portrait (seed
