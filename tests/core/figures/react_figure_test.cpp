@@ -49,6 +49,17 @@ std::vector<CanvasLine> LegendMarks(const Canvas& c) {
   return found;
 }
 
+// The legend box's top side: the thin black line along the band's top that
+// reaches furthest right.
+const CanvasLine* LegendTop(const Canvas& c) {
+  const CanvasLine* top = nullptr;
+  for (const CanvasLine& l : c.lines())
+    if (l.pen.color == Black && l.pen.width == 0 && l.y1 == T && l.y2 == T &&
+        (top == nullptr || l.x2 > top->x2))
+      top = &l;
+  return top;
+}
+
 TEST(DrawGraphReact, ColoursByNumberWithCarriagesAfterPiers) {
   FixedTextMetrics metrics;
   DataSet ds = Reactions(2, 14, 1);
@@ -186,13 +197,7 @@ TEST(DrawGraphReact, ALegendPastThePlotsBottomKeepsClearOfTheLastNumber) {
     ds.FigReactScaleX = {.Auto = 1, .AutoMin = 0, .AutoMax = 2000, .AutoStep = 500};
     Canvas canvas(metrics);
     ASSERT_TRUE(DrawGraphReact(canvas, ds));
-    // The box's top side: the thin black line along the band's top that
-    // reaches furthest right.
-    const CanvasLine* top = nullptr;
-    for (const CanvasLine& l : canvas.lines())
-      if (l.pen.color == Black && l.pen.width == 0 && l.y1 == T && l.y2 == T &&
-          (top == nullptr || l.x2 > top->x2))
-        top = &l;
+    const CanvasLine* top = LegendTop(canvas);
     ASSERT_NE(top, nullptr);
     const CanvasText* title = TextOf(canvas, "送り量[m]");
     ASSERT_NE(title, nullptr);
@@ -239,13 +244,7 @@ TEST(DrawGraphReact, ManySupportsStandInColumnsAbovePagesBottom) {
     // keep above the caption's strip as well.
     const double strip = k.columns ? FigureCaptionTop(canvas, FigureCaption{}) : 0.01 * 10000;
     ASSERT_GT(strip, 0.0);
-    // The box's top side: the thin black line along the band's top that
-    // reaches furthest right.
-    const CanvasLine* top = nullptr;
-    for (const CanvasLine& l : canvas.lines())
-      if (l.pen.color == Black && l.pen.width == 0 && l.y1 == T && l.y2 == T &&
-          (top == nullptr || l.x2 > top->x2))
-        top = &l;
+    const CanvasLine* top = LegendTop(canvas);
     ASSERT_NE(top, nullptr);
     const double left = top->x1, right = top->x2;
     EXPECT_LE(right, W);
