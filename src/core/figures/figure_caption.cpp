@@ -44,4 +44,8 @@ PageBox FigureCaptionBox(Canvas& draw, const FigureCaption& caption) {
   return box;
 }
 
+double FigureCaptionTop(Canvas& draw, const FigureCaption& caption) {
+  return PointOf(draw, caption).y;
+}
+
 }  // namespace girvane

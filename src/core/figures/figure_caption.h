@@ -26,4 +26,8 @@ void DrawFigureCaption(Canvas& draw, const FigureCaption& caption);
 // The box the caption takes when it is drawn on draw as it stands now.
 PageBox FigureCaptionBox(Canvas& draw, const FigureCaption& caption);
 
+// The top of the caption's line on draw as it stands now, whatever its
+// text: a figure that keeps its texts above it leaves the caption its strip.
+double FigureCaptionTop(Canvas& draw, const FigureCaption& caption);
+
 }  // namespace girvane

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "figures/feed_chart.h"
+#include "figures/figure_caption.h"
 #include "figures/text_fit.h"
 #include "figures/text_place.h"
 
@@ -64,14 +65,83 @@ bool DrawGraphReact(Canvas& draw, DataSet& ds) {
 
 namespace {
 
-// The legend's rows as tall as its names' lines: the first line on the
-// row's pitch of 1.4 text heights, each further line a line of the font.
-double LegendHeight(const DataSet& ds, const std::vector<std::vector<std::string>>& names, double h,
-                    double line) {
-  double height = h * (1.4 * static_cast<double>(SupportNumbers(ds)) + 0.4);
-  for (const std::vector<std::string>& lines : names)
-    if (lines.size() > 1) height += line * static_cast<double>(lines.size() - 1);
+// The legend's rows first..last as tall as their names' lines, with the
+// box's margin: the first line on the row's pitch of 1.4 text heights, each
+// further line a line of the font.
+double ColumnHeight(const std::vector<std::vector<std::string>>& names, std::size_t first,
+                    std::size_t last, double h, double line) {
+  double height = h * (1.4 * static_cast<double>(last - first) + 0.4);
+  for (std::size_t g = first; g < last; ++g)
+    if (names[g].size() > 1) height += line * static_cast<double>(names[g].size() - 1);
   return height;
+}
+
+// The ends of at most columns columns the rows fill in turn from top, each
+// with as many rows as keep above bottom.
+std::vector<std::size_t> FillColumns(const std::vector<std::vector<std::string>>& names,
+                                     std::size_t columns, double top, double bottom, double h,
+                                     double line) {
+  std::vector<std::size_t> ends;
+  std::size_t first = 0;
+  while (first < names.size() && ends.size() < columns) {
+    std::size_t last = first;
+    while (last < names.size() && top - ColumnHeight(names, first, last + 1, h, line) >= bottom)
+      ++last;
+    if (last == first) break;  // a row taller than the whole column
+    ends.push_back(last);
+    first = last;
+  }
+  return ends;
+}
+
+// What the widest box's single column could not hold: the rows in columns
+// side by side, each a row's line mark and the widest name wide, the box
+// widening left up to widestBox and the names wrapping to their columns
+// where it must stop; as few columns as hold every row above the caption's
+// strip. Where no number of columns holds them all, the one that holds the
+// most is kept and the rows with no room are left out: a name drawn past
+// the page or over the caption is worse than one not drawn.
+void LayOutLegendColumns(Canvas& draw, const DataSet& ds, const ChartRect& band, double bottom,
+                         double widestBox, double widest, ReactLegendLayout& layout) {
+  const double h = draw.fontSize();
+  const double line = TextRowStep(draw, 0);
+  const double W = std::abs(draw.windowWidth());
+  const double lead = 2.2 * h;
+  const double edge = draw.windowLeft() + W - 0.005 * W;
+  const double low = std::max(bottom, FigureCaptionTop(draw, FigureCaption{}));
+  const std::size_t rows = SupportNumbers(ds);
+  const std::size_t n = std::min(rows, ds.ReactShowFlags.size());
+  std::size_t mostPlaced = 0;
+  for (std::size_t columns = 1; columns <= std::max<std::size_t>(rows, 1); ++columns) {
+    const double width =
+        std::min(widestBox,
+                 std::max(band.right - band.left, static_cast<double>(columns) * (lead + widest)));
+    const double room = width / static_cast<double>(columns) - lead + 1e-9 * W;
+    std::vector<std::vector<std::string>> names(rows);
+    bool whole = true;
+    for (std::size_t g = 0; g < n && whole; ++g) {
+      if (!Shown(ds, g)) continue;
+      names[g] = WrapText(draw, SupportName(ds, g), room);
+      for (const std::string& part : names[g]) whole = whole && draw.textWidth(part) <= room;
+    }
+    // Columns too narrow for a character: more of them are narrower still.
+    if (!whole) break;
+    std::vector<std::size_t> ends = FillColumns(names, columns, band.top, low, h, line);
+    const std::size_t placed = ends.empty() ? 0 : ends.back();
+    if (placed > mostPlaced || layout.columnEnds.empty()) {
+      mostPlaced = placed;
+      layout.right = std::max(band.right, std::min(edge, band.left + width));
+      layout.left = layout.right - width;
+      layout.columnWidth = width / static_cast<double>(columns);
+      layout.names = std::move(names);
+      layout.height = 0;
+      for (std::size_t c = 0; c < ends.size(); ++c)
+        layout.height = std::max(
+            layout.height, ColumnHeight(layout.names, c == 0 ? 0 : ends[c - 1], ends[c], h, line));
+      layout.columnEnds = std::move(ends);
+    }
+    if (placed == rows) break;
+  }
 }
 
 }  // namespace
@@ -91,7 +161,7 @@ ReactLegendLayout LayOutReactLegend(Canvas& draw, const DataSet& ds, const Chart
   double widest = 0;
   for (std::size_t g = 0; g < n; ++g)
     if (Shown(ds, g)) widest = std::max(widest, draw.textWidth(SupportName(ds, g)));
-  ReactLegendLayout layout{band.left, band.right, plotRight, {}};
+  ReactLegendLayout layout{band.left, band.right, plotRight, {}, 0, 0, {}};
   const double edge = draw.windowLeft() + W - 0.005 * W;
   layout.right = std::max(band.right, std::min(edge, band.left + lead + widest));
   // Wider than the page's edge allows: the box takes room from the plot, as
@@ -107,19 +177,26 @@ ReactLegendLayout LayOutReactLegend(Canvas& draw, const DataSet& ds, const Chart
     const double room = box - lead + 1e-9 * W;
     for (std::size_t g = 0; g < n; ++g)
       if (Shown(ds, g)) layout.names[g] = WrapText(draw, SupportName(ds, g), room);
-    if (width >= widestBox || band.top - LegendHeight(ds, layout.names, h, line) >= bottom) break;
+    layout.height = ColumnHeight(layout.names, 0, layout.names.size(), h, line);
+    if (width >= widestBox || band.top - layout.height >= bottom) break;
+  }
+  if (band.top - layout.height >= bottom) {
+    layout.columnWidth = layout.right - layout.left;
+    layout.columnEnds = {layout.names.size()};
+  } else {
+    LayOutLegendColumns(draw, ds, band, bottom, widestBox, widest, layout);
   }
   // A box that reaches down past the plot's bottom edge passes the numbers
   // below it: the last of them, centred on the plot's right edge, keeps
   // clear of the box's side.
   double air = band.left - plotRight;
-  if (band.top - LegendHeight(ds, layout.names, h, line) < band.bottom) {
+  if (band.top - layout.height < band.bottom) {
     const AxisRange x = ScaleInUse(ds.FigReactScaleX);
     const std::string_view format = ChartNumberFormat(x.step);
-    double widest = 0;
+    double widestEnd = 0;
     for (double end : {x.min, x.max})
-      widest = std::max(widest, draw.textWidth(formatNumberOrPlain(end, format)));
-    air = std::max(air, widest / 2 + TextGap(draw));
+      widestEnd = std::max(widestEnd, draw.textWidth(formatNumberOrPlain(end, format)));
+    air = std::max(air, widestEnd / 2 + TextGap(draw));
   }
   layout.plotRight = std::min(plotRight, layout.left - air);
   draw.setFontSize(size);
@@ -138,29 +215,34 @@ void DrawReactLegend(Canvas& draw, const DataSet& ds, const ChartRect& band,
   draw.setTextAngle(0);
   draw.setFontSize(h);
   const double line = TextRowStep(draw, 0);
-  const double yb = T - LegendHeight(ds, layout.names, h, line);
+  const double yb = T - layout.height;
   draw.drawLine(L, T, R, T);
   draw.drawLine(R, T, R, yb);
   draw.drawLine(R, yb, L, yb);
   draw.drawLine(L, yb, L, T);
-  double y = T - 0.9 * h;
-  // Rows past the show flags stay empty.
+  // Rows past the show flags stay empty; rows past the last column have no
+  // room and are left out.
   const std::size_t rows = std::min(SupportNumbers(ds), ds.ReactShowFlags.size());
-  for (std::size_t g = 0; g < rows; ++g, y -= 1.4 * h) {
-    if (!Shown(ds, g)) continue;
-    const Rgb colour = GetGraphColor(static_cast<long>(g));
-    draw.setPenColor(colour);
-    draw.setPenWidth(0.0);
-    draw.drawLine(L + 0.2 * h, y, L + 1.8 * h, y);
-    draw.setTextColor(colour);
-    draw.setCurrentX(L + 2 * h);
-    const std::vector<std::string> whole{SupportName(ds, g)};
-    const std::vector<std::string>& lines =
-        g < layout.names.size() && !layout.names[g].empty() ? layout.names[g] : whole;
-    for (std::size_t k = 0; k < lines.size(); ++k) {
-      if (k > 0) y -= line;
-      draw.setCurrentY(y + 0.5 * h);
-      draw.drawText(lines[k]);
+  std::size_t g = 0;
+  for (std::size_t column = 0; column < layout.columnEnds.size(); ++column) {
+    const double left = L + static_cast<double>(column) * layout.columnWidth;
+    double y = T - 0.9 * h;
+    for (; g < layout.columnEnds[column]; ++g, y -= 1.4 * h) {
+      if (g >= rows || !Shown(ds, g)) continue;
+      const Rgb colour = GetGraphColor(static_cast<long>(g));
+      draw.setPenColor(colour);
+      draw.setPenWidth(0.0);
+      draw.drawLine(left + 0.2 * h, y, left + 1.8 * h, y);
+      draw.setTextColor(colour);
+      draw.setCurrentX(left + 2 * h);
+      const std::vector<std::string> whole{SupportName(ds, g)};
+      const std::vector<std::string>& lines =
+          g < layout.names.size() && !layout.names[g].empty() ? layout.names[g] : whole;
+      for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (k > 0) y -= line;
+        draw.setCurrentY(y + 0.5 * h);
+        draw.drawText(lines[k]);
+      }
     }
   }
 }

@@ -20,26 +20,34 @@ namespace girvane {
 // repaired in the data set.
 bool DrawGraphReact(Canvas& draw, DataSet& ds);
 
-// Where the legend goes: its box's sides, each support's name as lines, and
-// the plot's right edge beside it.
+// Where the legend goes: its box's sides and height, each support's name as
+// lines, the plot's right edge beside it, and the columns the rows stand
+// in: each columnWidth wide, the rows up to the first end in the first
+// column, the rows on to the next end in the next; rows past the last end
+// have no room and are left out.
 struct ReactLegendLayout {
   double left = 0, right = 0;
   double plotRight = 0;
   std::vector<std::vector<std::string>> names;
+  double height = 0;
+  double columnWidth = 0;
+  std::vector<std::size_t> columnEnds;
 };
 
 // The legend of the band left..right hanging from top, on a page set up: as
 // the band is where the shown names fit it; where they are wider, the box
 // reaches further right, up to the page's edge, then left, the plot giving
 // way to it, and names that are wider still break into lines; the box
-// grows only as wide as it must to stay on the page. plotRight is the
-// plot's own right edge.
+// grows only as wide as it must to stay on the page. Rows that run past the
+// page's bottom even in the widest box stand in further columns side by
+// side, above the caption's strip, as few as hold them all. plotRight is
+// the plot's own right edge.
 ReactLegendLayout LayOutReactLegend(Canvas& draw, const DataSet& ds, const ChartRect& band,
                                     double plotRight);
 
 // The legend box hanging from the top of the band: a row of 1.4 text
 // heights for every support, and a line more for every line more of its
-// name; a hidden one leaves its row empty.
+// name, down each column in turn; a hidden one leaves its row empty.
 void DrawReactLegend(Canvas& draw, const DataSet& ds, const ChartRect& band,
                      const ReactLegendLayout& layout);
 

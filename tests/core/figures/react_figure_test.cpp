@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/figures/chart_fixture.h"
+#include "figures/figure_caption.h"
 
 namespace girvane {
 namespace {
@@ -46,6 +47,17 @@ std::vector<CanvasLine> LegendMarks(const Canvas& c) {
     if (l.pen.width == 0 && l.y1 == l.y2 && std::abs(l.x1 - (LegendLeft + 0.2 * H)) < 1e-6)
       found.push_back(l);
   return found;
+}
+
+// The legend box's top side: the thin black line along the band's top that
+// reaches furthest right.
+const CanvasLine* LegendTop(const Canvas& c) {
+  const CanvasLine* top = nullptr;
+  for (const CanvasLine& l : c.lines())
+    if (l.pen.color == Black && l.pen.width == 0 && l.y1 == T && l.y2 == T &&
+        (top == nullptr || l.x2 > top->x2))
+      top = &l;
+  return top;
 }
 
 TEST(DrawGraphReact, ColoursByNumberWithCarriagesAfterPiers) {
@@ -185,17 +197,97 @@ TEST(DrawGraphReact, ALegendPastThePlotsBottomKeepsClearOfTheLastNumber) {
     ds.FigReactScaleX = {.Auto = 1, .AutoMin = 0, .AutoMax = 2000, .AutoStep = 500};
     Canvas canvas(metrics);
     ASSERT_TRUE(DrawGraphReact(canvas, ds));
-    // The box's top side: the thin black line along the band's top that
-    // reaches furthest right.
-    const CanvasLine* top = nullptr;
-    for (const CanvasLine& l : canvas.lines())
-      if (l.pen.color == Black && l.pen.width == 0 && l.y1 == T && l.y2 == T &&
-          (top == nullptr || l.x2 > top->x2))
-        top = &l;
+    const CanvasLine* top = LegendTop(canvas);
     ASSERT_NE(top, nullptr);
     const CanvasText* title = TextOf(canvas, "送り量[m]");
     ASSERT_NE(title, nullptr);
     EXPECT_NEAR(title->x + H, top->x1 - k.air, 1e-6);
+  }
+}
+
+// Legends of many supports, short names and long: rows that would run past
+// the page's bottom stand in further columns side by side. Every name on the
+// page, inside the box and above the caption's strip, none over another or
+// over a row's mark, each drawn whole or wrapped in order; where even the
+// widest box cannot hold them all, whole rows are left out from the last.
+TEST(DrawGraphReact, ManySupportsStandInColumnsAbovePagesBottom) {
+  const double W = 40000.0 / 3;
+  const auto shortName = [](std::size_t g) { return "P" + std::to_string(g + 1); };
+  const auto longName = [](std::size_t g) { return "仮受けベント第" + std::to_string(g + 1); };
+  const auto fortyName = [](std::size_t g) {
+    std::string name;
+    for (int i = 0; i < 36; ++i) name += "仮";
+    return name + std::to_string(g + 1000);
+  };
+  struct Case {
+    int supports;  // fixed ones; one carriage more
+    std::string (*name)(std::size_t);
+    bool all;      // every row holds its name
+    bool columns;  // the rows need more than one column
+  } cases[] = {
+      {4, shortName, true, false},  {4, fortyName, true, false},  {39, shortName, true, true},
+      {39, longName, true, true},   {79, shortName, true, true},  {79, longName, true, true},
+      {199, shortName, true, true}, {199, longName, false, true}, {79, fortyName, false, true},
+  };
+  FixedTextMetrics metrics;
+  for (const Case& k : cases) {
+    const std::size_t count = static_cast<std::size_t>(k.supports) + 1;
+    SCOPED_TRACE(k.name(0) + " x " + std::to_string(count));
+    DataSet ds = Reactions(3, k.supports, 1);
+    std::vector<std::string> names;
+    for (std::size_t g = 0; g < count; ++g) names.push_back(k.name(g));
+    for (std::size_t g = 0; g + 1 < count; ++g) ds.FixSupportNames[g].Name = names[g];
+    ds.MoveSupportNames[0].Name = names.back();
+    Canvas canvas(metrics);
+    ASSERT_TRUE(DrawGraphReact(canvas, ds));
+    // Rows in one column keep to the page's bottom room; rows in columns
+    // keep above the caption's strip as well.
+    const double strip = k.columns ? FigureCaptionTop(canvas, FigureCaption{}) : 0.01 * 10000;
+    ASSERT_GT(strip, 0.0);
+    const CanvasLine* top = LegendTop(canvas);
+    ASSERT_NE(top, nullptr);
+    const double left = top->x1, right = top->x2;
+    EXPECT_LE(right, W);
+    EXPECT_LE(right - left, 0.6 * W + 1e-6);
+    struct Box {
+      double left, bottom, right, top;
+    };
+    std::vector<Box> boxes;
+    std::string drawn;
+    for (const CanvasText& t : canvas.texts()) {
+      if (t.x < left) continue;
+      drawn += t.text;
+      const Box b{t.x, t.y - H, t.x + canvas.textWidth(t.text), t.y};
+      EXPECT_LE(b.right, right + 1e-6) << t.text;
+      EXPECT_LE(b.top, T) << t.text;
+      EXPECT_GE(b.bottom, strip - 1e-6) << t.text;
+      boxes.push_back(b);
+    }
+    const auto apart = [](const Box& a, const Box& b) {
+      return a.right <= b.left + 1e-6 || b.right <= a.left + 1e-6 || a.top <= b.bottom + 1e-6 ||
+             b.top <= a.bottom + 1e-6;
+    };
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      for (std::size_t j = i + 1; j < boxes.size(); ++j)
+        EXPECT_TRUE(apart(boxes[i], boxes[j])) << i << " and " << j;
+    for (const CanvasLine& l : canvas.lines()) {
+      if (l.pen.width != 0 || l.y1 != l.y2 || l.x1 <= left || l.x2 >= right) continue;
+      const Box mark{l.x1, l.y1, l.x2, l.y1};
+      for (const Box& b : boxes)
+        EXPECT_TRUE(b.top <= mark.bottom + 1e-6 || mark.top <= b.bottom + 1e-6 ||
+                    b.right <= mark.left + 1e-6 || mark.right <= b.left + 1e-6);
+    }
+    // The lines drawn make the first names whole, one after another.
+    std::string expected;
+    std::size_t shown = 0;
+    while (shown < count && expected.size() < drawn.size()) expected += names[shown++];
+    EXPECT_EQ(drawn, expected);
+    if (k.all) {
+      EXPECT_EQ(shown, count);
+    } else {
+      EXPECT_LT(shown, count);
+      EXPECT_GT(shown, count / 4);
+    }
   }
 }
 
