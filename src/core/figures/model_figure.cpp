@@ -204,7 +204,11 @@ void Title(Canvas& draw, double x, double y, double size, const char* text,
     }
     spots.push_back({left + 0.07 * W, at, AlignCentre, 12 + row});
   }
-  PlaceText(draw, room, text, spots, step, 1, gap);
+  // Nowhere clear by the gap: the first place where it lies on nothing,
+  // else it is left out rather than drawn over what fills its rows.
+  std::optional<PlacedText> placed = FindPlace(draw, room, text, spots, step, 1, gap);
+  if (!placed) placed = FindPlace(draw, room, text, spots, step, 1, 0);
+  if (placed) DrawPlaced(draw, *placed);
 }
 
 // The boxes a strip's labels keep clear of: those kept, and its panel's

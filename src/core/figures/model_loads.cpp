@@ -111,11 +111,18 @@ void DrawCounterWeights(Canvas& draw, const DataSet& ds, double x0, double y0, d
   const FreeRoom room(draw);
   const double gap = TextGap(draw);
   double highest = y1 + 1.1 * ta;
+  // A weight with no clear row of its four takes one further up, else it
+  // is left out rather than drawn over its neighbour.
   for (const Label& label : labels) {
-    const PlacedText placed =
-        PlaceText(draw, room, formatNumberOrPlain(weights[label.i], ds.FigModelFmtWeight) + "kN",
-                  RowSpots(label.x, y1 + 1.1 * ta, AlignCentre, -ta, 4), ta, 1, gap);
-    highest = std::max(highest, placed.spot.y);
+    const std::string text = formatNumberOrPlain(weights[label.i], ds.FigModelFmtWeight) + "kN";
+    std::optional<PlacedText> placed = FindPlace(
+        draw, room, text, RowSpots(label.x, y1 + 1.1 * ta, AlignCentre, -ta, 4), ta, 1, gap);
+    if (!placed)
+      placed = FindPlace(draw, room, text, RowSpots(label.x, y1 + 1.1 * ta, AlignCentre, -ta, 10),
+                         ta, 1, gap);
+    if (!placed) continue;
+    DrawPlaced(draw, *placed);
+    highest = std::max(highest, placed->spot.y);
   }
   if (ds.FigModelShowName != 1) return;
   // Each name centred over its arrow, or beginning or ending there where

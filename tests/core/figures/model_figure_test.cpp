@@ -9,6 +9,7 @@
 #include <set>
 
 #include "core/figures/canvas_texts.h"
+#include "core/figures/texts_apart.h"
 #include "figures/dimension.h"
 #include "figures/model_girder.h"
 #include "figures/model_loads.h"
@@ -332,6 +333,31 @@ TEST(DrawCounterWeights, ArrowsAtNodesWithWeightAndNameAbove) {
   Canvas unnamed = Page(metrics);
   DrawCounterWeights(unnamed, ds, 1000, 3600, 9000, 4000, nodes, names, weights, 1);
   EXPECT_EQ(unnamed.texts().size(), 2u);
+}
+
+// Counterweights on every node of a girder of short members: their values
+// crowd the rows above the arrows. A value with no clear row takes one
+// further up, else it is left out; none is drawn over another.
+TEST(DrawCounterWeights, CrowdedValuesTakeFurtherRowsOrAreLeftOutNeverOverEachOther) {
+  FixedTextMetrics metrics(kLowLines);
+  for (const std::size_t count : {8u, 20u, 40u}) {
+    SCOPED_TRACE(count);
+    DataSet ds = Girder(std::vector<std::pair<Byte, double>>(count, {2, 0.5}));
+    std::vector<Long> nodes;
+    std::vector<std::string> names;
+    std::vector<double> weights;
+    for (std::size_t i = 0; i <= count; ++i) {
+      nodes.push_back(static_cast<Long>(i + 1));
+      names.push_back("CW" + std::to_string(i + 1));
+      weights.push_back(12345.678 + static_cast<double>(i));
+    }
+    ds.FigModelShowName = 0;
+    Canvas c = Page(metrics);
+    DrawCounterWeights(c, ds, 1000, 3600, 9000, 4000, nodes, names, weights, 1);
+    EXPECT_EQ(testing::TextsOverTexts(c), std::vector<std::string>());
+    EXPECT_FALSE(c.texts().empty());
+    for (const CanvasText& text : c.texts()) EXPECT_TRUE(text.text.ends_with("kN")) << text.text;
+  }
 }
 
 TEST(DrawCounterWeights, RatioTwoOpensHeadsFifteenDegrees) {
