@@ -561,21 +561,6 @@ std::optional<PlacedText> FindCutPlace(const Canvas& draw, const FreeRoom& room,
   return placed;
 }
 
-PlacedText PlaceName(Canvas& draw, const FreeRoom& room, std::string_view name,
-                     std::span<const TextSpot> spots, double step, int maxLines, double gap,
-                     std::string_view below) {
-  std::optional<PlacedText> placed =
-      FindNamePlace(draw, room, name, spots, step, maxLines, gap, below);
-  if (!placed) {
-    // No room anywhere: the name's shortest form, which is the least in the
-    // way, at the figure's own place.
-    placed = PlacedText{{ShortestForm(name)}, spots.empty() ? TextSpot{} : spots.front(), step};
-    if (!below.empty()) placed->lines.emplace_back(below);
-  }
-  DrawPlaced(draw, *placed);
-  return *placed;
-}
-
 namespace {
 
 // How many of its own widths a name's shortest form may move beside a
@@ -610,30 +595,6 @@ std::optional<PlacedText> FindNameNearby(const Canvas& draw, const FreeRoom& roo
     placed = FindPlace(draw, room, shortest, farther, step, 1, gap);
   }
   return placed;
-}
-
-PlacedText NameWithoutRoom(const Canvas& draw, const FreeRoom& room, std::string_view name,
-                           std::span<const TextSpot> spots, double step) {
-  // As PlaceName leaves it, but at the first spot inside the drawing, or
-  // rows above the first.
-  PlacedText placed{{ShortestForm(name)}, spots.empty() ? TextSpot{} : spots.front(), step};
-  std::vector<TextSpot> inward(spots.begin(), spots.end());
-  for (int k = 1; k <= FartherSteps && !spots.empty(); ++k)
-    inward.push_back(
-        {spots.front().x, spots.front().y + k * step, spots.front().align, spots.front().rank - k});
-  for (const TextSpot& spot : inward) {
-    const PlacedText there{placed.lines, spot, step};
-    if (room.inside(PlacedBoxes(draw, there))) return there;
-  }
-  return placed;
-}
-
-PlacedText PlaceNameNearby(Canvas& draw, const FreeRoom& room, std::string_view name,
-                           std::span<const TextSpot> spots, double step, int maxLines, double gap) {
-  std::optional<PlacedText> placed = FindNameNearby(draw, room, name, spots, step, maxLines, gap);
-  if (!placed) placed = NameWithoutRoom(draw, room, name, spots, step);
-  DrawPlaced(draw, *placed);
-  return *placed;
 }
 
 bool LeftOutWithoutRoom(const RowText& label) {

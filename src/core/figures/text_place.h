@@ -226,12 +226,6 @@ std::optional<PlacedText> FindCutPlace(const Canvas& draw, const FreeRoom& room,
                                        std::string_view name, std::span<const TextSpot> spots,
                                        double step, double gap, std::string_view below = {});
 
-// As PlaceText for a name, at the place FindNamePlace finds. Where it finds
-// none, "…" and the name's last character stand at the first spot.
-PlacedText PlaceName(Canvas& draw, const FreeRoom& room, std::string_view name,
-                     std::span<const TextSpot> spots, double step, int maxLines, double gap,
-                     std::string_view below = {});
-
 // The place for a name of a row of labels, where a neighbour may stand a
 // little aside: as FindNamePlace finds it; where no spot holds even "…"
 // and the name's last character, those at the nearest clear place beside
@@ -240,17 +234,6 @@ PlacedText PlaceName(Canvas& draw, const FreeRoom& room, std::string_view name,
 std::optional<PlacedText> FindNameNearby(const Canvas& draw, const FreeRoom& room,
                                          std::string_view name, std::span<const TextSpot> spots,
                                          double step, int maxLines, double gap);
-
-// Where a name that finds no clear place nearby stands all the same: "…"
-// and its last character at the first spot inside the drawing, or rows
-// above the first, so that it is not lost past the drawing's edge.
-PlacedText NameWithoutRoom(const Canvas& draw, const FreeRoom& room, std::string_view name,
-                           std::span<const TextSpot> spots, double step);
-
-// Draws a name at the place FindNameNearby finds; where it finds none, as
-// NameWithoutRoom places it.
-PlacedText PlaceNameNearby(Canvas& draw, const FreeRoom& room, std::string_view name,
-                           std::span<const TextSpot> spots, double step, int maxLines, double gap);
 
 // Spots from (x, y) by rows step apart: count of them, downwards when step
 // is positive and upwards when it is negative, ranked 0, 1, ...

@@ -69,7 +69,8 @@ TEST(PlaceNameChain, NeighboursChosenTogetherKeepEveryNameWhole) {
     for (int align : {AlignCentre, AlignStart, AlignEnd})
       for (int row = 0; row < 2; ++row)
         spots.push_back({names[i].x, 5000 - row * 110.0, align, row + (align != AlignCentre)});
-    PlaceName(alone, own, names[i].name, spots, 110, 1, 25);
+    if (auto placed = FindNamePlace(alone, own, names[i].name, spots, 110, 1, 25))
+      DrawPlaced(alone, *placed);
   }
   EXPECT_EQ(Drawn(alone, Name("支", 12)), nullptr);
 }

@@ -179,27 +179,28 @@ TEST(FindPlace, LeastRankWholeBeforeBroken) {
 }
 
 // A name with no room whole keeps as much of its end as fits, after "…";
-// with none at all, "…" and its last character.
-TEST(PlaceName, CutAtItsFrontKeepingItsEnd) {
+// with none at all, not even "…" and its last character, it finds no
+// place and is not drawn.
+TEST(FindNamePlace, CutAtItsFrontKeepingItsEnd) {
   FixedTextMetrics metrics;
   Canvas c = testing::SquarePage(metrics);
   const FreeRoom room(c);
   const TextSpot spot{9500, 5000, AlignStart, 0};  // room for 5 full-width characters
-  const PlacedText placed = PlaceName(c, room, "仮設支点ベント１", std::span(&spot, 1), 110, 1, 25);
-  EXPECT_EQ(placed.lines, std::vector<std::string>{"…ベント１"});
+  const auto placed = FindNamePlace(c, room, "仮設支点ベント１", std::span(&spot, 1), 110, 1, 25);
+  ASSERT_TRUE(placed);
+  EXPECT_EQ(placed->lines, std::vector<std::string>{"…ベント１"});
+  DrawPlaced(c, *placed);
   ASSERT_EQ(c.texts().size(), 1u);
   EXPECT_EQ(c.texts()[0].text, "…ベント１");
   const TextSpot none{9990, 5000, AlignStart, 0};
-  EXPECT_EQ(PlaceName(c, room, "仮設１", std::span(&none, 1), 110, 1, 25).lines,
-            std::vector<std::string>{"…１"});
+  EXPECT_FALSE(FindNamePlace(c, room, "仮設１", std::span(&none, 1), 110, 1, 25));
   // A value is never cut: with no room it stands whole where it belongs.
   EXPECT_EQ(PlaceText(c, room, "123.456", std::span(&none, 1), 110, 1, 25).lines,
             std::vector<std::string>{"123.456"});
 }
 
 // The end of a name after "…", as long as asked and never longer than the
-// name; FindNamePlace gives none where not even the last character fits,
-// and PlaceName then draws "…" and that character all the same.
+// name; FindNamePlace gives none where not even the last character fits.
 TEST(FindNamePlace, TheLongestEndThatFitsOrNone) {
   EXPECT_EQ(CutAtFront("仮設支点１", 2), "…点１");
   EXPECT_EQ(CutAtFront("仮設支点１", 9), "…仮設支点１");
@@ -218,9 +219,8 @@ TEST(FindNamePlace, TheLongestEndThatFitsOrNone) {
 
 // A row's name with no room even for "…" and its last character at its own
 // spots takes the nearest clear place beside one, in the same row, rather
-// than lie on its neighbours; with no clear place near, it stays at its
-// first spot as PlaceName leaves it.
-TEST(PlaceNameNearby, ShortestFormBesideItsSpotsWhereTheyHaveNoRoom) {
+// than lie on its neighbours; with no clear place near, it finds none.
+TEST(FindNameNearby, ShortestFormBesideItsSpotsWhereTheyHaveNoRoom) {
   FixedTextMetrics metrics;
   Canvas c = testing::SquarePage(metrics);
   c.setTextAlign(AlignCentre);
@@ -233,32 +233,30 @@ TEST(PlaceNameNearby, ShortestFormBesideItsSpotsWhereTheyHaveNoRoom) {
   }
   const FreeRoom room(c);
   const std::vector<TextSpot> spots = RowSpots(5000, 5000, AlignCentre, 110, 2);
-  const PlacedText placed = PlaceNameNearby(c, room, "仮設１", spots, 110, 1, 25);
+  const auto found = FindNameNearby(c, room, "仮設１", spots, 110, 1, 25);
+  ASSERT_TRUE(found);
+  const PlacedText& placed = *found;
   EXPECT_EQ(placed.lines, std::vector<std::string>{"…１"});
   EXPECT_DOUBLE_EQ(placed.spot.y, 5000);  // its own row
   const PageBox box = TextBoxAt(c, placed.spot.x, placed.spot.y, AlignCentre, "…１");
   for (const PageBox& other : taken) EXPECT_FALSE(TextOnText(box, other, 25));
   EXPECT_LT(std::abs(placed.spot.x - 5000), 1000);  // near its own place
-  // Hemmed in on every side: at its first spot all the same.
+  // Hemmed in on every side: no place.
   Canvas narrow = testing::SquarePage(metrics);
   DrawWall(narrow);
   const FreeRoom hemmed(narrow);
-  const PlacedText last = PlaceNameNearby(narrow, hemmed, "仮設１", spots, 110, 1, 25);
-  EXPECT_EQ(last.lines, std::vector<std::string>{"…１"});
-  EXPECT_DOUBLE_EQ(last.spot.x, 5000);
-  EXPECT_DOUBLE_EQ(last.spot.y, 5000);
-  // Where a spot holds the name whole, it stands there as PlaceName puts it.
+  EXPECT_FALSE(FindNameNearby(narrow, hemmed, "仮設１", spots, 110, 1, 25));
+  // Where a spot holds the name whole, it stands there whole.
   Canvas open = testing::SquarePage(metrics);
   const FreeRoom free(open);
-  EXPECT_EQ(PlaceNameNearby(open, free, "仮設１", spots, 110, 1, 25).lines,
-            std::vector<std::string>{"仮設１"});
+  const auto whole = FindNameNearby(open, free, "仮設１", spots, 110, 1, 25);
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(whole->lines, std::vector<std::string>{"仮設１"});
 }
 
-// Where a name stands as PlaceNameNearby would draw it, found without
-// drawing: whole at a spot or its shortest form beside its spots, both
-// clear; hemmed in on every side, nowhere clear, and PlaceNameNearby
-// draws it where NameWithoutRoom puts it, at its first spot over what lies
-// there.
+// Where a name stands, found without drawing: whole at a spot or its
+// shortest form beside its spots, both clear; hemmed in on every side,
+// nowhere.
 TEST(FindNameNearby, TellsWhetherThePlaceFoundIsClear) {
   FixedTextMetrics metrics;
   const std::vector<TextSpot> spots = RowSpots(5000, 5000, AlignCentre, 110, 2);
@@ -285,23 +283,20 @@ TEST(FindNameNearby, TellsWhetherThePlaceFoundIsClear) {
     const std::size_t drawn = c.texts().size();
     const FreeRoom room(c);
     const std::optional<PlacedText> nearby = FindNameNearby(c, room, "仮設１", spots, 110, 1, 25);
-    const PlacedText found = nearby ? *nearby : NameWithoutRoom(c, room, "仮設１", spots, 110);
-    EXPECT_EQ(found.lines, std::vector<std::string>{each.lines}) << each.what;
     EXPECT_EQ(nearby.has_value(), each.clear) << each.what;
-    EXPECT_EQ(nearby.has_value(), room.clear(PlacedBoxes(c, found), 25)) << each.what;
+    if (nearby) {
+      EXPECT_EQ(nearby->lines, std::vector<std::string>{each.lines}) << each.what;
+      EXPECT_TRUE(room.clear(PlacedBoxes(c, *nearby), 25)) << each.what;
+    }
     EXPECT_EQ(c.texts().size(), drawn) << each.what;  // found, not drawn
-    const PlacedText placed = PlaceNameNearby(c, room, "仮設１", spots, 110, 1, 25);
-    EXPECT_EQ(placed.lines, found.lines) << each.what;
-    EXPECT_DOUBLE_EQ(placed.spot.x, found.spot.x) << each.what;
-    EXPECT_DOUBLE_EQ(placed.spot.y, found.spot.y) << each.what;
   }
 }
 
 // A name whose rows all lie below the drawing's bottom edge (its node's
 // number pushed to the last row there is) takes a clear place in the rows
-// above, inside the drawing; hemmed in there too, it stays inside the
-// drawing all the same rather than be drawn past its edge.
-TEST(PlaceNameNearby, RowsPastTheDrawingsEdgeGiveWayToRowsInsideIt) {
+// above, inside the drawing; hemmed in there too, it finds none rather
+// than one past the drawing's edge.
+TEST(FindNameNearby, RowsPastTheDrawingsEdgeGiveWayToRowsInsideIt) {
   FixedTextMetrics metrics;
   const PageBox drawing{1000, 4800, 9000, 9000};
   const std::vector<TextSpot> spots = RowSpots(5000, 4700, AlignCentre, 110, 2);
@@ -318,15 +313,15 @@ TEST(PlaceNameNearby, RowsPastTheDrawingsEdgeGiveWayToRowsInsideIt) {
     }
     FreeRoom room(c);
     room.setBounds(drawing);
-    const PlacedText placed = PlaceNameNearby(c, room, "仮設１", spots, 110, 1, 25);
-    EXPECT_EQ(placed.lines, std::vector<std::string>{"…１"}) << hemmed;
-    const PageBox box = TextBoxAt(c, placed.spot.x, placed.spot.y, AlignCentre, "…１");
-    EXPECT_GE(box.bottom, drawing.bottom) << hemmed;
-    EXPECT_LE(box.top, drawing.top) << hemmed;
-    if (!hemmed) {
-      for (const PageBox& other : taken) EXPECT_FALSE(TextOnText(box, other, 25));
-      EXPECT_LT(std::abs(placed.spot.x - 5000), 1000);  // near its own place
-    }
+    const auto placed = FindNameNearby(c, room, "仮設１", spots, 110, 1, 25);
+    ASSERT_EQ(placed.has_value(), !hemmed);
+    if (hemmed) continue;
+    EXPECT_EQ(placed->lines, std::vector<std::string>{"…１"});
+    const PageBox box = TextBoxAt(c, placed->spot.x, placed->spot.y, AlignCentre, "…１");
+    EXPECT_GE(box.bottom, drawing.bottom);
+    EXPECT_LE(box.top, drawing.top);
+    for (const PageBox& other : taken) EXPECT_FALSE(TextOnText(box, other, 25));
+    EXPECT_LT(std::abs(placed->spot.x - 5000), 1000);  // near its own place
   }
 }
 
