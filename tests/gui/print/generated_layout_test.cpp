@@ -1439,6 +1439,24 @@ ValueTexts ValuesOf(const Canvas& canvas, const QtTextMetrics& metrics) {
   return found;
 }
 
+// A seed's bridge calculated, then for Japanese and for English a copy of
+// it with every item printed at the page settings the seed draws:
+// fn(ds, app, settings, english) for each.
+template <typename Fn>
+void ForEachLanguageOfSeed(std::uint64_t seed, Fn fn) {
+  girvane::testing::GeneratedBridge bridge = BridgeOfSeed(seed);
+  SettingStreams streams(seed);
+  ASSERT_EQ(girvane::testing::CalculateGeneratedBridge(bridge.ds, Int(streams.rng, 0, 1)), "");
+  for (Byte english : {Byte{0}, Byte{1}}) {
+    DataSet ds = bridge.ds;
+    AppState app;
+    ds.PrtEnglish = english;
+    for (auto& item : ds.PrtItems) item.PrintFlag = 1;
+    const std::string settings = ChoosePageSettings(streams, seed, english == 1, ds, app);
+    fn(ds, app, settings, english);
+  }
+}
+
 // Box girders of 60 to 82 members, runs of 0.5 m to 2.5 m members and short
 // sections between long ones (widened seeds 14, 17, 32, 56, 60, 84): in
 // 格点間長 the intervals found no choice of rows that kept each apart, and
@@ -1454,15 +1472,7 @@ TEST(GeneratedLayoutKept, RibArrangementIntervalsOfShortMembersNeverStandOnEachO
   QtTextMetrics metrics;
   for (std::uint64_t n : std::initializer_list<std::uint64_t>{14, 17, 32, 56, 60, 84}) {
     const std::uint64_t seed = kWidenedSeeds + n;
-    girvane::testing::GeneratedBridge bridge = BridgeOfSeed(seed);
-    SettingStreams streams(seed);
-    ASSERT_EQ(girvane::testing::CalculateGeneratedBridge(bridge.ds, Int(streams.rng, 0, 1)), "");
-    for (Byte english : {Byte{0}, Byte{1}}) {
-      DataSet ds = bridge.ds;
-      AppState app;
-      ds.PrtEnglish = english;
-      for (auto& item : ds.PrtItems) item.PrintFlag = 1;
-      const std::string settings = ChoosePageSettings(streams, seed, english == 1, ds, app);
+    ForEachLanguageOfSeed(seed, [&](DataSet& ds, AppState& app, const std::string& settings, Byte) {
       std::size_t lengths = 0;
       for (std::size_t i = 0; i < UsedRows(ds.MemberCount, ds.Members.size()); ++i)
         lengths += ds.Members[i].Kind == 2 ? 1 : 0;
@@ -1480,7 +1490,7 @@ TEST(GeneratedLayoutKept, RibArrangementIntervalsOfShortMembersNeverStandOnEachO
         EXPECT_TRUE(faults.empty())
             << faults.size() << " faults, first " << (faults.empty() ? "" : faults.front());
       }
-    }
+    });
   }
 }
 
@@ -1505,15 +1515,7 @@ TEST(GeneratedLayoutKept, ModelFigureValuesOfShortMembersStandApartOnWidenedGird
                {84, true},  {102, true}, {103, false}, {186, false}};
   for (const auto [n, everyValue] : seeds) {
     const std::uint64_t seed = kWidenedSeeds + n;
-    girvane::testing::GeneratedBridge bridge = BridgeOfSeed(seed);
-    SettingStreams streams(seed);
-    ASSERT_EQ(girvane::testing::CalculateGeneratedBridge(bridge.ds, Int(streams.rng, 0, 1)), "");
-    for (Byte english : {Byte{0}, Byte{1}}) {
-      DataSet ds = bridge.ds;
-      AppState app;
-      ds.PrtEnglish = english;
-      for (auto& item : ds.PrtItems) item.PrintFlag = 1;
-      ChoosePageSettings(streams, seed, english == 1, ds, app);
+    ForEachLanguageOfSeed(seed, [&](DataSet& ds, AppState& app, const std::string&, Byte english) {
       // The texts of the chains' lengths and of the load values, as the
       // figure writes them.
       std::multiset<std::string> lengths, loads;
@@ -1562,7 +1564,7 @@ TEST(GeneratedLayoutKept, ModelFigureValuesOfShortMembersStandApartOnWidenedGird
       const std::vector<std::string> faults = LayoutFaults(found.values);
       EXPECT_TRUE(faults.empty()) << faults.size() << " faults, first "
                                   << (faults.empty() ? "" : faults.front());
-    }
+    });
   }
 }
 
