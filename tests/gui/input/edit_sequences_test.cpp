@@ -1,0 +1,1011 @@
+// Every input window under seeded sequences of what users do: cells typed key
+// by key, pasted, deleted and cleared, lists chosen, boxes retyped, counts
+// lowered by one, by two and to 0 and raised again with closes and reopens
+// between, tabs and options changed; each window closed by its close box,
+// by the navigation tree, by a calculation command and by opening another
+// project. After every close the window keeps its word:
+// - accepted: opened again it shows, cell by cell, what it showed at the
+//   close; once a sequence, Save and Open keep that too;
+// - refused: a message was shown, the window is open with an entry of it
+//   current, and nothing of that close is in the data set.
+// The fixed seeds run with the other tests; GIRVANE_EDIT_SEEDS=first:count
+// runs others.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/disk_project_files.h"
+#include "app/input/input_frame.h"
+#include "app/input/step_table_input.h"
+#include "app/item_openers.h"
+#include "disk_shell.h"
+#include "files/sub_file_name.h"
+#include "gui/input/grid_keys.h"
+#include "gui/input/shown_entries.h"
+#include "input/input_window.h"
+#include "input/modal_input_dialog.h"
+#include "input/section_windows.h"
+#include "input/step_control_window.h"
+#include "input/step_table_window.h"
+#include "input/web_panels_window.h"
+#include "platform/count_box.h"
+#include "platform/sheet_widget.h"
+#include "sample_project.h"
+#include "scripted_ui.h"
+#include "shell/main_window.h"
+#include "shell/navigation_tree_widget.h"
+
+namespace girvane::gui {
+namespace {
+
+// ---- Seeds ----------------------------------------------------------------------
+
+constexpr std::uint64_t kFixedFirstSeed = 1;
+constexpr std::uint64_t kFixedSeedCount = 3;
+constexpr int kStepsPerSequence = 18;
+
+struct SeedRange {
+  std::uint64_t first = kFixedFirstSeed;
+  std::uint64_t count = kFixedSeedCount;
+};
+
+// GIRVANE_EDIT_SEEDS=first:count runs those seeds instead of the fixed ones;
+// a value not of that form fails the test rather than run other seeds than
+// asked.
+SeedRange SeedsToRun() {
+  SeedRange range;
+  if (const char* text = std::getenv("GIRVANE_EDIT_SEEDS")) {
+    std::istringstream in(text);
+    char colon = 0;
+    SeedRange asked;
+    if (in >> asked.first >> colon >> asked.count && colon == ':' && (in >> std::ws).eof())
+      range = asked;
+    else
+      ADD_FAILURE() << "GIRVANE_EDIT_SEEDS=" << text << " is not first:count";
+  }
+  return range;
+}
+
+// ---- The windows ------------------------------------------------------------------
+
+// Every input window, from the program's own tables.
+std::vector<std::string> InputWindowIds() {
+  std::vector<std::string> ids;
+  for (const auto* table : {&InputWindowDefs(), &SectInputWindowDefs()})
+    for (const InputWindowDef& def : *table) ids.emplace_back(def.windowId);
+  return ids;
+}
+
+// ---- What users type ---------------------------------------------------------------
+
+using Rng = std::mt19937_64;
+
+int Int(Rng& rng, int lo, int hi) {
+  return std::uniform_int_distribution<int>(lo, hi)(rng);
+}
+
+bool Chance(Rng& rng, double p) {
+  return std::uniform_real_distribution<double>(0, 1)(rng) < p;
+}
+
+template <typename T>
+const T& Pick(Rng& rng, const std::vector<T>& from) {
+  return from[static_cast<std::size_t>(Int(rng, 0, static_cast<int>(from.size()) - 1))];
+}
+
+// A number as users type one, mostly plain; now and then a text that is no
+// number, a comma, or a value too large or too small to mean anything.
+std::string NumberText(Rng& rng) {
+  static const std::vector<std::string> plain = {
+      "0",   "1",  "2",   "3",   "5",      "7",   "10", "16",   "25",     "40",
+      "2.5", "-5", "6.5", "0.5", "12.345", "100", "-1", "1000", "0.0125", "+3"};
+  static const std::vector<std::string> odd = {"abc",
+                                               "N\"6",
+                                               "x",
+                                               "1-2",
+                                               "－",
+                                               "ａ",
+                                               "2,5",
+                                               "1,000",
+                                               "2,",
+                                               "2,500",
+                                               "1e3",
+                                               "1e308",
+                                               std::string("1") + std::string(308, '0'),
+                                               "3000000000",
+                                               "1e6",
+                                               "99999",
+                                               "1e10",
+                                               "-1e308",
+                                               "1e-9",
+                                               "0.0000001",
+                                               "1e-300",
+                                               "１２",
+                                               " "};
+  return Chance(rng, 0.7) ? Pick(rng, plain) : Pick(rng, odd);
+}
+
+std::string NameText(Rng& rng) {
+  static const std::vector<std::string> names = {
+      "N6", "A1", "P2", "台車1", "N\"6", "A\"1", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "x,y", "7", "  "};
+  return Pick(rng, names);
+}
+
+// The count a count box is lowered to or typed with.
+std::string CountText(Rng& rng) {
+  static const std::vector<std::string> odd = {"6.5", "2,500", "2,", "abc", "", "-1", "1e3"};
+  return Pick(rng, odd);
+}
+
+// ---- Project files on disk, the project in hand at each open --------------------------
+
+class RecordingFiles : public ProjectFiles {
+ public:
+  RecordingFiles(SettingsStore& settings, const DataSet& current)
+      : disk(settings), current_(current) {}
+
+  bool openProjectFile(const std::string& path, DataSet& ds, Ui& ui) override {
+    beforeOpen = current_;
+    return disk.openProjectFile(path, ds, ui);
+  }
+  bool readResultFile(const std::string& path, DataSet& ds) override {
+    return disk.readResultFile(path, ds);
+  }
+  void writeProjectFiles(const std::string& dataPath, const std::string& resultPath,
+                         const DataSet& ds) override {
+    disk.writeProjectFiles(dataPath, resultPath, ds);
+  }
+  void restoreNowDir(AppState&, Ui&) override {}
+  void saveNowDir(const AppState&) override {}
+
+  DiskProjectFiles disk;
+  // The project as the program held it when another was opened.
+  std::optional<DataSet> beforeOpen;
+
+ private:
+  const DataSet& current_;
+};
+
+// ---- What the sequences reached ----------------------------------------------------------
+
+enum class CloseBy { CloseBox, Tree, Calculation, OpenAnother };
+const char* CloseName(CloseBy by) {
+  switch (by) {
+    case CloseBy::CloseBox: return "close box";
+    case CloseBy::Tree: return "tree";
+    case CloseBy::Calculation: return "calculation command";
+    case CloseBy::OpenAnother: return "opening another project";
+  }
+  return "";
+}
+
+struct Reach {
+  std::map<std::string, int> sequencesByWindow;
+  std::map<std::string, int> edits;
+  std::map<std::string, int> accepted;
+  std::map<std::string, int> refused;
+  int rowsRaisedAfterClose = 0;
+  int saveOpens = 0;
+  std::map<std::string, std::string> firstFailureOfKind;
+  std::map<std::string, std::vector<std::string>> failedSeeds;  // window -> "seed: kind"
+};
+
+Reach& TheReach() {
+  static Reach reach;
+  return reach;
+}
+
+void PrintReach() {
+  const Reach& r = TheReach();
+  std::ostringstream out;
+  out << "Edit sequences: ";
+  int sequences = 0;
+  for (const auto& [id, n] : r.sequencesByWindow) sequences += n;
+  out << sequences << " sequences over " << r.sequencesByWindow.size() << " windows\n";
+  for (const auto& [id, n] : r.sequencesByWindow) out << "  " << id << ": " << n << "\n";
+  out << "  edits:";
+  for (const auto& [kind, n] : r.edits) out << " " << kind << "=" << n;
+  out << "\n  accepted closes:";
+  for (const auto& [kind, n] : r.accepted) out << " " << kind << "=" << n;
+  out << "\n  refused closes:";
+  for (const auto& [kind, n] : r.refused) out << " " << kind << "=" << n;
+  out << "\n  rows raised after a close: " << r.rowsRaisedAfterClose
+      << "\n  Save and Open: " << r.saveOpens << "\n";
+  for (const auto& [id, seeds] : r.failedSeeds) {
+    out << "  failed " << id << ":";
+    for (const std::string& s : seeds) out << " [" << s << "]";
+    out << "\n";
+  }
+  for (const auto& [kind, first] : r.firstFailureOfKind)
+    out << "  first " << kind << ":\n" << first << "\n";
+  std::cout << out.str();
+}
+
+// ---- The test ------------------------------------------------------------------------------
+
+class EditSequencesTest : public ::testing::TestWithParam<std::string> {
+ public:  // the sequences act through the fixture
+  static void TearDownTestSuite() { PrintReach(); }
+
+  void SetUp() override {
+    def = FindInputWindowDef(GetParam());
+    ASSERT_NE(def, nullptr);
+    app.AppPath = folder.path().toStdString();
+    window = std::make_unique<MainWindow>(*ds, app, files, &ui);
+    window->start();
+    window->resize(1200, 860);
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    base = girvane::testing::WebCheckedSample();
+    // Every window of the tables opens on the sample, whatever kind of
+    // girder its item stands for.
+    if (def->statusItem >= 0) {
+      const auto item = static_cast<std::size_t>(def->statusItem);
+      Byte& status = def->statusGroup == StatusGroup::WebInput    ? base.WebInputStatus.at(item)
+                     : def->statusGroup == StatusGroup::SectInput ? base.SectInputStatus.at(item)
+                                                                  : base.InputStatus.at(item);
+      if (status == 0) status = 1;
+    }
+    // The manual step table and its assist open from the step window in
+    // manual mode only.
+    if (def->modal) base.StepAutoMode = 0;
+    WriteProject(Path("another"), girvane::testing::MakeSampleProject());
+  }
+
+  void TearDown() override {
+    DropWindow();
+    window.reset();
+  }
+
+  std::string Path(const char* name) const {
+    return folder.path().toStdString() + "/" + name + ".gsv";
+  }
+
+  void WriteProject(const std::string& path, const DataSet& project) {
+    try {
+      files.writeProjectFiles(path, GetSubFileName(path), project);
+    } catch (...) {
+      // A results file that cannot be written leaves the data file standing.
+    }
+  }
+
+  bool OpenFile(const std::string& path) {
+    ui.files.push_back(path);
+    window->menuAction("mnuFileOpen")->trigger();
+    QApplication::processEvents();
+    return app.DataFilePath == path;
+  }
+
+  InputWindow* Shown() const {
+    QMdiSubWindow* child = window->childWindow(def->windowId);
+    if (child == nullptr || child->isHidden()) return nullptr;
+    return qobject_cast<InputWindow*>(child->widget());
+  }
+
+  InputWindow* OpenWindow() {
+    OpenItem(window->context(), {def->statusGroup, def->statusItem});
+    QApplication::processEvents();
+    return Shown();
+  }
+
+  void DropWindow() {
+    if (QMdiSubWindow* child = window->childWindow(def->windowId)) {
+      if (!child->close()) delete child;
+    }
+    QApplication::processEvents();
+  }
+
+  void RunSequence(std::uint64_t seed);
+
+  const InputWindowDef* def = nullptr;
+  QTemporaryDir folder;
+  girvane::testing::NoSettings settings;
+  std::unique_ptr<DataSet> ds = std::make_unique<DataSet>();
+  AppState app;
+  girvane::testing::ScriptedUi ui;
+  RecordingFiles files{settings, *ds};
+  std::unique_ptr<MainWindow> window;
+  DataSet base;
+};
+
+// One sequence on one window: the edits, the closes and what each close
+// must keep. Stops at the first failure, which it reports.
+class Sequence {
+ public:
+  Sequence(EditSequencesTest& test, std::uint64_t seed)
+      : t_(test), seed_(seed), rng_(seed * 0x9E3779B97F4A7C15ULL ^ Hash(test.def->windowId)) {}
+
+  void Run();
+
+ private:
+  static std::uint64_t Hash(const char* text) {
+    std::uint64_t h = 1469598103934665603ULL;
+    for (const char* c = text; *c != 0; ++c)
+      h = (h ^ static_cast<unsigned char>(*c)) * 1099511628211ULL;
+    return h;
+  }
+
+  void Note(const std::string& kind, const std::string& what) {
+    ++TheReach().edits[kind];
+    log_.push_back(what);
+  }
+
+  void Fail(const std::string& kind, const std::string& what);
+
+  // Edits.
+  void Edit();
+  bool EditGrid();
+  bool EditBox();
+  bool EditMark();
+  bool EditList();
+  bool ChangeTab();
+  bool ChangeCount(int how);
+  CountBox* Count() const;
+  QLineEdit* CountEntry() const;
+
+  // The steps, from the current one on.
+  void Steps();
+  // The modal windows: opened from the step window's "設定" (the assist from
+  // a list cell of the table), each run by RunModal while the dialog is open.
+  InputWindow* OpenModal();
+  void RunModal(QDialog& dialog);
+  bool Compare(const girvane::gui::testing::ShownEntries& atClose, const std::string& after);
+
+  // Closes.
+  bool Close(CloseBy by);
+  bool IsOpen() const;
+  void CheckRefused(CloseBy by, const DataSet& before, std::size_t boxesBefore);
+  bool Reopened(const girvane::gui::testing::ShownEntries& atClose, const char* after);
+  void AlignView(InputWindow* reopened, const girvane::gui::testing::ShownEntries& atClose);
+  void SaveAndOpen(const girvane::gui::testing::ShownEntries& atClose);
+
+  EditSequencesTest& t_;
+  std::uint64_t seed_;
+  Rng rng_;
+  QPointer<InputWindow> w_;
+  std::vector<std::string> log_;
+  bool failed_ = false;
+  bool savedOnce_ = false;
+  int saveAfterStep_ = 0;
+  int step_ = 0;
+  // The count before it was last lowered, and whether a close came since.
+  std::optional<int> loweredFrom_;
+  bool closedSinceLowered_ = false;
+  std::string path_;
+  // The modal windows: the dialog running, what the next opening must show,
+  // and that the steps ran to their end in a later opening.
+  QPointer<QDialog> dialog_;
+  std::optional<girvane::gui::testing::ShownEntries> pending_;
+  std::string pendingAfter_;
+  std::optional<girvane::gui::testing::ShownEntries> saveAtEnd_;
+  bool done_ = false;
+  CellPos assistCell_;
+};
+
+void Sequence::Fail(const std::string& kind, const std::string& what) {
+  failed_ = true;
+  std::ostringstream text;
+  text << t_.def->windowId << " (" << t_.def->caption << "), seed " << seed_ << ", step " << step_
+       << ": " << kind << "\n"
+       << what << "\n  after:";
+  const std::size_t from = log_.size() > 14 ? log_.size() - 14 : 0;
+  for (std::size_t i = from; i < log_.size(); ++i) text << "\n    " << log_[i];
+  ADD_FAILURE() << text.str();
+  Reach& reach = TheReach();
+  reach.failedSeeds[t_.def->windowId].push_back(std::to_string(seed_) + ": " + kind);
+  reach.firstFailureOfKind.try_emplace(kind, text.str());
+}
+
+CountBox* Sequence::Count() const {
+  return w_ == nullptr ? nullptr : w_->findChild<CountBox*>();
+}
+
+// The box whose text sets the window's row count: a count box, or the web
+// panel count.
+QLineEdit* Sequence::CountEntry() const {
+  if (w_ == nullptr) return nullptr;
+  if (CountBox* box = Count(); box != nullptr && box->isEnabled()) return box;
+  if (auto* web = qobject_cast<WebPanelsWindow*>(w_.data()))
+    if (web->countBox() != nullptr && web->countBox()->isEnabled() &&
+        !web->countBox()->isReadOnly())
+      return web->countBox();
+  return nullptr;
+}
+
+bool Sequence::EditGrid() {
+  using namespace girvane::gui::testing;
+  std::vector<SheetWidget*> grids;
+  for (SheetWidget* grid : ShownChildren<SheetWidget>(w_))
+    if (grid->isEnabled()) grids.push_back(grid);
+  if (grids.empty()) return false;
+  SheetWidget* grid = Pick(rng_, grids);
+  const Sheet& sheet = grid->sheet();
+  std::vector<CellPos> cells;
+  for (int row = 1; row <= sheet.rowCount(); ++row) {
+    if (sheet.rowHidden(row)) continue;
+    for (int col = 1; col <= sheet.columnCount(); ++col)
+      if (!sheet.columnHidden(col) && sheet.takesEntries(col, row)) cells.push_back({col, row});
+  }
+  if (cells.empty()) return false;
+  // The grid shown in front, as the user sees it.
+  ShowTabsOf(grid);
+  const CellPos at = Pick(rng_, cells);
+  const int col = at.col, row = at.row;
+  const std::string where = "R" + std::to_string(row) + "C" + std::to_string(col) + " (" +
+                            RowHeadingText(sheet, row) + " / " + ColumnHeadingText(sheet, col) +
+                            ")";
+  const CellType type = sheet.type(col, row);
+  if (type == CellType::Check) {
+    grid->setFocus();
+    grid->setActiveCell(col, row);
+    QTest::keyClick(grid, Qt::Key_Space);
+    QApplication::processEvents();
+    Note("tick a cell", "tick " + where);
+    return true;
+  }
+  if (type == CellType::List) {
+    const auto& entries = sheet.format(col, row).entries;
+    const int count = entries ? static_cast<int>(entries->size()) : 0;
+    if (count == 0) return false;
+    grid->setFocus();
+    grid->setActiveCell(col, row);
+    grid->edit(grid->currentIndex());
+    QApplication::processEvents();
+    auto* combo = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    if (combo == nullptr) return false;
+    const int index = Int(rng_, 0, count - 1);
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+    QApplication::processEvents();
+    Note("choose from a list",
+         "choose \"" + (*entries)[static_cast<std::size_t>(index)] + "\" at " + where);
+    return true;
+  }
+  const bool text =
+      type == CellType::Text || (type == CellType::Edit && !sheet.format(col, row).readsNumber);
+  const std::string value = text && Chance(rng_, 0.7) ? NameText(rng_) : NumberText(rng_);
+  switch (Int(rng_, 0, 9)) {
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+      if (value.empty() || value == " ") {
+        TypeEmptyIntoCell(grid, col, row);
+        Note("type an empty entry", "type empty at " + where);
+      } else {
+        TypeIntoCell(grid, col, row, QString::fromStdString(value));
+        Note("type key by key", "type \"" + value + "\" at " + where);
+      }
+      return true;
+    case 4:
+    case 5: {
+      // A block of one or two rows pasted from elsewhere.
+      std::string pasted = value;
+      if (Chance(rng_, 0.3)) pasted += "\t" + NumberText(rng_);
+      if (Chance(rng_, 0.3)) pasted += "\n" + NumberText(rng_);
+      if (Chance(rng_, 0.15)) pasted.clear();
+      PasteAtCell(*t_.window, grid, col, row, QString::fromStdString(pasted));
+      Note("paste", "paste \"" + pasted + "\" at " + where);
+      return true;
+    }
+    case 6:
+      DeleteCell(grid, col, row);
+      Note("Delete", "Delete at " + where);
+      return true;
+    case 7: {
+      grid->setFocus();
+      const int row2 = std::min(row + Int(rng_, 0, 2), sheet.rowCount());
+      grid->setSelectedBlock(Block(col, row, col, row2));
+      t_.window->menuAction("mnuEditClear")->trigger();
+      QApplication::processEvents();
+      Note("clear", "clear " + where + " to row " + std::to_string(row2));
+      return true;
+    }
+    case 8:
+      TypeEmptyIntoCell(grid, col, row);
+      Note("type an empty entry", "type empty at " + where);
+      return true;
+    default: {
+      // A number cell's text retyped as it stands.
+      const std::string shown = sheet.text(col, row);
+      if (shown.empty()) return false;
+      TypeIntoCell(grid, col, row, QString::fromStdString(shown));
+      Note("type key by key", "retype \"" + shown + "\" at " + where);
+      return true;
+    }
+  }
+}
+
+bool Sequence::EditBox() {
+  using namespace girvane::gui::testing;
+  std::vector<QLineEdit*> boxes;
+  for (QLineEdit* box : ShownChildren<QLineEdit>(w_))
+    if (box->isEnabled() && !box->isReadOnly() && box != CountEntry()) boxes.push_back(box);
+  if (boxes.empty()) return false;
+  QLineEdit* box = Pick(rng_, boxes);
+  ShowTabsOf(box);
+  const std::string value = NumberText(rng_);
+  box->setFocus();
+  if (Chance(rng_, 0.2)) {
+    box->selectAll();
+    QApplication::clipboard()->setText(QString::fromStdString(value));
+    t_.window->menuAction("mnuEditPaste")->trigger();
+    QApplication::processEvents();
+    Note("paste", "paste \"" + value + "\" into " + box->objectName().toStdString());
+    return true;
+  }
+  box->selectAll();
+  QTest::keyClick(box, Qt::Key_Delete);
+  if (value != " ") QTest::keyClicks(box, QString::fromStdString(value));
+  QApplication::processEvents();
+  Note("type into a box", "type \"" + value + "\" into " + box->objectName().toStdString());
+  return true;
+}
+
+bool Sequence::EditMark() {
+  using namespace girvane::gui::testing;
+  std::vector<QAbstractButton*> marks;
+  for (QAbstractButton* b : ShownChildren<QAbstractButton>(w_))
+    if (b->isEnabled() && b->isCheckable() &&
+        (qobject_cast<QCheckBox*>(b) != nullptr || qobject_cast<QRadioButton*>(b) != nullptr))
+      marks.push_back(b);
+  if (marks.empty()) return false;
+  QAbstractButton* mark = Pick(rng_, marks);
+  ShowTabsOf(mark);
+  mark->click();
+  QApplication::processEvents();
+  Note("click an option",
+       "click " + mark->objectName().toStdString() + " " + mark->text().toStdString());
+  return true;
+}
+
+bool Sequence::EditList() {
+  using namespace girvane::gui::testing;
+  std::vector<QComboBox*> lists;
+  for (QComboBox* c : ShownChildren<QComboBox>(w_))
+    if (c->isEnabled() && c->count() > 0) lists.push_back(c);
+  if (lists.empty()) return false;
+  QComboBox* list = Pick(rng_, lists);
+  ShowTabsOf(list);
+  const int index = Int(rng_, 0, list->count() - 1);
+  list->setFocus();
+  list->setCurrentIndex(index);
+  emit list->activated(index);
+  QApplication::processEvents();
+  Note("choose from a list", "choose \"" + list->itemText(index).toStdString() + "\" in " +
+                                 list->objectName().toStdString());
+  return true;
+}
+
+bool Sequence::ChangeTab() {
+  using namespace girvane::gui::testing;
+  std::vector<QTabWidget*> tabs;
+  for (QTabWidget* tab : ShownChildren<QTabWidget>(w_))
+    if (tab->count() > 1) tabs.push_back(tab);
+  if (tabs.empty()) return false;
+  QTabWidget* tab = Pick(rng_, tabs);
+  const int index = Int(rng_, 0, tab->count() - 1);
+  tab->setCurrentIndex(index);
+  QApplication::processEvents();
+  Note("change tabs", "tab " + std::to_string(index + 1) + " " + tab->tabText(index).toStdString());
+  return true;
+}
+
+// how: 0 lower by one, 1 by two, 2 to 0, 3 raise again, 4 an odd text.
+bool Sequence::ChangeCount(int how) {
+  QLineEdit* box = CountEntry();
+  if (box == nullptr) return false;
+  const std::optional<double> now = parseEnteredNumber(box->text().toStdString());
+  const int count = now ? static_cast<int>(*now) : 0;
+  std::string text;
+  std::string kind;
+  switch (how) {
+    case 0:
+    case 1:
+    case 2: {
+      const int lowered = how == 2 ? 0 : std::max(0, count - (how + 1));
+      if (lowered == count) return false;
+      text = std::to_string(lowered);
+      kind = how == 0   ? "lower a count by one"
+             : how == 1 ? "lower a count by two"
+                        : "lower a count to 0";
+      if (!loweredFrom_ || *loweredFrom_ < count) loweredFrom_ = count;
+      closedSinceLowered_ = false;
+      break;
+    }
+    case 3: {
+      const int raised =
+          loweredFrom_ && *loweredFrom_ > count ? *loweredFrom_ : count + Int(rng_, 1, 2);
+      text = std::to_string(raised);
+      kind = "raise a count";
+      if (closedSinceLowered_ && loweredFrom_ && *loweredFrom_ > count)
+        TheReach().rowsRaisedAfterClose += *loweredFrom_ - count;
+      loweredFrom_.reset();
+      break;
+    }
+    default:
+      text = CountText(rng_);
+      kind = "type an odd count";
+      break;
+  }
+  ShowTabsOf(box);
+  box->setFocus();
+  box->selectAll();
+  if (text.empty())
+    QTest::keyClick(box, Qt::Key_Delete);
+  else
+    QTest::keyClicks(box, QString::fromStdString(text));
+  QApplication::processEvents();
+  Note(kind, kind + ": \"" + text + "\" over " + std::to_string(count) + " in " +
+                 box->objectName().toStdString());
+  return true;
+}
+
+void Sequence::Edit() {
+  // Counts come often enough that every sequence lowers and raises some.
+  for (int tries = 0; tries < 8; ++tries) {
+    const int choice = Int(rng_, 0, 99);
+    bool done = false;
+    if (choice < 40)
+      done = EditGrid();
+    else if (choice < 52)
+      done = EditBox();
+    else if (choice < 60)
+      done = EditMark();
+    else if (choice < 65)
+      done = EditList();
+    else if (choice < 72)
+      done = ChangeTab();
+    else if (choice < 92)
+      done = ChangeCount(loweredFrom_ && Chance(rng_, 0.6) ? 3 : Int(rng_, 0, 2));
+    else
+      done = ChangeCount(4);
+    if (done) return;
+  }
+}
+
+// The view a reopened window starts on (its state, its web) put back to the
+// one shown at the close, as the user would click it, before comparing.
+void Sequence::AlignView(InputWindow* reopened,
+                         const girvane::gui::testing::ShownEntries& atClose) {
+  QButtonGroup* views = nullptr;
+  if (auto* frame = qobject_cast<StateFrameWindow*>(reopened)) views = frame->stateOptions();
+  if (auto* web = qobject_cast<WebPanelsWindow*>(reopened)) views = web->webChoice();
+  if (views == nullptr) return;
+  const girvane::gui::testing::ShownEntries now = girvane::gui::testing::ReadShown(reopened);
+  for (QAbstractButton* button : views->buttons()) {
+    for (const auto& [key, text] : atClose.entries) {
+      if (text != "on" || key.rfind("mark ", 0) != 0) continue;
+      if (key.find(" " + button->objectName().toStdString() + " " + button->text().toStdString()) ==
+          std::string::npos)
+        continue;
+      if (!button->isChecked()) {
+        button->click();
+        QApplication::processEvents();
+      }
+    }
+  }
+}
+
+bool Sequence::Compare(const girvane::gui::testing::ShownEntries& atClose,
+                       const std::string& after) {
+  AlignView(w_, atClose);
+  const auto differences =
+      girvane::gui::testing::ShownDifferences(w_, atClose, girvane::gui::testing::ReadShown(w_));
+  if (differences.empty()) return true;
+  std::string text = "opened again after " + after + ", it shows other than at the close:";
+  for (const std::string& d : differences) text += "\n  " + d;
+  Fail("reopened after " + after + ": shows other than at the close", text);
+  return false;
+}
+
+bool Sequence::Reopened(const girvane::gui::testing::ShownEntries& atClose, const char* after) {
+  if (t_.def->modal) {
+    // Opened again inside this opening: the comparison and the rest of the
+    // steps run there.
+    pending_ = atClose;
+    pendingAfter_ = after;
+    OpenModal();
+    done_ = true;
+    if (pending_) Fail("the window does not open again", std::string("after ") + after);
+    return !failed_;
+  }
+  w_ = t_.OpenWindow();
+  if (w_ == nullptr) {
+    Fail("the window does not open again", std::string("after ") + after);
+    return false;
+  }
+  return Compare(atClose, after);
+}
+
+void Sequence::SaveAndOpen(const girvane::gui::testing::ShownEntries& atClose) {
+  savedOnce_ = true;
+  if (t_.def->modal) {
+    // Saved once the dialogs are closed.
+    saveAtEnd_ = atClose;
+    return;
+  }
+  ++TheReach().saveOpens;
+  t_.window->menuAction("mnuFileSave")->trigger();
+  QApplication::processEvents();
+  const std::string saved = t_.ui.lastStatus();
+  if (!t_.OpenFile(path_)) {
+    Fail("Save and Open: the saved file does not open",
+         "status: " + saved + " / " + t_.ui.lastStatus());
+    return;
+  }
+  Reopened(atClose, "Save and Open");
+}
+
+InputWindow* Sequence::OpenModal() {
+  QMdiSubWindow* child = t_.window->childWindow("frmInStep");
+  if (child == nullptr) {
+    OpenItem(t_.window->context(), {StatusGroup::Input, 9});
+    QApplication::processEvents();
+    child = t_.window->childWindow("frmInStep");
+  }
+  auto* step = child == nullptr ? nullptr : qobject_cast<StepControlWindow*>(child->widget());
+  if (step == nullptr || !step->setButton()->isEnabled()) return nullptr;
+  step->setModalRunner([this](QDialog& dialog) { RunModal(dialog); });
+  step->setButton()->click();
+  QApplication::processEvents();
+  return w_;
+}
+
+void Sequence::RunModal(QDialog& dialog) {
+  dialog.show();
+  QApplication::processEvents();
+  auto* host = qobject_cast<ModalInputDialog*>(&dialog);
+  if (host == nullptr) return;
+  InputWindow* inner = host->inputWindow();
+  if (inner->def().windowId != std::string(t_.def->windowId)) {
+    // The table, on the way to the assist: a right click on the chosen list
+    // cell and its "ステップ支援入力"; then the table closes, which stores
+    // what the assist wrote into it.
+    auto* table = qobject_cast<StepTableWindow*>(inner);
+    if (table == nullptr) return;
+    SheetWidget* grid = table->grid();
+    const Sheet& sheet = grid->sheet();
+    if (assistCell_.col == 0) {
+      std::vector<CellPos> cells;
+      for (int row = StepTableHeadingRows + 1; row <= sheet.rowCount(); ++row)
+        for (int col = 1; col <= sheet.columnCount(); ++col)
+          if (!sheet.rowHidden(row) && !sheet.columnHidden(col) && StepAssistKindAt(col, row) != 0)
+            cells.push_back({col, row});
+      if (cells.empty()) return;
+      assistCell_ = Pick(rng_, cells);
+    }
+    t_.window->setEditPopupChooser([](QMenu& menu) -> QAction* {
+      for (QAction* action : menu.actions())
+        if (action->objectName() == "mnuEditStepManu") return action;
+      return nullptr;
+    });
+    const QRect cell =
+        grid->visualRect(grid->model()->index(assistCell_.row - 1, assistCell_.col - 1));
+    QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, cell.center());
+    QApplication::processEvents();
+    dialog.reject();
+    if (dialog.isVisible() && !failed_)
+      Fail("the step table refuses to close after its assist", t_.ui.lastStatus());
+    return;
+  }
+  w_ = inner;
+  dialog_ = &dialog;
+  if (pending_) {
+    const auto atClose = *pending_;
+    pending_.reset();
+    Compare(atClose, pendingAfter_);
+  }
+  if (!done_ && !failed_) Steps();
+  if (dialog.isVisible()) dialog.reject();
+}
+
+void Sequence::CheckRefused(CloseBy by, const DataSet& before, std::size_t boxesBefore) {
+  ++TheReach().refused[CloseName(by)];
+  const auto boxes = t_.ui.boxes();
+  const std::string message = boxes.size() > boxesBefore ? boxes.back().text : "";
+  if (boxes.size() == boxesBefore) {
+    Fail("a close refused without a word", std::string("closed by the ") + CloseName(by));
+    return;
+  }
+  log_.push_back(std::string("refused (") + CloseName(by) + "): " + message);
+  if (!(*t_.ds == before)) {
+    Fail("a refused close stored some of the window",
+         std::string("closed by the ") + CloseName(by) + ", told: " + message);
+    return;
+  }
+  // The user comes back to the window that stayed open.
+  if (by != CloseBy::CloseBox) w_->takeBackFocus();
+  if (t_.def->modal) QApplication::setActiveWindow(dialog_);
+  QApplication::processEvents();
+  QWidget* focus = QApplication::focusWidget();
+  const bool inWindow = focus != nullptr && (focus == w_ || w_->isAncestorOf(focus));
+  const SheetWidget* grid = nullptr;
+  for (QWidget* f = focus; f != nullptr && f != w_; f = f->parentWidget())
+    if ((grid = qobject_cast<SheetWidget*>(f)) != nullptr) break;
+  bool entry =
+      qobject_cast<QLineEdit*>(focus) != nullptr && !girvane::gui::testing::InsideGrid(focus, w_);
+  if (grid != nullptr) {
+    const CellPos at = grid->activeCell();
+    const Sheet& sheet = grid->sheet();
+    entry = sheet.contains(at.col, at.row) && !sheet.rowHidden(at.row) &&
+            !sheet.columnHidden(at.col) && sheet.takesEntries(at.col, at.row);
+  }
+  if (!inWindow || !entry)
+    Fail("a refused close leaves no entry of the window current",
+         std::string("closed by the ") + CloseName(by) + ", told: " + message + "; focus on " +
+             (focus == nullptr ? std::string("nothing")
+                               : focus->metaObject()->className() + std::string(" ") +
+                                     focus->objectName().toStdString()));
+}
+
+bool Sequence::IsOpen() const {
+  if (w_ == nullptr) return false;
+  if (t_.def->modal) return dialog_ != nullptr && dialog_->isVisible();
+  return w_->isOpen();
+}
+
+bool Sequence::Close(CloseBy by) {
+  // The entry left first: what the window shows once the entry is left is
+  // what the close must keep.
+  if (t_.def->modal)
+    QApplication::setActiveWindow(dialog_);
+  else
+    QApplication::setActiveWindow(t_.window.get());
+  w_->setFocus();
+  QApplication::processEvents();
+  for (SheetWidget* grid : w_->findChildren<SheetWidget*>()) grid->commitEdit();
+  QApplication::processEvents();
+  const auto atClose = girvane::gui::testing::ReadShown(w_);
+  const DataSet before = *t_.ds;
+  const std::size_t boxesBefore = t_.ui.boxes().size();
+  if (t_.def->modal ||
+      (by == CloseBy::Calculation && !t_.window->menuAction("mnuCalcStep")->isEnabled()))
+    by = CloseBy::CloseBox;
+  log_.push_back(std::string("close by the ") + CloseName(by));
+  switch (by) {
+    case CloseBy::CloseBox:
+      if (t_.def->modal)
+        dialog_->reject();
+      else
+        t_.window->childWindow(t_.def->windowId)->close();
+      break;
+    case CloseBy::Tree:
+      QApplication::setActiveWindow(t_.window.get());
+      t_.window->tree()->setFocus(Qt::MouseFocusReason);
+      break;
+    case CloseBy::Calculation: t_.window->menuAction("mnuCalcStep")->trigger(); break;
+    case CloseBy::OpenAnother:
+      t_.files.beforeOpen.reset();
+      t_.OpenFile(t_.Path("another"));
+      break;
+  }
+  QApplication::processEvents();
+  if (IsOpen()) {
+    CheckRefused(by, before, boxesBefore);
+    return false;
+  }
+  ++TheReach().accepted[CloseName(by)];
+  closedSinceLowered_ = true;
+  if (by == CloseBy::OpenAnother) {
+    if (!t_.files.beforeOpen) {
+      Fail("opening another project did not open it", t_.ui.lastStatus());
+      return false;
+    }
+    // What the close stored, kept in a file and opened again.
+    t_.WriteProject(path_, *t_.files.beforeOpen);
+    if (!t_.OpenFile(path_)) {
+      Fail("the stored project does not open", t_.ui.lastStatus());
+      return false;
+    }
+  }
+  if (!Reopened(atClose, CloseName(by))) return false;
+  if (!savedOnce_ && step_ >= saveAfterStep_) SaveAndOpen(atClose);
+  return !failed_;
+}
+
+void Sequence::Steps() {
+  for (; step_ < kStepsPerSequence && !failed_ && !done_; ++step_) {
+    Edit();
+    if (failed_) return;
+    // A close after about every third edit, and after most lowered counts.
+    const bool lowered = loweredFrom_ && !closedSinceLowered_;
+    if (Chance(rng_, lowered ? 0.7 : 0.3) || step_ == kStepsPerSequence - 1) {
+      const int r = Int(rng_, 0, 9);
+      const CloseBy by = r < 4   ? CloseBy::CloseBox
+                         : r < 7 ? CloseBy::Tree
+                         : r < 9 ? CloseBy::Calculation
+                                 : CloseBy::OpenAnother;
+      Close(by);
+    }
+  }
+}
+
+void Sequence::Run() {
+  path_ = t_.Path(("seq" + std::to_string(seed_)).c_str());
+  t_.WriteProject(path_, t_.base);
+  t_.DropWindow();
+  if (!t_.OpenFile(path_)) {
+    Fail("the sample does not open", t_.ui.lastStatus());
+    return;
+  }
+  ++TheReach().sequencesByWindow[t_.def->windowId];
+  saveAfterStep_ = Int(rng_, 0, kStepsPerSequence / 2);
+  if (!t_.def->modal) {
+    w_ = t_.OpenWindow();
+    if (w_ == nullptr) {
+      Fail("the window does not open", t_.ui.lastStatus());
+      return;
+    }
+    Steps();
+    return;
+  }
+  if (OpenModal() == nullptr && !failed_) {
+    Fail("the window does not open", t_.ui.lastStatus());
+    return;
+  }
+  if (!saveAtEnd_ || failed_) return;
+  // Save and Open with the dialogs and the step window closed.
+  if (QMdiSubWindow* step = t_.window->childWindow("frmInStep");
+      step != nullptr && !step->close()) {
+    Fail("the step window refuses to close", t_.ui.lastStatus());
+    return;
+  }
+  QApplication::processEvents();
+  ++TheReach().saveOpens;
+  t_.window->menuAction("mnuFileSave")->trigger();
+  QApplication::processEvents();
+  if (!t_.OpenFile(path_)) {
+    Fail("Save and Open: the saved file does not open", t_.ui.lastStatus());
+    return;
+  }
+  pending_ = saveAtEnd_;
+  pendingAfter_ = "Save and Open";
+  done_ = true;
+  OpenModal();
+  if (pending_) Fail("the window does not open again", "after Save and Open");
+}
+
+void EditSequencesTest::RunSequence(std::uint64_t seed) {
+  Sequence(*this, seed).Run();
+  DropWindow();
+  if (QMdiSubWindow* step = window->childWindow("frmInStep"))
+    if (!step->close()) delete step;
+  QApplication::processEvents();
+}
+
+TEST_P(EditSequencesTest, KeepWhatTheyShowAtEveryClose) {
+  const SeedRange seeds = SeedsToRun();
+  for (std::uint64_t seed = seeds.first; seed < seeds.first + seeds.count; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    RunSequence(seed);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryInputWindow, EditSequencesTest, ::testing::ValuesIn(InputWindowIds()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                           return info.param;
+                         });
+
+}  // namespace
+}  // namespace girvane::gui

@@ -1,0 +1,154 @@
+#pragma once
+// What an input window shows, entry by entry, as the user sees it: every
+// shown cell of every grid, every box, list, tick and option. Two such
+// records of one window compare cell by cell; a difference is named as the
+// grid names the cell, so that a failure reads as the user would tell it.
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QString>
+#include <QWidget>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/input/grid_headings.h"
+#include "model/number_parse.h"
+#include "platform/sheet_widget.h"
+
+namespace girvane::gui::testing {
+
+// True when the user can see the widget in the window, once its tab is in
+// front: hidden only where a tab page behind another hides it.
+inline bool ShownInWindow(const QWidget* widget, const QWidget* window) {
+  for (const QWidget* w = widget; w != nullptr && w != window; w = w->parentWidget()) {
+    if (!w->isHidden()) continue;
+    if (qobject_cast<const QStackedWidget*>(w->parentWidget()) == nullptr) return false;
+  }
+  return true;
+}
+
+// A cell editor or list of a grid belongs to the grid, not to the window.
+inline bool InsideGrid(const QWidget* widget, const QWidget* window) {
+  for (const QWidget* w = widget->parentWidget(); w != nullptr && w != window;
+       w = w->parentWidget())
+    if (qobject_cast<const SheetWidget*>(w) != nullptr) return true;
+  return false;
+}
+
+// The window's grids, boxes, lists and buttons of one kind, in the order they
+// were made, as the user sees them.
+template <typename W>
+std::vector<W*> ShownChildren(QWidget* window) {
+  std::vector<W*> shown;
+  for (W* child : window->findChildren<W*>())
+    if (ShownInWindow(child, window) && !InsideGrid(child, window)) shown.push_back(child);
+  return shown;
+}
+
+// Where an entry stands, as the test names it, and what it shows.
+struct ShownEntries {
+  std::map<std::string, std::string> entries;
+};
+
+inline std::string GridCellKey(const SheetWidget& grid, int gridIndex, int col, int row) {
+  const Sheet& sheet = grid.sheet();
+  return "grid " + std::to_string(gridIndex + 1) + " R" + std::to_string(row) + "C" +
+         std::to_string(col) + " (" + RowHeadingText(sheet, row) + " / " +
+         ColumnHeadingText(sheet, col) + ")";
+}
+
+inline std::string WidgetKey(const QWidget& widget, const char* kind, std::size_t index) {
+  return std::string(kind) + " " + std::to_string(index + 1) + " " +
+         widget.objectName().toStdString();
+}
+
+// Everything the window shows now.
+inline ShownEntries ReadShown(QWidget* window) {
+  ShownEntries shown;
+  const std::vector<SheetWidget*> grids = ShownChildren<SheetWidget>(window);
+  for (std::size_t g = 0; g < grids.size(); ++g) {
+    const Sheet& sheet = grids[g]->sheet();
+    for (int row = 1; row <= sheet.rowCount(); ++row) {
+      if (sheet.rowHidden(row)) continue;
+      for (int col = 1; col <= sheet.columnCount(); ++col) {
+        if (sheet.columnHidden(col)) continue;
+        const std::string text = sheet.text(col, row);
+        // Keys are named lazily below; the place is enough to compare.
+        shown.entries["g" + std::to_string(g) + ":" + std::to_string(row) + ":" +
+                      std::to_string(col)] = text;
+      }
+    }
+  }
+  const auto boxes = ShownChildren<QLineEdit>(window);
+  for (std::size_t i = 0; i < boxes.size(); ++i)
+    shown.entries[WidgetKey(*boxes[i], "box", i)] = boxes[i]->text().toStdString();
+  const auto lists = ShownChildren<QComboBox>(window);
+  for (std::size_t i = 0; i < lists.size(); ++i)
+    shown.entries[WidgetKey(*lists[i], "list", i)] = lists[i]->currentText().toStdString();
+  const auto buttons = ShownChildren<QAbstractButton>(window);
+  std::size_t marks = 0;
+  for (QAbstractButton* button : buttons) {
+    if (!button->isCheckable()) continue;
+    shown.entries[WidgetKey(*button, "mark", marks++) + " " + button->text().toStdString()] =
+        button->isChecked() ? "on" : "off";
+  }
+  return shown;
+}
+
+// A grid cell's key as a user names the cell; other keys as they stand.
+inline std::string NamedKey(QWidget* window, const std::string& key) {
+  if (key.empty() || key[0] != 'g') return key;
+  int g = 0, row = 0, col = 0;
+  if (std::sscanf(key.c_str(), "g%d:%d:%d", &g, &row, &col) != 3) return key;
+  const std::vector<SheetWidget*> grids = ShownChildren<SheetWidget>(window);
+  if (g < 0 || static_cast<std::size_t>(g) >= grids.size()) return key;
+  return GridCellKey(*grids[static_cast<std::size_t>(g)], g, col, row);
+}
+
+// Two texts show the same entry: the same text, or the same number within
+// what the later text's decimals show (a box shows a stored value rounded
+// to its format; "2.50" typed shows 2.5 again).
+inline bool SameShown(const std::string& atClose, const std::string& now) {
+  if (atClose == now) return true;
+  const std::optional<double> a = parseEnteredNumber(atClose);
+  const std::optional<double> b = parseEnteredNumber(now);
+  if (!a || !b) return false;
+  const std::size_t point = now.find('.');
+  const int decimals = point == std::string::npos ? 0 : static_cast<int>(now.size() - point - 1);
+  const double half = 0.5 * std::pow(10.0, -decimals);
+  return std::fabs(*a - *b) <= half * (1 + 1e-9) + 1e-12 * std::fabs(*a);
+}
+
+// The entries that differ, named for a failure message; empty when the two
+// show the same.
+inline std::vector<std::string> ShownDifferences(QWidget* window, const ShownEntries& atClose,
+                                                 const ShownEntries& now, std::size_t most = 8) {
+  std::vector<std::string> differences;
+  auto add = [&](const std::string& key, const std::string& before, const std::string& after) {
+    if (differences.size() < most)
+      differences.push_back(NamedKey(window, key) + ": \"" + before + "\" at the close, \"" +
+                            after + "\" reopened");
+    else if (differences.size() == most)
+      differences.push_back("…");
+  };
+  for (const auto& [key, text] : atClose.entries) {
+    auto it = now.entries.find(key);
+    if (it == now.entries.end()) {
+      add(key, text, "(not shown)");
+      continue;
+    }
+    if (!SameShown(text, it->second)) add(key, text, it->second);
+  }
+  for (const auto& [key, text] : now.entries)
+    if (!atClose.entries.contains(key)) add(key, "(not shown)", text);
+  return differences;
+}
+
+}  // namespace girvane::gui::testing
