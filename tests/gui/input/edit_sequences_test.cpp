@@ -30,6 +30,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -39,6 +40,7 @@
 #include "app/input/step_table_input.h"
 #include "app/item_openers.h"
 #include "disk_shell.h"
+#include "files/data_file_writer.h"
 #include "files/sub_file_name.h"
 #include "gui/input/grid_keys.h"
 #include "gui/input/shown_entries.h"
@@ -63,6 +65,10 @@ namespace {
 constexpr std::uint64_t kFixedFirstSeed = 1;
 constexpr std::uint64_t kFixedSeedCount = 3;
 constexpr int kStepsPerSequence = 18;
+// A sequence goes on after a failure (the window as it now stands is the
+// next close's reference), so that one fault does not hide the next; it
+// stops after this many.
+constexpr int kMostFailuresPerSequence = 4;
 
 struct SeedRange {
   std::uint64_t first = kFixedFirstSeed;
@@ -157,6 +163,28 @@ std::string CountText(Rng& rng) {
   return Pick(rng, odd);
 }
 
+// Typed as a user types it: ASCII key by key, through the key filters; other
+// characters (full-width digits, kana) as the input method delivers them.
+bool Ascii(const std::string& text) {
+  for (char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+void TypeCell(SheetWidget* grid, int col, int row, const std::string& text) {
+  if (Ascii(text))
+    girvane::gui::testing::TypeIntoCell(grid, col, row, QString::fromStdString(text));
+  else
+    girvane::gui::testing::CommitIntoCell(grid, col, row, QString::fromStdString(text));
+}
+
+void TypeBox(QLineEdit* box, const std::string& text) {
+  if (Ascii(text))
+    QTest::keyClicks(box, QString::fromStdString(text));
+  else
+    girvane::gui::testing::CommitText(box, QString::fromStdString(text));
+}
+
 // ---- Project files on disk, the project in hand at each open --------------------------
 
 class RecordingFiles : public ProjectFiles {
@@ -241,6 +269,29 @@ void PrintReach() {
   std::cout << out.str();
 }
 
+// Where two projects differ, as lines of their data files: the first few
+// lines that differ, or that they differ only outside the data file.
+std::string ProjectDifference(const DataSet& before, const DataSet& after) {
+  auto lines = [](const DataSet& ds) {
+    std::vector<std::string> out;
+    std::istringstream in(DataFileBytes(ds));
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+  };
+  const std::vector<std::string> a = lines(before), b = lines(after);
+  std::string text;
+  int shown = 0;
+  for (std::size_t i = 0; i < std::max(a.size(), b.size()) && shown < 4; ++i) {
+    const std::string& x = i < a.size() ? a[i] : std::string("(none)");
+    const std::string& y = i < b.size() ? b[i] : std::string("(none)");
+    if (x == y) continue;
+    text += "\n  data file line " + std::to_string(i + 1) + ": \"" + x.substr(0, 160) +
+            "\" before, \"" + y.substr(0, 160) + "\" after";
+    ++shown;
+  }
+  return text.empty() ? "\n  (only outside the data file: statuses or results)" : text;
+}
+
 // ---- The test ------------------------------------------------------------------------------
 
 class EditSequencesTest : public ::testing::TestWithParam<std::string> {
@@ -264,8 +315,10 @@ class EditSequencesTest : public ::testing::TestWithParam<std::string> {
       Byte& status = def->statusGroup == StatusGroup::WebInput    ? base.WebInputStatus.at(item)
                      : def->statusGroup == StatusGroup::SectInput ? base.SectInputStatus.at(item)
                                                                   : base.InputStatus.at(item);
-      if (status == 0) status = 1;
+      if (status == 0 || status >= 5) status = 1;
     }
+    // The stage gradients are asked for where heights are considered.
+    if (std::string(def->windowId) == "frmInStage") base.ConsiderHeight = 1;
     // The manual step table and its assist open from the step window in
     // manual mode only.
     if (def->modal) base.StepAutoMode = 0;
@@ -303,6 +356,13 @@ class EditSequencesTest : public ::testing::TestWithParam<std::string> {
   }
 
   InputWindow* OpenWindow() {
+    // Every window of the tables is reached, whatever kind of girder the
+    // project is: its item made available where the project's kind has not.
+    const auto item = static_cast<std::size_t>(def->statusItem);
+    Byte& status = def->statusGroup == StatusGroup::WebInput    ? ds->WebInputStatus.at(item)
+                   : def->statusGroup == StatusGroup::SectInput ? ds->SectInputStatus.at(item)
+                                                                : ds->InputStatus.at(item);
+    if (status == 0 || status >= 5) status = 1;
     OpenItem(window->context(), {def->statusGroup, def->statusItem});
     QApplication::processEvents();
     return Shown();
@@ -350,7 +410,15 @@ class Sequence {
     log_.push_back(what);
   }
 
-  void Fail(const std::string& kind, const std::string& what);
+  // A failure is reported once per kind and sequence; a fatal one (the
+  // window no longer there) ends the sequence.
+  void Fail(const std::string& kind, const std::string& what, bool fatal = false);
+  // The last message box and the status bar, for a failure's text.
+  std::string LastWords() const {
+    const auto boxes = t_.ui.boxes();
+    return (boxes.empty() ? std::string() : "told \"" + boxes.back().text + "\"; ") + "status \"" +
+           t_.ui.lastStatus() + "\"";
+  }
 
   // Edits.
   void Edit();
@@ -367,9 +435,11 @@ class Sequence {
   void Steps();
   // The modal windows: opened from the step window's "設定" (the assist from
   // a list cell of the table), each run by RunModal while the dialog is open.
-  InputWindow* OpenModal();
+  // True when the window was reached.
+  bool OpenModal();
   void RunModal(QDialog& dialog);
   bool Compare(const girvane::gui::testing::ShownEntries& atClose, const std::string& after);
+  std::string KindOf(const std::vector<girvane::gui::testing::ShownDifference>& differences) const;
 
   // Closes.
   bool Close(CloseBy by);
@@ -384,13 +454,18 @@ class Sequence {
   Rng rng_;
   QPointer<InputWindow> w_;
   std::vector<std::string> log_;
-  bool failed_ = false;
+  int failures_ = 0;
+  bool stopped_ = false;
+  std::set<std::string> kindsReported_;
   bool savedOnce_ = false;
   int saveAfterStep_ = 0;
   int step_ = 0;
   // The count before it was last lowered, and whether a close came since.
   std::optional<int> loweredFrom_;
   bool closedSinceLowered_ = false;
+  // Rows were raised again since a close that lowered them; the next
+  // reopening tells.
+  bool raisedAfterClose_ = false;
   std::string path_;
   // The modal windows: the dialog running, what the next opening must show,
   // and that the steps ran to their end in a later opening.
@@ -400,10 +475,13 @@ class Sequence {
   std::optional<girvane::gui::testing::ShownEntries> saveAtEnd_;
   bool done_ = false;
   CellPos assistCell_;
+  bool assistRan_ = false;
+  bool reached_ = false;
 };
 
-void Sequence::Fail(const std::string& kind, const std::string& what) {
-  failed_ = true;
+void Sequence::Fail(const std::string& kind, const std::string& what, bool fatal) {
+  if (fatal || ++failures_ >= kMostFailuresPerSequence) stopped_ = true;
+  if (!kindsReported_.insert(kind).second) return;
   std::ostringstream text;
   text << t_.def->windowId << " (" << t_.def->caption << "), seed " << seed_ << ", step " << step_
        << ": " << kind << "\n"
@@ -493,7 +571,7 @@ bool Sequence::EditGrid() {
         TypeEmptyIntoCell(grid, col, row);
         Note("type an empty entry", "type empty at " + where);
       } else {
-        TypeIntoCell(grid, col, row, QString::fromStdString(value));
+        TypeCell(grid, col, row, value);
         Note("type key by key", "type \"" + value + "\" at " + where);
       }
       return true;
@@ -529,7 +607,7 @@ bool Sequence::EditGrid() {
       // A number cell's text retyped as it stands.
       const std::string shown = sheet.text(col, row);
       if (shown.empty()) return false;
-      TypeIntoCell(grid, col, row, QString::fromStdString(shown));
+      TypeCell(grid, col, row, shown);
       Note("type key by key", "retype \"" + shown + "\" at " + where);
       return true;
     }
@@ -556,7 +634,7 @@ bool Sequence::EditBox() {
   }
   box->selectAll();
   QTest::keyClick(box, Qt::Key_Delete);
-  if (value != " ") QTest::keyClicks(box, QString::fromStdString(value));
+  if (value != " ") TypeBox(box, value);
   QApplication::processEvents();
   Note("type into a box", "type \"" + value + "\" into " + box->objectName().toStdString());
   return true;
@@ -638,8 +716,10 @@ bool Sequence::ChangeCount(int how) {
           loweredFrom_ && *loweredFrom_ > count ? *loweredFrom_ : count + Int(rng_, 1, 2);
       text = std::to_string(raised);
       kind = "raise a count";
-      if (closedSinceLowered_ && loweredFrom_ && *loweredFrom_ > count)
+      if (closedSinceLowered_ && loweredFrom_ && *loweredFrom_ > count) {
         TheReach().rowsRaisedAfterClose += *loweredFrom_ - count;
+        raisedAfterClose_ = true;
+      }
       loweredFrom_.reset();
       break;
     }
@@ -654,7 +734,7 @@ bool Sequence::ChangeCount(int how) {
   if (text.empty())
     QTest::keyClick(box, Qt::Key_Delete);
   else
-    QTest::keyClicks(box, QString::fromStdString(text));
+    TypeBox(box, text);
   QApplication::processEvents();
   Note(kind, kind + ": \"" + text + "\" over " + std::to_string(count) + " in " +
                  box->objectName().toStdString());
@@ -668,15 +748,15 @@ void Sequence::Edit() {
     bool done = false;
     if (choice < 40)
       done = EditGrid();
-    else if (choice < 52)
+    else if (choice < 50)
       done = EditBox();
-    else if (choice < 60)
+    else if (choice < 56)
       done = EditMark();
-    else if (choice < 65)
+    else if (choice < 60)
       done = EditList();
-    else if (choice < 72)
+    else if (choice < 66)
       done = ChangeTab();
-    else if (choice < 92)
+    else if (choice < 95)
       done = ChangeCount(loweredFrom_ && Chance(rng_, 0.6) ? 3 : Int(rng_, 0, 2));
     else
       done = ChangeCount(4);
@@ -707,15 +787,57 @@ void Sequence::AlignView(InputWindow* reopened,
   }
 }
 
+// What kind of fault a difference shows, the most telling first.
+std::string Sequence::KindOf(
+    const std::vector<girvane::gui::testing::ShownDifference>& differences) const {
+  using girvane::gui::testing::Blank;
+  using girvane::gui::testing::IsGridKey;
+  using girvane::gui::testing::kNotShown;
+  QLineEdit* count = CountEntry();
+  const std::string countName = count == nullptr ? "" : " " + count->objectName().toStdString();
+  auto any = [&](auto&& test) {
+    for (const auto& d : differences)
+      if (test(d)) return true;
+    return false;
+  };
+  if (raisedAfterClose_ && any([](const auto& d) {
+        return IsGridKey(d.key) && Blank(d.atClose) && d.now != kNotShown && !Blank(d.now);
+      }))
+    return "rows raised again: blank at the close, reopened with a record they did not show";
+  if (!countName.empty() && any([&](const auto& d) {
+        return d.key.rfind("box ", 0) == 0 && d.key.size() >= countName.size() &&
+               d.key.compare(d.key.size() - countName.size(), countName.size(), countName) == 0;
+      }))
+    return "the count box showed a count other than the one stored";
+  if (any([](const auto& d) { return IsGridKey(d.key) && d.now == kNotShown; }))
+    return "rows shown at the close are gone reopened";
+  if (any([](const auto& d) { return IsGridKey(d.key) && d.atClose == kNotShown; }))
+    return "rows not shown at the close appear reopened";
+  if (any([](const auto& d) { return IsGridKey(d.key); }))
+    return "a cell shows other than it stores";
+  if (any([](const auto& d) { return d.key.rfind("box ", 0) == 0; }))
+    return "a box shows other than it stores";
+  return "an option or list shows other than it stores";
+}
+
 bool Sequence::Compare(const girvane::gui::testing::ShownEntries& atClose,
                        const std::string& after) {
   AlignView(w_, atClose);
   const auto differences =
-      girvane::gui::testing::ShownDifferences(w_, atClose, girvane::gui::testing::ReadShown(w_));
+      girvane::gui::testing::ShownDifferences(atClose, girvane::gui::testing::ReadShown(w_));
+  const bool raised = raisedAfterClose_;
+  raisedAfterClose_ = false;
   if (differences.empty()) return true;
+  raisedAfterClose_ = raised;
+  const std::string kind = KindOf(differences);
+  raisedAfterClose_ = false;
   std::string text = "opened again after " + after + ", it shows other than at the close:";
-  for (const std::string& d : differences) text += "\n  " + d;
-  Fail("reopened after " + after + ": shows other than at the close", text);
+  for (std::size_t i = 0; i < differences.size() && i < 8; ++i) {
+    const auto& d = differences[i];
+    text += "\n  " + d.name + ": \"" + d.atClose + "\" at the close, \"" + d.now + "\" reopened";
+  }
+  if (differences.size() > 8) text += "\n  … " + std::to_string(differences.size() - 8) + " more";
+  Fail(kind, text);
   return false;
 }
 
@@ -727,12 +849,15 @@ bool Sequence::Reopened(const girvane::gui::testing::ShownEntries& atClose, cons
     pendingAfter_ = after;
     OpenModal();
     done_ = true;
-    if (pending_) Fail("the window does not open again", std::string("after ") + after);
-    return !failed_;
+    if (pending_)
+      Fail("the window does not open again", std::string("after ") + after + ": " + LastWords(),
+           true);
+    return !stopped_;
   }
   w_ = t_.OpenWindow();
   if (w_ == nullptr) {
-    Fail("the window does not open again", std::string("after ") + after);
+    Fail("the window does not open again", std::string("after ") + after + ": " + LastWords(),
+         true);
     return false;
   }
   return Compare(atClose, after);
@@ -751,13 +876,13 @@ void Sequence::SaveAndOpen(const girvane::gui::testing::ShownEntries& atClose) {
   const std::string saved = t_.ui.lastStatus();
   if (!t_.OpenFile(path_)) {
     Fail("Save and Open: the saved file does not open",
-         "status: " + saved + " / " + t_.ui.lastStatus());
+         "status: " + saved + " / " + t_.ui.lastStatus(), true);
     return;
   }
   Reopened(atClose, "Save and Open");
 }
 
-InputWindow* Sequence::OpenModal() {
+bool Sequence::OpenModal() {
   QMdiSubWindow* child = t_.window->childWindow("frmInStep");
   if (child == nullptr) {
     OpenItem(t_.window->context(), {StatusGroup::Input, 9});
@@ -765,11 +890,12 @@ InputWindow* Sequence::OpenModal() {
     child = t_.window->childWindow("frmInStep");
   }
   auto* step = child == nullptr ? nullptr : qobject_cast<StepControlWindow*>(child->widget());
-  if (step == nullptr || !step->setButton()->isEnabled()) return nullptr;
+  if (step == nullptr || !step->setButton()->isEnabled()) return false;
   step->setModalRunner([this](QDialog& dialog) { RunModal(dialog); });
+  reached_ = false;
   step->setButton()->click();
   QApplication::processEvents();
-  return w_;
+  return reached_;
 }
 
 void Sequence::RunModal(QDialog& dialog) {
@@ -802,13 +928,22 @@ void Sequence::RunModal(QDialog& dialog) {
     });
     const QRect cell =
         grid->visualRect(grid->model()->index(assistCell_.row - 1, assistCell_.col - 1));
+    assistRan_ = false;
     QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, cell.center());
     QApplication::processEvents();
+    if (!assistRan_ && pending_) {
+      // The lists of its column hold nothing now: the assist has no row to
+      // show and closes at once, as it should.
+      log_.push_back("the assist has no row to show");
+      pending_.reset();
+    }
     dialog.reject();
-    if (dialog.isVisible() && !failed_)
-      Fail("the step table refuses to close after its assist", t_.ui.lastStatus());
+    if (dialog.isVisible() && !stopped_)
+      Fail("the step table refuses to close after its assist", t_.ui.lastStatus(), true);
     return;
   }
+  assistRan_ = true;
+  reached_ = true;
   w_ = inner;
   dialog_ = &dialog;
   if (pending_) {
@@ -816,7 +951,7 @@ void Sequence::RunModal(QDialog& dialog) {
     pending_.reset();
     Compare(atClose, pendingAfter_);
   }
-  if (!done_ && !failed_) Steps();
+  if (!done_ && !stopped_) Steps();
   if (dialog.isVisible()) dialog.reject();
 }
 
@@ -830,8 +965,9 @@ void Sequence::CheckRefused(CloseBy by, const DataSet& before, std::size_t boxes
   }
   log_.push_back(std::string("refused (") + CloseName(by) + "): " + message);
   if (!(*t_.ds == before)) {
-    Fail("a refused close stored some of the window",
-         std::string("closed by the ") + CloseName(by) + ", told: " + message);
+    Fail("a refused close stored some of the window", std::string("closed by the ") +
+                                                          CloseName(by) + ", told: " + message +
+                                                          ProjectDifference(before, *t_.ds));
     return;
   }
   // The user comes back to the window that stayed open.
@@ -901,33 +1037,39 @@ bool Sequence::Close(CloseBy by) {
       break;
   }
   QApplication::processEvents();
+  if (IsOpen() && by == CloseBy::OpenAnother && t_.files.beforeOpen) {
+    Fail("opening another project leaves the window open over it", t_.ui.lastStatus(), true);
+    return false;
+  }
   if (IsOpen()) {
     CheckRefused(by, before, boxesBefore);
     return false;
   }
   ++TheReach().accepted[CloseName(by)];
+  const auto boxes = t_.ui.boxes();
+  for (std::size_t i = boxesBefore; i < boxes.size(); ++i) log_.push_back("told: " + boxes[i].text);
   closedSinceLowered_ = true;
   if (by == CloseBy::OpenAnother) {
     if (!t_.files.beforeOpen) {
-      Fail("opening another project did not open it", t_.ui.lastStatus());
+      Fail("opening another project did not open it", t_.ui.lastStatus(), true);
       return false;
     }
     // What the close stored, kept in a file and opened again.
     t_.WriteProject(path_, *t_.files.beforeOpen);
     if (!t_.OpenFile(path_)) {
-      Fail("the stored project does not open", t_.ui.lastStatus());
+      Fail("the stored project does not open", t_.ui.lastStatus(), true);
       return false;
     }
   }
   if (!Reopened(atClose, CloseName(by))) return false;
   if (!savedOnce_ && step_ >= saveAfterStep_) SaveAndOpen(atClose);
-  return !failed_;
+  return !stopped_;
 }
 
 void Sequence::Steps() {
-  for (; step_ < kStepsPerSequence && !failed_ && !done_; ++step_) {
+  for (; step_ < kStepsPerSequence && !stopped_ && !done_; ++step_) {
     Edit();
-    if (failed_) return;
+    if (stopped_) return;
     // A close after about every third edit, and after most lowered counts.
     const bool lowered = loweredFrom_ && !closedSinceLowered_;
     if (Chance(rng_, lowered ? 0.7 : 0.3) || step_ == kStepsPerSequence - 1) {
@@ -946,7 +1088,7 @@ void Sequence::Run() {
   t_.WriteProject(path_, t_.base);
   t_.DropWindow();
   if (!t_.OpenFile(path_)) {
-    Fail("the sample does not open", t_.ui.lastStatus());
+    Fail("the sample does not open", t_.ui.lastStatus(), true);
     return;
   }
   ++TheReach().sequencesByWindow[t_.def->windowId];
@@ -954,21 +1096,21 @@ void Sequence::Run() {
   if (!t_.def->modal) {
     w_ = t_.OpenWindow();
     if (w_ == nullptr) {
-      Fail("the window does not open", t_.ui.lastStatus());
+      Fail("the window does not open", LastWords(), true);
       return;
     }
     Steps();
     return;
   }
-  if (OpenModal() == nullptr && !failed_) {
-    Fail("the window does not open", t_.ui.lastStatus());
+  if (!OpenModal() && !stopped_) {
+    Fail("the window does not open", LastWords(), true);
     return;
   }
-  if (!saveAtEnd_ || failed_) return;
+  if (!saveAtEnd_ || stopped_) return;
   // Save and Open with the dialogs and the step window closed.
   if (QMdiSubWindow* step = t_.window->childWindow("frmInStep");
       step != nullptr && !step->close()) {
-    Fail("the step window refuses to close", t_.ui.lastStatus());
+    Fail("the step window refuses to close", t_.ui.lastStatus(), true);
     return;
   }
   QApplication::processEvents();
@@ -976,14 +1118,14 @@ void Sequence::Run() {
   t_.window->menuAction("mnuFileSave")->trigger();
   QApplication::processEvents();
   if (!t_.OpenFile(path_)) {
-    Fail("Save and Open: the saved file does not open", t_.ui.lastStatus());
+    Fail("Save and Open: the saved file does not open", t_.ui.lastStatus(), true);
     return;
   }
   pending_ = saveAtEnd_;
   pendingAfter_ = "Save and Open";
   done_ = true;
   OpenModal();
-  if (pending_) Fail("the window does not open again", "after Save and Open");
+  if (pending_) Fail("the window does not open again", "after Save and Open: " + LastWords(), true);
 }
 
 void EditSequencesTest::RunSequence(std::uint64_t seed) {

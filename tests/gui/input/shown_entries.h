@@ -13,6 +13,7 @@
 #include <QString>
 #include <QWidget>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <string>
@@ -55,10 +56,10 @@ std::vector<W*> ShownChildren(QWidget* window) {
 // Where an entry stands, as the test names it, and what it shows.
 struct ShownEntries {
   std::map<std::string, std::string> entries;
+  std::vector<Sheet> sheets;  // the grids as they stood, to name their cells
 };
 
-inline std::string GridCellKey(const SheetWidget& grid, int gridIndex, int col, int row) {
-  const Sheet& sheet = grid.sheet();
+inline std::string GridCellKey(const Sheet& sheet, int gridIndex, int col, int row) {
   return "grid " + std::to_string(gridIndex + 1) + " R" + std::to_string(row) + "C" +
          std::to_string(col) + " (" + RowHeadingText(sheet, row) + " / " +
          ColumnHeadingText(sheet, col) + ")";
@@ -75,6 +76,7 @@ inline ShownEntries ReadShown(QWidget* window) {
   const std::vector<SheetWidget*> grids = ShownChildren<SheetWidget>(window);
   for (std::size_t g = 0; g < grids.size(); ++g) {
     const Sheet& sheet = grids[g]->sheet();
+    shown.sheets.push_back(sheet);
     for (int row = 1; row <= sheet.rowCount(); ++row) {
       if (sheet.rowHidden(row)) continue;
       for (int col = 1; col <= sheet.columnCount(); ++col) {
@@ -102,21 +104,38 @@ inline ShownEntries ReadShown(QWidget* window) {
   return shown;
 }
 
-// A grid cell's key as a user names the cell; other keys as they stand.
-inline std::string NamedKey(QWidget* window, const std::string& key) {
+// A grid cell's key as a user names the cell, in the grids where it stands;
+// other keys as they stand.
+inline std::string NamedKey(const ShownEntries& where, const std::string& key) {
   if (key.empty() || key[0] != 'g') return key;
   int g = 0, row = 0, col = 0;
   if (std::sscanf(key.c_str(), "g%d:%d:%d", &g, &row, &col) != 3) return key;
-  const std::vector<SheetWidget*> grids = ShownChildren<SheetWidget>(window);
-  if (g < 0 || static_cast<std::size_t>(g) >= grids.size()) return key;
-  return GridCellKey(*grids[static_cast<std::size_t>(g)], g, col, row);
+  if (g < 0 || static_cast<std::size_t>(g) >= where.sheets.size()) return key;
+  const Sheet& sheet = where.sheets[static_cast<std::size_t>(g)];
+  if (!sheet.contains(col, row)) return key;
+  return GridCellKey(sheet, g, col, row);
 }
 
-// Two texts show the same entry: the same text, or the same number within
+// Two texts show the same entry: the same text, both blank, or the same number within
 // what the later text's decimals show (a box shows a stored value rounded
 // to its format; "2.50" typed shows 2.5 again).
+inline bool Blank(const std::string& text) {
+  for (std::size_t i = 0; i < text.size();) {
+    if (text[i] == ' ' || text[i] == '\t') {
+      ++i;
+    } else if (text.compare(i, 3, "\u3000") == 0) {
+      i += 3;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
 inline bool SameShown(const std::string& atClose, const std::string& now) {
   if (atClose == now) return true;
+  // Blanks show nothing: an entry of blanks is empty, and empty equals empty.
+  if (Blank(atClose) && Blank(now)) return true;
   const std::optional<double> a = parseEnteredNumber(atClose);
   const std::optional<double> b = parseEnteredNumber(now);
   if (!a || !b) return false;
@@ -126,29 +145,34 @@ inline bool SameShown(const std::string& atClose, const std::string& now) {
   return std::fabs(*a - *b) <= half * (1 + 1e-9) + 1e-12 * std::fabs(*a);
 }
 
-// The entries that differ, named for a failure message; empty when the two
-// show the same.
-inline std::vector<std::string> ShownDifferences(QWidget* window, const ShownEntries& atClose,
-                                                 const ShownEntries& now, std::size_t most = 8) {
-  std::vector<std::string> differences;
-  auto add = [&](const std::string& key, const std::string& before, const std::string& after) {
-    if (differences.size() < most)
-      differences.push_back(NamedKey(window, key) + ": \"" + before + "\" at the close, \"" +
-                            after + "\" reopened");
-    else if (differences.size() == most)
-      differences.push_back("…");
-  };
+// One entry that shows other than at the close.
+struct ShownDifference {
+  std::string key;      // as ReadShown keys it
+  std::string name;     // as the user names it
+  std::string atClose;  // "(not shown)" where it was not shown
+  std::string now;
+};
+
+inline constexpr const char* kNotShown = "(not shown)";
+
+// The entries that differ; none when the two show the same.
+inline std::vector<ShownDifference> ShownDifferences(const ShownEntries& atClose,
+                                                     const ShownEntries& now) {
+  std::vector<ShownDifference> differences;
   for (const auto& [key, text] : atClose.entries) {
     auto it = now.entries.find(key);
-    if (it == now.entries.end()) {
-      add(key, text, "(not shown)");
-      continue;
-    }
-    if (!SameShown(text, it->second)) add(key, text, it->second);
+    const std::string after = it == now.entries.end() ? kNotShown : it->second;
+    if (it == now.entries.end() || !SameShown(text, after))
+      differences.push_back({key, NamedKey(atClose, key), text, after});
   }
   for (const auto& [key, text] : now.entries)
-    if (!atClose.entries.contains(key)) add(key, "(not shown)", text);
+    if (!atClose.entries.contains(key))
+      differences.push_back({key, NamedKey(now, key), kNotShown, text});
   return differences;
+}
+
+inline bool IsGridKey(const std::string& key) {
+  return !key.empty() && key[0] == 'g';
 }
 
 }  // namespace girvane::gui::testing
