@@ -8,6 +8,15 @@
 //   close; once a sequence, Save and Open keep that too;
 // - refused: a message was shown, the window is open with an entry of it
 //   current, and nothing of that close is in the data set.
+// Every window of the program's tables is reached on the calculated sample
+// (its item made available where the sample's kind of girder has not), the
+// manual step table and its assist through the step window's "設定" and a
+// list cell's pop-up. A failure is named by its kind (rows raised again
+// over a hidden record, rows beyond a lowered count still shown, a refused
+// close that stored part of the window, ...) with the seed, the step and
+// the edits before it; the reach of the run (windows, edits by kind,
+// accepted and refused closes by way, rows raised after a close, Save and
+// Open) is printed at the end.
 // The fixed seeds run with the other tests; GIRVANE_EDIT_SEEDS=first:count
 // runs others.
 #include <gtest/gtest.h>
