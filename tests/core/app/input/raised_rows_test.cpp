@@ -234,6 +234,59 @@ void FillBlankRequiredCells(Window& w, int count) {
       w.sheet.enter(w.grid.required, w.Row(i), "7", w.ui);
 }
 
+// The grid's count lowered from n, closed, opened, raised to n again and
+// closed, beside the same window on the project as if the grid had never
+// held more.
+void LowerCloseAndRaise(const CountedGrid& g, const DataSet& start, int n, int lowered) {
+  Window lowering(g, start);
+  lowering.Count(lowered);
+  ASSERT_TRUE(lowering.Close());
+
+  Window raised(g, lowering.ds);
+  DataSet fresh = lowering.ds;
+  g.cut(fresh, lowered);
+  Window newRows(g, fresh);
+  raised.Count(n);
+  newRows.Count(n);
+  ASSERT_EQ(raised.Texts(), newRows.Texts());
+
+  const bool taken = raised.Close();
+  const bool newTaken = newRows.Close();
+  EXPECT_EQ(taken, newTaken);
+  EXPECT_EQ(BoxTexts(raised.ui), BoxTexts(newRows.ui));
+  // What a refused close stored before the refused row is stored alike.
+  EXPECT_TRUE(g.sameRecords(raised.ds, newRows.ds)) << "stored at the first close";
+  // Blank rows over required cells are refused as a new row's are.
+  if (g.refusal != nullptr && g.required != 0) {
+    EXPECT_FALSE(taken);
+    ASSERT_FALSE(raised.ui.boxes().empty());
+    EXPECT_EQ(raised.ui.boxes().back().text, g.refusal);
+  }
+  if (!taken || !newTaken) {
+    FillBlankRequiredCells(raised, n);
+    FillBlankRequiredCells(newRows, n);
+    ASSERT_TRUE(raised.Close());
+    ASSERT_TRUE(newRows.Close());
+  }
+  EXPECT_EQ(raised.ds.*g.count, n);
+  EXPECT_TRUE(g.sameRecords(raised.ds, newRows.ds)) << "a record raised again is not new";
+
+  // Opened again: what every cell showed at the close, a blank one as a
+  // new row's blank shows once stored; and so after Save and Open.
+  const std::vector<std::string> atClose = raised.Texts();
+  const Window again(g, raised.ds);
+  const Window newAgain(g, newRows.ds);
+  const std::vector<std::string> shown = again.Texts();
+  EXPECT_EQ(shown, newAgain.Texts());
+  ASSERT_EQ(shown.size(), atClose.size());
+  for (std::size_t k = 0; k < shown.size(); ++k)
+    if (!atClose[k].empty()) {
+      EXPECT_EQ(shown[k], atClose[k]) << "cell " << k;
+    }
+  const Window opened(g, SavedAndOpened(raised.ds));
+  EXPECT_EQ(opened.Texts(), shown);
+}
+
 TEST(RaisedRows, ARowRaisedAfterALoweredCountWasStoredIsANewRow) {
   for (const CountedGrid& g : kGrids) {
     const DataSet start = Project();
@@ -242,52 +295,7 @@ TEST(RaisedRows, ARowRaisedAfterALoweredCountWasStoredIsANewRow) {
     for (int lowered : {n - 1, n - 2, 0}) {
       SCOPED_TRACE(std::string(g.name) + ", " + std::to_string(n) + " lowered to " +
                    std::to_string(lowered));
-      Window lowering(g, start);
-      lowering.Count(lowered);
-      ASSERT_TRUE(lowering.Close());
-
-      // Opened again and raised; beside it the same window on the project as
-      // if the grid had never held more.
-      Window raised(g, lowering.ds);
-      DataSet fresh = lowering.ds;
-      g.cut(fresh, lowered);
-      Window newRows(g, fresh);
-      raised.Count(n);
-      newRows.Count(n);
-      ASSERT_EQ(raised.Texts(), newRows.Texts());
-
-      const bool taken = raised.Close();
-      EXPECT_EQ(taken, newRows.Close());
-      EXPECT_EQ(BoxTexts(raised.ui), BoxTexts(newRows.ui));
-      // Blank rows over required cells are refused as a new row's are.
-      if (g.refusal != nullptr && g.required != 0) {
-        EXPECT_FALSE(taken);
-        ASSERT_FALSE(raised.ui.boxes().empty());
-        EXPECT_EQ(raised.ui.boxes().back().text, g.refusal);
-      }
-      if (!taken) {
-        FillBlankRequiredCells(raised, n);
-        FillBlankRequiredCells(newRows, n);
-        ASSERT_TRUE(raised.Close());
-        ASSERT_TRUE(newRows.Close());
-      }
-      EXPECT_EQ(raised.ds.*g.count, n);
-      EXPECT_TRUE(g.sameRecords(raised.ds, newRows.ds)) << "a record raised again is not new";
-
-      // Opened again: what every cell showed at the close, a blank one as a
-      // new row's blank shows once stored; and so after Save and Open.
-      const std::vector<std::string> atClose = raised.Texts();
-      const Window again(g, raised.ds);
-      const Window newAgain(g, newRows.ds);
-      const std::vector<std::string> shown = again.Texts();
-      EXPECT_EQ(shown, newAgain.Texts());
-      ASSERT_EQ(shown.size(), atClose.size());
-      for (std::size_t k = 0; k < shown.size(); ++k)
-        if (!atClose[k].empty()) {
-          EXPECT_EQ(shown[k], atClose[k]) << "cell " << k;
-        }
-      const Window opened(g, SavedAndOpened(raised.ds));
-      EXPECT_EQ(opened.Texts(), shown);
+      LowerCloseAndRaise(g, start, n, lowered);
     }
   }
 }
