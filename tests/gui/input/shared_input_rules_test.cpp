@@ -106,11 +106,11 @@ TEST_F(SharedInputRulesTest, ABoxKeepsItsStoredValueUnlessItsTextChanged) {
   }
 }
 
-// A count typed over with 0 and the window closed: nothing is stored from the grid and the records
-// stay as they were, ready for the count to come back; only the members, sections and blocks are
-// not confirmed by it. The fixed supports are the one list sized to the count
-// whatever it is: one spare record and no support.
-TEST_F(SharedInputRulesTest, ACountOfZeroStoresNothingAndKeepsTheRecords) {
+// A count typed over with 0 and the window closed: no record is stored and no
+// former one kept, one new spare as in a new project, so that a count raised
+// again brings new rows, not records the window no longer shows; only the
+// members, sections and blocks are not confirmed by it.
+TEST_F(SharedInputRulesTest, ACountOfZeroStoresNoRecordAndKeepsNoFormerOne) {
   struct Case {
     const char* menu;
     const char* id;
@@ -119,30 +119,29 @@ TEST_F(SharedInputRulesTest, ACountOfZeroStoresNothingAndKeepsTheRecords) {
     std::function<std::string(const DataSet&)> firstName;
     int statusItem;
     bool confirmed;
-    bool sizedToTheCount;
   };
   const Case cases[] = {
       {"mnuInFrame", "frmInFrame", &DataSet::MemberCount,
        [](const DataSet& d) { return d.Members.size(); },
-       [](const DataSet& d) { return d.Members[0].NodeName; }, 1, false, false},
+       [](const DataSet& d) { return d.Members[0].NodeName; }, 1, false},
       {"mnuInSect", "frmInSect", &DataSet::SectionCount,
        [](const DataSet& d) { return d.Sections.size(); },
-       [](const DataSet& d) { return d.Sections[0].Name; }, 4, false, false},
+       [](const DataSet& d) { return d.Sections[0].Name; }, 4, false},
       {"mnuInBlock", "frmInBlock", &DataSet::BlockCount,
        [](const DataSet& d) { return d.Blocks.size(); },
-       [](const DataSet& d) { return d.Blocks[0].Name; }, 5, false, false},
+       [](const DataSet& d) { return d.Blocks[0].Name; }, 5, false},
       {"mnuInStage", "frmInStage", &DataSet::StageCount,
        [](const DataSet& d) { return d.StageData.size(); },
-       [](const DataSet& d) { return std::to_string(d.StageData[0].Interval); }, 3, true, false},
+       [](const DataSet& d) { return std::to_string(d.StageData[0].Interval); }, 3, true},
       {"mnuInMove", "frmInMove", &DataSet::CarriageCount,
        [](const DataSet& d) { return d.Carriages.size(); },
-       [](const DataSet& d) { return d.Carriages[0].Name; }, 7, true, false},
+       [](const DataSet& d) { return d.Carriages[0].Name; }, 7, true},
       {"mnuInWeight", "frmInWeight", &DataSet::WeightCount,
        [](const DataSet& d) { return d.CounterWeights.size(); },
-       [](const DataSet& d) { return d.CounterWeights[0].Name; }, 8, true, false},
+       [](const DataSet& d) { return d.CounterWeights[0].Name; }, 8, true},
       {"mnuInFix", "frmInFix", &DataSet::SupportCount,
        [](const DataSet& d) { return d.FixedSupports.size(); },
-       [](const DataSet& d) { return d.FixedSupports[0].Name; }, 2, true, true},
+       [](const DataSet& d) { return d.FixedSupports[0].Name; }, 2, true},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.id);
@@ -157,7 +156,7 @@ TEST_F(SharedInputRulesTest, ACountOfZeroStoresNothingAndKeepsTheRecords) {
     project.CounterWeights[0].Name = "W1";
     project.CounterWeights[0].Weight = 100;
     for (int i = 1; i <= 8; ++i) project.InputStatus[i] = 2;
-    const std::size_t records = k.records(project);
+    ASSERT_GE(k.records(project), 3u);
     const std::string first = k.firstName(project);
     ASSERT_GE(project.*k.count, 2);
     ASSERT_NE(first, "");
@@ -172,8 +171,9 @@ TEST_F(SharedInputRulesTest, ACountOfZeroStoresNothingAndKeepsTheRecords) {
     EXPECT_TRUE(ui.boxes().empty()) << ui.boxes().front().text;
 
     EXPECT_EQ((*ds).*k.count, 0);
-    EXPECT_EQ(k.records(*ds), k.sizedToTheCount ? 1u : records);
-    EXPECT_EQ(k.firstName(*ds), first);
+    EXPECT_EQ(k.records(*ds), 1u);
+    EXPECT_EQ(k.firstName(*ds), k.firstName(DataSet{}));  // a new record's
+    EXPECT_NE(k.firstName(*ds), first);
     EXPECT_EQ(ds->InputStatus[static_cast<std::size_t>(k.statusItem)] != 2, k.confirmed);
   }
 }

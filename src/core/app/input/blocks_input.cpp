@@ -116,7 +116,7 @@ bool GetBlockFromSect(DataSet& ds, Ui& ui) {
     return false;
   }
   ds.BlockCount = ds.SectionCount;
-  ds.Blocks.resize(static_cast<std::size_t>(ds.BlockCount) + 1);
+  SizeForCount(ds.Blocks, ds.BlockCount);
   const std::size_t sections =
       std::min<std::size_t>(static_cast<std::size_t>(ds.SectionCount), ds.Sections.size());
   for (std::size_t i = 0; i < sections; ++i) {

@@ -38,9 +38,10 @@ void ReadSupport(const FixedSupportRecord& s, Sheet& sheet, int row, bool withSp
 void WriteSupport(const DataSet& ds, const Sheet& sheet, FixedSupportRecord& s, int row,
                   bool withSpan) {
   s.Name = sheet.text(FixColName, row);
-  if (withSpan) {
-    if (std::optional<double> span = sheet.number(FixColSpan, row)) s.Span = *span;
-  }
+  // A span cell that shows no number holds a new support's 0: the window
+  // filled every span when it opened, and one still blank is the row of the
+  // support that was the last, whose span no window showed.
+  if (withSpan) s.Span = sheet.number(FixColSpan, row).value_or(0);
   if (std::optional<double> mm = sheet.number(FixColHeight, row))
     s.Height = FromGrid(*mm, s.Height, Millimetres);
   if (ds.ConsiderHeight != 1) s.Height = 0;
@@ -110,10 +111,14 @@ std::vector<NumberBoxField> FixedSupportBoxes(const NumberEntry& firstSupportPos
 
 bool WriteInFix(DataSet& ds, const Sheet& sheet, const NumberEntry& firstSupportPos, Ui& ui) {
   if (RefuseUnreadBox(FixedSupportBoxes(firstSupportPos), ui)) return false;
-  // Unlike the other lists, the supports are sized to the count whatever it
-  // is: a count of 0 leaves one spare record and no support.
+  // A count of 0 leaves one spare record and no support.
   ds.SupportCount = std::max(0, ds.SupportCount);
-  ds.FixedSupports.resize(static_cast<std::size_t>(ds.SupportCount) + 1);
+  const bool lowered = CountWasLowered(ds.FixedSupports, ds.SupportCount, 1);
+  SizeForCount(ds.FixedSupports, ds.SupportCount);
+  // After a lowered count the last support had a span to the next one; the
+  // last support has none.
+  if (lowered && ds.SupportCount > 0)
+    ds.FixedSupports[static_cast<std::size_t>(ds.SupportCount) - 1].Span = 0;
   if (std::optional<double> first = firstSupportPos.number()) ds.FirstSupportPos = *first;
   const int count = ds.SupportCount;
   for (int i = 0; i < count; ++i) {

@@ -40,9 +40,11 @@ void SetFixCount(DataSet& ds, int count);
 std::vector<NumberBoxField> FixedSupportBoxes(const NumberEntry& firstSupportPos);
 
 // The grid and the box into the supports, then every position from the
-// first one and the spans. Heights are cleared when heights are not
-// considered; the last support's span is left as it is. False, with nothing
-// stored, after the message when the box holds no number.
+// first one and the spans. The supports are sized to the count, nothing kept
+// beyond it. Heights are cleared when heights are not considered; a span cell
+// showing no number stores 0; the last support's span is left as it is,
+// unless the count was lowered: the new last support then has none (0).
+// False, with nothing stored, after the message when the box holds no number.
 bool WriteInFix(DataSet& ds, const Sheet& sheet, const NumberEntry& firstSupportPos, Ui& ui);
 
 }  // namespace girvane

@@ -128,13 +128,38 @@ void SetFrameCount(DataSet& ds, int count) {
   if (ds.MemberCount > 0 && ds.Members.size() < records) ds.Members.resize(records);
 }
 
+namespace {
+
+// The records the members window stores for its count: the members, the end
+// node and a new spare, as Open makes them. After a lowered count the end
+// node's record was a member's: its member fields go, its node fields stay.
+void SizeMembersForCount(DataSet& ds) {
+  if (ds.MemberCount <= 0) {
+    ds.Members = std::vector<MemberRecord>(1);
+    return;
+  }
+  const auto count = static_cast<std::size_t>(ds.MemberCount);
+  const bool lowered = CountWasLowered(ds.Members, ds.MemberCount, 2);
+  SizeMemberArrays(ds);
+  ds.Members[count + 1] = MemberRecord{};
+  if (lowered) {
+    const MemberRecord& end = ds.Members[count];
+    ds.Members[count] = MemberRecord{.NodeName = end.NodeName,
+                                     .Camber = end.Camber,
+                                     .ConcLoad = end.ConcLoad,
+                                     .Crossbeam = end.Crossbeam};
+  }
+}
+
+}  // namespace
+
 bool WriteInFrame(DataSet& ds, const Sheet& sheet, Ui& ui) {
+  SizeMembersForCount(ds);
   if (ds.MemberCount <= 0) {
     // No members: no length, weight or load either.
     SetMemberPositions(ds);
     return true;
   }
-  SizeMemberArrays(ds);
   const int count = ds.MemberCount;
   for (int i = 0; i < count; ++i) {
     MemberRecord& m = ds.Members[static_cast<std::size_t>(i)];
@@ -143,19 +168,17 @@ bool WriteInFrame(DataSet& ds, const Sheet& sheet, Ui& ui) {
     const bool inGrid = sheet.contains(FrameColumnCount, row);
     const int kind = inGrid ? sheet.listIndex(FrameColKind, row) : -1;
     m.Kind = kind < 0 ? KindMainGirder : static_cast<Byte>(kind);
-    if (inGrid)
-      if (std::optional<double> length = sheet.number(FrameColLength, row)) m.Length = *length;
+    // A member cell that shows no number holds a new member's 0: the window
+    // filled every member's cells when it opened, and one still blank is a
+    // row that was the end node's, whose member fields no window showed.
+    if (inGrid) m.Length = sheet.number(FrameColLength, row).value_or(0);
     if (m.Length <= 0) {
       ui.message("部材長に０以下が入力されています。", "入力エラー", Icon::Error);
       return false;
     }
     if (!inGrid) continue;
-    if (std::optional<double> v = sheet.number(FrameColStiffness, row)) m.Stiffness = *v;
-    if (ds.WeightPerMember == 1) {
-      if (std::optional<double> v = sheet.number(FrameColWeight, row)) m.Weight = *v;
-    } else {
-      m.Weight = 0;
-    }
+    m.Stiffness = sheet.number(FrameColStiffness, row).value_or(0);
+    m.Weight = ds.WeightPerMember == 1 ? sheet.number(FrameColWeight, row).value_or(0) : 0;
     WriteNode(ds, sheet, m, row);
   }
   if (sheet.contains(FrameColumnCount, MemberRow(count)))

@@ -43,11 +43,14 @@ void ReadInFrame(DataSet& ds, Sheet& sheet);
 // count stay until WriteInFrame, which sizes Members to the count.
 void SetFrameCount(DataSet& ds, int count);
 
-// The grid into the members. False, after "部材長に０以下が入力されています。",
-// at a member whose length is 0 or less: the members before it are stored,
-// it keeps its kind and length, and the positions and totals stay as they
-// were. True once every row is stored and the positions and totals derived
-// (all 0 without members).
+// The grid into the members. Members is sized to the count first, as Open
+// makes it: the members, the end node and a new spare, nothing beyond; after
+// a lowered count the end node keeps its node fields only. A member cell
+// showing no number stores a new member's 0. False, after
+// "部材長に０以下が入力されています。", at a member whose length is 0 or
+// less: the members before it are stored, it keeps its kind and length, and
+// the positions and totals stay as they were. True once every row is stored
+// and the positions and totals derived (all 0 without members).
 bool WriteInFrame(DataSet& ds, const Sheet& sheet, Ui& ui);
 
 // The window's closing: WriteInFrame, then, stored or refused, the

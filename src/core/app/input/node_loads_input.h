@@ -38,8 +38,9 @@ void ReadInWeight(const DataSet& ds, Sheet& sheet);
 void SetMoveCount(DataSet& ds, int count);
 void SetWeightCount(DataSet& ds, int count);
 
-// The grids into the records. A cell without a number keeps the stored
-// value; carriage heights are 0 without heights.
+// The grids into the records, sized to the count (nothing kept beyond it). A
+// cell without a number keeps the stored value; carriage heights are 0
+// without heights.
 void WriteInMove(DataSet& ds, const Sheet& sheet);
 void WriteInWeight(DataSet& ds, const Sheet& sheet);
 

@@ -35,8 +35,8 @@ void ReadInSect(const DataSet& ds, Sheet& sheet);
 // follow when the table is stored.
 void SetSectCount(DataSet& ds, int count);
 
-// The grid into the sections. With a count above 0, Sections and the
-// section-check input are first sized to it. False, after
+// The grid into the sections. Sections is first sized to the count (nothing
+// kept beyond it), and with a count above 0 the section-check input. False, after
 // "断面長に０以下が入力されています。", at a section whose length is 0 or
 // less: the sections before it and its own name, kind and length are stored,
 // the positions and the total stay as they were. True once every row is

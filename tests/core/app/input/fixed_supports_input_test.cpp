@@ -113,7 +113,7 @@ TEST(FixedSupportsInput, CountZeroLeavesOneSpareRecord) {
   w.first.take("4");
   w.Close();
   EXPECT_EQ(w.ds.SupportCount, 0);
-  EXPECT_EQ(w.ds.FixedSupports.size(), 1u);
+  EXPECT_EQ(w.ds.FixedSupports, std::vector<FixedSupportRecord>(1));  // a new spare
   EXPECT_EQ(w.ds.FirstSupportPos, 4.0);
   EXPECT_EQ(w.sheet.rowCount(), 4);  // the grid never shrinks
 }

@@ -146,7 +146,7 @@ TEST(NodeLoadsInput, ChoosingTheReferencePaintsThePositionCell) {
   EXPECT_EQ(w.sheet.background(NodeLoadColPosition, 2), RgbGrey);
 }
 
-TEST(NodeLoadsInput, CountZeroKeepsTheRecords) {
+TEST(NodeLoadsInput, CountZeroKeepsNoFormerRecord) {
   DataSet start = NewProject();
   start.CarriageCount = 2;
   start.Carriages.resize(3);
@@ -155,8 +155,8 @@ TEST(NodeLoadsInput, CountZeroKeepsTheRecords) {
   w.Count(0);
   w.Close();
   EXPECT_EQ(w.ds.CarriageCount, 0);
-  EXPECT_EQ(w.ds.Carriages.size(), 3u);
-  EXPECT_EQ(w.sheet.rowCount(), 5);
+  EXPECT_EQ(w.ds.Carriages, std::vector<CarriageRecord>(1));
+  EXPECT_EQ(w.sheet.rowCount(), 5);  // the grid never shrinks
 }
 
 TEST(NodeLoadsInput, SampleProjectSurvivesAnUnchangedOpenAndClose) {

@@ -77,14 +77,15 @@ TEST(SectionsInput, LengthsGivePositionsAndTheTotal) {
   EXPECT_TRUE(w.ui.boxes().empty());
 }
 
-TEST(SectionsInput, CountZeroStoresAZeroTotalAndKeepsTheArrays) {
+TEST(SectionsInput, CountZeroStoresAZeroTotalAndNoFormerSection) {
   DataSet project = ProjectWithSections(2);
   const DataSet before = project;
   SectWindow w(std::move(project), 0);
   ASSERT_TRUE(WriteInSect(w.ds, w.sheet, w.ui));
   EXPECT_TRUE(w.ui.boxes().empty());
   EXPECT_EQ(w.ds.SectionTotalLength, 0.0);
-  EXPECT_EQ(w.ds.Sections, before.Sections);
+  EXPECT_EQ(w.ds.Sections, std::vector<SectionRecord>(1));
+  // The section windows show their own records; they stay.
   EXPECT_EQ(w.ds.SectCheckData, before.SectCheckData);
 }
 

@@ -97,7 +97,7 @@ TEST(StageInput, IntervalsNotAboveZeroAreRefused) {
   }
 }
 
-TEST(StageInput, CountZeroStoresNothingAndKeepsTheProfile) {
+TEST(StageInput, CountZeroStoresNoSegmentAndKeepsNoFormerOne) {
   DataSet start = StageWindow::NewProject();
   start.StageCount = 2;
   start.StageData.resize(3);
@@ -106,8 +106,8 @@ TEST(StageInput, CountZeroStoresNothingAndKeepsTheProfile) {
   w.Count(0);
   ASSERT_TRUE(w.Close());
   EXPECT_TRUE(w.ui.boxes().empty());
-  EXPECT_EQ(w.ds.StageData.size(), 3u);
-  EXPECT_EQ(w.ds.StageData[0].XStart, 99.0);  // nothing recomputed
+  // One spare, a new one: raised again, the rows are new ones.
+  EXPECT_EQ(w.ds.StageData, std::vector<StageRecord>(1));
 }
 
 TEST(StageInput, EmptyGradientGivesALevelSegment) {

@@ -92,10 +92,10 @@ TEST(StepTableInput, ReducingTheCountKeepsTheGridRowsButStoresTheCount) {
   EXPECT_EQ(t.ds.StepInData[1].Feed, 1.0);
   EXPECT_EQ(t.ds.StepInData[2].Feed, 2.0);
   EXPECT_EQ(t.ds.StepInData[3], StepInRecord{});
-  // A count of 0 leaves the allocation as it is.
+  // A count of 0 keeps no row: one new spare.
   t.Count(0);
   ASSERT_TRUE(t.Close());
-  EXPECT_EQ(t.ds.StepInData.size(), 4u);
+  EXPECT_EQ(t.ds.StepInData, std::vector<StepInRecord>(1));
   EXPECT_EQ(t.ds.StepInCount, 0);
   t.Count(-4);
   EXPECT_EQ(t.ds.StepInCount, 0);
