@@ -1,7 +1,11 @@
 // Speed of the step input assist's core on a long manual step table: 600
 // rows of block lists over 100 block groups, read into the grid (layout and
-// lists to states) and written back (grid to canonical lists).
+// lists to states) and written back (grid to canonical lists); and the worst
+// case of the write, every row holding a part the reading leaves, so that
+// every row is read again to keep its text.
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 #include "app/input/step_assist_input.h"
 #include "model/init.h"
@@ -16,7 +20,7 @@ constexpr int kGroups = 100;
 
 // Every row adds the next group and removes the one added 50 rows before,
 // so rows hold additions and deletions and about half the states are on.
-DataSet LongStepTable() {
+DataSet LongStepTable(const std::string& behind = {}) {
   DataSet ds;
   InitNewFile(ds);
   ds.BlockCount = kGroups;
@@ -29,7 +33,7 @@ DataSet LongStepTable() {
     const int added = i % kGroups + 1;
     const int removed = (i + 50) % kGroups + 1;
     ds.StepInData[static_cast<std::size_t>(i)].BlockList =
-        "D" + std::to_string(removed) + ",A" + std::to_string(added);
+        "D" + std::to_string(removed) + ",A" + std::to_string(added) + behind;
   }
   return ds;
 }
@@ -57,5 +61,18 @@ void BM_StepAssistWrite600x100(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StepAssistWrite600x100)->Unit(benchmark::kMillisecond);
+
+void BM_StepAssistWriteKeepingTyped600x100(benchmark::State& state) {
+  DataSet ds = LongStepTable(",D1,A2,3,4,5,6,7,8,9,10");
+  testing::QuietUi ui;
+  Sheet sheet;
+  std::string caption;
+  ReadInStepManual2(ds, StepAssistBlocks, sheet, ui, caption);
+  for (auto _ : state) {
+    WriteInStepManual2(ds, StepAssistBlocks, sheet);
+    benchmark::DoNotOptimize(ds.StepInData[kRows - 1].BlockList);
+  }
+}
+BENCHMARK(BM_StepAssistWriteKeepingTyped600x100)->Unit(benchmark::kMillisecond);
 
 }  // namespace

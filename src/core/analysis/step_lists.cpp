@@ -203,6 +203,42 @@ std::optional<std::string> UnreadCellText(std::string_view list) {
   return std::string(trimmed);
 }
 
+// Where the part's text ends in list; 0 when the list has no such part.
+std::size_t EndOf(std::string_view list, const TypedPart& part) {
+  if (!part.Text) return 0;
+  return static_cast<std::size_t>(part.Text->data() - list.data()) + part.Text->size();
+}
+
+// The first part typed behind `end`, the end of the parts the reading takes:
+// from its first character after the joining comma to the comma before the
+// next letter, or to the end of the text, blanks aside. None when only
+// blanks and commas follow.
+std::optional<std::string> PartBehind(std::string_view list, std::size_t end) {
+  std::size_t at = end;
+  while (at < list.size()) {
+    if (const std::size_t blank = LeadingBlank(list.substr(at)); blank > 0) {
+      at += blank;
+      continue;
+    }
+    const Symbol s = SymbolAt(list, at);
+    if (s.Half != ',') break;
+    at += s.Length;
+  }
+  if (at >= list.size()) return std::nullopt;
+  std::size_t stop = list.size();
+  for (std::size_t from = at; from < list.size();) {
+    std::size_t next = 0;
+    const std::size_t comma = FindSymbol(list, ',', from, next);
+    if (comma == npos) break;
+    if (LetterFollows(list, next, 'A') || LetterFollows(list, next, 'D')) {
+      stop = comma;
+      break;
+    }
+    from = next;
+  }
+  return std::string(TrimBlanks(list.substr(at, stop - at)));
+}
+
 }  // namespace
 
 std::vector<ListEntry> GetAddEntries(std::string_view list) {
@@ -233,8 +269,11 @@ StepListCell ReadStepListCell(std::string_view list, Long count) {
   StepListCell cell;
   cell.Wrong = UnreadCellText(list);
   if (cell.Wrong) return cell;
-  cell.Add = ReadAddPart(list, count);
-  cell.Del = ReadDelPart(list, count);
+  const TypedPart add = GetTypedPart(list, 'A', 'D');
+  const TypedPart del = GetTypedPart(list, 'D', 'A');
+  cell.Add = ReadPart(add, count);
+  cell.Del = ReadPart(del, count);
+  cell.Unread = PartBehind(list, std::max(EndOf(list, add), EndOf(list, del)));
   return cell;
 }
 

@@ -56,10 +56,14 @@ ListPart ReadDelPart(std::string_view list, Long count);
 // A whole list cell: its two parts, or, when its text (blanks aside) does not
 // start with a list's letter ("a1", "１", "x A2"), that text as typed as the
 // wrong entry and no parts. An empty cell, or one of blanks, asks for nothing.
+// Only the first "A" and the first "D" start a part; a part typed after both
+// ("A2,D5,A1", "D5,A2,D4,A1") is not read: the first such part, from its
+// letter to the comma before the next letter, is given as typed in Unread.
 struct StepListCell {
   std::optional<std::string> Wrong;
   ListPart Add;
   ListPart Del;
+  std::optional<std::string> Unread;
 };
 
 StepListCell ReadStepListCell(std::string_view list, Long count);

@@ -42,6 +42,7 @@ std::optional<StepTableError> ApplyList(const ListKind& kind, const StepInRecord
   for (const Long k : cell.Add.Items) kind.Switch(k, step, 1);
   if (cell.Del.Wrong) return wrong(*cell.Del.Wrong);
   for (const Long k : cell.Del.Items) kind.Switch(k, step, 0);
+  if (cell.Unread) return wrong(*cell.Unread);
   return std::nullopt;
 }
 

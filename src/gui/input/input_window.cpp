@@ -146,6 +146,11 @@ bool InputWindow::refusesUnreadCell() {
   return true;
 }
 
+void InputWindow::makeCellCurrent(SheetWidget* grid, int col, int row) {
+  grid->setActiveCell(col, row);
+  makeCurrent(grid);
+}
+
 void InputWindow::makeCurrent(QWidget* entry) {
   ShowTabsOf(entry);
   // While the focus is elsewhere (the tree taking it is what stores the

@@ -92,6 +92,9 @@ class InputWindow : public QWidget {
   // (FindUnreadCell). The user has been told, the cell is current (its tab
   // in front) and the caller stores nothing.
   bool refusesUnreadCell();
+  // After a refusal of the window's own that named a cell: the cell is
+  // current, its tab in front, as after refusesUnreadCell.
+  void makeCellCurrent(SheetWidget* grid, int col, int row);
   // A right click on a grid of addGrid: pops up Cut, Copy, Paste and Clear.
   // The manual step table adds its step entry on some columns.
   virtual void gridRightClicked(SheetWidget& grid, int col, int row, const QPoint& globalPos);

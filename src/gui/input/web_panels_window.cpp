@@ -176,7 +176,17 @@ bool WebPanelsWindow::storeGrids() {
   return WriteInWebCond2(context().ds, flagWebLR_, count_->text().toStdString(), sheets());
 }
 
+bool WebPanelsWindow::refusesYield() {
+  takeCount();
+  const std::optional<int> row = RefuseYieldBesideGrade(
+      context().ds, flagWebLR_, count_->text().toStdString(), sheets(), context().ui);
+  if (!row) return false;
+  makeCellCurrent(grid(4), WebColYield, *row);
+  return true;
+}
+
 bool WebPanelsWindow::store() {
+  if (refusesYield()) return false;
   if (storeGrids()) return true;
   context().ui.message("照査パネル数の値が間違っています。", "入力エラー", Icon::Error);
   return false;
@@ -186,7 +196,7 @@ void WebPanelsWindow::webClicked(int web) {
   if (web == flagWebLR_) return;
   // The web shown is stored before the other is shown.
   for (SheetWidget* g : grids_) g->commitEdit();
-  if (refusesUnreadCell() || !storeGrids()) {
+  if (refusesUnreadCell() || refusesYield() || !storeGrids()) {
     web_->button(flagWebLR_)->setChecked(true);
     return;
   }
@@ -204,13 +214,16 @@ void WebPanelsWindow::tabChanged(int tab) {
 }
 
 void WebPanelsWindow::gridChanged(int tab, int col, int row) {
-  if (tab == 0 || tab == 3) {
+  if (tab == 3 && col == WebColWebThick) {
+    WebThickChanged(context().ds, flagWebLR_, sheets(), row);
+    grid(4)->refresh();
+  } else if (tab == 0 || tab == 3) {
     if (CopyCountToGroup(context().ds, sheets(), tab, col, row)) {
       grid(0)->refresh();
       grid(3)->refresh();
     }
   } else if (tab == 4 && col == WebColGrade) {
-    WebGradeChosen(sheets(), row);
+    WebGradeChosen(context().ds, flagWebLR_, sheets(), row);
     grid(4)->refresh();
   }
 }

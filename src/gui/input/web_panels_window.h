@@ -41,6 +41,9 @@ class WebPanelsWindow : public InputWindow {
   // The shown grid's labels into the table and into its side's first grid.
   void keepLabels();
   bool storeGrids();
+  // A yield typed beside a grade is refused before anything is stored; the
+  // cell is then current.
+  bool refusesYield();
   void webClicked(int web);
   void tabChanged(int tab);
   void gridChanged(int tab, int col, int row);

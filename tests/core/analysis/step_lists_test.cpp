@@ -213,6 +213,50 @@ TEST(StepLists, ACellNotStartingWithALetterIsNamedWhole) {
   }
 }
 
+// Only the first "A" and the first "D" start a part: what is typed after
+// both parts is not read, and its first part is named as typed, from its
+// letter to the comma before the next letter. The parts read stay as they
+// were read.
+TEST(StepLists, APartAfterTheTwoPartsReadIsNamedAsTyped) {
+  struct Case {
+    const char* cell;
+    std::optional<std::string> unread;
+    std::vector<Long> add;
+    std::vector<Long> del;
+  };
+  const Case cases[] = {
+      {"A2,D5,A1", "A1", {2}, {5}},
+      {"D5,A2,D4,A1", "D4", {2}, {5}},
+      {"A2,D5,A1,3", "A1,3", {2}, {5}},
+      {"A2,3,D1,A4,D2", "A4", {2, 3}, {1}},
+      {"Ａ２，Ｄ５，Ａ１", "Ａ１", {2}, {5}},
+      {"A2, D5 ,  A1 ", "A1", {2}, {5}},
+      {"A2,D5,,A1", "A1", {2}, {5}},
+      {"A2,D5,A", "A", {2}, {5}},
+      {"D1,A2,D", "D", {2}, {1}},
+      // Nothing behind the parts read.
+      {"A2,D5", {}, {2}, {5}},
+      {"A2,D5,", {}, {2}, {5}},
+      {"A2,D5, ，　", {}, {2}, {5}},
+      {"D5,A2,3", {}, {2, 3}, {5}},
+      {"A2,3", {}, {2, 3}, {}},
+      {"", {}, {}, {}},
+      // A second letter inside the part read is one of its entries.
+      {"A2,A1", {}, {2}, {}},
+      {"A2,D1,D3", {}, {2}, {1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cell);
+    const StepListCell cell = ReadStepListCell(c.cell, 5);
+    EXPECT_FALSE(cell.Wrong);
+    EXPECT_EQ(cell.Unread, c.unread);
+    EXPECT_EQ(cell.Add.Items, c.add);
+    EXPECT_EQ(cell.Del.Items, c.del);
+  }
+  // A cell named whole is read no further.
+  EXPECT_FALSE(ReadStepListCell("a1,D2,A3,D4", 5).Unread);
+}
+
 TEST(StepLists, WrongEntriesAreToldWithTheKindRowAndEntry) {
   const std::pair<StepListKind, const char*> kinds[] = {
       {StepListKind::Blocks, "ブロックグループ番号が間違っています！（STEP=3,ｸﾞﾙｰﾌﾟNo=ｘ）"},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "analysis/check_length.h"
+#include "analysis/step_lists.h"
 #include "app/disk_project_files.h"
 #include "app/input/section_conditions_input.h"
 #include "app/project_commands.h"
@@ -26,6 +28,7 @@
 #include "sample_bridges.h"
 #include "sample_project.h"
 #include "scripted_ui.h"
+#include "source_dir.h"
 #include "typed_full_width.h"
 #include "web/web_check.h"
 
@@ -1368,6 +1371,110 @@ TEST(StepCommandTypedLists, ACellThatYieldsNothingStopsTheStepsInEveryColumn) {
       EXPECT_EQ(ds.CalcDone[0], 1) << ::testing::PrintToString(BoxTexts(ui));
     }
   }
+}
+
+// Only the first "A" and the first "D" of a list cell start a part: a part
+// typed after both is not read, so it stops the step command in every list
+// column with the column's message naming the row and that part as typed,
+// as a text the reading does not take does; the cell keeps its text.
+TEST(StepCommandTypedLists, APartAfterTheTwoPartsReadStopsTheStepsInEveryColumn) {
+  struct Column {
+    String StepInRecord::*list;
+    const char* message;  // before "（STEP="
+    const char* label;
+  };
+  const Column columns[] = {
+      {&StepInRecord::BlockList, "ブロックグループ番号が間違っています！", "ｸﾞﾙｰﾌﾟNo"},
+      {&StepInRecord::FixList, "固定支点番号が間違っています！", "支点No"},
+      {&StepInRecord::MoveList, "移動支点番号が間違っています！", "支点No"},
+      {&StepInRecord::WeightList, "カウンターウェイト番号が間違っています！", "ｳｪｲﾄNo"},
+  };
+  const std::pair<const char*, const char*> stopping[] = {
+      {"A1,D1,A1", "A1"},
+      {"D1,A1,D1,A1", "D1"},
+      {"A1,D1,A1,D1", "A1"},
+      {"D1,A1,A1", "A1"},
+      {"Ａ１，Ｄ１，Ａ１", "Ａ１"},
+      {"A1, D1 ,  A1 , 1", "A1 , 1"},
+      {"A1,D1,,A1", "A1"},
+      {"A1,D1,A", "A"},
+      {"A1,D1,D1", "D1"},  // a second "D" in the part read: an entry, no number
+      {"A1,A1", "A1"},
+  };
+  for (const Column& column : columns) {
+    SCOPED_TRACE(column.message);
+    DataSet base = ManualSample("");
+    testing::AddCounterWeight(base, 1, 50);
+    for (const int row : {0, 2}) {
+      for (const auto& [cell, named] : stopping) {
+        SCOPED_TRACE(std::string(cell) + " in row " + std::to_string(row + 1));
+        DataSet ds = base;
+        ds.StepInData[static_cast<std::size_t>(row)].*column.list = cell;
+        ScriptedUi ui;
+        testing::RunSampleCommands(ds, ui, {CalcCommand::Step});
+        const auto boxes = ui.boxes();
+        ASSERT_EQ(boxes.size(), 4u) << ::testing::PrintToString(BoxTexts(ui));
+        EXPECT_EQ(boxes[1].text, std::string(column.message) + "（STEP=" + std::to_string(row + 1) +
+                                     "," + column.label + "=" + named + "）");
+        EXPECT_EQ(boxes[1].title, "エラー");
+        EXPECT_EQ(boxes[1].icon, Icon::Error);
+        EXPECT_EQ(boxes[2].text, "ステップの作成が失敗しました");
+        EXPECT_EQ(ds.CalcDone[0], 0);
+        EXPECT_EQ(ui.lastStatus(), StepFailedText);
+        EXPECT_EQ(ds.StepInData[static_cast<std::size_t>(row)].*column.list, cell);
+      }
+    }
+  }
+  // The sample made manual, the first row's moving supports as the engineer
+  // may type them: the carriage of A1 was left unread before.
+  for (const auto& [cell, named] : {std::pair{"A2,D5,A1", "A1"}, {"D5,A2,D4,A1", "D4"}}) {
+    SCOPED_TRACE(cell);
+    DataSet ds = ManualSample("");
+    ds.StepInData[0].MoveList = cell;
+    ScriptedUi ui;
+    testing::RunSampleCommands(ds, ui, {CalcCommand::Step});
+    const auto boxes = ui.boxes();
+    ASSERT_EQ(boxes.size(), 4u) << ::testing::PrintToString(BoxTexts(ui));
+    EXPECT_EQ(boxes[1].text,
+              std::string("移動支点番号が間違っています！（STEP=1,支点No=") + named + "）");
+    EXPECT_EQ(ds.CalcDone[0], 0);
+  }
+}
+
+// The tables the program writes itself hold one "A" and one "D" part at
+// most: the automatic table of the sample and of every stored project runs,
+// and no list cell of a stored project holds a part the reading leaves.
+TEST(StepCommandTypedLists, TheTablesTheProgramWritesHoldNoPartBeyondTheTwoRead) {
+  DataSet automatic = testing::MakeSampleProject();
+  ScriptedUi ui;
+  testing::RunSampleCommands(automatic, ui, {CalcCommand::Step});
+  ASSERT_EQ(automatic.CalcDone[0], 1) << ::testing::PrintToString(BoxTexts(ui));
+  DataSet manual = ManualSample("");
+  ScriptedUi manualUi;
+  testing::RunSampleCommands(manual, manualUi, {CalcCommand::Step});
+  EXPECT_EQ(manual.CalcDone[0], 1) << ::testing::PrintToString(BoxTexts(manualUi));
+
+  std::vector<std::string> files = {testing::kSampleDataFile};
+  for (const char* folder :
+       {"tests/core/files/fixtures", "tests/gui/print/fixtures", "tests/fuzz/corpus/calculation"}) {
+    for (const auto& entry : std::filesystem::directory_iterator(testing::SourcePath(folder)))
+      if (entry.path().extension() == ".gsv")
+        files.push_back(std::string(folder) + "/" + entry.path().filename().string());
+  }
+  int read = 0;
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    DataSet ds;
+    ScriptedUi openUi;
+    if (!OpenProjectFile(ds, testing::SourcePath(file), openUi)) continue;
+    ++read;
+    for (Long i = 0; i < ds.StepInCount && i < static_cast<Long>(ds.StepInData.size()); ++i)
+      for (String StepInRecord::*list : {&StepInRecord::BlockList, &StepInRecord::FixList,
+                                         &StepInRecord::MoveList, &StepInRecord::WeightList})
+        EXPECT_FALSE(ReadStepListCell(ds.StepInData[static_cast<std::size_t>(i)].*list, 99).Unread)
+            << "row " << i + 1 << ": " << ds.StepInData[static_cast<std::size_t>(i)].*list;
+  }
+  EXPECT_GE(read, 8);
 }
 
 TEST(CalcCommandsOnDisk, ResultsComeBackAfterSaveCloseAndOpen) {

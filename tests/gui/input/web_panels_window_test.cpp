@@ -378,5 +378,67 @@ TEST_F(WebPanelsWindowTest, APastedTextHoldsTheOtherWebBack) {
   EXPECT_EQ(ui.boxes().size(), 1u);
 }
 
+// Beside a grade the yield cell follows the grade and the web thickness as
+// the user changes them; a value typed there is refused at the close naming
+// the row, the cell current on its tab; beside "なし" it is stored. A table
+// whose stored yield differs from its grade's opens showing it and closes
+// without a word, rewritten to the grade's.
+TEST_F(WebPanelsWindowTest, TheYieldBesideAGradeFollowsItAndATypedOneIsRefused) {
+  DataSet project = BoxWithTable(2);
+  project.WebPanels(0, 1).Lower.YieldStress = 400000;  // SM400 at 12 mm gives 235
+  OpenProject(project);
+  WebPanelsWindow* w = Open();
+  ASSERT_NE(w, nullptr);
+  Sheet& stresses = w->grid(4)->sheet();
+  EXPECT_EQ(stresses.text(WebColYield, 5), "400.0");
+  w->tabs()->setCurrentIndex(3);
+  TypeCell(w->grid(3), WebColWebThick, 4, "45");
+  EXPECT_EQ(stresses.text(WebColYield, 4), "215.0");
+  gui::testing::DeleteCell(w->grid(3), WebColWebThick, 4);
+  EXPECT_EQ(stresses.text(WebColYield, 4), "235.0");  // the stored 12 mm, which the store keeps
+  TypeCell(w->grid(3), WebColWebThick, 4, "40");
+  EXPECT_EQ(stresses.text(WebColYield, 4), "235.0");
+  w->tabs()->setCurrentIndex(4);
+  Paste(w->grid(4), WebColGrade, 4, "SM490\n");
+  EXPECT_EQ(stresses.text(WebColYield, 4), "315.0");
+  TypeCell(w->grid(4), WebColYield, 4, "400");
+  w->tabs()->setCurrentIndex(0);
+
+  const DataSet held = *ds;
+  EXPECT_FALSE(Close());
+  ASSERT_EQ(ui.boxes().size(), 1u);
+  EXPECT_EQ(ui.boxes()[0].text,
+            "No=1の「降伏応力度」は腹板材質（SM490）から決まります。入力値を使う場合は腹板材質を"
+            "「なし」にして下さい。");
+  EXPECT_EQ(ui.boxes()[0].title, "入力エラー");
+  EXPECT_EQ(ui.boxes()[0].icon, Icon::Error);
+  EXPECT_TRUE(*ds == held);
+  EXPECT_EQ(w->tabs()->currentIndex(), 4);
+  EXPECT_EQ(w->grid(4)->activeCell(), (CellPos{WebColYield, 4}));
+  EXPECT_EQ(QApplication::focusWidget(), w->grid(4));
+
+  // The same holds the other web back.
+  QTest::mouseClick(w->webChoice()->button(1), Qt::LeftButton, {}, QPoint(8, 8));
+  EXPECT_EQ(w->shownWeb(), 0);
+  EXPECT_EQ(ui.boxes().size(), 2u);
+
+  Paste(w->grid(4), WebColGrade, 4, "なし\n");
+  EXPECT_EQ(stresses.text(WebColYield, 4), "400.0");
+  ASSERT_TRUE(Close());
+  EXPECT_EQ(ui.boxes().size(), 2u);
+  EXPECT_EQ(ds->WebPanels(0, 0).Lower.Grade, 0);
+  EXPECT_EQ(ds->WebPanels(0, 0).Lower.YieldStress, 400000);
+  EXPECT_EQ(ds->WebPanels(0, 0).Lower.WebThick, 0.04);
+  EXPECT_EQ(ds->WebPanels(0, 1).Lower.YieldStress, 235000);  // rewritten, as before
+
+  w = Open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->grid(4)->sheet().text(WebColYield, 4), "400.0");
+  EXPECT_EQ(w->grid(4)->sheet().text(WebColGrade, 4), "なし");
+  EXPECT_EQ(w->grid(4)->sheet().text(WebColYield, 5), "235.0");
+  ASSERT_TRUE(Close());
+  EXPECT_EQ(ui.boxes().size(), 2u);
+}
+
 }  // namespace
 }  // namespace girvane::gui

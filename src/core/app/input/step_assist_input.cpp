@@ -128,7 +128,11 @@ void WriteAssist(DataSet& ds, Byte kind, const Sheet& sheet) {
     for (int j = 1; j <= items; ++j)
       states[static_cast<std::size_t>(i)][static_cast<std::size_t>(j - 1)] =
           Present(sheet, GridColumn(j), GridRow(i)) ? 1 : 0;
-  std::vector<std::string> lists = StatesToLists(states, k->before);
+  std::vector<std::string> typed;
+  typed.reserve(static_cast<std::size_t>(rows));
+  for (int i = 0; i < rows; ++i)
+    typed.push_back(ds.StepInData[static_cast<std::size_t>(i)].*k->list);
+  std::vector<std::string> lists = StatesToLists(states, k->before, typed, items);
   for (int i = 0; i < rows; ++i)
     ds.StepInData[static_cast<std::size_t>(i)].*k->list =
         std::move(lists[static_cast<std::size_t>(i)]);
@@ -155,6 +159,7 @@ StepStates ListsToStates(const std::vector<std::string>& lists, int items, Byte 
     if (cell.Wrong && wrong != nullptr) wrong->push_back({row, *cell.Wrong});
     ApplyPart(cell.Add, 1, row, state, wrong);
     ApplyPart(cell.Del, 0, row, state, wrong);
+    if (cell.Unread && wrong != nullptr) wrong->push_back({row, *cell.Unread});
     states.push_back(state);
   }
   return states;
@@ -177,6 +182,27 @@ std::vector<std::string> StatesToLists(const StepStates& states, Byte before) {
     const std::string a = MakeListPart('A', added);
     lists.push_back(d.empty() || a.empty() ? d + a : d + "," + a);
     previous = &state;
+  }
+  return lists;
+}
+
+std::vector<std::string> StatesToLists(const StepStates& states, Byte before,
+                                       const std::vector<std::string>& typed, int items) {
+  std::vector<std::string> lists = StatesToLists(states, before);
+  const std::vector<Byte> start(static_cast<std::size_t>(std::max(items, 0)), before);
+  for (std::size_t i = 0; i < states.size() && i < typed.size(); ++i) {
+    const StepListCell cell = ReadStepListCell(typed[i], items);
+    if (!cell.Unread) continue;
+    // What the parts read give, applied to the row before as the grid shows
+    // it; a row the engineer changed in the grid takes the grid's list.
+    std::vector<Byte> reached = i == 0 ? start : states[i - 1];
+    for (Byte& b : reached) b = b != 0 ? 1 : 0;
+    if (reached.size() != states[i].size()) continue;
+    for (const Long g : cell.Add.Items) reached[static_cast<std::size_t>(g - 1)] = 1;
+    for (const Long g : cell.Del.Items) reached[static_cast<std::size_t>(g - 1)] = 0;
+    std::vector<Byte> shown = states[i];
+    for (Byte& b : shown) b = b != 0 ? 1 : 0;
+    if (reached == shown) lists[i] = typed[i];
   }
   return lists;
 }

@@ -47,13 +47,23 @@ struct WrongListEntry {
 // The state after each row's lists, starting from `before` for every item:
 // additions first, then deletions, as the step generation reads them. An
 // empty entry or 0 ends its list; a wrong entry is reported in `wrong` and
-// ends its list too.
+// ends its list too, and so is a part typed after the two parts read.
 StepStates ListsToStates(const std::vector<std::string>& lists, int items, Byte before,
                          std::vector<WrongListEntry>* wrong);
 
 // The canonical list of every row: what changed against the row before
 // (the first row against `before`).
 std::vector<std::string> StatesToLists(const StepStates& states, Byte before);
+
+// The lists closing writes over the `typed` ones of `items` items: the
+// canonical lists, except in a row whose typed list holds a part the reading
+// does not take (a third part, "A2,D5,A1"). The step generation refuses that
+// part by name, so the assist does not drop it unseen: the row keeps its text
+// as typed while the grid still shows the state its parts give (applied to
+// the row before as the grid shows it); a row changed in the grid takes the
+// grid's list.
+std::vector<std::string> StatesToLists(const StepStates& states, Byte before,
+                                       const std::vector<std::string>& typed, int items);
 
 // The number of items of a kind: block groups up to the highest group of a
 // block, the fixed supports, the carriages or the counterweights; 0 for
@@ -70,7 +80,8 @@ std::string SetSpreadAssistWeight(const DataSet& ds, Sheet& sheet);
 // The lists of a kind into the grid. False (AssistReady 0) after the
 // kind's missing-data message when there are no rows or no items: the window
 // then closes and writes nothing. Wrong entries are told, one message each,
-// and skipped with the rest of their list.
+// and skipped with the rest of their list; so is a part the reading does not
+// take.
 bool ReadAssistBlock(const DataSet& ds, Sheet& sheet, Ui& ui);
 bool ReadAssistFix(const DataSet& ds, Sheet& sheet, Ui& ui);
 bool ReadAssistMove(const DataSet& ds, Sheet& sheet, Ui& ui);

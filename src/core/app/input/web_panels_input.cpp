@@ -9,6 +9,7 @@
 #include "draw/sheet.h"
 #include "model/count_text.h"
 #include "section/steel_grade.h"
+#include "ui/ui.h"
 
 namespace girvane {
 
@@ -348,6 +349,41 @@ void TakeLabels(DataSet& ds, Byte web, int tab, const WebPanelSheets& grids) {
     PartOf(ds, web, k, tab).Label = s.text(WebColLabel, RowOf(k));
 }
 
+// The grade's yield point in N/mm² for a web thickness in m, the thickness
+// taken in whole micrometres: the metres times 1000 must not fall just beside
+// a band edge of the yield point.
+double GradeYield(Byte grade, double webThick) {
+  return GetYieldPoint(grade, std::round(webThick * 1.0e6) / 1000);
+}
+
+// The lower part of panel k as the table holds it; an empty one for a row
+// the table does not hold.
+WebPanelPartRecord StoredLower(const DataSet& ds, Byte web, Long k) {
+  if (k < 0 || At(k) >= ds.WebPanels.cols() || web >= ds.WebPanels.rows()) return {};
+  return ds.WebPanels(web, At(k)).Lower;
+}
+
+// The yield point the store gives the row beside `grade`: at the web
+// thickness it takes from tab 3's row (the cell's number, the stored value
+// while the cell still shows it or holds no number).
+double YieldToStore(const DataSet& ds, Byte web, const WebPanelSheets& grids, int row, Byte grade) {
+  const Sheet& dimensions = *grids[3];
+  const double stored = StoredLower(ds, web, row - WebPanelHeadingRows - 1).WebThick;
+  const std::optional<double> cell =
+      row <= dimensions.rowCount() ? dimensions.number(WebColWebThick, row) : std::nullopt;
+  return GradeYield(grade, cell ? FromGrid(*cell, stored, Millimetres) : stored);
+}
+
+// The yield cell of a row beside a grade shows what the store will take;
+// beside "なし" it stays.
+void ShowGradeYield(const DataSet& ds, Byte web, const WebPanelSheets& grids, int row) {
+  Sheet& stresses = *grids[4];
+  if (row <= WebPanelHeadingRows || row > stresses.rowCount()) return;
+  const int grade = stresses.listIndex(WebColGrade, row);
+  if (grade <= 0) return;
+  stresses.setNumber(WebColYield, row, YieldToStore(ds, web, grids, row, static_cast<Byte>(grade)));
+}
+
 // A cell's whole number, when it holds a number.
 std::optional<double> WholeOf(const Sheet& s, int col, int row) {
   const std::optional<double> v = s.number(col, row);
@@ -456,12 +492,7 @@ bool WriteInWebCond2(DataSet& ds, Byte web, std::string_view countText,
       if (tab == 0 || tab == 3) p.Label = s.text(WebColLabel, row);
       for (int col = 3; col <= static_cast<int>(columns.size()); ++col)
         TakeField(s, col, row, columns[static_cast<std::size_t>(col - 1)], p);
-      if (tab == 4 && p.Grade != 0) {
-        // The thickness in whole micrometres: the metres times 1000 must not
-        // fall just beside a band edge of the yield point.
-        const double mm = std::round(p.WebThick * 1.0e6) / 1000;
-        p.YieldStress = GetYieldPoint(p.Grade, mm) * 1000;
-      }
+      if (tab == 4 && p.Grade != 0) p.YieldStress = GradeYield(p.Grade, p.WebThick) * 1000;
     }
   }
   ds.WebDataReady[0] = ds.WebPanelCount > 0 ? 1 : 0;
@@ -512,15 +543,35 @@ bool CopyCountToGroup(const DataSet& ds, const WebPanelSheets& grids, int tab, i
   return true;
 }
 
-void WebGradeChosen(const WebPanelSheets& grids, int row) {
-  Sheet& stresses = *grids[4];
-  const Sheet& dimensions = *grids[3];
-  if (row <= WebPanelHeadingRows || row > stresses.rowCount()) return;
-  const int grade = stresses.listIndex(WebColGrade, row);
-  if (grade <= 0) return;
-  const double thickness =
-      row <= dimensions.rowCount() ? dimensions.number(WebColWebThick, row).value_or(0) : 0;
-  stresses.setNumber(WebColYield, row, GetYieldPoint(static_cast<Byte>(grade), thickness));
+void WebGradeChosen(const DataSet& ds, Byte web, const WebPanelSheets& grids, int row) {
+  ShowGradeYield(ds, web, grids, row);
+}
+
+void WebThickChanged(const DataSet& ds, Byte web, const WebPanelSheets& grids, int row) {
+  ShowGradeYield(ds, web, grids, row);
+}
+
+std::optional<int> RefuseYieldBesideGrade(const DataSet& ds, Byte web, std::string_view countText,
+                                          const WebPanelSheets& grids, Ui& ui) {
+  const Sheet& stresses = *grids[4];
+  const Long count = ParseCount(countText).value_or(0);  // the rows the store takes
+  for (Long k = 0; k < count; ++k) {
+    const int row = RowOf(k);
+    if (row > stresses.rowCount()) break;
+    const int grade = stresses.listIndex(WebColGrade, row);
+    const std::optional<double> cell = stresses.number(WebColYield, row);
+    if (grade <= 0 || !cell) continue;
+    // A cell still showing the stored value (new rows hold none) is not the user's.
+    const bool held = At(k) < ds.WebPanels.cols() && web < ds.WebPanels.rows();
+    if (held && *cell == StoredLower(ds, web, k).YieldStress * ScaleOf(Field::Yield)) continue;
+    const auto g = static_cast<Byte>(grade);
+    if (*cell == YieldToStore(ds, web, grids, row, g)) continue;
+    ui.message(RowHeadingText(stresses, row) + "の「降伏応力度」は腹板材質（" + GetSteelName(g) +
+                   "）から決まります。入力値を使う場合は腹板材質を「なし」にして下さい。",
+               "入力エラー", Icon::Error);
+    return row;
+  }
+  return std::nullopt;
 }
 
 }  // namespace girvane

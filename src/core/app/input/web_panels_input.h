@@ -75,8 +75,21 @@ void WriteLabels(DataSet& ds, Byte web, int tab, const WebPanelSheets& grids);
 // counterpart column of the other side's grid. True when it copied.
 bool CopyCountToGroup(const DataSet& ds, const WebPanelSheets& grids, int tab, int col, int row);
 
-// A grade chosen in tab 4: other than "なし", the row's yield stress becomes
-// the grade's yield point for the web thickness of tab 3's row.
-void WebGradeChosen(const WebPanelSheets& grids, int row);
+// A grade chosen in tab 4 of the grids of `web`: other than "なし", the
+// row's yield stress becomes the grade's yield point for the web thickness
+// that the store takes from tab 3's row, so the cell shows what is stored.
+void WebGradeChosen(const DataSet& ds, Byte web, const WebPanelSheets& grids, int row);
+// The web thickness of tab 3's row changed: beside a grade other than
+// "なし", the row's yield stress follows it as above.
+void WebThickChanged(const DataSet& ds, Byte web, const WebPanelSheets& grids, int row);
+
+// Before the grids of `web` are stored with the count box's text: beside a
+// grade other than "なし" the store takes the grade's yield point, so a yield
+// cell the user changed to another value is refused, the first such row told
+// ("No=1の「降伏応力度」は腹板材質（SM400）から決まります。…", title
+// "入力エラー") and its grid row returned. A cell still showing the stored
+// value is not the user's: the store rewrites it as before.
+std::optional<int> RefuseYieldBesideGrade(const DataSet& ds, Byte web, std::string_view countText,
+                                          const WebPanelSheets& grids, Ui& ui);
 
 }  // namespace girvane

@@ -269,6 +269,93 @@ TEST(StepAssistInput, CellsThatYieldNothingAreToldAndTheAssistGoesOn) {
   }
 }
 
+// A part typed after the two parts read is told in every kind as the step
+// generation tells it, and closing keeps the engineer's text in that row
+// while the grid still shows what its parts read give; the other rows are
+// written canonical.
+TEST(StepAssistInput, APartAfterTheTwoPartsReadIsToldAndItsTextKept) {
+  const Kind kinds[] = {
+      {1, "ブロックグループ番号が間違っています！", "ｸﾞﾙｰﾌﾟNo"},
+      {2, "固定支点番号が間違っています！", "支点No"},
+      {3, "移動支点番号が間違っています！", "支点No"},
+      {4, "カウンターウェイト番号が間違っています！", "ｳｪｲﾄNo"},
+  };
+  String StepInRecord::*fields[] = {nullptr, &StepInRecord::BlockList, &StepInRecord::FixList,
+                                    &StepInRecord::MoveList, &StepInRecord::WeightList};
+  struct Case {
+    const char* cell;
+    const char* named;
+  };
+  const Case cases[] = {
+      {"A1,D1,A1", "A1"},           {"D1,A1,D1,A1", "D1"}, {"A1,D1,A1,D1", "A1"},
+      {"Ａ１，Ｄ１，Ａ１", "Ａ１"}, {"A1,D1,,A1", "A1"},   {"A1,D1,A", "A"},
+  };
+  for (const Kind& k : kinds) {
+    for (const Case& c : cases) {
+      for (const int row : {0, 1}) {
+        SCOPED_TRACE(std::string(k.label) + " " + c.cell + " in row " + std::to_string(row + 1));
+        std::vector<std::string> lists = {"A1 ", "D1", " A1"};
+        lists[static_cast<std::size_t>(row)] = c.cell;
+        Assist a(Project(2, k.kind, lists), k.kind);
+        ASSERT_TRUE(a.ready);
+        const auto told = a.ui.boxes();
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].text, std::string(k.text) + "（STEP=" + std::to_string(row + 1) + "," +
+                                    k.label + "=" + c.named + "）");
+        EXPECT_EQ(told[0].title, "エラー");
+        EXPECT_EQ(told[0].icon, Icon::Error);
+        // The parts read: A1 then D1, so item 1 is absent after the row.
+        EXPECT_EQ(Shown(a.sheet)[static_cast<std::size_t>(row)].front(), '0');
+        a.Close();
+        std::vector<std::string> written = Lists(a.ds, fields[k.kind]);
+        EXPECT_EQ(written[static_cast<std::size_t>(row)], c.cell);
+        // Opened again, the same message and the same grid.
+        Assist again(a.ds, k.kind);
+        ASSERT_EQ(again.ui.boxes().size(), 1u);
+        EXPECT_EQ(again.ui.boxes()[0].text, told[0].text);
+        EXPECT_EQ(Shown(again.sheet), Shown(a.sheet));
+      }
+    }
+  }
+
+  // The sample made manual: the moving supports' first row as typed. The
+  // grid shows carriage 2 alone; closing keeps the text, A1 included.
+  for (const auto& [cell, named] : {std::pair{"A2,D5,A1", "A1"}, {"D5,A2,D4,A1", "D4"}}) {
+    SCOPED_TRACE(cell);
+    DataSet ds = Project(3, 3, {cell, "A3"});
+    ds.CarriageCount = 5;
+    ds.Carriages.resize(6);
+    Assist a(ds, 3);
+    ASSERT_EQ(a.ui.boxes().size(), 1u);
+    EXPECT_EQ(a.ui.boxes()[0].text,
+              std::string("移動支点番号が間違っています！（STEP=1,支点No=") + named + "）");
+    EXPECT_EQ(Shown(a.sheet), (std::vector<std::string>{"01000", "01100"}));
+    a.Close();
+    EXPECT_EQ(Lists(a.ds, &StepInRecord::MoveList), (std::vector<std::string>{cell, "A3"}));
+
+    // The row changed in the grid takes the grid's list (and the row after
+    // it, unchanged in the grid, loses carriage 1 again).
+    Assist edited(ds, 3);
+    edited.sheet.setText(kFirstCol, kFirstRow, "1");
+    edited.Close();
+    EXPECT_EQ(Lists(edited.ds, &StepInRecord::MoveList),
+              (std::vector<std::string>{"A1,2", "D1,A3"}));
+  }
+  // A row before it changed in the grid changes what the parts read give.
+  DataSet before = Project(3, 3, {"A1", "A2,D1,A1"});
+  Assist changed(before, 3);
+  EXPECT_EQ(Shown(changed.sheet), (std::vector<std::string>{"10", "01"}));
+  changed.sheet.setText(kFirstCol + 1, kFirstRow, "1");  // carriage 2 from the start
+  changed.Close();
+  // Row 2's parts on the new row 1 give 01, as the grid shows: kept.
+  EXPECT_EQ(Lists(changed.ds, &StepInRecord::MoveList),
+            (std::vector<std::string>{"A1,2", "A2,D1,A1"}));
+  Assist changed2(before, 3);
+  changed2.sheet.setText(kFirstCol, kFirstRow + 1, "1");  // carriage 1 stays in row 2
+  changed2.Close();
+  EXPECT_EQ(Lists(changed2.ds, &StepInRecord::MoveList), (std::vector<std::string>{"A1", "A2"}));
+}
+
 TEST(StepAssistInput, MissingDataIsToldAndNothingIsWritten) {
   struct Case {
     Byte kind;

@@ -210,12 +210,196 @@ TEST(WebPanelsInput, TheGradeChoiceFillsTheYieldCell) {
   ScriptedUi ui;
   ASSERT_TRUE(w.g[3].enter(WebColWebThick, 4, "45", ui));
   w.g[4].setListIndex(WebColGrade, 4, 2);
-  WebGradeChosen(w.g.ptrs, 4);
+  WebGradeChosen(w.ds, 0, w.g.ptrs, 4);
   EXPECT_EQ(w.g[4].text(WebColYield, 4), "295.0");
   w.g[4].setListIndex(WebColGrade, 4, 0);
   w.g[4].setNumber(WebColYield, 4, 123);
-  WebGradeChosen(w.g.ptrs, 4);
+  WebGradeChosen(w.ds, 0, w.g.ptrs, 4);
   EXPECT_EQ(w.g[4].text(WebColYield, 4), "123.0");
+}
+
+// The yield point the grade gives, as the highway-bridge tables publish it
+// (N/mm²): SM400 235 up to 40 mm and 215 above; SM490 315 and 295; SM490Y
+// 355, 335 above 40 and 325 above 75 mm; SM570 450, 430 and 420; the
+// grades of constant yield (-H) the same at every thickness.
+TEST(WebPanelsInput, TheYieldCellFollowsTheGradeAndTheWebThickness) {
+  struct Case {
+    int grade;
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> shown;  // thickness, yield cell
+  };
+  const Case cases[] = {
+      {1, "SM400", {{"12", "235.0"}, {"40", "235.0"}, {"41", "215.0"}, {"100", "215.0"}}},
+      {2, "SM490", {{"12", "315.0"}, {"40", "315.0"}, {"45", "295.0"}, {"90", "295.0"}}},
+      {3, "SM490Y", {{"40", "355.0"}, {"50", "335.0"}, {"75", "335.0"}, {"80", "325.0"}}},
+      {4, "SM570", {{"40", "450.0"}, {"41", "430.0"}, {"75", "430.0"}, {"76", "420.0"}}},
+      {5, "SM400C-H", {{"12", "235.0"}, {"60", "235.0"}}},
+      {6, "SM490C-H", {{"12", "315.0"}, {"60", "315.0"}}},
+      {7, "SM520C-H", {{"12", "355.0"}, {"60", "355.0"}}},
+      {8, "SM570-H", {{"12", "450.0"}, {"80", "450.0"}}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Window w(2);
+    ScriptedUi ui;
+    w.g[4].enter(WebColGrade, 5, k.name, ui);
+    WebGradeChosen(w.ds, 0, w.g.ptrs, 5);
+    EXPECT_EQ(w.g[4].text(WebColYield, 5), k.shown.front().second);  // at 12 mm or the first
+    for (const auto& [thickness, yield] : k.shown) {
+      SCOPED_TRACE(thickness);
+      w.g[3].enter(WebColWebThick, 5, thickness, ui);
+      WebThickChanged(w.ds, 0, w.g.ptrs, 5);
+      EXPECT_EQ(w.g[4].text(WebColYield, 5), yield);
+      EXPECT_EQ(w.g[4].text(WebColYield, 4), "235.0");  // the other row stays
+    }
+    EXPECT_FALSE(RefuseYieldBesideGrade(w.ds, 0, "2", w.g.ptrs, ui));
+    ASSERT_TRUE(w.Write());
+    Window shown(2);
+    shown.ds = w.ds;
+    ReadInWebCond2(shown.ds, 0, shown.g.ptrs);
+    EXPECT_EQ(shown.g[4].text(WebColYield, 5), k.shown.back().second);
+    EXPECT_EQ(shown.g[4].text(WebColGrade, 5), k.name);
+  }
+  // Beside "なし" the cell stays; beside a thickness cell that holds no
+  // number, the store keeps the stored thickness (12 mm), and the cell shows
+  // the yield point of that.
+  Window w(1);
+  ScriptedUi ui;
+  w.g[4].enter(WebColGrade, 4, "なし", ui);
+  w.g[4].enter(WebColYield, 4, "400", ui);
+  w.g[3].enter(WebColWebThick, 4, "45", ui);
+  WebThickChanged(w.ds, 0, w.g.ptrs, 4);
+  EXPECT_EQ(w.g[4].text(WebColYield, 4), "400.0");
+  w.g[4].enter(WebColGrade, 4, "SM400", ui);
+  WebGradeChosen(w.ds, 0, w.g.ptrs, 4);
+  EXPECT_EQ(w.g[4].text(WebColYield, 4), "215.0");
+  w.g[3].enter(WebColWebThick, 4, "", ui);
+  WebThickChanged(w.ds, 0, w.g.ptrs, 4);
+  EXPECT_EQ(w.g[4].text(WebColYield, 4), "235.0");
+  // A row the table does not hold yet has no thickness: 0 mm, as stored.
+  SetWebPanelCount(w.ds, 2, w.g.ptrs);
+  w.g[4].enter(WebColGrade, 5, "SM570", ui);
+  WebGradeChosen(w.ds, 0, w.g.ptrs, 5);
+  EXPECT_EQ(w.g[4].text(WebColYield, 5), "450.0");
+  EXPECT_FALSE(RefuseYieldBesideGrade(w.ds, 0, "2", w.g.ptrs, ui));
+}
+
+// Beside a grade the store takes the grade's yield point: a value typed
+// there is refused naming the row; beside "なし" it is taken. A cell that
+// still shows the stored value is the table's, not the user's, and the
+// store rewrites it as it always has.
+TEST(WebPanelsInput, AYieldTypedBesideAGradeIsRefusedNamingTheRow) {
+  struct Case {
+    const char* what;
+    const char* grade;      // typed into row `row`'s grade cell, or null
+    const char* thickness;  // typed into its thickness cell, or null
+    const char* yield;      // typed into its yield cell, or null
+    int row;                // grid row, 4 for the first panel
+    const char* refused;    // the message, or null
+    double stored;          // kN/m² after the store, when not refused
+  };
+  const Case cases[] = {
+      {"SM400 with 400", nullptr, nullptr, "400", 4,
+       "No=1の「降伏応力度」は腹板材質（SM400）から決まります。入力値を使う場合は腹板材質を「な"
+       "し」にして下さい。",
+       0},
+      {"SM400 with 235", nullptr, nullptr, "235", 4, nullptr, 235000},
+      {"SM400 with 235.0", nullptr, nullptr, "235.0", 4, nullptr, 235000},
+      {"SM400 with 235.04, as the cell shows it", nullptr, nullptr, "235.04", 4, nullptr, 235000},
+      {"SM400 with 235.06", nullptr, nullptr, "235.06", 4,
+       "No=1の「降伏応力度」は腹板材質（SM400）から決まります。入力値を使う場合は腹板材質を「な"
+       "し」にして下さい。",
+       0},
+      {"second row", nullptr, nullptr, "300", 5,
+       "No=2の「降伏応力度」は腹板材質（SM400）から決まります。入力値を使う場合は腹板材質を「な"
+       "し」にして下さい。",
+       0},
+      {"SM490Y at 50 mm with 355", "SM490Y", "50", "355", 4,
+       "No=1の「降伏応力度」は腹板材質（SM490Y）から決まります。入力値を使う場合は腹板材質を「"
+       "なし」にして下さい。",
+       0},
+      {"SM490Y at 50 mm with 335", "SM490Y", "50", "335", 4, nullptr, 335000},
+      {"typed, then the grade chosen", nullptr, nullptr, "400", 4, nullptr, 315000},
+      {"typed, then the thickness", nullptr, nullptr, "400", 4, nullptr, 215000},
+      {"なし with 400", "なし", nullptr, "400", 4, nullptr, 400000},
+      {"なし with 0", "なし", nullptr, "0", 4, nullptr, 0},
+      {"untouched", nullptr, nullptr, nullptr, 4, nullptr, 235000},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Window w(2);
+    ScriptedUi ui;
+    if (k.grade) {
+      w.g[4].enter(WebColGrade, k.row, k.grade, ui);
+      WebGradeChosen(w.ds, 0, w.g.ptrs, k.row);
+    }
+    if (k.thickness) {
+      w.g[3].enter(WebColWebThick, k.row, k.thickness, ui);
+      WebThickChanged(w.ds, 0, w.g.ptrs, k.row);
+    }
+    if (k.yield) w.g[4].enter(WebColYield, k.row, k.yield, ui);
+    if (std::string(k.what) == "typed, then the grade chosen") {
+      w.g[4].enter(WebColGrade, k.row, "SM490", ui);
+      WebGradeChosen(w.ds, 0, w.g.ptrs, k.row);
+    } else if (std::string(k.what) == "typed, then the thickness") {
+      w.g[3].enter(WebColWebThick, k.row, "41", ui);
+      WebThickChanged(w.ds, 0, w.g.ptrs, k.row);
+    }
+    const DataSet before = w.ds;
+    const std::optional<int> refused = RefuseYieldBesideGrade(w.ds, 0, "2", w.g.ptrs, ui);
+    if (k.refused) {
+      ASSERT_EQ(refused, k.row);
+      ASSERT_EQ(ui.boxes().size(), 1u);
+      EXPECT_EQ(ui.boxes()[0].text, k.refused);
+      EXPECT_EQ(ui.boxes()[0].title, "入力エラー");
+      EXPECT_EQ(ui.boxes()[0].icon, Icon::Error);
+      EXPECT_TRUE(w.ds == before);
+      continue;
+    }
+    EXPECT_FALSE(refused);
+    EXPECT_TRUE(ui.boxes().empty());
+    ASSERT_TRUE(w.Write());
+    const auto panel = static_cast<std::size_t>(k.row - 4);
+    EXPECT_EQ(w.ds.WebPanels(0, panel).Lower.YieldStress, k.stored);
+    // Opened again, the cell shows what was stored; closing again refuses
+    // nothing and stores the same.
+    const std::string shownAtClose = w.g[4].text(WebColYield, k.row);
+    ReadInWebCond2(w.ds, 0, w.g.ptrs);
+    EXPECT_EQ(w.g[4].text(WebColYield, k.row), shownAtClose);
+    EXPECT_FALSE(RefuseYieldBesideGrade(w.ds, 0, "2", w.g.ptrs, ui));
+    const DataSet stored = w.ds;
+    ASSERT_TRUE(w.Write());
+    EXPECT_TRUE(w.ds == stored);
+  }
+  // Rows beyond the count the store takes are not looked at.
+  Window beyond(2);
+  ScriptedUi ui;
+  beyond.g[4].enter(WebColYield, 5, "400", ui);
+  EXPECT_FALSE(RefuseYieldBesideGrade(beyond.ds, 0, "1", beyond.g.ptrs, ui));
+  EXPECT_FALSE(RefuseYieldBesideGrade(beyond.ds, 0, "x", beyond.g.ptrs, ui));
+  EXPECT_EQ(RefuseYieldBesideGrade(beyond.ds, 0, "2", beyond.g.ptrs, ui), 5);
+}
+
+// A table whose stored yield differs from its grade's (written by hand, or
+// by an older program) opens showing the stored value: closing it without
+// an edit is not refused, and the store rewrites it to the grade's, as it
+// always has; opened again, the grade's value shows.
+TEST(WebPanelsInput, AStoredYieldUnlikeItsGradesOpensAsStoredAndIsRewrittenAtTheClose) {
+  Window w(2);
+  w.ds.WebPanels(0, 0).Lower.YieldStress = 400000;
+  w.ds.WebPanels(0, 1).Lower.YieldStress = 215000;  // SM400 at 12 mm gives 235
+  ReadInWebCond2(w.ds, 0, w.g.ptrs);
+  EXPECT_EQ(w.g[4].text(WebColYield, 4), "400.0");
+  EXPECT_EQ(w.g[4].text(WebColYield, 5), "215.0");
+  ScriptedUi ui;
+  EXPECT_FALSE(RefuseYieldBesideGrade(w.ds, 0, "2", w.g.ptrs, ui));
+  EXPECT_TRUE(ui.boxes().empty());
+  ASSERT_TRUE(w.Write());
+  EXPECT_EQ(w.ds.WebPanels(0, 0).Lower.YieldStress, 235000);
+  EXPECT_EQ(w.ds.WebPanels(0, 1).Lower.YieldStress, 235000);
+  ReadInWebCond2(w.ds, 0, w.g.ptrs);
+  EXPECT_EQ(w.g[4].text(WebColYield, 4), "235.0");
+  EXPECT_EQ(w.g[4].text(WebColYield, 5), "235.0");
 }
 
 TEST(WebPanelsInput, TheCountBoxDecidesWhetherAnythingIsStored) {
