@@ -33,6 +33,7 @@ void DiskProjectFiles::writeProjectFiles(const std::string& dataPath, const std:
   }
   if (written.dataFlushError) throw DataNotFlushedFailure(*written.dataFlushError);
   if (written.resultError) {
+    if (written.resultsAreDataFile) throw ResultsAreDataFileFailure(*written.resultError);
     if (written.linkCycle) throw ResultLinkCycleFailure(*written.resultError);
     if (written.linkFolderMissing) throw ResultLinkFolderMissingFailure(*written.resultError);
     throw ResultFileFailure(*written.resultError);

@@ -64,6 +64,7 @@ struct Written {
   bool data = false;                                  // the new data file stands
   std::optional<FileError> resultError;               // ... without its results file
   const char* resultsNotSaved = ResultsNotSavedText;  // ... what the status says of that
+  bool resultErrorTold = true;                        // ... followed by the error text
   // The new files stand but may not be on disk: the save failed, and the
   // status says so in place of its success text.
   std::optional<FileError> flushError;
@@ -88,6 +89,10 @@ Written WriteProject(ShellContext& ctx, const std::string& path, const char* com
   } catch (const ResultLinkCycleFailure& failure) {
     written.resultError = failure.error();
     written.resultsNotSaved = ResultsLinkCycleText;
+  } catch (const ResultsAreDataFileFailure& failure) {
+    written.resultError = failure.error();
+    written.resultsNotSaved = ResultsAreDataFileText;
+    written.resultErrorTold = false;
   } catch (const ResultFileFailure& failure) {
     written.resultError = failure.error();
   } catch (const PairNotFlushedFailure& failure) {
@@ -143,8 +148,9 @@ std::string SavedText(const ShellContext& ctx, std::string successText, const ch
   if (ctx.ds.InputStatus[6] != 1 && StiffenersEntered(ctx.ds)) text += StiffenersNotSavedText;
   if (written.resultError) {
     text += written.resultsNotSaved;
-    text +=
-        errorText(commandText, written.resultError->number(), written.resultError->description());
+    if (written.resultErrorTold)
+      text +=
+          errorText(commandText, written.resultError->number(), written.resultError->description());
   }
   return text;
 }

@@ -36,6 +36,11 @@ inline constexpr const char* ResultsLinkCycleText =
     "計算結果ﾌｧｲﾙのリンクが循環しているため、計算結果ﾌｧｲﾙは保存されませんでした。";
 inline constexpr const char* DataLinkCycleText =
     "データﾌｧｲﾙのリンクが循環しているため、保存しませんでした。";
+// What a save's status text says in place of ResultsNotSavedText when the
+// results file's name leads to the data file itself. No call failed, so no
+// error text follows it.
+inline constexpr const char* ResultsAreDataFileText =
+    "計算結果ﾌｧｲﾙがデータﾌｧｲﾙと同じファイルのため、計算結果ﾌｧｲﾙは保存されませんでした。";
 // What a failed save puts before its error text, in place of its success
 // text, when the new files stand but their folder could not be flushed: the
 // data file alone (its results were not put beside it), or the pair.

@@ -41,6 +41,7 @@ struct ProjectFiles {
   // results file leaves the new data file without results and throws
   // ResultFileFailure (ResultLinkFolderMissingFailure for a link into a
   // folder that is not there; ResultLinkCycleFailure for links in a cycle;
+  // ResultsAreDataFileFailure when the results name leads to the data file;
   // DataNotFlushedFailure when the data file's
   // folder could not be flushed, so that it may not be on disk either). A
   // pair put in place whose flush failed throws PairNotFlushedFailure.

@@ -124,24 +124,56 @@ void removeStaleTemporariesOf(const std::string& target, const FileCallGate& gat
   ::closedir(dir);
 }
 
-}  // namespace
+bool isLink(const std::string& path) {
+  struct stat info {};
+  return lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
 
-std::string resolvedTarget(const std::string& path) {
+// As many links in a row as the system itself follows (Linux: 40).
+constexpr int kLinksFollowed = 40;
+
+// Where path leads, link after link; still a link when the row is longer
+// than the system follows, or a link cannot be read.
+std::string followLinks(const std::string& path) {
   std::string target = path;
-  // As many links in a row as the system itself follows.
-  for (int hop = 0; hop < 40; ++hop) {
-    struct stat info {};
-    if (lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) break;
+  for (int hop = 0; hop < kLinksFollowed && isLink(target); ++hop) {
     std::optional<std::string> next = linkTargetOf(target);
     if (!next) break;
     target = std::move(*next);
   }
-  if (target == path) return path;
-  // Named from its real folder where there is one, as the system finds it.
+  return target;
+}
+
+// The path named from its real folder where there is one, as the system
+// finds it.
+std::string inRealFolder(const std::string& path) {
   char folder[PATH_MAX];
-  if (realpath(folderOf(target).c_str(), folder) == nullptr) return target;
-  const std::string name = target.substr(target.find_last_of('/') + 1);
+  if (realpath(folderOf(path).c_str(), folder) == nullptr) return path;
+  const std::string name = path.substr(path.find_last_of('/') + 1);
   return std::string(folder) + (std::string_view(folder) == "/" ? "" : "/") + name;
+}
+
+// Whether path leads along links the program does not follow to their end.
+bool linksNotFollowed(const std::string& path) {
+  return isLink(path) && isLink(followLinks(path));
+}
+
+}  // namespace
+
+std::string resolvedTarget(const std::string& path) {
+  const std::string target = followLinks(path);
+  if (target == path) return path;
+  return inRealFolder(target);
+}
+
+bool leadToOneFile(const std::string& first, const std::string& second) {
+  if (linksNotFollowed(first) || linksNotFollowed(second)) return false;
+  if (inRealFolder(followLinks(first)) == inRealFolder(followLinks(second))) return true;
+  // Hard links, and whatever else names one file twice.
+  struct stat one {};
+  struct stat other {};
+  return stat(first.c_str(), &one) == 0 && stat(second.c_str(), &other) == 0 &&
+         one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
 std::optional<FileError> stageFileInPieces(
@@ -150,6 +182,8 @@ std::optional<FileError> stageFileInPieces(
     const FileCallGate& gate) {
   staged = {};
   if (path.empty()) return FileError{ErrorCode::CannotOpen, {}};
+  // A rename would replace the last link the program reached, not the file.
+  if (linksNotFollowed(path)) return failure(ELOOP);
   const std::string target = resolvedTarget(path);
 
   // A rename would replace a write-protected file or a folder's entry that is
@@ -250,6 +284,7 @@ std::optional<FileError> commitStagedFile(StagedFile& staged, const FileCallGate
 std::optional<FileError> parkFile(const std::string& path, ParkedFile& parked,
                                   const FileCallGate& gate) {
   parked = {resolvedTarget(path), {}};
+  if (linksNotFollowed(path)) return failure(ELOOP);  // the link, not a file
   const std::string temporary = temporaryName(parked.target);
   const int error = gatedRename(gate, parked.target, temporary);
   if (error == ENOENT) return std::nullopt;  // nothing stood there
@@ -302,9 +337,10 @@ bool linksIntoMissingFolder(const std::string& path) {
 }
 
 bool linksInACycle(const std::string& path) {
+  if (!isLink(path)) return false;
   struct stat info {};
-  if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return false;
-  return stat(path.c_str(), &info) != 0 && errno == ELOOP;
+  if (stat(path.c_str(), &info) != 0 && errno == ELOOP) return true;
+  return linksNotFollowed(path);
 }
 
 }  // namespace girvane

@@ -97,8 +97,17 @@ void removeStaleTemporaries(const std::string& path, const FileCallGate& gate = 
 bool linksIntoMissingFolder(const std::string& path);
 
 // Whether path is a symbolic link that the system cannot follow to a file:
-// its links run in a cycle (or in a longer row than the system follows).
-// Nothing can be written where it points, and no link of it may be moved.
+// its links run in a cycle, or in a longer row than the system follows
+// (which the program does not follow to its end either). Nothing can be
+// written where it points, and no link of it may be moved: a write or a
+// move of such a path fails with the cycle's error.
 bool linksInACycle(const std::string& path);
+
+// Whether the two paths lead to one file: their links followed as
+// resolvedTarget follows them (also to a file that is not there), their
+// folders by their real names (".." and linked folders), or the same file
+// on disk under two names (hard links). Never for a path whose links cannot
+// be followed to their end.
+bool leadToOneFile(const std::string& first, const std::string& second);
 
 }  // namespace girvane

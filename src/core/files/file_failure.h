@@ -44,6 +44,14 @@ class ResultLinkCycleFailure : public ResultFileFailure {
   const char* what() const noexcept override { return "results file links in a cycle"; }
 };
 
+// The same when the results file's name leads to the data file itself: the
+// results were not written over it, and that name stays as it was.
+class ResultsAreDataFileFailure : public ResultFileFailure {
+ public:
+  using ResultFileFailure::ResultFileFailure;
+  const char* what() const noexcept override { return "results file is the data file"; }
+};
+
 // A save that put the new data file in place but could not flush its
 // folder: the data file may not be on disk, and no results stand beside it.
 class DataNotFlushedFailure : public ResultFileFailure {

@@ -32,6 +32,13 @@ bool LinkFolderMissing(const std::optional<FileError>& error, const std::string&
 
 ProjectFilesWritten WriteProjectFiles(const DataSet& ds, const std::string& dataPath,
                                       const std::string& resultPath, const FileCallGate& gate) {
+  // Asked before anything moves: once the new data file stands, a hard link
+  // of the old one no longer names it. Results written there would land on
+  // the project itself, and moving the "old results" aside would move the
+  // data file.
+  const bool resultsAreDataFile =
+      !resultPath.empty() && !linksInACycle(resultPath) && leadToOneFile(dataPath, resultPath);
+
   removeStaleTemporaries(dataPath, gate);
   removeStaleTemporaries(resultPath, gate);
 
@@ -50,6 +57,9 @@ ProjectFilesWritten WriteProjectFiles(const DataSet& ds, const std::string& data
   StagedFile results;
   if (resultPath.empty()) {
     written.resultError = FileError{ErrorCode::CannotOpen, {}};
+  } else if (resultsAreDataFile) {
+    written.resultError = FileError{ErrorCode::CannotOpen, {}};
+    written.resultsAreDataFile = true;
   } else {
     written.resultError = StageResultFile(ds, resultPath, results, gate);
     written.linkFolderMissing = LinkFolderMissing(written.resultError, resultPath);
@@ -59,9 +69,10 @@ ProjectFilesWritten WriteProjectFiles(const DataSet& ds, const std::string& data
   // The old results leave before the new data file comes: from then on the
   // old data file stands without results until the new pair does. Their
   // leaving is durable before the data file is replaced. A results path
-  // whose links run in a cycle holds no results: its links stay where they are.
+  // whose links run in a cycle holds no results: its links stay where they
+  // are; nor does one that leads to the data file.
   ParkedFile oldResults;
-  if (!resultPath.empty() && !written.linkCycle) {
+  if (!resultPath.empty() && !written.linkCycle && !written.resultsAreDataFile) {
     OldResults left = OldResults::NotMoved;
     std::optional<FileError> error = parkFile(resultPath, oldResults, gate);
     if (!error && !oldResults.parked.empty()) {

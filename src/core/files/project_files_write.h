@@ -39,6 +39,11 @@ struct ProjectFilesWritten {
   // The same file is a symbolic link whose links run in a cycle: it was not
   // written, and no link of the cycle was moved.
   bool linkCycle = false;
+  // The results file's name leads to the data file itself (see
+  // leadToOneFile): the data file was saved there, no results were written
+  // over it, and nothing of the results name was moved or removed
+  // (resultError says the results are not saved).
+  bool resultsAreDataFile = false;
   // The new data file was put in place, but its folder could not be flushed:
   // it may not be on disk, and its results were not put beside it (the old
   // ones are gone): it stands without results.
@@ -56,7 +61,8 @@ struct ProjectFilesWritten {
 // files an earlier save of these files left behind are removed first. An
 // empty resultPath counts as a results file that cannot be written. A file
 // reached through a symbolic link is replaced where the link points (see
-// resolvedTarget), and the link stays.
+// resolvedTarget), and the link stays. A results name that leads to the
+// data file holds no results: the data file alone is saved.
 ProjectFilesWritten WriteProjectFiles(const DataSet& ds, const std::string& dataPath,
                                       const std::string& resultPath, const FileCallGate& gate = {});
 

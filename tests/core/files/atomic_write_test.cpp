@@ -4,6 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/files/temp_folder.h"
 
 namespace girvane {
@@ -193,6 +198,85 @@ TEST(WriteFileAtomically, AFailedFlushFailsTheWrite) {
         [&c](FileCall call, const std::string&) { return call == c.call ? c.error : 0; });
     EXPECT_EQ(error ? std::optional(error->code) : std::nullopt, c.code);
     EXPECT_EQ(entriesIn(folder.path()), c.call == FileCall::FlushFolder ? 1u : 0u);
+  }
+}
+
+// A row of links as long as the system follows is written through, where its
+// last link points; a longer one is written nowhere, counts as links that
+// cannot be followed, and no link of it, nor the file at its end, changes.
+TEST(WriteFileAtomically, ARowOfLinksLongerThanTheSystemFollowsIsNotWritten) {
+  namespace fs = std::filesystem;
+  for (const int links : {1, 40, 41, 45}) {
+    SCOPED_TRACE(std::to_string(links) + " links");
+    TempFolder folder;
+    fs::create_directory(folder.file("別"));
+    writeAll(folder.file("別/本体.gsv"), "old");
+    // a.gsv, then 別/L1 ... 別/L<links-1>, the last naming 本体.gsv.
+    std::vector<std::pair<std::string, std::string>> row = {{folder.file("a.gsv"), "別/L1"}};
+    for (int k = 1; k < links; ++k)
+      row.push_back({folder.file("別/L" + std::to_string(k)),
+                     k + 1 < links ? "L" + std::to_string(k + 1) : "本体.gsv"});
+    row.back().second = links == 1 ? "別/本体.gsv" : "本体.gsv";
+    for (const auto& [link, text] : row) fs::create_symlink(text, link);
+
+    const bool followed = links <= 40;
+    EXPECT_EQ(linksInACycle(folder.file("a.gsv")), !followed);
+    const std::optional<FileError> error = writeFileAtomically(folder.file("a.gsv"), "new");
+    if (followed) {
+      EXPECT_EQ(error, std::nullopt);
+    } else {
+      EXPECT_EQ(error ? error->number() : 0, 75);
+    }
+    EXPECT_EQ(readAll(folder.file("別/本体.gsv")), followed ? "new" : "old");
+    for (const auto& [link, text] : row) {
+      SCOPED_TRACE(link);
+      EXPECT_TRUE(fs::is_symlink(link) && fs::read_symlink(link).string() == text);
+    }
+    EXPECT_EQ(entriesIn(folder.path()), 2u);
+    EXPECT_EQ(entriesIn(folder.file("別")), static_cast<std::size_t>(links));
+  }
+}
+
+// Two names lead to one file when links, another spelling of the folder or
+// a hard link make them so, also when that file is not there yet.
+TEST(LeadToOneFile, LinksSpellingsAndHardLinks) {
+  namespace fs = std::filesystem;
+  TempFolder folder;
+  fs::create_directory(folder.file("別"));
+  writeAll(folder.file("a.gsv"), "data");
+  writeAll(folder.file("other.gso"), "results");
+  fs::create_symlink("a.gsv", folder.file("link.gso"));
+  fs::create_symlink("別/../a.gsv", folder.file("dotted.gso"));
+  fs::create_symlink("link.gso", folder.file("twice.gso"));
+  fs::create_hard_link(folder.file("a.gsv"), folder.file("hard.gso"));
+  fs::create_symlink("別/無.gsv", folder.file("dangling.gsv"));
+  fs::create_symlink("../別/無.gsv", folder.file("別/dangling.gso"));
+  fs::create_symlink("別/無.gso", folder.file("elsewhere.gso"));
+  fs::create_symlink(".", folder.file("here"));
+  struct Case {
+    const char* a;
+    const char* b;
+    bool one;
+  };
+  const Case cases[] = {
+      {"a.gsv", "a.gsv", true},
+      {"a.gsv", "別/../a.gsv", true},
+      {"a.gsv", "here/a.gsv", true},
+      {"a.gsv", "link.gso", true},
+      {"a.gsv", "dotted.gso", true},
+      {"a.gsv", "twice.gso", true},
+      {"a.gsv", "hard.gso", true},
+      {"link.gso", "hard.gso", true},
+      {"dangling.gsv", "別/dangling.gso", true},
+      {"a.gsv", "other.gso", false},
+      {"a.gsv", "absent.gso", false},
+      {"dangling.gsv", "elsewhere.gso", false},
+      {"absent.gsv", "absent.gso", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.a) + " and " + c.b);
+    EXPECT_EQ(leadToOneFile(folder.file(c.a), folder.file(c.b)), c.one);
+    EXPECT_EQ(leadToOneFile(folder.file(c.b), folder.file(c.a)), c.one);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -291,6 +292,7 @@ std::string Outcome(const ProjectFilesWritten& written) {
   add("results file", written.resultError);
   if (written.linkFolderMissing) outcome += ", link into a missing folder";
   if (written.linkCycle) outcome += ", links in a cycle";
+  if (written.resultsAreDataFile) outcome += ", results name leads to the data file";
   add("data file not flushed", written.dataFlushError);
   add("pair not flushed", written.pairFlushError);
   return outcome.empty() ? "saved" : outcome;
@@ -505,6 +507,123 @@ TEST(ProjectFilesLinked, TemporariesBesideTheLinkAndItsFileGoWithTheNextSave) {
               "saved");
     EXPECT_TRUE(files.linksStand());
     EXPECT_EQ(files.listing(), files.filesOnly());
+  }
+}
+
+// A results name that leads to the data file itself, in each way it can: a
+// save saves the data file there and no results over it, moves nothing of
+// the results name aside and removes nothing. Stopped before, or failed at,
+// any of its calls, it leaves the data file (old or new) under its name and
+// every link and the results name as they were; one more save then leaves
+// nothing behind.
+TEST(ProjectFilesResultsNameOfTheData, NoCallMovesOrRemovesTheDataFile) {
+  struct Case {
+    const char* name;
+    std::function<void(const TempFolder&, const std::string& earlier)> make;
+    const char* dataTarget;  // where the data file's bytes lie
+  };
+  const Case cases[] = {
+      {"results name linked to the data file",
+       [](const TempFolder& f, const std::string& earlier) {
+         writeAll(f.file("a.gsv"), earlier);
+         fs::create_symlink("a.gsv", f.file("a.gso"));
+       },
+       "a.gsv"},
+      {"results name a hard link of the data file",
+       [](const TempFolder& f, const std::string& earlier) {
+         writeAll(f.file("a.gsv"), earlier);
+         fs::create_hard_link(f.file("a.gsv"), f.file("a.gso"));
+       },
+       "a.gsv"},
+      {"both names linked to one file",
+       [](const TempFolder& f, const std::string& earlier) {
+         fs::create_directory(f.file("別"));
+         writeAll(f.file("別/本体.gsv"), earlier);
+         fs::create_symlink("別/本体.gsv", f.file("a.gsv"));
+         fs::create_symlink("別/../別/本体.gsv", f.file("a.gso"));
+       },
+       "別/本体.gsv"},
+  };
+  const DataSet earlier = SmallProject("前の版", 1);
+  const DataSet project = SmallProject("新しい版", 2);
+  const std::string oldData = DataFileBytes(earlier);
+  const std::string newData = DataFileBytes(project);
+
+  // The links and the files that are not the data file, by name.
+  auto others = [](const TempFolder& f, const std::string& dataTarget) {
+    std::vector<std::string> seen;
+    for (const auto& entry : fs::recursive_directory_iterator(f.path())) {
+      const std::string name = entry.path().lexically_relative(f.path()).string();
+      if (name == dataTarget || entry.is_directory()) continue;
+      seen.push_back(name + (entry.is_symlink() ? " -> " + fs::read_symlink(entry.path()).string()
+                                                : " = " + readAll(entry.path().string())));
+    }
+    std::sort(seen.begin(), seen.end());
+    return seen;
+  };
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int calls = 0;  // that a whole save makes
+    {
+      TempFolder f;
+      c.make(f, oldData);
+      const std::vector<std::string> before = others(f, c.dataTarget);
+      testing::CallRecorder recorder{f.path()};
+      const ProjectFilesWritten written =
+          WriteProjectFiles(project, f.file("a.gsv"), f.file("a.gso"), recorder.gate());
+      EXPECT_EQ(Outcome(written), "results file 75, results name leads to the data file");
+      EXPECT_TRUE(readAll(f.file(c.dataTarget)) == newData);
+      EXPECT_EQ(others(f, c.dataTarget), before);
+      for (const std::string& call : recorder.calls)
+        EXPECT_TRUE(
+            call.rfind("remove ", 0) != 0 &&
+            (call.rfind("rename ", 0) != 0 || call == std::string("rename ") + c.dataTarget))
+            << call;
+      calls = static_cast<int>(recorder.calls.size());
+    }
+    ASSERT_GE(calls, 5);
+
+    for (const bool ended : {true, false}) {
+      for (int at = 0; at <= calls; ++at) {
+        SCOPED_TRACE((ended ? "ended before call " : "failed call ") + std::to_string(at));
+        TempFolder f;
+        c.make(f, oldData);
+        const std::vector<std::string> before = others(f, c.dataTarget);
+        if (ended) {
+          const pid_t child = fork();
+          ASSERT_GE(child, 0);
+          if (child == 0) {
+            WriteProjectFiles(project, f.file("a.gsv"), f.file("a.gso"), testing::EndingAt(at));
+            _exit(at == calls ? 0 : 1);
+          }
+          int status = 0;
+          ASSERT_EQ(waitpid(child, &status, 0), child);
+          ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        } else {
+          WriteProjectFiles(project, f.file("a.gsv"), f.file("a.gso"), testing::FailingAt(at));
+        }
+        const std::string standing = readAll(f.file("a.gsv"));
+        EXPECT_TRUE(standing == oldData || standing == newData) << "the data file is gone";
+        std::vector<std::string> left = others(f, c.dataTarget);
+        // An ended save may leave its temporary file, which the next one removes.
+        std::erase_if(
+            left, [](const std::string& name) { return name.find(".tmp") != std::string::npos; });
+        EXPECT_EQ(left, before);
+
+        // A hard link names the data file only until a new data file is put
+        // in its place; from then on the results name is a file of its own,
+        // and the next save writes the results there as it would anywhere.
+        const bool oneFile = fs::equivalent(f.file("a.gsv"), f.file("a.gso"));
+        EXPECT_EQ(Outcome(WriteProjectFiles(project, f.file("a.gsv"), f.file("a.gso"))),
+                  oneFile ? "results file 75, results name leads to the data file" : "saved");
+        EXPECT_TRUE(readAll(f.file(c.dataTarget)) == newData);
+        if (oneFile)
+          EXPECT_EQ(others(f, c.dataTarget), before);
+        else
+          EXPECT_TRUE(readAll(f.file("a.gso")) == ResultFileBytes(project).bytes);
+      }
+    }
   }
 }
 
