@@ -324,9 +324,11 @@ TEST(SheetClipboard, APastedTextThatIsNoNumberStandsInTheNumberCell) {
   EXPECT_FALSE(sheet.holdsNumber(2, 1));
   EXPECT_EQ(sheet.copy(Block(1, 1, 2, 1)), "12,5\t2.5.1\n");
   EXPECT_TRUE(sheet.paste(Block(1, 1), "12,5", ui).empty());  // the same again: no change
-  // Typing keeps to numbers: a text is refused, a number replaces the text.
-  EXPECT_FALSE(sheet.enter(1, 1, "12,6", ui));
-  EXPECT_EQ(sheet.text(1, 1), "12,5");
+  // A typed text stands as typed, no longer a paste; a number replaces it.
+  EXPECT_TRUE(sheet.enter(1, 1, "12,6", ui));
+  EXPECT_EQ(sheet.text(1, 1), "12,6");
+  EXPECT_FALSE(sheet.holdsUnreadPaste(1, 1));
+  EXPECT_TRUE(sheet.holdsUnreadTyping(1, 1));
   EXPECT_TRUE(sheet.enter(1, 1, "12.5", ui));
   EXPECT_EQ(sheet.text(1, 1), "12.5000");
   EXPECT_EQ(sheet.number(1, 1), 12.5);
