@@ -607,7 +607,7 @@ std::string Sheet::shownText(const Cell& c) const {
   switch (f.type) {
     case CellType::Number:
     case CellType::Integer:
-      if (c.state == kHoldsText) return std::string(rawText(c));
+      if (c.state == kHoldsText || c.state == kHoldsTypedText) return std::string(rawText(c));
       if (c.state != kHoldsValue) return std::string();
       return formatNumber(c.value, f.type == CellType::Number ? DecimalsFormat(f.decimals) : "0")
           .value_or("");
@@ -639,7 +639,8 @@ void Sheet::empty(Cell& c) {
 }
 
 void Sheet::emptyByEntry(Cell& c) {
-  const bool heldSomething = c.state == kHoldsValue || c.state == kHoldsText;
+  const bool heldSomething =
+      c.state == kHoldsValue || c.state == kHoldsText || c.state == kHoldsTypedText;
   const bool emptied = IsNumberType(typeOf(c)) && (heldSomething || c.state == kEmptied);
   empty(c);
   if (emptied) c.state = kEmptied;
@@ -758,6 +759,11 @@ bool Sheet::emptiedByEntry(int col, int row) const {
   return c.state == kEmptied && IsNumberType(typeOf(c));
 }
 
+bool Sheet::holdsUnreadTyping(int col, int row) const {
+  const Cell& c = cell(col, row);
+  return c.state == kHoldsTypedText && IsNumberType(typeOf(c));
+}
+
 bool Sheet::holdsUnreadPaste(int col, int row) const {
   const Cell& c = cell(col, row);
   if (c.state != kHoldsText) return false;
@@ -801,12 +807,11 @@ Sheet::Outcome Sheet::enterInto(Cell& c, std::string_view text, Entry entry, std
       }
       std::optional<double> v = parseEnteredNumber(text);
       if (!v) {
-        if (entry == Entry::Typed) return Outcome::Refused;
-        // Pasted: the text stands in the cell for the user to see; the cell
-        // holds no number, so a window storing it keeps what it had.
+        // The text stands in the cell for the user to see, typed or pasted;
+        // the cell holds no number, so a window storing it keeps what it had.
         storeText(c, text);
         c.value = 0;
-        c.state = kHoldsText;
+        c.state = entry == Entry::Typed ? kHoldsTypedText : kHoldsText;
         break;
       }
       double value = *v;
@@ -867,11 +872,17 @@ Sheet::Outcome Sheet::enterInto(Cell& c, std::string_view text, Entry entry, std
 
 namespace {
 
-void ShowRefusedCharacter(Ui& ui, const std::string& character) {
-  ui.message("入力できない文字（" + character + "）が含まれています。", "入力エラー", Icon::Error);
+void ShowRefusedCharacter(Ui& ui, const std::string& character, const std::string& entryName = {}) {
+  const std::string where = entryName.empty() ? std::string() : entryName + "に";
+  ui.message(where + "入力できない文字（" + character + "）が含まれています。", "入力エラー",
+             Icon::Error);
 }
 
 }  // namespace
+
+void Sheet::showRefusedCharacter(Ui& ui, CellPos at, const std::string& character) const {
+  ShowRefusedCharacter(ui, character, cellNamer_ != nullptr ? cellNamer_(*this, at) : "");
+}
 
 std::optional<std::string> AcceptTypedText(std::string_view text, Ui& ui) {
   std::string refused;
@@ -883,7 +894,7 @@ std::optional<std::string> AcceptTypedText(std::string_view text, Ui& ui) {
 bool Sheet::enter(int col, int row, std::string_view text, Ui& ui) {
   std::string refused;
   Outcome outcome = enterInto(cell(col, row), text, Entry::Typed, refused);
-  if (outcome == Outcome::RefusedCharacter) ShowRefusedCharacter(ui, refused);
+  if (outcome == Outcome::RefusedCharacter) showRefusedCharacter(ui, {col, row}, refused);
   return outcome == Outcome::Changed;
 }
 
@@ -989,6 +1000,7 @@ ChangedCells Sheet::paste(const Block& at, std::string_view text, Ui& ui) {
   if (readOnly_) return changed;
   Block b = at.normalised();
   std::string refused;
+  CellPos refusedAt;
   int row = b.row;
   for (const std::vector<std::string>& fields : SplitClipboard(text)) {
     while (row <= rows_ && hiddenRows_[static_cast<std::size_t>(row - 1)]) ++row;
@@ -1001,12 +1013,15 @@ ChangedCells Sheet::paste(const Block& at, std::string_view text, Ui& ui) {
       std::string bad;
       if (enterInto(c, field, Entry::Pasted, bad) == Outcome::Changed)
         changed.push_back({col, row});
-      if (!bad.empty() && refused.empty()) refused = bad;
+      if (!bad.empty() && refused.empty()) {
+        refused = bad;
+        refusedAt = {col, row};
+      }
       ++col;
     }
     ++row;
   }
-  if (!refused.empty()) ShowRefusedCharacter(ui, refused);
+  if (!refused.empty()) showRefusedCharacter(ui, refusedAt, refused);
   return changed;
 }
 

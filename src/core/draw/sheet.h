@@ -19,11 +19,11 @@
 //   rounds halves to the even neighbour; text is refused when it holds `"` or
 //   a character code page 932 cannot hold (the user is told through Ui),
 //   otherwise normalised to its code page 932 read-back form and cut to the
-//   cell's maximum length. A pasted text that is no number stands in a
-//   number cell as it was pasted, so the user sees what the cell could not
-//   read; the cell holds no number. Anything else the type cannot take (a
-//   typed text that is no number, no such list entry, a box's text other
-//   than "1"/"0") leaves the cell as it was.
+//   cell's maximum length. A typed or pasted text that is no number stands
+//   in a number cell as it was entered, so the user sees what the cell could
+//   not read; the cell holds no number. Anything else the type cannot take
+//   (no such list entry, a box's text other than "1"/"0") leaves the cell as
+//   it was.
 // - A paste is remembered where a store could not read what it put (see
 //   holdsUnreadPaste), until the cell is typed into, set or emptied; so is a
 //   number cell the user emptied (emptiedByEntry), until it is typed into or
@@ -236,6 +236,10 @@ class Sheet {
   // number would keep something other than the cell shows. Other cells, and
   // typed or program texts, never count.
   bool holdsUnreadPaste(int col, int row) const;
+  // A typed text that is no number ("2,5", "1e") stands in a number cell as
+  // it was typed; the cell holds no number, so a window storing it would
+  // keep what it had. Other cells, and pasted or program texts, never count.
+  bool holdsUnreadTyping(int col, int row) const;
   // A number cell the user emptied (typed or pasted an empty text, cleared
   // or cut it) where it held a number or a text, until an entry or the
   // program puts something in: a store reading the cell's number finds none
@@ -248,6 +252,11 @@ class Sheet {
   // One entry as the user types or pastes it. Messages (refused characters)
   // go to ui. True when the cell's content changed.
   bool enter(int col, int row, std::string_view text, Ui& ui);
+
+  // How the messages of refused characters name the cell they were typed or
+  // pasted into ("No=3の「支点名」"); without one they name no cell.
+  using CellNamer = std::string (*)(const Sheet& sheet, CellPos cell);
+  void nameCellsBy(CellNamer namer) { cellNamer_ = namer; }
 
   // The block's cells as tab-separated text, one line per row, each line
   // ended by "\n". Static and locked cells give an empty field (read-only
@@ -289,7 +298,8 @@ class Sheet {
   struct Cell {
     std::uint32_t look = 0;  // index in looks_; 0 is a fresh cell's look
     // List: selected index (-1 none); Check: 0 or 1; Number and Integer:
-    // kHoldsValue when the cell holds `value`, kHoldsText for pasted text;
+    // kHoldsValue when the cell holds `value`, kHoldsText for pasted text,
+    // kHoldsTypedText for typed text;
     // Edit read as a number: kHoldsText while a paste put the text there.
     std::int32_t state = -1;
     std::uint32_t textStart = 0;  // Edit, Static, Text; pasted text of a number cell
@@ -302,6 +312,8 @@ class Sheet {
   static constexpr std::int32_t kHoldsText = 2;
   // Number and Integer: empty, emptied by the user (emptiedByEntry).
   static constexpr std::int32_t kEmptied = 3;
+  // Number and Integer: the cell holds typed text that is no number.
+  static constexpr std::int32_t kHoldsTypedText = 4;
   enum class Outcome { Changed, Unchanged, Refused, RefusedCharacter };
   enum class Entry { Typed, Pasted };
   class LookCache;
@@ -334,6 +346,7 @@ class Sheet {
   // Empties the cell as an entry, clear or cut does (kEmptied).
   void emptyByEntry(Cell& c);
   Outcome enterInto(Cell& c, std::string_view text, Entry entry, std::string& refusedCharacter);
+  void showRefusedCharacter(Ui& ui, CellPos at, const std::string& character) const;
   std::vector<int> visibleColumns(const Block& b) const;
   std::vector<int> visibleRows(const Block& b) const;
 
@@ -354,6 +367,7 @@ class Sheet {
   std::string fontName_ = "ＭＳ Ｐゴシック";
   double fontSize_ = 9;
   bool readOnly_ = false;
+  CellNamer cellNamer_ = nullptr;
 };
 
 // Text typed or pasted into a text box that the project file keeps, by the

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/input/count_box_entry.h"
 #include "app/input/section_grid.h"
 #include "input/box_girder_pictures.h"
 #include "input/window_parts.h"
@@ -97,6 +98,7 @@ BoxGirderWindow::BoxGirderWindow(ShellContext& ctx, QWidget* parent)
     auto* caption = new QHBoxLayout;
     caption->addWidget(new QLabel(Q(lribCaptions[f]), runs));
     lribCounts_[fi]->setParent(runs);
+    lribCounts_[fi]->setLabel(CountBoxLabel(lribCaptions[f]));
     caption->addWidget(lribCounts_[fi]);
     caption->addStretch();
     column->addLayout(caption);
@@ -127,6 +129,7 @@ BoxGirderWindow::BoxGirderWindow(ShellContext& ctx, QWidget* parent)
     auto* caption = new QHBoxLayout;
     caption->addWidget(new QLabel(Q(tribCaptions[f]), trans));
     tribCounts_[fi]->setParent(trans);
+    tribCounts_[fi]->setLabel(CountBoxLabel(tribCaptions[f]));
     caption->addWidget(tribCounts_[fi]);
     caption->addStretch();
     transLayout->addLayout(caption);

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "app/input/count_box_entry.h"
 #include "platform/count_box.h"
 #include "platform/sheet_widget.h"
 #include "shell/edit_popup.h"
@@ -74,6 +75,7 @@ void InputWindow::gridRightClicked(SheetWidget& grid, int, int, const QPoint& gl
 CountBox* InputWindow::addCountBox(QLabel** caption) {
   auto* box = new CountBox(this);
   box->setObjectName("Text1");
+  if (def_.countCaption != nullptr) box->setLabel(CountBoxLabel(def_.countCaption));
   if (caption != nullptr)
     *caption = new QLabel(QString::fromUtf8(def_.countCaption ? def_.countCaption : ""), this);
   return box;
@@ -132,7 +134,21 @@ void InputWindow::takeBackFocus() {
   (last != nullptr ? last.data() : this)->setFocus();
 }
 
+bool InputWindow::refusesUnreadCount() {
+  for (CountBox* box : findChildren<CountBox*>()) {
+    if (!box->isEnabled()) continue;
+    const std::optional<std::string> refusal = box->refusal();
+    if (!refusal) continue;
+    ctx_.ui.message(*refusal, "入力エラー", Icon::Error);
+    box->selectAll();  // retyped over, as the user means to
+    makeCurrent(box);
+    return true;
+  }
+  return false;
+}
+
 bool InputWindow::refusesUnreadCell() {
+  if (refusesUnreadCount()) return true;
   std::vector<CheckedGrid> grids;
   for (std::size_t i = 0; i < sheets_.size(); ++i) grids.push_back({&sheets_[i], meanings_[i]});
   const std::optional<UnreadCell> at = RefuseUnreadCell(grids, ctx_.ui);

@@ -20,11 +20,12 @@
 //   flag, tree pictures, menus) and closes; refusal keeps the window open, so
 //   the main window's closeChildWindows returns false and the command stops.
 //   A cell still being edited is committed first, so no typed value is lost.
-//   A grid cell whose store would keep something other than it shows (a
-//   pasted or typed text that is no number, a number cell emptied where its
-//   store gives an empty one no meaning) refuses the close before anything
-//   is stored (refusesUnreadCell); so does a number box holding no number
-//   the store can take, which the store refuses and the frame then makes
+//   A count box showing a text that is not the count it holds, and a grid
+//   cell whose store would keep something other than it shows (a pasted or
+//   typed text that is no number, a number cell emptied where its store
+//   gives an empty one no meaning), refuse the close before anything is
+//   stored (refusesUnreadCell); so does a number box holding no number the
+//   store can take, which the store refuses and the frame then makes
 //   current (numberBoxes).
 // Register a window with InputWindowMaker<W>() in input_windows.cpp.
 #include <QPointer>
@@ -88,9 +89,10 @@ class InputWindow : public QWidget {
   SheetWidget* addGrid(OwnMeanings meanings = {});
   // Before the window stores, on closing or for a command of its own that
   // stores and shows the grids again (another state, another web): true
-  // when a grid cell holds what its store cannot take as it shows it
-  // (FindUnreadCell). The user has been told, the cell is current (its tab
-  // in front) and the caller stores nothing.
+  // when a count box shows a text other than its count (CountBox::refusal)
+  // or a grid cell holds what its store cannot take as it shows it
+  // (FindUnreadCell). The user has been told, the box or cell is current
+  // (its tab in front) and the caller stores nothing.
   bool refusesUnreadCell();
   // After a refusal of the window's own that named a cell: the cell is
   // current, its tab in front, as after refusesUnreadCell.
@@ -98,13 +100,16 @@ class InputWindow : public QWidget {
   // A right click on a grid of addGrid: pops up Cut, Copy, Paste and Clear.
   // The manual step table adds its step entry on some columns.
   virtual void gridRightClicked(SheetWidget& grid, int col, int row, const QPoint& globalPos);
-  // The count box with its caption from the table, as a label and a box.
+  // The count box with its caption from the table, as a label and a box;
+  // refusals name the box by the caption.
   CountBox* addCountBox(QLabel** caption);
 
   void closeEvent(QCloseEvent* event) override;
 
  private:
   void focusMoved(QWidget* now);
+  // The first enabled count box whose text is not its count: told, current.
+  bool refusesUnreadCount();
   // The entry a refusal named becomes current: its tab in front and the
   // focus on it, or, while the focus is away, when the window takes the
   // front back.

@@ -1,5 +1,6 @@
 #include "platform/count_box.h"
 
+#include "app/input/count_box_entry.h"
 #include "model/count_text.h"
 
 namespace girvane::gui {
@@ -12,14 +13,17 @@ CountBox::CountBox(QWidget* parent) : QLineEdit(parent) {
       count_ = count;
       emit countChanged(*count);
     } else if (CountBeyondLimit(typed)) {
-      showText(count_ ? QString::number(*count_) : QString());
+      const QSignalBlocker blocker(this);
+      setText(count_ ? QString::number(*count_) : QString());
     }
   });
-  // Leaving the box shows the count it holds again over a text that gave
-  // none ("abc", "2,500", nothing), so that the box never shows another.
+  // Leaving the box shows the count its text gave ("2.5" as 2). A text that
+  // gave none stays as typed: put back to the count held, a typed "2,500"
+  // would read as the 2 its first key gave.
   connect(this, &QLineEdit::editingFinished, this, [this] {
-    if (ParseCount(text().toStdString()) != count_)
-      showText(count_ ? QString::number(*count_) : QString());
+    const std::optional<int> count = ParseCount(text().toStdString());
+    if (count && count == count_ && text() != QString::number(*count))
+      showText(QString::number(*count));
   });
 }
 
@@ -30,7 +34,11 @@ void CountBox::setCount(int count) {
 void CountBox::showText(const QString& text) {
   const QSignalBlocker blocker(this);
   setText(text);
-  if (std::optional<int> count = ParseCount(text.toStdString())) count_ = count;
+  count_ = ParseCount(text.toStdString());
+}
+
+std::optional<std::string> CountBox::refusal() const {
+  return CountBoxRefusal(label_, text().toStdString(), count_);
 }
 
 }  // namespace girvane::gui

@@ -6,9 +6,9 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegularExpressionValidator>
 #include <QTableView>
 
+#include "platform/number_keys.h"
 #include "platform/sheet_model.h"
 
 namespace girvane::gui {
@@ -110,12 +110,8 @@ QWidget* SheetDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
     case CellType::Number:
     case CellType::Integer: {
       auto* edit = new QLineEdit(parent);
-      // An input method types digits, period and signs full-width; the cell
-      // reads them as their half-width forms.
-      const QString pattern = QString::fromUtf8(format.type == CellType::Number
-                                                    ? "[+\\-＋－−]?[0-9０-９]*[.．]?[0-9０-９]*"
-                                                    : "[+\\-＋－−]?[0-9０-９]*");
-      edit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), edit));
+      // A whole-number cell takes the same keys: 2.5 typed is 2, as pasted.
+      edit->setValidator(new NumberKeys(edit));
       edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       edit->setFrame(false);
       return edit;

@@ -1,6 +1,6 @@
 #pragma once
 // How the cells of a Sheet are drawn and edited: one editor per cell type
-// (number editors take digits, one sign and one point; a list a drop-down)
+// (number editors take the keys numbers are written with; a list a drop-down)
 // and check boxes drawn where the cell aligns them. The borders lie on the
 // grid lines; the grid draws them (PaintSheetBorders).
 #include <QStyledItemDelegate>

@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QScopedValueRollback>
 
+#include "app/input/number_entry_refusal.h"
+
 namespace girvane::gui {
 
 namespace {
@@ -35,7 +37,10 @@ SheetModel::SheetModel(Sheet& sheet, Ui& ui, QObject* parent)
       sheet_(sheet),
       ui_(ui),
       shownRows_(sheet.rowCount()),
-      shownCols_(sheet.columnCount()) {}
+      shownCols_(sheet.columnCount()) {
+  // A refused character is told naming the cell as the grid shows it.
+  sheet_.nameCellsBy(&CellEntryName);
+}
 
 int SheetModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : sheet_.rowCount();
@@ -89,6 +94,9 @@ bool SheetModel::setData(const QModelIndex& index, const QVariant& value, int ro
   const int row = index.row() + 1;
   if (!sheet_.enter(col, row, value.toString().toStdString(), ui_)) return false;
   emit dataChanged(index, index);
+  // A typed text a number cell cannot read runs no change rule, as a pasted
+  // one: it stands until it is retyped, and the close names it.
+  if (sheet_.holdsUnreadTyping(col, row)) return true;
   const QScopedValueRollback<bool> committing(committing_, true);
   emit cellChanged(col, row);
   return true;

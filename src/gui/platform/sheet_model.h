@@ -40,8 +40,8 @@ class SheetModel : public QAbstractTableModel {
 
  signals:
   // A cell's content changed by the user (typing, a toggle, a list choice,
-  // paste, cut or clear); 1-based. Not sent for a pasted text the cell
-  // cannot read.
+  // paste, cut or clear); 1-based. Not sent for a typed or pasted text the
+  // cell cannot read.
   void cellChanged(int col, int row);
 
  private:

@@ -37,11 +37,18 @@ void SetUpView(QTableView& view) {
   view.setWordWrap(false);
 }
 
+// Whether the editor's window gives the focus back to the editor when it is
+// active again: the editor has it, or had it when a message box took it.
+bool HoldsWindowFocus(const QWidget* editor) {
+  const QWidget* back = editor != nullptr ? editor->window()->focusWidget() : nullptr;
+  return back != nullptr && (back == editor || editor->isAncestorOf(back));
+}
+
 // A frozen part of the grid: it scrolls only with the grid, never to a cell
 // of its own.
 class FrozenPane : public QTableView {
  public:
-  FrozenPane(const Sheet& sheet, QWidget* parent) : QTableView(parent), sheet_(sheet) {}
+  FrozenPane(const Sheet& sheet, QWidget* grid) : QTableView(grid), grid_(grid), sheet_(sheet) {}
   void scrollTo(const QModelIndex&, ScrollHint) override {}
 
  protected:
@@ -49,8 +56,16 @@ class FrozenPane : public QTableView {
     QTableView::paintEvent(event);
     PaintSheetBorders(*this, sheet_);
   }
+  // The pane takes no focus: the grid takes it from the editor.
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
+    const bool focusBack = HoldsWindowFocus(editor);
+    QTableView::closeEditor(editor, hint);
+    if (focusBack) grid_->setFocus();
+  }
 
  private:
+  QWidget* grid_;
+
   const Sheet& sheet_;
 };
 
@@ -327,6 +342,17 @@ void SheetWidget::commitEdit() {
         view, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, editor),
         Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
   }
+}
+
+void SheetWidget::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  // Qt gives the focus to the grid only when the editor has it now; while a
+  // message box stands over the window the editor has it only for when the
+  // window is active again, and once the editor is gone the window would
+  // give it to the first widget that takes it (the navigation tree, which
+  // closes an input window).
+  const bool focusBack = HoldsWindowFocus(editor);
+  QTableView::closeEditor(editor, hint);
+  if (focusBack && !hasFocus()) setFocus();
 }
 
 void SheetWidget::copyToClipboard() {

@@ -67,8 +67,9 @@ class SheetWidget : public QTableView, public EditableControl {
   void cellClicked(int col, int row);
   // The user changed a cell: typed and committed, toggled, chose from a
   // list; after a paste, cut or clear once for every changed cell, row by
-  // row, left to right, but not for a pasted text the cell cannot read
-  // (Sheet::holdsUnreadPaste), which stands as pasted until it is retyped.
+  // row, left to right, but not for a typed or pasted text the cell cannot
+  // read (Sheet::holdsUnreadTyping, holdsUnreadPaste), which stands as
+  // entered until it is retyped.
   void cellChanged(int col, int row);
   // Right mouse button on the grid; col and row 0 outside the cells. The
   // selection is left as it was.
@@ -84,6 +85,10 @@ class SheetWidget : public QTableView, public EditableControl {
   bool viewportEvent(QEvent* event) override;
   void updateGeometries() override;
   void paintEvent(QPaintEvent* event) override;
+  // An editor closed while its window would give the focus back to it (a
+  // message box standing over the window, a refused character) leaves that
+  // to the grid, as to the cell it edited.
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
  private:
   QTableView* makePane();

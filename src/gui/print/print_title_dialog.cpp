@@ -6,12 +6,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QValidator>
 #include <optional>
 
+#include "app/input/number_boxes.h"
+#include "app/input/number_entry_refusal.h"
 #include "model/number_parse.h"
+#include "platform/number_keys.h"
 #include "platform/qt_text_metrics.h"
 #include "print/print_dialog_parts.h"
 #include "print/storable_line_edit.h"
@@ -23,6 +25,9 @@ namespace {
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
 }
+
+// The size box of the font dialog, as its refusals name it.
+constexpr const char* kSizeBoxLabel = "サイズ";
 
 // The font dialog's size box, which takes whole points only.
 QLineEdit* SizeBox(QFontDialog& dialog) {
@@ -107,20 +112,29 @@ void PrintTitleDialog::chooseFont(int row) {
   dialog.setObjectName(QStringLiteral("CommonDialog1_%1").arg(row));
   dialog.setOption(QFontDialog::DontUseNativeDialog);
   // Sizes such as 10.5 can be typed, as the cover page's fonts allow them;
-  // the dialog itself keeps whole points, so the box is read afterwards.
+  // the dialog itself keeps whole points, so the box is read afterwards. It
+  // takes every key of a number, so that a size it cannot read ("10,5") is
+  // refused naming the box, the dialog shown again, rather than read as
+  // another size.
   QLineEdit* sizeBox = SizeBox(dialog);
   if (sizeBox != nullptr) {
-    auto* validator = new QDoubleValidator(1, 512, 1, sizeBox);
-    validator->setNotation(QDoubleValidator::StandardNotation);
-    validator->setLocale(QLocale::c());
-    sizeBox->setValidator(validator);
+    sizeBox->setValidator(new NumberKeys(sizeBox));
     if (sized && size > 0) sizeBox->setText(Q(FontSizeText(size)));
   }
-  if (dialog.exec() != QDialog::Accepted) return;
+  std::optional<double> boxPoints;
+  while (true) {
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (sizeBox == nullptr) break;
+    const std::string typed = sizeBox->text().toStdString();
+    boxPoints = parseEnteredNumber(typed);
+    if (boxPoints || IsBlankEntry(typed)) break;
+    ctx_.ui.message(NotANumberMessage(BoxEntryName(kSizeBoxLabel), typed), "入力エラー",
+                    Icon::Error);
+    sizeBox->selectAll();
+    sizeBox->setFocus();
+  }
   const QFont chosen = dialog.selectedFont();
   double points = chosen.pointSizeF();
-  const std::optional<double> boxPoints =
-      sizeBox != nullptr ? parseEnteredNumber(sizeBox->text().toStdString()) : std::nullopt;
   if (boxPoints && *boxPoints > 0) points = *boxPoints;
   fonts_[k]->setText(Q(WindowsFontName(chosen.family().toStdString())));
   sizes_[k]->setText(Q(FontSizeText(points)));

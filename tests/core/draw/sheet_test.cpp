@@ -84,8 +84,6 @@ TEST(SheetEntry, RefusedEntriesLeaveTheCellAsItWas) {
     const char* typed;
   };
   const Case cases[] = {
-      {"no number", NumberCell(2), "1.5", "abc"},
-      {"thousands separator", NumberCell(2), "1.5", "1,000"},
       {"box text", CheckCell(), "1", "yes"},
       {"box empty", CheckCell(), "1", ""},
       {"no such entry", ListCell("手延機\t連結構\t主桁"), "主桁", "桁"},
@@ -102,6 +100,60 @@ TEST(SheetEntry, RefusedEntriesLeaveTheCellAsItWas) {
     EXPECT_EQ(sheet.text(1, 1), shown);
     EXPECT_TRUE(ui.boxes().empty());
   }
+}
+
+// A typed text that is no number stands in a number cell as typed, as a
+// pasted one does: the cell holds no number, and says it was typed, not
+// pasted, until an entry or the program puts something in.
+TEST(SheetEntry, ATypedTextThatIsNoNumberStandsInANumberCell) {
+  struct Case {
+    CellFormat format;
+    const char* typed;
+  };
+  const Case cases[] = {
+      {NumberCell(2), "2,5"}, {NumberCell(2), "1,000"},   {NumberCell(2), "2.5.3"},
+      {NumberCell(2), "1e"},  {IntegerCell(0, 9), "1,0"}, {NumberCell(2), "abc"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Sheet sheet(1, 1);
+    sheet.setFormat(Block(1, 1), c.format);
+    sheet.setNumber(1, 1, 1.5);
+    ScriptedUi ui;
+    EXPECT_TRUE(sheet.enter(1, 1, c.typed, ui));
+    EXPECT_EQ(sheet.text(1, 1), c.typed);
+    EXPECT_FALSE(sheet.holdsNumber(1, 1));
+    EXPECT_TRUE(sheet.holdsUnreadTyping(1, 1));
+    EXPECT_FALSE(sheet.holdsUnreadPaste(1, 1));
+    EXPECT_EQ(sheet.copy(Block(1, 1)), std::string(c.typed) + "\n");
+    EXPECT_TRUE(ui.boxes().empty());
+    // A number typed over it, or set by the program, ends it.
+    EXPECT_TRUE(sheet.enter(1, 1, "4", ui));
+    EXPECT_FALSE(sheet.holdsUnreadTyping(1, 1));
+    sheet.enter(1, 1, c.typed, ui);
+    sheet.setNumber(1, 1, 2);
+    EXPECT_FALSE(sheet.holdsUnreadTyping(1, 1));
+    // Emptied, it is a cell the user emptied.
+    sheet.enter(1, 1, c.typed, ui);
+    sheet.clear(Block(1, 1));
+    EXPECT_TRUE(sheet.emptiedByEntry(1, 1));
+    EXPECT_FALSE(sheet.holdsUnreadTyping(1, 1));
+  }
+}
+
+// How a refused character is told: naming the cell by the grid's namer.
+TEST(SheetEntry, ARefusedCharacterNamesTheCellByTheSheetsNamer) {
+  Sheet sheet(2, 3);
+  sheet.setFormat(Block(1, 1, 2, 3), TextCell(8));
+  sheet.nameCellsBy([](const Sheet&, CellPos at) {
+    return "列" + std::to_string(at.col) + "行" + std::to_string(at.row);
+  });
+  ScriptedUi ui;
+  EXPECT_FALSE(sheet.enter(2, 3, "A\"", ui));
+  sheet.paste(Block(1, 2), "ok\tB\"\nC\"\n", ui);  // the first refused one is named
+  ASSERT_EQ(ui.boxes().size(), 2u);
+  EXPECT_EQ(ui.boxes()[0].text, "列2行3に入力できない文字（\"）が含まれています。");
+  EXPECT_EQ(ui.boxes()[1].text, "列2行2に入力できない文字（\"）が含まれています。");
 }
 
 TEST(SheetEntry, TextWithACharacterTheFileCannotHoldIsRefusedWithItsName) {
@@ -272,9 +324,11 @@ TEST(SheetClipboard, APastedTextThatIsNoNumberStandsInTheNumberCell) {
   EXPECT_FALSE(sheet.holdsNumber(2, 1));
   EXPECT_EQ(sheet.copy(Block(1, 1, 2, 1)), "12,5\t2.5.1\n");
   EXPECT_TRUE(sheet.paste(Block(1, 1), "12,5", ui).empty());  // the same again: no change
-  // Typing keeps to numbers: a text is refused, a number replaces the text.
-  EXPECT_FALSE(sheet.enter(1, 1, "12,6", ui));
-  EXPECT_EQ(sheet.text(1, 1), "12,5");
+  // A typed text stands as typed, no longer a paste; a number replaces it.
+  EXPECT_TRUE(sheet.enter(1, 1, "12,6", ui));
+  EXPECT_EQ(sheet.text(1, 1), "12,6");
+  EXPECT_FALSE(sheet.holdsUnreadPaste(1, 1));
+  EXPECT_TRUE(sheet.holdsUnreadTyping(1, 1));
   EXPECT_TRUE(sheet.enter(1, 1, "12.5", ui));
   EXPECT_EQ(sheet.text(1, 1), "12.5000");
   EXPECT_EQ(sheet.number(1, 1), 12.5);
@@ -388,8 +442,8 @@ TEST(SheetEntry, ANumberCellEmptiedByTheUserIsToldApart) {
       {"cleared, then set", number, Held::Number, Empty::Cleared, Then::Set, false, "5.00"},
       {"cleared, then a pasted text", number, Held::Number, Empty::Cleared, Then::PastedText, false,
        "x"},
-      {"cleared, then a typed text the cell refuses", number, Held::Number, Empty::Cleared,
-       Then::TypedText, true, ""},
+      {"cleared, then a typed text", number, Held::Number, Empty::Cleared, Then::TypedText, false,
+       "x"},
       {"cleared, then cleared again", number, Held::Number, Empty::Cleared, Then::EmptiedAgain,
        true, ""},
       {"cleared, laid out again", number, Held::Number, Empty::Cleared, Then::Relaid, true, ""},
@@ -417,7 +471,7 @@ TEST(SheetEntry, ANumberCellEmptiedByTheUserIsToldApart) {
       case Then::TypedNumber: EXPECT_TRUE(sheet.enter(1, 1, "4", ui)); break;
       case Then::Set: sheet.setNumber(1, 1, 5); break;
       case Then::PastedText: sheet.paste(Block(1, 1), "x", ui); break;
-      case Then::TypedText: EXPECT_FALSE(sheet.enter(1, 1, "x", ui)); break;
+      case Then::TypedText: EXPECT_TRUE(sheet.enter(1, 1, "x", ui)); break;
       case Then::EmptiedAgain: sheet.clear(Block(1, 1)); break;
       case Then::Relaid: sheet.setFormat(Block(1, 1), k.format); break;
     }

@@ -310,7 +310,8 @@ TEST_F(EnteredNumbersTest, AQuotedMultiLineRemarkLeavesTheLaterStepRowsInPlace) 
   EXPECT_EQ(ds->StepInData[1].Remark, "元");
   EXPECT_EQ(ds->StepInData[2].Remark, "備考");
   EXPECT_EQ(ds->StepInData[3].Remark, "");
-  EXPECT_EQ(Messages(), std::vector<std::string>{"入力できない文字（\n）が含まれています。"});
+  EXPECT_EQ(Messages(),
+            std::vector<std::string>{"STEP=2の「説明」に入力できない文字（\n）が含まれています。"});
 }
 
 // Full-width digits as the input method commits them, in a grid cell, a
@@ -700,6 +701,11 @@ int KeptIndex(const std::string& window, const std::string& grid, CellPos cell) 
 // thousands separator, a decimal comma, a word.
 const char* const kUnreadTexts[] = {"2,500", "1,5", "abc"};
 
+// Written only with keys a number is written with (a word is not).
+bool WrittenWithNumberKeys(std::string_view text) {
+  return text.find_first_not_of("0123456789+-.,eE ") == std::string_view::npos;
+}
+
 class EveryNumberColumnTest : public EveryInputGridTest {
  protected:
   // The cells to try: in every shown column, the first shown cell that takes
@@ -762,21 +768,28 @@ class EveryNumberColumnTest : public EveryInputGridTest {
         testing::PasteAtCell(*window, grid, cell.col, cell.row, QString::fromUtf8(text));
         EXPECT_EQ(sheet.text(cell.col, cell.row), text);
         ExpectRefused(grid, close, cell, PastedNotANumberMessage(heading, text));
-        // Typed, a number cell takes no key that makes no number: it shows
-        // what it held; a plain cell shows the text for its store to read.
+        // Typed: a number cell takes every key a number is written with, so
+        // the text stands as typed and the close names it, whatever an
+        // empty cell means; a letter is no such key and leaves the cell as
+        // it was. A plain cell shows the text for its store to read.
         testing::TypeIntoCell(grid, cell.col, cell.row, QString::fromUtf8(number.c_str()));
         const std::string before = sheet.text(cell.col, cell.row);
         testing::TypeIntoCell(grid, cell.col, cell.row, QString::fromUtf8(text));
-        // A number cell's editor takes only the keys of a number: the cell
-        // shows a number made of them, or nothing.
-        if (!plain) {
-          EXPECT_TRUE(sheet.holdsNumber(cell.col, cell.row) ||
-                      sheet.text(cell.col, cell.row).empty())
-              << sheet.text(cell.col, cell.row) << " after " << before;
+        if (!plain && WrittenWithNumberKeys(text)) {
+          EXPECT_EQ(sheet.text(cell.col, cell.row), text);
+          ExpectRefused(grid, close, cell, NotANumberMessage(heading, text));
+        } else if (!plain) {
+          EXPECT_EQ(sheet.text(cell.col, cell.row), before);
         } else if (!keeps) {
           ExpectRefused(grid, close, cell, NotANumberMessage(heading, text));
         }
       }
+      // An exponent typed key by key reads as the same text pasted.
+      testing::PasteAtCell(*window, grid, cell.col, cell.row, "1e3");
+      const std::string pasted = sheet.text(cell.col, cell.row);
+      testing::TypeIntoCell(grid, cell.col, cell.row, QString::fromUtf8(number.c_str()));
+      testing::TypeIntoCell(grid, cell.col, cell.row, "1e3");
+      EXPECT_EQ(sheet.text(cell.col, cell.row), pasted);
       // Emptied: by Delete, then by typing nothing over a number.
       testing::TypeIntoCell(grid, cell.col, cell.row, QString::fromUtf8(number.c_str()));
       testing::DeleteCell(grid, cell.col, cell.row);

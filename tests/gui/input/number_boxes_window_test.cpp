@@ -3,8 +3,8 @@
 // that is not a number, typed or pasted, or nothing where nothing means
 // nothing, keeps the window open on a close with the box current and names
 // it; the data set is left as it was; the number retyped is stored and shown
-// again. The count boxes take no text that gives no count and show their
-// count again when left.
+// again. A count box showing a text that gives no count is named the same
+// way.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -86,6 +86,12 @@ class NumberBoxesWindowTest : public gui::testing::MainWindowTest {
     }
     ui.events.clear();
     return nodes;
+  }
+
+  std::vector<std::string> Messages() const {
+    std::vector<std::string> texts;
+    for (const auto& box : ui.boxes()) texts.push_back(box.text);
+    return texts;
   }
 
   // The text put into the box as a user does: typed key by key, or pasted
@@ -265,28 +271,52 @@ TEST_F(NumberBoxesWindowTest, TheTreeTakingTheFocusIsRefusedAndTheBoxTakesItBack
   EXPECT_EQ(ds->StepPitch, 2.5);
 }
 
-TEST_F(NumberBoxesWindowTest, CountBoxesIgnoreWhatGivesNoCountAndShowTheirCountWhenLeft) {
+// Every count box of every input window, typed key by key: a text that
+// gives no count stays as typed when the box is left, and the close is
+// refused naming the box with the box current, whatever count its first keys
+// gave at once; the count retyped closes the window and is shown again.
+TEST_F(NumberBoxesWindowTest, CountBoxesNameWhatGivesNoCountAtTheClose) {
   const std::vector<TreeNodeDef> nodes = InputWindowNodes();
   int counted = 0;
   for (const TreeNodeDef& node : nodes) {
     const std::string id = WindowOf(node);
     InputWindow* w = OpenNode(node);
     ASSERT_NE(w, nullptr) << id;
-    for (CountBox* count : w->findChildren<CountBox*>()) {
-      if (!count->isEnabled() || !count->isVisible()) continue;
-      ++counted;
-      for (const char* text : {"2,500", "1,5", "abc", ""}) {
-        SCOPED_TRACE(id + " " + count->objectName().toStdString() + " \"" + text + "\"");
+    std::vector<QString> names;
+    for (CountBox* count : w->findChildren<CountBox*>())
+      if (count->isEnabled()) names.push_back(count->objectName());
+    ASSERT_TRUE(Close(node)) << id;
+    for (const QString& name : names) {
+      for (const char* text : {"2,500", "1,5", "abc", "2,", ""}) {
+        SCOPED_TRACE(id + " " + name.toStdString() + " \"" + text + "\"");
+        w = OpenNode(node);
+        ASSERT_NE(w, nullptr);
+        auto* count = w->findChild<CountBox*>(name);
+        ASSERT_NE(count, nullptr);
+        ++counted;
         const QString shown = count->text();
-        const DataSet before = *ds;
-        Enter(count, text, true);
-        EXPECT_EQ(count->text().toStdString(), text);
-        EXPECT_TRUE(*ds == before) << "a text that gives no count changed the project";
+        ShowTabsOf(count);
+        Enter(count, text, false);
         QTest::keyClick(count, Qt::Key_Tab);  // the box is left
-        EXPECT_EQ(count->text(), shown);
+        EXPECT_EQ(count->text().toStdString(), text);
+        ui.events.clear();
+        EXPECT_FALSE(Close(node));
+        ASSERT_NE(window->childWindow(id), nullptr) << "the window closed";
+        const std::string label = count->label();
+        EXPECT_FALSE(label.empty());
+        const std::string told =
+            *text == '\0' ? BoxNoNumberText(label) : BoxNotANumberText(label, text);
+        EXPECT_EQ(Messages(), std::vector<std::string>{told});
+        EXPECT_EQ(QApplication::focusWidget(), count);
+        // The count it had, retyped: the window closes and shows it again.
+        Enter(count, shown.toStdString(), false);
+        ASSERT_TRUE(Close(node));
+        w = OpenNode(node);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->findChild<CountBox*>(name)->text(), shown);
+        ASSERT_TRUE(Close(node));
       }
     }
-    ASSERT_TRUE(Close(node)) << id;
   }
   EXPECT_GT(counted, 0);
 }

@@ -59,5 +59,52 @@ TEST(CountBox, ABoxWithoutACountGoesBackToEmpty) {
   EXPECT_EQ(box.text(), "12");
 }
 
+// Left, a box shows the count its text gave; a text that gave none stays as
+// typed, and the box's refusal names it while the count it holds stands.
+TEST(CountBox, LeftItShowsItsCountAndATextThatGaveNoneIsRefused) {
+  struct Case {
+    const char* typed;
+    QString shown;  // once left by Enter
+    int count;
+    const char* refusal;  // "" for none
+  };
+  const Case cases[] = {
+      {"2.5", "2", 2, ""},
+      {"-3", "0", 0, ""},
+      {"06", "6", 6, ""},
+      {"2,500", "2,500", 2,
+       "「支点数ｎ」に数値として読めない値（2,500）が入力されています。数値を入力し直して下さい。"},
+      {"2,", "2,", 2,
+       "「支点数ｎ」に数値として読めない値（2,）が入力されています。数値を入力し直して下さい。"},
+      {"abc", "abc", 7,
+       "「支点数ｎ」に数値として読めない値（abc）が入力されています。数値を入力し直して下さい。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    CountBox box;
+    box.setLabel("支点数ｎ");
+    box.setCount(7);
+    EXPECT_EQ(box.refusal(), std::nullopt);
+    box.selectAll();
+    QTest::keyClicks(&box, c.typed);
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_EQ(box.text(), c.shown);
+    EXPECT_EQ(box.count(), c.count);
+    EXPECT_EQ(box.refusal().value_or(""), c.refusal);
+  }
+  // Emptied: nothing is no count either.
+  CountBox box;
+  box.setLabel("支点数ｎ");
+  box.setCount(7);
+  box.selectAll();
+  QTest::keyClick(&box, Qt::Key_Delete);
+  EXPECT_EQ(box.refusal().value_or(""),
+            "「支点数ｎ」に数値が入力されていません。数値を入力して下さい。");
+  // A box that never held a count and shows none has nothing to refuse.
+  CountBox unset;
+  unset.showText("");
+  EXPECT_EQ(unset.refusal(), std::nullopt);
+}
+
 }  // namespace
 }  // namespace girvane::gui

@@ -118,7 +118,7 @@ TEST_F(SheetWidgetTest, TypingIntoEachTypeAndEnter) {
   const Case cases[] = {
       {3, "1.23456", "1.23"},  // rounded to the cell's decimals
       {3, "-a1x.5", "-1.50"},  // letters never reach a number editor
-      {4, "2.5", "25"},        // no point in a whole number: "25", clamped below
+      {4, "2.5", "2"},         // a whole number rounds, a half to the even one
       {5, "ABCDEFG", "ABCD"},  // text cut at its length
       {7, "A自由な文", "A自由な文"},
   };
@@ -127,11 +127,7 @@ TEST_F(SheetWidgetTest, TypingIntoEachTypeAndEnter) {
     changed->clear();
     Type(c.col, 3, QString::fromUtf8(c.keys));
     Press(Qt::Key_Return);
-    if (c.col == 4) {
-      EXPECT_EQ(sheet.text(4, 3), "10");  // 25 clamped to the limit 10
-    } else {
-      EXPECT_EQ(sheet.text(c.col, 3), c.shown);
-    }
+    EXPECT_EQ(sheet.text(c.col, 3), c.shown);
     EXPECT_EQ(Changes(), (std::vector<CellPos>{{c.col, 3}}));
   }
   EXPECT_TRUE(ui.boxes().empty());
@@ -157,9 +153,65 @@ TEST_F(SheetWidgetTest, EscapeLeavesTheCellAndARefusedCharacterIsReported) {
   Press(Qt::Key_Return);
   EXPECT_EQ(sheet.text(5, 3), "元");
   ASSERT_EQ(ui.boxes().size(), 1u);
-  EXPECT_EQ(ui.boxes()[0].text, "入力できない文字（\"）が含まれています。");
+  EXPECT_EQ(ui.boxes()[0].text, "番号=1の「名前」に入力できない文字（\"）が含まれています。");
   EXPECT_EQ(ui.boxes()[0].title, "入力エラー");
   EXPECT_TRUE(Changes().empty());
+}
+
+// Every key a number is written with reaches a number cell, so that a text
+// typed key by key reads as the same text pasted: a number is taken as the
+// cell takes it, anything else stands as typed, holds no number and runs no
+// change rule, for the close to name. No key is dropped to leave another
+// number ("2,5" as 25, "1e3" as 13, "2.5.3" as 2.53).
+TEST_F(SheetWidgetTest, ATextTypedKeyByKeyReadsAsTheSameTextPasted) {
+  Show(3);
+  struct Case {
+    int col;  // 3: two decimals; 4: whole number 0 to 10
+    const char* keys;
+    const char* shown;
+    bool number;
+  };
+  const Case cases[] = {
+      {3, "2,5", "2,5", false},       {3, "1,000", "1,000", false},   {3, "1e3", "1000.00", true},
+      {3, "1E-2", "0.01", true},      {3, "-1e+1", "-10.00", true},   {3, "2.5.3", "2.5.3", false},
+      {3, "1e", "1e", false},         {3, "1-2", "1-2", false},       {3, "2 5", "2 5", false},
+      {3, "２，５", "２，５", false}, {3, "１ｅ３", "１ｅ３", false}, {4, "2.5", "2", true},
+      {4, "1e1", "10", true},         {4, "1,0", "1,0", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    const QString keys = QString::fromUtf8(c.keys);
+    sheet.clearCell(c.col, 3);
+    sheet.clearCell(c.col, 4);
+    grid->refresh();
+    changed->clear();
+    if (keys.toLatin1() == keys.toUtf8()) {
+      Type(c.col, 3, keys);
+    } else {
+      // Full-width, as the input method hands the text over.
+      grid->setActiveCell(c.col, 3);
+      QTest::keyClick(grid.get(), Qt::Key_F2);
+      auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+      ASSERT_NE(editor, nullptr);
+      editor->insert(keys);
+    }
+    Press(Qt::Key_Return);
+    EXPECT_EQ(sheet.text(c.col, 3), c.shown);
+    EXPECT_EQ(sheet.holdsNumber(c.col, 3), c.number);
+    EXPECT_EQ(sheet.holdsUnreadTyping(c.col, 3), !c.number);
+    EXPECT_EQ(Changes().size(), c.number ? 1u : 0u);
+    // The same text pasted into the cell below shows the same.
+    QApplication::clipboard()->setText(keys);
+    grid->setSelectedBlock(Block(c.col, 4));
+    grid->pasteBlock();
+    EXPECT_EQ(sheet.text(c.col, 4), sheet.text(c.col, 3));
+    EXPECT_EQ(sheet.number(c.col, 4), sheet.number(c.col, 3));
+  }
+  // Other keys are not taken: letters never reach a number cell.
+  Type(3, 3, "-a1x.5");
+  Press(Qt::Key_Return);
+  EXPECT_EQ(sheet.text(3, 3), "-1.50");
+  EXPECT_TRUE(ui.boxes().empty());
 }
 
 TEST_F(SheetWidgetTest, ABoxTogglesByClickAndSpace) {

@@ -27,6 +27,7 @@
 #include "app/navigation_tree.h"
 #include "core/app/fake_project_files.h"
 #include "gui/save_picture.h"
+#include "platform/number_keys.h"
 #include "print/print_chapter_dialog.h"
 #include "print/print_paper_dialog.h"
 #include "print/print_preview_window.h"
@@ -283,15 +284,32 @@ TEST_F(PrintMenuTest, CoverLinesFontsAndAnUnreadableDate) {
       ASSERT_NE(font, nullptr);
       EXPECT_EQ(font->currentFont().family(), "IPAMincho");
       font->setCurrentFont(QFont("IPAGothic", 12));
-      // The size box takes a fraction.
+      // The size box takes every key of a number: a decimal comma is
+      // refused naming the box and the dialog is shown again; a fraction
+      // is taken.
       QLineEdit* size = nullptr;
       for (QLineEdit* edit : font->findChildren<QLineEdit*>())
-        if (qobject_cast<const QDoubleValidator*>(edit->validator()) != nullptr) size = edit;
+        if (qobject_cast<const NumberKeys*>(edit->validator()) != nullptr) size = edit;
       ASSERT_NE(size, nullptr);
       EXPECT_EQ(size->text(), "12");
       size->selectAll();
-      QTest::keyClicks(size, "10.5");
-      EXPECT_EQ(size->text(), "10.5");
+      QTest::keyClicks(size, "10,5");
+      EXPECT_EQ(size->text(), "10,5");
+      // Shown again once the refusal is told: polled, as the first one
+      // goes before the second comes.
+      auto* poll = new QTimer;
+      poll->setInterval(5);
+      QObject::connect(poll, &QTimer::timeout, [poll, font, size] {
+        if (QApplication::activeModalWidget() != font || !font->isVisible()) return;
+        poll->stop();
+        poll->deleteLater();
+        EXPECT_EQ(size->text(), "10,5");
+        size->selectAll();
+        QTest::keyClicks(size, "10.5");
+        EXPECT_EQ(size->text(), "10.5");
+        font->accept();
+      });
+      poll->start();
       font->accept();
     });
     cover->fontButton(3)->click();
@@ -310,9 +328,13 @@ TEST_F(PrintMenuTest, CoverLinesFontsAndAnUnreadableDate) {
   EXPECT_EQ(ds->TitleLines(0, 1).Size, 10);
   EXPECT_EQ(ds->TitleLines(1, 1).Size, 14);
   EXPECT_EQ(ds->TitleDate.Text, "2023/4/1");
-  ASSERT_EQ(ui.boxes().size(), 1u);
-  EXPECT_EQ(ui.boxes()[0].text, "日付として読み取れないため、日付は変更しませんでした。");
+  ASSERT_EQ(ui.boxes().size(), 2u);
+  EXPECT_EQ(
+      ui.boxes()[0].text,
+      "「サイズ」に数値として読めない値（10,5）が入力されています。数値を入力し直して下さい。");
   EXPECT_EQ(ui.boxes()[0].title, "入力エラー");
+  EXPECT_EQ(ui.boxes()[1].text, "日付として読み取れないため、日付は変更しませんでした。");
+  EXPECT_EQ(ui.boxes()[1].title, "入力エラー");
 }
 
 TEST_F(PrintMenuTest, PaperButtonsChangeTheItemsPaper) {

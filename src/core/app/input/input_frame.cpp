@@ -155,6 +155,8 @@ bool HoldsTypedText(const Sheet& sheet, int col, int row) {
 std::optional<UnreadWhy> UnreadIn(const CheckedGrid& grid, int col, int row) {
   const Sheet& sheet = *grid.sheet;
   if (sheet.holdsUnreadPaste(col, row)) return UnreadWhy::Pasted;
+  // A number cell's meaning for an empty entry is not one for a typed text.
+  if (sheet.holdsUnreadTyping(col, row)) return UnreadWhy::Typed;
   std::optional<UnreadWhy> why;
   if (sheet.emptiedByEntry(col, row))
     why = UnreadWhy::Emptied;

@@ -59,7 +59,8 @@ struct CheckedGrid {
 // Why a cell holds no number its store can take.
 enum class UnreadWhy {
   Pasted,   // a pasted text that is no number (holdsUnreadPaste)
-  Typed,    // a typed text that is no number, in a plain cell read as one
+  Typed,    // a typed text that is no number (Sheet::holdsUnreadTyping, or a
+            // plain cell read as a number)
   Emptied,  // emptied by the user (Sheet::emptiedByEntry)
 };
 struct UnreadCell {
@@ -70,9 +71,10 @@ struct UnreadCell {
 
 // The first cell, grid by grid, row by row, left to right, in a shown row and
 // column the user can retype, whose store would keep something other than it
-// shows: a pasted text that is no number anywhere; a typed text that is no
-// number or an emptied cell, unless its grid gives that entry a meaning of
-// its own. nullopt when every grid shows what its store takes.
+// shows: a pasted text that is no number anywhere, and so a typed one in a
+// number cell; a typed text that is no number in a plain cell, or an emptied
+// cell, unless its grid gives that entry a meaning of its own. nullopt when
+// every grid shows what its store takes.
 std::optional<UnreadCell> FindUnreadCell(std::span<const CheckedGrid> grids);
 
 // The cell named with its text as it stands, in the wording of why.
