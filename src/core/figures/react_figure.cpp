@@ -54,7 +54,7 @@ bool DrawGraphReact(Canvas& draw, DataSet& ds) {
                                    0.9 * W);
         return legend.plotRight;
       },
-      ds.FigReactScaleX, ds.FigReactScaleY, "反力[kN]");
+      ds.FigReactScaleX, ds.FigReactScaleY, "反力[kN]", ds.PrtItems[ItemFigReact].Caption);
   if (!chart) return false;
   const double H = std::abs(draw.windowHeight());
   DrawReactLegend(draw, ds, {legend.left, 0.08 * H, legend.right, top * H}, legend);
