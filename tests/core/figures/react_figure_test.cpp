@@ -295,7 +295,8 @@ TEST(DrawGraphReact, ManySupportsStandInColumnsAbovePagesBottom) {
 // Legends of 20 to 40 supports with names of 30 to 40 characters, wrapped,
 // widen the legend until the plot's right end comes to the page's middle,
 // where the report's caption begins: the axis title under that end stands
-// clear of the caption (or is left out), never over it. Lines as tall as a
+// clear of the caption (or is left out), never over it, and the legend
+// keeps above it. Lines as tall as a
 // printing font's, which leave the title no row above the caption's strip.
 TEST(DrawGraphReact, TheAxisTitleKeepsClearOfTheCaptionBesideAWideLegend) {
   FixedTextMetrics metrics(1.35);
@@ -317,8 +318,11 @@ TEST(DrawGraphReact, TheAxisTitleKeepsClearOfTheCaptionBesideAWideLegend) {
       const CanvasLine* top = LegendTop(canvas);
       ASSERT_NE(top, nullptr);
       if (top->x1 < 0.6 * 40000.0 / 3) ++nearTheMiddle;
+      const std::size_t captionText = canvas.texts().size();
       DrawFigureCaption(canvas, FigureCaption{"図４　反力図", "", 2, true});
       EXPECT_EQ(testing::TextsOverTexts(canvas), std::vector<std::string>());
+      // Nor does the legend's box cross it.
+      EXPECT_EQ(testing::TextsCrossed(canvas, captionText), std::vector<std::string>());
     }
   EXPECT_GT(nearTheMiddle, 0);
 }
