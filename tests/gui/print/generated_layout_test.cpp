@@ -3,13 +3,16 @@
 // every text measured in the fonts the program draws with against the other
 // texts, the figure's lines and marks, its frame, its caption and the page.
 // A seed with a fault is named with its page setting, so that it can be
-// kept as a fixed case. Two families of bridges are measured: the ordinary
-// ones by their seeds, and the widened ones (close fixed supports, bents
-// in the spans, short sections between long ones, 60 to 80 nodes, the
-// step figure's x range ending at a support, every item at every paper)
-// numbered here from kWidenedSeeds + 1. The fixed set of seeds of both runs
-// with the other tests; GIRVANE_LAYOUT_SEEDS=first:count measures others
-// on demand (from 1000001 the widened family's).
+// kept as a fixed case. Three families of bridges are measured: the
+// ordinary ones by their seeds, the widened ones (close fixed supports,
+// bents in the spans, short sections between long ones, 60 to 80 nodes,
+// the step figure's x range ending at a support, every item at every
+// paper) numbered here from kWidenedSeeds + 1, and the long-named ones
+// (short sections, 20 to 40 supports and carriages, names of 30 to 40
+// characters, every item at every paper) from kLongNamedSeeds + 1, whose
+// reaction and section-force figures are measured. The fixed sets run with
+// the other tests; GIRVANE_LAYOUT_SEEDS=first:count measures others on
+// demand (from 1000001 the widened family's, from 2000001 the long-named).
 #include <gtest/gtest.h>
 
 #include <algorithm>
