@@ -496,6 +496,12 @@ struct Widening {
   bool closeSupports = false;
   bool shortSections = false;
   int nodes = 0;  // the nodes wanted, 0 for as many as the members give
+  // The supports and carriages wanted in all, 0 for as many as the launch
+  // gives; and names of 30 to 40 characters for the sections, supports and
+  // carriages. The widened family leaves both as they are here, so that
+  // its bridges stay what their seeds made.
+  int supportsWanted = 0;
+  bool longNames = false;
 };
 
 Widening DrawWidening(std::uint64_t seed) {
@@ -630,6 +636,14 @@ void AddSomeCloseSupports(Rng& rng, std::vector<double>& supports) {
     if (AddSupport(supports, at) && Chance(rng, 0.5))
       AddSupport(supports, std::round(at * 2) / 2 + (Chance(rng, 0.5) ? 1 : -1) * near());
   }
+}
+
+// Bents at places drawn along the girder's way, from the yard's rear
+// support to A2, until supports holds `wanted` of them (or no more find
+// room half a metre from the others).
+void AddSupportsUpTo(Rng& rng, std::vector<double>& supports, std::size_t wanted) {
+  for (int tries = 0; tries < 2000 && supports.size() < wanted; ++tries)
+    AddSupport(supports, Real(rng, supports.front(), supports.back()));
 }
 
 // As AddSomeCloseSupports, drawn again until one support at least is added.
@@ -785,6 +799,16 @@ std::optional<GeneratedBridge> DrawBridge(Rng& rng, std::uint64_t seed, bool las
       plan.yard.assign(all.begin(), a1);
       heldBy.assign(a1, all.end());
     }
+    if (widen != nullptr && widen->supportsWanted > 0) {
+      std::vector<double> all = plan.yard;
+      all.insert(all.end(), heldBy.begin(), heldBy.end());
+      const std::size_t carriages = plan.carriageNodes.size();
+      const std::size_t wanted = static_cast<std::size_t>(widen->supportsWanted);
+      AddSupportsUpTo(widen->rng, all, wanted > carriages + 2 ? wanted - carriages : 2);
+      const auto a1 = std::lower_bound(all.begin(), all.end(), -1e-9);
+      plan.yard.assign(all.begin(), a1);
+      heldBy.assign(a1, all.end());
+    }
     holds = LaunchHolds(shape, plan, heldBy);
   }
   if (!holds && !last) return std::nullopt;
@@ -795,9 +819,16 @@ std::optional<GeneratedBridge> DrawBridge(Rng& rng, std::uint64_t seed, bool las
   supports.insert(supports.end(), heldBy.begin(), heldBy.end());
 
   // Names, one style per kind.
-  const NameStyle nodeNames = PickNameStyle(rng), sectionNames = PickNameStyle(rng),
-                  blockNames = PickNameStyle(rng), supportNames = PickNameStyle(rng),
-                  carriageNames = PickNameStyle(rng), weightNames = PickNameStyle(rng);
+  const NameStyle nodeNames = PickNameStyle(rng);
+  NameStyle sectionNames = PickNameStyle(rng);
+  const NameStyle blockNames = PickNameStyle(rng);
+  NameStyle supportNames = PickNameStyle(rng), carriageNames = PickNameStyle(rng);
+  const NameStyle weightNames = PickNameStyle(rng);
+  if (widen != nullptr && widen->longNames)
+    for (NameStyle* style : {&sectionNames, &supportNames, &carriageNames}) {
+      style->characters = static_cast<std::size_t>(Int(widen->rng, 30, 40));
+      style->fullWidth = !Chance(widen->rng, 0.2);
+    }
 
   std::vector<BlockSpec> blocks;
   for (int b = 0; b < mainBlocks; ++b)
@@ -920,8 +951,11 @@ std::optional<GeneratedBridge> DrawBridge(Rng& rng, std::uint64_t seed, bool las
   }
   if (box) AddRibRuns(rng, ds);
 
-  summary << (widen != nullptr ? "widened seed " : "seed ") << seed << ": "
-          << (box ? "box girder, " : "plate girder, ") << spanCount << " span(s) of";
+  summary << (widen == nullptr   ? "seed "
+              : widen->longNames ? "long-named seed "
+                                 : "widened seed ")
+          << seed << ": " << (box ? "box girder, " : "plate girder, ") << spanCount
+          << " span(s) of";
   for (double s : spans) summary << " " << s;
   summary << " m, main girder " << mainLength << " m of " << mains << " " << memberHow << ", "
           << (nose ? "nose " + std::to_string(frontLength).substr(0, 5) + " m" : "no nose") << ", "
@@ -961,6 +995,17 @@ GeneratedBridge GenerateBridge(std::uint64_t seed) {
 GeneratedBridge GenerateWidenedBridge(std::uint64_t seed) {
   Widening widen = DrawWidening(seed);
   Rng rng(seed * 0xD1342543DE82EF95ULL + 0x2545F4914F6CDD1DULL);
+  for (int draw = 1;; ++draw)
+    if (std::optional<GeneratedBridge> bridge = DrawBridge(rng, seed, draw == kDraws, &widen))
+      return std::move(*bridge);
+}
+
+GeneratedBridge GenerateLongNamedBridge(std::uint64_t seed) {
+  Widening widen{Rng(seed * 0xBF58476D1CE4E5B9ULL + 0x94D049BB133111EBULL)};
+  widen.shortSections = true;
+  widen.supportsWanted = Int(widen.rng, 20, 40);
+  widen.longNames = true;
+  Rng rng(seed * 0x94D049BB133111EBULL + 0x9E3779B97F4A7C15ULL);
   for (int draw = 1;; ++draw)
     if (std::optional<GeneratedBridge> bridge = DrawBridge(rng, seed, draw == kDraws, &widen))
       return std::move(*bridge);

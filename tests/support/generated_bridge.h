@@ -35,6 +35,15 @@ GeneratedBridge GenerateBridge(std::uint64_t seed);
 // stay what their seeds made.
 GeneratedBridge GenerateWidenedBridge(std::uint64_t seed);
 
+// A bridge of a third family, from seeds of its own: drawn as the widened
+// ones with short sections of 0.5 to 1 m between long ones, 20 to 40
+// supports and carriages in all, and names of 30 to 40 characters for its
+// sections, supports and carriages: the reaction figure's legend of two
+// dozen long names wrapped, and long names over short sections in the
+// section-force figure. The other families' bridges stay what their seeds
+// made.
+GeneratedBridge GenerateLongNamedBridge(std::uint64_t seed);
+
 // Runs the six commands of the Calculation menu on the project as a user
 // does, every question answered with its default, the web check after
 // reinforcement through its dialog with the reinforcement mode given (0 by

@@ -31,7 +31,9 @@ void LoadForceFigure(DataSet& ds, AppState& app, Canvas& canvas, FigureDrawnFlag
     box.enabled = box.done;
     if (!box.done) box.setting = box.shown = 0;
   }
-  DrawGraphForce(canvas, ds, app.ForceFigKind, app.ForceFigOneStep, app.ForceFigStep);
+  DrawUnlessKept(flag, ds, ForceFigureChoices(app), canvas, [&] {
+    return DrawGraphForce(canvas, ds, app.ForceFigKind, app.ForceFigOneStep, app.ForceFigStep);
+  });
   flag.drawn = 1;
 }
 
@@ -60,13 +62,13 @@ void CheckForceResist(DataSet& ds, FigureDrawnFlag& flag, Byte state, Byte value
 
 void LoadReactFigure(DataSet& ds, Canvas& canvas, FigureDrawnFlag& flag) {
   if (flag.drawn == 1) return;
-  DrawGraphReact(canvas, ds);
+  DrawUnlessKept(flag, ds, FigureChoices{}, canvas, [&] { return DrawGraphReact(canvas, ds); });
   flag.drawn = 1;
 }
 
 void LoadDispFigure(DataSet& ds, Canvas& canvas, FigureDrawnFlag& flag) {
   if (flag.drawn == 1) return;
-  DrawGraphDisp(canvas, ds);
+  DrawUnlessKept(flag, ds, FigureChoices{}, canvas, [&] { return DrawGraphDisp(canvas, ds); });
   flag.drawn = 1;
 }
 

@@ -27,7 +27,8 @@ struct ForceWindowControls {
 // step generation with fewer steps is never read past. The options, boxes
 // and step buttons follow the kept state and the settings; unless the
 // figure is drawn already, a box whose section check is not done is
-// cleared, greyed and its setting set to 0, then the figure is drawn.
+// cleared, greyed and its setting set to 0, then the figure is drawn (or
+// kept, where nothing it is drawn from has changed).
 void LoadForceFigure(DataSet& ds, AppState& app, Canvas& canvas, FigureDrawnFlag& flag,
                      ForceWindowControls& controls);
 
@@ -43,7 +44,8 @@ void MoveForceStep(AppState& app, const DataSet& ds, FigureDrawnFlag& flag, int 
 void CheckForceResist(DataSet& ds, FigureDrawnFlag& flag, Byte state, Byte value);
 
 // The reaction and tip-height windows' load routines once placed: the
-// figure, unless it is drawn already.
+// figure, unless it is drawn already (or kept, where nothing it is drawn
+// from has changed).
 void LoadReactFigure(DataSet& ds, Canvas& canvas, FigureDrawnFlag& flag);
 void LoadDispFigure(DataSet& ds, Canvas& canvas, FigureDrawnFlag& flag);
 

@@ -20,7 +20,8 @@ bool LoadStepFigure(DataSet& ds, AppState& app, Canvas& canvas, FigureDrawnFlag&
   if (flag.drawn == 1 || !RunAvailable(ds, ResultRun::Steps)) return false;
   if (app.StepFigPage == 0) return false;
   SetStepFigRange(app, ds);
-  DrawStepFigure(canvas, ds, app.StepFigFirst, app.StepFigLast);
+  DrawUnlessKept(flag, ds, StepFigureChoices(app), canvas,
+                 [&] { return DrawStepFigure(canvas, ds, app.StepFigFirst, app.StepFigLast); });
   flag.drawn = 1;
   return true;
 }

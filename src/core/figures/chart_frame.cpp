@@ -1,6 +1,7 @@
 #include "figures/chart_frame.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -159,6 +160,66 @@ void WriteAxisNumbers(Canvas& draw, const ChartRect& plot, const std::vector<Axi
   }
 }
 
+// The heights the curves drawn as items from up to to take in the plot, as
+// upright lines that a text in a row they cross cannot pass: the plot cut
+// into narrow columns, on each column's edges a line from the lowest to the
+// highest point of the curves in the columns either side. A text over two
+// columns or more meets an edge whose line holds every curve beside it; a
+// row between two curves is closed too, and a text narrower than a column
+// (none is) could slip between two lines.
+std::vector<std::array<double, 4>> CurveColumns(const Canvas& draw, const ChartRect& plot,
+                                                std::size_t from, std::size_t to) {
+  constexpr int Columns = 1000;
+  const double left = std::min(plot.left, plot.right);
+  const double width = std::abs(plot.right - plot.left);
+  if (!(width > 0) || from >= to) return {};
+  const double column = width / Columns;
+  std::vector<double> low(Columns, HUGE_VAL), high(Columns, -HUGE_VAL);
+  auto segment = [&](CanvasPoint a, CanvasPoint b) {
+    if (a.x > b.x) std::swap(a, b);
+    if (!(b.x >= left && a.x <= left + width)) return;
+    const int first =
+        std::clamp(static_cast<int>(std::floor((a.x - left) / column)), 0, Columns - 1);
+    const int last =
+        std::clamp(static_cast<int>(std::floor((b.x - left) / column)), 0, Columns - 1);
+    for (int k = first; k <= last; ++k) {
+      // The segment's heights at its ends over column k.
+      double y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
+      if (b.x > a.x) {
+        auto at = [&](double x) { return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x); };
+        y0 = at(std::clamp(left + k * column, a.x, b.x));
+        y1 = at(std::clamp(left + (k + 1) * column, a.x, b.x));
+      }
+      const auto kk = static_cast<std::size_t>(k);
+      low[kk] = std::min({low[kk], y0, y1});
+      high[kk] = std::max({high[kk], y0, y1});
+    }
+  };
+  const std::vector<CanvasItem>& items = draw.items();
+  for (std::size_t i = from; i < std::min(to, items.size()); ++i) {
+    const CanvasItem& item = items[i];
+    if (item.kind == CanvasItemKind::Line) {
+      const CanvasLine& l = draw.lines()[item.index];
+      segment({l.x1, l.y1}, {l.x2, l.y2});
+    } else if (item.kind == CanvasItemKind::Polyline) {
+      const std::vector<CanvasPoint>& p = draw.polylines()[item.index].points;
+      for (std::size_t j = 0; j + 1 < p.size(); ++j) segment(p[j], p[j + 1]);
+    }
+  }
+  // A flat curve still closes its row: its line is given a little length.
+  const double reach = 1e-6 * std::abs(plot.top - plot.bottom);
+  std::vector<std::array<double, 4>> lines;
+  for (std::size_t e = 0; e <= low.size(); ++e) {
+    double from = HUGE_VAL, to = -HUGE_VAL;
+    for (std::size_t k : {e - 1, e})
+      if (k < low.size()) from = std::min(from, low[k]), to = std::max(to, high[k]);
+    if (!(from <= to)) continue;
+    const double x = left + static_cast<double>(e) * column;
+    lines.push_back({x, from - reach, x, to + reach});
+  }
+  return lines;
+}
+
 }  // namespace
 
 double ChartTextHeight(const Canvas& draw) {
@@ -191,7 +252,8 @@ bool RangesUsable(const AxisRange& x, const AxisRange& y) {
 
 void DrawGraphAxis(Canvas& draw, const ChartRect& plot, const AxisRange& x, std::string_view xTitle,
                    Byte numbersBelowZero, Byte /*reserved*/, const AxisRange& y,
-                   std::string_view yTitle, Byte numbers, Byte direction) {
+                   std::string_view yTitle, Byte numbers, Byte direction,
+                   std::span<const PageBox> captionBoxes) {
   const double h = ChartTextHeight(draw);
   const std::string_view xFormat = ChartNumberFormat(x.step);
   const std::string_view yFormat = ChartNumberFormat(y.step);
@@ -258,10 +320,11 @@ void DrawGraphAxis(Canvas& draw, const ChartRect& plot, const AxisRange& x, std:
     // Under the frame's right end, in the first of three rows above the
     // caption's strip that the numbers leave it. A chart's first row
     // reaches into the strip where the font's lines are taller than the
-    // numbers' rows leave room for (the caption, which begins at the
-    // middle, keeps clear of the right end): there it stands in that row,
-    // towards the left where the numbers take its place. With no clear
-    // room even so it is left out rather than drawn over them.
+    // numbers' rows leave room for: there it stands in that row, towards
+    // the left where the numbers take its place or the caption does (which
+    // begins at the middle, where a wide legend brings the frame's right
+    // end). With no clear room even so it is left out rather than drawn
+    // over them.
     TextSettings(draw, AlignEnd, 0, h);
     const std::vector<TextSpot> rows = RowSpots(R - h, B - 1.5 * h, AlignEnd, row, 3);
     DeclaredText title{std::string(xTitle), rows};
@@ -272,7 +335,8 @@ void DrawGraphAxis(Canvas& draw, const ChartRect& plot, const AxisRange& x, std:
       title.shifts.least = L;
       title.shifts.most = R - h;
     }
-    const FreeRoom onPage(draw);
+    FreeRoom onPage(draw);
+    onPage.keepClear(std::vector<PageBox>(captionBoxes.begin(), captionBoxes.end()));
     PlaceDeclared(draw, intoStrip ? onPage : room, std::span(&title, 1), row, gap);
   }
   if (!yTitle.empty()) {
@@ -339,10 +403,10 @@ void DrawGraphSect(Canvas& draw, const DataSet& ds, const ChartRect& band, doubl
   // between their section's boundaries. Else in a row above the strip (and
   // above what stands over it, the girder outline), or broken into lines
   // inside the plot under its top edge, row under row down to its middle,
-  // where the chart's grid lines and curves may pass them: within their section's columns, carried
-  // up to the page's top, while that can be; beside them only where it cannot. Texts keep their
-  // size; a name is cut at its front only where nothing else is left, and a text with no clear room
-  // even so is left out.
+  // where the chart's grid lines may pass them but no curve: within their section's columns,
+  // carried up to the page's top, while that can be; beside them only where it cannot. Texts keep
+  // their size; a name is cut at its front only where nothing else is left, and a text with no
+  // clear room even so is left out.
   const std::size_t firstMark = below ? below->firstMark : 0;
   FreeRoom room(draw, firstMark);
   FreeRoom within(draw, firstMark);
@@ -356,6 +420,13 @@ void DrawGraphSect(Canvas& draw, const DataSet& ds, const ChartRect& band, doubl
     AddFrameLines(within, below->plot);
     room.keepClear(below->kept);
     within.keepClear(below->kept);
+    // No name in a row of the plot that a curve crosses: read through it,
+    // the curve would take its characters apart.
+    for (const auto& [x1, y1, x2, y2] :
+         CurveColumns(draw, below->plot, below->curvesFrom, below->curvesTo)) {
+      room.addLine(x1, y1, x2, y2);
+      within.addLine(x1, y1, x2, y2);
+    }
   }
   for (const Column& c : columns) {
     within.addLine(c.x1, T, c.x1, pageTop);
@@ -370,7 +441,7 @@ void DrawGraphSect(Canvas& draw, const DataSet& ds, const ChartRect& band, doubl
     for (double y = yA + h + step; y <= pageTop; y += step)
       out.push_back({x, y, AlignCentre, rank++});
     // Under the plot's top edge, row under row down to its middle, where
-    // the grid and the curves may pass.
+    // the grid may pass, in the rows no curve crosses.
     if (below)
       for (double y = below->plot.top - 0.2 * h;
            y - h >= (below->plot.top + below->plot.bottom) / 2; y -= step)

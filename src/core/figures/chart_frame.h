@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -73,20 +74,26 @@ bool RangesUsable(const AxisRange& x, const AxisRange& y);
 // at 0 stands even left of or below the frame, and is drawn twice when both
 // runs pass it. numbersBelowZero writes the numbers of the downward
 // horizontal run; numbers those of the upward horizontal run and of every
-// vertical line. An empty title is not written.
+// vertical line. An empty title is not written. The horizontal axis's title
+// keeps clear of captionBoxes: the caption the report writes into the
+// drawing.
 void DrawGraphAxis(Canvas& draw, const ChartRect& plot, const AxisRange& x, std::string_view xTitle,
                    Byte numbersBelowZero, Byte reserved, const AxisRange& y,
-                   std::string_view yTitle, Byte numbers, Byte direction);
+                   std::string_view yTitle, Byte numbers, Byte direction,
+                   std::span<const PageBox> captionBoxes = {});
 
 // Where the texts of the section-length strip may go when their own places
-// have no room: the plot under the strip, whose grid lines and curves (the
-// canvas's items before firstMark) they may lie on.
+// have no room: the plot under the strip, whose grid lines (the canvas's
+// items before firstMark) they may lie on, but in no row its curves (the
+// items from curvesFrom up to curvesTo) cross.
 struct StripPlot {
   ChartRect plot;
   std::size_t firstMark = 0;
   // What the printed page holds over the drawing (its heading), which the
   // texts keep clear of as of other texts.
   std::vector<PageBox> kept = {};
+  std::size_t curvesFrom = 0;
+  std::size_t curvesTo = 0;
 };
 
 // Dotted boundaries of the main-girder sections between the heights bottom
@@ -94,7 +101,8 @@ struct StripPlot {
 // and the length (FigStepFmtLength, "0.000" while empty) of each section
 // near the top. A name or length that does not fit between its section's
 // boundaries there stands in a row above the strip or, given the plot,
-// broken into lines in it under its top edge, at its size.
+// broken into lines in it under its top edge where no curve crosses them,
+// at its size.
 void DrawGraphSect(Canvas& draw, const DataSet& ds, const ChartRect& band, double xMax, double xMin,
                    const std::optional<StripPlot>& below = std::nullopt);
 

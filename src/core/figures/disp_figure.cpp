@@ -48,8 +48,9 @@ bool DrawGraphDisp(Canvas& draw, DataSet& ds) {
   if (ds.TabDispFmtHeight.empty()) ds.TabDispFmtHeight = "0.0";
   if (!(ds.FigDispRatioSpare > 0)) ds.FigDispRatioSpare = 1.0;
   if (!(ds.FigDispRatioH > 0)) ds.FigDispRatioH = 1.0;
-  const std::optional<FeedChart> chart = BeginFeedChart(
-      draw, ds, ds.FigDispRatioH, 0.97, ds.FigDispScaleX, ds.FigDispScaleY, "高さ[mm]");
+  const std::optional<FeedChart> chart =
+      BeginFeedChart(draw, ds, ds.FigDispRatioH, 0.97, ds.FigDispScaleX, ds.FigDispScaleY,
+                     "高さ[mm]", ds.PrtItems[ItemFigDisp].Caption);
   if (!chart) return false;
   const AxisRange& x = chart->x;
   const AxisRange& y = chart->y;

@@ -4,6 +4,7 @@
 // figure's ratio.
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "draw/canvas.h"
@@ -24,16 +25,20 @@ struct FeedChart {
 // holds only the stale-results message and is ended, and there is no chart.
 // Else the plot from 0.12 to plotRight of the width and 0.08 to 0.9 of the
 // height, with the scales in use, its axes drawn when they may be ("送り量[m]"
-// across, yTitle upwards); the drawing stays open for the curves.
+// across, yTitle upwards); the drawing stays open for the curves. The
+// title across keeps clear of caption, the caption the report writes into
+// the figure when it prints figure numbers (none where empty).
 std::optional<FeedChart> BeginFeedChart(Canvas& draw, const DataSet& ds, double ratio,
                                         double plotRight, const AxisScaleRecord& scaleX,
-                                        const AxisScaleRecord& scaleY, std::string_view yTitle);
+                                        const AxisScaleRecord& scaleY, std::string_view yTitle,
+                                        const std::string& caption = "");
 
 // The same with the plot's right edge (logical x) decided on the page once
 // it is set up, before the axes are drawn.
 std::optional<FeedChart> BeginFeedChart(Canvas& draw, const DataSet& ds, double ratio,
                                         const std::function<double(Canvas&)>& plotRight,
                                         const AxisScaleRecord& scaleX,
-                                        const AxisScaleRecord& scaleY, std::string_view yTitle);
+                                        const AxisScaleRecord& scaleY, std::string_view yTitle,
+                                        const std::string& caption = "");
 
 }  // namespace girvane

@@ -117,6 +117,7 @@ bool DrawGraphForce(Canvas& draw, DataSet& ds, Byte forceKind, Byte oneStep, Lon
                                          : (moment ? "曲げモーメント[kN･m]" : "せん断力[kN]");
   if (AxesDrawable(x, y)) DrawGraphAxis(draw, plot, x, "", 0, 0, y, title, 1, AxisDownward);
 
+  const std::size_t curvesFrom = draw.items().size();
   if (x.max > x.min && y.max > y.min) {
     DrawGraphForceStep(draw, ds, plot, x.max, x.min, y.max, y.min, oneStep != 0 ? stepNo : 0,
                        forceKind);
@@ -127,7 +128,8 @@ bool DrawGraphForce(Canvas& draw, DataSet& ds, Byte forceKind, Byte oneStep, Lon
   }
 
   // The strip's texts keep clear of the outline and the node marks, which
-  // are therefore drawn before it; the grid and the curves may pass them.
+  // are therefore drawn before it, and of the curves; the grid may pass
+  // them.
   const std::size_t overlays = draw.items().size();
   if (ds.FigForceShowGirder == 1)
     DrawGraphGirder(draw, ds, {plot.left, 0.92 * H, plot.right, 0.94 * H}, x.max, x.min,
@@ -135,7 +137,7 @@ bool DrawGraphForce(Canvas& draw, DataSet& ds, Byte forceKind, Byte oneStep, Lon
   if (ds.FigForceShowNode == 1) DrawGraphNode(draw, ds, plot, x.max, x.min, y.max, y.min);
   if (ds.FigForceShowSectDim == 1)
     DrawGraphSect(draw, ds, {plot.left, 0.07 * H, plot.right, 0.915 * H}, x.max, x.min,
-                  StripPlot{plot, overlays, overlaid});
+                  StripPlot{plot, overlays, overlaid, curvesFrom, overlays});
   if (x.max > x.min && y.max > y.min && oneStep != 0 && stepNo > 0 &&
       static_cast<std::size_t>(stepNo) <= UsedRows(ds.StepCount, ds.StepData.size())) {
     // The text size the drawing leaves is the strip's, where it is drawn.

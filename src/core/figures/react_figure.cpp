@@ -54,7 +54,7 @@ bool DrawGraphReact(Canvas& draw, DataSet& ds) {
                                    0.9 * W);
         return legend.plotRight;
       },
-      ds.FigReactScaleX, ds.FigReactScaleY, "反力[kN]");
+      ds.FigReactScaleX, ds.FigReactScaleY, "反力[kN]", ds.PrtItems[ItemFigReact].Caption);
   if (!chart) return false;
   const double H = std::abs(draw.windowHeight());
   DrawReactLegend(draw, ds, {legend.left, 0.08 * H, legend.right, top * H}, legend);
@@ -165,9 +165,21 @@ ReactLegendLayout LayOutReactLegend(Canvas& draw, const DataSet& ds, const Chart
   const double edge = draw.windowLeft() + W - 0.005 * W;
   layout.right = std::max(band.right, std::min(edge, band.left + lead + widest));
   // Wider than the page's edge allows: the box takes room from the plot, as
-  // little as lets its rows stay on the page.
+  // little as lets its rows stay on the page. A box so wide that it reaches
+  // over the caption the report writes in (from the page's middle) keeps
+  // above it, or its rows go into columns, which do.
   const double bottom = draw.windowTop() + draw.windowHeight() + 0.01 * H;
   const double widestBox = 0.6 * W;
+  const std::string& captionText = ds.PrtItems[ItemFigReact].Caption;
+  const bool captioned = !captionText.empty();
+  const PageBox caption =
+      captioned ? FigureCaptionBox(draw, FigureCaption{captionText}) : PageBox{};
+  const double gap = TextGap(draw);
+  auto fits = [&] {
+    const double low = band.top - layout.height;
+    return low >= bottom &&
+           (!captioned || low >= caption.top + gap || layout.left >= caption.right + gap);
+  };
   for (double width = layout.right - band.left;; width += h) {
     const double box = std::min(width, widestBox);
     layout.left = layout.right - box;
@@ -178,9 +190,9 @@ ReactLegendLayout LayOutReactLegend(Canvas& draw, const DataSet& ds, const Chart
     for (std::size_t g = 0; g < n; ++g)
       if (Shown(ds, g)) layout.names[g] = WrapText(draw, SupportName(ds, g), room);
     layout.height = ColumnHeight(layout.names, 0, layout.names.size(), h, line);
-    if (width >= widestBox || band.top - layout.height >= bottom) break;
+    if (width >= widestBox || fits()) break;
   }
-  if (band.top - layout.height >= bottom) {
+  if (fits()) {
     layout.columnWidth = layout.right - layout.left;
     layout.columnEnds = {layout.names.size()};
   } else {

@@ -38,10 +38,11 @@ struct ReactLegendLayout {
 // the band is where the shown names fit it; where they are wider, the box
 // reaches further right, up to the page's edge, then left, the plot giving
 // way to it, and names that are wider still break into lines; the box
-// grows only as wide as it must to stay on the page. Rows that run past the
-// page's bottom even in the widest box stand in further columns side by
-// side, above the caption's strip, as few as hold them all. plotRight is
-// the plot's own right edge.
+// grows only as wide as it must to stay on the page, and clear of the
+// caption the report writes in (the item's, from the page's middle). Rows
+// that run past the page's bottom or onto the caption even in the widest
+// box stand in further columns side by side, above the caption's strip, as
+// few as hold them all. plotRight is the plot's own right edge.
 ReactLegendLayout LayOutReactLegend(Canvas& draw, const DataSet& ds, const ChartRect& band,
                                     double plotRight);
 

@@ -77,7 +77,10 @@ void FigureWindow::placeWindow() {
 }
 
 void FigureWindow::redraw() {
+  // Asked for by the user (a closed settings dialog, an option): drawn
+  // afresh whatever has changed.
   flag_.drawn = 0;
+  flag_.forgetDrawing();
   loadRoutine();
   view_->refresh();
 }

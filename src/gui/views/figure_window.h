@@ -1,8 +1,9 @@
 #pragma once
 // The frame that every figure window shares: a band of buttons above a
 // CanvasView. The window draws its figure when it loads, again whenever it
-// becomes the active child window after another one was, and after its
-// settings dialog has closed. "設定" shows the settings dialog, "印刷"
+// becomes the active child window after another one was (keeping the
+// drawing it shows where nothing the figure is drawn from has changed), and
+// afresh after its settings dialog has closed. "設定" shows the settings dialog, "印刷"
 // prints the drawing as it stands, "全画面表示" fits the whole page; a
 // double click enlarges the view by half and a right click pops up the
 // Edit menu with Copy only. A figure window adds its figure by implementing
@@ -58,7 +59,8 @@ class FigureWindow : public QWidget {
   QPushButton* wholePageButton() const { return whole_; }
 
   const FigureDrawnFlag& drawnFlag() const { return flag_; }
-  // Marks the figure as not drawn and runs the load routine.
+  // Marks the figure as not drawn and runs the load routine, which draws it
+  // afresh.
   void redraw();
   // The load routine (the window's Form_Load).
   void load() { loadRoutine(); }

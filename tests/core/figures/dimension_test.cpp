@@ -308,6 +308,33 @@ TEST(DrawDimension, LabelsWithNoRoomEvenCutAreLeftOutNotDrawnOver) {
   }
 }
 
+// Three values side by side over a line, the middle one's every row
+// crossed by a mark kept clear: the other two take their rows, and the
+// middle one, clear nowhere, is left out and counted rather than drawn at
+// its first place over the mark.
+TEST(PlaceValuesApart, AValueClearNowhereIsLeftOutAndCounted) {
+  FixedTextMetrics metrics(kLowLines);
+  Canvas canvas = Page(metrics);
+  canvas.setFontSize(280);
+  const double width = canvas.textWidth("123.456");
+  const double base = 10000, step = 300, top = base + 6 * step;
+  const std::vector<LineValue> values = {
+      {5000, "123.456"}, {5000 + width, "234.567"}, {5000 + 2 * width, "345.678"}};
+  const PageBox mark{5000 + width - 1, base - step, 5000 + width + 1, top + 2 * step};
+  FreeRoom room(canvas);
+  room.keepClear({mark});
+  const double gap = TextGap(canvas);
+  ASSERT_LT(gap, width / 2 - 1);  // the mark lies a gap clear of the outer two
+  EXPECT_EQ(PlaceValuesApart(canvas, room, values, base, step, 1.2, top, gap), 1u);
+  ASSERT_EQ(canvas.texts().size(), 2u);
+  EXPECT_EQ(canvas.texts()[0].text, "123.456");
+  EXPECT_EQ(canvas.texts()[1].text, "345.678");
+  for (const CanvasText& text : canvas.texts()) {
+    const PageBox box = testing::DrawnBox(canvas, text);
+    EXPECT_TRUE(box.right < mark.left || box.left > mark.right) << text.text;
+  }
+}
+
 // Three short segments at the right end of the window, each with a long
 // name: under their segments and right of them every row runs past the
 // window, so each name stands whole left of its own segment, in the first

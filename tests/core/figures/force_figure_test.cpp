@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/figures/chart_fixture.h"
+#include "core/figures/texts_apart.h"
 #include "model/model_counts.h"
 
 namespace girvane {
@@ -313,6 +314,66 @@ TEST(DrawGraphForce, ResistingCurvesBreakAtMissingValuesAndShowFailures) {
   ds.SectCheckCounts[0].SectionCount += 1;
   ASSERT_TRUE(DrawGraphForce(c, ds, ForceMoment, 0, 0));
   EXPECT_TRUE(Curves(c).empty());
+}
+
+// The texts a force curve crosses: each text's ink against the diagram's
+// connected lines alone.
+std::vector<std::string> TextsCrossedByCurves(const Canvas& c) {
+  Canvas curves(c.metrics());
+  curves.setLogicalWindow(c.windowLeft(), c.windowWidth(), c.windowTop(), c.windowHeight());
+  curves.setPageSize(c.pageWidth(), c.pageHeight());
+  curves.beginDrawing();
+  for (const CanvasPolyline& l : c.polylines()) curves.drawPolyline(l.points);
+  const FreeRoom room(curves);
+  std::vector<std::string> found;
+  for (const CanvasText& t : c.texts())
+    if (t.angle == 0 && !room.clear(testing::DrawnBox(c, t), 0)) found.push_back(t.text);
+  return found;
+}
+
+// Short sections with long names beside long ones whose names take the rows
+// above the strip, under curves that run close under the plot's top edge
+// (hogging moments) and down from there: a name takes no row a curve
+// crosses, in the plot or above it; it stands whole elsewhere, cut, or is
+// left out.
+TEST(DrawGraphForce, SectionNamesTakeNoRowACurveCrosses) {
+  FixedTextMetrics metrics;
+  auto full = [](int n, const char* last) {
+    std::string name;
+    for (int i = 1; i < n; ++i) name += "断";
+    return name + last;
+  };
+  for (const double hogging : {-4500.0, -2500.0}) {
+    SCOPED_TRACE(hogging);
+    DataSet ds = TwoElements();
+    for (std::size_t s = 0; s < 3; ++s) {
+      const double k = static_cast<double>(s + 1) / 3;
+      ds.StepElemForces(s, 0) = {.X1 = 0, .X2 = 10, .M1 = 0, .M2 = hogging * k};
+      ds.StepElemForces(s, 1) = {.X1 = 10, .X2 = 20, .M1 = hogging * k, .M2 = hogging};
+    }
+    ds.SectionCount = 5;
+    ds.Sections.assign(6, SectionRecord{});
+    const std::vector<std::pair<double, std::string>> sections = {{8, full(30, "１")},
+                                                                  {1, full(36, "２")},
+                                                                  {1, full(40, "３")},
+                                                                  {9, full(34, "４")},
+                                                                  {1, full(32, "５")}};
+    double x = 0;
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+      ds.Sections[i] = {.Name = sections[i].second,
+                        .Kind = 2,
+                        .Length = sections[i].first,
+                        .XStart = x,
+                        .XEnd = x + sections[i].first};
+      x += sections[i].first;
+    }
+    ds.FigForceShowSectDim = 1;
+    KeepCurrent(ds);
+    Canvas c(metrics);
+    ASSERT_TRUE(DrawGraphForce(c, ds, ForceMoment, 0, 0));
+    EXPECT_EQ(TextsCrossedByCurves(c), std::vector<std::string>());
+    EXPECT_EQ(testing::TextsOverTexts(c), std::vector<std::string>());
+  }
 }
 
 TEST(DrawGraphForce, RatioSetsThePageAndTheTextHeight) {

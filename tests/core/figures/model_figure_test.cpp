@@ -360,6 +360,34 @@ TEST(DrawCounterWeights, CrowdedValuesTakeFurtherRowsOrAreLeftOutNeverOverEachOt
   }
 }
 
+// More weights at one node than its ten rows hold: each row above the
+// arrow takes one value, and the values the rows leave no room are left out
+// rather than drawn on the arrow over the others.
+TEST(DrawCounterWeights, ValuesPastTheTenthRowOfOneNodeAreLeftOut) {
+  FixedTextMetrics metrics(kLowLines);
+  DataSet ds = Girder({{2, 10}, {2, 10}});
+  ds.FigModelShowName = 0;
+  constexpr std::size_t Weights = 14;
+  const std::vector<Long> nodes(Weights, 2);
+  const std::vector<std::string> names(Weights, "CW");
+  std::vector<double> weights;
+  for (std::size_t i = 0; i < Weights; ++i) weights.push_back(100.0 + static_cast<double>(i));
+  Canvas c = Page(metrics);
+  DrawCounterWeights(c, ds, 1000, 3600, 9000, 4000, nodes, names, weights, 1);
+  EXPECT_EQ(testing::TextsOverTexts(c), std::vector<std::string>());
+  ASSERT_EQ(c.texts().size(), 10u);
+  std::set<double> rows;
+  for (const CanvasText& text : c.texts()) {
+    EXPECT_TRUE(text.text.ends_with("kN")) << text.text;
+    EXPECT_NEAR(text.x, 5000, 1e-6) << text.text;  // over its own arrow
+    rows.insert(text.y);
+  }
+  EXPECT_EQ(rows.size(), 10u);
+  // The first ten in their order, one a row from the lowest up.
+  for (std::size_t i = 0; i < 10; ++i)
+    EXPECT_EQ(c.texts()[i].text, std::to_string(100 + i) + ".000kN");
+}
+
 TEST(DrawCounterWeights, RatioTwoOpensHeadsFifteenDegrees) {
   FixedTextMetrics metrics(kLowLines);
   DataSet ds = Girder({{2, 10}});
@@ -374,6 +402,40 @@ TEST(DrawCounterWeights, RatioTwoOpensHeadsFifteenDegrees) {
   double angle = std::atan2(std::abs(stroke.x2 - stroke.x1), stroke.y2 - stroke.y1);
   EXPECT_NEAR(angle, std::numbers::pi / 12, 1e-9);
   EXPECT_NEAR(std::hypot(stroke.x2 - stroke.x1, stroke.y2 - stroke.y1), 20000.0 / 150, 1e-9);
+}
+
+// The lower panel's title "荷重" and every row it may move to, beside its
+// place and lower down, under what the printed page holds over the drawing
+// (the overlay's box across the page's foot): with no clear place it is left
+// out rather than drawn at its place over that box. The upper title, clear
+// of it, stands; so does the lower one without the box.
+TEST(DrawModelFigure, APanelTitleWithNoClearPlaceIsLeftOut) {
+  FixedTextMetrics metrics(kLowLines);
+  auto count = [](const Canvas& c, const std::string& text) {
+    return std::count_if(c.texts().begin(), c.texts().end(),
+                         [&](const CanvasText& t) { return t.text == text; });
+  };
+  for (const bool covered : {false, true}) {
+    SCOPED_TRACE(covered ? "covered" : "clear");
+    DataSet ds = Girder({{2, 10}, {2, 10}});
+    Canvas c(metrics);
+    std::vector<PageBox> over;
+    ASSERT_TRUE(DrawModelFigure(c, ds, 0, [&](Canvas& draw) {
+      const double W = std::abs(draw.windowWidth()), H = std::abs(draw.windowHeight());
+      // From the page's foot to just over the title's top at 0.08 H.
+      if (covered) over = {{0, 0, W, 0.08 * H + 0.01 * H}};
+      return over;
+    }));
+    EXPECT_EQ(count(c, "寸法"), 1);
+    EXPECT_EQ(count(c, "荷重"), covered ? 0 : 1);
+    for (const CanvasText& text : c.texts())
+      for (const PageBox& box : over) {
+        const PageBox on = testing::DrawnBox(c, text);
+        EXPECT_FALSE(on.left < box.right && on.right > box.left && on.bottom < box.top &&
+                     on.top > box.bottom)
+            << text.text;
+      }
+  }
 }
 
 TEST(DrawModelFigure, GateNeedsOneConfirmedGirderInput) {

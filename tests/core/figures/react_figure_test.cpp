@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/figures/chart_fixture.h"
+#include "core/figures/texts_apart.h"
 #include "figures/figure_caption.h"
 
 namespace girvane {
@@ -289,6 +290,41 @@ TEST(DrawGraphReact, ManySupportsStandInColumnsAbovePagesBottom) {
       EXPECT_GT(shown, count / 4);
     }
   }
+}
+
+// Legends of 20 to 40 supports with names of 30 to 40 characters, wrapped,
+// widen the legend until the plot's right end comes to the page's middle,
+// where the report's caption begins: the axis title under that end stands
+// clear of the caption (or is left out), never over it, and the legend
+// keeps above it. Lines as tall as a
+// printing font's, which leave the title no row above the caption's strip.
+TEST(DrawGraphReact, TheAxisTitleKeepsClearOfTheCaptionBesideAWideLegend) {
+  FixedTextMetrics metrics(1.35);
+  int nearTheMiddle = 0;
+  for (const int supports : {20, 24, 30, 40})
+    for (const int characters : {30, 36, 40}) {
+      SCOPED_TRACE(std::to_string(supports) + " supports, " + std::to_string(characters));
+      DataSet ds = Reactions(3, supports - 1, 1);
+      auto name = [&](std::size_t g) {
+        std::string text;
+        for (int i = 0; i + 4 < characters; ++i) text += "仮";
+        return text + std::to_string(g + 1000);
+      };
+      for (std::size_t g = 0; g + 1 < static_cast<std::size_t>(supports); ++g)
+        ds.FixSupportNames[g].Name = name(g);
+      ds.MoveSupportNames[0].Name = name(static_cast<std::size_t>(supports));
+      Canvas canvas(metrics);
+      ASSERT_TRUE(DrawGraphReact(canvas, ds));
+      const CanvasLine* top = LegendTop(canvas);
+      ASSERT_NE(top, nullptr);
+      if (top->x1 < 0.6 * 40000.0 / 3) ++nearTheMiddle;
+      const std::size_t captionText = canvas.texts().size();
+      DrawFigureCaption(canvas, FigureCaption{"図４　反力図", "", 2, true});
+      EXPECT_EQ(testing::TextsOverTexts(canvas), std::vector<std::string>());
+      // Nor does the legend's box cross it.
+      EXPECT_EQ(testing::TextsCrossed(canvas, captionText), std::vector<std::string>());
+    }
+  EXPECT_GT(nearTheMiddle, 0);
 }
 
 TEST(DrawGraphReact, ASupportActingInStepsThreeToSevenHasFourSegments) {

@@ -3,13 +3,16 @@
 // every text measured in the fonts the program draws with against the other
 // texts, the figure's lines and marks, its frame, its caption and the page.
 // A seed with a fault is named with its page setting, so that it can be
-// kept as a fixed case. Two families of bridges are measured: the ordinary
-// ones by their seeds, and the widened ones (close fixed supports, bents
-// in the spans, short sections between long ones, 60 to 80 nodes, the
-// step figure's x range ending at a support, every item at every paper)
-// numbered here from kWidenedSeeds + 1. The fixed set of seeds of both runs
-// with the other tests; GIRVANE_LAYOUT_SEEDS=first:count measures others
-// on demand (from 1000001 the widened family's).
+// kept as a fixed case. Three families of bridges are measured: the
+// ordinary ones by their seeds, the widened ones (close fixed supports,
+// bents in the spans, short sections between long ones, 60 to 80 nodes,
+// the step figure's x range ending at a support, every item at every
+// paper) numbered here from kWidenedSeeds + 1, and the long-named ones
+// (short sections, 20 to 40 supports and carriages, names of 30 to 40
+// characters, every item at every paper) from kLongNamedSeeds + 1, whose
+// reaction and section-force figures are measured. The fixed sets run with
+// the other tests; GIRVANE_LAYOUT_SEEDS=first:count measures others on
+// demand (from 1000001 the widened family's, from 2000001 the long-named).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -87,11 +90,24 @@ constexpr std::uint64_t kWidenedSeeds = 1'000'000;
 constexpr std::uint64_t kFixedWidenedFirst = kWidenedSeeds + 1;
 constexpr std::uint64_t kFixedWidenedCount = 32;
 
+// The long-named bridge of seed n (short sections, 20 to 40 supports and
+// carriages, names of 30 to 40 characters) likewise as seed
+// kLongNamedSeeds + n, printed as the widened ones are, every item on
+// every paper in turn.
+constexpr std::uint64_t kLongNamedSeeds = 2'000'000;
+constexpr std::uint64_t kFixedLongNamedFirst = kLongNamedSeeds + 1;
+constexpr std::uint64_t kFixedLongNamedCount = 12;
+
+bool IsLongNamed(std::uint64_t seed) {
+  return seed > kLongNamedSeeds;
+}
+
 bool IsWidened(std::uint64_t seed) {
-  return seed > kWidenedSeeds;
+  return seed > kWidenedSeeds && !IsLongNamed(seed);
 }
 
 girvane::testing::GeneratedBridge BridgeOfSeed(std::uint64_t seed) {
+  if (IsLongNamed(seed)) return girvane::testing::GenerateLongNamedBridge(seed - kLongNamedSeeds);
   return IsWidened(seed) ? girvane::testing::GenerateWidenedBridge(seed - kWidenedSeeds)
                          : girvane::testing::GenerateBridge(seed);
 }
@@ -321,7 +337,7 @@ struct SettingStreams {
 std::string ChoosePageSettings(SettingStreams& streams, std::uint64_t seed, bool english,
                                DataSet& ds, AppState& app) {
   std::string settings = ChoosePageSettings(streams.rng, streams.papers, ds, app);
-  if (IsWidened(seed))
+  if (IsWidened(seed) || IsLongNamed(seed))
     WidenPageSettings(streams.widened, 2 * seed + (english ? 1 : 0), ds, settings);
   return settings;
 }
@@ -432,16 +448,24 @@ struct SeedFigure {
 // model figures at the model ratio 1, whose names, of up to 40 characters
 // in most name fields, need more rows than the page leaves between its
 // chains, strips and load rows; and rib arrangements whose node names are
-// beyond what the sheet holds. The kept seeds' tests let these figures
+// beyond what the sheet holds; and the section-force figure of seed
+// 1000017 in English, whose last short section's name finds no row whole
+// that the curves leave clear. The kept seeds' tests let these figures
 // alone lose names (with GIRVANE_LAYOUT_STRICT=1 none), and the test below
 // holds each to keep every rule at the model ratio 2; the generated run
 // counts every figure's names lost against kMostNamesLost instead.
 const std::set<SeedFigure> kSeedsLosingNames = {
-    {102, true, "model figure"},       {109, false, "model figure"},
-    {109, true, "model figure"},       {111, true, "model figure"},
-    {134, false, "model figure"},      {134, true, "model figure"},
-    {1449, false, "model figure"},     {1449, true, "model figure"},
-    {15900, false, "rib arrangement"}, {15900, true, "rib arrangement"},
+    {1000017, true, "section-force figure"},
+    {102, true, "model figure"},
+    {109, false, "model figure"},
+    {109, true, "model figure"},
+    {111, true, "model figure"},
+    {134, false, "model figure"},
+    {134, true, "model figure"},
+    {1449, false, "model figure"},
+    {1449, true, "model figure"},
+    {15900, false, "rib arrangement"},
+    {15900, true, "rib arrangement"},
     {20676, false, "rib arrangement"},
 };
 
@@ -454,20 +478,28 @@ const std::set<SeedFigure> kSeedsLosingNames = {
 // The widened family, whose girders of 60 to 80 nodes name every node with
 // up to 40 characters: 120 in the model figure (seed 1000032 in English,
 // 80 nodes) and 168 on the rib sheet (seed 1000017 in English, 76 nodes,
-// both states), where every row the figure has is full. Texts over texts
-// or crossed by lines are never counted here: they fail at once. With
-// GIRVANE_LAYOUT_STRICT=1 every name lost fails.
+// both states), where every row the figure has is full, and 1 in the
+// section-force figure (seed 1000017 in English), the name of a short
+// section cut where the curves cross the rows it would take whole. The
+// long-named family, whose short sections bear names of 30 to 40
+// characters: 4 cut in the section-force figure (seed 2000006 in
+// Japanese). Texts over texts or crossed by lines are never counted here:
+// they fail at once. With GIRVANE_LAYOUT_STRICT=1 every name lost fails.
 struct NamesLost {
   const char* part;
   int most;
 };
 constexpr NamesLost kMostNamesLost[] = {{"model figure", 83}};
-constexpr NamesLost kMostNamesLostWidened[] = {{"model figure", 120}, {"rib arrangement", 168}};
+constexpr NamesLost kMostNamesLostWidened[] = {
+    {"model figure", 120}, {"rib arrangement", 168}, {"section-force figure", 1}};
+constexpr NamesLost kMostNamesLostLongNamed[] = {{"section-force figure", 4}};
 
 int MostNamesLost(const std::string& part, std::uint64_t seed) {
   if (StrictRun()) return 0;
-  for (const NamesLost& bound : IsWidened(seed) ? std::span<const NamesLost>(kMostNamesLostWidened)
-                                                : std::span<const NamesLost>(kMostNamesLost))
+  for (const NamesLost& bound :
+       IsLongNamed(seed) ? std::span<const NamesLost>(kMostNamesLostLongNamed)
+       : IsWidened(seed) ? std::span<const NamesLost>(kMostNamesLostWidened)
+                         : std::span<const NamesLost>(kMostNamesLost))
     if (part == bound.part) return bound.most;
   return 0;
 }
@@ -529,6 +561,41 @@ struct Tally {
   std::map<std::pair<std::string, std::string>, Group> faults;
 };
 
+// The section-force figure's curves, drawn as connected lines, placed in
+// their box. The chart's marks leave them out (the step's label stands on
+// them), but a section's name may take no row they cross.
+std::vector<testing::Mark> ForceCurveMarks(const Canvas& canvas, const PlacedRect& placed) {
+  std::vector<testing::Mark> out;
+  if (canvas.windowWidth() == 0 || canvas.windowHeight() == 0) return out;
+  for (const CanvasPolyline& p : canvas.polylines()) {
+    testing::Mark m{testing::Mark::Stroke, {}};
+    for (const CanvasPoint& point : p.points)
+      m.points.push_back(
+          {placed.left + (point.x - canvas.windowLeft()) / canvas.windowWidth() * placed.width,
+           placed.top + (point.y - canvas.windowTop()) / canvas.windowHeight() * placed.height});
+    out.push_back(std::move(m));
+  }
+  return out;
+}
+
+// The texts of a figure that are a section's name, a line of one, or one
+// cut at its front.
+std::vector<TextBox> SectionNameTexts(const std::vector<TextBox>& drawn, const DataSet& ds) {
+  static const std::string ellipsis = "\xE2\x80\xA6";
+  std::vector<TextBox> out;
+  for (const TextBox& box : drawn) {
+    std::string text = box.text;
+    if (text.starts_with(ellipsis)) text.erase(0, ellipsis.size());
+    if (text.empty()) continue;
+    for (std::size_t i = 0; i < UsedRows(ds.SectionCount, ds.Sections.size()); ++i)
+      if (ds.Sections[i].Name.find(text) != std::string::npos) {
+        out.push_back(box);
+        break;
+      }
+  }
+  return out;
+}
+
 // The faults of every page of doc, captions the figures' captions: texts
 // over texts and past the paper or their figure's box; the page's own texts
 // crossed by its rules and frames or lying on its figures' lines, past
@@ -558,6 +625,9 @@ std::vector<Fault> PageFaults(const PageDocument& doc, const ReportPart& part, c
         if (box.picture == picture.number) drawn.push_back(box);
       if (part.marks)
         AppendFaults(found, MarkFaults(drawn, CanvasMarks(canvas, picture.placed, part.chart)));
+      if (std::string_view(part.name) == "section-force figure")
+        AppendFaults(found, MarkFaults(SectionNameTexts(drawn, ds),
+                                       ForceCurveMarks(canvas, picture.placed)));
       AppendFaults(found, PaperEdgeFaults(doc.page(number), drawn));
       if (part.smallest != nullptr && canvas.pageHeight() > 0) {
         const double scale = canvas.twipsPerUnitY() * picture.placed.height / canvas.pageHeight();
@@ -774,6 +844,20 @@ void MeasureSeed(std::uint64_t seed, const QtTextMetrics& metrics, Tally& tally,
                                 << bridge.summary << "\n  settings: " << settings << "\n  "
                                 << faults.size() << " faults:" << Describe(faults, 60);
   }
+}
+
+// The long-named family's fixed seeds, each printed in both languages at
+// the paper of its turn: the reaction figure's axis title beside a legend
+// of two dozen long names keeps clear of the caption, and no name of a
+// short section in the section-force figure takes a row its curves cross.
+TEST(GeneratedLayoutLongNames, ReactionAndSectionForceFiguresStayLegible) {
+  QtTextMetrics metrics;
+  Tally tally;
+  for (std::uint64_t seed = kFixedLongNamedFirst;
+       seed < kFixedLongNamedFirst + kFixedLongNamedCount; ++seed)
+    for (const char* part : {"reaction figure", "section-force figure"})
+      MeasureSeed(seed, metrics, tally, part, false, std::nullopt, true);
+  EXPECT_EQ(tally.skipped, 0);
 }
 
 class GeneratedLayout : public ::testing::TestWithParam<int> {};
@@ -1688,9 +1772,11 @@ TEST(GeneratedLayoutKept, ForceFigureSectionNamesOfShortSectionsStandWholeAndCle
 // to its middle, in the names' columns and beside them, were full before
 // the girder's last sections had their turn, and their names were cut to
 // "…３０", "…部３５" with no copy whole on the page. They take the rows
-// further down the plot, to its foot, before any is cut.
+// further down the plot, to its foot, before any is cut, where no curve
+// crosses them: seed 1000017 in English has no such row for one name,
+// which is cut rather than crossed.
 TEST(GeneratedLayoutKept, ForceFigureSectionNamesTakeTheRowsDownToThePlotsFoot) {
-  MeasureKeptSeeds({1000017, 1000060}, "section-force figure", true);
+  MeasureKeptSeeds({1000017, 1000060}, "section-force figure");
 }
 
 // Widened bridges with fixed supports 0.5 to 5 m apart named with up to
