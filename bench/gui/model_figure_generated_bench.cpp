@@ -93,7 +93,7 @@ void BM_ModelFigureGeneratedBridge(benchmark::State& state) {
     PageDocument doc(metrics);
     ReportContext ctx(ds, app, doc);
     MakePrintDoc(ctx, chapters);
-    checksum = DocumentChecksum(doc);
+    checksum = PrintedChecksum(doc);
   }
   state.SetLabel("seed " + std::to_string(c.seed) + (c.english == 1 ? " English" : " Japanese") +
                  ", " + checksum);

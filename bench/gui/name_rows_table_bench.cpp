@@ -123,23 +123,6 @@ const DataSet& TableBridge(int nodes, int characters, bool box) {
   return made.emplace(key, std::move(ds)).first->second;
 }
 
-// A checksum of the texts drawn on a sheet and where they stand, so that
-// a change meant only to make the drawing faster can show it draws the
-// same.
-std::string CanvasTextsChecksum(const Canvas& canvas) {
-  Fnv1a h;
-  for (const CanvasText& text : canvas.texts()) {
-    h.text(text.text);
-    h.value(text.x);
-    h.value(text.y);
-    h.value(text.align);
-    h.value(text.fontSize);
-  }
-  char out[17];
-  std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(h.hash()));
-  return out;
-}
-
 std::string CellLabel(const DataSet& ds, int characters) {
   return std::to_string(ds.MemberCount + 1) + " nodes, names of " + std::to_string(characters) +
          (ds.BridgeType == 2 ? ", box" : ", plate");
@@ -168,7 +151,7 @@ void BM_ModelFigureTable(benchmark::State& state) {
     PageDocument doc(metrics);
     ReportContext ctx(ds, app, doc);
     MakePrintDoc(ctx, chapters);
-    checksum = DocumentChecksum(doc);
+    checksum = PrintedChecksum(doc);
   }
   state.counters["peak_MB"] = PeakMegabytes();
   state.SetLabel(CellLabel(bridge, characters) + (a3 ? ", A3 portrait" : ", A4 landscape") +
@@ -261,7 +244,7 @@ void BM_LayoutCaseFile(benchmark::State& state) {
       PageDocument doc(metrics);
       ReportContext ctx(ds, app, doc);
       MakePrintDoc(ctx, chapters);
-      checksum = " " + DocumentChecksum(doc);
+      checksum = " " + PrintedChecksum(doc);
     } else {
       for (Byte s : {Byte{0}, Byte{1}}) {
         Canvas canvas(metrics);
