@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "draw/canvas.h"
 #include "draw/page_document.h"
 
 namespace girvane::bench {
@@ -66,6 +67,31 @@ inline std::string DocumentChecksum(const PageDocument& doc) {
   char out[17];
   std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(h.hash()));
   return out;
+}
+
+// A checksum of the texts drawn on a canvas and where they stand, so that
+// a change meant only to make a figure faster can show it draws the same.
+inline std::string CanvasTextsChecksum(const Canvas& canvas) {
+  Fnv1a h;
+  for (const CanvasText& text : canvas.texts()) {
+    h.text(text.text);
+    h.value(text.x);
+    h.value(text.y);
+    h.value(text.align);
+    h.value(text.fontSize);
+  }
+  char out[17];
+  std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(h.hash()));
+  return out;
+}
+
+// The document's checksum and that of each drawing placed on its pages:
+// the document itself holds only where a picture goes.
+inline std::string PrintedChecksum(const PageDocument& doc) {
+  std::string checksum = DocumentChecksum(doc);
+  for (const PagePicture& picture : doc.pictures())
+    checksum += " " + CanvasTextsChecksum(*picture.canvas);
+  return checksum;
 }
 
 }  // namespace girvane::bench

@@ -24,6 +24,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "document_checksum.h"
 #include "draw/page_document.h"
 #include "generated_bridge.h"
 #include "model/app_state.h"
@@ -86,14 +87,16 @@ void BM_ModelFigureGeneratedBridge(benchmark::State& state) {
   ReportChapters chapters;
   chapters.PrtFigModel = StandardChapters().PrtFigModel;
   gui::QtTextMetrics metrics;
+  std::string checksum;
   for (auto _ : state) {
     DataSet ds = bridge;
     PageDocument doc(metrics);
     ReportContext ctx(ds, app, doc);
     MakePrintDoc(ctx, chapters);
-    benchmark::DoNotOptimize(doc.pageCount());
+    checksum = PrintedChecksum(doc);
   }
-  state.SetLabel("seed " + std::to_string(c.seed) + (c.english == 1 ? " English" : " Japanese"));
+  state.SetLabel("seed " + std::to_string(c.seed) + (c.english == 1 ? " English" : " Japanese") +
+                 ", " + checksum);
 }
 BENCHMARK(BM_ModelFigureGeneratedBridge)
     ->DenseRange(0, static_cast<int>(std::size(kCases)) - 1)

@@ -239,6 +239,9 @@ class NamePacking {
         places_(labels.size()),
         reach_(labels.size()),
         given_(labels.size()),
+        givenLines_(labels.size()),
+        givenBoxes_(labels.size()),
+        placeBoxes_(labels.size()),
         at_(labels.size()),
         rowIndex_(labels.size()),
         meeting_(labels.size()) {}
@@ -253,7 +256,7 @@ class NamePacking {
     for (std::size_t name : OrderOfPlacing(labels_)) {
       if (labels_[name].text.empty()) continue;
       if (wholes[name])
-        at_[name] = &given_[name].emplace(measure(*wholes[name]));
+        at_[name] = &given_[name].emplace(measure(name, *wholes[name]));
       else
         out.push_back(name);
     }
@@ -317,7 +320,8 @@ class NamePacking {
       }
     }
     for (std::size_t name = 0; name < labels_.size(); ++name)
-      wholes[name] = best[name] ? std::optional<PlacedText>(best[name]->placed) : std::nullopt;
+      wholes[name] =
+          best[name] ? std::optional<PlacedText>(placedAs(name, *best[name])) : std::nullopt;
   }
 
  private:
@@ -330,11 +334,17 @@ class NamePacking {
   static constexpr int Settled = 4;
   static constexpr std::size_t MostPlaces = 5000;
 
-  // A place a name takes whole: its lines, their boxes and the box around
-  // them all.
+  // A place a name takes whole: where it stands, its lines (the name
+  // broken into shape lines, or those it was given), their boxes and the
+  // box around them all. A long name has thousands of places: the lines
+  // are kept once, with the name's shapes, and the boxes of all its places
+  // in one array.
   struct NamePlace {
-    PlacedText placed;
-    std::vector<PageBox> boxes;
+    TextSpot spot;
+    double step = 0;
+    int shape = 0;  // the lines asked of the name's shapes; 0 for the place given
+    std::size_t lines = 0;
+    std::span<const PageBox> boxes;  // of its lines
     PageBox around;
     int row = 0;  // of its first line, from the base
     // Its number among its name's places; none for the place it was given.
@@ -342,20 +352,42 @@ class NamePacking {
   };
   static constexpr std::uint32_t Given = UINT32_MAX;
 
-  NamePlace measure(PlacedText placed) const {
-    NamePlace place{std::move(placed), {}, {}, 0};
-    place.row = static_cast<int>(std::lround((base_ - place.placed.spot.y) / step_));
-    std::vector<TextMeasure> lines;
-    for (const std::string& line : place.placed.lines) lines.push_back(MeasureText(draw_, line));
-    MeasuredBoxes(lines, place.placed.spot, place.placed.step, place.boxes);
-    place.around = place.boxes.front();
-    for (const PageBox& box : place.boxes) {
+  // The place of the lines of shape at spot, their boxes appended to
+  // store (the place's span set once the store holds all it will).
+  NamePlace measure(std::vector<PageBox>& store, const std::vector<PageBox>& boxes,
+                    const TextSpot& spot, int shape) const {
+    NamePlace place{spot, step_, shape, boxes.size(), {}, boxes.front()};
+    place.row = static_cast<int>(std::lround((base_ - spot.y) / step_));
+    for (const PageBox& box : boxes) {
       place.around.left = std::min(place.around.left, box.left);
       place.around.right = std::max(place.around.right, box.right);
       place.around.bottom = std::min(place.around.bottom, box.bottom);
       place.around.top = std::max(place.around.top, box.top);
     }
+    store.insert(store.end(), boxes.begin(), boxes.end());
     return place;
+  }
+
+  // The place a name was given.
+  NamePlace measure(std::size_t name, const PlacedText& placed) {
+    std::vector<TextMeasure> lines;
+    for (const std::string& line : placed.lines) lines.push_back(MeasureText(draw_, line));
+    std::vector<PageBox> boxes;
+    MeasuredBoxes(lines, placed.spot, placed.step, boxes);
+    givenLines_[name] = placed.lines;
+    givenBoxes_[name].clear();
+    NamePlace place = measure(givenBoxes_[name], boxes, placed.spot, 0);
+    place.step = placed.step;
+    place.boxes = givenBoxes_[name];
+    return place;
+  }
+
+  // The name as placed at place.
+  PlacedText placedAs(std::size_t name, const NamePlace& place) {
+    const std::vector<std::string>& lines =
+        place.shape == 0 ? givenLines_[name]
+                         : shapes_.of(name, labels_[name].text, place.shape).lines;
+    return PlacedText{lines, place.spot, place.step};
   }
 
   // Whether two boxes meet, or come nearer than gap along x.
@@ -391,6 +423,7 @@ class NamePacking {
     const RowText& label = labels_[name];
     const double y = base_ - label.firstRow * step_;
     std::vector<PageBox> boxes;
+    std::vector<PageBox>& store = placeBoxes_[name];
     std::vector<double> xs;
     for (int cost = 1; cost <= extraRows_ + MostNarrowLines && places->size() < MostPlaces; ++cost)
       for (int lines = 1; lines <= std::min(cost, MostNarrowLines); ++lines) {
@@ -410,17 +443,22 @@ class NamePacking {
             xs.push_back(x);
             const TextSpot spot{x, y - rank * step_, AlignCentre, rank};
             MeasuredBoxes(broken.measures, spot, step_, boxes);
-            if (room_.clear(boxes, gap_)) places->push_back(measure({broken.lines, spot, step_}));
+            if (room_.clear(boxes, gap_)) places->push_back(measure(store, boxes, spot, lines));
           }
         if (!aside_) continue;
         for (int align : {AlignEnd, AlignStart}) {
           const TextSpot spot{label.x, y - rank * step_, align, rank};
           MeasuredBoxes(broken.measures, spot, step_, boxes);
-          if (room_.clear(boxes, gap_)) places->push_back(measure({broken.lines, spot, step_}));
+          if (room_.clear(boxes, gap_)) places->push_back(measure(store, boxes, spot, lines));
         }
       }
-    for (std::size_t p = 0; p < places->size(); ++p)
-      (*places)[p].number = static_cast<std::uint32_t>(p);
+    // The boxes in the store, now that it grows no more.
+    for (std::size_t p = 0, from = 0; p < places->size(); ++p) {
+      NamePlace& place = (*places)[p];
+      place.number = static_cast<std::uint32_t>(p);
+      place.boxes = std::span<const PageBox>(store.data() + from, place.lines);
+      from += place.lines;
+    }
     indexRows(name);
     PageBox& reach = reach_[name];
     reach = {HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
@@ -528,6 +566,10 @@ class NamePacking {
   // The place each name was given, and the place each name takes (one of
   // its places or the one given), none for a name left out.
   std::vector<std::optional<NamePlace>> given_;
+  std::vector<std::vector<std::string>> givenLines_;
+  std::vector<std::vector<PageBox>> givenBoxes_;
+  // By name, the boxes of all its places, in their order.
+  std::vector<std::vector<PageBox>> placeBoxes_;
   std::vector<const NamePlace*> at_;
   std::minstd_rand chance;
   struct LineAt {

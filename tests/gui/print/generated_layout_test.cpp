@@ -453,7 +453,8 @@ struct SeedFigure {
 // that the curves leave clear. The kept seeds' tests let these figures
 // alone lose names (with GIRVANE_LAYOUT_STRICT=1 none), and the test below
 // holds each to keep every rule at the model ratio 2; the generated run
-// counts every figure's names lost against kMostNamesLost instead.
+// holds every figure's names lost to its seed's bound in kMostNamesLost
+// instead.
 const std::set<SeedFigure> kSeedsLosingNames = {
     {1000017, true, "section-force figure"},
     {102, true, "model figure"},
@@ -470,37 +471,41 @@ const std::set<SeedFigure> kSeedsLosingNames = {
 };
 
 // The most names one figure (a part of one seed's report in one language,
-// or both states of a sheet) may lose for want of room, cut at their front
-// where no copy stands whole or whole nowhere, each copy counted: the most
-// each family's fixed run measured, so that a figure losing more fails,
-// and so does a figure of any other part that loses one. The ordinary
-// family: 83, seed 134's model figure in English at the model ratio 1.
-// The widened family, whose girders of 60 to 80 nodes name every node with
-// up to 40 characters: 120 in the model figure (seed 1000032 in English,
-// 80 nodes) and 168 on the rib sheet (seed 1000017 in English, 76 nodes,
-// both states), where every row the figure has is full, and 1 in the
-// section-force figure (seed 1000017 in English), the name of a short
-// section cut where the curves cross the rows it would take whole. The
-// long-named family, whose short sections bear names of 30 to 40
-// characters: 4 cut in the section-force figure (seed 2000006 in
-// Japanese). Texts over texts or crossed by lines are never counted here:
-// they fail at once. With GIRVANE_LAYOUT_STRICT=1 every name lost fails.
+// or both states of a sheet) of the fixed run may lose for want of room,
+// cut at their front where no copy stands whole or whole nowhere, each copy
+// counted: by seed and part, what each lost when measured (the more of its
+// two languages), so that one name more lost on any of them fails. Every
+// other figure of the fixed run, and every figure measured on demand, may
+// lose none here. The ordinary seeds losing names all have node names of
+// 40 characters in their model figures at the model ratio 1; the widened
+// ones, girders of 60 to 80 nodes naming every node with up to 40
+// characters, where every row the figure has is full. Texts over texts or
+// crossed by lines are never counted here: they fail at once. With
+// GIRVANE_LAYOUT_STRICT=1 every name lost fails. Section-force figures
+// lose a name only where a short section's name is cut where the curves
+// cross every row it would take whole (1000017 in English, and the
+// long-named family's 2000006 in Japanese).
 struct NamesLost {
+  std::uint64_t seed;
   const char* part;
   int most;
 };
-constexpr NamesLost kMostNamesLost[] = {{"model figure", 83}};
-constexpr NamesLost kMostNamesLostWidened[] = {
-    {"model figure", 120}, {"rib arrangement", 168}, {"section-force figure", 1}};
-constexpr NamesLost kMostNamesLostLongNamed[] = {{"section-force figure", 4}};
+constexpr NamesLost kMostNamesLost[] = {
+    {102, "model figure", 19},     {109, "model figure", 23},
+    {111, "model figure", 37},     {134, "model figure", 82},
+    {1000014, "model figure", 42}, {1000014, "rib arrangement", 58},
+    {1000017, "model figure", 51}, {1000017, "rib arrangement", 168},
+    {1000017, "section-force figure", 1},
+    {1000019, "model figure", 2},  {1000032, "model figure", 120},
+    {2000006, "section-force figure", 4},
+};
 
 int MostNamesLost(const std::string& part, std::uint64_t seed) {
-  if (StrictRun()) return 0;
-  for (const NamesLost& bound :
-       IsLongNamed(seed) ? std::span<const NamesLost>(kMostNamesLostLongNamed)
-       : IsWidened(seed) ? std::span<const NamesLost>(kMostNamesLostWidened)
-                         : std::span<const NamesLost>(kMostNamesLost))
-    if (part == bound.part) return bound.most;
+  const bool fixedLongNamed =
+      seed >= kFixedLongNamedFirst && seed - kFixedLongNamedFirst < kFixedLongNamedCount;
+  if (StrictRun() || !(IsFixedSeed(seed) || fixedLongNamed)) return 0;
+  for (const NamesLost& bound : kMostNamesLost)
+    if (bound.seed == seed && part == bound.part) return bound.most;
   return 0;
 }
 
@@ -822,6 +827,9 @@ void MeasureSeed(std::uint64_t seed, const QtTextMetrics& metrics, Tally& tally,
     for (const Fault& fault : faults)
       if (NameLost(fault)) ++lost[fault.part];
     for (const auto& [part, count] : lost) {
+      if (bounded)
+        std::cout << "names lost: seed " << seed << " (" << language << ") " << part << ": "
+                  << count << " of " << MostNamesLost(part, seed) << "\n";
       auto& most = tally.mostLost[part];
       if (count > most.first)
         most = {count, "seed " + std::to_string(seed) + " (" + language + ")"};
