@@ -8,11 +8,11 @@
 #include <optional>
 #include <string_view>
 
+#include "draw/sheet.h"
 #include "model/dataset.h"
 
 namespace girvane {
 
-class Sheet;
 struct Ui;
 
 // The grids by tab: 0 upper dimensions, 1 upper stresses, 2 upper
@@ -78,5 +78,9 @@ bool CopyCountToGroup(const DataSet& ds, const WebPanelSheets& grids, int tab, i
 // A grade chosen in tab 4: other than "なし", the row's yield stress becomes
 // the grade's yield point for the web thickness of tab 3's row.
 void WebGradeChosen(const WebPanelSheets& grids, int row);
+
+// The first cell of tab `tab` whose number is no finite number in its stored
+// unit (the stresses are stored in kN/m2); nullopt when every number fits.
+std::optional<CellPos> WebPanelOverflowCell(int tab, const Sheet& sheet);
 
 }  // namespace girvane
