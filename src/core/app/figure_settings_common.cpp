@@ -44,8 +44,9 @@ std::vector<SettingsNumberEntry> ScaleNumberEntries(const char* control,
     for (int field = 0; field < 3; ++field) {
       const std::string name = rowNames[static_cast<std::size_t>(row)] + "の" +
                                BoxEntryName(ScaleHeadings[static_cast<std::size_t>(field)]);
-      entries.push_back(
-          {name, control, ScaleCell(row, field), *texts[static_cast<std::size_t>(field)]});
+      entries.push_back({name, control, ScaleCell(row, field),
+                         *texts[static_cast<std::size_t>(field)],
+                         form.pasted[static_cast<std::size_t>(field)]});
     }
   }
   return entries;

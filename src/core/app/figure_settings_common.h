@@ -34,6 +34,8 @@ struct ScaleRowForm {
   std::string min;
   std::string step;
   bool automatic = false;
+  // Whether "最大", "最小", "目盛" hold a pasted text that is no number.
+  std::array<bool, 3> pasted{};
   bool operator==(const ScaleRowForm&) const = default;
 };
 

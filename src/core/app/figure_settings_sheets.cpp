@@ -11,7 +11,8 @@ Sheet MakeScaleSheet(const std::array<std::string, 2>& rowNames) {
   Sheet sheet(ScaleColumns, ScaleRows);
   sheet.setFormat(Block(1, 1, ScaleColumns, 1), StaticCell());
   sheet.setFormat(Block(1, 2, 1, ScaleRows), StaticCell());
-  sheet.setFormat(Block(2, 2, 4, ScaleRows), EditCell());
+  // Read as numbers: a pasted text that is no number is told as a paste.
+  sheet.setFormat(Block(2, 2, 4, ScaleRows), NumberEntryCell());
   sheet.setFormat(Block(5, 2, 5, ScaleRows), CheckCell());
   for (int field = 0; field < 4; ++field)
     sheet.setText(ScaleCell(0, field).col, 1, ScaleHeadings[static_cast<std::size_t>(field)]);
@@ -49,6 +50,7 @@ std::array<ScaleRowForm, 2> TakeScaleRows(const Sheet& sheet) {
     for (int field = 0; field < 3; ++field) {
       const CellPos cell = ScaleCell(i, field);
       *texts[static_cast<std::size_t>(field)] = sheet.text(cell.col, cell.row);
+      row.pasted[static_cast<std::size_t>(field)] = sheet.holdsUnreadPaste(cell.col, cell.row);
     }
     const CellPos automatic = ScaleCell(i, 3);
     row.automatic = sheet.checked(automatic.col, automatic.row);

@@ -36,7 +36,9 @@ SettingsNumberEntry BoxNumberEntry(std::string_view label, std::string control, 
 
 std::optional<std::string> UnreadNumberMessage(const SettingsNumberEntry& entry) {
   if (Blank(entry.text)) return NoNumberMessage(entry.name);
-  if (!parseEnteredNumber(entry.text)) return NotANumberMessage(entry.name, entry.text);
+  if (!parseEnteredNumber(entry.text))
+    return entry.pasted ? PastedNotANumberMessage(entry.name, entry.text)
+                        : NotANumberMessage(entry.name, entry.text);
   return std::nullopt;
 }
 

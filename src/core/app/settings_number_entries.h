@@ -21,6 +21,7 @@ struct SettingsNumberEntry {
   std::string control;  // "Text1", "SpreadFigForceSet"
   CellPos cell{};       // the grid's cell; {0, 0} for a box
   std::string text;
+  bool pasted = false;  // a grid cell holding a pasted text (Sheet::holdsUnreadPaste)
   bool operator==(const SettingsNumberEntry&) const = default;
 };
 
@@ -29,8 +30,9 @@ struct SettingsNumberEntry {
 std::string LabelEntryName(std::string_view label);
 SettingsNumberEntry BoxNumberEntry(std::string_view label, std::string control, std::string text);
 
-// What a close is told about the entry: that its text is no number, or that
-// it holds none (empty, or blanks only); nullopt when it holds a number.
+// What a close is told about the entry: that its text is no number (worded
+// as a paste for a pasted one, as in the input grids), or that it holds none
+// (empty, or blanks only); nullopt when it holds a number.
 std::optional<std::string> UnreadNumberMessage(const SettingsNumberEntry& entry);
 
 // The first entry that holds no number.

@@ -57,6 +57,7 @@ class TextVisit {
 enum class Row {
   None,       // a single field
   No,         // "No=" and the first index counted from 1
+  Member,     // "格点間番号=" and the first index counted from 1, as the grid names its rows
   Step,       // "STEP=" and the first index counted from 1
   WebPanel,   // the web (first index) and the panel row (second), from 1
   TitleLine,  // the line (first index) of the cover page's group (second)
@@ -85,7 +86,7 @@ constexpr const char* kChapters = "印刷－章の設定";
 // they belong, as reserved ("予備").
 constexpr std::array kShownFields = {
     ShownField{"ProjectTitle", "", "入力－１）基本条件", Row::None, "①表題"},
-    ShownField{"Members", "NodeName", kMembers, Row::No, "格点名"},
+    ShownField{"Members", "NodeName", kMembers, Row::Member, "格点名"},
     ShownField{"FixedSupports", "Name", "入力－３）固定支点", Row::No, "支点名"},
     ShownField{"Sections", "Name", "入力－５）断面長", Row::No, "名称"},
     ShownField{"Blocks", "Name", "入力－６）ブロック（ジョイント間）", Row::No, "名称"},
@@ -178,14 +179,17 @@ void ForEachFileText(DataSet& ds, const std::function<void(String&, const FieldN
 std::vector<FieldName> MendUnsaveableTexts(DataSet& ds) {
   std::vector<FieldName> mended;
   ForEachFileText(ds, [&mended](String& text, const FieldName& where) {
-    bool changed = false;
-    for (char& c : text) {
-      if (c == '"' || c == '\r' || c == '\n') {
-        c = ' ';
-        changed = true;
-      }
+    if (text.find_first_of("\"\r\n") == String::npos) return;
+    // A line end written as CR LF is one break: one blank.
+    String blanked;
+    blanked.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const char c = text[i];
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      blanked += c == '"' || c == '\r' || c == '\n' ? ' ' : c;
     }
-    if (changed) mended.push_back(where);
+    text = std::move(blanked);
+    mended.push_back(where);
   });
   return mended;
 }
@@ -198,6 +202,8 @@ std::string ShownTextFieldName(const FieldName& f) {
     switch (s.row) {
       case Row::None: return window + "の「" + label + "」";
       case Row::No: return window + "の" + Numbered("No=", f.first + 1) + "の「" + label + "」";
+      case Row::Member:
+        return window + "の" + Numbered("格点間番号=", f.first + 1) + "の「" + label + "」";
       case Row::Step: return window + "の" + Numbered("STEP=", f.first + 1) + "の「" + label + "」";
       case Row::WebPanel:
         return window + "の" + Numbered("腹板", f.first + 1) + Numbered("、No=", f.second + 1) +

@@ -19,8 +19,8 @@ namespace girvane {
 void ForEachFileText(DataSet& ds, const std::function<void(String&, const FieldName&)>& visit);
 
 // Replaces every double quote, carriage return and line feed of those texts
-// by a blank, each character by one; gives the fields it changed, in file
-// order.
+// by a blank, each character by one and a CR LF pair (one line end) by one;
+// gives the fields it changed, in file order.
 std::vector<FieldName> MendUnsaveableTexts(DataSet& ds);
 
 // A text field as the engineer finds it: the window or dialog, the row when

@@ -8,6 +8,7 @@
 
 #include "app/input/blocks_input.h"
 #include "app/input/members_input.h"
+#include "app/input/overflow_cells.h"
 #include "input/window_parts.h"
 #include "platform/count_box.h"
 #include "platform/sheet_widget.h"
@@ -19,7 +20,7 @@ BlocksWindow::BlocksWindow(ShellContext& ctx, QWidget* parent)
   QLabel* countCaption = nullptr;
   count_ = addCountBox(&countCaption);
   count_->setMaximumWidth(60);
-  grid_ = addGrid();
+  grid_ = addGrid({}, [this](const Sheet& s) { return BlockOverflowCell(context().ds, s); });
   grid_->setObjectName("SpreadInBlock");
   takeOver_ = new QPushButton(QStringLiteral("断面長から取込む"), this);
   takeOver_->setObjectName("Command1");

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/input/fixed_supports_input.h"
+#include "app/input/overflow_cells.h"
 #include "input/launch_pictures.h"
 #include "input/named_controls.h"
 #include "platform/count_box.h"
@@ -22,7 +23,12 @@ FixedSupportsWindow::FixedSupportsWindow(ShellContext& ctx, QWidget* parent)
   first_->setObjectName("Text2");
   first_->setMaximumWidth(110);
   first_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  grid_ = addGrid();
+  grid_ = addGrid({}, [this](const Sheet& s) {
+    NumberEntry first = firstEntry_;
+    TakeEntry(first, *first_);
+    return SupportOverflowCell(context().ds, s,
+                               first.number().value_or(context().ds.FirstSupportPos));
+  });
   grid_->setObjectName("SpreadInFix");
 
   auto* top = new QHBoxLayout;

@@ -58,9 +58,10 @@ void InputWindow::load() {
   read();
 }
 
-SheetWidget* InputWindow::addGrid(OwnMeanings meanings) {
+SheetWidget* InputWindow::addGrid(OwnMeanings meanings, OverflowCheck overflow) {
   auto* grid = new SheetWidget(sheets_.emplace_back(), ctx_.ui, this);
   meanings_.push_back(meanings);
+  overflows_.push_back(std::move(overflow));
   connect(grid, &SheetWidget::rightClicked, this,
           [this, grid](int col, int row, const QPoint& globalPos) {
             gridRightClicked(*grid, col, row, globalPos);
@@ -150,7 +151,8 @@ bool InputWindow::refusesUnreadCount() {
 bool InputWindow::refusesUnreadCell() {
   if (refusesUnreadCount()) return true;
   std::vector<CheckedGrid> grids;
-  for (std::size_t i = 0; i < sheets_.size(); ++i) grids.push_back({&sheets_[i], meanings_[i]});
+  for (std::size_t i = 0; i < sheets_.size(); ++i)
+    grids.push_back({&sheets_[i], meanings_[i], overflows_[i]});
   const std::optional<UnreadCell> at = RefuseUnreadCell(grids, ctx_.ui);
   if (!at) return false;
   for (SheetWidget* grid : findChildren<SheetWidget*>()) {

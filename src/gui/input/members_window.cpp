@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/input/members_input.h"
+#include "app/input/overflow_cells.h"
 #include "input/input_pictures.h"
 #include "input/window_parts.h"
 #include "platform/count_box.h"
@@ -20,7 +21,7 @@ MembersWindow::MembersWindow(ShellContext& ctx, QWidget* parent)
   QLabel* countCaption = nullptr;
   count_ = addCountBox(&countCaption);
   count_->setMaximumWidth(80);
-  grid_ = addGrid();
+  grid_ = addGrid({}, [this](const Sheet& s) { return FrameOverflowCell(context().ds, s); });
   grid_->setObjectName("SpreadInFrame");
 
   auto* top = new QHBoxLayout;

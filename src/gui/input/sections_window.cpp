@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/input/members_input.h"
+#include "app/input/overflow_cells.h"
 #include "app/input/sections_input.h"
 #include "input/window_parts.h"
 #include "platform/count_box.h"
@@ -18,7 +19,7 @@ SectionsWindow::SectionsWindow(ShellContext& ctx, QWidget* parent)
   QLabel* countCaption = nullptr;
   count_ = addCountBox(&countCaption);
   count_->setMaximumWidth(60);
-  grid_ = addGrid();
+  grid_ = addGrid({}, [this](const Sheet& s) { return SectionOverflowCell(context().ds, s); });
   grid_->setObjectName("SpreadInSect");
 
   auto* top = new QHBoxLayout;

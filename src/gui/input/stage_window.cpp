@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "app/input/overflow_cells.h"
 #include "app/input/stage_input.h"
 #include "input/launch_pictures.h"
 #include "platform/count_box.h"
@@ -16,7 +17,7 @@ StageWindow::StageWindow(ShellContext& ctx, QWidget* parent)
   QLabel* countCaption = nullptr;
   count_ = addCountBox(&countCaption);
   count_->setMaximumWidth(80);
-  grid_ = addGrid();
+  grid_ = addGrid({}, [this](const Sheet& s) { return StageOverflowCell(context().ds, s); });
   grid_->setObjectName("SpreadInStage");
 
   auto* top = new QHBoxLayout;

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/input/overflow_cells.h"
 #include "app/input/stiffeners_input.h"
 #include "input/stiffener_pictures.h"
 #include "platform/sheet_widget.h"
@@ -29,7 +30,7 @@ QHBoxLayout* CaptionWithButton(QWidget* owner, const char* caption, QPushButton*
 
 StiffenersWindow::StiffenersWindow(ShellContext& ctx, QWidget* parent)
     : InputWindow(ctx, "frmInStiff", parent) {
-  widths_ = addGrid(StiffWidthsOwnMeanings);
+  widths_ = addGrid(StiffWidthsOwnMeanings, StiffWidthsOverflowCell);
   widths_->setObjectName("SpreadInStiff1");
   rows_ = addGrid(StiffRowsOwnMeanings);
   rows_->setObjectName("SpreadInStiff2");

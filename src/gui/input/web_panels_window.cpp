@@ -80,7 +80,7 @@ WebPanelsWindow::WebPanelsWindow(ShellContext& ctx, QWidget* parent)
     auto* page = new QWidget;
     auto* row = new QHBoxLayout(page);
     row->setContentsMargins(4, 4, 4, 4);
-    SheetWidget* g = addGrid();
+    SheetWidget* g = addGrid({}, [tab](const Sheet& s) { return WebPanelOverflowCell(tab, s); });
     g->setObjectName(Q(gridNames[tab]));
     grids_[static_cast<std::size_t>(tab)] = g;
     row->addWidget(g, 1);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/figure_settings_forms.h"
+#include "app/figure_settings_sheets.h"
 #include "app/table_settings_close.h"
 #include "files/data_file_writer.h"
 #include "files/open_project.h"
@@ -153,6 +156,58 @@ TEST(SettingsNumberEntries, ForceMaximumWithAThousandsSeparatorIsRefused) {
             (AxisScaleRecord{.Auto = 0, .Min = -5000, .Max = 4000, .Step = 1000}));
   EXPECT_EQ(reopened.FigForceRatioH, 2.0);
   EXPECT_EQ(reopened.PrtItems[ItemFigForce].PaperSize, PaperA3);
+}
+
+// A text pasted into a scale cell of each scale dialog, as the dialog takes
+// its grid: worded as a paste, as the input grids word it; typed into a box
+// it stays worded as typed.
+TEST(SettingsNumberEntries, APasteIntoAScaleCellIsToldAsAPaste) {
+  struct Dialog {
+    const char* what;
+    std::array<std::string, 2> rowNames;
+    std::function<bool(DataSet&, const std::array<ScaleRowForm, 2>&, Ui&)> write;
+  };
+  const Dialog dialogs[] = {
+      {"force", ForceScaleRowNames,
+       [](DataSet& ds, const std::array<ScaleRowForm, 2>& scales, Ui& ui) {
+         FigForceSetForm form = ReadFigForceSet(ds, true);
+         form.scales = scales;
+         return WriteFigForceSet(ds, form, ui);
+       }},
+      {"reactions", AxisScaleRowNames,
+       [](DataSet& ds, const std::array<ScaleRowForm, 2>& scales, Ui& ui) {
+         FigReactSetForm form = ReadFigReactSet(ds, true);
+         form.scales = scales;
+         return WriteFigReactSet(ds, form, ui);
+       }},
+      {"displacements", AxisScaleRowNames,
+       [](DataSet& ds, const std::array<ScaleRowForm, 2>& scales, Ui& ui) {
+         FigDispSetForm form = ReadFigDispSet(ds, true);
+         form.scales = scales;
+         return WriteFigDispSet(ds, form, ui);
+       }},
+  };
+  for (const Dialog& d : dialogs) {
+    SCOPED_TRACE(d.what);
+    DataSet ds = NewProject();
+    const DataSet before = ds;
+    ScriptedUi ui;
+    Sheet sheet = MakeScaleSheet(d.rowNames);
+    PutScaleRows(sheet, {ScaleRowForm{"10", "0", "5", false}, ScaleRowForm{"1", "0", "1", false}});
+    const CellPos step = ScaleCell(1, 2);
+    sheet.paste(Block(step.col, step.row), "1,5", ui);
+    EXPECT_FALSE(d.write(ds, TakeScaleRows(sheet), ui));
+    ASSERT_EQ(ui.boxes().size(), 1u);
+    EXPECT_EQ(ui.boxes()[0].text, d.rowNames[1] +
+                                      "の「目盛」に数値として読めない値（1,5）が貼り付けられて"
+                                      "います。数値を入力し直して下さい。");
+    EXPECT_EQ(ui.boxes()[0].title, "入力エラー");
+    EXPECT_EQ(ds, before);
+    // Typed over, the number is taken.
+    ASSERT_TRUE(sheet.enter(step.col, step.row, "2", ui));
+    EXPECT_TRUE(d.write(ds, TakeScaleRows(sheet), ui));
+    EXPECT_EQ(ui.boxes().size(), 1u);
+  }
 }
 
 TEST(SettingsNumberEntries, AllowableOverturningFactorRefusedThenStored) {

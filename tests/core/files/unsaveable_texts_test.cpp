@@ -63,9 +63,9 @@ std::string FileWithEveryText(const DataSet& sample, const std::string& written)
 
 // Every text field of the file, each written by hand with a carriage
 // return, a line feed, both, or a double quote: the file opens with one blank
-// for each such character, the message names every field as the windows
-// show it, in file order, the project saves, and it opens again as saved
-// with nothing else changed.
+// for each such character (a CR LF pair being one line end, one blank), the message names every
+// field as the windows show it, in file order, the project saves, and it opens again as saved with
+// nothing else changed.
 TEST(UnsaveableTexts, EveryTextFieldOpensMendedNamedAndSaves) {
   const DataSet sample = FullSample();
   const std::vector<FieldName> fields = TextFields(sample);
@@ -85,9 +85,9 @@ TEST(UnsaveableTexts, EveryTextFieldOpensMendedNamedAndSaves) {
   const Written writings[] = {
       {"CR", "\"N\r6\"", "N 6"},
       {"LF", "\"N\n6\"", "N 6"},
-      {"CR LF", "\"N\r\n6\"", "N  6"},
+      {"CR LF", "\"N\r\n6\"", "N 6"},
       {"quote", "N\"6", "N 6"},
-      {"quotes around a line end", "\"\r\n\"", "  "},
+      {"quotes around a line end", "\"\r\n\"", " "},
   };
   for (const Written& w : writings) {
     SCOPED_TRACE(w.name);
@@ -138,7 +138,7 @@ TEST(UnsaveableTexts, EveryTextFieldOpensMendedNamedAndSaves) {
 TEST(UnsaveableTexts, FieldsAreNamedAsTheWindowsShowThem) {
   const std::pair<FieldName, const char*> cases[] = {
       {{"ProjectTitle"}, "入力－１）基本条件の「①表題」"},
-      {{"Members", 5, -1, "NodeName"}, "入力－２）格点および格点間のNo=6の「格点名」"},
+      {{"Members", 5, -1, "NodeName"}, "入力－２）格点および格点間の格点間番号=6の「格点名」"},
       {{"FixedSupports", 0, -1, "Name"}, "入力－３）固定支点のNo=1の「支点名」"},
       {{"StepInData", 2, -1, "Remark"}, "入力－１０）ステップ（手動設定）のSTEP=3の「説明」"},
       {{"StepInData", 0, -1, "MoveList"},
@@ -175,9 +175,9 @@ TEST(UnsaveableTexts, ANodeNameWithALineEndOpensAndSaves) {
   EXPECT_EQ(
       boxes[0].text,
       "ダブルクォーテーション（\"）や改行はファイルに保存できないため、次の文字列のそれらの文字"
-      "を空白に置き換えて読み込みました。\r\n入力－２）格点および格点間のNo=6の「格点名」");
+      "を空白に置き換えて読み込みました。\r\n入力－２）格点および格点間の格点間番号=6の「格点名」");
   EXPECT_EQ(boxes[0].title, "設定ファイル形式の確認");
-  EXPECT_EQ(disk.ds.Members[5].NodeName, "N  6");
+  EXPECT_EQ(disk.ds.Members[5].NodeName, "N 6");
 
   ASSERT_TRUE(FileSave(disk.ctx)) << disk.ui.lastStatus();
   EXPECT_EQ(disk.ui.lastStatus(), path + "は上書保存されました。");
@@ -185,7 +185,7 @@ TEST(UnsaveableTexts, ANodeNameWithALineEndOpensAndSaves) {
   disk.ui.files.push_back(path);
   ASSERT_TRUE(FileOpen(disk.ctx)) << disk.ui.lastStatus();
   EXPECT_TRUE(disk.ui.boxes().empty());
-  EXPECT_EQ(disk.ds.Members[5].NodeName, "N  6");
+  EXPECT_EQ(disk.ds.Members[5].NodeName, "N 6");
 }
 
 }  // namespace

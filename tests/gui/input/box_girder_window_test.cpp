@@ -116,6 +116,9 @@ TEST_F(BoxGirderWindowTest, GridsCountsFigureStatesAndClose) {
   EXPECT_EQ(w->tribGrid(0)->sheet().text(TRibColDivisions, TRibRow(0)), "1");
   EXPECT_EQ(w->tribGrid(0)->sheet().background(TRibColHw, TRibRow(0)), RibLightGrey);
   Type(w->tribGrid(0), TRibColDivisions, TRibRow(0), "3");
+  // One division left no spacing to read: they were emptied, and are typed again.
+  EXPECT_EQ(w->tribGrid(0)->sheet().text(TRibColSpacing1 + 2, TRibRow(0)), "");
+  Paste(w->tribGrid(0), TRibColSpacing1, TRibRow(0), "1.5\t1.5\t2\r\n");
   TypeCount(w->tribCountBox(1), "1");
   Paste(w->tribGrid(1), TRibColEndMember, TRibRow(0), "5\t2\t250\r\n");
   EXPECT_EQ(w->tribGrid(1)->sheet().text(TRibColEndMember, TRibRow(0)), "5");

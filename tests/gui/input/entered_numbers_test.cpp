@@ -662,13 +662,10 @@ const KeptColumn kKeptColumns[] = {
     {"frmInSectIG", "SpreadInSectIG", IGColLu, EndRows::Left},
     {"frmInSectIG", "SpreadInSectIG", IGColLl, EndRows::Left},
     {"frmInSectIG", "SpreadInSectIG", 0, EndRows::Right},
-    // Box girder: effective widths the whole width; the R end's grades the
-    // L end's.
+    // Box girder: effective widths the whole width. (The R end's grades are
+    // the L end's and take no entry.)
     {"frmInSectBG", "SpreadInSectBG", BGColEfu, EndRows::Left},
     {"frmInSectBG", "SpreadInSectBG", BGColEfl, EndRows::Left},
-    {"frmInSectBG", "SpreadInSectBG", BGColGradeUpper, EndRows::Right},
-    {"frmInSectBG", "SpreadInSectBG", BGColGradeLower, EndRows::Right},
-    {"frmInSectBG", "SpreadInSectBG", BGColGradeWeb, EndRows::Right},
     // Longitudinal-rib runs and transverse-rib registrations of both
     // flanges: end node, end panel and rib count; end member, divisions,
     // sizes and spacings (equal division).
@@ -835,6 +832,15 @@ TEST_F(EveryNumberColumnTest, TakesANumberAndNamesAnythingElseUnlessItsPartGives
   plate.CounterWeights[0].Name = "W1";
   plate.CounterWeights[0].Weight = 100;
   plate.CounterWeights[0].NodeNo = 2;
+  {
+    // The first member of the run in nine equal panels: every spacing
+    // column takes entries.
+    StiffPanelRecord& panels = plate.StiffPanels[0];
+    panels.PanelCount = StiffMaxPanels;
+    const double length = plate.Members[static_cast<std::size_t>(plate.MainGirderFirst)].Length;
+    for (int p = 0; p < StiffMaxPanels; ++p)
+      panels.Widths[static_cast<std::size_t>(p)] = length / StiffMaxPanels;
+  }
   DataSet general = girvane::testing::MakeSampleProject();
   general.BridgeType = 0;
   general.SectInputStatus[1] = 2;
@@ -900,6 +906,13 @@ TEST_F(EveryNumberColumnTest, TakesANumberAndNamesAnythingElseUnlessItsPartGives
         cells = NumberCells(grid->objectName().toStdString(), grid->sheet());
       });
       EXPECT_FALSE(cells.empty()) << w.id << " grid " << k;
+      // The panel counts and rib divisions last: one emptied is stored as 1,
+      // and the spacings beyond it then take no entry.
+      std::stable_partition(cells.begin(), cells.end(), [&w](CellPos c) {
+        const std::string id = w.id;
+        return !(id == "frmInStiff" && c.col == Stiff1ColPanels) &&
+               !(id == "frmInSectBG" && c.col == TRibColDivisions);
+      });
       ui.events.clear();
       for (const CellPos cell : cells) {
         TryCell(w.id, k, w.opener(k), cell, keptTried);

@@ -157,7 +157,8 @@ std::vector<NumberBoxField> CondBoxes(const CondControls& c) {
   boxes.push_back({"Text15", "⑮転倒許容安全率", &c.turnSafetyFactor});
   if (c.considerHeight == 1) {
     boxes.push_back({"Text2", "⑯手延機の仰角", &c.noseElevation});
-    boxes.push_back({"Text3", "高さを変える起点の格点番号", &c.noseElevNode});
+    boxes.push_back({"Text3", "高さを変える起点の格点番号", &c.noseElevNode, false,
+                     static_cast<double>(std::numeric_limits<Long>::max())});
   }
   return boxes;
 }
@@ -234,9 +235,8 @@ bool WriteInCond(DataSet& ds, CondControls& c, Ui& ui) {
 
   if (const std::optional<double> node = c.noseElevNode.number()) {
     const double whole = std::nearbyint(*node);
-    // A number too large for the node field counts as no number.
-    if (std::isfinite(whole) && whole >= std::numeric_limits<Long>::min() &&
-        whole <= std::numeric_limits<Long>::max())
+    // The box refuses a node beyond the field; a negative one is node 0.
+    if (whole <= std::numeric_limits<Long>::max())
       ds.NoseElevNode = whole < 0 ? 0 : static_cast<Long>(whole);
   }
   return true;

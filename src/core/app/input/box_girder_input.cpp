@@ -108,11 +108,17 @@ void PrepareTRibGrid(Sheet& sheet) {
 }
 
 // Sizes and spacing colours of a registration row by its divisions: the
-// sizes grey for one division; spacings from the n-th on grey.
+// sizes grey for one division; spacings from the n-th on grey. The spacings
+// beyond the n-th are never read: locked and empty until the divisions grow.
 void ColourDivisions(Sheet& sheet, int row, int n) {
   sheet.setBackground(Block(TRibColHw, row, TRibColTf, row), n == 1 ? RibLightGrey : RgbWhite);
   if (n > 1) sheet.setBackground(Block(TRibColSpacing1, row, n + 6, row), RgbWhite);
   sheet.setBackground(Block(n + 7, row, TRibColumnCount, row), RibLightGrey);
+  const int firstUnread = TRibColSpacing1 + n;
+  sheet.setLocked(Block(TRibColSpacing1, row, firstUnread - 1, row), false);
+  if (firstUnread > TRibColumnCount) return;
+  for (int col = firstUnread; col <= TRibColumnCount; ++col) sheet.clearCell(col, row);
+  sheet.setLocked(Block(firstUnread, row, TRibColumnCount, row), true);
 }
 
 struct RibLists {
@@ -395,6 +401,7 @@ void ResetSpreadInSectBGRib(const DataSet& ds, const BoxGirderGrids& grids, int 
     PrepareTRibGrid(trib);
     SetSpreadInSectBGTRib(ds, trib, tcounts[static_cast<std::size_t>(f)]);
     for (int row = 3; row <= trib.rowCount(); ++row) {
+      trib.setLocked(Block(TRibColSpacing1, row, TRibColumnCount, row), false);
       ClearSectColumns(trib, row, TRibColEndMember, TRibColumnCount);
       trib.setBackground(Block(TRibColHw, row, TRibColumnCount, row), RgbWhite);
     }

@@ -88,7 +88,19 @@ void SetSpreadInFix(const DataSet& ds, Sheet& sheet) {
     sheet.setFormat(Block(FixColHeightRef, row), refs);
     sheet.setAlignment(Block(FixColHeightRef, row), HAlign::Left);
   }
+  // The last support's span is never read: locked and empty. A row that was
+  // the last one while a count passed through the box takes its span again,
+  // the stored one.
+  for (int i = 0; i + 1 < count; ++i) {
+    const int row = SupportRow(i);
+    if (!sheet.locked(FixColSpan, row)) continue;
+    sheet.setLocked(Block(FixColSpan, row), false);
+    if (static_cast<std::size_t>(i) < ds.FixedSupports.size())
+      sheet.setNumber(FixColSpan, row, ds.FixedSupports[static_cast<std::size_t>(i)].Span);
+  }
   sheet.setBackground(Block(FixColSpan, lastSupport), RgbGrey);
+  sheet.clearCell(FixColSpan, lastSupport);
+  sheet.setLocked(Block(FixColSpan, lastSupport), true);
 }
 
 void ReadInFix(const DataSet& ds, Sheet& sheet, NumberEntry& firstSupportPos) {

@@ -26,7 +26,8 @@ inline constexpr int FixHeadingRows = 2;
 
 // The layout for the current count and basic conditions: headings, the
 // height columns hidden without heights, the record rows white and the
-// last support's span grey. The grid grows to the count but never shrinks.
+// last support's span grey, locked and empty (no store reads it). The grid
+// grows to the count but never shrinks.
 void SetSpreadInFix(const DataSet& ds, Sheet& sheet);
 
 // The supports into the grid, the first support's position into its box

@@ -90,7 +90,11 @@ std::string RowHeadingText(const Sheet& sheet, int row) {
   int lead = row;
   while (lead > firstRecordRow && sheet.text(1, lead).empty()) --lead;
   std::string name;
-  for (int col = 1; col <= sheet.columnCount() && !sheet.takesEntries(col, row); ++col) {
+  // The leading cells that never take entries; a locked cell is an entry
+  // that takes none for now, not part of the row's name.
+  for (int col = 1;
+       col <= sheet.columnCount() && !sheet.takesEntries(col, row) && !sheet.locked(col, row);
+       ++col) {
     if (sheet.columnHidden(col)) continue;
     std::string text = sheet.text(col, row);
     if (text.empty()) text = sheet.text(col, lead);

@@ -46,7 +46,7 @@ double ColumnSum(const Sheet& sheet, int col, int firstRow, int rows);
 std::string ColumnHeadingText(const Sheet& sheet, int col);
 
 // A record row as the grid names it: the leading cells that take no entry
-// (number, name), led by column 1's heading ("No=1", "部材=2 N2-N3"). A row
+// and are not locked (number, name), led by column 1's heading ("No=1", "部材=2 N2-N3"). A row
 // whose number cell is empty continues the row above that has one (a
 // member's lower row, a section's R end) and shows that row's texts where
 // its own cells are empty ("部材=2 N2-N3 下側段数"). A row without such

@@ -166,9 +166,7 @@ std::optional<UnreadWhy> UnreadIn(const CheckedGrid& grid, int col, int row) {
   return why;
 }
 
-}  // namespace
-
-std::optional<UnreadCell> FindUnreadCell(std::span<const CheckedGrid> grids) {
+std::optional<UnreadCell> FindUnreadText(std::span<const CheckedGrid> grids) {
   for (std::size_t i = 0; i < grids.size(); ++i) {
     const Sheet& sheet = *grids[i].sheet;
     for (int row = 1; row <= sheet.rowCount(); ++row) {
@@ -183,6 +181,17 @@ std::optional<UnreadCell> FindUnreadCell(std::span<const CheckedGrid> grids) {
   return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<UnreadCell> FindUnreadCell(std::span<const CheckedGrid> grids) {
+  if (std::optional<UnreadCell> at = FindUnreadText(grids)) return at;
+  for (std::size_t i = 0; i < grids.size(); ++i)
+    if (grids[i].overflow)
+      if (std::optional<CellPos> cell = grids[i].overflow(*grids[i].sheet))
+        return UnreadCell{i, *cell, UnreadWhy::TooLarge};
+  return std::nullopt;
+}
+
 std::string UnreadCellMessage(const Sheet& sheet, const UnreadCell& at) {
   const std::string name = CellEntryName(sheet, at.cell);
   const std::string text = sheet.text(at.cell.col, at.cell.row);
@@ -190,6 +199,10 @@ std::string UnreadCellMessage(const Sheet& sheet, const UnreadCell& at) {
     case UnreadWhy::Pasted: return PastedNotANumberMessage(name, text);
     case UnreadWhy::Typed: return NotANumberMessage(name, text);
     case UnreadWhy::Emptied: return NoNumberMessage(name);
+    case UnreadWhy::TooLarge: {
+      const std::optional<double> v = sheet.number(at.cell.col, at.cell.row);
+      return TooLargeMessage(name, v ? ShortNumberText(*v) : text);
+    }
   }
   return {};
 }

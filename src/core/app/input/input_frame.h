@@ -5,6 +5,7 @@
 // that a successful store ends with. The windows themselves only read, lay
 // out and store; the frame in gui/input runs these rules.
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -50,18 +51,27 @@ const InputWindowDef* FindInputWindowDef(std::string_view windowId);
 // follow what is available.
 void ConfirmInputWindow(ShellContext& ctx, const InputWindowDef& def);
 
-// A grid as a close checks it: its sheet and the meanings its store gives.
+// The first cell of a grid, row by row, whose number its store could not
+// carry: the stored value (after the grid's unit) or a total written with the
+// project and derived from the cells (positions, weights) would be no finite
+// number, and every later Save would fail. nullopt when every number fits.
+using OverflowCheck = std::function<std::optional<CellPos>(const Sheet&)>;
+
+// A grid as a close checks it: its sheet, the meanings its store gives, and
+// where its numbers could overflow what is stored (none: nothing derived).
 struct CheckedGrid {
   const Sheet* sheet = nullptr;
   OwnMeanings meanings;
+  OverflowCheck overflow;
 };
 
 // Why a cell holds no number its store can take.
 enum class UnreadWhy {
-  Pasted,   // a pasted text that is no number (holdsUnreadPaste)
-  Typed,    // a typed text that is no number (Sheet::holdsUnreadTyping, or a
-            // plain cell read as a number)
-  Emptied,  // emptied by the user (Sheet::emptiedByEntry)
+  Pasted,    // a pasted text that is no number (holdsUnreadPaste)
+  Typed,     // a typed text that is no number (Sheet::holdsUnreadTyping, or a
+             // plain cell read as a number)
+  Emptied,   // emptied by the user (Sheet::emptiedByEntry)
+  TooLarge,  // a number the store cannot carry (CheckedGrid::overflow)
 };
 struct UnreadCell {
   std::size_t sheet = 0;  // index among the grids searched
@@ -73,8 +83,9 @@ struct UnreadCell {
 // column the user can retype, whose store would keep something other than it
 // shows: a pasted text that is no number anywhere, and so a typed one in a
 // number cell; a typed text that is no number in a plain cell, or an emptied
-// cell, unless its grid gives that entry a meaning of its own. nullopt when
-// every grid shows what its store takes.
+// cell, unless its grid gives that entry a meaning of its own; then, grid by
+// grid, the cell its overflow check names. nullopt when every grid shows
+// what its store takes.
 std::optional<UnreadCell> FindUnreadCell(std::span<const CheckedGrid> grids);
 
 // The cell named with its text as it stands, in the wording of why.

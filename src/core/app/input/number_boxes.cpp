@@ -24,8 +24,17 @@ bool IsBlankEntry(std::string_view text) {
   return true;
 }
 
+namespace {
+
+bool BeyondField(const NumberBoxField& box) {
+  const std::optional<double> v = box.entry->number();
+  return v && !box.entry->untouched() && *v > box.most;
+}
+
+}  // namespace
+
 bool BoxTakesEntry(const NumberBoxField& box) {
-  if (box.entry->number()) return true;
+  if (box.entry->number()) return !BeyondField(box);
   return box.emptyMeans && IsBlankEntry(box.entry->text);
 }
 
@@ -38,6 +47,7 @@ std::optional<std::size_t> FindUnreadBox(std::span<const NumberBoxField> boxes) 
 std::string UnreadBoxMessage(const NumberBoxField& box) {
   const std::string name = BoxEntryName(box.label);
   if (IsBlankEntry(box.entry->text)) return NoNumberMessage(name);
+  if (BeyondField(box)) return TooLargeMessage(name, box.entry->text);
   return NotANumberMessage(name, box.entry->text);
 }
 

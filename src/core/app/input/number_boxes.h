@@ -6,6 +6,7 @@
 // its own. Otherwise the window would store the old value (or 0) under a
 // text the engineer sees and says nothing.
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -23,20 +24,24 @@ struct NumberBoxField {
   std::string label;         // as the window shows it: "③ステップ間隔"
   const NumberEntry* entry = nullptr;
   bool emptyMeans = false;  // an empty box has a meaning of its own (not given, none)
+  // The largest number the field it is stored in holds (a whole-number
+  // field's type); a larger one is refused, not rounded into something else.
+  double most = std::numeric_limits<double>::infinity();
 };
 
 // True when the text holds nothing but blanks (half- or full-width) or tabs.
 bool IsBlankEntry(std::string_view text);
 
 // Whether the store can take the box as it stands: an untouched box or a
-// number, or an empty box whose emptiness means something.
+// number its field holds, or an empty box whose emptiness means something.
 bool BoxTakesEntry(const NumberBoxField& box);
 
 // The first box, in the window's order, that the store cannot take.
 std::optional<std::size_t> FindUnreadBox(std::span<const NumberBoxField> boxes);
 
-// "「③ステップ間隔」に数値として読めない値（2,5）が入力されています。…", or
-// for an empty box "「…」に数値が入力されていません。…".
+// "「③ステップ間隔」に数値として読めない値（2,5）が入力されています。…",
+// for an empty box "「…」に数値が入力されていません。…", for a number beyond
+// its field "「…」の値（3000000000）が大きすぎます。…".
 std::string UnreadBoxMessage(const NumberBoxField& box);
 
 // Before a window stores: the first box it cannot take is told (title

@@ -23,5 +23,12 @@ std::string PastedNotANumberMessage(std::string_view entryName, std::string_view
 // "…に数値が入力されていません。数値を入力して下さい。" for an emptied entry
 // whose store has no meaning for an empty one.
 std::string NoNumberMessage(std::string_view entryName);
+// "…の値（1e308）が大きすぎます。数値を入力し直して下さい。" for a number the
+// field it is stored in cannot hold, or that makes a total written with the
+// project no number.
+std::string TooLargeMessage(std::string_view entryName, std::string_view text);
+// A number as short as it reads back: "1e308", "3000000000", "0.5". A grid
+// shows a huge number with all its digits; the message quotes it like this.
+std::string ShortNumberText(double value);
 
 }  // namespace girvane

@@ -87,6 +87,10 @@ void SetSectGradeCells(const DataSet& ds, Sheet& sheet, std::span<const int> col
   for (int col : cols) {
     sheet.setFormat(Block(col, l, col, r), grade);
     sheet.setAlignment(Block(col, l, col, r), HAlign::Center);
+    // One set of grades per section, read from the L row: the R row's cells
+    // take no entry and stay empty.
+    sheet.clearCell(col, r);
+    sheet.setLocked(Block(col, r), true);
   }
 }
 

@@ -114,7 +114,8 @@ int LayOutSectRows(const DataSet& ds, Sheet& sheet, std::span<const SectGridHead
 void PutSectNameAndKind(Sheet& sheet, int row, const SectionRecord& sect);
 
 // The grade cells of rows l to r: whole numbers 1 to 4 (1 to 8 for -H
-// steels), centred.
+// steels), centred; the R row's locked and empty, its grades being the L
+// row's.
 void SetSectGradeCells(const DataSet& ds, Sheet& sheet, std::span<const int> cols, int l, int r);
 
 // The rows of launching-nose and connection-structure sections hidden.

@@ -73,19 +73,32 @@ std::optional<long> Whole(std::optional<double> v) {
   return static_cast<long>(std::nearbyint(*v));
 }
 
+// The panels a member uses take entries; those beyond its count are never
+// read, so they are grey, locked and empty, and take entries again (empty:
+// an equal share, no rows) when the count grows.
 void PaintPanels(Sheet& widths, Sheet& rows, int k, int used) {
+  const auto unread = [](Sheet& sheet, const Block& block) {
+    sheet.setBackground(block, RgbGrey);
+    for (int row = block.row; row <= block.row2; ++row)
+      for (int col = block.col; col <= block.col2; ++col) sheet.clearCell(col, row);
+    sheet.setLocked(block, true);
+  };
+  const auto read = [](Sheet& sheet, const Block& block) {
+    sheet.setBackground(block, RgbWhite);
+    sheet.setLocked(block, false);
+  };
   const int wr = WidthRow(k);
   if (widths.contains(Stiff1ColumnCount, wr)) {
-    if (used > 0) widths.setBackground(Block(WidthCol(0), wr, WidthCol(used - 1), wr), RgbWhite);
+    if (used > 0) read(widths, Block(WidthCol(0), wr, WidthCol(used - 1), wr));
     if (used < StiffMaxPanels)
-      widths.setBackground(Block(WidthCol(used), wr, WidthCol(StiffMaxPanels - 1), wr), RgbGrey);
+      unread(widths, Block(WidthCol(used), wr, WidthCol(StiffMaxPanels - 1), wr));
   }
   if (rows.contains(Stiff2ColumnCount, LowerRow(k))) {
     const int up = UpperRow(k);
     const int low = LowerRow(k);
-    if (used > 0) rows.setBackground(Block(RowsCol(0), up, RowsCol(used - 1), low), RgbWhite);
+    if (used > 0) read(rows, Block(RowsCol(0), up, RowsCol(used - 1), low));
     if (used < StiffMaxPanels)
-      rows.setBackground(Block(RowsCol(used), up, RowsCol(StiffMaxPanels - 1), low), RgbGrey);
+      unread(rows, Block(RowsCol(used), up, RowsCol(StiffMaxPanels - 1), low));
   }
 }
 
@@ -207,6 +220,7 @@ void SetSpreadInStiff(const DataSet& ds, Sheet& widths, Sheet& rows) {
     widths.setText(Stiff1ColTotal, wr, "");
     const Block spacings(WidthCol(0), wr, WidthCol(StiffMaxPanels - 1), wr);
     widths.setFormat(spacings, width);
+    widths.setLocked(spacings, false);
     widths.clear(spacings);
     widths.setAlignment(spacings, HAlign::Right);
 
@@ -225,6 +239,7 @@ void SetSpreadInStiff(const DataSet& ds, Sheet& widths, Sheet& rows) {
     rows.setAlignment(Block(Stiff2ColNodes, up, Stiff2ColItem, low), HAlign::Left);
     const Block panels(RowsCol(0), up, RowsCol(StiffMaxPanels - 1), low);
     rows.setFormat(panels, count);
+    rows.setLocked(panels, false);
     rows.clear(panels);
     rows.setBackground(panels, RgbWhite);
     rows.setAlignment(panels, HAlign::Right);

@@ -1,5 +1,6 @@
 #include "app/input/web_panels_input.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -570,6 +571,20 @@ std::optional<int> RefuseYieldBesideGrade(const DataSet& ds, Byte web, std::stri
                    "）から決まります。入力値を使う場合は腹板材質を「なし」にして下さい。",
                "入力エラー", Icon::Error);
     return row;
+  }
+  return std::nullopt;
+}
+
+std::optional<CellPos> WebPanelOverflowCell(int tab, const Sheet& sheet) {
+  const std::vector<Column>& columns = ColumnsOf(tab);
+  for (int row = WebPanelHeadingRows + 1; row <= sheet.rowCount(); ++row) {
+    for (int col = 1; col <= std::min(static_cast<int>(columns.size()), sheet.columnCount());
+         ++col) {
+      const Column& c = columns[static_cast<std::size_t>(col - 1)];
+      if (c.kind != Kind::Number) continue;
+      const std::optional<double> v = sheet.number(col, row);
+      if (v && !std::isfinite(*v / ScaleOf(c.field))) return CellPos{col, row};
+    }
   }
   return std::nullopt;
 }

@@ -8,11 +8,11 @@
 #include <optional>
 #include <string_view>
 
+#include "draw/sheet.h"
 #include "model/dataset.h"
 
 namespace girvane {
 
-class Sheet;
 struct Ui;
 
 // The grids by tab: 0 upper dimensions, 1 upper stresses, 2 upper
@@ -91,5 +91,9 @@ void WebThickChanged(const DataSet& ds, Byte web, const WebPanelSheets& grids, i
 // value is not the user's: the store rewrites it as before.
 std::optional<int> RefuseYieldBesideGrade(const DataSet& ds, Byte web, std::string_view countText,
                                           const WebPanelSheets& grids, Ui& ui);
+
+// The first cell of tab `tab` whose number is no finite number in its stored
+// unit (the stresses are stored in kN/m2); nullopt when every number fits.
+std::optional<CellPos> WebPanelOverflowCell(int tab, const Sheet& sheet);
 
 }  // namespace girvane

@@ -350,8 +350,9 @@ TEST(BasicConditionsInput, NoseElevationNode) {
     Long stored;
   };
   const Case cases[] = {
-      {"-3", false, 0}, {"7", false, 7}, {"2.5", false, 2},        {"3.5", false, 4},
-      {"", true, 5},    {"x", true, 5},  {"3000000000", false, 5},
+      {"-3", false, 0},        {"7", false, 7},   {"2.5", false, 2},
+      {"3.5", false, 4},       {"", true, 5},     {"x", true, 5},
+      {"3000000000", true, 5}, {"1e10", true, 5}, {"2147483647", false, 2147483647},
   };
   for (const Case& k : cases) {
     DataSet start = OpenWindow::NewProject();

@@ -21,7 +21,11 @@
 #include "app/input/web_conditions_input.h"
 #include "box_refusal_texts.h"
 #include "core/app/fake_project_files.h"
+#include "files/data_file_writer.h"
+#include "files/open_project.h"
+#include "model/count_text.h"
 #include "model/init.h"
+#include "model/number_parse.h"
 #include "scripted_ui.h"
 
 namespace girvane {
@@ -253,6 +257,70 @@ TEST(NumberBoxes, BoxesTheStoreDoesNotReadAreNotChecked) {
   EXPECT_TRUE(w.ui.boxes().empty());
   EXPECT_EQ(w.ds.ConstantWeight, 0.0);
   EXPECT_EQ(w.ds.NoseElevation, 0.0);
+}
+
+// A number beyond what the program carries, in every box: the close is
+// refused naming the box, or what it stores saves, opens again and shows
+// the number typed (a rib count held to its bound, as its box shows at
+// once). The node box stored the old node under "3000000000" and said
+// nothing.
+TEST(NumberBoxes, EveryBoxRefusesANumberItsFieldCannotHoldAndSavesWhatItTakes) {
+  const char* const huge[] = {"3000000000", "1e10", "1e308"};
+  for (const WindowCase& window : Windows()) {
+    for (const NumberBoxField& box : window.open()->boxes()) {
+      for (const std::string text : huge) {
+        SCOPED_TRACE(std::string(window.name) + " " + box.control + " \"" + text + "\"");
+        std::unique_ptr<BoxWindow> w = window.open();
+        const DataSet before = w->ds;
+        w->type(box.control, text);
+        if (!w->close()) {
+          ASSERT_EQ(w->ui.boxes().size(), 1u);
+          EXPECT_EQ(w->ui.boxes()[0].text, "「" + box.label + "」の値（" + text +
+                                               "）が大きすぎます。数値を入力し直して下さい。");
+          EXPECT_EQ(w->ui.boxes()[0].title, "入力エラー");
+          EXPECT_TRUE(w->ds == before) << "something of the refused close was stored";
+          continue;
+        }
+        EXPECT_TRUE(w->ui.boxes().empty());
+        std::string bytes;
+        ASSERT_NO_THROW(bytes = DataFileBytes(w->ds)) << "a Save would fail";
+        ScriptedUi openUi;
+        DataSet reopened;
+        ASSERT_TRUE(OpenProjectBytes(reopened, bytes, openUi));
+        w->ds = reopened;
+        w->reopen();
+        const std::optional<double> shown = w->entry(box.control).number();
+        ASSERT_TRUE(shown.has_value());
+        const double typed = *parseNumber(text);
+        const std::string control = box.control;
+        if (control.starts_with("Text62"))
+          EXPECT_EQ(*shown, MaxBoxCount);
+        else
+          EXPECT_NEAR(*shown / typed, 1.0, 1e-9);
+      }
+    }
+  }
+}
+
+TEST(NumberBoxes, TheNoseNodeBeyondItsFieldIsRefusedAndTheOldNodeStays) {
+  for (const char* text : {"3000000000", "1e10"}) {
+    CondWindow w;
+    w.type("Text3", text);
+    EXPECT_FALSE(w.close());
+    EXPECT_EQ(w.ds.NoseElevNode, 4);
+    ASSERT_EQ(w.ui.boxes().size(), 1u);
+    EXPECT_EQ(w.ui.boxes()[0].text, std::string("「高さを変える起点の格点番号」の値（") + text +
+                                        "）が大きすぎます。数値を入力し直して下さい。");
+  }
+  // The largest node the field holds is taken; a negative one is node 0.
+  CondWindow w;
+  w.type("Text3", "2147483647");
+  EXPECT_TRUE(w.close());
+  EXPECT_EQ(w.ds.NoseElevNode, 2147483647);
+  w.reopen();
+  w.type("Text3", "-3000000000");
+  EXPECT_TRUE(w.close());
+  EXPECT_EQ(w.ds.NoseElevNode, 0);
 }
 
 TEST(NumberBoxes, BlankEntries) {
