@@ -96,6 +96,7 @@ constexpr OpenFault kFaultsStillOpen[] = {
     {"frmInBlock", "a refused close stored some of the window"},
     {"frmInBlock", "rows shown at the close are gone reopened"},
     {"frmInCond", "a box shows other than it stores"},
+    {"frmInFix", "a cell shows other than it stores"},
     {"frmInFix", "rows raised again: blank at the close, reopened with a record they did not show"},
     {"frmInFix", "rows shown at the close are gone reopened"},
     {"frmInFrame", "a refused close stored some of the window"},

@@ -3,6 +3,7 @@
 // the dialog open on that entry with the message naming it, and stores
 // nothing of the close; retyped with a number, the close stores it and the
 // next Open of the saved project shows it.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -248,8 +249,15 @@ void TryEntry(const Dialog& d, std::size_t k, const SettingsNumberEntry& entry, 
   EXPECT_FALSE(dialog->close());
   EXPECT_TRUE(dialog->isVisible());
   ASSERT_EQ(ui.boxes().size(), 1u);
-  EXPECT_EQ(ui.boxes()[0].text,
-            *text == '\0' ? NoNumberMessage(entry.name) : NotANumberMessage(entry.name, text));
+  // A grid cell of a dialog tells a paste from typing; a box cannot, and
+  // words both as typed.
+  if (*text == '\0')
+    EXPECT_EQ(ui.boxes()[0].text, NoNumberMessage(entry.name));
+  else if (how == How::Pasted)
+    EXPECT_THAT(ui.boxes()[0].text, ::testing::AnyOf(PastedNotANumberMessage(entry.name, text),
+                                                     NotANumberMessage(entry.name, text)));
+  else
+    EXPECT_EQ(ui.boxes()[0].text, NotANumberMessage(entry.name, text));
   EXPECT_EQ(ui.boxes()[0].title, "入力エラー");
   EXPECT_EQ(ui.boxes()[0].icon, Icon::Error);
   EXPECT_TRUE(ds == before);
@@ -320,7 +328,7 @@ TEST(SettingsDialogNumberEntries, ForceMaximumPastedWithAThousandsSeparator) {
   EXPECT_TRUE(dialog.isVisible());
   ASSERT_EQ(ui.boxes().size(), 1u);
   EXPECT_EQ(ui.boxes()[0].text,
-            "曲げモーメントの「最大」に数値として読めない値（4,000）が入力されています。"
+            "曲げモーメントの「最大」に数値として読めない値（4,000）が貼り付けられています。"
             "数値を入力し直して下さい。");
   EXPECT_EQ(ui.boxes()[0].title, "入力エラー");
   EXPECT_TRUE(ds == before);

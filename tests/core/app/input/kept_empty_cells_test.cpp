@@ -358,6 +358,8 @@ std::vector<KeptEmpty> Cases() {
   cases.push_back({"stiffeners, horizontal rows", StiffRowsOwnMeanings, 0, every,
                    [] {
                      StiffWindow typed(Girder());
+                     // Rows are read only for the panels the count reaches.
+                     typed.Width(Stiff1ColPanels, "3");
                      Type(typed.rows, Stiff2ColFirstPanel, StiffHeadingRows + 1, "2");
                      EXPECT_TRUE(typed.Close());
                      EXPECT_EQ(typed.ds.HorizStiffs(0, 0).UpperRows, 2);
