@@ -185,10 +185,11 @@ bool WebPanelsWindow::refusesYield() {
   return true;
 }
 
-bool WebPanelsWindow::store() {
+bool WebPanelsWindow::store(RefusedEntry& at) {
   if (refusesYield()) return false;
   if (storeGrids()) return true;
   context().ui.message("照査パネル数の値が間違っています。", "入力エラー", Icon::Error);
+  at = RefusedBox(count_->objectName().toStdString());
   return false;
 }
 

@@ -32,7 +32,7 @@ class WebPanelsWindow : public InputWindow {
  protected:
   void prepare() override;
   void read() override;
-  bool store() override;
+  bool store(RefusedEntry& at) override;
 
  private:
   WebPanelSheets sheets() const;
