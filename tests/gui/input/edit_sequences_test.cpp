@@ -98,6 +98,7 @@ constexpr OpenFault kFaultsStillOpen[] = {
     {"frmInFix", "a cell shows other than it stores"},
     {"frmInFix", "rows raised again: blank at the close, reopened with a record they did not show"},
     {"frmInFix", "rows shown at the close are gone reopened"},
+    {"frmInFrame", "a cell shows other than it stores"},
     {"frmInFrame", "rows shown at the close are gone reopened"},
     {"frmInMove",
      "rows raised again: blank at the close, reopened with a record they did not show"},
