@@ -215,13 +215,16 @@ void InputWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   for (SheetWidget* grid : findChildren<SheetWidget*>()) grid->commitEdit();
+  // The close stores all of the window or nothing of it: neither what the
+  // store writes before one of its checks refuses stays, nor what the
+  // window writes while it brings the refused entry's tab forward (the web
+  // panels carry their labels from tab to tab through the data set).
+  StoredInput kept = KeepStoredInput(ctx_.ds);
   if (refusesUnreadCell()) {
+    PutBackStoredInput(ctx_.ds, std::move(kept));
     event->ignore();
     return;
   }
-  // What the store writes before one of its checks refuses must not stay:
-  // the close stores all of the window or nothing of it.
-  StoredInput kept = KeepStoredInput(ctx_.ds);
   RefusedEntry at;
   if (!store(at)) {
     PutBackStoredInput(ctx_.ds, std::move(kept));

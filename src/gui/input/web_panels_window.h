@@ -38,7 +38,8 @@ class WebPanelsWindow : public InputWindow {
   WebPanelSheets sheets() const;
   void refreshGrids();
   void takeCount();
-  // The shown grid's labels into the table and into its side's first grid.
+  // The shown grid's labels into the other grids of its side, whose first
+  // grid the store reads them from.
   void keepLabels();
   bool storeGrids();
   // A yield typed beside a grade is refused before anything is stored; the

@@ -444,7 +444,7 @@ TEST_F(RefusedCloseTest, StoresNothingAndLeavesTheNamedEntryCurrent) {
     InputWindow* w = Open(k);
     ASSERT_NE(w, nullptr);
     k.edit(*this, *w);
-    ASSERT_FALSE(HasFailure());
+    if (HasFatalFailure()) return;  // an edit that could not be made
     const DataSet before = *ds;
     const std::size_t told = ui.boxes().size();
     Close(*w, k.windowId);
@@ -534,6 +534,32 @@ TEST_F(RefusedCloseTest, TheBoxGirderNamesARunOfEitherState) {
   EXPECT_EQ(reopened.shownState(), 0);
   EXPECT_EQ(QApplication::focusWidget(), reopened.lribGrid(0));
   EXPECT_EQ(reopened.lribGrid(0)->activeCell(), (CellPos{LRibColEndNode, LRibRow(0)}));
+}
+
+// A close refused before any store runs (a cell that holds no number)
+// stores nothing either, though it brings another tab of the web panel
+// window forward, which carries the labels typed from tab to tab.
+TEST_F(RefusedCloseTest, ACellRefusedOnAnotherTabStoresNoLabel) {
+  const RefusalCase open = {"frmInWebCond2", "", {}, {}, "", {}};
+  InputWindow* w = Open(open);
+  ASSERT_NE(w, nullptr);
+  auto& web = *qobject_cast<WebPanelsWindow*>(w);
+  web.tabs()->setCurrentIndex(3);
+  Paste(web.grid(3), WebColWebThick, kWebRow0, "abc\n");
+  web.tabs()->setCurrentIndex(0);
+  TypeIntoCell(web.grid(0), WebColLabel, kWebRow0, QStringLiteral("XX"));
+  const DataSet before = *ds;
+  ui.events.clear();
+  Close(*w, "frmInWebCond2");
+  ASSERT_FALSE(window->childWindow("frmInWebCond2")->isHidden());
+  ASSERT_EQ(ui.boxes().size(), 1u);
+  EXPECT_TRUE(*ds == before);
+  EXPECT_EQ(web.tabs()->currentIndex(), 3);
+  EXPECT_EQ(web.grid(3)->activeCell(), (CellPos{WebColWebThick, kWebRow0}));
+  // The label typed is still shown where it was typed, for the next close.
+  web.tabs()->setCurrentIndex(0);
+  EXPECT_EQ(web.grid(0)->sheet().text(WebColLabel, kWebRow0), "XX");
+  EXPECT_TRUE(*ds == before);
 }
 
 }  // namespace
