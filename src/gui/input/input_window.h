@@ -20,8 +20,9 @@
 // - closing runs store: success confirms the item by the table (status, open
 //   flag, tree pictures, menus) and closes; refusal keeps the window open, so
 //   the main window's closeChildWindows returns false and the command stops.
-//   A refused store stores nothing: whatever it wrote before its check
-//   refused is put back (KeepStoredInput), and the entry it named becomes
+//   A refused close stores nothing: whatever the store wrote before its
+//   check refused, or the window while bringing the refused entry's tab
+//   forward, is put back (KeepStoredInput), and the entry named becomes
 //   current (showRefused), its tab in front. What the window shows stays,
 //   a value the store rewrote in its box included, for the next close.
 //   A cell still being edited is committed first, so no typed value is lost.

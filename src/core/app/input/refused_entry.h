@@ -16,7 +16,6 @@ struct RefusedEntry {
   CellPos cell;                  // at this column and row;
   std::string box;               // or the box of this name ("Text2")
 
-  bool named() const { return sheet != nullptr || !box.empty(); }
   bool operator==(const RefusedEntry&) const = default;
 };
 
