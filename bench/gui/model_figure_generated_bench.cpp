@@ -30,6 +30,7 @@
 #include "model/app_state.h"
 #include "model/dataset.h"
 #include "model/report_settings.h"
+#include "peak_memory.h"
 #include "platform/qt_text_metrics.h"
 #include "report/report_context.h"
 #include "report/report_driver.h"
@@ -88,6 +89,7 @@ void BM_ModelFigureGeneratedBridge(benchmark::State& state) {
   chapters.PrtFigModel = StandardChapters().PrtFigModel;
   gui::QtTextMetrics metrics;
   std::string checksum;
+  ForgetPeak();
   for (auto _ : state) {
     DataSet ds = bridge;
     PageDocument doc(metrics);
@@ -95,11 +97,13 @@ void BM_ModelFigureGeneratedBridge(benchmark::State& state) {
     MakePrintDoc(ctx, chapters);
     checksum = PrintedChecksum(doc);
   }
+  state.counters["peak_MB"] = PeakMegabytes();
   state.SetLabel("seed " + std::to_string(c.seed) + (c.english == 1 ? " English" : " Japanese") +
                  ", " + checksum);
 }
 BENCHMARK(BM_ModelFigureGeneratedBridge)
     ->DenseRange(0, static_cast<int>(std::size(kCases)) - 1)
+    ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 

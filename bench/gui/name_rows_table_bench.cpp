@@ -19,7 +19,6 @@
 // renamed to a name of the length asked for, the names differing at their
 // end.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -41,6 +40,7 @@
 #include "model/app_state.h"
 #include "model/dataset.h"
 #include "model/report_settings.h"
+#include "peak_memory.h"
 #include "platform/qt_text_metrics.h"
 #include "quiet_ui.h"
 #include "report/report_context.h"
@@ -49,30 +49,6 @@
 
 namespace girvane::bench {
 namespace {
-
-// The peak resident size of the process since ForgetPeak (where Linux
-// lets it be reset, else since the process began), in MB: the drawing's,
-// not that of calculating the bridge before it.
-void ForgetPeak() {
-  if (std::FILE* refs = std::fopen("/proc/self/clear_refs", "w")) {
-    std::fputs("5", refs);
-    std::fclose(refs);
-  }
-}
-
-double PeakMegabytes() {
-  if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
-    char line[256];
-    double kilobytes = -1;
-    while (std::fgets(line, sizeof line, status) != nullptr)
-      if (std::sscanf(line, "VmHWM: %lf kB", &kilobytes) == 1) break;
-    std::fclose(status);
-    if (kilobytes >= 0) return kilobytes / 1024.0;
-  }
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
 
 // The seed among the first of either family whose girder, of the kind
 // asked for, has the node count nearest nodes (the widened family's from
