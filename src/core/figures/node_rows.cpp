@@ -333,6 +333,8 @@ class NamePacking {
   static constexpr int MostIdle = 8000;
   static constexpr int Settled = 4;
   static constexpr std::size_t MostPlaces = 5000;
+  // How many numbers of places meeting others the packing keeps at most.
+  static constexpr std::size_t MostMet = std::size_t{1} << 20;
 
   // A place a name takes whole: where it stands, its lines (the name
   // broken into shape lines, or those it was given), their boxes and the
@@ -477,6 +479,12 @@ class NamePacking {
   void addCost(std::size_t name, std::size_t other, int weight) {
     const NamePlace& place = *at_[other];
     const std::uint64_t pair = static_cast<std::uint64_t>(other) << 32 | place.number;
+    if (met_.size() > MostMet) {
+      // Past so many, the lists are found again as asked for: kept all,
+      // a long search keeps hundreds of MB of them.
+      met_.clear();
+      for (Meetings& meetings : meeting_) meetings.clear();
+    }
     bool first = false;
     Meeting& found = meeting_[name].find(pair, first);
     if (first) {
@@ -609,6 +617,11 @@ class NamePacking {
           return slot;
         }
       }
+    }
+
+    void clear() {
+      slots_.clear();
+      used_ = 0;
     }
 
    private:
