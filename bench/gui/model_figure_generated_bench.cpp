@@ -82,7 +82,7 @@ DataSet CaseBridge(const ModelFigureCase& c) {
 // Argument: the case's number in kCases.
 void BM_ModelFigureGeneratedBridge(benchmark::State& state) {
   const ModelFigureCase& c = kCases[static_cast<std::size_t>(state.range(0))];
-  const DataSet bridge = CaseBridge(c);
+  DataSet ds = CaseBridge(c);
   AppState app;
   app.FigModelNodeTwoRows = c.twoRows;
   ReportChapters chapters;
@@ -90,14 +90,15 @@ void BM_ModelFigureGeneratedBridge(benchmark::State& state) {
   gui::QtTextMetrics metrics;
   std::string checksum;
   ForgetPeak();
+  const double before = ResidentMegabytes();
   for (auto _ : state) {
-    DataSet ds = bridge;
     PageDocument doc(metrics);
     ReportContext ctx(ds, app, doc);
     MakePrintDoc(ctx, chapters);
     checksum = PrintedChecksum(doc);
   }
   state.counters["peak_MB"] = PeakMegabytes();
+  state.counters["before_MB"] = before;
   state.SetLabel("seed " + std::to_string(c.seed) + (c.english == 1 ? " English" : " Japanese") +
                  ", " + checksum);
 }

@@ -9,8 +9,10 @@
 // Each cell is one drawing; the time reported as CPU is the processor
 // time of the whole process (every thread) and peak_MB its peak resident
 // size over the drawing (on Linux; elsewhere since the process began),
-// so run one cell a process for the size of that cell alone:
-//   girvane_gui_bench --benchmark_filter='BM_ModelFigureTable/40/30/1/0/0$'
+// before_MB what the process held as the drawing began (the program, the
+// calculated bridges kept for the cells), so run one cell a process for
+// the size of that cell alone:
+//   girvane_gui_bench --benchmark_filter='^BM_ModelFigureTable/40/30/1/0/0/'
 // The aim is under a second and under 200 MB a cell.
 //
 // The girders are generated bridges (the layout tests' generator) whose
@@ -117,19 +119,22 @@ void BM_ModelFigureTable(benchmark::State& state) {
   chapters.PrtFigModel = StandardChapters().PrtFigModel;
   gui::QtTextMetrics metrics;
   std::string checksum;
+  // The data set the drawing reads, copied before its peak is measured.
+  DataSet ds = bridge;
+  ds.PrtEnglish = static_cast<Byte>(state.range(4));
+  for (auto& item : ds.PrtItems) item.PrintFlag = 1;
+  ds.PrtItems[ItemFigModel].PaperSize = a3 ? PaperA3 : PaperA4;
+  ds.PrtItems[ItemFigModel].Orientation = a3 ? 0 : 1;
   ForgetPeak();
+  const double before = ResidentMegabytes();
   for (auto _ : state) {
-    DataSet ds = bridge;
-    ds.PrtEnglish = static_cast<Byte>(state.range(4));
-    for (auto& item : ds.PrtItems) item.PrintFlag = 1;
-    ds.PrtItems[ItemFigModel].PaperSize = a3 ? PaperA3 : PaperA4;
-    ds.PrtItems[ItemFigModel].Orientation = a3 ? 0 : 1;
     PageDocument doc(metrics);
     ReportContext ctx(ds, app, doc);
     MakePrintDoc(ctx, chapters);
     checksum = PrintedChecksum(doc);
   }
   state.counters["peak_MB"] = PeakMegabytes();
+  state.counters["before_MB"] = before;
   state.SetLabel(CellLabel(bridge, characters) + (a3 ? ", A3 portrait" : ", A4 landscape") +
                  (state.range(4) == 1 ? ", English" : ", Japanese") + ", " + checksum);
 }
@@ -148,9 +153,10 @@ void BM_NameSheetTable(benchmark::State& state) {
   const DataSet& bridge = TableBridge(static_cast<int>(state.range(0)), characters, box);
   gui::QtTextMetrics metrics;
   std::string checksum;
+  DataSet ds = bridge;
   ForgetPeak();
+  const double before = ResidentMegabytes();
   for (auto _ : state) {
-    DataSet ds = bridge;
     checksum.clear();
     for (Byte s : {Byte{0}, Byte{1}}) {
       Canvas canvas(metrics);
@@ -160,6 +166,7 @@ void BM_NameSheetTable(benchmark::State& state) {
     }
   }
   state.counters["peak_MB"] = PeakMegabytes();
+  state.counters["before_MB"] = before;
   state.SetLabel(CellLabel(bridge, characters) + (ribs ? ", rib sheet" : ", stiffener layout") +
                  checksum);
 }
@@ -209,14 +216,17 @@ void BM_LayoutCaseFile(benchmark::State& state) {
   ReportChapters chapters;
   chapters.PrtFigModel = StandardChapters().PrtFigModel;
   std::string checksum;
+  DataSet& ds = project;
+  if (figure == 0) {
+    ds.OutputStatus[0] = 1;
+    ds.PrtEnglish = static_cast<Byte>(state.range(3));
+    for (auto& item : ds.PrtItems) item.PrintFlag = 1;
+  }
   ForgetPeak();
+  const double before = ResidentMegabytes();
   for (auto _ : state) {
-    DataSet ds = project;
     checksum.clear();
     if (figure == 0) {
-      ds.OutputStatus[0] = 1;
-      ds.PrtEnglish = static_cast<Byte>(state.range(3));
-      for (auto& item : ds.PrtItems) item.PrintFlag = 1;
       PageDocument doc(metrics);
       ReportContext ctx(ds, app, doc);
       MakePrintDoc(ctx, chapters);
@@ -231,6 +241,7 @@ void BM_LayoutCaseFile(benchmark::State& state) {
     }
   }
   state.counters["peak_MB"] = PeakMegabytes();
+  state.counters["before_MB"] = before;
   state.SetLabel(file +
                  (figure == 0   ? ", model figure"
                   : figure == 1 ? ", stiffener layout"

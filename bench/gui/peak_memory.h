@@ -20,6 +20,19 @@ inline void ForgetPeak() {
   }
 }
 
+// The resident size of the process now, in MB (0 where unknown): what a
+// cell's peak holds before the cell draws anything.
+inline double ResidentMegabytes() {
+  double kilobytes = 0;
+  if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
+    char line[256];
+    while (std::fgets(line, sizeof line, status) != nullptr)
+      if (std::sscanf(line, "VmRSS: %lf kB", &kilobytes) == 1) break;
+    std::fclose(status);
+  }
+  return kilobytes / 1024.0;
+}
+
 inline double PeakMegabytes() {
   if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
     char line[256];

@@ -215,8 +215,8 @@ std::vector<bool> DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, do
     if (lost == 0) break;
     Canvas swept = repacked;
     std::size_t over = 0;
-    RowsTaken taken =
-        SweepNameRows(swept, sheet, names, yN, ta, NameExtraRows, kept, MostLines, over, fromEnd);
+    RowsTaken taken = SweepNameRows(swept, sheet, names, yN, ta, NameExtraRows, kept, MostLines,
+                                    over, fromEnd, memo);
     std::vector<bool> sweptWhole = NamesDrawnWhole(swept, ds, first);
     const std::size_t sweptLost = NamesLost(names, sweptWhole);
     if (taken.bottom >= lowest && sweptLost < lost) {
