@@ -17,6 +17,13 @@
 // which repack their names; each repacking searches 16,000 to 37,000
 // moves, some 40% of the processor time, and gains come as late as the
 // 20,000th move, so a shorter search would change the drawings.
+// Processor time of every thread and peak size a drawing, the same
+// drawings (checksums) before and after the upper strip's numbers were
+// measured without a copy of the data set, the thread metrics kept their
+// answers in a flat table and the packing bounded its lists of meeting
+// places (load about 15): seed 3094 14.2 s and 873 MB before, 13.6 s and
+// 290 MB after; 15900 18.3 s, 1138 MB and 15.7 s, 352 MB; 109 6.8 s,
+// 412 MB and 6.4 s, 249 MB.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
