@@ -37,6 +37,7 @@
 #include "model/app_state.h"
 #include "model/dataset.h"
 #include "model/report_settings.h"
+#include "names_whole.h"
 #include "peak_memory.h"
 #include "platform/qt_text_metrics.h"
 #include "report/report_context.h"
@@ -96,6 +97,7 @@ void BM_ModelFigureGeneratedBridge(benchmark::State& state) {
   chapters.PrtFigModel = StandardChapters().PrtFigModel;
   gui::QtTextMetrics metrics;
   std::string checksum;
+  std::size_t whole = 0;
   ForgetPeak();
   const double before = ResidentMegabytes();
   for (auto _ : state) {
@@ -103,7 +105,9 @@ void BM_ModelFigureGeneratedBridge(benchmark::State& state) {
     ReportContext ctx(ds, app, doc);
     MakePrintDoc(ctx, chapters);
     checksum = PrintedChecksum(doc);
+    whole = NamesWhole(doc, NodeNames(ds));
   }
+  state.counters["names_whole"] = static_cast<double>(whole);
   state.counters["peak_MB"] = PeakMegabytes();
   state.counters["before_MB"] = before;
   state.SetLabel("seed " + std::to_string(c.seed) + (c.english == 1 ? " English" : " Japanese") +

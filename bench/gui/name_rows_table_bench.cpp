@@ -42,6 +42,7 @@
 #include "model/app_state.h"
 #include "model/dataset.h"
 #include "model/report_settings.h"
+#include "names_whole.h"
 #include "peak_memory.h"
 #include "platform/qt_text_metrics.h"
 #include "quiet_ui.h"
@@ -119,6 +120,7 @@ void BM_ModelFigureTable(benchmark::State& state) {
   chapters.PrtFigModel = StandardChapters().PrtFigModel;
   gui::QtTextMetrics metrics;
   std::string checksum;
+  std::size_t whole = 0;
   // The data set the drawing reads, copied before its peak is measured.
   DataSet ds = bridge;
   ds.PrtEnglish = static_cast<Byte>(state.range(4));
@@ -132,9 +134,11 @@ void BM_ModelFigureTable(benchmark::State& state) {
     ReportContext ctx(ds, app, doc);
     MakePrintDoc(ctx, chapters);
     checksum = PrintedChecksum(doc);
+    whole = NamesWhole(doc, NodeNames(ds));
   }
   state.counters["peak_MB"] = PeakMegabytes();
   state.counters["before_MB"] = before;
+  state.counters["names_whole"] = static_cast<double>(whole);
   state.SetLabel(CellLabel(bridge, characters) + (a3 ? ", A3 portrait" : ", A4 landscape") +
                  (state.range(4) == 1 ? ", English" : ", Japanese") + ", " + checksum);
 }
@@ -154,19 +158,23 @@ void BM_NameSheetTable(benchmark::State& state) {
   gui::QtTextMetrics metrics;
   std::string checksum;
   DataSet ds = bridge;
+  std::size_t whole = 0;
   ForgetPeak();
   const double before = ResidentMegabytes();
   for (auto _ : state) {
     checksum.clear();
+    whole = 0;
     for (Byte s : {Byte{0}, Byte{1}}) {
       Canvas canvas(metrics);
       benchmark::DoNotOptimize(ribs ? DrawSectBGLRib(canvas, ds, 1, s)
                                     : DrawSectStruct(canvas, ds, s, 0, 1));
       checksum += " " + CanvasTextsChecksum(canvas);
+      whole += NamesWhole(canvas, NodeNames(ds));
     }
   }
   state.counters["peak_MB"] = PeakMegabytes();
   state.counters["before_MB"] = before;
+  state.counters["names_whole"] = static_cast<double>(whole);
   state.SetLabel(CellLabel(bridge, characters) + (ribs ? ", rib sheet" : ", stiffener layout") +
                  checksum);
 }
@@ -222,26 +230,31 @@ void BM_LayoutCaseFile(benchmark::State& state) {
     ds.PrtEnglish = static_cast<Byte>(state.range(3));
     for (auto& item : ds.PrtItems) item.PrintFlag = 1;
   }
+  std::size_t whole = 0;
   ForgetPeak();
   const double before = ResidentMegabytes();
   for (auto _ : state) {
     checksum.clear();
+    whole = 0;
     if (figure == 0) {
       PageDocument doc(metrics);
       ReportContext ctx(ds, app, doc);
       MakePrintDoc(ctx, chapters);
       checksum = " " + PrintedChecksum(doc);
+      whole = NamesWhole(doc, NodeNames(ds));
     } else {
       for (Byte s : {Byte{0}, Byte{1}}) {
         Canvas canvas(metrics);
         benchmark::DoNotOptimize(figure == 2 ? DrawSectBGLRib(canvas, ds, rows, s)
                                              : DrawSectStruct(canvas, ds, s, 0, rows));
         checksum += " " + CanvasTextsChecksum(canvas);
+        whole += NamesWhole(canvas, NodeNames(ds));
       }
     }
   }
   state.counters["peak_MB"] = PeakMegabytes();
   state.counters["before_MB"] = before;
+  state.counters["names_whole"] = static_cast<double>(whole);
   state.SetLabel(file +
                  (figure == 0   ? ", model figure"
                   : figure == 1 ? ", stiffener layout"
