@@ -124,8 +124,10 @@ void DrawCarriageReaction(Canvas& draw, const FreeRoom& room, const std::string&
   }
   BlackText(draw, tr, AlignCentre);
   const double line = TextRowStep(draw, 0);
-  PlaceTextClear(draw, room, react, BesideOrBelow(xc, y, line, 6, AlignCentre), line, 1,
-                 TextGap(draw), NearestTo(BandShifts(x1, x2, line), wheels, xc));
+  DeclaredText declared{react, BesideOrBelow(xc, y, line, 6, AlignCentre)};
+  declared.rowsPast = true;
+  declared.shifts = NearestTo(BandShifts(x1, x2, line), wheels, xc);
+  PlaceDeclared(draw, room, std::span(&declared, 1), line, TextGap(draw));
 }
 
 // A dimension of a band: its ends on the page and its value.

@@ -461,8 +461,10 @@ void DrawStepDatumValue(Canvas& draw, const StepFigureScope& scope, double x1, d
   FreeRoom own(draw);
   FreeRoom& room = scope.room != nullptr ? *scope.room : own;
   room.clearBounds();
-  PlaceTextClear(draw, room, value->text, value->spots, value->step, 1, TextGap(draw),
-                 ShiftsAcross(x2 - x1, value->step));
+  DeclaredText declared{value->text, value->spots};
+  declared.rowsPast = true;
+  declared.shifts = ShiftsAcross(x2 - x1, value->step);
+  PlaceDeclared(draw, room, std::span(&declared, 1), value->step, TextGap(draw));
 }
 
 }  // namespace girvane
