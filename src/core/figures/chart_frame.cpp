@@ -156,8 +156,10 @@ void WriteAxisNumbers(Canvas& draw, const ChartRect& plot, const std::vector<Axi
   for (const AxisNumber& number : beyond) {
     TextSettings(draw, number.align, 0, h);
     const PageBox box = TextBoxAt(draw, number.x, number.y, number.align, number.text);
-    if (box.top <= plot.top + h / 2 + ey && room.clear(box, gap))
-      WriteAt(draw, number.x, number.y, number.text);
+    if (box.top > plot.top + h / 2 + ey) continue;
+    DeclaredText declared{number.text, {{number.x, number.y, number.align, 0}}};
+    declared.mayLeaveOut = true;
+    PlaceDeclared(draw, room, std::span(&declared, 1), h, gap);
   }
 }
 
@@ -488,10 +490,14 @@ void DrawGraphSect(Canvas& draw, const DataSet& ds, const ChartRect& band, doubl
     PlaceTry inColumn{others};
     inColumn.maxLines = lines;
     inColumn.room = &within;
-    PlaceTry beside{withShifts(others)};
+    PlaceTry beside{{}};
+    beside.madeWhenReached = [&withShifts, others] { return withShifts(others); };
     beside.maxLines = lines;
     beside.as = Placement::Further;
-    PlaceTry down{furtherDown(x, static_cast<int>(beside.spots.size()))};
+    PlaceTry down{{}};
+    down.madeWhenReached = [&withShifts, &furtherDown, others, x] {
+      return furtherDown(x, static_cast<int>(withShifts(others).size()));
+    };
     down.maxLines = lines;
     down.as = Placement::Further;
     std::vector<TextSpot> last = others;

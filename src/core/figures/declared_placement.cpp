@@ -21,13 +21,18 @@ std::optional<PlacedText> Note(const Canvas& draw, const FreeRoom& room, const D
 std::optional<PlacedText> Run(const Canvas& draw, const FreeRoom& room, const DeclaredText& text,
                               const PlaceTry& run, double step, double gap) {
   const FreeRoom& in = run.room != nullptr ? *run.room : room;
-  std::vector<TextSpot> past;
-  if (!run.rowsPastOf.empty()) past = FurtherRows(in, run.rowsPastOf, step);
   std::vector<TextSpot> joined;
   std::span<const TextSpot> spots = run.spots;
-  if (!past.empty()) {
+  if (run.madeWhenReached || !run.rowsPastOf.empty()) {
     joined = run.spots;
-    joined.insert(joined.end(), past.begin(), past.end());
+    if (run.madeWhenReached) {
+      const std::vector<TextSpot> made = run.madeWhenReached();
+      joined.insert(joined.end(), made.begin(), made.end());
+    }
+    if (!run.rowsPastOf.empty()) {
+      const std::vector<TextSpot> past = FurtherRows(in, run.rowsPastOf, step);
+      joined.insert(joined.end(), past.begin(), past.end());
+    }
     spots = joined;
   }
   if (spots.empty()) return std::nullopt;

@@ -9,10 +9,10 @@
 // further places the figure has room for, else is lost; the outcome says
 // which, so that a figure can make room and draw again.
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "draw/canvas.h"
@@ -36,6 +36,9 @@ struct PlaceTry {
   // The rows past the last row of these, as far as the room goes, as
   // FurtherRows gives them, after the spots (asked for only when reached).
   std::vector<TextSpot> rowsPastOf = {};
+  // Places many and seldom reached, made only when the run is reached,
+  // after the spots and before the rows past.
+  std::function<std::vector<TextSpot>()> madeWhenReached = {};
   int maxLines = 1;
   Shifts shifts = {};
   // The name cut at its front, keeping its end, rather than whole.
