@@ -1,6 +1,8 @@
 #include "figures/declared_placement.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace girvane {
 
@@ -17,17 +19,67 @@ std::optional<PlacedText> Note(const Canvas& draw, const FreeRoom& room, const D
   return std::nullopt;
 }
 
+// One run as the search reads it, pointing into the text's places or the
+// run the text gives (whose form, room and broken form it takes).
+struct RunRef {
+  std::span<const TextSpot> spots, rowsPastOf;
+  int maxLines = 1;
+  const Shifts* shifts = nullptr;
+  bool cut = false;
+  Placement as = Placement::Own;
+  const PlaceTry* given = nullptr;
+};
+
+RunRef RefOf(const PlaceTry& run) {
+  return {run.spots, run.rowsPastOf, run.maxLines, &run.shifts, run.cut, run.as, &run};
+}
+
+// The runs a text's own places, further rows and cuts make, in their order
+// (see TriesOf), at most four.
+struct OwnRuns {
+  std::array<RunRef, 4> runs;
+  std::size_t count = 0;
+};
+
+OwnRuns OwnRunsOf(const DeclaredText& text) {
+  OwnRuns made;
+  auto add = [&](bool further, bool cut) {
+    const bool past = further && text.rowsPast;
+    made.runs[made.count++] = {
+        further ? std::span<const TextSpot>(text.further) : std::span<const TextSpot>(text.places),
+        past ? std::span<const TextSpot>(text.places) : std::span<const TextSpot>(),
+        text.maxLines,
+        &text.shifts,
+        cut,
+        further ? Placement::Further : Placement::Own,
+        nullptr};
+  };
+  add(false, false);
+  if (text.mayLeaveOut || text.cutBeforeFurther) {
+    if (text.mayCut) add(false, true);
+    if (text.mayLeaveOut) return made;
+  }
+  add(true, false);
+  if (text.mayCut) {
+    if (!text.cutBeforeFurther) add(false, true);
+    add(true, true);
+  }
+  return made;
+}
+
 // The first clear place of one run of a text's places.
 std::optional<PlacedText> Run(const Canvas& draw, const FreeRoom& room, const DeclaredText& text,
-                              const PlaceTry& run, double step, double gap) {
-  const FreeRoom& in = run.room != nullptr ? *run.room : room;
+                              const RunRef& run, double step, double gap) {
+  const PlaceTry* given = run.given;
+  const FreeRoom& in = given != nullptr && given->room != nullptr ? *given->room : room;
+  const bool made = given != nullptr && given->madeWhenReached;
   std::vector<TextSpot> joined;
   std::span<const TextSpot> spots = run.spots;
-  if (run.madeWhenReached || !run.rowsPastOf.empty()) {
-    joined = run.spots;
-    if (run.madeWhenReached) {
-      const std::vector<TextSpot> made = run.madeWhenReached();
-      joined.insert(joined.end(), made.begin(), made.end());
+  if (made || !run.rowsPastOf.empty()) {
+    joined.assign(run.spots.begin(), run.spots.end());
+    if (made) {
+      const std::vector<TextSpot> more = given->madeWhenReached();
+      joined.insert(joined.end(), more.begin(), more.end());
     }
     if (!run.rowsPastOf.empty()) {
       const std::vector<TextSpot> past = FurtherRows(in, run.rowsPastOf, step);
@@ -36,28 +88,51 @@ std::optional<PlacedText> Run(const Canvas& draw, const FreeRoom& room, const De
     spots = joined;
   }
   if (spots.empty()) return std::nullopt;
-  const bool formed = !run.form.empty();
-  const std::string& form = formed ? run.form : text.text;
-  const std::string& below = formed ? run.formBelow : text.below;
-  if (run.cut) return FindCutClear(draw, in, form, spots, step, gap, run.shifts, below);
+  const bool formed = given != nullptr && !given->form.empty();
+  const std::string& form = formed ? given->form : text.text;
+  const std::string& below = formed ? given->formBelow : text.below;
+  const Shifts& shifts = *run.shifts;
+  if (run.cut) return FindCutClear(draw, in, form, spots, step, gap, shifts, below);
   std::optional<PlacedText> whole =
-      FindFartherPlace(draw, in, form, spots, step, run.maxLines, gap, run.shifts, below);
-  if (run.orBroken) {
+      FindFartherPlace(draw, in, form, spots, step, run.maxLines, gap, shifts, below);
+  if (given != nullptr && given->orBroken) {
     std::optional<PlacedText> broken =
-        FindFartherPlace(draw, in, run.head, spots, step, 1, gap, run.shifts, run.tail);
+        FindFartherPlace(draw, in, given->head, spots, step, 1, gap, shifts, given->tail);
     if (broken && (!whole || broken->spot.rank + 1 < whole->spot.rank)) whole = std::move(broken);
   }
   return whole;
 }
 
-// The outcome of the runs from first on up to (not including) end.
-std::optional<DeclaredOutcome> RunFrom(const Canvas& draw, const FreeRoom& room,
-                                       const DeclaredText& text, std::span<const PlaceTry> runs,
-                                       double step, double gap) {
-  for (const PlaceTry& run : runs)
-    if (auto at = Run(draw, room, text, run, step, gap)) return DeclaredOutcome{run.as, at};
-  return std::nullopt;
-}
+// A text's runs from one on, up to (not including) another, in turn.
+class TextRuns {
+ public:
+  explicit TextRuns(const DeclaredText& text) : text_(text) {
+    if (text.tries.empty()) own_ = OwnRunsOf(text);
+  }
+  std::size_t count() const { return text_.tries.empty() ? own_.count : text_.tries.size(); }
+  RunRef at(std::size_t k) const {
+    return text_.tries.empty() ? own_.runs[k] : RefOf(text_.tries[k]);
+  }
+  // The first run that waits for the other texts; count() where none does.
+  std::size_t firstWaiting() const {
+    for (std::size_t k = 0; k < text_.tries.size(); ++k)
+      if (text_.tries[k].afterAll) return k;
+    return count();
+  }
+  std::optional<DeclaredOutcome> find(const Canvas& draw, const FreeRoom& room, std::size_t from,
+                                      std::size_t to, double step, double gap) const {
+    for (std::size_t k = from; k < to; ++k) {
+      const RunRef run = at(k);
+      if (auto placed = Run(draw, room, text_, run, step, gap))
+        return DeclaredOutcome{run.as, std::move(placed)};
+    }
+    return std::nullopt;
+  }
+
+ private:
+  const DeclaredText& text_;
+  OwnRuns own_;
+};
 
 DeclaredOutcome NoPlace(const DeclaredText& text) {
   return {text.mayLeaveOut ? Placement::LeftOut : Placement::Lost, std::nullopt};
@@ -80,34 +155,26 @@ DeclaredOutcome FindNote(const Canvas& draw, const FreeRoom& room, const Declare
 
 std::vector<PlaceTry> TriesOf(const DeclaredText& text) {
   if (!text.tries.empty()) return text.tries;
-  const std::vector<TextSpot> none;
-  auto run = [&](const std::vector<TextSpot>& spots, bool cut, Placement as, bool past) {
-    PlaceTry made{spots, past && text.rowsPast ? text.places : none};
-    made.maxLines = text.maxLines;
-    made.shifts = text.shifts;
-    made.cut = cut;
-    made.as = as;
-    return made;
-  };
-  std::vector<PlaceTry> runs = {run(text.places, false, Placement::Own, false)};
-  if (text.mayLeaveOut || text.cutBeforeFurther) {
-    if (text.mayCut) runs.push_back(run(text.places, true, Placement::Own, false));
-    if (text.mayLeaveOut) return runs;
+  std::vector<PlaceTry> tries;
+  const OwnRuns own = OwnRunsOf(text);
+  for (std::size_t k = 0; k < own.count; ++k) {
+    const RunRef& run = own.runs[k];
+    PlaceTry made{{run.spots.begin(), run.spots.end()},
+                  {run.rowsPastOf.begin(), run.rowsPastOf.end()}};
+    made.maxLines = run.maxLines;
+    made.shifts = *run.shifts;
+    made.cut = run.cut;
+    made.as = run.as;
+    tries.push_back(std::move(made));
   }
-  runs.push_back(run(text.further, false, Placement::Further, true));
-  if (text.mayCut) {
-    if (!text.cutBeforeFurther) runs.push_back(run(text.places, true, Placement::Own, false));
-    runs.push_back(run(text.further, true, Placement::Further, true));
-  }
-  return runs;
+  return tries;
 }
 
 DeclaredOutcome FindDeclared(const Canvas& draw, const FreeRoom& room, const DeclaredText& text,
                              double step, double gap) {
   if (!text.lines.empty()) return FindNote(draw, room, text, step, gap);
-  const std::vector<PlaceTry> built = text.tries.empty() ? TriesOf(text) : std::vector<PlaceTry>{};
-  const std::vector<PlaceTry>& runs = text.tries.empty() ? built : text.tries;
-  if (auto found = RunFrom(draw, room, text, runs, step, gap)) return *found;
+  const TextRuns runs(text);
+  if (auto found = runs.find(draw, room, 0, runs.count(), step, gap)) return *found;
   return NoPlace(text);
 }
 
@@ -115,41 +182,32 @@ std::vector<DeclaredOutcome> PlaceDeclared(Canvas& draw, const FreeRoom& room,
                                            std::span<const DeclaredText> texts, double step,
                                            double gap) {
   std::vector<DeclaredOutcome> outcomes(texts.size());
+  auto settle = [&](std::size_t i, std::optional<DeclaredOutcome> found) {
+    outcomes[i] = found ? std::move(*found) : NoPlace(texts[i]);
+    if (outcomes[i].at) DrawPlaced(draw, *outcomes[i].at);
+  };
   // Each text's runs up to its first that waits for the others; those
   // that find no place there go on from it once every text has had its
   // turn, in their order.
   std::vector<std::pair<std::size_t, std::size_t>> waiting;
-  std::vector<std::vector<PlaceTry>> built(texts.size());
-  auto runsOf = [&](std::size_t i) -> const std::vector<PlaceTry>& {
-    if (!texts[i].tries.empty()) return texts[i].tries;
-    if (built[i].empty()) built[i] = TriesOf(texts[i]);
-    return built[i];
-  };
-  auto settle = [&](std::size_t i, std::optional<DeclaredOutcome> found) {
-    outcomes[i] = found ? *found : NoPlace(texts[i]);
-    if (outcomes[i].at) DrawPlaced(draw, *outcomes[i].at);
-  };
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const DeclaredText& text = texts[i];
     if (!text.lines.empty()) {
       settle(i, FindNote(draw, room, text, step, gap));
       continue;
     }
-    const std::vector<PlaceTry>& runs = runsOf(i);
-    const auto wait =
-        std::find_if(runs.begin(), runs.end(), [](const PlaceTry& run) { return run.afterAll; });
-    const auto until = static_cast<std::size_t>(wait - runs.begin());
-    std::optional<DeclaredOutcome> found =
-        RunFrom(draw, room, text, std::span(runs.data(), until), step, gap);
-    if (!found && wait != runs.end()) {
-      waiting.push_back({i, until});
+    const TextRuns runs(text);
+    const std::size_t wait = runs.firstWaiting();
+    std::optional<DeclaredOutcome> found = runs.find(draw, room, 0, wait, step, gap);
+    if (!found && wait < runs.count()) {
+      waiting.push_back({i, wait});
       continue;
     }
-    settle(i, found);
+    settle(i, std::move(found));
   }
   for (const auto& [i, from] : waiting) {
-    const std::vector<PlaceTry>& runs = runsOf(i);
-    settle(i, RunFrom(draw, room, texts[i], std::span(runs).subspan(from), step, gap));
+    const TextRuns runs(texts[i]);
+    settle(i, runs.find(draw, room, from, runs.count(), step, gap));
   }
   return outcomes;
 }
