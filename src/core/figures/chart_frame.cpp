@@ -453,10 +453,11 @@ void DrawGraphSect(Canvas& draw, const DataSet& ds, const ChartRect& band, doubl
   };
   // Spots shifted along their rows either way, the nearer first, after
   // them.
-  const double shiftAcross = (band.right - L) / 24;
+  constexpr int ShiftsEachWay = 24;
+  const double shiftAcross = (band.right - L) / ShiftsEachWay;
   auto withShifts = [&](std::vector<TextSpot> spots) {
     const std::size_t centred = spots.size();
-    for (int k = 1; k <= 24; ++k)
+    for (int k = 1; k <= ShiftsEachWay; ++k)
       for (std::size_t i = 0; i < centred; ++i)
         for (double side : {-1.0, 1.0})
           spots.push_back({spots[i].x + side * k * shiftAcross, spots[i].y, AlignCentre,
@@ -495,9 +496,9 @@ void DrawGraphSect(Canvas& draw, const DataSet& ds, const ChartRect& band, doubl
     beside.maxLines = lines;
     beside.as = Placement::Further;
     PlaceTry down{{}};
-    down.madeWhenReached = [&withShifts, &furtherDown, others, x] {
-      return furtherDown(x, static_cast<int>(withShifts(others).size()));
-    };
+    // Ranked past every place beside the column.
+    const int besideCount = static_cast<int>(others.size()) * (1 + 2 * ShiftsEachWay);
+    down.madeWhenReached = [&furtherDown, x, besideCount] { return furtherDown(x, besideCount); };
     down.maxLines = lines;
     down.as = Placement::Further;
     std::vector<TextSpot> last = others;

@@ -78,8 +78,11 @@ std::optional<PlacedText> Run(const Canvas& draw, const FreeRoom& room, const De
   if (made || !run.rowsPastOf.empty()) {
     joined.assign(run.spots.begin(), run.spots.end());
     if (made) {
-      const std::vector<TextSpot> more = given->madeWhenReached();
-      joined.insert(joined.end(), more.begin(), more.end());
+      std::vector<TextSpot> more = given->madeWhenReached();
+      if (joined.empty())
+        joined = std::move(more);
+      else
+        joined.insert(joined.end(), more.begin(), more.end());
     }
     if (!run.rowsPastOf.empty()) {
       const std::vector<TextSpot> past = FurtherRows(in, run.rowsPastOf, step);
