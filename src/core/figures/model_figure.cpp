@@ -192,7 +192,7 @@ void Title(Canvas& draw, double x, double y, double size, const char* text,
   // drawn after it.
   if (!FindPlace(draw, room, text, spots, step, 1, gap) &&
       room.clear(TextBoxAt(draw, x, y, AlignCentre, text), 0)) {
-    PlaceText(draw, room, text, std::span(spots.data(), 1), step, 1, 0);
+    DrawPlaced(draw, {{text}, spots.front(), step});
     return;
   }
   const double left = std::min(draw.windowLeft(), draw.windowLeft() + draw.windowWidth());
