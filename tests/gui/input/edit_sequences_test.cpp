@@ -108,7 +108,6 @@ constexpr OpenFault kFaultsStillOpen[] = {
     {"frmInSectBG", "rows shown at the close are gone reopened"},
     {"frmInSectCond", "a refused close stored some of the window"},
     {"frmInSectIG", "a cell shows other than it stores"},
-    {"frmInSectOG", "a cell shows other than it stores"},
     {"frmInSect", "a refused close stored some of the window"},
     {"frmInSect", "rows shown at the close are gone reopened"},
     {"frmInStage", "a refused close leaves no entry of the window current"},
