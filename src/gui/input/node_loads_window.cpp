@@ -45,24 +45,13 @@ NodeLoadsWindow::NodeLoadsWindow(ShellContext& ctx, const char* windowId, bool c
       SetWeightCount(context().ds, count);
     CountChanged(context());
     layOut();
-    // New rows show the records the close will store.
-    showAllAsStored(grid_, storeAndRead());
   });
-  showAsStoredOnChange(grid_, storeAndRead());
   connect(grid_, &SheetWidget::cellChanged, this, [this](int col, int row) {
     if (col != NodeLoadColRefKind) return;
     NodeLoadCellChanged(grid_->sheet(), col, row);
     grid_->refresh();
   });
   resize(carriages ? 520 : 460, 560);
-}
-
-GridStoreAndRead NodeLoadsWindow::storeAndRead() const {
-  if (carriages_)
-    return {[](DataSet& ds, const Sheet& sheet) { WriteInMove(ds, sheet); },
-            [](DataSet& ds, Sheet& sheet) { ReadInMove(ds, sheet); }};
-  return {[](DataSet& ds, const Sheet& sheet) { WriteInWeight(ds, sheet); },
-          [](DataSet& ds, Sheet& sheet) { ReadInWeight(ds, sheet); }};
 }
 
 void NodeLoadsWindow::layOut() {

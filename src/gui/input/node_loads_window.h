@@ -24,8 +24,6 @@ class NodeLoadsWindow : public InputWindow {
   bool store() override;
 
  private:
-  // The window's own store and read, for showing cells as stored.
-  GridStoreAndRead storeAndRead() const;
   bool carriages_;
   SheetWidget* grid_ = nullptr;
   CountBox* count_ = nullptr;

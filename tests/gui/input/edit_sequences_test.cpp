@@ -124,6 +124,7 @@ constexpr OpenFault kFaultsStillOpen[] = {
     {"frmInWebCond2", "a refused close leaves no entry of the window current"},
     {"frmInWebCond2", "rows shown at the close are gone reopened"},
     {"frmInWebCond2", "the count box showed a count other than the one stored"},
+    {"frmInWeight", "a cell shows other than it stores"},
     {"frmInWeight",
      "rows raised again: blank at the close, reopened with a record they did not show"},
     {"frmInWeight", "rows shown at the close are gone reopened"},

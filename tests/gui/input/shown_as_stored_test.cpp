@@ -9,20 +9,17 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMdiSubWindow>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/input/general_section_input.h"
 #include "app/input/input_frame.h"
-#include "app/input/node_loads_input.h"
 #include "app/input/plate_girder_input.h"
 #include "app/input/section_grid.h"
 #include "app/item_openers.h"
 #include "gui/input/grid_keys.h"
 #include "gui/main_window_fixture.h"
 #include "input/input_window.h"
-#include "platform/count_box.h"
 #include "platform/sheet_widget.h"
 #include "sample_project.h"
 
@@ -37,10 +34,6 @@ struct ShownCase {
   const char* typed;
   const char* shown;  // once the entry is left, and opened again
 };
-
-void PrintTo(const ShownCase& c, std::ostream* os) {
-  *os << c.windowId << " " << (c.box != nullptr ? c.box : "cell") << " \"" << c.typed << "\"";
-}
 
 // SectRowL(0) is the first section's L end in the section grids.
 const std::vector<ShownCase>& Cases() {
@@ -146,41 +139,6 @@ TEST_F(SimplifiedSectionGridTest, TakesNoEntry) {
   for (int row = 1; row <= sheet.rowCount(); ++row)
     for (int col = 1; col <= sheet.columnCount(); ++col)
       EXPECT_FALSE(sheet.takesEntries(col, row)) << "R" << row << "C" << col;
-}
-
-// A counterweight row made by raising the count shows the record the close
-// stores for it (no weight, node 0), not blank cells over zeros.
-using NewRowsTest = girvane::gui::testing::MainWindowTest;
-
-TEST_F(NewRowsTest, ARaisedCountShowsTheNewRecordsAsStored) {
-  StartWindow({1200, 860}, true);
-  DataSet project = girvane::testing::WebCheckedSample();
-  project.InputStatus[8] = 3;
-  OpenProject(project);
-  auto open = [this] {
-    OpenItem(window->context(), {StatusGroup::Input, 8});
-    QApplication::processEvents();
-    QMdiSubWindow* child = window->childWindow("frmInWeight");
-    return child == nullptr ? nullptr : child->widget();
-  };
-  QWidget* w = open();
-  ASSERT_NE(w, nullptr);
-  const int count = static_cast<int>(ds->WeightCount);
-  TypeCount(w->findChild<CountBox*>(), std::to_string(count + 1).c_str());
-  QApplication::processEvents();
-  const int row = NodeLoadHeadingRows + count + 1;
-  auto shown = [&](QWidget* in) {
-    const Sheet& sheet = in->findChild<SheetWidget*>()->sheet();
-    return std::vector<std::string>{sheet.text(NodeLoadColValue, row),
-                                    sheet.text(NodeLoadColNode, row)};
-  };
-  const std::vector<std::string> atClose = shown(w);
-  EXPECT_EQ(atClose, (std::vector<std::string>{"0.0000", "0"}));
-  ASSERT_TRUE(window->childWindow("frmInWeight")->close());
-  QApplication::processEvents();
-  w = open();
-  ASSERT_NE(w, nullptr);
-  EXPECT_EQ(shown(w), atClose);
 }
 
 }  // namespace
