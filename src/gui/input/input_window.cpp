@@ -174,16 +174,26 @@ OwnMeanings InputWindow::meaningsOf(const SheetWidget* grid) const {
 }
 
 void InputWindow::showAsStoredOnChange(SheetWidget* grid, GridStoreAndRead window) {
-  // A paste changes many cells at once: they are shown as stored together.
-  auto pending = std::make_shared<std::vector<CellPos>>();
+  // A paste changes many cells at once: they are shown as stored together,
+  // once no cell of the grid is being edited (showing them would end the
+  // edit and lose what is typed in it).
+  struct Pending {
+    std::vector<CellPos> cells;
+    bool scheduled = false;
+  };
+  auto pending = std::make_shared<Pending>();
   connect(grid, &SheetWidget::cellChanged, this, [this, grid, pending, window](int col, int row) {
-    if (pending->empty())
-      QTimer::singleShot(0, grid, [this, grid, pending, window] {
-        const std::vector<CellPos> cells = std::exchange(*pending, {});
-        if (isOpen() && ShowCellsAsStored(ctx_.ds, grid->sheet(), meaningsOf(grid), cells, window))
-          grid->refresh();
-      });
-    pending->push_back({col, row});
+    pending->cells.push_back({col, row});
+    if (pending->scheduled) return;
+    pending->scheduled = true;
+    QTimer::singleShot(0, grid, [this, grid, pending, window] {
+      pending->scheduled = false;
+      QWidget* focus = QApplication::focusWidget();
+      if (focus != nullptr && focus != grid && grid->isAncestorOf(focus)) return;
+      const std::vector<CellPos> cells = std::exchange(pending->cells, {});
+      if (isOpen() && ShowCellsAsStored(ctx_.ds, grid->sheet(), meaningsOf(grid), cells, window))
+        grid->refresh();
+    });
   });
 }
 

@@ -13,11 +13,13 @@ namespace {
 
 bool TakenAsItStands(const Sheet& sheet, OwnMeanings meanings, CellPos at) {
   if (!sheet.contains(at.col, at.row) || !sheet.takesEntries(at.col, at.row)) return false;
+  // A cell with a meaning of its own is taken as it shows (an R end's empty
+  // cell standing for its L end's value): it keeps what the user entered.
+  if (HasOwnMeaning(meanings, at.col, at.row)) return false;
   if (sheet.holdsUnreadPaste(at.col, at.row) || sheet.holdsUnreadTyping(at.col, at.row))
     return false;
   if (sheet.number(at.col, at.row)) return true;
-  if (!IsBlankEntry(sheet.text(at.col, at.row))) return false;
-  return !sheet.emptiedByEntry(at.col, at.row) || HasOwnMeaning(meanings, at.col, at.row);
+  return IsBlankEntry(sheet.text(at.col, at.row)) && !sheet.emptiedByEntry(at.col, at.row);
 }
 
 }  // namespace
