@@ -16,18 +16,13 @@ void ResetOutStatus(StatusTable& status) {
 
 std::vector<ItemRef> UnloadOrder(const AppState& app) {
   using G = StatusGroup;
-  struct Range {
-    G group;
-    int count;
-  };
-  static constexpr Range ranges[] = {{G::Input, 10},     {G::Output, 9},   {G::SectInput, 4},
-                                     {G::SectOutput, 2}, {G::WebInput, 2}, {G::WebOutput, 2}};
+  static constexpr G groups[] = {G::Input,      G::Output,   G::SectInput,
+                                 G::SectOutput, G::WebInput, G::WebOutput};
   std::vector<ItemRef> order;
-  for (const auto& range : ranges)
-    for (int i = 0; i < range.count; ++i) {
-      ItemRef item{range.group, i};
-      if (ItemOpenFlag(app, item) == 1) order.push_back(item);
-    }
+  for (G group : groups)
+    for (const ItemWindow& window : ItemWindows())
+      if (window.item.group == group && ItemOpenFlag(app, window.item) == 1)
+        order.push_back(window.item);
   return order;
 }
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "app/item_windows.h"
-#include "ui/ui.h"
 #include "model/app_state.h"
 #include "model/status_table.h"
+#include "ui/ui.h"
 
 namespace girvane {
 
@@ -19,9 +19,11 @@ bool CheckOutShow(Byte status, Ui& ui);
 void ResetOutStatus(StatusTable& status);
 
 // The open windows a command closes before it runs, in the order they close:
-// launching input, launching results, section conditions and the first three
-// section dimensions, section results, web input, web results. The other
-// section dimensions and the stiffener layout figure stay open.
+// launching input, launching results, section conditions and every section
+// type's dimensions, section results, web input, web results; each group in
+// the order of the window table. Every input window is among them, so that
+// no command runs or opens another project while an input window shows
+// entries it has not stored. The stiffener layout figure stays open.
 std::vector<ItemRef> UnloadOrder(const AppState& app);
 
 // Closes the windows of UnloadOrder through the host. False when an input

@@ -219,6 +219,12 @@ BasicConditionsWindow::BasicConditionsWindow(ShellContext& ctx, QWidget* parent)
     controls_.considerHeight = id;
     CondHeightsClicked(context().ds, id, context().host);
     enableNoseControls();
+    showAsStored();
+  });
+  for (const char* name : {"Text7", "Text14", "Text15", "Text3"})
+    connect(box(name), &QLineEdit::editingFinished, this, [this] { showAsStored(); });
+  connect(weights_[3], &QCheckBox::toggled, this, [this] {
+    if (!showing_) showAsStored();
   });
   connect(region_, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (showing_) return;
@@ -313,6 +319,25 @@ void BasicConditionsWindow::collect(CondControls& c) const {
 void BasicConditionsWindow::enableNoseControls() {
   const bool on = group("Option4")->checkedId() == 1;
   for (QWidget* w : noseControls_) w->setEnabled(on);
+  // The constant weight is read only while it is in force.
+  box("Text7")->setEnabled(weights_[3]->isChecked());
+}
+
+void BasicConditionsWindow::showAsStored() {
+  if (showing_) return;
+  collect(controls_);
+  ShowCondAsStored(controls_);
+  showing_ = true;
+  const std::pair<const char*, const NumberEntry*> boxes[] = {
+      {"Text7", &controls_.constantWeight},
+      {"Text14", &controls_.youngModulus},
+      {"Text15", &controls_.turnSafetyFactor},
+      {"Text2", &controls_.noseElevation},
+      {"Text3", &controls_.noseElevNode}};
+  for (const auto& [name, entry] : boxes)
+    if (box(name)->text() != Q(entry->text)) box(name)->setText(Q(entry->text));
+  showing_ = false;
+  enableNoseControls();
 }
 
 std::vector<NumberBoxField> BasicConditionsWindow::numberBoxes() {
@@ -323,12 +348,11 @@ std::vector<NumberBoxField> BasicConditionsWindow::numberBoxes() {
 bool BasicConditionsWindow::store(RefusedEntry&) {
   collect(controls_);
   const bool stored = WriteInCond(context().ds, controls_, context().ui);
-  // The store may have replaced the modulus or refused title characters.
+  // The store may have refused title characters.
   showing_ = true;
   box("Text1")->setText(Q(controls_.title));
-  if (box("Text14")->text() != Q(controls_.youngModulus.text))
-    box("Text14")->setText(Q(controls_.youngModulus.text));
   showing_ = false;
+  showAsStored();
   return stored;
 }
 

@@ -40,6 +40,9 @@ class BasicConditionsWindow : public InputWindow {
   void show(const CondControls& c);
   void collect(CondControls& c) const;
   void enableNoseControls();
+  // The boxes as the store will keep them (ShowCondAsStored), once an entry
+  // is left or a tick or option changes what they mean.
+  void showAsStored();
 
   CondControls controls_;
   NamedControls named_{this};

@@ -8,7 +8,10 @@
 #include <QMdiSubWindow>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTimer>
+#include <memory>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "app/input/count_box_entry.h"
@@ -163,6 +166,44 @@ bool InputWindow::refusesUnreadCell() {
     break;
   }
   return true;
+}
+
+OwnMeanings InputWindow::meaningsOf(const SheetWidget* grid) const {
+  for (std::size_t i = 0; i < sheets_.size(); ++i)
+    if (&sheets_[i] == &grid->sheet()) return meanings_[i];
+  return {};
+}
+
+void InputWindow::showAsStoredOnChange(SheetWidget* grid, GridStoreAndRead window) {
+  // A paste changes many cells at once: they are shown as stored together,
+  // once no cell of the grid is being edited (showing them would end the
+  // edit and lose what is typed in it).
+  struct Pending {
+    std::vector<CellPos> cells;
+    bool scheduled = false;
+  };
+  auto pending = std::make_shared<Pending>();
+  connect(grid, &SheetWidget::cellChanged, this, [this, grid, pending, window](int col, int row) {
+    pending->cells.push_back({col, row});
+    if (pending->scheduled) return;
+    pending->scheduled = true;
+    QTimer::singleShot(0, grid, [this, grid, pending, window] {
+      pending->scheduled = false;
+      QWidget* focus = QApplication::focusWidget();
+      if (focus != nullptr && focus != grid && grid->isAncestorOf(focus)) return;
+      const std::vector<CellPos> cells = std::exchange(pending->cells, {});
+      if (isOpen() && ShowCellsAsStored(ctx_.ds, grid->sheet(), meaningsOf(grid), cells, window))
+        grid->refresh();
+    });
+  });
+}
+
+void InputWindow::showAllAsStored(SheetWidget* grid, const GridStoreAndRead& window) {
+  const Sheet& sheet = grid->sheet();
+  std::vector<CellPos> cells;
+  for (int row = 1; row <= sheet.rowCount(); ++row)
+    for (int col = 1; col <= sheet.columnCount(); ++col) cells.push_back({col, row});
+  if (ShowCellsAsStored(ctx_.ds, grid->sheet(), meaningsOf(grid), cells, window)) grid->refresh();
 }
 
 void InputWindow::makeCellCurrent(SheetWidget* grid, int col, int row) {

@@ -39,6 +39,7 @@
 #include <deque>
 #include <vector>
 
+#include "app/input/cells_as_stored.h"
 #include "app/input/input_frame.h"
 #include "app/input/number_boxes.h"
 #include "app/input/refused_entry.h"
@@ -108,6 +109,13 @@ class InputWindow : public QWidget {
   // (FindUnreadCell). The user has been told, the box or cell is current
   // (its tab in front) and the caller stores nothing.
   bool refusesUnreadCell();
+  // Cells the user changed in the grid (one of addGrid) show what the store
+  // keeps once the event loop is back (ShowCellsAsStored, with the grid's
+  // own meanings): the window's own store and read tell what that is.
+  void showAsStoredOnChange(SheetWidget* grid, GridStoreAndRead window);
+  // Every cell of the grid shows what the store keeps, as after a close:
+  // for a read that shows a stored value the store then rewrites.
+  void showAllAsStored(SheetWidget* grid, const GridStoreAndRead& window);
   // After a refusal of the window's own that named a cell: the cell is
   // current, its tab in front, as after refusesUnreadCell.
   void makeCellCurrent(SheetWidget* grid, int col, int row);
@@ -131,6 +139,7 @@ class InputWindow : public QWidget {
   // After a refused store: the first box it could not take is current.
   void showUnreadBox();
   bool takesFocusFromUs(QWidget* now) const;
+  OwnMeanings meaningsOf(const SheetWidget* grid) const;
   QMdiSubWindow* subWindow() const;
 
   ShellContext& ctx_;

@@ -35,6 +35,9 @@ class SectionConditionsWindow : public InputWindow {
   void show(const SectCondControls& c);
   void showEnabling();
   void collect(SectCondControls& c) const;
+  // The boxes as the store will keep them (ShowSectCondAsStored), once an
+  // entry is left.
+  void showAsStored();
 
   SectCondControls controls_;
   NamedControls named_{this};

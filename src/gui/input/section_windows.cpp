@@ -43,6 +43,7 @@ GeneralSectionWindow::GeneralSectionWindow(ShellContext& ctx, QWidget* parent)
       "⑥Webの材質および板厚は腹板座屈計算に用いる",
       "⑦高さ補正は腹板が斜の場合使用します（腹板高=(Ywu+Ywl)×補正，ﾃﾞﾌｫﾙﾄは1.0）"};
   AddNotes(this, *layout, notes);
+  showAsStoredOnChange(grid_, storeAndRead());
   resize(900, 560);
 }
 
@@ -55,8 +56,16 @@ void GeneralSectionWindow::layOut() {
   grid_->refresh();
 }
 
+GridStoreAndRead GeneralSectionWindow::storeAndRead() {
+  return {[](DataSet& ds, const Sheet& sheet) { WriteInSectOG(ds, sheet); },
+          [](DataSet& ds, Sheet& sheet) { ReadInSectOG(ds, sheet); }};
+}
+
 void GeneralSectionWindow::read() {
   ReadInSectOG(context().ds, grid_->sheet());
+  // A field the store rewrites (a height correction not given is 1.0)
+  // shows as it will be stored.
+  showAllAsStored(grid_, storeAndRead());
   grid_->refresh();
   grid_->setActiveCell(OGColI, SectRowL(0));
 }
@@ -149,6 +158,7 @@ PlateGirderWindow::PlateGirderWindow(ShellContext& ctx, QWidget* parent)
   sketch->setObjectName("Picture1");
   layout->addWidget(sketch, 0, Qt::AlignLeft);
 
+  showAsStoredOnChange(grid_, storeAndRead());
   connect(help_, &QPushButton::clicked, this, [this] {
     QDialog* dialog = MakeFixedDistanceExplanation(this);
     dialog->exec();
@@ -166,11 +176,17 @@ void PlateGirderWindow::layOut() {
   grid_->refresh();
 }
 
+GridStoreAndRead PlateGirderWindow::storeAndRead() {
+  return {[this](DataSet& ds, const Sheet& sheet) { WriteInSectIG(ds, sheet, shown_); },
+          [this](DataSet& ds, Sheet& sheet) { ReadInSectIG(ds, sheet, shown_); }};
+}
+
 void PlateGirderWindow::read() {
   ShellContext& ctx = context();
   ReadInSectIG(ctx.ds, grid_->sheet(), shown_);
   // Opening in "補強後" runs the state change once, as selecting it does.
   if (shown_ == 1) SectIGStateChosen(ctx.ds, ctx.app, grid_->sheet(), shown_, 1);
+  showAllAsStored(grid_, storeAndRead());
   grid_->refresh();
   showState();
   grid_->setActiveCell(IGColGradeUpper, SectRowL(0));

@@ -25,6 +25,8 @@ class GeneralSectionWindow : public InputWindow {
   bool store(RefusedEntry& at) override;
 
  private:
+  // The window's own store and read, for showing cells as stored.
+  GridStoreAndRead storeAndRead();
   SheetWidget* grid_ = nullptr;
 };
 
@@ -71,6 +73,7 @@ class PlateGirderWindow : public StateFrameWindow {
   void fetchClicked() override;
 
  private:
+  GridStoreAndRead storeAndRead();
   QPushButton* help_ = nullptr;
 };
 

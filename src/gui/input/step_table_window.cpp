@@ -123,6 +123,9 @@ StepAssistWindow::StepAssistWindow(ShellContext& ctx, QWidget* parent)
     : InputWindow(ctx, "frmInStepManual2", parent) {
   grid_ = addGrid(StepAssistOwnMeanings);
   grid_->setObjectName("SpreadInStepManual2");
+  connect(grid_, &SheetWidget::cellChanged, this, [this](int col, int row) {
+    if (ready_ && ShowAssistStateAsStored(grid_->sheet(), col, row)) grid_->refresh();
+  });
   auto* note = new QLabel(QStringLiteral("①ありの状態を１、なしの状態を０とする"), this);
   note->setObjectName("Label1_0");
   auto* layout = new QVBoxLayout(this);

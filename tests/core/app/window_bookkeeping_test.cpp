@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/input/input_frame.h"
+
 #include "scripted_ui.h"
 
 using namespace girvane;
@@ -52,15 +54,30 @@ TEST(UnloadOrder, ListsOpenWindowsInClosingOrderAndSkipsTheOthers) {
   app.WebOutputFormOpen[1] = 1;
   app.InputFormOpen[9] = 1;
   app.SectInputFormOpen[3] = 1;
-  app.SectInputFormOpen[4] = 1;  // deck-plate dimensions stay open
-  app.SectStructFormOpen = 1;    // so does the stiffener layout
+  app.SectInputFormOpen[4] = 1;
+  app.SectStructFormOpen = 1;  // the stiffener layout figure stays open
   app.OutputFormOpen[0] = 1;
   app.OutputFormOpen[9] = 1;  // no window
   std::vector<ItemRef> order = UnloadOrder(app);
   std::vector<std::string> ids;
   for (ItemRef item : order) ids.push_back(ItemWindowOf(item).windowId);
   EXPECT_EQ(ids, (std::vector<std::string>{"frmInStep", "frmOutFigModel", "frmInSectBG",
-                                           "frmOutTabWebDetail"}));
+                                           "frmInSectDIG", "frmOutTabWebDetail"}));
+}
+
+// A command that opens another project, makes a new one or calculates closes
+// every input window first, so that none shows entries it has not stored:
+// every window of both input tables, the section types' dimensions included.
+TEST(UnloadOrder, HoldsEveryOpenInputWindow) {
+  for (const auto* table : {&InputWindowDefs(), &SectInputWindowDefs()})
+    for (const InputWindowDef& def : *table) {
+      if (def.modal) continue;
+      SCOPED_TRACE(def.windowId);
+      AppState app;
+      const ItemRef item{def.statusGroup, def.statusItem};
+      ItemOpenFlag(app, item) = 1;
+      EXPECT_EQ(UnloadOrder(app), std::vector<ItemRef>{item});
+    }
 }
 
 TEST(UnloadAllInForms, ClearsTheFlagsOfTheWindowsItClosed) {
@@ -73,7 +90,7 @@ TEST(UnloadAllInForms, ClearsTheFlagsOfTheWindowsItClosed) {
   EXPECT_EQ(host.calls, std::vector<std::string>{"close"});
   EXPECT_EQ(app.InputFormOpen[2], 0);
   EXPECT_EQ(app.SectOutputFormOpen[0], 0);
-  EXPECT_EQ(app.SectInputFormOpen[5], 1);
+  EXPECT_EQ(app.SectInputFormOpen[5], 0);
 }
 
 TEST(UnloadAllInForms, ARefusingInputWindowKeepsItsFlagAndStopsTheCommand) {

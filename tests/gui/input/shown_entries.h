@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <string>
@@ -139,9 +140,15 @@ inline bool SameShown(const std::string& atClose, const std::string& now) {
   const std::optional<double> a = parseEnteredNumber(atClose);
   const std::optional<double> b = parseEnteredNumber(now);
   if (!a || !b) return false;
-  const std::size_t point = now.find('.');
-  const int decimals = point == std::string::npos ? 0 : static_cast<int>(now.size() - point - 1);
-  const double half = 0.5 * std::pow(10.0, -decimals);
+  // A box in the "0.00E+00" form shows its decimals at the scale of its
+  // exponent.
+  const std::size_t e = now.find_first_of("eE");
+  const std::string mantissa = now.substr(0, e);
+  const int exponent = e == std::string::npos ? 0 : std::atoi(now.c_str() + e + 1);
+  const std::size_t point = mantissa.find('.');
+  const int decimals =
+      point == std::string::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+  const double half = 0.5 * std::pow(10.0, exponent - decimals);
   return std::fabs(*a - *b) <= half * (1 + 1e-9) + 1e-12 * std::fabs(*a);
 }
 

@@ -1,5 +1,6 @@
 #include "app/input/basic_conditions_input.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -161,6 +162,35 @@ std::vector<NumberBoxField> CondBoxes(const CondControls& c) {
                      static_cast<double>(std::numeric_limits<Long>::max())});
   }
   return boxes;
+}
+
+void ShowCondAsStored(CondControls& c) {
+  if (!c.weights[3]) {
+    c.constantWeight = NumberEntry{};
+  } else if (const std::optional<double> w = c.constantWeight.number(); w && *w < 0) {
+    c.constantWeight.put(0, "0");
+  }
+  if (const std::optional<double> e = c.youngModulus.number(); e && *e <= 0)
+    c.youngModulus.put(2.0E+08, "2.00E+08");
+  if (const std::optional<double> f = EnteredNumber(c.turnSafetyFactor, "0.00"); f && *f <= 0)
+    c.turnSafetyFactor.put(1.20, "1.20");
+  NumberEntry& node = c.noseElevNode;
+  if (c.considerHeight != 1) {
+    // Without heights the store keeps neither.
+    c.noseElevation = NumberEntry{"0", std::nullopt};
+    node.put(0, "");
+    return;
+  }
+  if (node.untouched() && IsBlankEntry(node.text)) {
+    node.put(*node.shown, std::to_string(static_cast<Long>(*node.shown)));
+    return;
+  }
+  const std::optional<double> v = node.number();
+  if (!v || node.untouched()) return;
+  const double whole = std::max(0.0, std::nearbyint(*v));
+  if (whole > static_cast<double>(std::numeric_limits<Long>::max())) return;
+  const std::string text = std::to_string(static_cast<Long>(whole));
+  if (text != node.text) node.put(whole, text);
 }
 
 bool WriteInCond(DataSet& ds, CondControls& c, Ui& ui) {

@@ -81,6 +81,17 @@ inline bool CondNoseControlsEnabled(const CondControls& c) {
 // nose elevation and its node while heights are considered.
 std::vector<NumberBoxField> CondBoxes(const CondControls& c);
 
+// The boxes as the store will keep them, shown once their entry is left, so
+// that the window shows what it stores: a negative constant weight as 0, no
+// constant weight while "全長一定：" is not ticked (the store keeps none), a
+// modulus of 0 or less as 2.00E+08, a safety factor that rounds to 0 or
+// less as 1.20, the node as the whole number stored (a negative one as 0),
+// an empty node box, once heights are considered, as the node it stands
+// for, and without heights the elevation as 0 and the node empty, as they
+// are stored. A box that holds no number its field takes is left for the close to
+// refuse.
+void ShowCondAsStored(CondControls& c);
+
 // The controls into the data set, marking the items that depend on them.
 // False, with nothing stored, after the message on the first of CondBoxes
 // that holds no number. A modulus of 0 or less becomes 2.0E+08 and its box

@@ -60,6 +60,9 @@ void SetSpreadInSectALLG(const DataSet& ds, Sheet& sheet) {
     sheet.setBackground(Block(col, first, col, rows), colour);
   }
   for (int row = first + 1; row <= rows; row += 2) sheet.setLineUnder(row, 1, ALLGColumnCount);
+  // Nothing reads the cells back: they take no entry, so that the window
+  // never shows what it does not keep.
+  sheet.setLocked(Block(1, first, ALLGColumnCount, rows), true);
 }
 
 }  // namespace girvane

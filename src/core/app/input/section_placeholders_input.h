@@ -14,7 +14,8 @@ inline constexpr int ALLGColumnCount = 17;
 bool WriteInSectStub();
 
 // Headings, cell types (grades 1 to 4, or 1 to 8 for -H steels), colours and
-// the line under every section's second row.
+// the line under every section's second row; the cells are locked, since
+// nothing reads them back.
 void SetSpreadInSectALLG(const DataSet& ds, Sheet& sheet);
 
 }  // namespace girvane

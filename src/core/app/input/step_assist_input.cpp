@@ -72,7 +72,10 @@ std::string SetSpreadAssist(const DataSet& ds, Byte kind, Sheet& sheet) {
     sheet.setFormat(numbers, StaticCell());
     sheet.setBackground(numbers, RgbGrey);
     sheet.setAlignment(numbers, HAlign::Center);
-    sheet.setBackground(Block(2, GridRow(0), 2, GridRow(rows - 1)), RgbGrey);
+    // The spacer column is never read: it takes no entry.
+    const Block spacer(2, GridRow(0), 2, GridRow(rows - 1));
+    sheet.setBackground(spacer, RgbGrey);
+    sheet.setLocked(spacer, true);
     if (items > 0) {
       const Block states(GridColumn(1), GridRow(0), GridColumn(items), GridRow(rows - 1));
       sheet.setFormat(states, NumberEntryCell());  // plain cells, read back as numbers
@@ -270,6 +273,16 @@ bool ReadInStepManual2(const DataSet& ds, Byte kind, Sheet& sheet, Ui& ui, std::
 
 void WriteInStepManual2(DataSet& ds, Byte kind, const Sheet& sheet) {
   WriteAssist(ds, kind, sheet);
+}
+
+bool ShowAssistStateAsStored(Sheet& sheet, int col, int row) {
+  if (row <= StepAssistHeadingRows || col < StepAssistFirstItemColumn ||
+      !sheet.contains(col, row) || sheet.holdsUnreadPaste(col, row))
+    return false;
+  const char* state = Present(sheet, col, row) ? "1" : "";
+  if (sheet.text(col, row) == state) return false;
+  sheet.setText(col, row, state);
+  return true;
 }
 
 }  // namespace girvane

@@ -101,4 +101,10 @@ bool ReadInStepManual2(const DataSet& ds, Byte kind, Sheet& sheet, Ui& ui, std::
 // By kind: the write; other kinds write nothing.
 void WriteInStepManual2(DataSet& ds, Byte kind, const Sheet& sheet);
 
+// A state cell once its entry is left shows the state the write will take
+// from it: "1" where it reads as present (any number from 1, 6.5 too),
+// empty where absent (0, 0.5, a negative number, a typed text). False, and
+// nothing changed, for a cell that is no state cell or already shows so.
+bool ShowAssistStateAsStored(Sheet& sheet, int col, int row);
+
 }  // namespace girvane

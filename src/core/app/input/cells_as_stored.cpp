@@ -1,0 +1,59 @@
+#include "app/input/cells_as_stored.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/input/number_boxes.h"
+
+namespace girvane {
+
+namespace {
+
+bool TakenAsItStands(const Sheet& sheet, OwnMeanings meanings, CellPos at) {
+  if (!sheet.contains(at.col, at.row) || !sheet.takesEntries(at.col, at.row)) return false;
+  // A cell with a meaning of its own is taken as it shows (an R end's empty
+  // cell standing for its L end's value): it keeps what the user entered.
+  if (HasOwnMeaning(meanings, at.col, at.row)) return false;
+  if (sheet.holdsUnreadPaste(at.col, at.row) || sheet.holdsUnreadTyping(at.col, at.row))
+    return false;
+  if (sheet.number(at.col, at.row)) return true;
+  return IsBlankEntry(sheet.text(at.col, at.row)) && !sheet.emptiedByEntry(at.col, at.row);
+}
+
+}  // namespace
+
+bool ShowCellsAsStored(const DataSet& ds, Sheet& sheet, OwnMeanings meanings,
+                       std::span<const CellPos> cells, const GridStoreAndRead& window) {
+  std::vector<CellPos> taken;
+  for (CellPos at : cells)
+    if (TakenAsItStands(sheet, meanings, at)) taken.push_back(at);
+  if (taken.empty()) return false;
+  auto copy = std::make_unique<DataSet>(ds);
+  window.store(*copy, sheet);
+  Sheet reopened = sheet;
+  window.read(*copy, reopened);
+  std::vector<std::pair<CellPos, std::string>> rewrites;
+  for (CellPos at : taken) {
+    std::string shown = reopened.text(at.col, at.row);
+    if (shown != sheet.text(at.col, at.row)) rewrites.emplace_back(at, std::move(shown));
+  }
+  if (rewrites.empty()) return false;
+  // A number the read shows as empty stays where an empty cell would be
+  // stored otherwise (it keeps the old value): the close then stores it.
+  Sheet rewritten = sheet;
+  for (const auto& [at, text] : rewrites) rewritten.setText(at.col, at.row, text);
+  auto again = std::make_unique<DataSet>(ds);
+  window.store(*again, rewritten);
+  const bool blanksKeep = *again == *copy;
+  bool changed = false;
+  for (const auto& [at, text] : rewrites) {
+    if (!blanksKeep && IsBlankEntry(text)) continue;
+    sheet.setText(at.col, at.row, text);
+    changed = true;
+  }
+  return changed;
+}
+
+}  // namespace girvane
