@@ -313,6 +313,7 @@ void BasicConditionsWindow::collect(CondControls& c) const {
 void BasicConditionsWindow::enableNoseControls() {
   const bool on = group("Option4")->checkedId() == 1;
   for (QWidget* w : noseControls_) w->setEnabled(on);
+  keepGreyedBoxesReadable();
 }
 
 std::vector<NumberBoxField> BasicConditionsWindow::numberBoxes() {
