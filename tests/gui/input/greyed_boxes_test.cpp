@@ -135,6 +135,7 @@ TEST_F(GreyedBoxesTest, ABoxGreyedByAChoiceKeepsNoTextItsStoreCannotTake) {
       const std::vector<QString> choices = Choices(w);
       Close(node);
       for (const QString& choice : choices) {
+        // A choice that does not grey the box with "abc" in it is not tried further.
         for (const char* typed : {"abc", "2,5", "", "3"}) {
           SCOPED_TRACE(id + " " + box + " \"" + typed + "\" then " + choice.toStdString());
           w = Fresh(node);
@@ -146,13 +147,24 @@ TEST_F(GreyedBoxesTest, ABoxGreyedByAChoiceKeepsNoTextItsStoreCannotTake) {
           if (shown->isEnabled()) {
             shown->setText(opened);
             Close(node);
-            continue;
+            break;
           }
           greyed.insert({id, box});
           const std::string entered = shown->text().toStdString();
           const std::optional<double> typedNumber = parseEnteredNumber(entered);
           const bool kept = typedNumber || (emptyMeans && entered.empty());
           const QString atClose = shown->text();
+          // A box its store no longer reads once greyed (the nose boxes
+          // while heights are not considered) is neither stored nor refused;
+          // the reopened window shows what its reading gives.
+          bool read = false;
+          for (const NumberBoxField& f : w->numberBoxes()) read = read || f.control == box;
+          if (!read) {
+            ui.events.clear();
+            EXPECT_TRUE(Close(node));
+            EXPECT_TRUE(ui.boxes().empty());
+            continue;
+          }
           if (kept) {
             EXPECT_EQ(atClose.toStdString(), entered) << "what the store takes was replaced";
           } else {
@@ -167,6 +179,7 @@ TEST_F(GreyedBoxesTest, ABoxGreyedByAChoiceKeepsNoTextItsStoreCannotTake) {
             EXPECT_NE(focus, shown) << "the refusal named the greyed box";
             EXPECT_TRUE(focus->isEnabled());
             ADD_FAILURE() << "refused: " << (ui.boxes().empty() ? "" : ui.boxes()[0].text);
+            delete window->childWindow(id);  // the next case opens the project afresh
             continue;
           }
           EXPECT_TRUE(ui.boxes().empty());
@@ -193,6 +206,7 @@ TEST_F(GreyedBoxesTest, ABoxGreyedByAChoiceKeepsNoTextItsStoreCannotTake) {
       {"frmInStep", "Text51_1"},     {"frmInStep", "Text52"},       {"frmInSectCond", "Text61"},
       {"frmInSectCond", "Text62_0"}, {"frmInSectCond", "Text62_1"}, {"frmInSectCond", "Text62_2"},
       {"frmInSectCond", "Text63"},   {"frmInSectCond", "Text4_0"},  {"frmInWebCond", "Text4"},
+      {"frmInSectCond", "Text4_1"},  {"frmInSectCond", "Text4_2"},
   };
   for (const auto& pair : expected)
     EXPECT_TRUE(greyed.contains(pair)) << pair.first << " " << pair.second << " never greyed";
