@@ -173,6 +173,15 @@ StepControlWindow::StepControlWindow(ShellContext& ctx, QWidget* parent)
     });
   }
   connect(setButton_, &QPushButton::clicked, this, &StepControlWindow::editTable);
+  // A box left shows what its close will store.
+  for (const StepBoxDef& f : StepBoxDefs()) {
+    NumberBox* b = box(f.control);
+    connect(b, &QLineEdit::editingFinished, this, [b, &f] {
+      const NumberEntry now{b->text().toStdString(), b->value()};
+      if (const std::optional<double> shown = StepBoxCorrected(f, now))
+        b->setValue(*shown, f.format);
+    });
+  }
 }
 
 NumberBox* StepControlWindow::addBox(const char* name, int width) {
