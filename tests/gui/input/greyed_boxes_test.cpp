@@ -155,17 +155,13 @@ TEST_F(GreyedBoxesTest, ABoxGreyedByAChoiceKeepsNoTextItsStoreCannotTake) {
           const bool kept = typedNumber || (emptyMeans && entered.empty());
           const QString atClose = shown->text();
           // A box its store no longer reads once greyed (the nose boxes
-          // while heights are not considered) is neither stored nor refused;
-          // the reopened window shows what its reading gives.
+          // while heights are not considered) shows what the close stores
+          // in its place.
           bool read = false;
           for (const NumberBoxField& f : w->numberBoxes()) read = read || f.control == box;
           if (!read) {
-            ui.events.clear();
-            EXPECT_TRUE(Close(node));
-            EXPECT_TRUE(ui.boxes().empty());
-            continue;
-          }
-          if (kept) {
+            // nothing to compare before the reopening
+          } else if (kept) {
             EXPECT_EQ(atClose.toStdString(), entered) << "what the store takes was replaced";
           } else {
             EXPECT_EQ(atClose, opened) << "greyed, it shows another text than when it opened";
@@ -190,7 +186,7 @@ TEST_F(GreyedBoxesTest, ABoxGreyedByAChoiceKeepsNoTextItsStoreCannotTake) {
                     parseEnteredNumber(atClose.toStdString()))
               << "shown at the close " << atClose.toStdString() << ", reopened "
               << reopened.toStdString();
-          if (typedNumber) {
+          if (typedNumber && read) {
             EXPECT_EQ(parseEnteredNumber(reopened.toStdString()), typedNumber)
                 << "the number typed was lost";
           }
