@@ -216,8 +216,13 @@ BasicConditionsWindow::BasicConditionsWindow(ShellContext& ctx, QWidget* parent)
   });
   connect(group("Option4"), &QButtonGroup::idToggled, this, [this](int id, bool on) {
     if (!on || showing_) return;
-    controls_.considerHeight = id;
     CondHeightsClicked(context().ds, id, context().host);
+    collect(controls_);
+    CondNoseBoxesFollowHeights(controls_, heldNose_);
+    showing_ = true;
+    box("Text2")->setText(Q(controls_.noseElevation.text));
+    box("Text3")->setText(Q(controls_.noseElevNode.text));
+    showing_ = false;
     enableNoseControls();
     showAsStored();
   });
@@ -321,6 +326,7 @@ void BasicConditionsWindow::enableNoseControls() {
   for (QWidget* w : noseControls_) w->setEnabled(on);
   // The constant weight is read only while it is in force.
   box("Text7")->setEnabled(weights_[3]->isChecked());
+  keepGreyedBoxesReadable();
 }
 
 void BasicConditionsWindow::showAsStored() {

@@ -3,6 +3,7 @@
 // controls stand in the window's order; the rules live in the core on a
 // record of their values.
 #include <QWidget>
+#include <optional>
 
 #include "app/input/basic_conditions_input.h"
 #include "input/input_window.h"
@@ -45,6 +46,7 @@ class BasicConditionsWindow : public InputWindow {
   void showAsStored();
 
   CondControls controls_;
+  std::optional<HeldNoseBoxes> heldNose_;  // while heights are switched off
   NamedControls named_{this};
   QCheckBox* weights_[4] = {};
   QComboBox* region_ = nullptr;

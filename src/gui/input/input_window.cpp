@@ -60,6 +60,26 @@ void InputWindow::load() {
   prepare();
   layOut();
   read();
+  for (const NumberBoxField& box : numberBoxes()) asRead_.emplace_back(box.control, *box.entry);
+}
+
+void InputWindow::keepGreyedBoxesReadable() {
+  if (asRead_.empty()) return;
+  const std::vector<NumberBoxField> boxes = numberBoxes();
+  for (const NumberBoxField& box : boxes) {
+    const auto* shown = findChild<QLineEdit*>(QString::fromUtf8(box.control));
+    if (shown == nullptr || shown->isEnabled() || BoxTakesEntry(box)) continue;
+    for (const auto& [control, read] : asRead_)
+      if (control == box.control) putBackBox(box, read);
+  }
+}
+
+void InputWindow::putBackBox(const NumberBoxField& box, const NumberEntry& read) {
+  // numberBoxes lists the entries of the window's own record, filled from
+  // the boxes just before; the record takes the read entry with its value.
+  *const_cast<NumberEntry*>(box.entry) = read;
+  if (auto* shown = findChild<QLineEdit*>(QString::fromUtf8(box.control)))
+    shown->setText(QString::fromStdString(read.text));
 }
 
 SheetWidget* InputWindow::addGrid(OwnMeanings meanings, OverflowCheck overflow) {

@@ -37,6 +37,8 @@
 #include <QPointer>
 #include <QWidget>
 #include <deque>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/input/cells_as_stored.h"
@@ -128,6 +130,16 @@ class InputWindow : public QWidget {
 
   void closeEvent(QCloseEvent* event) override;
 
+  // After the window has greyed or enabled boxes by a choice: each greyed
+  // number box holding what its store cannot take is put back to what it
+  // held when the window was read (putBackBox). Nothing before the window
+  // has been read.
+  void keepGreyedBoxesReadable();
+  // `box`, as numberBoxes has just listed it, shows `read` again: its text,
+  // and the entry of the window's record the field points into, so that an
+  // untouched value keeps its stored bits.
+  virtual void putBackBox(const NumberBoxField& box, const NumberEntry& read);
+
  private:
   void focusMoved(QWidget* now);
   // The first enabled count box whose text is not its count: told, current.
@@ -147,6 +159,9 @@ class InputWindow : public QWidget {
   std::deque<Sheet> sheets_;              // the grids' sheets; a deque keeps them in place
   std::vector<OwnMeanings> meanings_;     // by sheet
   std::vector<OverflowCheck> overflows_;  // by sheet
+  // The number boxes as the window was read, by control: what a greyed box
+  // that cannot be read shows again.
+  std::vector<std::pair<std::string, NumberEntry>> asRead_;
   bool refusedWhileAway_ = false;
   QPointer<QWidget> refusedAt_;  // the grid takeBackFocus gives the focus to
 };

@@ -267,6 +267,7 @@ void SectionConditionsWindow::showEnabling() {
   box("Text61")->setEnabled(e.maxThickIG);
   for (int i = 0; i < 3; ++i) box("Text62_" + std::to_string(i))->setEnabled(e.ribCounts);
   box("Text63")->setEnabled(e.maxThickBG);
+  keepGreyedBoxesReadable();
 }
 
 void SectionConditionsWindow::collect(SectCondControls& c) const {

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <memory>
+#include <string_view>
 
 #include "input/step_pictures.h"
 #include "input/step_table_window.h"
@@ -172,6 +173,15 @@ StepControlWindow::StepControlWindow(ShellContext& ctx, QWidget* parent)
     });
   }
   connect(setButton_, &QPushButton::clicked, this, &StepControlWindow::editTable);
+  // A box left shows what its close will store.
+  for (const StepBoxDef& f : StepBoxDefs()) {
+    NumberBox* b = box(f.control);
+    connect(b, &QLineEdit::editingFinished, this, [b, &f] {
+      const NumberEntry now{b->text().toStdString(), b->value()};
+      if (const std::optional<double> shown = StepBoxCorrected(f, now))
+        b->setValue(*shown, f.format);
+    });
+  }
 }
 
 NumberBox* StepControlWindow::addBox(const char* name, int width) {
@@ -230,6 +240,18 @@ void StepControlWindow::apply(const StepControlsEnabled& e) {
   QPalette palette = note_->palette();
   palette.setColor(QPalette::WindowText, QColor(e.note.r, e.note.g, e.note.b));
   note_->setPalette(palette);
+  keepGreyedBoxesReadable();
+}
+
+void StepControlWindow::putBackBox(const NumberBoxField& field, const NumberEntry& read) {
+  for (const StepBoxDef& f : StepBoxDefs()) {
+    if (std::string_view(f.control) != field.control) continue;
+    // The value read, exactly, as the window showed it when it opened.
+    if (read.shown)
+      box(f.control)->setValue(*read.shown, f.format);
+    else
+      box(f.control)->setText(QString::fromStdString(read.text));
+  }
 }
 
 bool StepControlWindow::store(RefusedEntry&) {

@@ -42,6 +42,7 @@ class StepControlWindow : public InputWindow {
  protected:
   void read() override;
   bool store(RefusedEntry& at) override;
+  void putBackBox(const NumberBoxField& box, const NumberEntry& read) override;
 
  private:
   NumberBox* addBox(const char* name, int width = 90);

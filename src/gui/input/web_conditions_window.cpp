@@ -400,6 +400,7 @@ void WebConditionsWindow::enable() {
   for (QWidget* w : guideControls_) w->setEnabled(e.guideFactor);
   for (QWidget* w : dastControls_) w->setEnabled(e.dastControls);
   for (QWidget* w : sequenceControls_) w->setEnabled(e.sequences);
+  keepGreyedBoxesReadable();
 }
 
 std::vector<NumberBoxField> WebConditionsWindow::numberBoxes() {

@@ -95,12 +95,9 @@ class NumberBoxesWindowTest : public gui::testing::MainWindowTest {
   }
 
   // The text put into the box as a user does: typed key by key, or pasted
-  // over the selected text. A disabled box takes neither: its text is one
-  // left from before it was disabled.
+  // over the selected text.
   static void Enter(QLineEdit* box, const std::string& text, bool pasted) {
-    if (!box->isEnabled()) {
-      box->setText(QString::fromStdString(text));
-    } else if (pasted) {
+    if (pasted) {
       box->setFocus();
       box->selectAll();
       QApplication::clipboard()->setText(QString::fromStdString(text));
@@ -143,6 +140,13 @@ TEST_F(NumberBoxesWindowTest, EveryNumberBoxRefusesWhatIsNoNumberAndStoresTheNum
       // Each box on the project as it was: an empty rib count before it
       // would end the counts there.
       OpenProject(EveryBoxSample());
+      // A greyed box takes no text, and keeps none its store cannot take
+      // from before it was greyed (GreyedBoxesTest).
+      w = OpenNode(node);
+      ASSERT_NE(w, nullptr);
+      const bool greyed = !w->findChild<QLineEdit*>(field.control)->isEnabled();
+      ASSERT_TRUE(Close(node));
+      if (greyed) continue;
       for (const bool pasted : {false, true}) {
         for (const std::string text : {"2,500", "1,5", "abc", ""}) {
           SCOPED_TRACE(id + " " + field.control + " \"" + text + "\"" +
@@ -173,9 +177,7 @@ TEST_F(NumberBoxesWindowTest, EveryNumberBoxRefusesWhatIsNoNumberAndStoresTheNum
             EXPECT_EQ(ui.boxes()[0].icon, Icon::Error);
             EXPECT_TRUE(*ds == before) << "the refused close stored something";
             EXPECT_EQ(box->text().toStdString(), text);
-            if (box->isEnabled()) {
-              EXPECT_EQ(QApplication::focusWidget(), box);
-            }
+            EXPECT_EQ(QApplication::focusWidget(), box);
           }
           // The number meant, typed over it, is stored and shown again.
           ui.events.clear();

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <string>
 
 #include "app/input/step_assist_input.h"
 #include "app/input/step_table_input.h"
@@ -26,6 +27,7 @@
 #include "input/step_control_window.h"
 #include "input/step_table_window.h"
 #include "model/init.h"
+#include "model/number_parse.h"
 #include "platform/count_box.h"
 #include "platform/number_box.h"
 #include "platform/sheet_widget.h"
@@ -192,13 +194,16 @@ TEST_F(StepWindowsTest, TypedValuesAreCorrectedAndUntouchedOnesKeptExactly) {
     Double DataSet::*field;
     Double stored;
     Double expected;
+    const char* shown;  // once the box is left, and when the window opens again
   };
   const Case cases[] = {
-      {"interval 0", "Text3", "0", &DataSet::StepPitch, 2, 1.0},
-      {"interval -2", "Text3", "-2", &DataSet::StepPitch, 2, 1.0},
-      {"total -5", "Text2", "-5", &DataSet::StepTotal, 3, 0.0},
-      {"pier distance 0", "Text4_0", "0", &DataSet::StepPierBeforeDist, 2, 1.0},
-      {"disabled removal box", "Text52", "4.5", &DataSet::MoveRemoveDist, 2, 4.5},
+      {"interval 0", "Text3", "0", &DataSet::StepPitch, 2, 1.0, "1.0000"},
+      {"interval -2", "Text3", "-2", &DataSet::StepPitch, 2, 1.0, "1.0000"},
+      {"total -5", "Text2", "-5", &DataSet::StepTotal, 3, 0.0, "0.0000"},
+      {"pier distance 0", "Text4_0", "0", &DataSet::StepPierBeforeDist, 2, 1.0, "1.0"},
+      {"pier distance -1", "Text4_2", "-1", &DataSet::StepPierAfterDist, 2, 1.0, "1.0"},
+      {"start -3", "Text1", "-3", &DataSet::StepStart, 2, -3.0, "-3"},
+      {"disabled removal box", "Text52", "4.5", &DataSet::MoveRemoveDist, 2, 4.5, "4.5"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
@@ -206,12 +211,20 @@ TEST_F(StepWindowsTest, TypedValuesAreCorrectedAndUntouchedOnesKeptExactly) {
     project.*k.field = k.stored;
     project.StepAutoMode = 1;  // every box takes input
     project.StepPierBefore = 1;
+    project.StepPierAfter = 1;
     OpenProject(project);
     StepControlWindow* w = Open();
     ASSERT_NE(w, nullptr);
     Type(w->box(k.box), k.typed);
+    QTest::keyClick(w->box(k.box), Qt::Key_Return);  // the box is left
+    const std::string atClose = w->box(k.box)->text().toStdString();
+    EXPECT_EQ(atClose, k.shown);
     ASSERT_TRUE(Close());
     EXPECT_EQ((*ds).*k.field, k.expected);
+    w = Open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(parseEnteredNumber(w->box(k.box)->text().toStdString()), parseEnteredNumber(atClose));
+    ASSERT_TRUE(Close());
   }
   // Values finer than their boxes show survive an unchanged open and close.
   DataSet fine = NewProject();

@@ -151,6 +151,18 @@ void ReadInCond(DataSet& ds, CondControls& c, Ui& ui, WindowHost& host) {
   c.noseElevNode.put(ds.NoseElevNode, std::to_string(ds.NoseElevNode));
 }
 
+void CondNoseBoxesFollowHeights(CondControls& c, std::optional<HeldNoseBoxes>& held) {
+  if (c.considerHeight == 0) {
+    if (!held) held = HeldNoseBoxes{c.noseElevation, c.noseElevNode};
+    c.noseElevation = NumberEntry{"0", std::nullopt};
+    c.noseElevNode = NumberEntry{"", std::nullopt};
+  } else if (held) {
+    c.noseElevation = held->elevation;
+    c.noseElevNode = held->node;
+    held.reset();
+  }
+}
+
 std::vector<NumberBoxField> CondBoxes(const CondControls& c) {
   std::vector<NumberBoxField> boxes;
   if (c.weights[3]) boxes.push_back({"Text7", "⑦分布重量の入力（全長一定）", &c.constantWeight});

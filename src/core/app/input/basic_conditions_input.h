@@ -67,6 +67,18 @@ void StoreGirderType(DataSet& ds, int type);
 // the items that depend on heights become unconfirmed at once.
 void CondHeightsClicked(DataSet& ds, int considerHeight, WindowHost& host);
 
+// What the two nose boxes held when heights were switched off in the open
+// window.
+struct HeldNoseBoxes {
+  NumberEntry elevation;  // Text2
+  NumberEntry node;       // Text3
+};
+// Heights switched off or on in the open window (c.considerHeight as now
+// chosen): off, the greyed nose boxes show what the close then stores and
+// the window shows again (elevation "0", the node empty for the nose's
+// root), and what they held is kept; on again, they show what they held.
+void CondNoseBoxesFollowHeights(CondControls& c, std::optional<HeldNoseBoxes>& held);
+
 // Only the first region can be in force: any other selection is told and
 // set back.
 void CondRegionChosen(CondControls& c, Ui& ui);

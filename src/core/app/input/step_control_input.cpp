@@ -1,6 +1,7 @@
 #include "app/input/step_control_input.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/number_format.h"
 
@@ -20,17 +21,6 @@ void Store(Double& value, const NumberEntry& e, Correct correct) {
   if (const std::optional<double> v = e.number()) value = correct(*v);
 }
 
-constexpr StepBoxDef kStepBoxes[] = {
-    {"Text1", "①開始位置", &StepControls::start, "0.0000"},
-    {"Text2", "②全送出し量", &StepControls::total, "0.0000"},
-    {"Text3", "③ステップ間隔", &StepControls::pitch, "0.0000"},
-    {"Text4_0", "橋脚手前でステップを作成", &StepControls::pierBeforeDist, "0.0"},
-    {"Text4_2", "橋脚直後でステップを作成", &StepControls::pierAfterDist, "0.0"},
-    {"Text51_0", "（ａ）最後尾から起点までの距離が", &StepControls::blockDistA, "0.000"},
-    {"Text51_1", "（ｂ）桁先端が最前固定支点を", &StepControls::blockDistB, "0.000"},
-    {"Text52", "固定支点までの距離が", &StepControls::moveRemoveDist, "0.000"},
-};
-
 double AsIs(double v) {
   return v;
 }
@@ -42,6 +32,17 @@ double NotNegative(double v) {
 double AboveZeroOrOne(double v) {
   return v > 0 ? v : 1.0;
 }
+
+constexpr StepBoxDef kStepBoxes[] = {
+    {"Text1", "①開始位置", &StepControls::start, "0.0000", AsIs},
+    {"Text2", "②全送出し量", &StepControls::total, "0.0000", NotNegative},
+    {"Text3", "③ステップ間隔", &StepControls::pitch, "0.0000", AboveZeroOrOne},
+    {"Text4_0", "橋脚手前でステップを作成", &StepControls::pierBeforeDist, "0.0", AboveZeroOrOne},
+    {"Text4_2", "橋脚直後でステップを作成", &StepControls::pierAfterDist, "0.0", AboveZeroOrOne},
+    {"Text51_0", "（ａ）最後尾から起点までの距離が", &StepControls::blockDistA, "0.000", AsIs},
+    {"Text51_1", "（ｂ）桁先端が最前固定支点を", &StepControls::blockDistB, "0.000", AsIs},
+    {"Text52", "固定支点までの距離が", &StepControls::moveRemoveDist, "0.000", AsIs},
+};
 
 int OptionOf(Byte code) {
   return code == 0 ? 0 : 1;
@@ -57,6 +58,14 @@ std::vector<NumberBoxField> StepControlBoxes(const StepControls& c) {
   std::vector<NumberBoxField> boxes;
   for (const StepBoxDef& d : kStepBoxes) boxes.push_back({d.control, d.label, &(c.*d.entry)});
   return boxes;
+}
+
+std::optional<double> StepBoxCorrected(const StepBoxDef& box, const NumberEntry& entry) {
+  const std::optional<double> v = entry.number();
+  if (!v) return std::nullopt;
+  const double corrected = box.correct(*v);
+  if (corrected == *v || std::isnan(corrected)) return std::nullopt;
+  return corrected;
 }
 
 void ReadInStep(const DataSet& ds, StepControls& c) {

@@ -4,6 +4,7 @@
 // rules that enable the controls by the chosen mode, block-addition rule and
 // check boxes. The window only shows the record.
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -49,17 +50,23 @@ struct StepControlsEnabled {
 };
 
 // A number box of the window: its control, the label it is named by, its
-// entry and the format it shows.
+// entry, the format it shows and the correction its value takes when stored
+// (the window shows the corrected value once the box is left).
 struct StepBoxDef {
   const char* control;
   const char* label;
   NumberEntry StepControls::*entry;
   const char* format;
+  double (*correct)(double);
 };
 // The eight boxes in the window's order.
 std::span<const StepBoxDef> StepBoxDefs();
 // The boxes as the store reads them: every one, enabled or not.
 std::vector<NumberBoxField> StepControlBoxes(const StepControls& c);
+
+// The value a box shows once it is left: its number corrected as the store
+// corrects it; nullopt when it holds no number or the correction keeps it.
+std::optional<double> StepBoxCorrected(const StepBoxDef& box, const NumberEntry& entry);
 
 // The data set into the controls: "0.0000" for the three lengths, "0.0"
 // for the pier distances, "0.000" for the other distances. An untouched box

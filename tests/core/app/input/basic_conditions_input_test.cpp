@@ -390,3 +390,39 @@ TEST(BasicConditionsInput, SampleProjectSurvivesAnUnchangedOpenAndClose) {
 
 }  // namespace
 }  // namespace girvane
+
+namespace girvane {
+namespace {
+
+// Heights switched off in the open window: the nose boxes show what the
+// close stores, whatever they held ("abc" included); switched on again
+// before the close, they hold what they held, an untouched value exactly.
+TEST(BasicConditionsInput, NoseBoxesFollowHeightsSwitchedOffAndOnAgain) {
+  CondControls c;
+  c.considerHeight = 1;
+  c.noseElevation.put(1.23456, "1.2346");
+  c.noseElevNode = NumberEntry{"abc", std::nullopt};
+  std::optional<HeldNoseBoxes> held;
+
+  c.considerHeight = 0;
+  CondNoseBoxesFollowHeights(c, held);
+  EXPECT_EQ(c.noseElevation.text, "0");
+  EXPECT_EQ(c.noseElevNode.text, "");
+  // Off once more changes nothing, and keeps what was held first.
+  CondNoseBoxesFollowHeights(c, held);
+  ASSERT_TRUE(held.has_value());
+  EXPECT_EQ(held->node.text, "abc");
+
+  c.considerHeight = 1;
+  CondNoseBoxesFollowHeights(c, held);
+  EXPECT_FALSE(held.has_value());
+  EXPECT_EQ(c.noseElevation.text, "1.2346");
+  EXPECT_EQ(c.noseElevation.number(), 1.23456);
+  EXPECT_EQ(c.noseElevNode.text, "abc");
+  // On without anything held: the boxes stay as they are.
+  CondNoseBoxesFollowHeights(c, held);
+  EXPECT_EQ(c.noseElevNode.text, "abc");
+}
+
+}  // namespace
+}  // namespace girvane
