@@ -20,7 +20,8 @@ BlocksWindow::BlocksWindow(ShellContext& ctx, QWidget* parent)
   QLabel* countCaption = nullptr;
   count_ = addCountBox(&countCaption);
   count_->setMaximumWidth(60);
-  grid_ = addGrid({}, [this](const Sheet& s) { return BlockOverflowCell(context().ds, s); });
+  grid_ = addGrid(
+      {}, [this](const Sheet& s) { return BlockOverflowCell(context().ds, s); }, BlockBlankNumbers);
   grid_->setObjectName("SpreadInBlock");
   takeOver_ = new QPushButton(QStringLiteral("断面長から取込む"), this);
   takeOver_->setObjectName("Command1");
@@ -50,6 +51,8 @@ BlocksWindow::BlocksWindow(ShellContext& ctx, QWidget* parent)
     SetBlockCount(context().ds, count);
     CountChanged(context());
     layOut();
+    // Rows beyond a lowered count are no longer summed, nor stored.
+    showLengthSum();
   });
   connect(grid_, &SheetWidget::cellChanged, this, &BlocksWindow::cellChanged);
   resize(760, 520);
@@ -92,6 +95,10 @@ bool BlocksWindow::store() {
 
 void BlocksWindow::cellChanged(int col, int row) {
   if (col != BlockColLength || row <= BlockHeadingRows) return;
+  showLengthSum();
+}
+
+void BlocksWindow::showLengthSum() {
   const DataSet& ds = context().ds;
   const double sum = BlockLengthSum(ds, sheet());
   totals_[2]->setText(QString::fromStdString(TotalText(sum)));

@@ -21,7 +21,8 @@ MembersWindow::MembersWindow(ShellContext& ctx, QWidget* parent)
   QLabel* countCaption = nullptr;
   count_ = addCountBox(&countCaption);
   count_->setMaximumWidth(80);
-  grid_ = addGrid({}, [this](const Sheet& s) { return FrameOverflowCell(context().ds, s); });
+  grid_ = addGrid(
+      {}, [this](const Sheet& s) { return FrameOverflowCell(context().ds, s); }, FrameBlankNumbers);
   grid_->setObjectName("SpreadInFrame");
 
   auto* top = new QHBoxLayout;
@@ -55,6 +56,8 @@ MembersWindow::MembersWindow(ShellContext& ctx, QWidget* parent)
     SetFrameCount(context().ds, count);
     CountChanged(context());
     layOut();
+    // Rows beyond a lowered count are no longer summed, nor stored.
+    showLengthSum();
   });
   connect(grid_, &SheetWidget::cellChanged, this, &MembersWindow::cellChanged);
   resize(900, 600);
@@ -88,6 +91,10 @@ bool MembersWindow::store() {
 
 void MembersWindow::cellChanged(int col, int row) {
   if (col != FrameColLength || row <= FrameHeadingRows) return;
+  showLengthSum();
+}
+
+void MembersWindow::showLengthSum() {
   totals_[0]->setText(QString::fromStdString(TotalText(FrameLengthSum(context().ds, sheet()))));
 }
 

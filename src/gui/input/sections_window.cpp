@@ -19,7 +19,9 @@ SectionsWindow::SectionsWindow(ShellContext& ctx, QWidget* parent)
   QLabel* countCaption = nullptr;
   count_ = addCountBox(&countCaption);
   count_->setMaximumWidth(60);
-  grid_ = addGrid({}, [this](const Sheet& s) { return SectionOverflowCell(context().ds, s); });
+  grid_ = addGrid(
+      {}, [this](const Sheet& s) { return SectionOverflowCell(context().ds, s); },
+      SectBlankNumbers);
   grid_->setObjectName("SpreadInSect");
 
   auto* top = new QHBoxLayout;
@@ -44,6 +46,8 @@ SectionsWindow::SectionsWindow(ShellContext& ctx, QWidget* parent)
     SetSectCount(context().ds, count);
     CountChanged(context());
     layOut();
+    // Rows beyond a lowered count are no longer summed, nor stored.
+    showLengthSum();
   });
   connect(grid_, &SheetWidget::cellChanged, this, &SectionsWindow::cellChanged);
   resize(640, 520);
@@ -73,6 +77,10 @@ bool SectionsWindow::store() {
 
 void SectionsWindow::cellChanged(int col, int row) {
   if (col != SectColLength || row <= SectHeadingRows) return;
+  showLengthSum();
+}
+
+void SectionsWindow::showLengthSum() {
   const DataSet& ds = context().ds;
   const double sum = SectLengthSum(ds, sheet());
   totals_[1]->setText(QString::fromStdString(TotalText(sum)));

@@ -36,8 +36,7 @@ int StoredBlocks(const DataSet& ds) {
 void SetSpreadInBlock(const DataSet& ds, Sheet& sheet) {
   const int count = std::max(0, ds.BlockCount);
   sheet.setColumnCount(BlockColumnCount);
-  const int rows = count + BlockHeadingRows;
-  if (sheet.rowCount() < rows) sheet.setRowCount(rows);
+  ShowCountedRows(sheet, count + BlockHeadingRows);
   LayOutHeadings(sheet, kHeadings);
   sheet.setColumnHidden(BlockColWeight, ds.WeightPerBlock != 1);
 

@@ -54,9 +54,7 @@ void WriteSupport(const DataSet& ds, const Sheet& sheet, FixedSupportRecord& s, 
 void SetSpreadInFix(const DataSet& ds, Sheet& sheet) {
   const int count = std::max(0, ds.SupportCount);
   sheet.setColumnCount(FixColumnCount);
-  const int rows = count + FixHeadingRows;
-  if (sheet.rowCount() < rows) sheet.setRowCount(rows);
-  if (sheet.rowCount() < FixHeadingRows) sheet.setRowCount(FixHeadingRows);
+  ShowCountedRows(sheet, count + FixHeadingRows);
   LayOutHeadings(sheet, kHeadings);
 
   const bool heights = ds.ConsiderHeight == 1;

@@ -52,8 +52,8 @@ void WriteNode(const DataSet& ds, const Sheet& sheet, MemberRecord& m, int row) 
 void SetSpreadInFrame(const DataSet& ds, Sheet& sheet) {
   const int count = std::max(0, ds.MemberCount);
   sheet.setColumnCount(FrameColumnCount);
-  const int rows = count + FrameHeadingRows + 1;
-  if (sheet.rowCount() < rows) sheet.setRowCount(rows);
+  // Without members there is no end node either: the headings alone.
+  ShowCountedRows(sheet, count > 0 ? count + FrameHeadingRows + 1 : FrameHeadingRows);
   LayOutHeadings(sheet, kHeadings);
 
   sheet.setColumnHidden(FrameColStiffness, ds.StiffnessInput != 0);

@@ -4,6 +4,7 @@
 // the end node, and the rules of reading, storing and the count box.
 #include <string>
 
+#include "app/input/own_meanings.h"
 #include "draw/sheet.h"
 #include "model/dataset.h"
 
@@ -26,12 +27,16 @@ enum FrameColumn : int {
   FrameColumnCount = 9,
 };
 inline constexpr int FrameHeadingRows = 2;
+// Blank number cells are refused at the close; a blank length is left to the
+// store, which refuses it in its own words ("部材長に０以下が入力されています。").
+inline constexpr int FrameLengthColumn[] = {FrameColLength};
+inline constexpr BlankNumbers FrameBlankNumbers{true, FrameLengthColumn};
 inline constexpr int FrameNameLength = 8;
 inline constexpr int FrameEndNameLength = 5;
 
 // The layout for the current count and basic conditions: headings, hidden
-// columns, cell types and colours. The grid grows to the count but never
-// shrinks; rows beyond the count keep what they show.
+// columns, cell types and colours. The grid shows the rows of the count
+// (ShowCountedRows); rows beyond it are hidden, holding what they showed.
 void SetSpreadInFrame(const DataSet& ds, Sheet& sheet);
 
 // The members into the grid. While the members item is not confirmed every

@@ -32,8 +32,7 @@ int StoredSections(const DataSet& ds) {
 void SetSpreadInSect(const DataSet& ds, Sheet& sheet) {
   const int count = std::max(0, ds.SectionCount);
   sheet.setColumnCount(SectColumnCount);
-  const int rows = count + SectHeadingRows;
-  if (sheet.rowCount() < rows) sheet.setRowCount(rows);
+  ShowCountedRows(sheet, count + SectHeadingRows);
   LayOutHeadings(sheet, kHeadings);
   sheet.setColumnHidden(SectColStiffness, ds.StiffnessInput != 1);
 

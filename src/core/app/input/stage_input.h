@@ -2,6 +2,7 @@
 // The stage-gradient window ("入力－４）ステージ勾配"): its grid
 // SpreadInStage with one row per stage segment, and the rules of reading and
 // storing.
+#include "app/input/own_meanings.h"
 #include "draw/sheet.h"
 #include "model/dataset.h"
 
@@ -18,9 +19,13 @@ enum StageColumn : int {
   StageColumnCount = 3,
 };
 inline constexpr int StageHeadingRows = 2;
+// Blank number cells are refused at the close; a blank interval is left to
+// the store, which refuses it in its own words ("NO=1に間隔０が入力されています！").
+inline constexpr int StageIntervalColumn[] = {StageColInterval};
+inline constexpr BlankNumbers StageBlankNumbers{true, StageIntervalColumn};
 
-// The layout for the current count. The grid grows to the count but never
-// shrinks; rows beyond the count keep what they show and are not stored.
+// The layout for the current count. The grid shows the rows of the count
+// (ShowCountedRows); rows beyond it are hidden, holding what they showed.
 void SetSpreadInStage(const DataSet& ds, Sheet& sheet);
 
 // The segments into the grid.

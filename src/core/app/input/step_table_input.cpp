@@ -50,8 +50,7 @@ int CountOf(const DataSet& ds) {
 void SetSpreadInStepManual(const DataSet& ds, Sheet& sheet) {
   const int count = CountOf(ds);
   sheet.setColumnCount(StepTableColumnCount);
-  if (sheet.rowCount() < count + StepTableHeadingRows)
-    sheet.setRowCount(count + StepTableHeadingRows);
+  ShowCountedRows(sheet, count + StepTableHeadingRows);
   LayOutHeadings(sheet, kHeadings);
   sheet.setColumnHidden(StepColBeforeChange, true);
   sheet.setColumnHidden(StepColBlockList, ds.GroupCount <= 1);
