@@ -20,8 +20,7 @@ BlocksWindow::BlocksWindow(ShellContext& ctx, QWidget* parent)
   QLabel* countCaption = nullptr;
   count_ = addCountBox(&countCaption);
   count_->setMaximumWidth(60);
-  grid_ = addGrid(
-      {}, [this](const Sheet& s) { return BlockOverflowCell(context().ds, s); }, BlockBlankNumbers);
+  grid_ = addGrid({}, [this](const Sheet& s) { return BlockOverflowCell(context().ds, s); });
   grid_->setObjectName("SpreadInBlock");
   takeOver_ = new QPushButton(QStringLiteral("断面長から取込む"), this);
   takeOver_->setObjectName("Command1");

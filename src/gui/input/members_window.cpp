@@ -21,8 +21,7 @@ MembersWindow::MembersWindow(ShellContext& ctx, QWidget* parent)
   QLabel* countCaption = nullptr;
   count_ = addCountBox(&countCaption);
   count_->setMaximumWidth(80);
-  grid_ = addGrid(
-      {}, [this](const Sheet& s) { return FrameOverflowCell(context().ds, s); }, FrameBlankNumbers);
+  grid_ = addGrid({}, [this](const Sheet& s) { return FrameOverflowCell(context().ds, s); });
   grid_->setObjectName("SpreadInFrame");
 
   auto* top = new QHBoxLayout;

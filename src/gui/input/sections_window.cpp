@@ -19,9 +19,7 @@ SectionsWindow::SectionsWindow(ShellContext& ctx, QWidget* parent)
   QLabel* countCaption = nullptr;
   count_ = addCountBox(&countCaption);
   count_->setMaximumWidth(60);
-  grid_ = addGrid(
-      {}, [this](const Sheet& s) { return SectionOverflowCell(context().ds, s); },
-      SectBlankNumbers);
+  grid_ = addGrid({}, [this](const Sheet& s) { return SectionOverflowCell(context().ds, s); });
   grid_->setObjectName("SpreadInSect");
 
   auto* top = new QHBoxLayout;

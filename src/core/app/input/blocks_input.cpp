@@ -51,6 +51,7 @@ void SetSpreadInBlock(const DataSet& ds, Sheet& sheet) {
     sheet.setFormat(Block(BlockColName, row), name);
     sheet.setAlignment(Block(BlockColName, row, BlockColKind, row), HAlign::Left);
     sheet.setFormat(Block(BlockColKind, row), kinds);
+    ShowListDefault(sheet, BlockColKind, row, KindMainGirder);
     sheet.setFormat(Block(BlockColGroup, row), group);
     sheet.setFormat(Block(BlockColLength, row, BlockColWeight, row), number);
     sheet.setAlignment(Block(BlockColGroup, row, BlockColWeight, row), HAlign::Right);

@@ -2,7 +2,6 @@
 // The blocks window ("入力－６）ブロック（ジョイント間）"): its grid
 // SpreadInBlock with one row per block, the rules of reading and storing,
 // the take-over from the section lengths and the running block total.
-#include "app/input/own_meanings.h"
 #include "draw/rgb.h"
 #include "draw/sheet.h"
 #include "model/dataset.h"
@@ -23,11 +22,6 @@ enum BlockColumn : int {
   BlockColumnCount = 6,
 };
 inline constexpr int BlockHeadingRows = 2;
-// Blank number cells are refused at the close; a blank length is left to the
-// store, which refuses it in its own words ("ブロック長に０以下が入力されています。"),
-// and a blank group is group 1, as a group of 0 or less is shown blank.
-inline constexpr int BlockLeftToStore[] = {BlockColGroup, BlockColLength};
-inline constexpr BlankNumbers BlockBlankNumbers{true, BlockLeftToStore};
 inline constexpr int BlockNameLength = 8;
 
 // The layout for the current count; the grid shows the rows of the count

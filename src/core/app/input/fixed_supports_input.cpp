@@ -84,6 +84,7 @@ void SetSpreadInFix(const DataSet& ds, Sheet& sheet) {
     sheet.setFormat(Block(FixColHeight, row), height);
     sheet.setAlignment(Block(FixColSpan, row, FixColHeight, row), HAlign::Right);
     sheet.setFormat(Block(FixColHeightRef, row), refs);
+    ShowListDefault(sheet, FixColHeightRef, row, 0);
     sheet.setAlignment(Block(FixColHeightRef, row), HAlign::Left);
   }
   // The last support's span is never read: locked and empty. A row that was

@@ -45,6 +45,10 @@ void ShowCountedRows(Sheet& sheet, int rows) {
   for (int row = 1; row <= sheet.rowCount(); ++row) sheet.setRowHidden(row, row > rows);
 }
 
+void ShowListDefault(Sheet& sheet, int col, int row, int index) {
+  if (sheet.listIndex(col, row) < 0) sheet.setListIndex(col, row, index);
+}
+
 double ColumnSum(const Sheet& sheet, int col, int firstRow, int rows) {
   double sum = 0;
   for (int row = firstRow; row < firstRow + rows; ++row) {

@@ -43,6 +43,10 @@ void SetRowNumberCell(Sheet& sheet, int col, int row, int number);
 // shows them again as they were.
 void ShowCountedRows(Sheet& sheet, int rows);
 
+// A list cell without a choice shows the entry its store takes for none, so
+// that a new row stores no choice it did not show.
+void ShowListDefault(Sheet& sheet, int col, int row, int index);
+
 // The numbers of `col` in `rows` rows from `firstRow`, cells without a
 // number skipped; rows the sheet does not have count as empty.
 double ColumnSum(const Sheet& sheet, int col, int firstRow, int rows);

@@ -95,6 +95,7 @@ void SetSpreadInFrame(const DataSet& ds, Sheet& sheet) {
     sheet.setFormat(Block(FrameColNotCrossbeam, row), box);
     sheet.setAlignment(Block(FrameColNotCrossbeam, row), HAlign::Center);
     if (i < count) SetRowNumberCell(sheet, FrameColNumber, row, i + 1);
+    if (i < count) ShowListDefault(sheet, FrameColKind, row, KindMainGirder);
   }
   // The end node has no member: no number, and its member cells are shown
   // but take no entry.

@@ -4,7 +4,6 @@
 // the end node, and the rules of reading, storing and the count box.
 #include <string>
 
-#include "app/input/own_meanings.h"
 #include "draw/sheet.h"
 #include "model/dataset.h"
 
@@ -27,10 +26,6 @@ enum FrameColumn : int {
   FrameColumnCount = 9,
 };
 inline constexpr int FrameHeadingRows = 2;
-// Blank number cells are refused at the close; a blank length is left to the
-// store, which refuses it in its own words ("部材長に０以下が入力されています。").
-inline constexpr int FrameLengthColumn[] = {FrameColLength};
-inline constexpr BlankNumbers FrameBlankNumbers{true, FrameLengthColumn};
 inline constexpr int FrameNameLength = 8;
 inline constexpr int FrameEndNameLength = 5;
 

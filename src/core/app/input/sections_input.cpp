@@ -47,6 +47,7 @@ void SetSpreadInSect(const DataSet& ds, Sheet& sheet) {
     sheet.setFormat(Block(SectColName, row), name);
     sheet.setAlignment(Block(SectColName, row, SectColKind, row), HAlign::Left);
     sheet.setFormat(Block(SectColKind, row), kinds);
+    ShowListDefault(sheet, SectColKind, row, KindMainGirder);
     sheet.setFormat(Block(SectColLength, row), length);
     sheet.setFormat(Block(SectColStiffness, row), stiffness);
     sheet.setAlignment(Block(SectColLength, row, SectColStiffness, row), HAlign::Right);

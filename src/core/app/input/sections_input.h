@@ -2,7 +2,6 @@
 // The section-lengths window ("入力－５）断面長"): its grid SpreadInSect
 // with one row per section, and the rules of reading, storing and the
 // running section total.
-#include "app/input/own_meanings.h"
 #include "draw/rgb.h"
 #include "draw/sheet.h"
 #include "model/dataset.h"
@@ -22,10 +21,6 @@ enum SectColumn : int {
   SectColumnCount = 5,
 };
 inline constexpr int SectHeadingRows = 2;
-// Blank number cells are refused at the close; a blank length is left to the
-// store, which refuses it in its own words ("断面長に０以下が入力されています。").
-inline constexpr int SectLengthColumn[] = {SectColLength};
-inline constexpr BlankNumbers SectBlankNumbers{true, SectLengthColumn};
 inline constexpr int SectNameLength = 8;
 
 // The layout for the current count: headings, the stiffness column hidden or

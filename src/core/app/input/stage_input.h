@@ -2,7 +2,6 @@
 // The stage-gradient window ("入力－４）ステージ勾配"): its grid
 // SpreadInStage with one row per stage segment, and the rules of reading and
 // storing.
-#include "app/input/own_meanings.h"
 #include "draw/sheet.h"
 #include "model/dataset.h"
 
@@ -19,10 +18,6 @@ enum StageColumn : int {
   StageColumnCount = 3,
 };
 inline constexpr int StageHeadingRows = 2;
-// Blank number cells are refused at the close; a blank interval is left to
-// the store, which refuses it in its own words ("NO=1に間隔０が入力されています！").
-inline constexpr int StageIntervalColumn[] = {StageColInterval};
-inline constexpr BlankNumbers StageBlankNumbers{true, StageIntervalColumn};
 
 // The layout for the current count. The grid shows the rows of the count
 // (ShowCountedRows); rows beyond it are hidden, holding what they showed.

@@ -74,6 +74,8 @@ void SetSpreadInStepManual(const DataSet& ds, Sheet& sheet) {
   // The first row is the start position: its feed is shown, never edited.
   sheet.setFormat(Block(StepColFeed, first), StaticCell());
   sheet.setAlignment(Block(StepColFeed, first), HAlign::Right);
+  // A new first row shows the start's feed, the 0 its store keeps.
+  if (sheet.text(StepColFeed, first).empty()) sheet.setText(StepColFeed, first, FeedText(0));
 }
 
 void ReadInStepManual(const DataSet& ds, Sheet& sheet) {
