@@ -72,6 +72,7 @@ void MembersWindow::prepare() {
 
 void MembersWindow::layOut() {
   SetSpreadInFrame(context().ds, sheet());
+  KeepEndRowMembers(context().ds, sheet(), endRow_);
   grid_->refresh();
 }
 

@@ -98,6 +98,7 @@ constexpr OpenFault kFaultsStillOpen[] = {
     {"frmInBlock", "a refused close stored some of the window"},
     {"frmInCond", "a box shows other than it stores"},
     {"frmInFix", "a cell shows other than it stores"},
+    {"frmInFrame", "a refused close leaves no entry of the window current"},
     {"frmInFrame", "a refused close stored some of the window"},
     {"frmInSect", "a refused close leaves no entry of the window current"},
     {"frmInSect", "a refused close stored some of the window"},

@@ -105,6 +105,30 @@ void SetSpreadInFrame(const DataSet& ds, Sheet& sheet) {
   sheet.setLocked(Block(FrameColKind, endRow, FrameColWeight, endRow), true);
 }
 
+void KeepEndRowMembers(const DataSet& ds, Sheet& sheet, EndRowMembers& kept) {
+  const int count = std::max(0, ds.MemberCount);
+  const int endRow = count > 0 ? MemberRow(count) : 0;
+  if (kept.row == endRow) return;
+  if (kept.row != 0 && sheet.contains(FrameColWeight, kept.row)) {
+    int col = FrameColKind;
+    for (const std::string& text : kept.texts) {
+      if (text.empty())
+        sheet.clearCell(col, kept.row);
+      else
+        sheet.setText(col, kept.row, text);
+      ++col;
+    }
+    if (kept.row < endRow) ShowListDefault(sheet, FrameColKind, kept.row, KindMainGirder);
+  }
+  kept = EndRowMembers{};
+  if (endRow == 0 || !sheet.contains(FrameColWeight, endRow)) return;
+  kept.row = endRow;
+  for (int col = FrameColKind; col <= FrameColWeight; ++col) {
+    kept.texts.push_back(sheet.text(col, endRow));
+    sheet.clearCell(col, endRow);
+  }
+}
+
 void ReadInFrame(DataSet& ds, Sheet& sheet) {
   const int count = StoredMembers(ds);
   for (int i = 0; i < count; ++i) {

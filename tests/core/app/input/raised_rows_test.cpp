@@ -343,6 +343,43 @@ TEST(RaisedRows, ALoweredCountShowsOnlyTheRowsItStores) {
   }
 }
 
+// The members' count lowered by one, by two and to 0 in an open window: the
+// row that now stands for the end node shows no member (its close stores
+// none), and raised back before a close every row shows again what it held.
+TEST(RaisedRows, TheEndNodesRowShowsNoMemberAndGivesItBack) {
+  const DataSet start = Project();
+  const int n = start.MemberCount;
+  DataSet ds = start;
+  Sheet sheet;
+  EndRowMembers kept;
+  const auto layOut = [&] {
+    SetSpreadInFrame(ds, sheet);
+    KeepEndRowMembers(ds, sheet, kept);
+  };
+  layOut();
+  ReadInFrame(ds, sheet);
+  std::vector<std::string> opened;
+  for (int row = 1; row <= sheet.rowCount(); ++row)
+    for (int col = 1; col <= sheet.columnCount(); ++col) opened.push_back(sheet.text(col, row));
+  for (int lowered : {n - 1, n - 2, 0, 1}) {
+    SCOPED_TRACE("lowered to " + std::to_string(lowered));
+    SetFrameCount(ds, lowered);
+    layOut();
+    if (lowered == 0) continue;
+    const int endRow = lowered + FrameHeadingRows + 1;
+    for (int col = FrameColKind; col <= FrameColWeight; ++col)
+      EXPECT_EQ(sheet.text(col, endRow), "") << "column " << col;
+    EXPECT_EQ(sheet.text(FrameColName, endRow), start.Members[lowered].NodeName);
+    EXPECT_FALSE(sheet.text(FrameColLength, endRow - 1).empty());
+  }
+  SetFrameCount(ds, n);
+  layOut();
+  std::vector<std::string> back;
+  for (int row = 1; row <= sheet.rowCount(); ++row)
+    for (int col = 1; col <= sheet.columnCount(); ++col) back.push_back(sheet.text(col, row));
+  EXPECT_EQ(back, opened);
+}
+
 // Every number cell a close refuses in a new row, typed with a number; the
 // cells left to the store with the number it needs.
 void TypeRefusedCells(Window& w, int count) {
