@@ -9,8 +9,10 @@
 // Each cell is one drawing; the time reported as CPU is the processor
 // time of the whole process (every thread) and peak_MB its peak resident
 // size over the drawing (on Linux; elsewhere since the process began),
-// so run one cell a process for the size of that cell alone:
-//   girvane_gui_bench --benchmark_filter='BM_ModelFigureTable/40/30/1/0/0$'
+// before_MB what the process held as the drawing began (the program, the
+// calculated bridges kept for the cells), so run one cell a process for
+// the size of that cell alone:
+//   girvane_gui_bench --benchmark_filter='^BM_ModelFigureTable/40/30/1/0/0/'
 // The aim is under a second and under 200 MB a cell.
 //
 // The girders are generated bridges (the layout tests' generator) whose
@@ -19,7 +21,6 @@
 // renamed to a name of the length asked for, the names differing at their
 // end.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -41,6 +42,8 @@
 #include "model/app_state.h"
 #include "model/dataset.h"
 #include "model/report_settings.h"
+#include "names_whole.h"
+#include "peak_memory.h"
 #include "platform/qt_text_metrics.h"
 #include "quiet_ui.h"
 #include "report/report_context.h"
@@ -49,30 +52,6 @@
 
 namespace girvane::bench {
 namespace {
-
-// The peak resident size of the process since ForgetPeak (where Linux
-// lets it be reset, else since the process began), in MB: the drawing's,
-// not that of calculating the bridge before it.
-void ForgetPeak() {
-  if (std::FILE* refs = std::fopen("/proc/self/clear_refs", "w")) {
-    std::fputs("5", refs);
-    std::fclose(refs);
-  }
-}
-
-double PeakMegabytes() {
-  if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
-    char line[256];
-    double kilobytes = -1;
-    while (std::fgets(line, sizeof line, status) != nullptr)
-      if (std::sscanf(line, "VmHWM: %lf kB", &kilobytes) == 1) break;
-    std::fclose(status);
-    if (kilobytes >= 0) return kilobytes / 1024.0;
-  }
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
 
 // The seed among the first of either family whose girder, of the kind
 // asked for, has the node count nearest nodes (the widened family's from
@@ -141,19 +120,25 @@ void BM_ModelFigureTable(benchmark::State& state) {
   chapters.PrtFigModel = StandardChapters().PrtFigModel;
   gui::QtTextMetrics metrics;
   std::string checksum;
+  std::size_t whole = 0;
+  // The data set the drawing reads, copied before its peak is measured.
+  DataSet ds = bridge;
+  ds.PrtEnglish = static_cast<Byte>(state.range(4));
+  for (auto& item : ds.PrtItems) item.PrintFlag = 1;
+  ds.PrtItems[ItemFigModel].PaperSize = a3 ? PaperA3 : PaperA4;
+  ds.PrtItems[ItemFigModel].Orientation = a3 ? 0 : 1;
   ForgetPeak();
+  const double before = ResidentMegabytes();
   for (auto _ : state) {
-    DataSet ds = bridge;
-    ds.PrtEnglish = static_cast<Byte>(state.range(4));
-    for (auto& item : ds.PrtItems) item.PrintFlag = 1;
-    ds.PrtItems[ItemFigModel].PaperSize = a3 ? PaperA3 : PaperA4;
-    ds.PrtItems[ItemFigModel].Orientation = a3 ? 0 : 1;
     PageDocument doc(metrics);
     ReportContext ctx(ds, app, doc);
     MakePrintDoc(ctx, chapters);
     checksum = PrintedChecksum(doc);
+    whole = NamesWhole(doc, NodeNames(ds));
   }
   state.counters["peak_MB"] = PeakMegabytes();
+  state.counters["before_MB"] = before;
+  state.counters["names_whole"] = static_cast<double>(whole);
   state.SetLabel(CellLabel(bridge, characters) + (a3 ? ", A3 portrait" : ", A4 landscape") +
                  (state.range(4) == 1 ? ", English" : ", Japanese") + ", " + checksum);
 }
@@ -172,18 +157,24 @@ void BM_NameSheetTable(benchmark::State& state) {
   const DataSet& bridge = TableBridge(static_cast<int>(state.range(0)), characters, box);
   gui::QtTextMetrics metrics;
   std::string checksum;
+  DataSet ds = bridge;
+  std::size_t whole = 0;
   ForgetPeak();
+  const double before = ResidentMegabytes();
   for (auto _ : state) {
-    DataSet ds = bridge;
     checksum.clear();
+    whole = 0;
     for (Byte s : {Byte{0}, Byte{1}}) {
       Canvas canvas(metrics);
       benchmark::DoNotOptimize(ribs ? DrawSectBGLRib(canvas, ds, 1, s)
                                     : DrawSectStruct(canvas, ds, s, 0, 1));
       checksum += " " + CanvasTextsChecksum(canvas);
+      whole += NamesWhole(canvas, NodeNames(ds));
     }
   }
   state.counters["peak_MB"] = PeakMegabytes();
+  state.counters["before_MB"] = before;
+  state.counters["names_whole"] = static_cast<double>(whole);
   state.SetLabel(CellLabel(bridge, characters) + (ribs ? ", rib sheet" : ", stiffener layout") +
                  checksum);
 }
@@ -233,28 +224,37 @@ void BM_LayoutCaseFile(benchmark::State& state) {
   ReportChapters chapters;
   chapters.PrtFigModel = StandardChapters().PrtFigModel;
   std::string checksum;
+  DataSet& ds = project;
+  if (figure == 0) {
+    ds.OutputStatus[0] = 1;
+    ds.PrtEnglish = static_cast<Byte>(state.range(3));
+    for (auto& item : ds.PrtItems) item.PrintFlag = 1;
+  }
+  std::size_t whole = 0;
   ForgetPeak();
+  const double before = ResidentMegabytes();
   for (auto _ : state) {
-    DataSet ds = project;
     checksum.clear();
+    whole = 0;
     if (figure == 0) {
-      ds.OutputStatus[0] = 1;
-      ds.PrtEnglish = static_cast<Byte>(state.range(3));
-      for (auto& item : ds.PrtItems) item.PrintFlag = 1;
       PageDocument doc(metrics);
       ReportContext ctx(ds, app, doc);
       MakePrintDoc(ctx, chapters);
       checksum = " " + PrintedChecksum(doc);
+      whole = NamesWhole(doc, NodeNames(ds));
     } else {
       for (Byte s : {Byte{0}, Byte{1}}) {
         Canvas canvas(metrics);
         benchmark::DoNotOptimize(figure == 2 ? DrawSectBGLRib(canvas, ds, rows, s)
                                              : DrawSectStruct(canvas, ds, s, 0, rows));
         checksum += " " + CanvasTextsChecksum(canvas);
+        whole += NamesWhole(canvas, NodeNames(ds));
       }
     }
   }
   state.counters["peak_MB"] = PeakMegabytes();
+  state.counters["before_MB"] = before;
+  state.counters["names_whole"] = static_cast<double>(whole);
   state.SetLabel(file +
                  (figure == 0   ? ", model figure"
                   : figure == 1 ? ", stiffener layout"

@@ -137,10 +137,11 @@ void WriteAxisNumbers(Canvas& draw, const ChartRect& plot, const std::vector<Axi
       std::vector<TextSpot> spots = {{number->x, number->y, number->align, 0}};
       if (horizontal && std::abs(number->x - plot.left) <= ex)
         spots.push_back({number->x, number->y, AlignStart, 1});
-      if (auto found = FindPlace(draw, numbered, number->text, spots, h, 1, 0.0)) {
+      // At its line, else left out: the axis reads from its neighbours.
+      DeclaredText declared{number->text, std::move(spots)};
+      declared.mayLeaveOut = true;
+      if (auto found = PlaceDeclared(draw, numbered, std::span(&declared, 1), h, 0.0).front().at)
         written.emplace_back(number, *found);
-        DrawPlaced(draw, *found);
-      }
     }
   };
   write(upright, false);
@@ -155,8 +156,10 @@ void WriteAxisNumbers(Canvas& draw, const ChartRect& plot, const std::vector<Axi
   for (const AxisNumber& number : beyond) {
     TextSettings(draw, number.align, 0, h);
     const PageBox box = TextBoxAt(draw, number.x, number.y, number.align, number.text);
-    if (box.top <= plot.top + h / 2 + ey && room.clear(box, gap))
-      WriteAt(draw, number.x, number.y, number.text);
+    if (box.top > plot.top + h / 2 + ey) continue;
+    DeclaredText declared{number.text, {{number.x, number.y, number.align, 0}}};
+    declared.mayLeaveOut = true;
+    PlaceDeclared(draw, room, std::span(&declared, 1), h, gap);
   }
 }
 
@@ -450,10 +453,11 @@ void DrawGraphSect(Canvas& draw, const DataSet& ds, const ChartRect& band, doubl
   };
   // Spots shifted along their rows either way, the nearer first, after
   // them.
-  const double shiftAcross = (band.right - L) / 24;
+  constexpr int ShiftsEachWay = 24;
+  const double shiftAcross = (band.right - L) / ShiftsEachWay;
   auto withShifts = [&](std::vector<TextSpot> spots) {
     const std::size_t centred = spots.size();
-    for (int k = 1; k <= 24; ++k)
+    for (int k = 1; k <= ShiftsEachWay; ++k)
       for (std::size_t i = 0; i < centred; ++i)
         for (double side : {-1.0, 1.0})
           spots.push_back({spots[i].x + side * k * shiftAcross, spots[i].y, AlignCentre,
@@ -469,47 +473,62 @@ void DrawGraphSect(Canvas& draw, const DataSet& ds, const ChartRect& band, doubl
       rows.push_back({x, y, AlignCentre, rank++});
     return withShifts(std::move(rows));
   };
-  auto place = [&](const std::string& text, double x, double own, int lines, bool name) {
-    const std::vector<TextSpot> at = {{x, own, AlignCentre, 0}};
-    std::vector<TextSpot> others = elsewhere(x);
-    std::optional<PlacedText> found = FindPlace(draw, within, text, at, step, 1, gap);
-    if (!found) found = FindPlace(draw, within, text, others, step, lines, gap);
-    if (found) {
-      DrawPlaced(draw, *found);
-      return;
+  // Whole in its column: at its own place on one line, else in the rows
+  // above the strip or under the plot's top edge, broken into lines. Else
+  // beside its column, nearer first, in those rows; then in the rows
+  // further down the plot, past its middle to its foot, in its column and
+  // beside it: the room a text the upper rows leave none finds there before
+  // it is cut, for the section forces' page shows each name once. Then
+  // whole at its own place or those rows broken into lines, or in the rows
+  // past them; a name cut at its front last. A text with no clear room even
+  // so is left out rather than drawn over another or across a line, which
+  // could not be read.
+  auto declare = [&](const std::string& text, double x, double own, int lines, bool name) {
+    const std::vector<TextSpot> others = elsewhere(x);
+    DeclaredText declared{text, {}};
+    PlaceTry at{{{x, own, AlignCentre, 0}}};
+    at.room = &within;
+    PlaceTry inColumn{others};
+    inColumn.maxLines = lines;
+    inColumn.room = &within;
+    PlaceTry beside{{}};
+    beside.madeWhenReached = [&withShifts, others] { return withShifts(others); };
+    beside.maxLines = lines;
+    beside.as = Placement::Further;
+    PlaceTry down{{}};
+    // Ranked past every place beside the column.
+    const int besideCount = static_cast<int>(others.size()) * (1 + 2 * ShiftsEachWay);
+    down.madeWhenReached = [&furtherDown, x, besideCount] { return furtherDown(x, besideCount); };
+    down.maxLines = lines;
+    down.as = Placement::Further;
+    std::vector<TextSpot> last = others;
+    last.insert(last.begin(), at.spots.front());
+    PlaceTry again{last};
+    again.maxLines = lines;
+    again.as = Placement::Further;
+    PlaceTry past{{}, last};
+    past.maxLines = lines;
+    past.as = Placement::Further;
+    declared.tries = {at, inColumn, beside, down, again, past};
+    if (name) {
+      PlaceTry cut{last};
+      cut.cut = true;
+      cut.as = Placement::Further;
+      PlaceTry cutPast{{}, last};
+      cutPast.cut = true;
+      cutPast.as = Placement::Further;
+      declared.tries.push_back(std::move(cut));
+      declared.tries.push_back(std::move(cutPast));
     }
-    // Nowhere in its column: beside it, nearer first, in the rows above
-    // the strip or under the plot's top edge, before it is cut or laid
-    // over another.
-    const std::size_t centred = others.size();
-    others = withShifts(std::move(others));
-    if (const std::optional<PlacedText> beside =
-            FindPlace(draw, room, text, others, step, lines, gap)) {
-      DrawPlaced(draw, *beside);
-      return;
-    }
-    // The rows further down the plot, past its middle to its foot, in its
-    // column and beside it: the room a text the upper rows leave none finds
-    // there before it is cut, for the section forces' page shows each name
-    // once.
-    if (const std::optional<PlacedText> further = FindPlace(
-            draw, room, text, furtherDown(x, static_cast<int>(others.size())), step, lines, gap)) {
-      DrawPlaced(draw, *further);
-      return;
-    }
-    // Cut at its front where a name finds no room whole; a text with no
-    // clear room even so is left out rather than drawn over another or
-    // across a line, which could not be read.
-    others.resize(centred);
-    others.insert(others.begin(), at.front());
-    if (name)
-      PlaceNameClear(draw, room, text, others, step, lines, gap, Shifts{});
-    else
-      PlaceTextClear(draw, room, text, others, step, lines, gap, Shifts{});
+    return declared;
   };
   constexpr int MostLines = 16;
-  for (const Column& c : columns) place(c.name, (c.x1 + c.x2) / 2, yA + h, MostLines, true);
-  for (const Column& c : columns) place(c.length, (c.x1 + c.x2) / 2, yA - 0.1 * h, 1, false);
+  std::vector<DeclaredText> texts;
+  for (const Column& c : columns)
+    texts.push_back(declare(c.name, (c.x1 + c.x2) / 2, yA + h, MostLines, true));
+  for (const Column& c : columns)
+    texts.push_back(declare(c.length, (c.x1 + c.x2) / 2, yA - 0.1 * h, 1, false));
+  PlaceDeclared(draw, room, texts, step, gap);
 }
 
 void AddFrameLines(FreeRoom& room, const ChartRect& plot) {

@@ -9,6 +9,7 @@
 // further places the figure has room for, else is lost; the outcome says
 // which, so that a figure can make room and draw again.
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -19,6 +20,48 @@
 #include "figures/text_place.h"
 
 namespace girvane {
+
+enum class Placement {
+  Own,      // at one of its own places, whole or cut
+  Further,  // at one of the further places, whole or cut
+  LeftOut,  // left out, as the figure allows
+  Lost,     // no clear place, and not drawn
+};
+
+// One run of places a text may take, where a figure orders its places
+// otherwise than own, further, cut: the places of one run are tried
+// together, as FindPlace takes them, and the runs in turn.
+struct PlaceTry {
+  std::vector<TextSpot> spots;
+  // The rows past the last row of these, as far as the room goes, as
+  // FurtherRows gives them, after the spots (asked for only when reached).
+  std::vector<TextSpot> rowsPastOf = {};
+  // Places many and seldom reached, made only when the run is reached,
+  // after the spots and before the rows past.
+  std::function<std::vector<TextSpot>()> madeWhenReached = {};
+  int maxLines = 1;
+  Shifts shifts = {};
+  // The name cut at its front, keeping its end, rather than whole.
+  bool cut = false;
+  // Which outcome a place of this run is.
+  Placement as = Placement::Own;
+  // This form of the text here, where not empty, with the line that
+  // follows it as its last line where that is not empty, rather than the
+  // text and its line below.
+  std::string form = {};
+  std::string formBelow = {};
+  // With orBroken, a second form at the same places, head over tail, the
+  // second line counting as a rank: taken where it stands nearer than the
+  // text whole on one line.
+  bool orBroken = false;
+  std::string head = {}, tail = {};
+  // Judged among what this room keeps texts from rather than the search's
+  // (a narrower room, such as the text's own column).
+  const FreeRoom* room = nullptr;
+  // Tried only once every text of the search has had the runs before it:
+  // the room the others take at their own places first is theirs.
+  bool afterAll = false;
+};
 
 struct DeclaredText {
   std::string text;
@@ -55,14 +98,19 @@ struct DeclaredText {
   // further, each in the order given, or not at all. With lines, text,
   // maxLines, shifts, mayCut and below are not read.
   std::vector<std::string> lines = {};
+  // Where the figure orders its places otherwise: the runs in turn, each
+  // at its first clear place. With tries, places, further, rowsPast,
+  // maxLines, shifts, mayCut and cutBeforeFurther are not read; a
+  // text that finds no place in any run is left out where it may be,
+  // else lost.
+  std::vector<PlaceTry> tries = {};
 };
 
-enum class Placement {
-  Own,      // at one of its own places, whole or cut
-  Further,  // at one of the further places, whole or cut
-  LeftOut,  // left out, as the figure allows
-  Lost,     // no clear place, and not drawn
-};
+// The runs of places a declared text takes in turn: those it gives, or
+// those its own places, further rows and cuts make in the order told
+// above. A text that may be left out ends at the last run of its own
+// places.
+std::vector<PlaceTry> TriesOf(const DeclaredText& text);
 
 struct DeclaredOutcome {
   Placement placement = Placement::Lost;
@@ -77,8 +125,10 @@ DeclaredOutcome FindDeclared(const Canvas& draw, const FreeRoom& room, const Dec
                              double step, double gap);
 
 // Draws the texts in turn where FindDeclared finds room for each, among
-// the texts drawn before it, those of the search included. The outcome of
-// each text, in the order given.
+// the texts drawn before it, those of the search included; a text whose
+// runs up to one that waits for the others find no place goes on from it
+// once every text has had its turn, those waiting in their order. The
+// outcome of each text, in the order given.
 std::vector<DeclaredOutcome> PlaceDeclared(Canvas& draw, const FreeRoom& room,
                                            std::span<const DeclaredText> texts, double step,
                                            double gap);

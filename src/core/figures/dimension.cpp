@@ -346,12 +346,9 @@ std::size_t PlaceValuesApart(Canvas& draw, const FreeRoom& room, std::span<const
       }
       continue;
     }
-    for (const Value& value : run) {
-      if (auto at = FindPlace(draw, room, value.text, value.spots, step, 1, gap))
-        DrawPlaced(draw, *at);
-      else
-        ++lost;
-    }
+    std::vector<DeclaredText> declared;
+    for (const Value& value : run) declared.push_back({value.text, value.spots});
+    lost += CountPlaced(PlaceDeclared(draw, room, declared, step, gap), Placement::Lost);
   }
   return lost;
 }

@@ -193,6 +193,7 @@ void DrawDispInfo(Canvas& draw, const DataSet& ds, const ChartRect& plot, double
   const double nameGap = TextGap(draw);
   constexpr int kNameLines = 40;
   room.setBounds({L, B, R, T});
+  std::vector<DeclaredText> names;
   for (const Pier& pier : drawn) {
     const double side = 14 * p / 0.866;
     double y = pier.py - 0.3 * NoteSize;
@@ -226,9 +227,13 @@ void DrawDispInfo(Canvas& draw, const DataSet& ds, const ChartRect& plot, double
     // Where none of these holds it whole, whole farther along their rows
     // before it is cut; a name with no clear room anywhere even cut is left
     // out rather than drawn over another text or across a line.
-    PlaceNameClear(draw, room, ds.FixSupportNames[pier.i].Name, spots, name, kNameLines, nameGap,
-                   ShiftsAcross(R - L, 4 * name));
+    names.push_back({ds.FixSupportNames[pier.i].Name, std::move(spots)});
+    names.back().rowsPast = true;
+    names.back().maxLines = kNameLines;
+    names.back().shifts = ShiftsAcross(R - L, 4 * name);
+    names.back().mayCut = true;
   }
+  PlaceDeclared(draw, room, names, name, nameGap);
 }
 
 }  // namespace girvane

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/step_forces.h"
+#include "figures/declared_placement.h"
 #include "figures/text_fit.h"
 #include "figures/text_place.h"
 #include "files/result_availability.h"
@@ -80,11 +81,13 @@ void DrawStepLabel(Canvas& draw, const DataSet& ds, const ChartRect& plot, std::
   // The nearer of the two forms, a second line counting as a row further.
   const std::string label = StepLabel(ds, step);
   const std::string& name = ds.StepData[step].Name;
-  std::optional<PlacedText> placed = FindPlace(draw, room, label, spots, row, 1, TextGap(draw));
-  const std::optional<PlacedText> broken =
-      FindPlace(draw, room, name, spots, row, 1, TextGap(draw), label.substr(name.size()));
-  if (broken && (!placed || broken->spot.rank + 1 < placed->spot.rank)) placed = broken;
-  if (placed) DrawPlaced(draw, *placed);
+  DeclaredText declared{label, {}};
+  declared.mayLeaveOut = true;
+  declared.tries.push_back({std::move(spots)});
+  declared.tries.back().orBroken = true;
+  declared.tries.back().head = name;
+  declared.tries.back().tail = label.substr(name.size());
+  PlaceDeclared(draw, room, std::span(&declared, 1), row, TextGap(draw));
 }
 
 }  // namespace

@@ -192,7 +192,7 @@ void Title(Canvas& draw, double x, double y, double size, const char* text,
   // drawn after it.
   if (!FindPlace(draw, room, text, spots, step, 1, gap) &&
       room.clear(TextBoxAt(draw, x, y, AlignCentre, text), 0)) {
-    PlaceText(draw, room, text, std::span(spots.data(), 1), step, 1, 0);
+    DrawPlaced(draw, {{text}, spots.front(), step});
     return;
   }
   const double left = std::min(draw.windowLeft(), draw.windowLeft() + draw.windowWidth());
@@ -452,15 +452,12 @@ std::vector<PageBox> TextBoxesFrom(Canvas& draw, std::size_t first) {
 double StripNumbersBottom(const Canvas& draw, const DataSet& ds, int nodeRows, bool carriageNames) {
   const double W = std::abs(draw.windowWidth());
   const double H = std::abs(draw.windowHeight());
-  DataSet numbered = ds;
-  if (carriageNames)
-    for (MemberRecord& member : numbered.Members) member.NodeName.clear();
-  else
-    numbered.FigModelShowName = 0;
   Canvas girder = draw;
   const std::size_t first = girder.texts().size();
-  DrawModelGirder(girder, numbered, 0.15 * W, Rows.upperStrip * H, 0.95 * W, Rows.upperStripTop * H,
-                  1.0 / ds.FigModelRatioH, ds.FigModelShowCarriage != 0 ? 1 : 0, nodeRows);
+  DrawModelGirder(girder, ds, 0.15 * W, Rows.upperStrip * H, 0.95 * W, Rows.upperStripTop * H,
+                  1.0 / ds.FigModelRatioH, ds.FigModelShowCarriage != 0 ? 1 : 0, nodeRows, {},
+                  false, {}, false, {}, nullptr, false, false, false,
+                  carriageNames ? StripNames::NoNodeNames : StripNames::NoNames);
   return TextsBottom(girder, first, Rows.upperStrip * H);
 }
 

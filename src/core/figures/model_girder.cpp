@@ -92,9 +92,10 @@ std::vector<bool> DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, do
                                   std::span<const PageBox> kept, bool narrowNames,
                                   const std::vector<bool>& wholeElsewhere, bool cutsLast,
                                   const std::vector<bool>& placedFirst, PackingMemo* memo,
-                                  bool shownElsewhere, bool repackMany,
-                                  bool numbersShownElsewhere) {
+                                  bool shownElsewhere, bool repackMany, bool numbersShownElsewhere,
+                                  StripNames shown) {
   if (!(ds.MemberTotalLength > 0)) return {};
+  const bool namesShown = ds.FigModelShowName == 1 && shown != StripNames::NoNames;
   double sx = (x1 - x0) / ds.MemberTotalLength;
   double h = y1 - y0;
   double d = (x1 - x0) / 250.0 * invRatio;
@@ -157,7 +158,7 @@ std::vector<bool> DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, do
       if (!at) continue;
       double x = x0 + sx * *at;
       draw.drawCircle(x, y0 - h / 4.0, h / 4.0);
-      if (ds.FigModelShowName == 1) names.push_back({x, ds.Carriages[i].Name});
+      if (namesShown) names.push_back({x, ds.Carriages[i].Name});
     }
     const double yC = y0 - 3.0 * h / 4.0;
     const RowsTaken taken = PlaceRows(draw, room, names, yC, ta, ExtraRows, MostLines, true);
@@ -181,11 +182,12 @@ std::vector<bool> DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, do
                        false, false, numbersShownElsewhere});
   }
   const RowsTaken numbered = PlaceRows(draw, room, numbers, yN, ta, ExtraRows, 1, false);
-  if (ds.FigModelShowName != 1) return {};
+  if (!namesShown) return {};
   std::vector<RowText> names;
   for (std::size_t i = 0; i < numbers.size() && i < ds.Members.size(); ++i)
-    names.push_back({numbers[i].x, ds.Members[i].NodeName, numbered.rowOf[i] + 1 + k,
-                     i < wholeElsewhere.size() && wholeElsewhere[i],
+    names.push_back({numbers[i].x,
+                     shown == StripNames::All ? ds.Members[i].NodeName : std::string(),
+                     numbered.rowOf[i] + 1 + k, i < wholeElsewhere.size() && wholeElsewhere[i],
                      i < placedFirst.size() && placedFirst[i], shownElsewhere});
   const std::size_t first = draw.texts().size();
   // Names crowded along the strip each kept as narrow as their neighbours
@@ -213,8 +215,8 @@ std::vector<bool> DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, do
     if (lost == 0) break;
     Canvas swept = repacked;
     std::size_t over = 0;
-    RowsTaken taken =
-        SweepNameRows(swept, sheet, names, yN, ta, NameExtraRows, kept, MostLines, over, fromEnd);
+    RowsTaken taken = SweepNameRows(swept, sheet, names, yN, ta, NameExtraRows, kept, MostLines,
+                                    over, fromEnd, memo);
     std::vector<bool> sweptWhole = NamesDrawnWhole(swept, ds, first);
     const std::size_t sweptLost = NamesLost(names, sweptWhole);
     if (taken.bottom >= lowest && sweptLost < lost) {

@@ -48,14 +48,19 @@ std::optional<double> NodePosition(const DataSet& ds, Long node);
 // With numbersShownElsewhere (the page's other strip shows every node's
 // number), a node number that finds no clear place in its rows or beside
 // them is left out rather than drawn over another text.
+// With names, the strip may draw its node names empty (NoNodeNames) or no
+// names at all (NoNames), as if the data set named nothing: the figure
+// measures where the numbers alone reach.
 // Returns, by member, whether its node name stands whole here.
+enum class StripNames { All, NoNodeNames, NoNames };
 std::vector<bool> DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, double y0, double x1,
                                   double y1, double invRatio, int showCarriages, int nodeRows,
                                   std::span<const PageBox> kept = {}, bool narrowNames = false,
                                   const std::vector<bool>& wholeElsewhere = {},
                                   bool cutsLast = false, const std::vector<bool>& placedFirst = {},
                                   PackingMemo* memo = nullptr, bool shownElsewhere = false,
-                                  bool repackMany = false, bool numbersShownElsewhere = false);
+                                  bool repackMany = false, bool numbersShownElsewhere = false,
+                                  StripNames names = StripNames::All);
 
 // How many node names the strips show: one for each node of the members
 // counted, as far as the member records hold them.

@@ -7,6 +7,7 @@
 
 #include "draw/point_list.h"
 #include "figures/arrows.h"
+#include "figures/declared_placement.h"
 #include "figures/dimension.h"
 #include "figures/figure_common.h"
 #include "figures/model_girder.h"
@@ -110,24 +111,24 @@ void DrawCounterWeights(Canvas& draw, const DataSet& ds, double x0, double y0, d
                    [](const Label& a, const Label& b) { return a.x < b.x; });
   const FreeRoom room(draw);
   const double gap = TextGap(draw);
-  double highest = y1 + 1.1 * ta;
-  // A weight with no clear row of its four takes one further up, else it
-  // is left out rather than drawn over its neighbour.
+  // A weight with no clear row of its four takes one of the six further
+  // up, else it is left out rather than drawn over its neighbour.
+  std::vector<DeclaredText> values;
   for (const Label& label : labels) {
-    const std::string text = formatNumberOrPlain(weights[label.i], ds.FigModelFmtWeight) + "kN";
-    std::optional<PlacedText> placed = FindPlace(
-        draw, room, text, RowSpots(label.x, y1 + 1.1 * ta, AlignCentre, -ta, 4), ta, 1, gap);
-    if (!placed)
-      placed = FindPlace(draw, room, text, RowSpots(label.x, y1 + 1.1 * ta, AlignCentre, -ta, 10),
-                         ta, 1, gap);
-    if (!placed) continue;
-    DrawPlaced(draw, *placed);
-    highest = std::max(highest, placed->spot.y);
+    const std::vector<TextSpot> rows = RowSpots(label.x, y1 + 1.1 * ta, AlignCentre, -ta, 10);
+    values.push_back({formatNumberOrPlain(weights[label.i], ds.FigModelFmtWeight) + "kN",
+                      {rows.begin(), rows.begin() + 4}});
+    values.back().further.assign(rows.begin() + 4, rows.end());
   }
+  double highest = y1 + 1.1 * ta;
+  for (const DeclaredOutcome& value : PlaceDeclared(draw, room, values, ta, gap))
+    if (value.at) highest = std::max(highest, value.at->spot.y);
   if (ds.FigModelShowName != 1) return;
   // Each name centred over its arrow, or beginning or ending there where
-  // its neighbour or the figure's edge leaves it no room centred; one with
-  // no clear room even cut is left out, never drawn over another text.
+  // its neighbour or the figure's edge leaves it no room centred, whole or
+  // broken into lines, else cut at its front; one with no clear room even
+  // cut is left out, never drawn over another text.
+  std::vector<DeclaredText> named;
   for (const Label& label : labels) {
     std::vector<TextSpot> spots = RowSpots(label.x, highest + 1.1 * ta, AlignCentre, -ta, 10);
     for (const int align : {AlignStart, AlignEnd})
@@ -135,10 +136,11 @@ void DrawCounterWeights(Canvas& draw, const DataSet& ds, double x0, double y0, d
         ++spot.rank;
         spots.push_back(spot);
       }
-    if (const std::optional<PlacedText> placed =
-            FindNamePlace(draw, room, names[label.i] + "=", spots, ta, 8, gap))
-      DrawPlaced(draw, *placed);
+    named.push_back({names[label.i] + "=", std::move(spots)});
+    named.back().maxLines = 8;
+    named.back().mayCut = true;
   }
+  PlaceDeclared(draw, room, named, ta, gap);
 }
 
 }  // namespace girvane

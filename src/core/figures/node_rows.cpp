@@ -56,32 +56,44 @@ double MovedIn(const Canvas& draw, double x, double width) {
 }
 
 // A name broken into so many lines, and its widest line, worked out once
-// for every placement that tries it.
+// for every placement that tries it, and with a memo once for every trial
+// of the figure.
 class NameShapes {
  public:
-  NameShapes(const Canvas& draw, std::size_t names) : draw_(&draw), shapes_(names) {}
-  struct Shape {
-    std::vector<std::string> lines;
-    double widest = 0;
-    std::vector<TextMeasure> measures;  // of the lines, for every place tried
-  };
+  NameShapes(const Canvas& draw, std::size_t names, PackingMemo* memo = nullptr)
+      : draw_(&draw), memo_(memo), shapes_(names) {}
+  using Shape = BrokenName;
   const Shape& of(std::size_t name, const std::string& text, int lines) {
-    std::vector<std::optional<Shape>>& shapes = shapes_[name];
+    std::vector<std::shared_ptr<const Shape>>& shapes = shapes_[name];
     if (shapes.size() < static_cast<std::size_t>(lines)) shapes.resize(lines);
-    std::optional<Shape>& shape = shapes[static_cast<std::size_t>(lines - 1)];
-    if (!shape) {
-      shape = Shape{WrapIntoLines(*draw_, text, lines), 0.0};
-      for (const std::string& line : shape->lines) {
-        shape->widest = std::max(shape->widest, draw_->textWidth(line));
-        shape->measures.push_back(MeasureText(*draw_, line));
-      }
+    std::shared_ptr<const Shape>& shape = shapes[static_cast<std::size_t>(lines - 1)];
+    if (shape) return *shape;
+    std::string key;
+    if (memo_ != nullptr) {
+      key = Fingerprint()
+                .add(draw_->fontName())
+                .add(draw_->fontSize())
+                .add(draw_->twipsPerUnitX())
+                .add(draw_->twipsPerUnitY())
+                .add(lines)
+                .add(text)
+                .take();
+      if ((shape = memo_->broken(key))) return *shape;
     }
+    auto made = std::make_shared<Shape>(Shape{WrapIntoLines(*draw_, text, lines), 0.0, {}});
+    for (const std::string& line : made->lines) {
+      made->widest = std::max(made->widest, draw_->textWidth(line));
+      made->measures.push_back(MeasureText(*draw_, line));
+    }
+    shape = made;
+    if (memo_ != nullptr) memo_->keepBroken(std::move(key), shape);
     return *shape;
   }
 
  private:
   const Canvas* draw_;
-  std::vector<std::vector<std::optional<Shape>>> shapes_;
+  PackingMemo* memo_;
+  std::vector<std::vector<std::shared_ptr<const Shape>>> shapes_;
 };
 
 // Where each name of a row stands whole, nullopt for a name cut.
@@ -333,6 +345,8 @@ class NamePacking {
   static constexpr int MostIdle = 8000;
   static constexpr int Settled = 4;
   static constexpr std::size_t MostPlaces = 5000;
+  // How many numbers of places meeting others the packing keeps at most.
+  static constexpr std::size_t MostMet = std::size_t{1} << 20;
 
   // A place a name takes whole: where it stands, its lines (the name
   // broken into shape lines, or those it was given), their boxes and the
@@ -477,6 +491,12 @@ class NamePacking {
   void addCost(std::size_t name, std::size_t other, int weight) {
     const NamePlace& place = *at_[other];
     const std::uint64_t pair = static_cast<std::uint64_t>(other) << 32 | place.number;
+    if (met_.size() > MostMet) {
+      // Past so many, the lists are found again as asked for: kept all,
+      // a long search keeps hundreds of MB of them.
+      met_.clear();
+      for (Meetings& meetings : meeting_) meetings.clear();
+    }
     bool first = false;
     Meeting& found = meeting_[name].find(pair, first);
     if (first) {
@@ -609,6 +629,11 @@ class NamePacking {
           return slot;
         }
       }
+    }
+
+    void clear() {
+      slots_.clear();
+      used_ = 0;
     }
 
    private:
@@ -756,7 +781,7 @@ RowsTaken RepackNameRows(Canvas& draw, const PageBox& bounds, const std::vector<
                          double base, double step, int extraRows, std::span<const PageBox> kept,
                          int moveSteps, std::vector<std::optional<PlacedText>> wholes,
                          std::size_t& over, std::size_t& overElsewhere, PackingMemo* memo) {
-  NameShapes shapes(draw, labels.size());
+  NameShapes shapes(draw, labels.size(), memo);
   FreeRoom room(draw);
   room.setBounds(bounds);
   room.keepClear({kept.begin(), kept.end()});
@@ -770,8 +795,8 @@ RowsTaken RepackNameRows(Canvas& draw, const PageBox& bounds, const std::vector<
 
 RowsTaken SweepNameRows(Canvas& draw, const PageBox& bounds, const std::vector<RowText>& labels,
                         double base, double step, int extraRows, std::span<const PageBox> kept,
-                        int maxLines, std::size_t& over, bool fromEnd) {
-  NameShapes shapes(draw, labels.size());
+                        int maxLines, std::size_t& over, bool fromEnd, PackingMemo* memo) {
+  NameShapes shapes(draw, labels.size(), memo);
   auto roomOn = [&](const Canvas& canvas) {
     FreeRoom room(canvas);
     room.setBounds(bounds);
@@ -812,7 +837,7 @@ RowsTaken PlaceNameRows(Canvas& draw, const PageBox& bounds, const std::vector<R
   std::size_t fewestOver = SIZE_MAX;
   std::size_t fewestCuts = SIZE_MAX;
   double highest = -HUGE_VAL;
-  NameShapes shapes(draw, labels.size());
+  NameShapes shapes(draw, labels.size(), memo);
   // Past the names there are, a reach leaves every name as wide as it is.
   const std::size_t mostReach = std::min(MostReach, labels.size());
   std::pair<std::size_t, int> best{0, 0};

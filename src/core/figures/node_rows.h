@@ -7,6 +7,7 @@
 // has no room for takes a row further down, a name breaks into lines or,
 // as a last resort, is cut at its front; the rows after a row that grew
 // move down with it.
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -28,6 +29,14 @@ struct BandMember {
   Long panels = 0;
 };
 
+// A name broken into so many lines: its lines, the widest of them and
+// their measures, for every place tried.
+struct BrokenName {
+  std::vector<std::string> lines;
+  double widest = 0;
+  std::vector<TextMeasure> measures;
+};
+
 // The packings of names worked out for the trial layouts of one figure,
 // each under all it was worked out from: a trial that comes to its names
 // with the drawing and the names as an earlier one had them takes that
@@ -45,10 +54,22 @@ class PackingMemo {
     const std::lock_guard<std::mutex> hold(lock_);
     packings_.insert_or_assign(std::move(key), std::move(wholes));
   }
+  // The names broken into lines, by the font, its size on the page, the
+  // lines and the name: every strip of every trial breaks the same names.
+  std::shared_ptr<const BrokenName> broken(const std::string& key) const {
+    const std::lock_guard<std::mutex> hold(lock_);
+    auto found = broken_.find(key);
+    return found == broken_.end() ? nullptr : found->second;
+  }
+  void keepBroken(std::string key, std::shared_ptr<const BrokenName> name) {
+    const std::lock_guard<std::mutex> hold(lock_);
+    broken_.emplace(std::move(key), std::move(name));
+  }
 
  private:
   mutable std::mutex lock_;
   std::unordered_map<std::string, Wholes> packings_;
+  std::unordered_map<std::string, std::shared_ptr<const BrokenName>> broken_;
 };
 
 // Draws names centred on their x in rows step apart below base (row r has
@@ -96,7 +117,8 @@ RowsTaken RepackNameRows(Canvas& draw, const PageBox& bounds, const std::vector<
 // counts those that find no clear room even cut.
 RowsTaken SweepNameRows(Canvas& draw, const PageBox& bounds, const std::vector<RowText>& labels,
                         double base, double step, int extraRows, std::span<const PageBox> kept,
-                        int maxLines, std::size_t& over, bool fromEnd = false);
+                        int maxLines, std::size_t& over, bool fromEnd = false,
+                        PackingMemo* memo = nullptr);
 
 // By name, whether it stands whole among the texts drawn from the first
 // on: on one line, or broken into lines drawn one under the other at one

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "figures/arrows.h"
+#include "figures/declared_placement.h"
 #include "figures/farther_place.h"
 #include "figures/figure_common.h"
 #include "figures/name_chain.h"
@@ -123,8 +124,10 @@ void DrawCarriageReaction(Canvas& draw, const FreeRoom& room, const std::string&
   }
   BlackText(draw, tr, AlignCentre);
   const double line = TextRowStep(draw, 0);
-  PlaceTextClear(draw, room, react, BesideOrBelow(xc, y, line, 6, AlignCentre), line, 1,
-                 TextGap(draw), NearestTo(BandShifts(x1, x2, line), wheels, xc));
+  DeclaredText declared{react, BesideOrBelow(xc, y, line, 6, AlignCentre)};
+  declared.rowsPast = true;
+  declared.shifts = NearestTo(BandShifts(x1, x2, line), wheels, xc);
+  PlaceDeclared(draw, room, std::span(&declared, 1), line, TextGap(draw));
 }
 
 // A dimension of a band: its ends on the page and its value.
@@ -389,15 +392,18 @@ void DrawStepCarriageNamesAbove(Canvas& draw, const StepFigureScope& scope, doub
   const double line = TextRowStep(draw, 0);
   const double lowest = yM + 0.12 * bh + draw.textHeight("A");
   const int rows = std::max(1, static_cast<int>((bounds.top - lowest) / line) + 1);
+  // Whole in its rows or shifted along them, else left out: a copy of the
+  // name the band shows cut.
+  std::vector<DeclaredText> names;
   for (const auto& [xc, j] : cut) {
-    const std::string& name = ds.MoveSupportNames[j].Name;
-    if (auto placed = FindFartherPlace(
-            draw, room, name, RowSpots(xc, lowest, AlignCentre, -line, rows), line, MostLinesAbove,
-            TextGap(draw), NearestTo(BandShifts(x1, x2, line), wheels, xc))) {
-      DrawPlaced(draw, *placed);
-      whole.insert(name);
-    }
+    names.push_back({ds.MoveSupportNames[j].Name, RowSpots(xc, lowest, AlignCentre, -line, rows)});
+    names.back().maxLines = MostLinesAbove;
+    names.back().shifts = NearestTo(BandShifts(x1, x2, line), wheels, xc);
+    names.back().mayLeaveOut = true;
   }
+  const std::vector<DeclaredOutcome> placed = PlaceDeclared(draw, room, names, line, TextGap(draw));
+  for (std::size_t k = 0; k < names.size(); ++k)
+    if (placed[k].at) whole.insert(names[k].text);
 }
 
 void DrawStepDimensions(Canvas& draw, const StepFigureScope& scope, double x1, double yB, double x2,
@@ -431,6 +437,9 @@ void DrawStepDimensions(Canvas& draw, const StepFigureScope& scope, double x1, d
   const FreeRoom& room = BandRoom(scope, draw, x2, yB, yT, s, own);
   const double gap = TextGap(draw);
   const double line = TextRowStep(draw, 0);
+  // Each whole at the first of its places, shifted along its rows, or in
+  // the rows past; with no clear room even so it is left out.
+  std::vector<DeclaredText> values;
   for (const BandDimension& d : dimensions) {
     const double middle = (d.xa + d.xb) / 2;
     const double low = std::min(d.xa, d.xb) - gap, high = std::max(d.xa, d.xb) + gap;
@@ -441,9 +450,56 @@ void DrawStepDimensions(Canvas& draw, const StepFigureScope& scope, double x1, d
       spots.push_back({high, y, AlignStart, row + 1});
       spots.push_back({low, y, AlignEnd, row + 1});
     }
-    PlaceTextClear(draw, room, d.label, spots, line, 1, gap, BandShifts(x1, x2, line));
+    values.push_back({d.label, std::move(spots)});
+    values.back().rowsPast = true;
+    values.back().shifts = BandShifts(x1, x2, line);
   }
+  PlaceDeclared(draw, room, values, line, gap);
 }
+
+namespace {
+
+// The runs of places of a support's reaction hanging from y beside its line
+// at x, rows line apart: whole right of it, or "R=" over the value a space
+// in, else whole or so left of it, a form costing a row more each in that
+// order, in six rows; then those rows shifted along; then the rows past.
+std::vector<PlaceTry> ReactionTries(const std::string& value, double x, double y, double space,
+                                    double gap, double line, const Shifts& shifts) {
+  struct Form {
+    std::string text, below;
+    double x;
+    int align, cost;
+  };
+  const Form forms[] = {{"", "", x, AlignStart, 0},
+                        {"R=", value, x + space, AlignStart, 1},
+                        {"", "", x - gap, AlignEnd, 2},
+                        {"R=", value, x - gap, AlignEnd, 3}};
+  constexpr int Rows = 6;
+  std::vector<PlaceTry> tries;
+  for (int cost = 0; cost < Rows + 3; ++cost)
+    for (const Form& form : forms) {
+      const int row = cost - form.cost;
+      if (row < 0 || row >= Rows) continue;
+      PlaceTry at{{{form.x, y - row * line, form.align, 0}}};
+      at.form = form.text;
+      at.formBelow = form.below;
+      tries.push_back(std::move(at));
+    }
+  const std::vector<TextSpot> rows = RowSpots(x, y, AlignStart, line, Rows);
+  PlaceTry shifted{rows};
+  shifted.shifts = shifts;
+  tries.push_back(shifted);
+  shifted.form = "R=";
+  shifted.formBelow = value;
+  tries.push_back(shifted);
+  PlaceTry past{{}, rows};
+  past.shifts = shifts;
+  past.as = Placement::Further;
+  tries.push_back(std::move(past));
+  return tries;
+}
+
+}  // namespace
 
 void DrawStepReactions(Canvas& draw, const StepFigureScope& scope, double x1, double yB, double x2,
                        double yT, Long s) {
@@ -478,37 +534,14 @@ void DrawStepReactions(Canvas& draw, const StepFigureScope& scope, double x1, do
     const std::string value = formatNumberOrPlain(react.Reaction, format) + "kN";
     // Right of its line, where the next line stands closer than the text
     // is wide "R=" over the value between them, before its left, where the
-    // carriages' names find more room; each also rows lower.
-    struct Form {
-      std::string text, below;
-      double x;
-      int align, cost;
-    };
-    const Form forms[] = {{" R=" + value, "", xs, AlignStart, 0},
-                          {"R=", value, xs + draw.textWidth(" "), AlignStart, 1},
-                          {" R=" + value, "", xs - gap, AlignEnd, 2},
-                          {"R=", value, xs - gap, AlignEnd, 3}};
-    std::optional<PlacedText> placed;
-    for (int cost = 0; cost < 6 + 3 && !placed; ++cost)
-      for (const Form& form : forms) {
-        const int row = cost - form.cost;
-        if (row < 0 || row >= 6 || placed) continue;
-        const TextSpot spot{form.x, yM - 0.7 * tr - row * line, form.align, 0};
-        placed = FindPlace(draw, room, form.text, std::span(&spot, 1), line, 1, gap, form.below);
-      }
-    // Where its line's sides hold it in no row, the rows shifted along,
-    // whole or "R=" over its value.
-    const std::vector<TextSpot> rows = RowSpots(xs, yM - 0.7 * tr, AlignStart, line, 6);
-    const Shifts shifts = NearestTo(BandShifts(x1, x2, line), lines, xs);
-    if (!placed) placed = FindFartherPlace(draw, room, " R=" + value, rows, line, 1, gap, shifts);
-    if (!placed) placed = FindFartherPlace(draw, room, "R=", rows, line, 1, gap, shifts, value);
-    // Else in the rows further down the band, or not at all rather than
-    // over another text.
-    if (placed)
-      DrawPlaced(draw, *placed);
-    else
-      PlaceTextClear(draw, room, " R=" + value, FurtherRows(room, rows, line), line, 1, gap,
-                     shifts);
+    // carriages' names find more room; each also rows lower. Where its
+    // line's sides hold it in no row, the rows shifted along, whole or "R="
+    // over its value; else in the rows further down the band, or not at
+    // all rather than over another text.
+    DeclaredText declared{" R=" + value, {}};
+    declared.tries = ReactionTries(value, xs, yM - 0.7 * tr, draw.textWidth(" "), gap, line,
+                                   NearestTo(BandShifts(x1, x2, line), lines, xs));
+    PlaceDeclared(draw, room, std::span(&declared, 1), line, gap);
   }
 
   // With the girder the carriages' reactions go with their names.

@@ -1,6 +1,7 @@
 #include "figures/step_figure.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "analysis/step_beam_model.h"
 #include "analysis/step_forces.h"
 #include "figures/arrows.h"
+#include "figures/declared_placement.h"
 #include "figures/farther_place.h"
 #include "figures/figure_common.h"
 #include "figures/name_chain.h"
@@ -190,46 +192,233 @@ bool DrawStepFigure(Canvas& draw, DataSet& ds, Long first, Long last,
   return true;
 }
 
-void DrawStepPierLines(Canvas& draw, const StepFigureScope& scope, double x1, double y1, double x2,
-                       double y2, double textHeight, std::span<const PageBox> drawnLater) {
-  const DataSet& ds = scope.ds;
-  const double H = std::abs(draw.windowHeight());
-  auto x = [&](double ground) { return scope.x(ground, x1, x2); };
+namespace {
+
+// Where the pier lines of a step figure stand and what their texts share:
+// the strip's x range and heights, the lines' ends, the arrow heads, the
+// texts' font and the lines of the supports shown, in order.
+struct PierStrip {
+  const StepFigureScope& scope;
+  double x1, y1, x2, y2;
+  double textHeight;
+  double ya, yb, head;
+  double gap = 0, step = 0;
+  Shifts shifts = {};
+  std::vector<double> lines = {};
+
+  const DataSet& ds() const { return scope.ds; }
+  std::size_t supports() const { return UsedRows(ds().SupportCount, ds().FixSupportNames.size()); }
+  double x(double ground) const { return scope.x(ground, x1, x2); }
+  double xOf(std::size_t j) const { return x(ds().FixSupportNames[j].X); }
+  bool shown(std::size_t j) const { return scope.shows(ds().FixSupportNames[j].X); }
+  // The spans with a dimension: none where dimensions are not shown.
+  std::size_t spans() const {
+    return ds().FigStepShowDim == 1 ? std::min(supports(), ds().FixedSupports.size()) : 0;
+  }
+  bool spanShown(std::size_t j) const { return shown(j) && shown(j + 1); }
+  // A support's name's own rows above its line's upper end.
+  std::vector<TextSpot> above(std::size_t j) const {
+    return RowSpots(xOf(j), yb + textHeight, AlignCentre, -step, 6);
+  }
+};
+
+// The support lines, the spans' dimensions and the datum's: every line
+// before any text, so that each text keeps clear of all of them. Supports
+// beyond the strip's range are left out, and so are the spans reaching
+// them.
+void DrawPierMarks(Canvas& draw, const PierStrip& strip) {
   draw.setPenWidth(0.0);
   draw.setPenStyle(PenDashDot);
   draw.setPenColor(Black);
+  for (std::size_t j = 0; j < strip.supports(); ++j)
+    if (strip.shown(j)) draw.drawLine(strip.xOf(j), strip.ya, strip.xOf(j), strip.yb);
+  if (strip.scope.shows(0)) draw.drawLine(strip.x(0), strip.ya, strip.x(0), strip.yb);
+  for (std::size_t j = 0; j + 1 < strip.spans(); ++j)
+    if (strip.spanShown(j))
+      DrawArrow(draw, strip.xOf(j), strip.ya, strip.xOf(j + 1), strip.ya, strip.head, 1.0,
+                ArrowOpen, ArrowOpen);
+  const DataSet& ds = strip.ds();
+  const bool datum = ds.FigStepShowDim == 1 && strip.supports() > 0 &&
+                     ds.FixSupportNames[0].X != 0 && strip.shown(0) && strip.scope.shows(0);
+  const double yDatum = strip.y1 + 0.065 * (strip.y2 - strip.y1);
+  if (datum)
+    DrawArrow(draw, strip.xOf(0), yDatum, strip.x(0), yDatum, strip.head, 1.0, ArrowOpen,
+              ArrowOpen);
+}
+
+// A support's name above its line: whole, broken into lines, shifted along
+// its rows or further up, else cut at its front; with firstOnOneLine,
+// whole on one line in a row further up before it breaks into lines (the
+// datum row may cut a name only where it stands whole there).
+DeclaredText NameAbove(const PierStrip& strip, std::size_t j, bool firstOnOneLine) {
+  DeclaredText name{strip.ds().FixSupportNames[j].Name, strip.above(j)};
+  name.rowsPast = true;
+  name.maxLines = 3;
+  name.shifts = NearestTo(strip.shifts, strip.lines, name.places.front().x);
+  name.mayCut = true;
+  if (firstOnOneLine) {
+    name.tries = TriesOf(name);
+    name.tries.insert(name.tries.begin(), PlaceTry{name.places});
+  }
+  return name;
+}
+
+// Whether a name stands whole where it was placed.
+bool WholeIn(const std::string& name, const std::optional<PlacedText>& placed) {
+  return placed && !placed->lines.empty() && name.rfind(placed->lines.front(), 0) == 0;
+}
+
+// The names above the lines, each in its turn: whether each stands whole.
+std::vector<bool> PlaceNamesInTurn(Canvas& draw, const FreeRoom& room, const PierStrip& strip) {
+  std::vector<DeclaredText> names;
+  std::vector<std::size_t> of;
+  for (std::size_t j = 0; j < strip.supports(); ++j)
+    if (strip.shown(j)) {
+      names.push_back(NameAbove(strip, j, true));
+      of.push_back(j);
+    }
+  const std::vector<DeclaredOutcome> placed =
+      PlaceDeclared(draw, room, names, strip.step, strip.gap);
+  std::vector<bool> whole(strip.supports(), false);
+  for (std::size_t k = 0; k < names.size(); ++k)
+    whole[of[k]] = WholeIn(names[k].text, placed[k].at);
+  return whole;
+}
+
+// The names above the lines: each in its turn, or, where that leaves a
+// name whole nowhere above, packed (step_names_packed.h), kept where more
+// stand whole, those the packed rows leave out looking for room as in
+// their turn. On a figure of more supports than MostSupportsPacked they
+// are not packed. Whether each stands whole.
+std::vector<bool> PlaceNamesAbove(Canvas& draw, FreeRoom& room, const PierStrip& strip) {
+  if (strip.lines.size() > MostSupportsPacked) return PlaceNamesInTurn(draw, room, strip);
+  // In their turn on a copy of the drawing, where the packing may be kept.
+  Canvas inTurn = draw;
+  std::vector<bool> whole = PlaceNamesInTurn(inTurn, room.over(inTurn), strip);
+  const auto wholeInTurn = std::count(whole.begin(), whole.end(), true);
+  std::vector<std::optional<PlacedText>> packed;
+  if (wholeInTurn < static_cast<std::ptrdiff_t>(strip.lines.size())) {
+    std::vector<NameOverLine> overLines;
+    for (std::size_t j = 0; j < strip.supports(); ++j)
+      overLines.push_back(
+          {strip.shown(j) ? strip.ds().FixSupportNames[j].Name : std::string(), strip.xOf(j)});
+    packed = PackNamesAbove(draw, room, overLines, strip.yb + strip.textHeight, strip.step, 3,
+                            strip.gap);
+  }
+  if (std::count_if(packed.begin(), packed.end(), [](const auto& p) { return p.has_value(); }) <=
+      wholeInTurn) {
+    // The room, over the drawing, takes in the names as it finds them.
+    draw = std::move(inTurn);
+    return whole;
+  }
+  std::vector<DeclaredText> rest;
+  std::vector<std::size_t> of;
+  for (std::size_t j = 0; j < strip.supports(); ++j) {
+    whole[j] = packed[j].has_value();
+    if (packed[j]) DrawPlaced(draw, *packed[j]);
+    if (strip.shown(j) && !packed[j]) {
+      rest.push_back(NameAbove(strip, j, false));
+      of.push_back(j);
+    }
+  }
+  const std::vector<DeclaredOutcome> placed =
+      PlaceDeclared(draw, room, rest, strip.step, strip.gap);
+  for (std::size_t k = 0; k < rest.size(); ++k) whole[of[k]] = WholeIn(rest[k].text, placed[k].at);
+  return whole;
+}
+
+// The rows of the names below the lines' lower ends, running down to the
+// page's edge: the first where the span's arrow heads reach below a
+// name's own place just under them.
+std::array<double, 2> NameRowsBelow(const PierStrip& strip) {
+  const double own = strip.ya - 0.2 * strip.textHeight;
+  return {own, std::min(own, strip.ya - strip.head / 2)};
+}
+
+// The names again below the lines' lower ends: a name standing whole above
+// its line is the one cut or left out below where two cannot both stand
+// whole.
+void PlaceNamesBelow(Canvas& draw, FreeRoom& room, const PierStrip& strip,
+                     const std::vector<bool>& wholeAbove) {
+  std::vector<ChainName> below;
+  for (std::size_t j = 0; j < strip.supports(); ++j)
+    if (strip.shown(j))
+      below.push_back({strip.ds().FixSupportNames[j].Name, strip.xOf(j), {}, wholeAbove[j]});
+  const std::array<double, 2> ownRows = NameRowsBelow(strip);
+  PlaceNameChain(
+      draw, room, below,
+      {{ownRows.begin(), ownRows.end()},
+       strip.step,
+       3,
+       2,
+       strip.gap,
+       {draw.windowLeft(), strip.y1, draw.windowLeft() + std::abs(draw.windowWidth()), strip.y2},
+       true,
+       strip.shifts});
+}
+
+// The spans' values. A span standing on its line has its glyphs just above
+// it, the air of its font's line below them reaching across it, so that it
+// also fits under the datum's dimension, or a row higher, clear of the
+// arrow heads of a short span; further down it keeps the names' rows. A
+// span too short for its value has it beside its ends, past the arrow
+// heads, shifted along, or in the rows past, once every span has had the
+// places over its own middle; with no clear room even so it is left out.
+void PlaceSpanValues(Canvas& draw, const FreeRoom& room, const PierStrip& strip) {
+  const double standing = strip.ya + 0.94 * draw.textHeight("A");
+  const double pastHead = strip.head * std::cos(std::numbers::pi / 6) + strip.gap;
+  const double yName = NameRowsBelow(strip)[1];
+  const double step = strip.step;
+  std::vector<DeclaredText> values;
+  for (std::size_t j = 0; j + 1 < strip.spans(); ++j) {
+    if (!strip.spanShown(j)) continue;
+    const double xa = strip.xOf(j), xb = strip.xOf(j + 1);
+    const double centre = (xa + xb) / 2;
+    std::vector<TextSpot> middle = {{centre, strip.ya, AlignCentre, 0},
+                                    {centre, standing, AlignCentre, 1},
+                                    {centre, standing + step, AlignCentre, 2}};
+    for (int row = 1; row < 3; ++row)
+      middle.push_back({centre, yName - row * step, AlignCentre, row + 1});
+    std::vector<TextSpot> beside;
+    const double rows[] = {strip.ya, standing, yName - step, yName - 2 * step};
+    for (int k = 0; k < 4; ++k) {
+      beside.push_back({std::max(xa, xb) + pastHead, rows[k], AlignStart, k});
+      beside.push_back({std::min(xa, xb) - pastHead, rows[k], AlignEnd, k});
+    }
+    beside.insert(beside.end(), middle.begin(), middle.end());
+    DeclaredText value{
+        formatNumberOrPlain(strip.ds().FixedSupports[j].Span, strip.ds().FigStepFmtLength), {}};
+    PlaceTry aside{beside};
+    aside.shifts = strip.shifts;
+    aside.as = Placement::Further;
+    aside.afterAll = true;
+    PlaceTry past{{}, std::move(beside)};
+    past.shifts = strip.shifts;
+    past.as = Placement::Further;
+    value.tries = {PlaceTry{std::move(middle)}, std::move(aside), std::move(past)};
+    values.push_back(std::move(value));
+  }
+  PlaceDeclared(draw, room, values, step, strip.gap);
+}
+
+}  // namespace
+
+void DrawStepPierLines(Canvas& draw, const StepFigureScope& scope, double x1, double y1, double x2,
+                       double y2, double textHeight, std::span<const PageBox> drawnLater) {
+  PierStrip strip{scope,
+                  x1,
+                  y1,
+                  x2,
+                  y2,
+                  textHeight,
+                  y1 + 0.05 * (y2 - y1),
+                  y1 + 0.95 * (y2 - y1),
+                  std::abs(draw.windowHeight()) / 150};
   draw.setFontSize(textHeight);
   draw.setTextAlign(AlignCentre);
   draw.setTextAngle(0);
   draw.setTextColor(Black);
-  const double head = H / 150;
-  const double ya = y1 + 0.05 * (y2 - y1);
-  const double yb = y1 + 0.95 * (y2 - y1);
-
-  // The lines first, so that every text keeps clear of all of them.
-  // Supports beyond the strip's range are left out, and so are the spans
-  // reaching them.
-  const std::size_t supports = UsedRows(ds.SupportCount, ds.FixSupportNames.size());
-  auto shown = [&](std::size_t j) { return scope.shows(ds.FixSupportNames[j].X); };
-  for (std::size_t j = 0; j < supports; ++j) {
-    if (!shown(j)) continue;
-    const double xs = x(ds.FixSupportNames[j].X);
-    draw.drawLine(xs, ya, xs, yb);
-  }
-  if (scope.shows(0)) draw.drawLine(x(0), ya, x(0), yb);
-  const bool dims = ds.FigStepShowDim == 1;
-  const std::size_t spans = dims ? std::min(supports, ds.FixedSupports.size()) : 0;
-  auto spanShown = [&](std::size_t j) { return shown(j) && shown(j + 1); };
-  for (std::size_t j = 0; j + 1 < spans; ++j)
-    if (spanShown(j))
-      DrawArrow(draw, x(ds.FixSupportNames[j].X), ya, x(ds.FixSupportNames[j + 1].X), ya, head, 1.0,
-                ArrowOpen, ArrowOpen);
-  const bool datum =
-      dims && supports > 0 && ds.FixSupportNames[0].X != 0 && shown(0) && scope.shows(0);
-  const double yDatum = y1 + 0.065 * (y2 - y1);
-  if (datum)
-    DrawArrow(draw, x(ds.FixSupportNames[0].X), yDatum, x(0), yDatum, head, 1.0, ArrowOpen,
-              ArrowOpen);
+  DrawPierMarks(draw, strip);
 
   // The texts: the names above the lines' upper ends, where there is room
   // for them, and again below the lower ends; then the spans, below their
@@ -252,141 +441,16 @@ void DrawStepPierLines(Canvas& draw, const StepFigureScope& scope, double x1, do
   room.keepClear(kept);
   draw.setFontSize(textHeight);
   draw.setTextAlign(AlignCentre);
-  const double gap = TextGap(draw);
-  const double step = TextRowStep(draw, 0);
-  const Shifts shifts = ShiftsAcross(x2 - x1, step);
-  std::vector<double> lines;
-  for (std::size_t j = 0; j < supports; ++j)
-    if (shown(j)) lines.push_back(x(ds.FixSupportNames[j].X));
-  lines = MarksInOrder(std::move(lines));
-  auto above = [&](std::size_t j) {
-    return RowSpots(x(ds.FixSupportNames[j].X), yb + textHeight, AlignCentre, -step, 6);
-  };
-  // Whether each name stands whole above its line; one with no room there
-  // even cut is left out, standing below its line only.
-  auto wholeIn = [](const std::string& name, const std::optional<PlacedText>& placed) {
-    return placed && !placed->lines.empty() && name.rfind(placed->lines.front(), 0) == 0;
-  };
-  // A name with no place whole on one line: broken into lines, shifted or
-  // further up, else cut.
-  auto placeElsewhere = [&](Canvas& on, const FreeRoom& free, std::size_t j) {
-    const std::string& name = ds.FixSupportNames[j].Name;
-    const std::vector<TextSpot> spots = above(j);
-    return wholeIn(name, PlaceNameClear(on, free, name, spots, step, 3, gap,
-                                        NearestTo(shifts, lines, spots[0].x)));
-  };
-  // Each in its turn, centred over its line.
-  auto placeInTurn = [&](Canvas& on, const FreeRoom& free) {
-    std::vector<bool> whole(supports, false);
-    for (std::size_t j = 0; j < supports; ++j) {
-      if (!shown(j)) continue;
-      // Whole on one line in a row further up before it breaks into lines:
-      // the datum row may cut a name only where it stands whole here.
-      if (auto placed = FindPlace(on, free, ds.FixSupportNames[j].Name, above(j), step, 1, gap)) {
-        DrawPlaced(on, *placed);
-        whole[j] = true;
-      } else {
-        whole[j] = placeElsewhere(on, free, j);
-      }
-    }
-    return whole;
-  };
-  // Where that leaves a name whole nowhere above, the names packed instead
-  // (step_names_packed.h), kept where more stand whole; those the packed
-  // rows leave out look for room as before. The names in their turn are
-  // tried on a copy of the drawing where the packing may be kept: on a
-  // figure of more supports than MostSupportsPacked they are not packed.
-  std::vector<bool> wholeAbove;
-  const std::size_t shownCount = lines.size();
-  if (shownCount > MostSupportsPacked) {
-    wholeAbove = placeInTurn(draw, room);
-  } else {
-    Canvas inTurn = draw;
-    wholeAbove = placeInTurn(inTurn, room.over(inTurn));
-    const auto wholeInTurn = std::count(wholeAbove.begin(), wholeAbove.end(), true);
-    std::vector<std::optional<PlacedText>> packed;
-    if (wholeInTurn < static_cast<std::ptrdiff_t>(shownCount)) {
-      std::vector<NameOverLine> overLines;
-      for (std::size_t j = 0; j < supports; ++j)
-        overLines.push_back(
-            {shown(j) ? ds.FixSupportNames[j].Name : std::string(), x(ds.FixSupportNames[j].X)});
-      packed = PackNamesAbove(draw, room, overLines, yb + textHeight, step, 3, gap);
-    }
-    if (std::count_if(packed.begin(), packed.end(), [](const auto& p) { return p.has_value(); }) <=
-        wholeInTurn) {
-      // The room, over the drawing, takes in the names as it finds them.
-      draw = std::move(inTurn);
-    } else {
-      for (std::size_t j = 0; j < supports; ++j) {
-        wholeAbove[j] = packed[j].has_value();
-        if (packed[j]) DrawPlaced(draw, *packed[j]);
-      }
-      for (std::size_t j = 0; j < supports; ++j)
-        if (shown(j) && !packed[j]) wholeAbove[j] = placeElsewhere(draw, room, j);
-    }
-  }
-  // Below the lower ends, where the rows run down to the page's edge; where
-  // the span's arrow heads reach below a name's own place, just under them.
-  const double ownRows[] = {ya - 0.2 * textHeight, std::min(ya - 0.2 * textHeight, ya - head / 2)};
-  const double yName = ownRows[1];
-  // A name standing whole above its line is the one cut or left out below
-  // where two cannot both stand whole.
-  std::vector<ChainName> below;
-  for (std::size_t j = 0; j < supports; ++j)
-    if (shown(j))
-      below.push_back({ds.FixSupportNames[j].Name, x(ds.FixSupportNames[j].X), {}, wholeAbove[j]});
-  PlaceNameChain(draw, room, below,
-                 {{std::begin(ownRows), std::end(ownRows)},
-                  step,
-                  3,
-                  2,
-                  gap,
-                  {draw.windowLeft(), y1, draw.windowLeft() + std::abs(draw.windowWidth()), y2},
-                  true,
-                  shifts});
-  // A span standing on its line has its glyphs just above it, the air of
-  // its font's line below them reaching across it, so that it also fits
-  // under the datum's dimension, or a row higher, clear of the arrow heads
-  // of a short span; further down it keeps the names' rows. A
-  // span too short for its value has it beside its ends, past the arrow
-  // heads, once every span has had the places over its own middle.
-  const double standing = ya + 0.94 * draw.textHeight("A");
-  const double pastHead = head * std::cos(std::numbers::pi / 6) + gap;
-  struct Span {
-    std::string value;
-    std::vector<TextSpot> middle, beside;
-  };
-  std::vector<Span> values;
-  for (std::size_t j = 0; j + 1 < spans; ++j) {
-    if (!spanShown(j)) continue;
-    const double xa = x(ds.FixSupportNames[j].X), xb = x(ds.FixSupportNames[j + 1].X);
-    const double centre = (xa + xb) / 2;
-    Span span{formatNumberOrPlain(ds.FixedSupports[j].Span, ds.FigStepFmtLength),
-              {{centre, ya, AlignCentre, 0},
-               {centre, standing, AlignCentre, 1},
-               {centre, standing + step, AlignCentre, 2}},
-              {}};
-    for (int row = 1; row < 3; ++row)
-      span.middle.push_back({centre, yName - row * step, AlignCentre, row + 1});
-    const double rows[] = {ya, standing, yName - step, yName - 2 * step};
-    for (int k = 0; k < 4; ++k) {
-      span.beside.push_back({std::max(xa, xb) + pastHead, rows[k], AlignStart, k});
-      span.beside.push_back({std::min(xa, xb) - pastHead, rows[k], AlignEnd, k});
-    }
-    values.push_back(std::move(span));
-  }
-  std::vector<const Span*> besides;
-  for (const Span& span : values) {
-    if (auto placed = FindPlace(draw, room, span.value, span.middle, step, 1, gap))
-      DrawPlaced(draw, *placed);
-    else
-      besides.push_back(&span);
-  }
-  for (const Span* span : besides) {
-    std::vector<TextSpot> spots = span->beside;
-    spots.insert(spots.end(), span->middle.begin(), span->middle.end());
-    PlaceTextClear(draw, room, span->value, spots, step, 1, gap, shifts);
-  }
+  strip.gap = TextGap(draw);
+  strip.step = TextRowStep(draw, 0);
+  strip.shifts = ShiftsAcross(x2 - x1, strip.step);
+  for (std::size_t j = 0; j < strip.supports(); ++j)
+    if (strip.shown(j)) strip.lines.push_back(strip.xOf(j));
+  strip.lines = MarksInOrder(std::move(strip.lines));
+
+  const std::vector<bool> wholeAbove = PlaceNamesAbove(draw, room, strip);
+  PlaceNamesBelow(draw, room, strip, wholeAbove);
+  PlaceSpanValues(draw, room, strip);
   room.keepClear(scope.kept);
 }
 
@@ -397,8 +461,10 @@ void DrawStepDatumValue(Canvas& draw, const StepFigureScope& scope, double x1, d
   FreeRoom own(draw);
   FreeRoom& room = scope.room != nullptr ? *scope.room : own;
   room.clearBounds();
-  PlaceTextClear(draw, room, value->text, value->spots, value->step, 1, TextGap(draw),
-                 ShiftsAcross(x2 - x1, value->step));
+  DeclaredText declared{value->text, value->spots};
+  declared.rowsPast = true;
+  declared.shifts = ShiftsAcross(x2 - x1, value->step);
+  PlaceDeclared(draw, room, std::span(&declared, 1), value->step, TextGap(draw));
 }
 
 }  // namespace girvane

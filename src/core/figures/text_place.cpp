@@ -500,16 +500,6 @@ void DrawPlaced(Canvas& draw, const PlacedText& placed) {
   draw.setTextAlign(align);
 }
 
-PlacedText PlaceText(Canvas& draw, const FreeRoom& room, std::string_view text,
-                     std::span<const TextSpot> spots, double step, int maxLines, double gap) {
-  std::optional<PlacedText> placed = FindPlace(draw, room, text, spots, step, maxLines, gap);
-  if (!placed) {
-    placed = PlacedText{{std::string(text)}, spots.empty() ? TextSpot{} : spots.front(), step};
-  }
-  DrawPlaced(draw, *placed);
-  return *placed;
-}
-
 std::string CutAtFront(std::string_view name, std::size_t keep) {
   const std::vector<std::string_view> chars = Utf8Characters(name);
   std::string text = "\xE2\x80\xA6";

@@ -203,11 +203,6 @@ void ForEachPlace(const Canvas& draw, std::string_view text, std::span<const Tex
 // Draws the lines of a placed text in the current font.
 void DrawPlaced(Canvas& draw, const PlacedText& placed);
 
-// Draws text at the first clear place among the spots, as FindPlace finds
-// it; where none is clear, whole at the first spot. The place it took.
-PlacedText PlaceText(Canvas& draw, const FreeRoom& room, std::string_view text,
-                     std::span<const TextSpot> spots, double step, int maxLines, double gap);
-
 // name cut at its front: "…" and its last keep characters.
 std::string CutAtFront(std::string_view name, std::size_t keep);
 

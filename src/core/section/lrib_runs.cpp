@@ -32,14 +32,17 @@ Long PanelCount(const DataSet& ds, Long j) {
   return ds.StiffPanels[static_cast<std::size_t>(j)].PanelCount;
 }
 
-// The message of a run end that does not fit; empty when it fits.
-std::string EndError(const DataSet& ds, const LRibRecord& run, std::size_t k) {
+// The message of a run end that does not fit; empty when it fits. `panel`:
+// the panel number is what does not fit.
+std::string EndError(const DataSet& ds, const LRibRecord& run, std::size_t k, bool& panel) {
   const Long first = ds.MainGirderFirst, last = ds.MainGirderLast;
   const Long n = run.EndNode, p = run.EndPanel;
   const std::string where = "No=" + std::to_string(k + 1) + ",格点番号=" + std::to_string(n);
   const std::string nodeError = "入力している格点番号は主桁ではありません。" + where;
+  panel = false;
   if (p != 0) {
     if (n < first + 1 || n > last + 1) return nodeError;
+    panel = true;
     // A member holds at most ten panel widths.
     if (p > PanelCount(ds, n - first - 1) || p > 10 || p < 0)
       return "入力しているパネル番号は補剛材で設定されいるより大きいです。\r\n" + where +
@@ -74,7 +77,7 @@ Double EndDistance(const DataSet& ds, const LRibRecord& run) {
 
 }  // namespace
 
-bool DeriveLRibRuns(DataSet& ds, Ui& ui, std::span<const int> states) {
+bool DeriveLRibRuns(DataSet& ds, Ui& ui, std::span<const int> states, LRibFault* fault) {
   std::array<Flange, 2> flanges = {{{ds.LRibMaxUpper, ds.LRibCountUpper, ds.LRibsUpper},
                                     {ds.LRibMaxLower, ds.LRibCountLower, ds.LRibsLower}}};
   for (Flange& f : flanges)
@@ -87,15 +90,19 @@ bool DeriveLRibRuns(DataSet& ds, Ui& ui, std::span<const int> states) {
         run.StartPanel = k == 0 ? 1 : f.runs(st, k - 1).EndPanel;
       }
     }
-  for (Flange& f : flanges)
-    for (int s : states)
+  for (int s : states)
+    for (std::size_t flange = 0; flange < flanges.size(); ++flange) {
+      const Flange& f = flanges[flange];
       for (std::size_t k = 0; k < RunCount(f, s); ++k) {
-        const std::string error = EndError(ds, f.runs(static_cast<std::size_t>(s), k), k);
+        bool panel = false;
+        const std::string error = EndError(ds, f.runs(static_cast<std::size_t>(s), k), k, panel);
         if (!error.empty()) {
           ui.message(error, kLRibCheckTitle, Icon::Error);
+          if (fault != nullptr) *fault = {static_cast<int>(flange), s, k, panel};
           return false;
         }
       }
+    }
   for (Flange& f : flanges)
     for (int s : states) {
       const std::size_t count = RunCount(f, s);
@@ -107,9 +114,10 @@ bool DeriveLRibRuns(DataSet& ds, Ui& ui, std::span<const int> states) {
   return true;
 }
 
-bool CheckLRibInput(DataSet& ds, Ui& ui) {
-  constexpr int kStates[] = {0, 1};
-  return DeriveLRibRuns(ds, ui, kStates);
+bool CheckLRibInput(DataSet& ds, Ui& ui, int firstState, LRibFault* fault) {
+  const int first = firstState == 1 ? 1 : 0;
+  const int states[] = {first, 1 - first};
+  return DeriveLRibRuns(ds, ui, states, fault);
 }
 
 }  // namespace girvane

@@ -320,7 +320,7 @@ std::vector<NumberBoxField> BasicConditionsWindow::numberBoxes() {
   return CondBoxes(controls_);
 }
 
-bool BasicConditionsWindow::store() {
+bool BasicConditionsWindow::store(RefusedEntry&) {
   collect(controls_);
   const bool stored = WriteInCond(context().ds, controls_, context().ui);
   // The store may have replaced the modulus or refused title characters.

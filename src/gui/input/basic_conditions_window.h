@@ -32,7 +32,7 @@ class BasicConditionsWindow : public InputWindow {
 
  protected:
   void read() override;
-  bool store() override;
+  bool store(RefusedEntry& at) override;
 
  private:
   QButtonGroup* addGroup(const char* name, std::initializer_list<const char*> captions);

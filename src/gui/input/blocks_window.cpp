@@ -88,8 +88,8 @@ void BlocksWindow::takeOverSections() {
   showData();
 }
 
-bool BlocksWindow::store() {
-  return WriteInBlock(context().ds, sheet(), context().ui);
+bool BlocksWindow::store(RefusedEntry& at) {
+  return WriteInBlock(context().ds, sheet(), context().ui, &at);
 }
 
 void BlocksWindow::cellChanged(int col, int row) {

@@ -27,7 +27,7 @@ class BlocksWindow : public InputWindow {
  protected:
   void layOut() override;
   void read() override;
-  bool store() override;
+  bool store(RefusedEntry& at) override;
 
  private:
   void showData();

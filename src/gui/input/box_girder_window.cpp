@@ -9,6 +9,7 @@
 
 #include "app/input/count_box_entry.h"
 #include "app/input/section_grid.h"
+#include "app/input/stored_input.h"
 #include "input/box_girder_pictures.h"
 #include "input/window_parts.h"
 #include "platform/count_box.h"
@@ -244,9 +245,26 @@ void BoxGirderWindow::read() {
   grid_->setActiveCell(BGColGradeUpper, SectRowL(0));
 }
 
-bool BoxGirderWindow::store() {
+RefusedEntry BoxGirderWindow::runEnd(const LRibFault& fault) const {
+  const SheetWidget* grid = lribs_.at(static_cast<std::size_t>(fault.flange));
+  return RefusedCell(grid->sheet(), fault.panel ? LRibColEndPanel : LRibColEndNode,
+                     LRibRow(static_cast<int>(fault.run)));
+}
+
+bool BoxGirderWindow::store(RefusedEntry& at) {
   if (!storeShown()) return false;
-  return CheckLRibInput(context().ds, context().ui);
+  LRibFault fault;
+  if (CheckLRibInput(context().ds, context().ui, shown_, &fault)) return true;
+  at = runEnd(fault);
+  refusedState_ = fault.state;
+  return false;
+}
+
+void BoxGirderWindow::showRefused(const RefusedEntry& at) {
+  // The state shown is checked first and has passed: the run is of the
+  // other one, which is brought forward as its option brings it.
+  if (at.sheet != nullptr && refusedState_ != shown_) stateChosen(refusedState_);
+  StateFrameWindow::showRefused(at);
 }
 
 void BoxGirderWindow::stateChosen(int state) {
@@ -258,6 +276,19 @@ void BoxGirderWindow::stateChosen(int state) {
   }
   collectCounts();
   ShellContext& ctx = context();
+  // Its rib runs checked as the close checks them, so that the other state
+  // is never shown over a run that does not fit: refused, nothing is
+  // stored and the run's end is current.
+  StoredInput kept = KeepStoredInput(ctx.ds);
+  WriteInSectBG(ctx.ds, grids(), counts_, shown_);
+  const int left[] = {shown_};
+  if (LRibFault fault; !DeriveLRibRuns(ctx.ds, ctx.ui, left, &fault)) {
+    PutBackStoredInput(ctx.ds, std::move(kept));
+    showState();
+    const RefusedEntry at = runEnd(fault);
+    StateFrameWindow::showRefused(at);
+    return;
+  }
   SectBGStateChosen(ctx.ds, ctx.app, grids(), counts_, shown_, state);
   showCounts();
   refreshGrids();

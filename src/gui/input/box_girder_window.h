@@ -2,11 +2,14 @@
 // "断面照査－箱桁断面の入力": the state frame over three tabs — the main grid
 // with its notes and section sketches, the longitudinal-rib runs of both
 // flanges with the example sketch and "確認図", and the transverse ribs.
-// Closing stores, then checks the rib runs: a failed check keeps it open.
+// Closing stores, then checks the rib runs: a failed check keeps it open,
+// the run's end current. Choosing the other state checks the runs of the
+// state left in the same way.
 #include <array>
 
 #include "app/input/box_girder_input.h"
 #include "input/section_windows.h"
+#include "section/lrib_runs.h"
 
 class QTabWidget;
 
@@ -34,7 +37,8 @@ class BoxGirderWindow : public StateFrameWindow {
   void prepare() override;
   void layOut() override;
   void read() override;
-  bool store() override;
+  bool store(RefusedEntry& at) override;
+  void showRefused(const RefusedEntry& at) override;
   void stateChosen(int state) override;
   void fetchClicked() override;
 
@@ -45,6 +49,8 @@ class BoxGirderWindow : public StateFrameWindow {
   void refreshGrids();
   void commitEdits();
   bool storeShown();
+  // The cell of the run end a failed check names.
+  RefusedEntry runEnd(const LRibFault& fault) const;
 
   QTabWidget* tabs_ = nullptr;
   std::array<SheetWidget*, 2> lribs_{};
@@ -54,6 +60,7 @@ class BoxGirderWindow : public StateFrameWindow {
   std::array<QWidget*, 2> sketches_{};
   QPushButton* figure_ = nullptr;
   BoxGirderCounts counts_;
+  int refusedState_ = 0;  // the state of the run a refused close named
 };
 
 }  // namespace girvane::gui

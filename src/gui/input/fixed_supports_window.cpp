@@ -107,7 +107,7 @@ void FixedSupportsWindow::read() {
   grid_->setActiveCell(FixColName, FixHeadingRows + 1);
 }
 
-bool FixedSupportsWindow::store() {
+bool FixedSupportsWindow::store(RefusedEntry&) {
   TakeEntry(firstEntry_, *first_);
   return WriteInFix(context().ds, grid_->sheet(), firstEntry_, context().ui);
 }

@@ -35,7 +35,7 @@ class FixedSupportsWindow : public InputWindow {
   void prepare() override;
   void layOut() override;
   void read() override;
-  bool store() override;
+  bool store(RefusedEntry& at) override;
 
  private:
   SheetWidget* grid_ = nullptr;

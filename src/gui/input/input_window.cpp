@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/input/count_box_entry.h"
+#include "app/input/stored_input.h"
 #include "platform/count_box.h"
 #include "platform/sheet_widget.h"
 #include "shell/edit_popup.h"
@@ -194,6 +195,21 @@ void InputWindow::showUnreadBox() {
   makeCurrent(box);
 }
 
+void InputWindow::showRefused(const RefusedEntry& at) {
+  for (SheetWidget* grid : findChildren<SheetWidget*>()) {
+    if (at.sheet == nullptr || &grid->sheet() != at.sheet) continue;
+    makeCellCurrent(grid, at.cell.col, at.cell.row);
+    return;
+  }
+  auto* box = at.box.empty() ? nullptr : findChild<QLineEdit*>(QString::fromStdString(at.box));
+  if (box == nullptr) {
+    showUnreadBox();
+    return;
+  }
+  box->selectAll();  // retyped over, as the user means to
+  makeCurrent(box);
+}
+
 void InputWindow::closeEvent(QCloseEvent* event) {
   if (!storesOnClose()) {
     if (def_.statusItem >= 0) ItemOpenFlag(ctx_.app, {def_.statusGroup, def_.statusItem}) = 0;
@@ -201,12 +217,20 @@ void InputWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   for (SheetWidget* grid : findChildren<SheetWidget*>()) grid->commitEdit();
+  // The close stores all of the window or nothing of it: neither what the
+  // store writes before one of its checks refuses stays, nor what the
+  // window writes while it brings the refused entry's tab forward (the web
+  // panels carry their labels from tab to tab through the data set).
+  StoredInput kept = KeepStoredInput(ctx_.ds);
   if (refusesUnreadCell()) {
+    PutBackStoredInput(ctx_.ds, std::move(kept));
     event->ignore();
     return;
   }
-  if (!store()) {
-    showUnreadBox();
+  RefusedEntry at;
+  if (!store(at)) {
+    PutBackStoredInput(ctx_.ds, std::move(kept));
+    showRefused(at);
     event->ignore();
     return;
   }

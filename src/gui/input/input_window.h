@@ -4,7 +4,8 @@
 // (InputWindowDefs) and fills in four steps: prepare (window-specific set-up),
 // layOut (its grid's layout procedure, also after every count change), read
 // (data set to controls) and store (controls to data set; false after the
-// core has told the user what it refused). The frame does the rest:
+// core has told the user what it refused, naming the entry its message
+// names). The frame does the rest:
 // - on load: caption, prepare, layOut, read (the main window places it);
 // - grids made by addGrid (each over a Sheet the frame owns, reached through
 //   SheetWidget::sheet()) keep their selected block for the Edit commands and
@@ -19,6 +20,11 @@
 // - closing runs store: success confirms the item by the table (status, open
 //   flag, tree pictures, menus) and closes; refusal keeps the window open, so
 //   the main window's closeChildWindows returns false and the command stops.
+//   A refused close stores nothing: whatever the store wrote before its
+//   check refused, or the window while bringing the refused entry's tab
+//   forward, is put back (KeepStoredInput), and the entry named becomes
+//   current (showRefused), its tab in front. What the window shows stays,
+//   a value the store rewrote in its box included, for the next close.
 //   A cell still being edited is committed first, so no typed value is lost.
 //   A count box showing a text that is not the count it holds, and a grid
 //   cell whose store would keep something other than it shows (a pasted or
@@ -35,6 +41,7 @@
 
 #include "app/input/input_frame.h"
 #include "app/input/number_boxes.h"
+#include "app/input/refused_entry.h"
 #include "app/shell_context.h"
 #include "draw/sheet.h"
 
@@ -77,7 +84,13 @@ class InputWindow : public QWidget {
   virtual void prepare() {}
   virtual void layOut() {}
   virtual void read() = 0;
-  virtual bool store() = 0;
+  // False when refused; `at` is then the entry the message named (left
+  // unnamed where the refusal was of a box numberBoxes finds).
+  virtual bool store(RefusedEntry& at) = 0;
+  // After a refused store, the data set put back: the entry named becomes
+  // current. A window that shows only part of its entries at a time (a
+  // state, a web) may bring the part holding it forward first.
+  virtual void showRefused(const RefusedEntry& at);
   // False when closing must store nothing and confirm nothing (the
   // stiffeners while the members are not confirmed): the close then only
   // clears the open flag.

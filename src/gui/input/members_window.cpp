@@ -85,8 +85,8 @@ void MembersWindow::read() {
   ShowTotals(totals_, ds);
 }
 
-bool MembersWindow::store() {
-  return CloseInFrame(context().ds, sheet(), context().ui);
+bool MembersWindow::store(RefusedEntry& at) {
+  return CloseInFrame(context().ds, sheet(), context().ui, &at);
 }
 
 void MembersWindow::cellChanged(int col, int row) {

@@ -30,7 +30,7 @@ class MembersWindow : public InputWindow {
   void prepare() override;
   void layOut() override;
   void read() override;
-  bool store() override;
+  bool store(RefusedEntry& at) override;
 
  private:
   void cellChanged(int col, int row);

@@ -75,7 +75,7 @@ void NodeLoadsWindow::read() {
   grid_->setActiveCell(NodeLoadColName, NodeLoadHeadingRows + 1);
 }
 
-bool NodeLoadsWindow::store() {
+bool NodeLoadsWindow::store(RefusedEntry&) {
   if (carriages_)
     WriteInMove(context().ds, grid_->sheet());
   else

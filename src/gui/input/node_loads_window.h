@@ -21,7 +21,7 @@ class NodeLoadsWindow : public InputWindow {
 
   void layOut() override;
   void read() override;
-  bool store() override;
+  bool store(RefusedEntry& at) override;
 
  private:
   bool carriages_;

@@ -275,9 +275,9 @@ std::vector<NumberBoxField> SectionConditionsWindow::numberBoxes() {
   return SectCondBoxes(controls_);
 }
 
-bool SectionConditionsWindow::store() {
+bool SectionConditionsWindow::store(RefusedEntry& at) {
   collect(controls_);
-  const bool stored = WriteInSectCond(context().ds, controls_, context().ui);
+  const bool stored = WriteInSectCond(context().ds, controls_, context().ui, &at);
   if (!stored) show(controls_);  // the replacement in its box
   return stored;
 }

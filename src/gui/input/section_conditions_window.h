@@ -27,7 +27,7 @@ class SectionConditionsWindow : public InputWindow {
 
  protected:
   void read() override;
-  bool store() override;
+  bool store(RefusedEntry& at) override;
 
  private:
   QButtonGroup* addGroup(const char* name, std::initializer_list<const char*> captions);

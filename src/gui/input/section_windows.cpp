@@ -61,7 +61,7 @@ void GeneralSectionWindow::read() {
   grid_->setActiveCell(OGColI, SectRowL(0));
 }
 
-bool GeneralSectionWindow::store() {
+bool GeneralSectionWindow::store(RefusedEntry&) {
   return WriteInSectOG(context().ds, grid_->sheet());
 }
 
@@ -176,7 +176,7 @@ void PlateGirderWindow::read() {
   grid_->setActiveCell(IGColGradeUpper, SectRowL(0));
 }
 
-bool PlateGirderWindow::store() {
+bool PlateGirderWindow::store(RefusedEntry&) {
   return WriteInSectIG(context().ds, grid_->sheet(), shown_);
 }
 
@@ -241,7 +241,7 @@ EmptySectionWindow::EmptySectionWindow(ShellContext& ctx, const char* windowId, 
   resize(480, 320);
 }
 
-bool EmptySectionWindow::store() {
+bool EmptySectionWindow::store(RefusedEntry&) {
   return WriteInSectStub();
 }
 

@@ -22,7 +22,7 @@ class GeneralSectionWindow : public InputWindow {
   void prepare() override;
   void layOut() override;
   void read() override;
-  bool store() override;
+  bool store(RefusedEntry& at) override;
 
  private:
   SheetWidget* grid_ = nullptr;
@@ -66,7 +66,7 @@ class PlateGirderWindow : public StateFrameWindow {
   void prepare() override;
   void layOut() override;
   void read() override;
-  bool store() override;
+  bool store(RefusedEntry& at) override;
   void stateChosen(int state) override;
   void fetchClicked() override;
 
@@ -85,7 +85,7 @@ class SimplifiedSectionWindow : public StateFrameWindow {
   void prepare() override;
   void layOut() override;
   void read() override {}
-  bool store() override { return true; }
+  bool store(RefusedEntry&) override { return true; }
   bool storesOnClose() const override { return false; }
   void stateChosen(int state) override;
   void fetchClicked() override;
@@ -100,7 +100,7 @@ class EmptySectionWindow : public InputWindow {
 
  protected:
   void read() override {}
-  bool store() override;
+  bool store(RefusedEntry& at) override;
 };
 
 }  // namespace girvane::gui

@@ -69,8 +69,8 @@ void SectionsWindow::read() {
   ShowTotals(totals_, ds);
 }
 
-bool SectionsWindow::store() {
-  return WriteInSect(context().ds, sheet(), context().ui);
+bool SectionsWindow::store(RefusedEntry& at) {
+  return WriteInSect(context().ds, sheet(), context().ui, &at);
 }
 
 void SectionsWindow::cellChanged(int col, int row) {

@@ -24,7 +24,7 @@ class SectionsWindow : public InputWindow {
  protected:
   void layOut() override;
   void read() override;
-  bool store() override;
+  bool store(RefusedEntry& at) override;
 
  private:
   void cellChanged(int col, int row);

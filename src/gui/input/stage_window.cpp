@@ -66,8 +66,8 @@ void StageWindow::read() {
   grid_->setActiveCell(StageColInterval, StageHeadingRows + 1);
 }
 
-bool StageWindow::store() {
-  return CloseInStage(context().ds, grid_->sheet(), context().ui);
+bool StageWindow::store(RefusedEntry& at) {
+  return CloseInStage(context().ds, grid_->sheet(), context().ui, &at);
 }
 
 }  // namespace girvane::gui

@@ -25,7 +25,7 @@ class StageWindow : public InputWindow {
   void prepare() override;
   void layOut() override;
   void read() override;
-  bool store() override;
+  bool store(RefusedEntry& at) override;
 
  private:
   SheetWidget* grid_ = nullptr;

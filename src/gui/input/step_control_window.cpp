@@ -232,7 +232,7 @@ void StepControlWindow::apply(const StepControlsEnabled& e) {
   note_->setPalette(palette);
 }
 
-bool StepControlWindow::store() {
+bool StepControlWindow::store(RefusedEntry&) {
   collect(controls_);
   return WriteInStep(context().ds, controls_, context().ui);
 }

@@ -41,7 +41,7 @@ class StepControlWindow : public InputWindow {
 
  protected:
   void read() override;
-  bool store() override;
+  bool store(RefusedEntry& at) override;
 
  private:
   NumberBox* addBox(const char* name, int width = 90);

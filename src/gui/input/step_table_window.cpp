@@ -85,7 +85,7 @@ void StepTableWindow::read() {
   grid_->setActiveCell(StepColFeed, StepTableHeadingRows + 1);
 }
 
-bool StepTableWindow::store() {
+bool StepTableWindow::store(RefusedEntry&) {
   WriteInStepManual(context().ds, grid_->sheet(), context().ui);
   grid_->refresh();
   return true;
@@ -139,7 +139,7 @@ void StepAssistWindow::read() {
   if (ready_) grid_->setActiveCell(StepAssistFirstItemColumn, StepAssistHeadingRows + 1);
 }
 
-bool StepAssistWindow::store() {
+bool StepAssistWindow::store(RefusedEntry&) {
   if (ready_) WriteInStepManual2(context().ds, context().app.StepAssistKind, grid_->sheet());
   return true;
 }

@@ -23,7 +23,7 @@ class StepTableWindow : public InputWindow {
  protected:
   void layOut() override;
   void read() override;
-  bool store() override;
+  bool store(RefusedEntry& at) override;
   // A list cell offers "ステップ支援入力"; choosing it opens the assist on
   // that cell's column.
   void gridRightClicked(SheetWidget& grid, int col, int row, const QPoint& globalPos) override;
@@ -48,7 +48,7 @@ class StepAssistWindow : public InputWindow {
 
  protected:
   void read() override;
-  bool store() override;
+  bool store(RefusedEntry& at) override;
 
  private:
   SheetWidget* grid_ = nullptr;

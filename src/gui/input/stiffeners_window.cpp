@@ -91,8 +91,8 @@ void StiffenersWindow::read() {
   widths_->setActiveCell(Stiff1ColPanels, StiffHeadingRows + 1);
 }
 
-bool StiffenersWindow::store() {
-  return WriteInStiff(context().ds, widths_->sheet(), rows_->sheet(), context().ui);
+bool StiffenersWindow::store(RefusedEntry& at) {
+  return WriteInStiff(context().ds, widths_->sheet(), rows_->sheet(), context().ui, &at);
 }
 
 bool StiffenersWindow::storesOnClose() const {

@@ -25,7 +25,7 @@ class StiffenersWindow : public InputWindow {
   void prepare() override;
   void layOut() override;
   void read() override;
-  bool store() override;
+  bool store(RefusedEntry& at) override;
   bool storesOnClose() const override;
 
  private:

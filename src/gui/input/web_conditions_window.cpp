@@ -407,9 +407,9 @@ std::vector<NumberBoxField> WebConditionsWindow::numberBoxes() {
   return WebCondBoxes(controls_);
 }
 
-bool WebConditionsWindow::store() {
+bool WebConditionsWindow::store(RefusedEntry& at) {
   collect(controls_);
-  const bool stored = WriteInWebCond(context().ds, controls_, context().ui);
+  const bool stored = WriteInWebCond(context().ds, controls_, context().ui, &at);
   if (!stored) {
     // The failed check put its default into one box; the others keep what
     // the user typed.

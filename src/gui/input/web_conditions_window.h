@@ -33,7 +33,7 @@ class WebConditionsWindow : public InputWindow {
 
  protected:
   void read() override;
-  bool store() override;
+  bool store(RefusedEntry& at) override;
 
  private:
   QButtonGroup* addGroup(const char* name, std::initializer_list<const char*> captions);

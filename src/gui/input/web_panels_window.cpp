@@ -160,14 +160,11 @@ void WebPanelsWindow::takeCount() {
 }
 
 void WebPanelsWindow::keepLabels() {
-  DataSet& ds = context().ds;
   for (SheetWidget* g : grids_) g->commitEdit();
-  WriteLabels(ds, flagWebLR_, shownTab_, sheets());
   // The grids of the first tab of each side carry the labels into the table
-  // when it is stored: both must show what the table holds now, also the
-  // side whose labels were edited on another of its tabs.
-  ReadLabels(ds, flagWebLR_, 0, sheets());
-  ReadLabels(ds, flagWebLR_, 3, sheets());
+  // when it is stored: both must show the labels as typed, also on the side
+  // whose labels were edited on another of its tabs.
+  CarryLabels(context().ds, shownTab_, sheets());
 }
 
 bool WebPanelsWindow::storeGrids() {
@@ -185,10 +182,11 @@ bool WebPanelsWindow::refusesYield() {
   return true;
 }
 
-bool WebPanelsWindow::store() {
+bool WebPanelsWindow::store(RefusedEntry& at) {
   if (refusesYield()) return false;
   if (storeGrids()) return true;
   context().ui.message("照査パネル数の値が間違っています。", "入力エラー", Icon::Error);
+  at = RefusedBox(count_->objectName().toStdString());
   return false;
 }
 
@@ -205,10 +203,11 @@ void WebPanelsWindow::webClicked(int web) {
 }
 
 void WebPanelsWindow::tabChanged(int tab) {
-  DataSet& ds = context().ds;
   for (SheetWidget* g : grids_) g->commitEdit();
-  WriteLabels(ds, flagWebLR_, shownTab_, sheets());
-  ReadLabels(ds, flagWebLR_, tab, sheets());
+  // The labels go from tab to tab in the grids: the data set takes them
+  // when the window stores, not when a tab (perhaps one a refused close
+  // brings forward) is shown.
+  CarryLabels(context().ds, shownTab_, sheets());
   grid(tab)->refresh();
   shownTab_ = tab;
 }

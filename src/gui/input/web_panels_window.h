@@ -32,13 +32,14 @@ class WebPanelsWindow : public InputWindow {
  protected:
   void prepare() override;
   void read() override;
-  bool store() override;
+  bool store(RefusedEntry& at) override;
 
  private:
   WebPanelSheets sheets() const;
   void refreshGrids();
   void takeCount();
-  // The shown grid's labels into the table and into its side's first grid.
+  // The shown grid's labels into the other grids of its side, whose first
+  // grid the store reads them from.
   void keepLabels();
   bool storeGrids();
   // A yield typed beside a grade is refused before anything is stored; the

@@ -56,6 +56,32 @@ TEST(ThreadTextMetrics, AnswersAsTheSharedMetricsAndAsksEachOnce) {
   EXPECT_EQ(shared.asked, 2 * static_cast<int>(std::size(cases)));
 }
 
+// Thousands of texts, more than the answers kept at first have room for,
+// in two fonts and sizes a hair apart: every answer kept through the
+// table's growing is still the shared metrics' own, asked once.
+TEST(ThreadTextMetrics, ManyTextsKeptAnswerAsTheSharedMetrics) {
+  CountedMetrics shared;
+  std::mutex lock;
+  ThreadTextMetrics metrics(shared, lock);
+  const char* fonts[] = {"ＭＳ 明朝", "wide"};
+  const double sizes[] = {120, 120.00000001};
+  auto text = [](int n) {
+    return "格点" + std::string(static_cast<std::size_t>(n % 7), 'N') + std::to_string(n);
+  };
+  int asked = 0;
+  for (int round = 0; round < 2; ++round)
+    for (int n = 0; n < 3000; ++n)
+      for (const char* font : fonts)
+        for (double size : sizes) {
+          const double factor = std::string(font) == "wide" ? 2 : 1;
+          ASSERT_EQ(metrics.textWidth(text(n), font, size),
+                    shared.fixed.textWidth(text(n), font, size) * factor)
+              << text(n) << " in " << font << " at " << size;
+          if (round == 0) ++asked;
+        }
+  EXPECT_EQ(shared.asked, asked);
+}
+
 // Threads each with metrics of their own ask the shared ones only under
 // the lock: every thread gets the shared answers.
 TEST(ThreadTextMetrics, ThreadsShareMetricsThroughTheLock) {

@@ -377,5 +377,115 @@ TEST(PlaceDeclared, NeverDrawsATextOverAnotherOrAcrossALine) {
   }
 }
 
+// A text whose own place is taken, with a run of places that waits for the
+// others: the text whose own place that run offers takes it first, and the
+// waiting one goes on to its next run. Without the wait, the first text
+// takes the place and the second, with no other, is lost.
+TEST(PlaceDeclared, ARunThatWaitsLeavesTheOthersTheirOwnPlacesFirst) {
+  FixedTextMetrics metrics;
+  for (const bool waits : {true, false}) {
+    SCOPED_TRACE(waits ? "waits" : "in turn");
+    Canvas c = testing::SquarePage(metrics);
+    DrawObstacles(c, {{{5000, 5000}}, {}});
+    const std::size_t before = c.texts().size();
+    FreeRoom room(c);
+    DeclaredText first{"ABCD", {}};
+    PlaceTry aside{{{5000, 6000, AlignCentre, 0}}};
+    aside.as = Placement::Further;
+    aside.afterAll = waits;
+    PlaceTry higher{{{5000, 7000, AlignCentre, 0}}};
+    higher.as = Placement::Further;
+    first.tries = {PlaceTry{{{5000, 5000, AlignCentre, 0}}}, aside, higher};
+    const std::vector<DeclaredText> texts = {first, {"WXYZ", {{5000, 6000, AlignCentre, 0}}}};
+    const std::vector<DeclaredOutcome> placed = PlaceDeclared(c, room, texts, 110, TextGap(c));
+    ASSERT_EQ(placed.size(), 2u);
+    EXPECT_EQ(placed[0].placement, Placement::Further);
+    ASSERT_TRUE(placed[0].at);
+    EXPECT_DOUBLE_EQ(placed[0].at->spot.y, waits ? 7000 : 6000);
+    EXPECT_EQ(placed[1].placement, waits ? Placement::Own : Placement::Lost);
+    ASSERT_EQ(c.texts().size(), before + (waits ? 2u : 1u));
+    // Drawn in the order placed: the waiting one last.
+    EXPECT_EQ(c.texts().back().text, "ABCD");
+  }
+}
+
+// A text that may stand whole on one line or as its head over its tail,
+// the second line costing a row: the nearer of the two, the text whole
+// where both cost as much. Its own place (rank 0) is too narrow between two
+// lines for it whole; a place a row further (rank 1 or 2) is open.
+TEST(PlaceDeclared, ATextBrokenAtItsOwnPointWhereThatStandsNearer) {
+  FixedTextMetrics metrics;
+  struct Case {
+    int openRank;
+    std::vector<std::string> lines;
+  } cases[] = {{1, {"NAME(1.5m)"}}, {2, {"NAME", "(1.5m)"}}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.openRank);
+    Canvas c = testing::SquarePage(metrics);
+    // "NAME(1.5m)" is 500 wide; "NAME" 200, "(1.5m)" 300.
+    DrawObstacles(c, {{}, {{4820, 4600, 4820, 5100}, {5180, 4600, 5180, 5100}}});
+    FreeRoom room(c);
+    DeclaredText label{"NAME(1.5m)", {}};
+    PlaceTry run{{{5000, 5000, AlignCentre, 0}, {2000, 5000, AlignCentre, k.openRank}}};
+    run.orBroken = true;
+    run.head = "NAME";
+    run.tail = "(1.5m)";
+    label.tries = {run};
+    const DeclaredOutcome placed = FindDeclared(c, room, label, 110, TextGap(c));
+    ASSERT_TRUE(placed.at);
+    EXPECT_EQ(placed.at->lines, k.lines);
+    EXPECT_DOUBLE_EQ(placed.at->spot.x, k.lines.size() == 2 ? 5000 : 2000);
+  }
+}
+
+// The runs a text's own places, further rows and cuts make, in their
+// order: the same as the text declared so.
+TEST(TriesOf, OwnPlacesFurtherRowsAndCutsInTheirOrder) {
+  const std::vector<TextSpot> own = {{5000, 5000, AlignCentre, 0}};
+  const std::vector<TextSpot> further = {{5000, 6000, AlignCentre, 0}};
+  struct Case {
+    const char* what;
+    bool mayLeaveOut, mayCut, cutBeforeFurther;
+    std::vector<std::pair<bool, Placement>> runs;  // cut, as
+  } cases[] = {
+      {"a value", false, false, false, {{false, Placement::Own}, {false, Placement::Further}}},
+      {"a copy", true, false, false, {{false, Placement::Own}}},
+      {"a copy of a name", true, true, false, {{false, Placement::Own}, {true, Placement::Own}}},
+      {"a name",
+       false,
+       true,
+       false,
+       {{false, Placement::Own},
+        {false, Placement::Further},
+        {true, Placement::Own},
+        {true, Placement::Further}}},
+      {"a name cut before further",
+       false,
+       true,
+       true,
+       {{false, Placement::Own},
+        {true, Placement::Own},
+        {false, Placement::Further},
+        {true, Placement::Further}}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    DeclaredText text{"ABCD", own, k.mayLeaveOut, further};
+    text.mayCut = k.mayCut;
+    text.cutBeforeFurther = k.cutBeforeFurther;
+    text.rowsPast = true;
+    const std::vector<PlaceTry> runs = TriesOf(text);
+    ASSERT_EQ(runs.size(), k.runs.size());
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+      EXPECT_EQ(runs[i].cut, k.runs[i].first) << i;
+      EXPECT_EQ(runs[i].as, k.runs[i].second) << i;
+      const bool furtherRun = runs[i].as == Placement::Further;
+      EXPECT_EQ(runs[i].spots.front().y, furtherRun ? 6000 : 5000) << i;
+      // The rows past its own places come after the further ones.
+      EXPECT_EQ(runs[i].rowsPastOf.size(), furtherRun ? 1u : 0u) << i;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace girvane

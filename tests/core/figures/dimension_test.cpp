@@ -335,6 +335,27 @@ TEST(PlaceValuesApart, AValueClearNowhereIsLeftOutAndCounted) {
   }
 }
 
+// Two values at one x with two rows, the upper one taken by a mark kept
+// clear: both are clear in the lower row alone, so no choice stands them
+// apart and each takes the first place the one before leaves it. The first
+// takes the lower row; the second, left no clear place, is counted and not
+// drawn over it.
+TEST(PlaceValuesApart, AValueTheOthersLeaveNoPlaceIsLeftOutAndCounted) {
+  FixedTextMetrics metrics(kLowLines);
+  Canvas canvas = Page(metrics);
+  canvas.setFontSize(280);
+  const double base = 10000, step = 300, offset = 1.2;
+  const double lower = base + step * offset, upper = lower + step;
+  const double top = upper + step / 2;  // no third row
+  const std::vector<LineValue> values = {{5000, "123.456"}, {5000, "234.567"}};
+  FreeRoom room(canvas);
+  room.keepClear({{3000, upper - step / 2, 7000, upper}});
+  EXPECT_EQ(PlaceValuesApart(canvas, room, values, base, step, offset, top, TextGap(canvas)), 1u);
+  ASSERT_EQ(canvas.texts().size(), 1u);
+  EXPECT_EQ(canvas.texts()[0].text, "123.456");
+  EXPECT_DOUBLE_EQ(canvas.texts()[0].y, lower);
+}
+
 // Three short segments at the right end of the window, each with a long
 // name: under their segments and right of them every row runs past the
 // window, so each name stands whole left of its own segment, in the first

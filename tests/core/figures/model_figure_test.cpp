@@ -10,6 +10,7 @@
 
 #include "core/figures/canvas_texts.h"
 #include "core/figures/texts_apart.h"
+#include "draw/canvas_fingerprint.h"
 #include "figures/dimension.h"
 #include "figures/model_girder.h"
 #include "figures/model_loads.h"
@@ -216,6 +217,39 @@ TEST(DrawModelGirder, NodeLabelsInOneOrTwoRows) {
   Canvas c = Page(metrics);
   DrawModelGirder(c, ds, 1000, 5000, 11000, 6000, 1.0, 0, 0);
   EXPECT_EQ(c.texts().size(), 6u);
+}
+
+// A strip that draws no node names, or no names at all, is the strip of a
+// data set naming nothing of that: the same drawing, item for item, with
+// carriages and without, in one row of numbers and in two, long names
+// crowded and short ones at ease.
+TEST(DrawModelGirder, StripWithoutNamesDrawsAsADataSetNamingNothing) {
+  FixedTextMetrics metrics(kLowLines);
+  for (bool crowded : {false, true})
+    for (int carriages : {0, 1})
+      for (int rows : {0, 1})
+        for (StripNames shown : {StripNames::NoNodeNames, StripNames::NoNames}) {
+          DataSet ds = Girder({{2, 10}, {2, 3}, {2, 3}, {2, 10}, {2, 2}});
+          if (crowded)
+            for (MemberRecord& member : ds.Members)
+              member.NodeName = "格点名称がとても長い" + member.NodeName;
+          ds.CarriageCount = 2;
+          ds.Carriages = {{.Name = "送出し設備A", .NodeNo = 1}, {.Name = "M3", .NodeNo = 3}, {}};
+          DataSet named = ds;
+          if (shown == StripNames::NoNodeNames)
+            for (MemberRecord& member : named.Members) member.NodeName.clear();
+          else
+            named.FigModelShowName = 0;
+          Canvas expected = Page(metrics);
+          DrawModelGirder(expected, named, 1000, 5000, 7000, 5200, 1.0, carriages, rows);
+          Canvas drawn = Page(metrics);
+          DrawModelGirder(drawn, ds, 1000, 5000, 7000, 5200, 1.0, carriages, rows, {}, false, {},
+                          false, {}, nullptr, false, false, false, shown);
+          EXPECT_EQ(Fingerprint().add(drawn).take(), Fingerprint().add(expected).take())
+              << "crowded " << crowded << ", carriages " << carriages << ", rows " << rows + 1
+              << ", no names at all " << (shown == StripNames::NoNames);
+          EXPECT_EQ(drawn.texts().size(), expected.texts().size());
+        }
 }
 
 TEST(DrawModelGirder, CarriagesAtTheirNodesAndNoneOutsideTheGirder) {

@@ -9,6 +9,7 @@
 
 #include "core/figures/square_page.h"
 #include "draw/text_metrics.h"
+#include "figures/declared_placement.h"
 #include "figures/node_rows.h"
 
 namespace girvane {
@@ -194,9 +195,11 @@ TEST(FindNamePlace, CutAtItsFrontKeepingItsEnd) {
   EXPECT_EQ(c.texts()[0].text, "…ベント１");
   const TextSpot none{9990, 5000, AlignStart, 0};
   EXPECT_FALSE(FindNamePlace(c, room, "仮設１", std::span(&none, 1), 110, 1, 25));
-  // A value is never cut: with no room it stands whole where it belongs.
-  EXPECT_EQ(PlaceText(c, room, "123.456", std::span(&none, 1), 110, 1, 25).lines,
-            std::vector<std::string>{"123.456"});
+  // A value is never cut, nor drawn where it has no room: it is lost.
+  const DeclaredText value{"123.456", {none}};
+  EXPECT_EQ(PlaceDeclared(c, room, std::span(&value, 1), 110, 25).front().placement,
+            Placement::Lost);
+  EXPECT_EQ(c.texts().size(), 1u);
 }
 
 // The end of a name after "…", as long as asked and never longer than the

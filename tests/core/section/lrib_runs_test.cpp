@@ -122,6 +122,46 @@ TEST(LRibRuns, OnlyTheFirstErrorUpperFlangeAndStateZeroFirst) {
   EXPECT_EQ(ds.LRibsLower(0, 0).StartNode, 2);
 }
 
+// The failure names the run end to retype: its flange, state, run and
+// whether its node or its panel does not fit; the state a window shows is
+// checked first.
+TEST(LRibRuns, TheFailureNamesItsRunEndTheStateShownFirst) {
+  struct Case {
+    const char* what;
+    int firstState;
+    LRibFault fault;
+  };
+  const Case cases[] = {
+      {"state 0 first", 0, {0, 0, 1, false}},
+      {"state 1 first", 1, {0, 1, 0, false}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    DataSet ds = Girder();
+    SetRuns(ds, true, 1, {{9, 0}});
+    SetRuns(ds, true, 0, {{4, 0}, {8, 0}});
+    ScriptedUi ui;
+    LRibFault fault{9, 9, 9, true};
+    EXPECT_FALSE(CheckLRibInput(ds, ui, k.firstState, &fault));
+    EXPECT_EQ(fault, k.fault);
+  }
+  const struct {
+    End end;
+    LRibFault fault;
+  } ends[] = {
+      {{7, 1}, {1, 1, 1, false}},  // a panel given, the node off the girder
+      {{4, 4}, {1, 1, 1, true}},
+  };
+  for (const auto& e : ends) {
+    DataSet ds = Girder();
+    SetRuns(ds, false, 1, {{4, 1}, e.end});
+    ScriptedUi ui;
+    LRibFault fault;
+    EXPECT_FALSE(CheckLRibInput(ds, ui, 0, &fault));
+    EXPECT_EQ(fault, e.fault);
+  }
+}
+
 TEST(LRibRuns, FlangesWithoutRunsAreNeitherCheckedNorChanged) {
   DataSet ds = Girder();
   SetRuns(ds, true, 0, {{9, 9}});

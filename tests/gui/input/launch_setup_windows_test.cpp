@@ -249,12 +249,13 @@ TEST_F(LaunchSetupWindowsTest, StageProfileAndRefusedInterval) {
   TypeCell(w->grid(), StageColInterval, 3, "10");
   TypeCell(w->grid(), StageColGradient, 3, "2");
   TypeCell(w->grid(), StageColInterval, 4, "0");
+  const DataSet held = *ds;
   EXPECT_FALSE(CloseChild("frmInStage"));
   ASSERT_EQ(BoxTexts(), std::vector<std::string>{"NO=2に間隔０が入力されています！"});
   EXPECT_EQ(ui.boxes()[0].title, "入力エラー");
-  EXPECT_EQ(ds->StageData[0].Interval, 10.0);
-  EXPECT_EQ(ds->StageData[0].XEnd, 0.0);  // no profile yet
+  EXPECT_TRUE(*ds == held);  // not even the first interval
   EXPECT_EQ(ds->InputStatus[3], 4);
+  EXPECT_EQ(w->grid()->activeCell(), (CellPos{StageColInterval, 4}));
 
   TypeCell(w->grid(), StageColInterval, 4, "5");
   TypeCell(w->grid(), StageColGradient, 4, "-1");

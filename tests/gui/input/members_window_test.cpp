@@ -157,11 +157,11 @@ TEST_F(MembersWindowTest, ARefusedLengthKeepsTheWindowOpenWhicheverWayItIsClosed
     return n;
   };
 
+  const DataSet held = *ds;
   EXPECT_FALSE(CloseBox());
   EXPECT_EQ(refusals(), 1);
-  EXPECT_EQ(ds->Members[0].Length, 10.0);
-  EXPECT_EQ(ds->Members[1].Length, -1.0);
-  EXPECT_EQ(ds->Members[1].Kind, 2);
+  EXPECT_TRUE(*ds == held);  // not even the first member
+  EXPECT_EQ(w->grid()->activeCell(), (CellPos{FrameColLength, 4}));
 
   // A click in the tree while the window is active.
   w->grid()->setFocus();

@@ -168,6 +168,7 @@ TEST_F(SectionWindowsTest, AnInvalidFactorKeepsTheConditionsWindowOpenAndStopsAC
   ASSERT_TRUE(window->menuAction("mnuCalcStep")->isEnabled());
   TypeInto(w->box("Text3_0"), "-1");
   const Byte calcDone = ds->CalcDone[0];
+  const Double factor = ds->UnevenFactorM;
   window->menuAction("mnuCalcStep")->trigger();
   QApplication::processEvents();
   ASSERT_NE(window->childWindow("frmInSectCond"), nullptr);
@@ -175,8 +176,10 @@ TEST_F(SectionWindowsTest, AnInvalidFactorKeepsTheConditionsWindowOpenAndStopsAC
   EXPECT_EQ(ui.boxes()[0].text,
             "不均等係数（曲げモーメント）の値が間違っています。値を0.0に変更します");
   EXPECT_EQ(ui.boxes()[0].title, "入力エラー");
+  // The box shows the new value for the next close; the refused one stored
+  // nothing.
   EXPECT_EQ(w->box("Text3_0")->text(), "0.00");
-  EXPECT_EQ(ds->UnevenFactorM, 0.0);
+  EXPECT_EQ(ds->UnevenFactorM, factor);
   EXPECT_EQ(ds->CalcDone[0], calcDone);
   EXPECT_EQ(app.SectInputFormOpen[0], 1);
   ASSERT_TRUE(CloseChild("frmInSectCond"));

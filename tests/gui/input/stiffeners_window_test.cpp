@@ -144,10 +144,12 @@ TEST_F(StiffenersWindowTest, ARefusedSumKeepsTheWindowOpen) {
   Type(w->widthsGrid(), Stiff1ColFirstWidth, 3, "4");
   Type(w->widthsGrid(), Stiff1ColFirstWidth + 1, 3, "5");
   EXPECT_EQ(w->widthsGrid()->sheet().text(Stiff1ColTotal, 3), "9.0000");
+  const DataSet held = *ds;
   EXPECT_FALSE(Close());
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{"部材N2の部材長と間隔合計の長さが違います！"});
   EXPECT_NE(window->childWindow("frmInStiff"), nullptr);
-  EXPECT_EQ(ds->StiffPanels[0].Widths[1], 5.0);  // stored all the same
+  EXPECT_TRUE(*ds == held);  // nothing of the close stored
+  EXPECT_EQ(w->widthsGrid()->activeCell(), (CellPos{Stiff1ColFirstWidth + 1, 3}));
   Type(w->widthsGrid(), Stiff1ColFirstWidth + 1, 3, "6");
   ASSERT_TRUE(Close());
 }

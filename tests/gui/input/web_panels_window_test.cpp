@@ -163,7 +163,6 @@ TEST_F(WebPanelsWindowTest, LabelsFollowTheTabsAndCountsTheirGroup) {
   TypeCell(w->grid(1), 2, 5, "B-edit");
   w->tabs()->setCurrentIndex(2);
   EXPECT_EQ(w->grid(2)->sheet().text(2, 5), "B-edit");
-  EXPECT_EQ(ds->WebPanels(0, 1).Upper.Label, "B-edit");
   EXPECT_EQ(w->grid(3)->sheet().text(2, 5), "");  // the lower labels stand apart
 
   w->tabs()->setCurrentIndex(0);
@@ -177,12 +176,13 @@ TEST_F(WebPanelsWindowTest, LabelsFollowTheTabsAndCountsTheirGroup) {
   w->tabs()->setCurrentIndex(4);
   TypeCell(w->grid(4), 2, 6, "lower");
   ASSERT_TRUE(Close());
+  EXPECT_EQ(ds->WebPanels(0, 1).Upper.Label, "B-edit");
   EXPECT_EQ(ds->WebPanels(0, 2).Lower.Label, "lower");
   EXPECT_EQ(ds->WebPanels(0, 0).Upper.HRowsUpper[1], 2);
   EXPECT_EQ(ds->WebPanels(0, 2).Lower.HRowsUpper[1], 2);
 }
 
-// A label typed on a later tab of one side is in the table from then on,
+// A label typed on a later tab of one side is stored from then on,
 // whichever tab of the other side is shown when the window stores: on
 // closing, on a change of web and on "計算".
 TEST_F(WebPanelsWindowTest, ALabelTypedOnAnyTabSurvivesEveryWayOfStoring) {

@@ -76,7 +76,7 @@ void SetBlockCount(DataSet& ds, int count) {
   ds.BlockCount = CountFromBox(count);
 }
 
-bool WriteInBlock(DataSet& ds, const Sheet& sheet, Ui& ui) {
+bool WriteInBlock(DataSet& ds, const Sheet& sheet, Ui& ui, RefusedEntry* at) {
   const int count = std::max(0, ds.BlockCount);
   SizeForCount(ds.Blocks, count);
   for (int i = 0; i < count; ++i) {
@@ -94,6 +94,7 @@ bool WriteInBlock(DataSet& ds, const Sheet& sheet, Ui& ui) {
       if (std::optional<double> length = sheet.number(BlockColLength, row)) b.Length = *length;
     if (!(b.Length > 0)) {
       ui.message("ブロック長に０以下が入力されています。", "入力エラー", Icon::Error);
+      NameRefused(at, RefusedCell(sheet, BlockColLength, row));
       return false;
     }
     if (ds.WeightPerBlock == 1) {

@@ -2,6 +2,7 @@
 // The blocks window ("入力－６）ブロック（ジョイント間）"): its grid
 // SpreadInBlock with one row per block, the rules of reading and storing,
 // the take-over from the section lengths and the running block total.
+#include "app/input/refused_entry.h"
 #include "draw/rgb.h"
 #include "draw/sheet.h"
 #include "model/dataset.h"
@@ -42,8 +43,8 @@ void SetBlockCount(DataSet& ds, int count);
 // at a block whose length is 0 or less: the blocks before it and its own
 // name, kind, group and length are stored; the positions, GroupCount and the
 // totals stay as they were. True once every row is stored and the derived
-// values are up to date.
-bool WriteInBlock(DataSet& ds, const Sheet& sheet, Ui& ui);
+// values are up to date. *at: the refused length.
+bool WriteInBlock(DataSet& ds, const Sheet& sheet, Ui& ui, RefusedEntry* at = nullptr);
 
 // The button "断面長から取込む": after the user agreed, the blocks become
 // the sections (count, kinds and lengths; names, groups, weights stay) and

@@ -178,7 +178,7 @@ void SizeMembersForCount(DataSet& ds) {
 
 }  // namespace
 
-bool WriteInFrame(DataSet& ds, const Sheet& sheet, Ui& ui) {
+bool WriteInFrame(DataSet& ds, const Sheet& sheet, Ui& ui, RefusedEntry* at) {
   SizeMembersForCount(ds);
   if (ds.MemberCount <= 0) {
     // No members: no length, weight or load either.
@@ -199,6 +199,7 @@ bool WriteInFrame(DataSet& ds, const Sheet& sheet, Ui& ui) {
     if (inGrid) m.Length = sheet.number(FrameColLength, row).value_or(0);
     if (m.Length <= 0) {
       ui.message("部材長に０以下が入力されています。", "入力エラー", Icon::Error);
+      NameRefused(at, RefusedCell(sheet, FrameColLength, row));
       return false;
     }
     if (!inGrid) continue;
@@ -212,8 +213,8 @@ bool WriteInFrame(DataSet& ds, const Sheet& sheet, Ui& ui) {
   return true;
 }
 
-bool CloseInFrame(DataSet& ds, const Sheet& sheet, Ui& ui) {
-  const bool stored = WriteInFrame(ds, sheet, ui);
+bool CloseInFrame(DataSet& ds, const Sheet& sheet, Ui& ui, RefusedEntry* at) {
+  const bool stored = WriteInFrame(ds, sheet, ui, at);
   SetMainGirderRange(ds);
   SumFrameLength(ds);
   return stored;

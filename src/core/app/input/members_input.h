@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/input/refused_entry.h"
 #include "draw/sheet.h"
 #include "model/dataset.h"
 
@@ -63,13 +64,14 @@ void SetFrameCount(DataSet& ds, int count);
 // showing no number stores a new member's 0. False, after
 // "部材長に０以下が入力されています。", at a member whose length is 0 or
 // less: the members before it are stored, it keeps its kind and length, and
-// the positions and totals stay as they were. True once every row is stored
-// and the positions and totals derived (all 0 without members).
-bool WriteInFrame(DataSet& ds, const Sheet& sheet, Ui& ui);
+// the positions and totals stay as they were; *at is its length cell. True
+// once every row is stored and the positions and totals derived (all 0
+// without members).
+bool WriteInFrame(DataSet& ds, const Sheet& sheet, Ui& ui, RefusedEntry* at = nullptr);
 
 // The window's closing: WriteInFrame, then, stored or refused, the
 // main-girder range and the length sums from what is stored.
-bool CloseInFrame(DataSet& ds, const Sheet& sheet, Ui& ui);
+bool CloseInFrame(DataSet& ds, const Sheet& sheet, Ui& ui, RefusedEntry* at = nullptr);
 
 // The running total of the length column over the member rows (cells
 // without a number skipped), as the first total box shows it.

@@ -217,8 +217,12 @@ std::vector<NumberBoxField> SectCondBoxes(const SectCondControls& c) {
   };
 }
 
-bool WriteInSectCond(DataSet& ds, SectCondControls& c, Ui& ui) {
-  if (RefuseUnreadBox(SectCondBoxes(c), ui)) return false;
+bool WriteInSectCond(DataSet& ds, SectCondControls& c, Ui& ui, RefusedEntry* at) {
+  const std::vector<NumberBoxField> boxes = SectCondBoxes(c);
+  if (const std::optional<std::size_t> unread = RefuseUnreadBox(boxes, ui)) {
+    NameRefused(at, RefusedBox(boxes[*unread].control));
+    return false;
+  }
   if (c.bridgeType >= 0 && c.bridgeType <= kBoxGirder) StoreGirderType(ds, c.bridgeType);
   ds.WebSpacingMode = static_cast<Byte>(c.webSpacing);
   // Whether a right web is checked apart decides which rows the web panel
@@ -232,6 +236,7 @@ bool WriteInSectCond(DataSet& ds, SectCondControls& c, Ui& ui) {
     Refuse(ui, "許容応力度割増係数の値が間違っています。値を1.25に変更します");
     c.allowIncFactor.put(1.25, "1.25");
     ds.AllowIncFactor = 1.25;
+    NameRefused(at, RefusedBox("Text2"));
     return false;
   }
   TakeFactor(ds.UnevenFactorM, c.unevenFactors[0]);
@@ -239,6 +244,7 @@ bool WriteInSectCond(DataSet& ds, SectCondControls& c, Ui& ui) {
     Refuse(ui, "不均等係数（曲げモーメント）の値が間違っています。値を0.0に変更します");
     c.unevenFactors[0].put(0.0, "0.00");
     ds.UnevenFactorM = 0.0;
+    NameRefused(at, RefusedBox("Text3_0"));
     return false;
   }
   TakeFactor(ds.UnevenFactorS, c.unevenFactors[1]);
@@ -246,6 +252,7 @@ bool WriteInSectCond(DataSet& ds, SectCondControls& c, Ui& ui) {
     Refuse(ui, "不均等係数（せん断力）の値が間違っています。値を0.0に変更します");
     c.unevenFactors[1].put(0.0, "0.00");
     ds.UnevenFactorS = 0.0;
+    NameRefused(at, RefusedBox("Text3_1"));
     return false;
   }
 
@@ -266,6 +273,7 @@ bool WriteInSectCond(DataSet& ds, SectCondControls& c, Ui& ui) {
     Refuse(ui, "鈑桁時の最大板厚の値が間違っています。値を100mmに変更します");
     c.maxThickIG.put(100, "100");
     ds.MaxThickIG = 0.1;
+    NameRefused(at, RefusedBox("Text61"));
     return false;
   }
   TakeThickness(ds.MaxThickBG, c.maxThickBG);
@@ -273,6 +281,7 @@ bool WriteInSectCond(DataSet& ds, SectCondControls& c, Ui& ui) {
     Refuse(ui, "箱桁時の最大板厚の値が間違っています。値を100mmに変更します");
     c.maxThickBG.put(100, "100");
     ds.MaxThickBG = 0.1;
+    NameRefused(at, RefusedBox("Text63"));
     return false;
   }
 

@@ -9,6 +9,7 @@
 
 #include "app/input/basic_conditions_input.h"
 #include "app/input/number_boxes.h"
+#include "app/input/refused_entry.h"
 #include "app/shell_context.h"
 #include "draw/rgb.h"
 
@@ -86,7 +87,7 @@ std::vector<NumberBoxField> SectCondBoxes(const SectCondControls& c);
 // boxes: one that SectCondBoxes cannot take is told and nothing is stored.
 // Then false after the first refused value's message ("入力エラー"): its box
 // and variable then hold the replacement, the values after it are not
-// stored.
-bool WriteInSectCond(DataSet& ds, SectCondControls& c, Ui& ui);
+// stored. *at: the box refused.
+bool WriteInSectCond(DataSet& ds, SectCondControls& c, Ui& ui, RefusedEntry* at = nullptr);
 
 }  // namespace girvane

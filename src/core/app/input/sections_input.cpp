@@ -71,7 +71,7 @@ void SetSectCount(DataSet& ds, int count) {
   ds.SectionCount = CountFromBox(count);
 }
 
-bool WriteInSect(DataSet& ds, const Sheet& sheet, Ui& ui) {
+bool WriteInSect(DataSet& ds, const Sheet& sheet, Ui& ui, RefusedEntry* at) {
   const int count = std::max(0, ds.SectionCount);
   SizeForCount(ds.Sections, count);
   if (count > 0 && SizeSectCheckData(ds)) MarkSectDimensionsUnentered(ds);
@@ -87,6 +87,7 @@ bool WriteInSect(DataSet& ds, const Sheet& sheet, Ui& ui) {
       if (std::optional<double> length = sheet.number(SectColLength, row)) s.Length = *length;
     if (!(s.Length > 0)) {
       ui.message("断面長に０以下が入力されています。", "入力エラー", Icon::Error);
+      NameRefused(at, RefusedCell(sheet, SectColLength, row));
       return false;
     }
     if (inGrid)

@@ -2,6 +2,7 @@
 // The section-lengths window ("入力－５）断面長"): its grid SpreadInSect
 // with one row per section, and the rules of reading, storing and the
 // running section total.
+#include "app/input/refused_entry.h"
 #include "draw/rgb.h"
 #include "draw/sheet.h"
 #include "model/dataset.h"
@@ -40,8 +41,8 @@ void SetSectCount(DataSet& ds, int count);
 // "断面長に０以下が入力されています。", at a section whose length is 0 or
 // less: the sections before it and its own name, kind and length are stored,
 // the positions and the total stay as they were. True once every row is
-// stored and the positions and the total derived.
-bool WriteInSect(DataSet& ds, const Sheet& sheet, Ui& ui);
+// stored and the positions and the total derived. *at: the refused length.
+bool WriteInSect(DataSet& ds, const Sheet& sheet, Ui& ui, RefusedEntry* at = nullptr);
 
 // The running total of the length column over the section rows (cells
 // without a number skipped), and its colour: red while it differs from the

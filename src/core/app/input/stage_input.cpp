@@ -63,7 +63,7 @@ void SetStageCount(DataSet& ds, int count) {
   ds.StageCount = CountFromBox(count);
 }
 
-bool WriteInStage(DataSet& ds, const Sheet& sheet, Ui& ui) {
+bool WriteInStage(DataSet& ds, const Sheet& sheet, Ui& ui, RefusedEntry* at) {
   const int count = std::max(0, ds.StageCount);
   SizeForCount(ds.StageData, count);
   for (int i = 0; i < count; ++i) {
@@ -77,6 +77,7 @@ bool WriteInStage(DataSet& ds, const Sheet& sheet, Ui& ui) {
     if (!(s.Interval > kShortestInterval)) {
       ui.message("NO=" + std::to_string(i + 1) + "に間隔０が入力されています！", "入力エラー",
                  Icon::Error);
+      NameRefused(at, RefusedCell(sheet, StageColInterval, row));
       return false;
     }
     if (inGrid) {
@@ -87,8 +88,8 @@ bool WriteInStage(DataSet& ds, const Sheet& sheet, Ui& ui) {
   return true;
 }
 
-bool CloseInStage(DataSet& ds, const Sheet& sheet, Ui& ui) {
-  if (!WriteInStage(ds, sheet, ui)) return false;
+bool CloseInStage(DataSet& ds, const Sheet& sheet, Ui& ui, RefusedEntry* at) {
+  if (!WriteInStage(ds, sheet, ui, at)) return false;
   MakeStageProfile(ds);
   return true;
 }

@@ -2,6 +2,7 @@
 // The stage-gradient window ("入力－４）ステージ勾配"): its grid
 // SpreadInStage with one row per stage segment, and the rules of reading and
 // storing.
+#include "app/input/refused_entry.h"
 #include "draw/sheet.h"
 #include "model/dataset.h"
 
@@ -31,11 +32,11 @@ void SetStageCount(DataSet& ds, int count);
 
 // The grid into the segments. False, after "NO=<n>に間隔０が入力されています！",
 // at the first segment whose interval is not above 1e-6: the segments before
-// it and its interval are stored.
-bool WriteInStage(DataSet& ds, const Sheet& sheet, Ui& ui);
+// it and its interval are stored; *at is its interval cell.
+bool WriteInStage(DataSet& ds, const Sheet& sheet, Ui& ui, RefusedEntry* at = nullptr);
 
 // The window's closing: WriteInStage, and once every segment is stored the
 // profile of the stage.
-bool CloseInStage(DataSet& ds, const Sheet& sheet, Ui& ui);
+bool CloseInStage(DataSet& ds, const Sheet& sheet, Ui& ui, RefusedEntry* at = nullptr);
 
 }  // namespace girvane

@@ -307,7 +307,7 @@ void StiffWidthsCellChanged(Sheet& widths, Sheet& rows, int col, int row) {
   widths.setText(Stiff1ColTotal, row, any ? Fixed4(sum) : "");
 }
 
-bool WriteInStiff(DataSet& ds, const Sheet& widths, const Sheet& rows, Ui& ui) {
+bool WriteInStiff(DataSet& ds, const Sheet& widths, const Sheet& rows, Ui& ui, RefusedEntry* at) {
   if (ds.MemberCount <= 0 || ds.MainGirderLast < ds.MainGirderFirst) return true;
   const int records = RunRecords(ds);
   const auto member = [&](int k) -> const MemberRecord& {
@@ -334,18 +334,21 @@ bool WriteInStiff(DataSet& ds, const Sheet& widths, const Sheet& rows, Ui& ui) {
     const StiffPanelRecord& r = ds.StiffPanels[static_cast<std::size_t>(k)];
     const int used = UsedPanels(r.PanelCount);
     double sum = 0;
-    bool positive = true;
+    int notPositive = -1;  // the first panel whose width is 0 or less
     for (int p = 0; p < used; ++p) {
       const double w = r.Widths[static_cast<std::size_t>(p)];
       sum += w;
-      if (!(w > 0)) positive = false;
+      if (!(w > 0) && notPositive < 0) notPositive = p;
     }
     const std::string& name = member(k).NodeName;
-    if (!positive) {
+    if (notPositive >= 0) {
       ui.message("部材" + name + "の補剛材間隔に０以下の値があります！", "入力エラー", Icon::Error);
+      if (ok) NameRefused(at, RefusedCell(widths, WidthCol(notPositive), WidthRow(k)));
       ok = false;
     } else if (std::fabs(sum - member(k).Length) > kLengthTolerance) {
       ui.message("部材" + name + "の部材長と間隔合計の長さが違います！", "入力エラー", Icon::Error);
+      const int col = used > 0 ? WidthCol(used - 1) : Stiff1ColPanels;
+      if (ok) NameRefused(at, RefusedCell(widths, col, WidthRow(k)));
       ok = false;
     }
   }

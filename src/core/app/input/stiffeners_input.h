@@ -4,6 +4,7 @@
 // (grid SpreadInStiff1) and the horizontal stiffener rows above and below
 // in each panel (grid SpreadInStiff2). It works only on confirmed members.
 #include "app/input/own_meanings.h"
+#include "app/input/refused_entry.h"
 #include "draw/sheet.h"
 #include "model/dataset.h"
 
@@ -67,7 +68,10 @@ void StiffWidthsCellChanged(Sheet& widths, Sheet& rows, int col, int row);
 // The grids into the records, then the check of every member: the used
 // widths must be above 0 and add up to the member length within 0.00001.
 // Every failing member is told, in member order, and the result is false;
-// the values are stored either way.
-bool WriteInStiff(DataSet& ds, const Sheet& widths, const Sheet& rows, Ui& ui);
+// the values are stored either way. *at: the first failing member's first
+// spacing of 0 or less, or its last spacing where the sum is not its length
+// (its panel count without spacings).
+bool WriteInStiff(DataSet& ds, const Sheet& widths, const Sheet& rows, Ui& ui,
+                  RefusedEntry* at = nullptr);
 
 }  // namespace girvane

@@ -132,15 +132,23 @@ std::vector<NumberBoxField> WebCondBoxes(const WebCondControls& c) {
   };
 }
 
-bool WriteInWebCond(DataSet& ds, WebCondControls& c, Ui& ui) {
-  if (RefuseUnreadBox(WebCondBoxes(c), ui)) return false;
+bool WriteInWebCond(DataSet& ds, WebCondControls& c, Ui& ui, RefusedEntry* at) {
+  const std::vector<NumberBoxField> boxes = WebCondBoxes(c);
+  if (const std::optional<std::size_t> unread = RefuseUnreadBox(boxes, ui)) {
+    NameRefused(at, RefusedBox(boxes[*unread].control));
+    return false;
+  }
   StoreOption(ds.WebStressState, c.stressState);
   StoreOption(ds.UpperForceMode, c.upperForce);
   StoreOption(ds.LowerForceMode, c.lowerForce);
-  // An untouched width keeps the stored metres exactly (the box shows mm).
-  if (!c.bearingWidth.untouched())
-    if (const std::optional<double> mm = c.bearingWidth.number())
+  // An untouched width keeps the stored metres exactly (the box shows mm),
+  // unless a refused close put its default in, which nothing stored then.
+  if (const std::optional<double> mm = c.bearingWidth.number()) {
+    if (!c.bearingWidth.untouched())
       ds.BearingWidth = RoundedAsShown(*mm, "0.0") / 1000;
+    else if (*mm != ds.BearingWidth * 1000)
+      ds.BearingWidth = *mm / 1000;
+  }
   StoreNumber(ds.AllowIncFactor, c.allowIncFactor, "0.000");
   ds.DastAllowInc = c.dastAllowInc ? 1 : 0;
   StoreNumber(ds.GuideSafetyFactor, c.guideSafetyFactor, "0.000");
@@ -188,6 +196,8 @@ bool WriteInWebCond(DataSet& ds, WebCondControls& c, Ui& ui) {
     // The bearing width's box shows millimetres.
     const double shown = check.variable == &ds.BearingWidth ? check.value * 1000 : check.value;
     check.field->put(shown, check.text);
+    for (const NumberBoxField& box : boxes)
+      if (box.entry == check.field) NameRefused(at, RefusedBox(box.control));
     return false;
   }
   return true;

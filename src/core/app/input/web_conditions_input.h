@@ -8,6 +8,7 @@
 
 #include "app/input/basic_conditions_input.h"
 #include "app/input/number_boxes.h"
+#include "app/input/refused_entry.h"
 #include "model/dataset.h"
 
 namespace girvane {
@@ -72,7 +73,8 @@ std::vector<NumberBoxField> WebCondBoxes(const WebCondControls& c);
 // that holds no number. Otherwise the controls into the data set, then the
 // checks. The first check that
 // fails is told ("入力エラー"), its field and variable take the default and
-// the result is false; a later close runs every check again.
-bool WriteInWebCond(DataSet& ds, WebCondControls& c, Ui& ui);
+// the result is false; a later close runs every check again. *at: the box
+// refused.
+bool WriteInWebCond(DataSet& ds, WebCondControls& c, Ui& ui, RefusedEntry* at = nullptr);
 
 }  // namespace girvane

@@ -538,6 +538,21 @@ void WriteLabels(DataSet& ds, Byte web, int tab, const WebPanelSheets& grids) {
   WriteLabelInWebCond3(ds, web, tab, grids);
 }
 
+void CarryLabels(const DataSet& ds, int tab, const WebPanelSheets& grids) {
+  if (tab < 0 || tab >= WebPanelTabs) return;
+  const int first = tab < 3 ? 0 : 3;
+  const Sheet& from = *grids.at(static_cast<std::size_t>(tab));
+  for (int other = first; other < first + 3; ++other) {
+    if (other == tab) continue;
+    Sheet& to = *grids.at(static_cast<std::size_t>(other));
+    for (Long k = 0; k < ds.WebPanelCount; ++k) {
+      const int row = RowOf(k);
+      if (row > from.rowCount() || row > to.rowCount()) break;
+      to.setText(WebColLabel, row, from.text(WebColLabel, row));
+    }
+  }
+}
+
 bool CopyCountToGroup(const DataSet& ds, const WebPanelSheets& grids, int tab, int col, int row) {
   if (ds.WebSameCountInGroup != 1 || row <= WebPanelHeadingRows) return false;
   if (!((tab == 0 && col >= WebColUpperCounts) || (tab == 3 && col >= WebColLowerCounts)))

@@ -69,6 +69,10 @@ void WriteLabelInWebCond3(DataSet& ds, Byte web, int tab, const WebPanelSheets& 
 // Both, by the tab's side.
 void ReadLabels(const DataSet& ds, Byte web, int tab, const WebPanelSheets& grids);
 void WriteLabels(DataSet& ds, Byte web, int tab, const WebPanelSheets& grids);
+// The labels as tab `tab` shows them into the other two tabs of its side,
+// so that every tab of a side shows them without the data set holding them
+// before the window stores.
+void CarryLabels(const DataSet& ds, int tab, const WebPanelSheets& grids);
 
 // The user changed a cell of tab 0 or 3: with WebSameCountInGroup 1, a
 // stiffener count goes to every row of its group in that grid and to the
