@@ -50,6 +50,8 @@ BlocksWindow::BlocksWindow(ShellContext& ctx, QWidget* parent)
     SetBlockCount(context().ds, count);
     CountChanged(context());
     layOut();
+    // Rows beyond a lowered count are no longer summed, nor stored.
+    showLengthSum();
   });
   connect(grid_, &SheetWidget::cellChanged, this, &BlocksWindow::cellChanged);
   resize(760, 520);
@@ -92,6 +94,10 @@ bool BlocksWindow::store(RefusedEntry& at) {
 
 void BlocksWindow::cellChanged(int col, int row) {
   if (col != BlockColLength || row <= BlockHeadingRows) return;
+  showLengthSum();
+}
+
+void BlocksWindow::showLengthSum() {
   const DataSet& ds = context().ds;
   const double sum = BlockLengthSum(ds, sheet());
   totals_[2]->setText(QString::fromStdString(TotalText(sum)));

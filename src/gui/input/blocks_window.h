@@ -33,6 +33,8 @@ class BlocksWindow : public InputWindow {
   void showData();
   void takeOverSections();
   void cellChanged(int col, int row);
+  // The running total of the length column over the rows of the count.
+  void showLengthSum();
 
   Sheet& sheet() const;
   SheetWidget* grid_ = nullptr;

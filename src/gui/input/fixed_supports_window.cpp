@@ -23,12 +23,15 @@ FixedSupportsWindow::FixedSupportsWindow(ShellContext& ctx, QWidget* parent)
   first_->setObjectName("Text2");
   first_->setMaximumWidth(110);
   first_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  grid_ = addGrid({}, [this](const Sheet& s) {
-    NumberEntry first = firstEntry_;
-    TakeEntry(first, *first_);
-    return SupportOverflowCell(context().ds, s,
-                               first.number().value_or(context().ds.FirstSupportPos));
-  });
+  grid_ = addGrid(
+      {},
+      [this](const Sheet& s) {
+        NumberEntry first = firstEntry_;
+        TakeEntry(first, *first_);
+        return SupportOverflowCell(context().ds, s,
+                                   first.number().value_or(context().ds.FirstSupportPos));
+      },
+      FixBlankNumbers);
   grid_->setObjectName("SpreadInFix");
 
   auto* top = new QHBoxLayout;

@@ -82,10 +82,12 @@ void InputWindow::putBackBox(const NumberBoxField& box, const NumberEntry& read)
     shown->setText(QString::fromStdString(read.text));
 }
 
-SheetWidget* InputWindow::addGrid(OwnMeanings meanings, OverflowCheck overflow) {
+SheetWidget* InputWindow::addGrid(OwnMeanings meanings, OverflowCheck overflow,
+                                  BlankNumbers blanks) {
   auto* grid = new SheetWidget(sheets_.emplace_back(), ctx_.ui, this);
   meanings_.push_back(meanings);
   overflows_.push_back(std::move(overflow));
+  blanks_.push_back(blanks);
   connect(grid, &SheetWidget::rightClicked, this,
           [this, grid](int col, int row, const QPoint& globalPos) {
             gridRightClicked(*grid, col, row, globalPos);
@@ -176,7 +178,7 @@ bool InputWindow::refusesUnreadCell() {
   if (refusesUnreadCount()) return true;
   std::vector<CheckedGrid> grids;
   for (std::size_t i = 0; i < sheets_.size(); ++i)
-    grids.push_back({&sheets_[i], meanings_[i], overflows_[i]});
+    grids.push_back({&sheets_[i], meanings_[i], overflows_[i], blanks_[i]});
   const std::optional<UnreadCell> at = RefuseUnreadCell(grids, ctx_.ui);
   if (!at) return false;
   for (SheetWidget* grid : findChildren<SheetWidget*>()) {

@@ -102,8 +102,10 @@ class InputWindow : public QWidget {
   // A grid over a new sheet of the frame, wired to it (Edit commands and
   // pop-up). The sheet lives as long as the window. `meanings`: the cells
   // whose emptying (or typed text) its store gives a meaning of its own;
-  // `overflow`: where its numbers would overflow what is stored.
-  SheetWidget* addGrid(OwnMeanings meanings = {}, OverflowCheck overflow = {});
+  // `overflow`: where its numbers would overflow what is stored; `blanks`:
+  // a counted grid's number cells that show no number, refused at the close.
+  SheetWidget* addGrid(OwnMeanings meanings = {}, OverflowCheck overflow = {},
+                       BlankNumbers blanks = {});
   // Before the window stores, on closing or for a command of its own that
   // stores and shows the grids again (another state, another web): true
   // when a count box shows a text other than its count (CountBox::refusal)
@@ -162,6 +164,7 @@ class InputWindow : public QWidget {
   // The number boxes as the window was read, by control: what a greyed box
   // that cannot be read shows again.
   std::vector<std::pair<std::string, NumberEntry>> asRead_;
+  std::vector<BlankNumbers> blanks_;      // by sheet
   bool refusedWhileAway_ = false;
   QPointer<QWidget> refusedAt_;  // the grid takeBackFocus gives the focus to
 };

@@ -55,6 +55,8 @@ MembersWindow::MembersWindow(ShellContext& ctx, QWidget* parent)
     SetFrameCount(context().ds, count);
     CountChanged(context());
     layOut();
+    // Rows beyond a lowered count are no longer summed, nor stored.
+    showLengthSum();
   });
   connect(grid_, &SheetWidget::cellChanged, this, &MembersWindow::cellChanged);
   resize(900, 600);
@@ -70,6 +72,7 @@ void MembersWindow::prepare() {
 
 void MembersWindow::layOut() {
   SetSpreadInFrame(context().ds, sheet());
+  KeepEndRowMembers(context().ds, sheet(), endRow_);
   grid_->refresh();
 }
 
@@ -88,6 +91,10 @@ bool MembersWindow::store(RefusedEntry& at) {
 
 void MembersWindow::cellChanged(int col, int row) {
   if (col != FrameColLength || row <= FrameHeadingRows) return;
+  showLengthSum();
+}
+
+void MembersWindow::showLengthSum() {
   totals_[0]->setText(QString::fromStdString(TotalText(FrameLengthSum(context().ds, sheet()))));
 }
 

@@ -2,6 +2,7 @@
 // "入力－２）格点および格点間": the members and nodes, with the count box,
 // the three total boxes, the numbering picture and the crossbeam
 // explanation.
+#include "app/input/members_input.h"
 #include "input/input_window.h"
 #include "input/window_parts.h"
 
@@ -33,11 +34,14 @@ class MembersWindow : public InputWindow {
 
  private:
   void cellChanged(int col, int row);
+  // The running total of the length column over the rows of the count.
+  void showLengthSum();
 
   Sheet& sheet() const;
   SheetWidget* grid_ = nullptr;
   CountBox* count_ = nullptr;
   TotalBoxes totals_{};
+  EndRowMembers endRow_;
   QPushButton* explain_ = nullptr;
 };
 

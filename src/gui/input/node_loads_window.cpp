@@ -25,7 +25,7 @@ NodeLoadsWindow::NodeLoadsWindow(ShellContext& ctx, const char* windowId, bool c
   QLabel* countCaption = nullptr;
   count_ = addCountBox(&countCaption);
   count_->setMaximumWidth(80);
-  grid_ = addGrid();
+  grid_ = addGrid({}, {}, NodeLoadBlankNumbers);
   grid_->setObjectName(carriages ? "SpreadInMove" : "SpreadInWeight");
 
   auto* top = new QHBoxLayout;

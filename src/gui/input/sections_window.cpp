@@ -44,6 +44,8 @@ SectionsWindow::SectionsWindow(ShellContext& ctx, QWidget* parent)
     SetSectCount(context().ds, count);
     CountChanged(context());
     layOut();
+    // Rows beyond a lowered count are no longer summed, nor stored.
+    showLengthSum();
   });
   connect(grid_, &SheetWidget::cellChanged, this, &SectionsWindow::cellChanged);
   resize(640, 520);
@@ -73,6 +75,10 @@ bool SectionsWindow::store(RefusedEntry& at) {
 
 void SectionsWindow::cellChanged(int col, int row) {
   if (col != SectColLength || row <= SectHeadingRows) return;
+  showLengthSum();
+}
+
+void SectionsWindow::showLengthSum() {
   const DataSet& ds = context().ds;
   const double sum = SectLengthSum(ds, sheet());
   totals_[1]->setText(QString::fromStdString(TotalText(sum)));

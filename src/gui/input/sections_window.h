@@ -28,6 +28,8 @@ class SectionsWindow : public InputWindow {
 
  private:
   void cellChanged(int col, int row);
+  // The running total of the length column over the rows of the count.
+  void showLengthSum();
 
   Sheet& sheet() const;
   SheetWidget* grid_ = nullptr;

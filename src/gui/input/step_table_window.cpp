@@ -41,7 +41,7 @@ StepTableWindow::StepTableWindow(ShellContext& ctx, ModalRunner runModal, QWidge
   count_ = addCountBox(&countCaption);
   countCaption->setObjectName("Label1");
   count_->setMaximumWidth(80);
-  grid_ = addGrid();
+  grid_ = addGrid({}, {}, StepTableBlankNumbers);
   grid_->setObjectName("SpreadInStepManual");
 
   auto* top = new QHBoxLayout;

@@ -220,7 +220,9 @@ void SheetWidget::applyLayout() {
     }
     for (int r = 1; r <= s.rowCount(); ++r) {
       if (s.rowHeight(r) > 0) view->setRowHeight(r - 1, rowPixels(s.rowHeight(r)));
-      if (s.rowHidden(r)) view->setRowHidden(r - 1, true);
+      // Shown again as well: a count raised in an open window shows the rows
+      // a lowered one hid.
+      view->setRowHidden(r - 1, s.rowHidden(r));
     }
   }
 }

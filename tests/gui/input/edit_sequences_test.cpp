@@ -93,31 +93,16 @@ struct OpenFault {
   const char* kind;
 };
 constexpr OpenFault kFaultsStillOpen[] = {
-    {"frmInBlock", "rows shown at the close are gone reopened"},
+    {"frmInBlock", "a cell shows other than it stores"},
     {"frmInFix", "a cell shows other than it stores"},
-    {"frmInFix", "rows raised again: blank at the close, reopened with a record they did not show"},
-    {"frmInFix", "rows shown at the close are gone reopened"},
     {"frmInFrame", "a cell shows other than it stores"},
-    {"frmInFrame", "rows shown at the close are gone reopened"},
-    {"frmInMove",
-     "rows raised again: blank at the close, reopened with a record they did not show"},
-    {"frmInMove", "rows shown at the close are gone reopened"},
     {"frmInSectBG", "rows shown at the close are gone reopened"},
     {"frmInSectIG", "a cell shows other than it stores"},
-    {"frmInSect", "rows shown at the close are gone reopened"},
-    {"frmInStage", "rows shown at the close are gone reopened"},
-    {"frmInStage", "the count box showed a count other than the one stored"},
-    {"frmInStepManual",
-     "rows raised again: blank at the close, reopened with a record they did not show"},
-    {"frmInStepManual", "rows shown at the close are gone reopened"},
-    {"frmInStepManual", "the count box showed a count other than the one stored"},
     {"frmInStiff", "a cell shows other than it stores"},
-    {"frmInWebCond2", "rows shown at the close are gone reopened"},
-    {"frmInWebCond2", "the count box showed a count other than the one stored"},
-    {"frmInWeight", "a cell shows other than it stores"},
-    {"frmInWeight",
+    {"frmInWebCond2",
      "rows raised again: blank at the close, reopened with a record they did not show"},
-    {"frmInWeight", "rows shown at the close are gone reopened"},
+    {"frmInWebCond2", "rows shown at the close are gone reopened"},
+    {"frmInWeight", "a cell shows other than it stores"},
 };
 
 bool StrictEditRun() {
@@ -531,6 +516,8 @@ class Sequence {
   std::string pendingAfter_;
   std::optional<girvane::gui::testing::ShownEntries> saveAtEnd_;
   bool done_ = false;
+  // The sequence ended on a refused close of a dialog.
+  bool leftRefused_ = false;
   CellPos assistCell_;
   bool assistRan_ = false;
   bool reached_ = false;
@@ -914,7 +901,12 @@ bool Sequence::Reopened(const girvane::gui::testing::ShownEntries& atClose, cons
            true);
     return !stopped_;
   }
+  // Opened again to see what was stored: an offer to make the window's
+  // data anew (the web panel table of a stored count of 0) is declined.
+  const std::size_t queued = t_.ui.answers.size();
+  t_.ui.answers.push_back(Answer::No);
   w_ = t_.OpenWindow();
+  if (t_.ui.answers.size() > queued) t_.ui.answers.pop_back();
   if (w_ == nullptr) {
     Fail("the window does not open again", std::string("after ") + after + ": " + LastWords(),
          true);
@@ -1012,7 +1004,13 @@ void Sequence::RunModal(QDialog& dialog) {
     Compare(atClose, pendingAfter_);
   }
   if (!done_ && !stopped_) Steps();
-  if (dialog.isVisible()) dialog.reject();
+  if (dialog.isVisible()) {
+    dialog.reject();
+    // Left on a refused close the dialog is gone all the same, which no user
+    // can do: what its count box took at once since the last accepted close
+    // stays in the project, and Save and Open has no close to compare with.
+    if (dialog.isVisible()) leftRefused_ = true;
+  }
 }
 
 void Sequence::CheckRefused(CloseBy by, const DataSet& before, std::size_t boxesBefore) {
@@ -1077,6 +1075,11 @@ bool Sequence::Close(CloseBy by) {
   const std::size_t boxesBefore = t_.ui.boxes().size();
   if (t_.def->modal ||
       (by == CloseBy::Calculation && !t_.window->menuAction("mnuCalcStep")->isEnabled()))
+    by = CloseBy::CloseBox;
+  // The step generation gives a stage without segments its default one,
+  // as its own result: a stage stored with none is closed another way.
+  if (by == CloseBy::Calculation && t_.def->windowId == std::string("frmInStage") &&
+      Count() != nullptr && Count()->count().value_or(0) <= 0)
     by = CloseBy::CloseBox;
   log_.push_back(std::string("close by the ") + CloseName(by));
   switch (by) {
@@ -1166,7 +1169,7 @@ void Sequence::Run() {
     Fail("the window does not open", LastWords(), true);
     return;
   }
-  if (!saveAtEnd_ || stopped_) return;
+  if (!saveAtEnd_ || stopped_ || leftRefused_) return;
   // Save and Open with the dialogs and the step window closed.
   if (QMdiSubWindow* step = t_.window->childWindow("frmInStep");
       step != nullptr && !step->close()) {

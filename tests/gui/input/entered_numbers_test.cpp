@@ -197,6 +197,13 @@ struct Outcome {
   Texts reopened;  // the grid when the window opens again after the close
 };
 
+// A cell that showed nothing before the filling: a new row's, unless filled.
+bool BlankBefore(const Outcome& out, int col, int row) {
+  const auto r = static_cast<std::size_t>(row - 1);
+  const auto c = static_cast<std::size_t>(col - 1);
+  return r < out.before.size() && c < out.before[r].size() && out.before[r][c].empty();
+}
+
 class EnteredNumbersTest : public testing::MainWindowTest {
  protected:
   void SetUp() override { StartWindow(QSize(1200, 900), true); }
@@ -442,7 +449,9 @@ class EveryInputGridTest : public EnteredNumbersTest {
         EXPECT_TRUE(boxes.back().text.find("（1,234.5）") != std::string::npos)
             << boxes.back().text;
       } else {
-        EXPECT_TRUE(sheet.emptiedByEntry(at.col, at.row));
+        // Emptied by the block, or a number cell of the new row that no
+        // entry filled.
+        EXPECT_TRUE(sheet.emptiedByEntry(at.col, at.row) || BlankBefore(out, at.col, at.row));
         EXPECT_EQ(sheet.text(at.col, at.row), "");
       }
       QWidget* focus = QApplication::focusWidget();
@@ -454,7 +463,9 @@ class EveryInputGridTest : public EnteredNumbersTest {
       } else {
         for (int r = 1; r <= sheet.rowCount(); ++r)
           for (int c = 1; c <= sheet.columnCount(); ++c)
-            if (IsNamedForItsEntry(sheet, c, r))
+            if (IsNamedForItsEntry(sheet, c, r) ||
+                (BlankBefore(out, c, r) && !sheet.rowHidden(r) && !sheet.columnHidden(c) &&
+                 sheet.takesEntries(c, r) && sheet.text(c, r).empty()))
               grid->model()->setData(grid->model()->index(r - 1, c - 1), kMeant);
       }
       if (out.refusals > 4) {

@@ -210,13 +210,21 @@ TEST_F(LaunchSetupWindowsTest, FixedSupportsTypedGivePositionsAndConfirm) {
   TypeCell(w->grid(), FixColSpan, 3, "30");
   TypeCell(w->grid(), FixColSpan, 4, "40");
   TypeCell(w->grid(), FixColHeight, 4, "1500");
+  // The new supports' heights left blank: refused, named, nothing stored.
+  EXPECT_FALSE(CloseChild("frmInFix"));
+  ASSERT_EQ(ui.boxes().size(), 1u);
+  EXPECT_EQ(ui.boxes()[0].text,
+            "No=1の「高さH[mm]」に数値が入力されていません。数値を入力して下さい。");
+  EXPECT_EQ(ds->FixedSupports.size(), 1u);
+  TypeCell(w->grid(), FixColHeight, 3, "0");
+  TypeCell(w->grid(), FixColHeight, 5, "0");
   ASSERT_TRUE(CloseChild("frmInFix"));
   const double positions[] = {5, 35, 75};
   for (int i = 0; i < 3; ++i) EXPECT_EQ(ds->FixedSupports[i].Position, positions[i]);
   EXPECT_EQ(ds->FixedSupports[1].Height, 1.5);
   EXPECT_EQ(ds->InputStatus[2], 1);
   EXPECT_EQ(window->tree()->pictureOf(kFixNode), 1);
-  EXPECT_TRUE(ui.boxes().empty());
+  EXPECT_EQ(ui.boxes().size(), 1u);
 
   ds->ConsiderHeight = 0;
   ds->LaunchDirection = 1;

@@ -83,11 +83,21 @@ TEST_F(NodeLoadsWindowTest, CarriageHeightsTypedAndPasted) {
       Type(*w, NodeLoadColValue, 4, "350");
       Type(*w, NodeLoadColNode, 4, "7");
     }
+    // The new carriage B's height and node left blank: refused, named, and
+    // nothing stored; no 0 the grid did not show.
+    EXPECT_FALSE(Close(true));
+    ASSERT_EQ(ui.boxes().size(), 1u);
+    EXPECT_TRUE(ui.boxes()[0].text.starts_with("No=2の「")) << ui.boxes()[0].text;
+    EXPECT_TRUE(ui.boxes()[0].text.ends_with("に数値が入力されていません。数値を入力して下さい。"));
+    EXPECT_EQ(ds->Carriages.size(), 1u);
+    Type(*w, NodeLoadColValue, 5, "0");
+    Type(*w, NodeLoadColNode, 5, "0");
     ASSERT_TRUE(Close(true));
+    ui.events.clear();
     EXPECT_EQ(ds->Carriages[0].Name, "A");
     EXPECT_EQ(ds->Carriages[0].Height, 0.35);
     EXPECT_EQ(ds->Carriages[0].NodeNo, 7);
-    EXPECT_EQ(ds->Carriages[1].NodeNo, 0);  // an empty node cell
+    EXPECT_EQ(ds->Carriages[1].NodeNo, 0);  // typed 0
     EXPECT_EQ(ds->InputStatus[7], 3);
     EXPECT_EQ(window->tree()->pictureOf(kMoveNode), 3);
     w = Open(true);
@@ -122,6 +132,7 @@ TEST_F(NodeLoadsWindowTest, BlockReferenceKeptUntilTheCountChanges) {
   EXPECT_EQ(ds->Carriages[0].RefKind, 1);
   NodeLoadsWindow* w = Open(true);
   TypeCount(*w, "2");
+  Type(*w, NodeLoadColNode, 5, "4");  // the new carriage's node
   ASSERT_TRUE(Close(true));
   EXPECT_EQ(ds->Carriages[0].RefKind, 0);
   EXPECT_EQ(ds->Carriages[0].Position, 1.5);
@@ -152,10 +163,19 @@ TEST_F(NodeLoadsWindowTest, WeightsTypedAndPasted) {
       Type(*w, NodeLoadColNode, 4, "12");
       Type(*w, NodeLoadColNode, 5, "13");
     }
+    // The second weight left blank: refused, named, nothing stored.
+    EXPECT_FALSE(Close(false));
+    ASSERT_EQ(ui.boxes().size(), 1u);
+    EXPECT_EQ(ui.boxes()[0].text,
+              "No=2の「ウェイト重量W[kN]」に数値が入力されていません。数値を入力して下さい。");
+    EXPECT_EQ(ds->WeightCount, 2);
+    EXPECT_EQ(ds->CounterWeights.size(), 1u);
+    Type(*w, NodeLoadColValue, 5, "0");
     ASSERT_TRUE(Close(false));
+    ui.events.clear();
     EXPECT_EQ(ds->CounterWeights[0].Weight, 250.0);
     EXPECT_EQ(ds->CounterWeights[0].NodeNo, 12);
-    EXPECT_EQ(ds->CounterWeights[1].Weight, 0.0);  // an empty weight
+    EXPECT_EQ(ds->CounterWeights[1].Weight, 0.0);  // typed 0
     EXPECT_EQ(ds->CounterWeights[1].NodeNo, 13);
     w = Open(false);
     EXPECT_EQ(w->grid()->sheet().text(NodeLoadColValue, 4), "250.0000");

@@ -409,7 +409,10 @@ TEST_F(StepWindowsTest, TheAssistShowsStatesAndWritesCanonicalLists) {
   ASSERT_TRUE(Close());
 }
 
-TEST_F(StepWindowsTest, TheAssistWithoutRowsTellsAndWritesNothing) {
+// A count lowered to 0 takes the rows off the table: no row is left for the
+// assist to start from, and the rows shown again by raising the count keep
+// their lists.
+TEST_F(StepWindowsTest, TheAssistWithoutRowsRunsNotAndWritesNothing) {
   DataSet project = LaunchProject();
   project.StepInCount = 2;
   project.StepInData.resize(3);
@@ -419,14 +422,21 @@ TEST_F(StepWindowsTest, TheAssistWithoutRowsTellsAndWritesNothing) {
   onTable = [&](StepTableWindow& t, QDialog&) {
     t.countBox()->selectAll();
     QTest::keyClicks(t.countBox(), "0");
-    RightClick(t.grid(), StepColMoveList, kFirstRow + 1, "mnuEditStepManu");
+    const Sheet& sheet = t.grid()->sheet();
+    EXPECT_TRUE(sheet.rowHidden(kFirstRow));
+    EXPECT_TRUE(sheet.rowHidden(kFirstRow + 1));
+    EXPECT_TRUE(t.grid()->isRowHidden(kFirstRow));
+    t.countBox()->selectAll();
+    QTest::keyClicks(t.countBox(), "2");
+    EXPECT_FALSE(t.grid()->isRowHidden(kFirstRow));
+    EXPECT_EQ(sheet.text(StepColMoveList, kFirstRow + 1), "A 2");
+    t.countBox()->selectAll();
+    QTest::keyClicks(t.countBox(), "0");
   };
   QTest::mouseClick(w->setButton(), Qt::LeftButton);
   EXPECT_EQ(dialogs, QStringList{"frmInStepManual"});
-  ASSERT_EQ(ui.boxes().size(), 1u);
-  EXPECT_EQ(ui.boxes()[0].text, "移動支点が設定されていません！");
-  EXPECT_EQ(ui.boxes()[0].title, "確認メッセージ");
-  EXPECT_EQ(ds->StepInData[1].MoveList, "A 2");
+  EXPECT_TRUE(ui.boxes().empty());
+  EXPECT_EQ(ds->StepInCount, 0);
   ASSERT_TRUE(Close());
 }
 

@@ -36,8 +36,7 @@ int StoredBlocks(const DataSet& ds) {
 void SetSpreadInBlock(const DataSet& ds, Sheet& sheet) {
   const int count = std::max(0, ds.BlockCount);
   sheet.setColumnCount(BlockColumnCount);
-  const int rows = count + BlockHeadingRows;
-  if (sheet.rowCount() < rows) sheet.setRowCount(rows);
+  ShowCountedRows(sheet, count + BlockHeadingRows);
   LayOutHeadings(sheet, kHeadings);
   sheet.setColumnHidden(BlockColWeight, ds.WeightPerBlock != 1);
 
@@ -52,6 +51,7 @@ void SetSpreadInBlock(const DataSet& ds, Sheet& sheet) {
     sheet.setFormat(Block(BlockColName, row), name);
     sheet.setAlignment(Block(BlockColName, row, BlockColKind, row), HAlign::Left);
     sheet.setFormat(Block(BlockColKind, row), kinds);
+    ShowListDefault(sheet, BlockColKind, row, KindMainGirder);
     sheet.setFormat(Block(BlockColGroup, row), group);
     sheet.setFormat(Block(BlockColLength, row, BlockColWeight, row), number);
     sheet.setAlignment(Block(BlockColGroup, row, BlockColWeight, row), HAlign::Right);

@@ -25,7 +25,8 @@ enum BlockColumn : int {
 inline constexpr int BlockHeadingRows = 2;
 inline constexpr int BlockNameLength = 8;
 
-// The layout for the current count; the grid grows but never shrinks.
+// The layout for the current count; the grid shows the rows of the count
+// (ShowCountedRows).
 void SetSpreadInBlock(const DataSet& ds, Sheet& sheet);
 
 // The blocks into the grid. A group of 0 or less is not shown: its cell

@@ -54,9 +54,7 @@ void WriteSupport(const DataSet& ds, const Sheet& sheet, FixedSupportRecord& s, 
 void SetSpreadInFix(const DataSet& ds, Sheet& sheet) {
   const int count = std::max(0, ds.SupportCount);
   sheet.setColumnCount(FixColumnCount);
-  const int rows = count + FixHeadingRows;
-  if (sheet.rowCount() < rows) sheet.setRowCount(rows);
-  if (sheet.rowCount() < FixHeadingRows) sheet.setRowCount(FixHeadingRows);
+  ShowCountedRows(sheet, count + FixHeadingRows);
   LayOutHeadings(sheet, kHeadings);
 
   const bool heights = ds.ConsiderHeight == 1;
@@ -86,6 +84,7 @@ void SetSpreadInFix(const DataSet& ds, Sheet& sheet) {
     sheet.setFormat(Block(FixColHeight, row), height);
     sheet.setAlignment(Block(FixColSpan, row, FixColHeight, row), HAlign::Right);
     sheet.setFormat(Block(FixColHeightRef, row), refs);
+    ShowListDefault(sheet, FixColHeightRef, row, 0);
     sheet.setAlignment(Block(FixColHeightRef, row), HAlign::Left);
   }
   // The last support's span is never read: locked and empty. A row that was

@@ -7,6 +7,7 @@
 
 #include "app/input/basic_conditions_input.h"
 #include "app/input/number_boxes.h"
+#include "app/input/own_meanings.h"
 #include "draw/sheet.h"
 #include "model/dataset.h"
 
@@ -23,11 +24,14 @@ enum FixColumn : int {
   FixColumnCount = 5,
 };
 inline constexpr int FixHeadingRows = 2;
+// Blank number cells are refused at the close: a new support's span or
+// height is typed, never a 0 the grid did not show.
+inline constexpr BlankNumbers FixBlankNumbers{true, {}};
 
 // The layout for the current count and basic conditions: headings, the
 // height columns hidden without heights, the record rows white and the
 // last support's span grey, locked and empty (no store reads it). The grid
-// grows to the count but never shrinks.
+// shows the rows of the count (ShowCountedRows).
 void SetSpreadInFix(const DataSet& ds, Sheet& sheet);
 
 // The supports into the grid, the first support's position into its box

@@ -40,6 +40,15 @@ void SetRowNumberCell(Sheet& sheet, int col, int row, int number) {
   sheet.setNumber(col, row, number);
 }
 
+void ShowCountedRows(Sheet& sheet, int rows) {
+  if (sheet.rowCount() < rows) sheet.setRowCount(rows);
+  for (int row = 1; row <= sheet.rowCount(); ++row) sheet.setRowHidden(row, row > rows);
+}
+
+void ShowListDefault(Sheet& sheet, int col, int row, int index) {
+  if (sheet.listIndex(col, row) < 0) sheet.setListIndex(col, row, index);
+}
+
 double ColumnSum(const Sheet& sheet, int col, int firstRow, int rows) {
   double sum = 0;
   for (int row = firstRow; row < firstRow + rows; ++row) {

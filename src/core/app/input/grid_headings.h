@@ -35,6 +35,18 @@ void LayOutHeadings(Sheet& sheet, std::span<const GridHeading3> headings);
 // A row's number in a static, grey, centred cell.
 void SetRowNumberCell(Sheet& sheet, int col, int row, int number);
 
+// A counted grid laid out for `rows` rows (headings included): grown to them
+// when it has fewer, never shrunk, and showing exactly those rows. The rows
+// beyond, left by a lowered count, are hidden with what they held: the close
+// stores only the rows the count reaches, so the grid shows no others, and a
+// count typed digit by digit, passing through smaller counts on its way,
+// shows them again as they were.
+void ShowCountedRows(Sheet& sheet, int rows);
+
+// A list cell without a choice shows the entry its store takes for none, so
+// that a new row stores no choice it did not show.
+void ShowListDefault(Sheet& sheet, int col, int row, int index);
+
 // The numbers of `col` in `rows` rows from `firstRow`, cells without a
 // number skipped; rows the sheet does not have count as empty.
 double ColumnSum(const Sheet& sheet, int col, int firstRow, int rows);

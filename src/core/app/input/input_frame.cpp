@@ -152,6 +152,21 @@ bool HoldsTypedText(const Sheet& sheet, int col, int row) {
   return text.find_first_not_of(" \t") != std::string::npos && !parseEnteredNumber(text);
 }
 
+bool ShowsNoNumber(const Sheet& sheet, int col, int row) {
+  const CellFormat& format = sheet.format(col, row);
+  const bool numberCell = format.type == CellType::Number || format.type == CellType::Integer ||
+                          (format.type == CellType::Edit && format.readsNumber);
+  return numberCell && !sheet.holdsNumber(col, row) &&
+         sheet.text(col, row).find_first_not_of(" \t") == std::string::npos;
+}
+
+bool BlankRefused(const BlankNumbers& blanks, const Sheet& sheet, int col, int row) {
+  if (!blanks.refused || !ShowsNoNumber(sheet, col, row)) return false;
+  for (int left : blanks.leftToStore)
+    if (left == col) return false;
+  return true;
+}
+
 std::optional<UnreadWhy> UnreadIn(const CheckedGrid& grid, int col, int row) {
   const Sheet& sheet = *grid.sheet;
   if (sheet.holdsUnreadPaste(col, row)) return UnreadWhy::Pasted;
@@ -162,6 +177,8 @@ std::optional<UnreadWhy> UnreadIn(const CheckedGrid& grid, int col, int row) {
     why = UnreadWhy::Emptied;
   else if (HoldsTypedText(sheet, col, row))
     why = UnreadWhy::Typed;
+  else if (BlankRefused(grid.blanks, sheet, col, row))
+    why = UnreadWhy::Emptied;
   if (why && HasOwnMeaning(grid.meanings, col, row)) return std::nullopt;
   return why;
 }

@@ -57,12 +57,14 @@ void ConfirmInputWindow(ShellContext& ctx, const InputWindowDef& def);
 // number, and every later Save would fail. nullopt when every number fits.
 using OverflowCheck = std::function<std::optional<CellPos>(const Sheet&)>;
 
-// A grid as a close checks it: its sheet, the meanings its store gives, and
-// where its numbers could overflow what is stored (none: nothing derived).
+// A grid as a close checks it: its sheet, the meanings its store gives,
+// where its numbers could overflow what is stored (none: nothing derived),
+// and whether a blank number cell is refused.
 struct CheckedGrid {
   const Sheet* sheet = nullptr;
   OwnMeanings meanings;
   OverflowCheck overflow;
+  BlankNumbers blanks;
 };
 
 // Why a cell holds no number its store can take.
@@ -70,7 +72,8 @@ enum class UnreadWhy {
   Pasted,    // a pasted text that is no number (holdsUnreadPaste)
   Typed,     // a typed text that is no number (Sheet::holdsUnreadTyping, or a
              // plain cell read as a number)
-  Emptied,   // emptied by the user (Sheet::emptiedByEntry)
+  Emptied,   // emptied by the user (Sheet::emptiedByEntry), or blank in a
+             // grid that refuses blank numbers (BlankNumbers)
   TooLarge,  // a number the store cannot carry (CheckedGrid::overflow)
 };
 struct UnreadCell {

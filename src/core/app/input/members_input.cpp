@@ -52,8 +52,8 @@ void WriteNode(const DataSet& ds, const Sheet& sheet, MemberRecord& m, int row) 
 void SetSpreadInFrame(const DataSet& ds, Sheet& sheet) {
   const int count = std::max(0, ds.MemberCount);
   sheet.setColumnCount(FrameColumnCount);
-  const int rows = count + FrameHeadingRows + 1;
-  if (sheet.rowCount() < rows) sheet.setRowCount(rows);
+  // Without members there is no end node either: the headings alone.
+  ShowCountedRows(sheet, count > 0 ? count + FrameHeadingRows + 1 : FrameHeadingRows);
   LayOutHeadings(sheet, kHeadings);
 
   sheet.setColumnHidden(FrameColStiffness, ds.StiffnessInput != 0);
@@ -95,6 +95,7 @@ void SetSpreadInFrame(const DataSet& ds, Sheet& sheet) {
     sheet.setFormat(Block(FrameColNotCrossbeam, row), box);
     sheet.setAlignment(Block(FrameColNotCrossbeam, row), HAlign::Center);
     if (i < count) SetRowNumberCell(sheet, FrameColNumber, row, i + 1);
+    if (i < count) ShowListDefault(sheet, FrameColKind, row, KindMainGirder);
   }
   // The end node has no member: no number, and its member cells are shown
   // but take no entry.
@@ -102,6 +103,30 @@ void SetSpreadInFrame(const DataSet& ds, Sheet& sheet) {
   sheet.setText(FrameColNumber, endRow, "");
   sheet.setLocked(Block(FrameColKind, FrameHeadingRows + 1, FrameColWeight, last), false);
   sheet.setLocked(Block(FrameColKind, endRow, FrameColWeight, endRow), true);
+}
+
+void KeepEndRowMembers(const DataSet& ds, Sheet& sheet, EndRowMembers& kept) {
+  const int count = std::max(0, ds.MemberCount);
+  const int endRow = count > 0 ? MemberRow(count) : 0;
+  if (kept.row == endRow) return;
+  if (kept.row != 0 && sheet.contains(FrameColWeight, kept.row)) {
+    int col = FrameColKind;
+    for (const std::string& text : kept.texts) {
+      if (text.empty())
+        sheet.clearCell(col, kept.row);
+      else
+        sheet.setText(col, kept.row, text);
+      ++col;
+    }
+    if (kept.row < endRow) ShowListDefault(sheet, FrameColKind, kept.row, KindMainGirder);
+  }
+  kept = EndRowMembers{};
+  if (endRow == 0 || !sheet.contains(FrameColWeight, endRow)) return;
+  kept.row = endRow;
+  for (int col = FrameColKind; col <= FrameColWeight; ++col) {
+    kept.texts.push_back(sheet.text(col, endRow));
+    sheet.clearCell(col, endRow);
+  }
 }
 
 void ReadInFrame(DataSet& ds, Sheet& sheet) {

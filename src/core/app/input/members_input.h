@@ -3,6 +3,7 @@
 // SpreadInFrame with one row per member and its start node, a last row for
 // the end node, and the rules of reading, storing and the count box.
 #include <string>
+#include <vector>
 
 #include "app/input/refused_entry.h"
 #include "draw/sheet.h"
@@ -31,9 +32,22 @@ inline constexpr int FrameNameLength = 8;
 inline constexpr int FrameEndNameLength = 5;
 
 // The layout for the current count and basic conditions: headings, hidden
-// columns, cell types and colours. The grid grows to the count but never
-// shrinks; rows beyond the count keep what they show.
+// columns, cell types and colours. The grid shows the rows of the count
+// (ShowCountedRows); rows beyond it are hidden, holding what they showed.
 void SetSpreadInFrame(const DataSet& ds, Sheet& sheet);
+
+// The member cells (kind, length, stiffness, weight) of the row that stands
+// for the end node, kept aside while it does: the end node has no member, so
+// its row shows none and the close stores none; a row that is a member's
+// again, as a count typed digit by digit passes through smaller counts, shows
+// back what it held.
+struct EndRowMembers {
+  int row = 0;  // 0: none kept
+  std::vector<std::string> texts;
+};
+// After the layout for the count in hand: the former end row's member cells
+// shown back, the new end row's kept aside and emptied.
+void KeepEndRowMembers(const DataSet& ds, Sheet& sheet, EndRowMembers& kept);
 
 // The members into the grid. While the members item is not confirmed every
 // stored crossbeam flag is set to 1 first.

@@ -37,8 +37,7 @@ template <std::size_t N>
 void LayOut(Sheet& sheet, long count, const GridHeading3 (&headings)[N]) {
   constexpr int columns = static_cast<int>(N);
   sheet.setColumnCount(columns);
-  const int rows = static_cast<int>(std::max(0L, count)) + NodeLoadHeadingRows;
-  if (sheet.rowCount() < rows) sheet.setRowCount(rows);
+  ShowCountedRows(sheet, static_cast<int>(std::max(0L, count)) + NodeLoadHeadingRows);
   static_assert(NodeLoadHeadingRows == 3);
   LayOutHeadings(sheet, headings);
   sheet.setColumnHidden(NodeLoadColRefKind, true);

@@ -5,6 +5,7 @@
 // serves both; they differ in the third column (a carriage's height in mm,
 // only with heights, or a weight in kN) and in the carriages' hidden web
 // check column. Storing never refuses.
+#include "app/input/own_meanings.h"
 #include "draw/sheet.h"
 #include "model/dataset.h"
 
@@ -22,6 +23,10 @@ enum NodeLoadColumn : int {
   NodeLoadColNoWebCheck = 7,  // hidden, carriages only
 };
 inline constexpr int NodeLoadHeadingRows = 3;
+// Blank number cells are refused at the close: a new carriage's or
+// counterweight's node, height or weight is typed, never a 0 the grid did
+// not show.
+inline constexpr BlankNumbers NodeLoadBlankNumbers{true, {}};
 inline constexpr int MoveColumnCount = 7;
 inline constexpr int WeightColumnCount = 6;
 

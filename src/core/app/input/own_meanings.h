@@ -26,4 +26,16 @@ struct OwnMeaning {
 using OwnMeanings = std::span<const OwnMeaning>;
 bool HasOwnMeaning(OwnMeanings meanings, int col, int row);
 
+// A counted grid's number cells that show no number. Every number cell of
+// its rows showed the stored number when the window opened, so one blank now
+// is a new row's (the count raised) or one the user emptied: its store would
+// keep a number the window never showed (a new record's 0), and the close
+// refuses it as an emptied cell, unless the grid gives an empty entry a
+// meaning of its own or the column is one whose store refuses a blank in its
+// own words (a length of 0 or less).
+struct BlankNumbers {
+  bool refused = false;
+  std::span<const int> leftToStore;  // columns
+};
+
 }  // namespace girvane

@@ -32,8 +32,7 @@ int StoredSections(const DataSet& ds) {
 void SetSpreadInSect(const DataSet& ds, Sheet& sheet) {
   const int count = std::max(0, ds.SectionCount);
   sheet.setColumnCount(SectColumnCount);
-  const int rows = count + SectHeadingRows;
-  if (sheet.rowCount() < rows) sheet.setRowCount(rows);
+  ShowCountedRows(sheet, count + SectHeadingRows);
   LayOutHeadings(sheet, kHeadings);
   sheet.setColumnHidden(SectColStiffness, ds.StiffnessInput != 1);
 
@@ -48,6 +47,7 @@ void SetSpreadInSect(const DataSet& ds, Sheet& sheet) {
     sheet.setFormat(Block(SectColName, row), name);
     sheet.setAlignment(Block(SectColName, row, SectColKind, row), HAlign::Left);
     sheet.setFormat(Block(SectColKind, row), kinds);
+    ShowListDefault(sheet, SectColKind, row, KindMainGirder);
     sheet.setFormat(Block(SectColLength, row), length);
     sheet.setFormat(Block(SectColStiffness, row), stiffness);
     sheet.setAlignment(Block(SectColLength, row, SectColStiffness, row), HAlign::Right);

@@ -25,8 +25,8 @@ inline constexpr int SectHeadingRows = 2;
 inline constexpr int SectNameLength = 8;
 
 // The layout for the current count: headings, the stiffness column hidden or
-// shown, cell types and colours. The grid grows to the count but never
-// shrinks; rows beyond the count keep what they show.
+// shown, cell types and colours. The grid shows the rows of the count
+// (ShowCountedRows); rows beyond it are hidden, holding what they showed.
 void SetSpreadInSect(const DataSet& ds, Sheet& sheet);
 
 // The sections into the grid, the hidden stiffness included.

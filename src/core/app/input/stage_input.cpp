@@ -30,9 +30,7 @@ int SegmentRow(int segment) {
 void SetSpreadInStage(const DataSet& ds, Sheet& sheet) {
   const int count = std::max(0, ds.StageCount);
   sheet.setColumnCount(StageColumnCount);
-  const int rows = count + StageHeadingRows;
-  if (sheet.rowCount() < rows) sheet.setRowCount(rows);
-  if (sheet.rowCount() < StageHeadingRows) sheet.setRowCount(StageHeadingRows);
+  ShowCountedRows(sheet, count + StageHeadingRows);
   LayOutHeadings(sheet, kHeadings);
 
   const CellFormat interval = NumberCell(4);

@@ -20,8 +20,8 @@ enum StageColumn : int {
 };
 inline constexpr int StageHeadingRows = 2;
 
-// The layout for the current count. The grid grows to the count but never
-// shrinks; rows beyond the count keep what they show and are not stored.
+// The layout for the current count. The grid shows the rows of the count
+// (ShowCountedRows); rows beyond it are hidden, holding what they showed.
 void SetSpreadInStage(const DataSet& ds, Sheet& sheet);
 
 // The segments into the grid.

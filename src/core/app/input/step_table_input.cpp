@@ -50,8 +50,7 @@ int CountOf(const DataSet& ds) {
 void SetSpreadInStepManual(const DataSet& ds, Sheet& sheet) {
   const int count = CountOf(ds);
   sheet.setColumnCount(StepTableColumnCount);
-  if (sheet.rowCount() < count + StepTableHeadingRows)
-    sheet.setRowCount(count + StepTableHeadingRows);
+  ShowCountedRows(sheet, count + StepTableHeadingRows);
   LayOutHeadings(sheet, kHeadings);
   sheet.setColumnHidden(StepColBeforeChange, true);
   sheet.setColumnHidden(StepColBlockList, ds.GroupCount <= 1);
@@ -75,6 +74,8 @@ void SetSpreadInStepManual(const DataSet& ds, Sheet& sheet) {
   // The first row is the start position: its feed is shown, never edited.
   sheet.setFormat(Block(StepColFeed, first), StaticCell());
   sheet.setAlignment(Block(StepColFeed, first), HAlign::Right);
+  // A new first row shows the start's feed, the 0 its store keeps.
+  if (sheet.text(StepColFeed, first).empty()) sheet.setText(StepColFeed, first, FeedText(0));
 }
 
 void ReadInStepManual(const DataSet& ds, Sheet& sheet) {

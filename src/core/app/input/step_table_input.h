@@ -3,6 +3,7 @@
 // SpreadInStepManual): one row per launching state with its feed and the
 // A/D lists of block groups, fixed supports, moving supports and
 // counterweights. Storing never refuses; the lists are kept as typed.
+#include "app/input/own_meanings.h"
 #include "draw/sheet.h"
 #include "model/dataset.h"
 
@@ -25,15 +26,18 @@ enum StepTableColumn : int {
   StepColRemark = 10,
 };
 inline constexpr int StepTableHeadingRows = 2;
+// Blank number cells are refused at the close: a new row's feed is typed,
+// never a 0 the grid did not show.
+inline constexpr BlankNumbers StepTableBlankNumbers{true, {}};
 inline constexpr int StepTableColumnCount = 10;
 // The longest text a list or remark cell takes.
 inline constexpr int StepTableTextLength = 255;
 
 // The layout for StepInCount rows: the columns of the kinds that have no
 // items hidden (block groups up to one, no fixed supports, carriages or
-// counterweights); the grid grows to the count but never shrinks, rows left
-// from a larger count are neither read nor stored. The first feed cannot be
-// edited.
+// counterweights); the grid shows the rows of the count (ShowCountedRows),
+// rows left from a larger count hidden, neither read nor stored. The first
+// feed cannot be edited.
 void SetSpreadInStepManual(const DataSet& ds, Sheet& sheet);
 
 // The rows of StepInData into the grid; feeds keep their full precision.

@@ -269,6 +269,18 @@ void SizeTable(DataSet& ds) {
   ds.WebPanels = std::move(sized);
 }
 
+// WebPanels as Open makes it for the count: the panels the count reaches and
+// a new spare, nothing beyond, so that a panel raised again after the store
+// is a new one, never a former record under blank cells.
+void CutTable(DataSet& ds) {
+  const std::size_t panels = static_cast<std::size_t>(std::max<Long>(ds.WebPanelCount, 0));
+  Array2<WebPanelRecord> cut(3, panels + 1);
+  for (std::size_t web = 0; web < std::min<std::size_t>(3, ds.WebPanels.rows()); ++web)
+    for (std::size_t k = 0; k < std::min(panels, ds.WebPanels.cols()); ++k)
+      cut(web, k) = ds.WebPanels(web, k);
+  ds.WebPanels = std::move(cut);
+}
+
 void ShowField(Sheet& s, int col, int row, const Column& c, WebPanelPartRecord& p) {
   switch (c.kind) {
     case Kind::Static: return;
@@ -406,7 +418,7 @@ void DesignWebPanelSheets(const WebPanelSheets& grids) {
     Sheet& s = *grids.at(static_cast<std::size_t>(tab));
     const std::vector<Column>& columns = ColumnsOf(tab);
     s.setColumnCount(static_cast<int>(columns.size()));
-    s.setRowCount(WebPanelHeadingRows + 1);
+    s.setRowCount(WebPanelHeadingRows);
     s.setFont("ＭＳ Ｐゴシック", 9);
     LayOutHeadings3(s, columns);
   }
@@ -415,9 +427,7 @@ void DesignWebPanelSheets(const WebPanelSheets& grids) {
 void SetSpreadInWebCond2(const DataSet& ds, const WebPanelSheets& grids) {
   const Long count = std::max<Long>(ds.WebPanelCount, 0);
   const int oldRows = grids[0]->rowCount();
-  if (oldRows - WebPanelHeadingRows < count) {
-    for (Sheet* s : grids) s->setRowCount(static_cast<int>(count) + WebPanelHeadingRows);
-  }
+  for (Sheet* s : grids) ShowCountedRows(*s, static_cast<int>(count) + WebPanelHeadingRows);
   for (Sheet* s : grids) {
     if (s->rowCount() > WebPanelHeadingRows)
       s->setGridLines(Block(1, WebPanelHeadingRows + 1, s->columnCount(), s->rowCount()));
@@ -426,6 +436,7 @@ void SetSpreadInWebCond2(const DataSet& ds, const WebPanelSheets& grids) {
     for (int col = 6; col <= 9; ++col)
       grids.at(static_cast<std::size_t>(tab))->setColumnHidden(col, ds.BridgeType == 0);
 
+  WebPanelPartRecord newPanel{};
   for (int tab = 0; tab < WebPanelTabs; ++tab) {
     Sheet& s = *grids.at(static_cast<std::size_t>(tab));
     const std::vector<Column>& columns = ColumnsOf(tab);
@@ -442,8 +453,9 @@ void SetSpreadInWebCond2(const DataSet& ds, const WebPanelSheets& grids) {
                          : c.kind == Kind::Number ? HAlign::Right
                                                   : HAlign::Left;
         s.setAlignment(Block(col, row), h, VAlign::Center);
-        if ((c.kind == Kind::Escape || c.kind == Kind::GradeList) && fresh)
-          s.setListIndex(col, row, 0);
+        // A new row shows the new panel its store makes, so that it stores
+        // no number it did not show.
+        if (fresh && col >= 2 && c.kind != Kind::Text) ShowField(s, col, row, c, newPanel);
       }
       s.setNumber(1, row, static_cast<double>(k + 1));
     }
@@ -482,7 +494,7 @@ bool WriteInWebCond2(DataSet& ds, Byte web, std::string_view countText,
   const std::optional<int> count = ParseCount(countText);
   if (!count) return false;
   ds.WebPanelCount = *count;
-  SizeTable(ds);
+  CutTable(ds);
   for (int tab = 0; tab < WebPanelTabs; ++tab) {
     const Sheet& s = *grids.at(static_cast<std::size_t>(tab));
     const std::vector<Column>& columns = ColumnsOf(tab);

@@ -14,6 +14,8 @@
 #include "app/input/blocks_input.h"
 #include "app/input/edited_values.h"
 #include "app/input/fixed_supports_input.h"
+#include "app/input/grid_headings.h"
+#include "app/input/input_frame.h"
 #include "app/input/members_input.h"
 #include "app/input/node_loads_input.h"
 #include "app/input/sections_input.h"
@@ -50,6 +52,8 @@ struct CountedGrid {
   // that refuses it empty; column 0: none.
   int required;
   const char* refusal;
+  // The close's rule for its number cells that show no number.
+  BlankNumbers blanks;
 };
 
 // An opened window: laid out and read, as the window does when it opens.
@@ -118,7 +122,8 @@ const CountedGrid kGrids[] = {
      [](Window& w) { ReadInFix(w.ds, w.sheet, w.first); },
      [](Window& w, int n) { SetFixCount(w.ds, n); },
      [](Window& w) { return WriteInFix(w.ds, w.sheet, w.first, w.ui); }, CutSupports,
-     [](const DataSet& a, const DataSet& b) { return a.FixedSupports == b.FixedSupports; }, 0, ""},
+     [](const DataSet& a, const DataSet& b) { return a.FixedSupports == b.FixedSupports; }, 0, "",
+     FixBlankNumbers},
     {"stage", &DataSet::StageCount, StageHeadingRows,
      [](Window& w) { SetSpreadInStage(w.ds, w.sheet); },
      [](Window& w) { ReadInStage(w.ds, w.sheet); },
@@ -162,7 +167,8 @@ const CountedGrid kGrids[] = {
        ds.CarriageCount = n;
        CutRecords(ds.Carriages, n);
      },
-     [](const DataSet& a, const DataSet& b) { return a.Carriages == b.Carriages; }, 0, ""},
+     [](const DataSet& a, const DataSet& b) { return a.Carriages == b.Carriages; }, 0, "",
+     NodeLoadBlankNumbers},
     {"counterweights", &DataSet::WeightCount, NodeLoadHeadingRows,
      [](Window& w) { SetSpreadInWeight(w.ds, w.sheet); },
      [](Window& w) { ReadInWeight(w.ds, w.sheet); },
@@ -175,8 +181,8 @@ const CountedGrid kGrids[] = {
        ds.WeightCount = n;
        CutRecords(ds.CounterWeights, n);
      },
-     [](const DataSet& a, const DataSet& b) { return a.CounterWeights == b.CounterWeights; }, 0,
-     ""},
+     [](const DataSet& a, const DataSet& b) { return a.CounterWeights == b.CounterWeights; }, 0, "",
+     NodeLoadBlankNumbers},
     {"step table", &DataSet::StepInCount, StepTableHeadingRows,
      [](Window& w) { SetSpreadInStepManual(w.ds, w.sheet); },
      [](Window& w) { ReadInStepManual(w.ds, w.sheet); },
@@ -186,7 +192,8 @@ const CountedGrid kGrids[] = {
        ds.StepInCount = n;
        CutRecords(ds.StepInData, n);
      },
-     [](const DataSet& a, const DataSet& b) { return a.StepInData == b.StepInData; }, 0, ""},
+     [](const DataSet& a, const DataSet& b) { return a.StepInData == b.StepInData; }, 0, "",
+     StepTableBlankNumbers},
 };
 
 // The sample with at least four records in every counted grid, each record
@@ -296,6 +303,133 @@ TEST(RaisedRows, ARowRaisedAfterALoweredCountWasStoredIsANewRow) {
       SCOPED_TRACE(std::string(g.name) + ", " + std::to_string(n) + " lowered to " +
                    std::to_string(lowered));
       LowerCloseAndRaise(g, start, n, lowered);
+    }
+  }
+}
+
+// The rows a grid shows for the count in hand: the headings and the records
+// the count reaches (the members' end node after them).
+int ShownRows(const CountedGrid& g, int count) {
+  if (count <= 0) return g.headingRows;
+  return count + g.headingRows + (g.count == &DataSet::MemberCount ? 1 : 0);
+}
+
+void ExpectRowsShown(const Window& w, int count) {
+  const int shown = ShownRows(w.grid, count);
+  ASSERT_GE(w.sheet.rowCount(), shown);
+  for (int row = 1; row <= w.sheet.rowCount(); ++row)
+    EXPECT_EQ(w.sheet.rowHidden(row), row > shown) << "count " << count << ", row " << row;
+}
+
+// The count lowered in an open window, by one, by two and to 0: the grid
+// shows exactly the rows the close stores; raised again before a close, the
+// rows come back as they were, so that a count typed digit by digit loses
+// nothing.
+TEST(RaisedRows, ALoweredCountShowsOnlyTheRowsItStores) {
+  for (const CountedGrid& g : kGrids) {
+    SCOPED_TRACE(g.name);
+    const DataSet start = Project();
+    const int n = static_cast<int>(start.*g.count);
+    Window w(g, start);
+    const std::vector<std::string> opened = w.Texts();
+    ExpectRowsShown(w, n);
+    for (int lowered : {n - 1, n - 2, 0}) {
+      w.Count(lowered);
+      ExpectRowsShown(w, lowered);
+    }
+    w.Count(n);
+    ExpectRowsShown(w, n);
+    EXPECT_EQ(w.Texts(), opened);
+  }
+}
+
+// The members' count lowered by one, by two and to 0 in an open window: the
+// row that now stands for the end node shows no member (its close stores
+// none), and raised back before a close every row shows again what it held.
+TEST(RaisedRows, TheEndNodesRowShowsNoMemberAndGivesItBack) {
+  const DataSet start = Project();
+  const int n = start.MemberCount;
+  DataSet ds = start;
+  Sheet sheet;
+  EndRowMembers kept;
+  const auto layOut = [&] {
+    SetSpreadInFrame(ds, sheet);
+    KeepEndRowMembers(ds, sheet, kept);
+  };
+  layOut();
+  ReadInFrame(ds, sheet);
+  std::vector<std::string> opened;
+  for (int row = 1; row <= sheet.rowCount(); ++row)
+    for (int col = 1; col <= sheet.columnCount(); ++col) opened.push_back(sheet.text(col, row));
+  for (int lowered : {n - 1, n - 2, 0, 1}) {
+    SCOPED_TRACE("lowered to " + std::to_string(lowered));
+    SetFrameCount(ds, lowered);
+    layOut();
+    if (lowered == 0) continue;
+    const int endRow = lowered + FrameHeadingRows + 1;
+    for (int col = FrameColKind; col <= FrameColWeight; ++col)
+      EXPECT_EQ(sheet.text(col, endRow), "") << "column " << col;
+    EXPECT_EQ(sheet.text(FrameColName, endRow), start.Members[lowered].NodeName);
+    EXPECT_FALSE(sheet.text(FrameColLength, endRow - 1).empty());
+  }
+  SetFrameCount(ds, n);
+  layOut();
+  std::vector<std::string> back;
+  for (int row = 1; row <= sheet.rowCount(); ++row)
+    for (int col = 1; col <= sheet.columnCount(); ++col) back.push_back(sheet.text(col, row));
+  EXPECT_EQ(back, opened);
+}
+
+// Every number cell a close refuses in a new row, typed with a number; the
+// cells left to the store with the number it needs.
+void TypeRefusedCells(Window& w, int count) {
+  const CheckedGrid grids[] = {{&w.sheet, {}, {}, w.grid.blanks}};
+  for (int tries = 0; tries < 1000; ++tries) {
+    const std::optional<UnreadCell> at = FindUnreadCell(grids);
+    if (!at) break;
+    ASSERT_TRUE(w.sheet.enter(at->cell.col, at->cell.row, "7", w.ui));
+  }
+  if (w.grid.required != 0) FillBlankRequiredCells(w, count);
+}
+
+// Rows raised after a lowered count was stored are new rows: in the grids
+// that refuse them, every number cell of theirs that shows no number is
+// refused at the close, named as the grid names it, before anything is
+// stored; once typed, the window opened again shows every cell as at the
+// close, list cells included, and Save and Open keep it.
+TEST(RaisedRows, ANewRowsBlankNumbersAreRefusedAndNothingUnshownIsStored) {
+  for (const CountedGrid& g : kGrids) {
+    if (!g.blanks.refused) continue;
+    const DataSet start = Project();
+    const int n = static_cast<int>(start.*g.count);
+    for (int lowered : {n - 1, n - 2, 0}) {
+      SCOPED_TRACE(std::string(g.name) + ", " + std::to_string(n) + " lowered to " +
+                   std::to_string(lowered));
+      Window lowering(g, start);
+      lowering.Count(lowered);
+      ASSERT_TRUE(lowering.Close());
+      Window raised(g, lowering.ds);
+      raised.Count(n);
+
+      const CheckedGrid grids[] = {{&raised.sheet, {}, {}, g.blanks}};
+      const std::optional<UnreadCell> at = FindUnreadCell(grids);
+      ASSERT_TRUE(at.has_value());
+      // The first one in the rows raised: the rows kept show their numbers.
+      EXPECT_GE(at->cell.row, raised.Row(std::max(0, lowered - 1)));
+      const std::string message = UnreadCellMessage(raised.sheet, *at);
+      EXPECT_TRUE(message.starts_with(RowHeadingText(raised.sheet, at->cell.row) + "の「" +
+                                      ColumnHeadingText(raised.sheet, at->cell.col) + "」"))
+          << message;
+      EXPECT_TRUE(message.ends_with("に数値が入力されていません。数値を入力して下さい。"))
+          << message;
+
+      TypeRefusedCells(raised, n);
+      ASSERT_TRUE(raised.Close());
+      const std::vector<std::string> atClose = raised.Texts();
+      const Window again(g, raised.ds);
+      EXPECT_EQ(again.Texts(), atClose);
+      const Window opened(g, SavedAndOpened(raised.ds));
+      EXPECT_EQ(opened.Texts(), atClose);
     }
   }
 }

@@ -64,7 +64,8 @@ TEST(WebPanelsInput, TheGridsAreDesignedWithTheirHeadingsAndLists) {
   const int columns[] = {17, 5, 14, 18, 8, 14};
   for (int tab = 0; tab < WebPanelTabs; ++tab) {
     EXPECT_EQ(g[tab].columnCount(), columns[tab]) << tab;
-    EXPECT_EQ(g[tab].rowCount(), 4) << tab;
+    // The heading rows; the panel rows come with the count.
+    EXPECT_EQ(g[tab].rowCount(), 3) << tab;
     EXPECT_EQ(g[tab].frozenRows(), 3);
     EXPECT_EQ(g[tab].frozenColumns(), 2);
     EXPECT_EQ(g[tab].fontName(), "ＭＳ Ｐゴシック");
@@ -415,7 +416,9 @@ TEST(WebPanelsInput, TheCountBoxDecidesWhetherAnythingIsStored) {
   EXPECT_TRUE(w.Write("0"));
   EXPECT_EQ(w.ds.WebPanelCount, 0);
   EXPECT_EQ(w.ds.WebDataReady[0], 0);
-  EXPECT_EQ(w.ds.WebPanels(0, 0).Upper.WebThick, 0.012);  // nothing stored
+  // No panel is left under the count of 0: one raised again is a new one.
+  EXPECT_EQ(w.ds.WebPanels.cols(), 1u);
+  EXPECT_EQ(w.ds.WebPanels(0, 0).Upper.WebThick, 0.0);
 
   Window minus(3);
   SetWebPanelCount(minus.ds, -3, minus.g.ptrs);
