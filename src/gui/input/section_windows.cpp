@@ -192,7 +192,12 @@ void PlateGirderWindow::read() {
   grid_->setActiveCell(IGColGradeUpper, SectRowL(0));
 }
 
-bool PlateGirderWindow::store(RefusedEntry&) {
+bool PlateGirderWindow::store(RefusedEntry& at) {
+  CellPos width;
+  if (!SectIGFlangeWidthsTaken(context().ds, grid_->sheet(), context().ui, width)) {
+    at = RefusedCell(grid_->sheet(), width.col, width.row);
+    return false;
+  }
   return WriteInSectIG(context().ds, grid_->sheet(), shown_);
 }
 
@@ -204,6 +209,12 @@ void PlateGirderWindow::stateChosen(int state) {
     return;
   }
   ShellContext& ctx = context();
+  CellPos width;
+  if (!SectIGFlangeWidthsTaken(ctx.ds, grid_->sheet(), ctx.ui, width)) {
+    makeCellCurrent(grid_, width.col, width.row);
+    showState();
+    return;
+  }
   SectIGStateChosen(ctx.ds, ctx.app, grid_->sheet(), shown_, state);
   grid_->refresh();
   showState();

@@ -97,7 +97,6 @@ constexpr OpenFault kFaultsStillOpen[] = {
     {"frmInFix", "a cell shows other than it stores"},
     {"frmInFrame", "a cell shows other than it stores"},
     {"frmInSectBG", "rows shown at the close are gone reopened"},
-    {"frmInSectIG", "a cell shows other than it stores"},
     {"frmInStiff", "a cell shows other than it stores"},
     {"frmInWebCond2",
      "rows raised again: blank at the close, reopened with a record they did not show"},

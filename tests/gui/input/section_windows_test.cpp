@@ -384,5 +384,80 @@ TEST_F(SectionWindowsTest, APastedTextHoldsThePlateGirdersOtherStateBack) {
   EXPECT_EQ(ui.boxes().size(), 1u);
 }
 
+// A 0 typed where the grid shows 0 as an empty cell: a web height, a fixed
+// distance or any R-end cell (its empty cell has a meaning) shows empty once
+// left and is stored as "not given" or as the L end's; an L-end flange width,
+// whose empty cell keeps the width stored, is refused naming the cell, at the
+// close and at a state change.
+TEST_F(SectionWindowsTest, APlateGirderZeroShowsWhatTheCloseStores) {
+  struct Case {
+    int col;
+    bool rightEnd;
+    const char* typed;
+    const char* refusal;  // nullptr: taken, shown empty
+  };
+  const Case cases[] = {
+      {IGColBfu, false, "0", "断面=径間部1 主桁 Lの「U-Bfu[mm]」に０以下が入力されています。"},
+      {IGColBfl, false, "0", "断面=径間部1 主桁 Lの「L-Bfl[mm]」に０以下が入力されています。"},
+      {IGColHw, false, "0", nullptr},
+      {IGColLu, false, "0.0", nullptr},
+      {IGColLl, false, "0", nullptr},
+      {IGColBfu, true, "0", nullptr},
+      {IGColTw, true, "0", nullptr},
+  };
+  for (const Case& c : cases) {
+    for (bool byState : {false, true}) {
+      SCOPED_TRACE(std::to_string(c.col) + (c.rightEnd ? " R " : " L ") + c.typed +
+                   (byState ? " state change" : " close"));
+      OpenProject(Sample(1.0));
+      ui.events.clear();
+      const DataSet before = *ds;
+      auto* w = OpenChild<PlateGirderWindow>("mnuInSectIG", "frmInSectIG");
+      ASSERT_NE(w, nullptr);
+      const int row = c.rightEnd ? SectRowR(0) : SectRowL(0);
+      Type(w->grid(), c.col, row, QString::fromUtf8(c.typed));
+      QApplication::processEvents();
+      if (c.refusal == nullptr) {
+        EXPECT_EQ(w->grid()->sheet().text(c.col, row), "");
+        if (byState) w->stateOptions()->button(1)->click();
+        ASSERT_TRUE(CloseChild("frmInSectIG"));
+        EXPECT_TRUE(ui.boxes().empty());
+        const std::size_t s = byState ? 1 : 0;
+        auto* again = OpenChild<PlateGirderWindow>("mnuInSectIG", "frmInSectIG");
+        ASSERT_NE(again, nullptr);
+        if (!byState) {
+          EXPECT_EQ(again->grid()->sheet().text(c.col, row), "");
+          const SectCheckRecord& left = ds->SectCheckData(s, 0);
+          const SectCheckRecord& right = ds->SectCheckData(s, 1);
+          if (c.rightEnd)
+            EXPECT_EQ(right, left);
+          else
+            EXPECT_EQ(c.col == IGColHw ? left.Hwl : c.col == IGColLu ? left.Lu : left.Ll, 0.0);
+        }
+        ASSERT_TRUE(CloseChild("frmInSectIG"));
+        continue;
+      }
+      EXPECT_EQ(w->grid()->sheet().text(c.col, row), c.typed);
+      if (byState) {
+        w->stateOptions()->button(1)->click();
+        EXPECT_EQ(w->shownState(), 0);
+        EXPECT_EQ(app.SectState, 0);
+      } else {
+        EXPECT_FALSE(CloseChild("frmInSectIG"));
+        EXPECT_NE(window->childWindow("frmInSectIG"), nullptr);
+      }
+      EXPECT_TRUE(ds->SectCheckData == before.SectCheckData);
+      EXPECT_EQ(w->grid()->activeCell(), (CellPos{c.col, row}));
+      ASSERT_EQ(ui.boxes().size(), 1u);
+      EXPECT_EQ(ui.boxes()[0].text, c.refusal);
+      EXPECT_EQ(ui.boxes()[0].title, "入力エラー");
+      Type(w->grid(), c.col, row, "420");
+      ASSERT_TRUE(CloseChild("frmInSectIG"));
+      EXPECT_EQ(c.col == IGColBfu ? ds->SectCheckData(0, 0).Bfu : ds->SectCheckData(0, 0).Bfl,
+                0.42);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace girvane::gui

@@ -13,11 +13,15 @@ namespace {
 
 bool TakenAsItStands(const Sheet& sheet, OwnMeanings meanings, CellPos at) {
   if (!sheet.contains(at.col, at.row) || !sheet.takesEntries(at.col, at.row)) return false;
-  // A cell with a meaning of its own is taken as it shows (an R end's empty
-  // cell standing for its L end's value): it keeps what the user entered.
-  if (HasOwnMeaning(meanings, at.col, at.row)) return false;
   if (sheet.holdsUnreadPaste(at.col, at.row) || sheet.holdsUnreadTyping(at.col, at.row))
     return false;
+  // A cell with a meaning of its own (an R end's empty cell standing for its
+  // L end's value) keeps what the user entered, except a 0 typed for "not
+  // given": it shows as stored, the empty cell the window opened again shows.
+  if (HasOwnMeaning(meanings, at.col, at.row)) {
+    const std::optional<double> v = sheet.number(at.col, at.row);
+    return v && *v == 0;
+  }
   if (sheet.number(at.col, at.row)) return true;
   return IsBlankEntry(sheet.text(at.col, at.row)) && !sheet.emptiedByEntry(at.col, at.row);
 }

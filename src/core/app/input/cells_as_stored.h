@@ -23,9 +23,9 @@ struct GridStoreAndRead {
 // close now. Only cells the close takes as they stand change: one holding a
 // number, or an empty one the user did not empty; a text that is no number,
 // and an emptied cell the close refuses, stay for the close to refuse, and a
-// cell its grid gives a meaning of its own stays as entered. A number that would be read back
-// as empty stays as typed where the empty cell would store something else.
-// True when a cell changed.
+// cell its grid gives a meaning of its own stays as entered unless it holds a 0. A number that
+// would be read back as empty stays as typed where the empty cell would store something else. True
+// when a cell changed.
 bool ShowCellsAsStored(const DataSet& ds, Sheet& sheet, OwnMeanings meanings,
                        std::span<const CellPos> cells, const GridStoreAndRead& window);
 

@@ -2,9 +2,12 @@
 
 #include <array>
 
+#include "app/input/edited_values.h"
 #include "app/input/girder_kinds.h"
+#include "app/input/number_entry_refusal.h"
 #include "app/input/section_grid.h"
 #include "model/derive_sections.h"
+#include "ui/ui.h"
 
 namespace girvane {
 
@@ -188,6 +191,23 @@ bool WriteInSectIG(DataSet& ds, const Sheet& sheet, int state) {
       const bool minimum = resist == &SectCheckRecord::MrMin || resist == &SectCheckRecord::SrMin;
       const bool given = minimum ? right.*resist != 0 : right.*resist > 0;
       if (constant || !given) right.*resist = left.*resist;
+    }
+  }
+  return true;
+}
+
+bool SectIGFlangeWidthsTaken(const DataSet& ds, const Sheet& sheet, Ui& ui, CellPos& at) {
+  if (ds.SectionCount < 1) return true;
+  for (int i = 0; i < SectGridSections(ds); ++i) {
+    if (ds.Sections[static_cast<std::size_t>(i)].Kind != KindMainGirder) continue;
+    const int l = SectRowL(i);
+    for (int col : {IGColBfu, IGColBfl}) {
+      const std::optional<double> v = CellNumber(sheet, col, l);
+      if (!v || FromGrid(*v, 0, Millimetres) > 0) continue;
+      at = {col, l};
+      ui.message(CellEntryName(sheet, at) + "に０以下が入力されています。", "入力エラー",
+                 Icon::Error);
+      return false;
     }
   }
   return true;

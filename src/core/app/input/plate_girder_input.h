@@ -57,6 +57,13 @@ void ReadInSectIG(DataSet& ds, Sheet& sheet, int state);
 // Always true.
 bool WriteInSectIG(DataSet& ds, const Sheet& sheet, int state);
 
+// A flange width (Bfu, Bfl) of an L row that holds a number stored as 0 or
+// less: the grid shows such a width as an empty cell, and an empty cell
+// keeps the width stored, so the close would store what the window then no
+// longer shows. False, after "断面=…の「U-Bfu[mm]」に０以下が入力されています。"
+// with the cell in `at`; true when every width can be stored.
+bool SectIGFlangeWidthsTaken(const DataSet& ds, const Sheet& sheet, Ui& ui, CellPos& at);
+
 // A state option chosen: the grid is stored into the state shown, then the
 // chosen state is shown (and becomes SectState) and read.
 void SectIGStateChosen(DataSet& ds, AppState& app, Sheet& sheet, int& shown, int state);
