@@ -93,7 +93,6 @@ struct OpenFault {
   const char* kind;
 };
 constexpr OpenFault kFaultsStillOpen[] = {
-    {"frmInBlock", "a cell shows other than it stores"},
     {"frmInFix", "a cell shows other than it stores"},
     {"frmInFrame", "a cell shows other than it stores"},
     {"frmInSectBG", "rows shown at the close are gone reopened"},
