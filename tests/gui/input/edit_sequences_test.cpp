@@ -93,7 +93,6 @@ struct OpenFault {
   const char* kind;
 };
 constexpr OpenFault kFaultsStillOpen[] = {
-    {"frmInFix", "a cell shows other than it stores"},
     {"frmInFrame", "a cell shows other than it stores"},
     {"frmInSectBG", "rows shown at the close are gone reopened"},
     {"frmInSectIG", "a cell shows other than it stores"},
@@ -101,7 +100,6 @@ constexpr OpenFault kFaultsStillOpen[] = {
     {"frmInWebCond2",
      "rows raised again: blank at the close, reopened with a record they did not show"},
     {"frmInWebCond2", "rows shown at the close are gone reopened"},
-    {"frmInWeight", "a cell shows other than it stores"},
 };
 
 bool StrictEditRun() {
