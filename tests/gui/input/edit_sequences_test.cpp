@@ -93,15 +93,12 @@ struct OpenFault {
   const char* kind;
 };
 constexpr OpenFault kFaultsStillOpen[] = {
-    {"frmInBlock", "a cell shows other than it stores"},
-    {"frmInFix", "a cell shows other than it stores"},
     {"frmInFrame", "a cell shows other than it stores"},
     {"frmInSectBG", "rows shown at the close are gone reopened"},
     {"frmInStiff", "a cell shows other than it stores"},
     {"frmInWebCond2",
      "rows raised again: blank at the close, reopened with a record they did not show"},
     {"frmInWebCond2", "rows shown at the close are gone reopened"},
-    {"frmInWeight", "a cell shows other than it stores"},
 };
 
 bool StrictEditRun() {

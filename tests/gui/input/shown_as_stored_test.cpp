@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/input/blocks_input.h"
 #include "app/input/general_section_input.h"
 #include "app/input/input_frame.h"
 #include "app/input/plate_girder_input.h"
@@ -50,6 +51,8 @@ const std::vector<ShownCase>& Cases() {
       {"frmInSectCond", "Text4_0", 0, 0, "1e-9", ""},
       {"frmInSectOG", nullptr, OGColTw, SectRowL(0), "5", "9"},
       {"frmInSectIG", nullptr, IGColTfl, SectRowL(0), "7", "9"},
+      {"frmInBlock", nullptr, BlockColGroup, BlockHeadingRows + 1, "0", "1"},
+      {"frmInBlock", nullptr, BlockColGroup, BlockHeadingRows + 1, "-5", "1"},
   };
   return cases;
 }

@@ -5,6 +5,7 @@
 
 #include "app/input/girder_kinds.h"
 #include "app/input/grid_headings.h"
+#include "app/input/number_boxes.h"
 #include "app/input/record_counts.h"
 #include "app/input/sections_input.h"
 #include "model/derive_blocks.h"
@@ -41,8 +42,10 @@ void SetSpreadInBlock(const DataSet& ds, Sheet& sheet) {
   sheet.setColumnHidden(BlockColWeight, ds.WeightPerBlock != 1);
 
   const CellFormat kinds = ListCell(GirderKindEntries);
-  // The groups an addition list of the step table can name.
-  const CellFormat group = IntegerCell(-32768, 32767);
+  // The groups an addition list of the step table can name. A group below 1
+  // would not be shown again (and would be stored as 1 at the next close): an
+  // entry below 1 becomes 1 at once.
+  const CellFormat group = IntegerCell(1, 32767);
   const CellFormat number = NumberCell(4);
   const CellFormat name = TextCell(BlockNameLength);
   for (int i = 0; i < count; ++i) {
@@ -55,6 +58,11 @@ void SetSpreadInBlock(const DataSet& ds, Sheet& sheet) {
     sheet.setFormat(Block(BlockColGroup, row), group);
     sheet.setFormat(Block(BlockColLength, row, BlockColWeight, row), number);
     sheet.setAlignment(Block(BlockColGroup, row, BlockColWeight, row), HAlign::Right);
+    // A blank group is stored as 1: the cell shows it. A cell the user
+    // emptied stays empty for the close to refuse.
+    if (!sheet.number(BlockColGroup, row) && IsBlankEntry(sheet.text(BlockColGroup, row)) &&
+        !sheet.emptiedByEntry(BlockColGroup, row))
+      sheet.setNumber(BlockColGroup, row, 1);
   }
 }
 

@@ -26,11 +26,12 @@ inline constexpr int BlockHeadingRows = 2;
 inline constexpr int BlockNameLength = 8;
 
 // The layout for the current count; the grid shows the rows of the count
-// (ShowCountedRows).
+// (ShowCountedRows). A group cell holding nothing the user emptied shows 1,
+// the group its store gives it.
 void SetSpreadInBlock(const DataSet& ds, Sheet& sheet);
 
 // The blocks into the grid. A group of 0 or less is not shown: its cell
-// keeps what it holds (blank in a new grid), so the next store gives 1.
+// keeps what it holds (1 in a new grid), which the next store gives.
 void ReadInBlock(const DataSet& ds, Sheet& sheet);
 
 // The count box took a count: BlockCount follows at once; Blocks follows

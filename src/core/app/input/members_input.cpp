@@ -111,12 +111,18 @@ void KeepEndRowMembers(const DataSet& ds, Sheet& sheet, EndRowMembers& kept) {
   if (kept.row == endRow) return;
   if (kept.row != 0 && sheet.contains(FrameColWeight, kept.row)) {
     int col = FrameColKind;
-    for (const std::string& text : kept.texts) {
-      if (text.empty())
-        sheet.clearCell(col, kept.row);
-      else
+    for (std::size_t i = 0; i < kept.texts.size(); ++i, ++col) {
+      const std::string& text = kept.texts[i];
+      if (!text.empty()) {
         sheet.setText(col, kept.row, text);
-      ++col;
+      } else if (kept.emptied[i]) {
+        // Emptied again as the user left it, so that the close still
+        // refuses it rather than store a new member's 0.
+        sheet.setNumber(col, kept.row, 0);
+        (void)sheet.clear(Block(col, kept.row));
+      } else {
+        sheet.clearCell(col, kept.row);
+      }
     }
     if (kept.row < endRow) ShowListDefault(sheet, FrameColKind, kept.row, KindMainGirder);
   }
@@ -125,6 +131,7 @@ void KeepEndRowMembers(const DataSet& ds, Sheet& sheet, EndRowMembers& kept) {
   kept.row = endRow;
   for (int col = FrameColKind; col <= FrameColWeight; ++col) {
     kept.texts.push_back(sheet.text(col, endRow));
+    kept.emptied.push_back(sheet.emptiedByEntry(col, endRow));
     sheet.clearCell(col, endRow);
   }
 }

@@ -44,6 +44,7 @@ void SetSpreadInFrame(const DataSet& ds, Sheet& sheet);
 struct EndRowMembers {
   int row = 0;  // 0: none kept
   std::vector<std::string> texts;
+  std::vector<bool> emptied;  // the cell was emptied by the user (Sheet::emptiedByEntry)
 };
 // After the layout for the count in hand: the former end row's member cells
 // shown back, the new end row's kept aside and emptied.

@@ -51,14 +51,15 @@ TEST(BlocksInput, GroupsAndGroupCount) {
   const Case cases[] = {
       {{"1", "", "3"}, {1, 1, 3}, 3},
       {{"", "", ""}, {1, 1, 1}, 1},
-      {{"0", "-2", ""}, {0, -2, 1}, 1},
+      {{"0", "-2", ""}, {1, 1, 1}, 1},
       {{"2", "5", "4"}, {2, 5, 4}, 5},
   };
   for (const Case& c : cases) {
     BlockWindow w(3);
     w.Lengths({"10", "20", "5"});
+    // An entry over the 1 a new row shows may leave the cell as it was.
     for (int i = 0; i < 3; ++i)
-      if (*c.groups[i] != '\0') w.Enter(BlockColGroup, i, c.groups[i]);
+      if (*c.groups[i] != '\0') w.sheet.enter(BlockColGroup, i + 3, c.groups[i], w.ui);
     ASSERT_TRUE(WriteInBlock(w.ds, w.sheet, w.ui));
     for (int i = 0; i < 3; ++i) EXPECT_EQ(w.ds.Blocks[i].Group, c.stored[i]) << i;
     EXPECT_EQ(w.ds.GroupCount, c.groupCount);
@@ -70,20 +71,40 @@ TEST(BlocksInput, GroupsAndGroupCount) {
   }
 }
 
-TEST(BlocksInput, GroupsOfZeroOrLessShowBlankAndBecomeOneAtTheNextClose) {
-  BlockWindow w(2);
-  w.Lengths({"10", "20"});
+// A group below 1 would not be shown again: the cell shows 1 as it is
+// entered, the group stored, and a blank group shows the 1 it is stored as.
+TEST(BlocksInput, GroupsBelowOneAndBlankGroupsShowTheOneTheyStore) {
+  BlockWindow w(3);
+  w.Lengths({"10", "20", "5"});
+  w.Enter(BlockColGroup, 0, "4");
   w.Enter(BlockColGroup, 0, "0");
+  w.Enter(BlockColGroup, 1, "7");
   w.Enter(BlockColGroup, 1, "-2");
+  for (int row = 3; row <= 5; ++row) EXPECT_EQ(w.sheet.text(BlockColGroup, row), "1") << row;
   ASSERT_TRUE(WriteInBlock(w.ds, w.sheet, w.ui));
-  EXPECT_EQ(w.ds.Blocks[0].Group, 0);
-  EXPECT_EQ(w.ds.Blocks[1].Group, -2);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(w.ds.Blocks[i].Group, 1) << i;
   w.Reopen();
-  EXPECT_EQ(w.sheet.text(BlockColGroup, 3), "");
-  EXPECT_EQ(w.sheet.text(BlockColGroup, 4), "");
+  for (int row = 3; row <= 5; ++row) EXPECT_EQ(w.sheet.text(BlockColGroup, row), "1") << row;
+}
+
+// A file whose group is 0 or less shows the 1 the next close stores; a cell
+// the user emptied stays empty for the close to refuse.
+TEST(BlocksInput, StoredGroupsBelowOneShowOneAndEmptiedCellsStayEmpty) {
+  DataSet project = NewProject();
+  project.BlockCount = 2;
+  project.Blocks.resize(3);
+  project.Blocks[0] = {.Group = 0, .Length = 12};
+  project.Blocks[1] = {.Group = -3, .Length = 8};
+  BlockWindow w(std::move(project), 2);
+  EXPECT_EQ(w.sheet.text(BlockColGroup, 3), "1");
+  EXPECT_EQ(w.sheet.text(BlockColGroup, 4), "1");
   ASSERT_TRUE(WriteInBlock(w.ds, w.sheet, w.ui));
   EXPECT_EQ(w.ds.Blocks[0].Group, 1);
   EXPECT_EQ(w.ds.Blocks[1].Group, 1);
+  w.Enter(BlockColGroup, 1, "");
+  SetSpreadInBlock(w.ds, w.sheet);
+  EXPECT_EQ(w.sheet.text(BlockColGroup, 4), "");
+  EXPECT_TRUE(w.sheet.emptiedByEntry(BlockColGroup, 4));
 }
 
 TEST(BlocksInput, WeightsPerBlockOrNone) {

@@ -380,6 +380,42 @@ TEST(RaisedRows, TheEndNodesRowShowsNoMemberAndGivesItBack) {
   EXPECT_EQ(back, opened);
 }
 
+// A member cell the user emptied, its row the end node's for a moment as a
+// count is typed digit by digit, is still one the user emptied afterwards:
+// the close refuses it rather than store a new member's 0.
+TEST(RaisedRows, AnEmptiedMemberCellStaysEmptiedThroughTheEndNodesRow) {
+  const DataSet start = Project();
+  const int n = start.MemberCount;
+  ASSERT_GE(n, 3);
+  for (int col : {FrameColLength, FrameColStiffness}) {
+    SCOPED_TRACE("column " + std::to_string(col));
+    DataSet ds = start;
+    Sheet sheet;
+    EndRowMembers kept;
+    const auto layOut = [&](int count) {
+      SetFrameCount(ds, count);
+      SetSpreadInFrame(ds, sheet);
+      KeepEndRowMembers(ds, sheet, kept);
+    };
+    layOut(n);
+    ReadInFrame(ds, sheet);
+    const int row = FrameHeadingRows + 2;  // the second member
+    ScriptedUi ui;
+    ASSERT_TRUE(sheet.enter(col, row, "", ui));
+    ASSERT_TRUE(sheet.emptiedByEntry(col, row));
+    layOut(1);
+    layOut(n);
+    EXPECT_EQ(sheet.text(col, row), "");
+    EXPECT_TRUE(sheet.emptiedByEntry(col, row));
+    const CheckedGrid grids[] = {{&sheet, {}, {}, {}}};
+    const std::optional<UnreadCell> at = FindUnreadCell(grids);
+    ASSERT_TRUE(at.has_value());
+    EXPECT_EQ(at->cell.col, col);
+    EXPECT_EQ(at->cell.row, row);
+    EXPECT_EQ(at->why, UnreadWhy::Emptied);
+  }
+}
+
 // Every number cell a close refuses in a new row, typed with a number; the
 // cells left to the store with the number it needs.
 void TypeRefusedCells(Window& w, int count) {
