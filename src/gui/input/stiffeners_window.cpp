@@ -1,5 +1,6 @@
 #include "input/stiffeners_window.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,6 +8,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
+#include <vector>
 
 #include "app/input/overflow_cells.h"
 #include "app/input/stiffeners_input.h"
@@ -55,7 +58,11 @@ StiffenersWindow::StiffenersWindow(ShellContext& ctx, QWidget* parent)
     StiffWidthsCellChanged(widths_->sheet(), rows_->sheet(), col, row);
     widths_->refresh();
     rows_->refresh();
+    shares_.erase({col, row});  // the user's entry now
+    showAsStoredLater(StiffRecordOfWidthsRow(row));
   });
+  connect(rows_, &SheetWidget::cellChanged, this,
+          [this](int, int row) { showAsStoredLater(StiffRecordOfRowsRow(row)); });
   resize(900, 640);
 }
 
@@ -91,7 +98,52 @@ void StiffenersWindow::read() {
   widths_->setActiveCell(Stiff1ColPanels, StiffHeadingRows + 1);
 }
 
+void StiffenersWindow::showAsStoredLater(int record) {
+  pendingRecords_.push_back(record);
+  scheduleShowAsStored();
+}
+
+void StiffenersWindow::scheduleShowAsStored() {
+  // A paste changes many cells at once: their members are shown together,
+  // once no cell of either grid is being edited (showing them would end the
+  // edit and lose what is typed in it); while one is, once the focus leaves
+  // its editor.
+  if (showScheduled_) return;
+  showScheduled_ = true;
+  QTimer::singleShot(0, this, [this] {
+    showScheduled_ = false;
+    QWidget* focus = QApplication::focusWidget();
+    for (SheetWidget* grid : {widths_, rows_}) {
+      if (focus == nullptr || focus == grid || !grid->isAncestorOf(focus)) continue;
+      if (!waitingForFocus_) {
+        waitingForFocus_ = true;
+        connect(
+            qApp, &QApplication::focusChanged, this,
+            [this] {
+              waitingForFocus_ = false;
+              scheduleShowAsStored();
+            },
+            Qt::SingleShotConnection);
+      }
+      return;
+    }
+    showPendingAsStored();
+  });
+}
+
+void StiffenersWindow::showPendingAsStored() {
+  const std::vector<int> records = std::exchange(pendingRecords_, {});
+  if (records.empty() || !isOpen() || !confirmed_) return;
+  if (ShowStiffAsStored(context().ds, widths_->sheet(), rows_->sheet(), records, shares_)) {
+    widths_->refresh();
+    rows_->refresh();
+  }
+}
+
 bool StiffenersWindow::store(RefusedEntry& at) {
+  // A change not shown yet (the close came straight from an edit): the
+  // spacings showing shares take theirs first, as the window would show.
+  showPendingAsStored();
   return WriteInStiff(context().ds, widths_->sheet(), rows_->sheet(), context().ui, &at);
 }
 

@@ -2,6 +2,9 @@
 // "入力－７）補剛材": the web panels of every main-girder member with their
 // widths, and the horizontal stiffener rows of every panel, in two grids;
 // the two "説明" buttons open the explanation "入力－７）補剛材の入力説明".
+#include <vector>
+
+#include "app/input/stiffeners_input.h"
 #include "draw/sheet.h"
 #include "input/input_window.h"
 
@@ -29,7 +32,17 @@ class StiffenersWindow : public InputWindow {
   bool storesOnClose() const override;
 
  private:
+  // The members whose cells the user changed show what the store keeps,
+  // once the event loop is back (ShowStiffAsStored).
+  void showAsStoredLater(int record);
+  void scheduleShowAsStored();
+  void showPendingAsStored();
+
   bool confirmed_ = false;  // the members were confirmed when the window opened
+  std::vector<int> pendingRecords_;
+  bool showScheduled_ = false;
+  bool waitingForFocus_ = false;  // an editor was open when they were to be shown
+  StiffShares shares_;            // spacings showing the share of one left empty
   SheetWidget* widths_ = nullptr;
   SheetWidget* rows_ = nullptr;
   QPushButton* explain1_ = nullptr;

@@ -1,10 +1,13 @@
 #include "app/input/stiffeners_input.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/input/grid_headings.h"
+#include "app/input/number_boxes.h"
 #include "model/derive_girder.h"
 #include "model/number_format.h"
 #include "model/number_parse.h"
@@ -66,11 +69,71 @@ int UsedPanels(Long count) {
   return std::clamp<Long>(count, 0, StiffMaxPanels);
 }
 
-// A whole number as the program rounds one (halves to the even neighbour),
-// nullopt when it is far outside the counts a cell can mean.
+// A whole number as the program rounds one (halves to the even neighbour);
+// a number far beyond every count a cell can mean stands for the largest
+// such count of its sign, so that the cell's limits hold it as they hold any
+// other count beyond them.
 std::optional<long> Whole(std::optional<double> v) {
-  if (!v || !std::isfinite(*v) || std::fabs(*v) > 1e9) return std::nullopt;
-  return static_cast<long>(std::nearbyint(*v));
+  constexpr double kFar = 1e9;
+  if (!v || std::isnan(*v)) return std::nullopt;
+  return static_cast<long>(std::nearbyint(std::clamp(*v, -kFar, kFar)));
+}
+
+// The panel count a record stands for in the window: the store raises a
+// count below 1 to 1 and the grids hold nine panels.
+int ShownPanels(Long count) {
+  return static_cast<int>(std::clamp<Long>(count, 1, StiffMaxPanels));
+}
+
+// The panels not entered (width not above 0) take equal shares of what the
+// entered ones (`sum` over `entered` panels) leave of the length, each
+// rounded to four decimals; the last of them then takes what the rounding
+// leaves, so that the widths add up to the length. A width the user entered
+// keeps its value even as the last panel: 6.5 m typed last on a 10 m member
+// stays 6.5 m, and the shares of 1.1667 m leave their last 1.1666 m.
+void ShareTheRest(std::array<Double, 10>& w, int used, double length, double sum, int entered) {
+  if (entered >= used) return;
+  const double exact = (length - sum) / (used - entered);
+  const double share = parseNumber(Fixed4(exact)).value_or(exact);
+  double total = 0;
+  int lastShare = used - 1;
+  for (int p = 0; p < used; ++p) {
+    double& width = w[static_cast<std::size_t>(p)];
+    if (!(width > 0)) {
+      width = share;
+      lastShare = p;
+    }
+    total += width;
+  }
+  if (total != length) w[static_cast<std::size_t>(lastShare)] -= total - length;
+}
+
+// What the store makes of `used` empty spacings on a member of this length.
+std::array<Double, 10> EqualShares(double length, int used) {
+  std::array<Double, 10> w{};
+  ShareTheRest(w, used, length, 0, 0);
+  return w;
+}
+
+// Spacings shown empty, so that the store shares the member's length among
+// them again: every one within 0.0001 of the first, or of what the store
+// makes of empty cells on this member or on a member as long as their sum.
+// The last of the store's shares takes what their rounding leaves and may
+// lie further than that from the first (seven panels of 10 m: 1.4286 six
+// times, then 1.4284); it is an equal share all the same.
+bool SharedEqually(const std::array<Double, 10>& w, int used, double length) {
+  if (used <= 1) return true;
+  const auto near = [&](const std::array<Double, 10>& to, bool first) {
+    for (int p = 0; p < used; ++p) {
+      const double against = first ? to[0] : to[static_cast<std::size_t>(p)];
+      if (!(std::fabs(w[static_cast<std::size_t>(p)] - against) <= kEqualWidths)) return false;
+    }
+    return true;
+  };
+  if (near(w, true)) return true;
+  double sum = 0;
+  for (int p = 0; p < used; ++p) sum += w[static_cast<std::size_t>(p)];
+  return near(EqualShares(length, used), false) || near(EqualShares(sum, used), false);
 }
 
 // The panels a member uses take entries; those beyond its count are never
@@ -112,7 +175,9 @@ void Headings(Sheet& sheet, const char* const (&texts)[2][Columns]) {
 
 // Pass 1 for one member: the panel count and the widths, equal shares for
 // the panels left empty.
-void StorePanels(StiffPanelRecord& r, double length, const Sheet& widths, int k) {
+// `asEmpty`: panels whose cells stand for empty ones whatever they show.
+void StorePanels(StiffPanelRecord& r, double length, const Sheet& widths, int k,
+                 const std::array<bool, StiffMaxPanels>* asEmpty = nullptr) {
   const int row = WidthRow(k);
   if (std::optional<long> count = Whole(widths.number(Stiff1ColPanels, row)))
     r.PanelCount = static_cast<Long>(std::clamp<long>(*count, 1, StiffMaxPanels));
@@ -123,7 +188,9 @@ void StorePanels(StiffPanelRecord& r, double length, const Sheet& widths, int k)
   for (int p = 0; p < used; ++p) {
     const int col = WidthCol(p);
     double& w = r.Widths[static_cast<std::size_t>(p)];
-    if (std::optional<double> v = widths.number(col, row)) {
+    if (asEmpty != nullptr && (*asEmpty)[static_cast<std::size_t>(p)]) {
+      w = 0;
+    } else if (std::optional<double> v = widths.number(col, row)) {
       if (*v > 0) {
         w = *v;
         ++entered;
@@ -135,16 +202,7 @@ void StorePanels(StiffPanelRecord& r, double length, const Sheet& widths, int k)
       w = 0;
     }
   }
-  if (entered >= used) return;
-  const double share = parseNumber(Fixed4((length - sum) / (used - entered)))
-                           .value_or((length - sum) / (used - entered));
-  double total = 0;
-  for (int p = 0; p < used; ++p) {
-    double& w = r.Widths[static_cast<std::size_t>(p)];
-    if (!(w > 0)) w = share;
-    total += w;
-  }
-  if (total != length) r.Widths[static_cast<std::size_t>(used - 1)] -= total - length;
+  ShareTheRest(r.Widths, used, length, sum, entered);
 }
 
 // Pass 2: a row count from its cell; empty gives 0, other text keeps it.
@@ -153,6 +211,88 @@ void StoreRows(Long& stored, const Sheet& rows, int col, int row) {
     stored = static_cast<Long>(std::clamp<long>(*v, 0, StiffMaxRows));
   else if (rows.text(col, row).empty())
     stored = 0;
+}
+
+// One member's entries as the records stand: the panel count as the store
+// keeps it, the spacings (empty where they are equal shares, see
+// SharedEqually) with their total, and the horizontal stiffener rows of
+// every panel (0 empty); the panels beyond the count grey, locked and empty.
+void ShowMember(Sheet& widths, Sheet& rows, int k, const StiffPanelRecord& r, double length,
+                const std::array<HorizStiffRecord, StiffMaxPanels>& h) {
+  const int used = ShownPanels(r.PanelCount);
+  const int wr = WidthRow(k);
+  if (widths.contains(Stiff1ColumnCount, wr)) {
+    widths.setText(Stiff1ColPanels, wr, std::to_string(used));
+    const bool equal = SharedEqually(r.Widths, used, length);
+    double shown = 0;
+    for (int p = 0; p < StiffMaxPanels; ++p) {
+      const double w = r.Widths[static_cast<std::size_t>(p)];
+      if (p < used && !equal && w > 0) {
+        widths.setNumber(WidthCol(p), wr, w);
+        shown += w;
+      } else {
+        widths.clearCell(WidthCol(p), wr);
+      }
+    }
+    widths.setText(Stiff1ColTotal, wr, shown > 0 ? Fixed4(shown) : "");
+  }
+  if (rows.contains(Stiff2ColumnCount, LowerRow(k))) {
+    for (int p = 0; p < StiffMaxPanels; ++p) {
+      const HorizStiffRecord& at = h[static_cast<std::size_t>(p)];
+      const auto show = [&](int row, Long count) {
+        if (p < used && count > 0)
+          rows.setNumber(RowsCol(p), row, static_cast<double>(count));
+        else
+          rows.clearCell(RowsCol(p), row);
+      };
+      show(UpperRow(k), at.UpperRows);
+      show(LowerRow(k), at.LowerRows);
+    }
+  }
+  PaintPanels(widths, rows, k, used);
+}
+
+std::array<HorizStiffRecord, StiffMaxPanels> StoredRows(const DataSet& ds, int k) {
+  std::array<HorizStiffRecord, StiffMaxPanels> h{};
+  for (int p = 0; p < StiffMaxPanels; ++p)
+    h[static_cast<std::size_t>(p)] =
+        ds.HorizStiffs(static_cast<std::size_t>(p), static_cast<std::size_t>(k));
+  return h;
+}
+
+// A cell of the member whose store would not take what it shows (a text
+// that is no number, typed or pasted): the close refuses it, so the member
+// is shown as entered until then.
+bool HoldsUnreadEntry(const Sheet& widths, const Sheet& rows, int k) {
+  const auto unread = [](const Sheet& sheet, int col, int row) {
+    return sheet.holdsUnreadPaste(col, row) || sheet.holdsUnreadTyping(col, row);
+  };
+  const int wr = WidthRow(k);
+  if (widths.contains(Stiff1ColumnCount, wr)) {
+    const std::string count = widths.text(Stiff1ColPanels, wr);
+    if (unread(widths, Stiff1ColPanels, wr) || (!IsBlankEntry(count) && !parseEnteredNumber(count)))
+      return true;
+    for (int p = 0; p < StiffMaxPanels; ++p)
+      if (unread(widths, WidthCol(p), wr)) return true;
+  }
+  if (rows.contains(Stiff2ColumnCount, LowerRow(k)))
+    for (int p = 0; p < StiffMaxPanels; ++p)
+      if (unread(rows, RowsCol(p), UpperRow(k)) || unread(rows, RowsCol(p), LowerRow(k)))
+        return true;
+  return false;
+}
+
+std::vector<std::string> MemberTexts(const Sheet& widths, const Sheet& rows, int k) {
+  std::vector<std::string> texts;
+  const int wr = WidthRow(k);
+  if (widths.contains(Stiff1ColumnCount, wr))
+    for (int col = 1; col <= Stiff1ColumnCount; ++col) texts.push_back(widths.text(col, wr));
+  if (rows.contains(Stiff2ColumnCount, LowerRow(k)))
+    for (int col = 1; col <= Stiff2ColumnCount; ++col) {
+      texts.push_back(rows.text(col, UpperRow(k)));
+      texts.push_back(rows.text(col, LowerRow(k)));
+    }
+  return texts;
 }
 
 }  // namespace
@@ -250,35 +390,66 @@ void ReadInStiff(const DataSet& ds, Sheet& widths, Sheet& rows) {
   if (ds.StiffPanels.size() <= 1) return;
   const int records = RunRecords(ds);
   for (int k = 0; k < records; ++k) {
-    const int wr = WidthRow(k);
-    if (!widths.contains(Stiff1ColumnCount, wr) || !rows.contains(Stiff2ColumnCount, LowerRow(k)))
+    if (!widths.contains(Stiff1ColumnCount, WidthRow(k)) ||
+        !rows.contains(Stiff2ColumnCount, LowerRow(k)))
       break;
-    const StiffPanelRecord& r = ds.StiffPanels[static_cast<std::size_t>(k)];
-    widths.setText(Stiff1ColPanels, wr, std::to_string(r.PanelCount));
-    const int used = UsedPanels(r.PanelCount);
-    bool equal = true;
-    for (int p = 1; p < used; ++p)
-      if (std::fabs(r.Widths[static_cast<std::size_t>(p)] - r.Widths[0]) > kEqualWidths)
-        equal = false;
-    if (!equal) {
-      double shown = 0;
-      for (int p = 0; p < used; ++p) {
-        const double w = r.Widths[static_cast<std::size_t>(p)];
-        if (w > 0) {
-          widths.setNumber(WidthCol(p), wr, w);
-          shown += w;
-        }
-      }
-      if (shown > 0) widths.setText(Stiff1ColTotal, wr, Fixed4(shown));
-    }
-    for (int p = 0; p < used; ++p) {
-      const HorizStiffRecord& h =
-          ds.HorizStiffs(static_cast<std::size_t>(p), static_cast<std::size_t>(k));
-      if (h.UpperRows > 0) rows.setNumber(RowsCol(p), UpperRow(k), h.UpperRows);
-      if (h.LowerRows > 0) rows.setNumber(RowsCol(p), LowerRow(k), h.LowerRows);
-    }
-    PaintPanels(widths, rows, k, used);
+    const double length = ds.Members[static_cast<std::size_t>(ds.MainGirderFirst + k)].Length;
+    ShowMember(widths, rows, k, ds.StiffPanels[static_cast<std::size_t>(k)], length,
+               StoredRows(ds, k));
   }
+}
+
+bool ShowStiffAsStored(const DataSet& ds, Sheet& widths, Sheet& rows, std::span<const int> records,
+                       StiffShares& shares) {
+  if (ds.StiffPanels.size() <= 1 || ds.MemberCount <= 0 || ds.MainGirderLast < ds.MainGirderFirst)
+    return false;
+  const int run = RunRecords(ds);
+  std::vector<int> members(records.begin(), records.end());
+  std::sort(members.begin(), members.end());
+  members.erase(std::unique(members.begin(), members.end()), members.end());
+  bool changed = false;
+  for (int k : members) {
+    if (k < 0 || k >= run || !widths.contains(Stiff1ColumnCount, WidthRow(k)) ||
+        !rows.contains(Stiff2ColumnCount, LowerRow(k)) || HoldsUnreadEntry(widths, rows, k))
+      continue;
+    const int wr = WidthRow(k);
+    // The spacings showing a share stand for empty ones again, and take the
+    // share of what the member's entries leave now.
+    std::array<bool, StiffMaxPanels> share{};
+    std::array<bool, StiffMaxPanels> leftEmpty{};
+    for (int p = 0; p < StiffMaxPanels; ++p) {
+      const int col = WidthCol(p);
+      const auto i = static_cast<std::size_t>(p);
+      share[i] = shares.contains({col, wr});
+      const std::optional<double> w = widths.number(col, wr);
+      leftEmpty[i] = share[i] || (w ? !(*w > 0) : IsBlankEntry(widths.text(col, wr)));
+    }
+    // The member stored as the close would store it, then shown as the
+    // window opened again would show it. Spacings too large to add up are
+    // left as entered, for the close to refuse.
+    const double length = ds.Members[static_cast<std::size_t>(ds.MainGirderFirst + k)].Length;
+    StiffPanelRecord r = ds.StiffPanels[static_cast<std::size_t>(k)];
+    StorePanels(r, length, widths, k, &share);
+    bool finite = true;
+    for (int p = 0; p < UsedPanels(r.PanelCount); ++p)
+      finite = finite && std::isfinite(r.Widths[static_cast<std::size_t>(p)]);
+    if (!finite) continue;
+    std::array<HorizStiffRecord, StiffMaxPanels> h = StoredRows(ds, k);
+    for (int p = 0; p < UsedPanels(r.PanelCount); ++p) {
+      HorizStiffRecord& at = h[static_cast<std::size_t>(p)];
+      StoreRows(at.UpperRows, rows, RowsCol(p), UpperRow(k));
+      StoreRows(at.LowerRows, rows, RowsCol(p), LowerRow(k));
+    }
+    const std::vector<std::string> before = MemberTexts(widths, rows, k);
+    ShowMember(widths, rows, k, r, length, h);
+    for (int p = 0; p < StiffMaxPanels; ++p) {
+      shares.erase({WidthCol(p), wr});
+      if (leftEmpty[static_cast<std::size_t>(p)] && widths.holdsNumber(WidthCol(p), wr))
+        shares.insert({WidthCol(p), wr});
+    }
+    if (MemberTexts(widths, rows, k) != before) changed = true;
+  }
+  return changed;
 }
 
 void StiffWidthsCellChanged(Sheet& widths, Sheet& rows, int col, int row) {

@@ -3,6 +3,10 @@
 // girder run, the web panels between vertical stiffeners with their widths
 // (grid SpreadInStiff1) and the horizontal stiffener rows above and below
 // in each panel (grid SpreadInStiff2). It works only on confirmed members.
+#include <set>
+#include <span>
+#include <utility>
+
 #include "app/input/own_meanings.h"
 #include "app/input/refused_entry.h"
 #include "draw/sheet.h"
@@ -57,9 +61,37 @@ void PrepareStiffArrays(DataSet& ds);
 // Both grids laid out for the current main-girder run.
 void SetSpreadInStiff(const DataSet& ds, Sheet& widths, Sheet& rows);
 
-// The records into the grids. Spacings equal within 0.0001 are shown empty,
-// so that the store shares the current member length among them again.
+// The records into the grids. The panel count shows as the store keeps it
+// (1 to 9). Spacings that are equal shares are shown empty, so that the
+// store shares the current member length among them again: every one within
+// 0.0001 of the first, or what the store makes of empty cells (its last
+// share takes what the rounding of the others leaves). Rows counts of 0
+// are shown empty.
 void ReadInStiff(const DataSet& ds, Sheet& widths, Sheet& rows);
+
+// The record whose entries a row of either grid holds.
+inline int StiffRecordOfWidthsRow(int row) {
+  return row - StiffHeadingRows - 1;
+}
+inline int StiffRecordOfRowsRow(int row) {
+  return (row - StiffHeadingRows - 1) / 2;
+}
+
+// Spacing cells (col, row of SpreadInStiff1) showing the share the store
+// gives a spacing left empty: while the window is open they stay shares,
+// each taking the new share when an entry of its member changes, until the
+// user enters one.
+using StiffShares = std::set<std::pair<int, int>>;
+
+// The members `records` show in both grids what the window opened again
+// after a close now would show: the panel count, spacings and rows stored
+// as the close stores them and read back. A spacing left empty (or typed 0)
+// beside unequal ones shows the share the store gives it and joins
+// `shares`; a rows count of 0 shows empty. A member holding a text its
+// store cannot read keeps what it shows, for the close to refuse. True when
+// a cell changed.
+bool ShowStiffAsStored(const DataSet& ds, Sheet& widths, Sheet& rows, std::span<const int> records,
+                       StiffShares& shares);
 
 // A cell of SpreadInStiff1 changed: the panel count is held to 1 to 9 and
 // both grids greyed beyond it; a spacing updates the member's total.

@@ -81,11 +81,14 @@ TEST(StiffenersInput, LayoutOfTheRun) {
   EXPECT_EQ(w.widths.fontName(), "ＭＳ Ｐゴシック");
   EXPECT_EQ(w.widths.columnWidth(1), 4.25);
   EXPECT_EQ(w.rows.columnWidth(3), 7.87);
-  // Never confirmed: panel count 0 and nine grey spacing cells.
-  EXPECT_EQ(w.widths.text(Stiff1ColPanels, 3), "0");
+  // Never confirmed: a panel count of 0, shown as the 1 the close stores,
+  // with its one spacing left empty and eight grey spacing cells.
+  EXPECT_EQ(w.widths.text(Stiff1ColPanels, 3), "1");
+  EXPECT_EQ(w.widths.text(Stiff1ColFirstWidth, 3), "");
   for (int p = 0; p < StiffMaxPanels; ++p) {
-    EXPECT_EQ(w.widths.background(Stiff1ColFirstWidth + p, 3), RgbGrey);
-    EXPECT_EQ(w.rows.background(Stiff2ColFirstPanel + p, 4), RgbGrey);
+    const Rgb expected = p == 0 ? RgbWhite : RgbGrey;
+    EXPECT_EQ(w.widths.background(Stiff1ColFirstWidth + p, 3), expected);
+    EXPECT_EQ(w.rows.background(Stiff2ColFirstPanel + p, 4), expected);
   }
   ASSERT_TRUE(w.Close());
   EXPECT_EQ(w.ds.StiffPanels[0].PanelCount, 1);
@@ -150,6 +153,29 @@ TEST(StiffenersInput, EqualSharesAreShownEmptyAndFollowTheLength) {
   EXPECT_EQ(fails.ui.boxes()[0].text, "部材N2の部材長と間隔合計の長さが違います！");
 }
 
+// Spacings left empty are stored as equal shares rounded to four decimals,
+// the last taking what the rounding leaves, which can be more than 0.0001
+// from the others (1.4286 six times, then 1.4284): opened again, they show
+// empty all the same, and a close stores the same shares.
+TEST(StiffenersInput, EmptySpacingsShowEmptyOpenedAgainForEveryCountAndLength) {
+  for (double length : {10.0, 7.3, 12.3457, 33.3333, 1.0, 0.5}) {
+    for (int count = 1; count <= StiffMaxPanels; ++count) {
+      SCOPED_TRACE(std::to_string(length) + " m, " + std::to_string(count) + " panels");
+      DataSet ds = Girder();
+      ds.Members[1].Length = length;
+      StiffWindow w(ds);
+      w.Panels(0, std::to_string(count));
+      ASSERT_TRUE(w.Close());
+      StiffWindow again(w.ds);
+      for (int p = 0; p < count; ++p)
+        EXPECT_EQ(again.widths.text(Stiff1ColFirstWidth + p, 3), "") << "panel " << p + 1;
+      EXPECT_EQ(again.widths.text(Stiff1ColTotal, 3), "");
+      ASSERT_TRUE(again.Close());
+      EXPECT_EQ(again.ds.StiffPanels[0], w.ds.StiffPanels[0]);
+    }
+  }
+}
+
 TEST(StiffenersInput, SumsAreCheckedWithinATolerance) {
   struct Case {
     const char* last;
@@ -203,7 +229,7 @@ TEST(StiffenersInput, PanelCountCellIsHeldToOneToNine) {
                         {"x", "1", 1},  {"2.5", "2", 2}, {"3.5", "4", 4}};
   for (const Case& k : cases) {
     StiffWindow w(Girder());
-    w.Panels(0, "5");  // a change from the 0 shown
+    w.Panels(0, "5");  // a change from the count shown
     w.Panels(0, k.typed);
     EXPECT_EQ(w.widths.text(Stiff1ColPanels, 3), k.shown) << k.typed;
     for (int p = 0; p < StiffMaxPanels; ++p) {
