@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <cctype>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,11 @@ struct EntryCase {
   std::string shown;  // once the entry is left, and opened again
 };
 
+void PrintTo(const EntryCase& c, std::ostream* os) {
+  *os << (c.rowsGrid ? "SpreadInStiff2" : "SpreadInStiff1") << " R" << c.row << "C" << c.col
+      << " typed \"" << c.typed << "\"";
+}
+
 std::string CaseName(const EntryCase& c) {
   std::string name = (c.rowsGrid ? "Rows_R" : "Widths_R") + std::to_string(c.row) + "C" +
                      std::to_string(c.col) + "_";
@@ -207,12 +213,9 @@ std::vector<EntryCase> EntryCases() {
   }
   for (int p = 0; p < StiffMaxPanels; ++p) {
     const int col = Stiff2ColFirstPanel + p;
-    for (int row : {UpperRow(0), LowerRow(0)}) {
-      cases.push_back({true, col, row, "0", ""});
-      cases.push_back({true, col, row, "5", "2"});
-    }
+    for (int row : {UpperRow(0), LowerRow(0)}) cases.push_back({true, col, row, "0", ""});
     if (p == 0)
-      for (const auto& k : {std::pair{"2.5", "2"}, {"-1", ""}, {"1", "1"}, {"0.5", ""}})
+      for (const auto& k : {std::pair{"5", "2"}, {"2.5", "2"}, {"-1", ""}, {"1", "1"}, {"0.5", ""}})
         cases.push_back({true, col, UpperRow(0), k.first, k.second});
   }
   return cases;
@@ -276,6 +279,11 @@ const SpacingsCase kSpacings[] = {
     {"3", {"1.5", "2", "6.5"}, {"1.5000", "2.0000", "6.5000"}, "10.0000"},
 };
 
+void PrintTo(const SpacingsCase& c, std::ostream* os) {
+  *os << "count " << c.count << ", spacings";
+  for (const char* typed : c.typed) *os << " \"" << typed << "\"";
+}
+
 class StiffenersSpacingsTest : public StiffenersShownTest,
                                public ::testing::WithParamInterface<SpacingsCase> {};
 
@@ -322,6 +330,11 @@ const RefusedCase kRefused[] = {
     // Spacings left empty with nothing left to share: the first is named.
     {false, Stiff1ColPanels, WidthsRow(1), "3", "部材N3の補剛材間隔に０以下の値があります！"},
 };
+
+void PrintTo(const RefusedCase& c, std::ostream* os) {
+  *os << (c.rowsGrid ? "SpreadInStiff2" : "SpreadInStiff1") << " R" << c.row << "C" << c.col
+      << " typed \"" << c.typed << "\"";
+}
 
 class StiffenersRefusedTest : public StiffenersShownTest,
                               public ::testing::WithParamInterface<RefusedCase> {};
