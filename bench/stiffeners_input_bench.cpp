@@ -1,6 +1,9 @@
-// Speed of the stiffener window's core: layout and read, and store, of a
-// long main girder (grids of 3002 and 6002 rows).
+// Speed of the stiffener window's core: layout and read, store, and the
+// members shown as stored after a change, of a long main girder (grids of
+// 3002 and 6002 rows).
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "app/input/stiffeners_input.h"
 #include "model/derive_girder.h"
@@ -56,5 +59,21 @@ void BM_StiffenersStore3000(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(WriteInStiff(ds, widths, rows, ui));
 }
 BENCHMARK(BM_StiffenersStore3000)->Unit(benchmark::kMillisecond);
+
+// A column pasted down the whole run: every member stored and shown again
+// as the close would keep it.
+void BM_StiffenersShownAsStored3000(benchmark::State& state) {
+  const DataSet ds = LongMainGirder(3000);
+  Sheet widths;
+  Sheet rows;
+  SetSpreadInStiff(ds, widths, rows);
+  ReadInStiff(ds, widths, rows);
+  std::vector<int> records(3000);
+  for (int k = 0; k < 3000; ++k) records[static_cast<std::size_t>(k)] = k;
+  StiffShares shares;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(ShowStiffAsStored(ds, widths, rows, records, shares));
+}
+BENCHMARK(BM_StiffenersShownAsStored3000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
