@@ -3,7 +3,7 @@
 // the nine panels), given an entry its store keeps as typed or rewrites,
 // shows what the store keeps once the entry is left; the window opened
 // again after the close, and after Save and Open, shows every cell as it
-// was at the close. Spacings left empty, typed in part or typed as equal
+// was at the close. Spacings left empty, some of them typed, or typed as equal
 // shares show as the store keeps them too. An entry the store cannot take
 // is refused naming its cell, and the cells beyond a member's panel count
 // take no entry.
@@ -315,7 +315,7 @@ struct RefusedCase {
   int col = 0;
   int row = 0;
   const char* typed;  // typed key by key; the panel count's is pasted
-  const char* told;   // what the message says, in part
+  const char* told;   // words the message holds
 };
 
 const RefusedCase kRefused[] = {
