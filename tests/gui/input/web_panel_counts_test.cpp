@@ -240,7 +240,10 @@ TEST_F(WebPanelCountsTest, EveryTabKeepsWhatItShowsThroughCountsAndTabChanges) {
           shown += !sheet.rowHidden(row);
         EXPECT_EQ(shown, std::stoi(k.counts[i])) << "tab " << tab << " count " << k.counts[i];
       }
+      // The tab changed and its grid clicked: the box is left.
       w->tabs()->setCurrentIndex(k.tabsAfterCounts[i]);
+      w->grid(k.tabsAfterCounts[i])->setFocus(Qt::MouseFocusReason);
+      QApplication::processEvents();
     }
     const ShownTabs atClose = ReadTabs(*w);
     // The label typed last on each side shows on each of its tabs.
@@ -284,6 +287,7 @@ TEST_F(WebPanelCountsTest, RowsRaisedAfterACloseShowTheNewPanelsStored) {
     ShownTabs atClose = ReadTabs(*w);
     for (int tab = 0; tab < WebPanelTabs; ++tab) {
       const Sheet& sheet = w->grid(tab)->sheet();
+      ASSERT_EQ(sheet.rowCount(), 8) << "tab " << tab;
       for (int row = 6; row <= 8; ++row) {
         EXPECT_EQ(sheet.text(1, row), std::to_string(row - 3));
         EXPECT_EQ(sheet.text(WebColLabel, row), "") << "tab " << tab << " R" << row;
