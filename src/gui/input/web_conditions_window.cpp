@@ -317,6 +317,19 @@ WebConditionsWindow::WebConditionsWindow(ShellContext& ctx, QWidget* parent)
   }
   for (const char* name : {"Option5", "Option6"})
     connect(group(name), &QButtonGroup::idClicked, this, [this] { enable(); });
+  for (int i = 0; i < 3; ++i)
+    connect(box(("Text3_" + std::to_string(i)).c_str()), &QLineEdit::editingFinished, this,
+            [this] { showAsStored(); });
+}
+
+void WebConditionsWindow::showAsStored() {
+  collect(controls_);
+  ShowWebCondAsStored(controls_);
+  for (int i = 0; i < 3; ++i) {
+    QLineEdit* factor = box(("Text3_" + std::to_string(i)).c_str());
+    const QString text = Q(controls_.unevenFactors[static_cast<std::size_t>(i)].text);
+    if (factor->text() != text) factor->setText(text);
+  }
 }
 
 QButtonGroup* WebConditionsWindow::addGroup(const char* name,

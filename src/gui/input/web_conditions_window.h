@@ -41,6 +41,8 @@ class WebConditionsWindow : public InputWindow {
   void show(const WebCondControls& c);
   void collect(WebCondControls& c) const;
   void enable();
+  // The factor boxes, once left, show what the close will store.
+  void showAsStored();
 
   WebCondControls controls_;
   NamedControls named_{this};

@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -15,8 +14,8 @@
 #include "app/calc_commands.h"
 #include "app/input/web_panels_commands.h"
 #include "input/web_pictures.h"
-#include "model/count_text.h"
 #include "model/webs_apart.h"
+#include "platform/count_box.h"
 #include "platform/sheet_widget.h"
 #include "ui/ui.h"
 #include "web/web_panel_table.h"
@@ -34,12 +33,10 @@ QString Q(const char* text) {
 WebPanelsWindow::WebPanelsWindow(ShellContext& ctx, QWidget* parent)
     : InputWindow(ctx, "frmInWebCond2", parent) {
   auto* top = new QHBoxLayout;
-  auto* countCaption = new QLabel(Q("照査パネル数："), this);
+  QLabel* countCaption = nullptr;
+  count_ = addCountBox(&countCaption);
   countCaption->setObjectName("Label1");
-  count_ = new QLineEdit(this);
-  count_->setObjectName("Text1");
   count_->setMaximumWidth(70);
-  count_->setAlignment(Qt::AlignRight);
   top->addWidget(countCaption);
   top->addWidget(count_);
 
@@ -80,7 +77,8 @@ WebPanelsWindow::WebPanelsWindow(ShellContext& ctx, QWidget* parent)
     auto* page = new QWidget;
     auto* row = new QHBoxLayout(page);
     row->setContentsMargins(4, 4, 4, 4);
-    SheetWidget* g = addGrid({}, [tab](const Sheet& s) { return WebPanelOverflowCell(tab, s); });
+    SheetWidget* g = addGrid(
+        {}, [tab](const Sheet& s) { return WebPanelOverflowCell(tab, s); }, WebPanelBlankNumbers);
     g->setObjectName(Q(gridNames[tab]));
     grids_[static_cast<std::size_t>(tab)] = g;
     row->addWidget(g, 1);
@@ -97,7 +95,7 @@ WebPanelsWindow::WebPanelsWindow(ShellContext& ctx, QWidget* parent)
   layout->addLayout(top);
   layout->addWidget(tabs_, 1);
 
-  connect(count_, &QLineEdit::editingFinished, this, [this] { takeCount(); });
+  connect(count_, &CountBox::countChanged, this, [this](int count) { takeCount(count); });
   connect(web_, &QButtonGroup::idClicked, this, [this](int web) { webClicked(web); });
   connect(sameCount_, &QCheckBox::clicked, this,
           [this](bool on) { context().ds.WebSameCountInGroup = on ? 1 : 0; });
@@ -140,21 +138,14 @@ void WebPanelsWindow::prepare() {
 void WebPanelsWindow::read() {
   DataSet& ds = context().ds;
   ReadInWebCond2(ds, flagWebLR_, sheets());
-  count_->setText(QString::number(ds.WebPanelCount));
-  count_->setModified(false);
+  count_->setCount(ds.WebPanelCount);
   refreshGrids();
   calc_[1]->setEnabled(ds.CalcDone[4] != 0);
 }
 
-void WebPanelsWindow::takeCount() {
-  const std::string text = count_->text().toStdString();
-  const std::optional<int> count = ParseCount(text);
-  // A count beyond the largest one goes back to the count held, so that the
-  // box never shows another count than the table has.
-  if (!count && CountBeyondLimit(text))
-    count_->setText(QString::number(context().ds.WebPanelCount));
-  if (!count || *count == context().ds.WebPanelCount) return;
-  SetWebPanelCount(context().ds, *count, sheets());
+void WebPanelsWindow::takeCount(int count) {
+  if (count == context().ds.WebPanelCount) return;
+  SetWebPanelCount(context().ds, count, sheets());
   CountChanged(context());
   refreshGrids();
 }
@@ -164,17 +155,15 @@ void WebPanelsWindow::keepLabels() {
   // The grids of the first tab of each side carry the labels into the table
   // when it is stored: both must show the labels as typed, also on the side
   // whose labels were edited on another of its tabs.
-  CarryLabels(context().ds, shownTab_, sheets());
+  CarryLabels(shownTab_, sheets());
 }
 
 bool WebPanelsWindow::storeGrids() {
   keepLabels();
-  takeCount();
   return WriteInWebCond2(context().ds, flagWebLR_, count_->text().toStdString(), sheets());
 }
 
 bool WebPanelsWindow::refusesYield() {
-  takeCount();
   const std::optional<int> row = RefuseYieldBesideGrade(
       context().ds, flagWebLR_, count_->text().toStdString(), sheets(), context().ui);
   if (!row) return false;
@@ -207,12 +196,20 @@ void WebPanelsWindow::tabChanged(int tab) {
   // The labels go from tab to tab in the grids: the data set takes them
   // when the window stores, not when a tab (perhaps one a refused close
   // brings forward) is shown.
-  CarryLabels(context().ds, shownTab_, sheets());
+  CarryLabels(shownTab_, sheets());
   grid(tab)->refresh();
   shownTab_ = tab;
 }
 
 void WebPanelsWindow::gridChanged(int tab, int col, int row) {
+  if (col == WebColLabel) {
+    // Every tab of the side shows the label as typed, as the close stores it.
+    CarryLabel(tab, row, sheets());
+    const int first = tab < 3 ? 0 : 3;
+    for (int other = first; other < first + 3; ++other)
+      if (other != tab) grid(other)->refresh();
+    return;
+  }
   if (tab == 3 && col == WebColWebThick) {
     WebThickChanged(context().ds, flagWebLR_, sheets(), row);
     grid(4)->refresh();

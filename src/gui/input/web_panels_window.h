@@ -2,14 +2,17 @@
 // "腹板座屈照査－条件（詳細）": the web panel table of one web in six grids on
 // six tabs, the panel count, the web choice, the table built anew, the same
 // counts in a group, and the web check before and after reinforcement.
+// The panel count acts as every count box does: each change of its text
+// that gives a count lays out the rows of all six grids at once, rows
+// beyond a lowered count hidden with what they held.
 #include <QWidget>
 
 #include "app/input/web_panels_input.h"
 #include "input/input_window.h"
+#include "platform/count_box.h"
 
 class QButtonGroup;
 class QCheckBox;
-class QLineEdit;
 class QPushButton;
 class QTabWidget;
 
@@ -22,7 +25,7 @@ class WebPanelsWindow : public InputWindow {
 
   SheetWidget* grid(int tab) const { return grids_.at(static_cast<std::size_t>(tab)); }
   QTabWidget* tabs() const { return tabs_; }
-  QLineEdit* countBox() const { return count_; }
+  CountBox* countBox() const { return count_; }
   QButtonGroup* webChoice() const { return web_; }
   QCheckBox* sameCountBox() const { return sameCount_; }
   QPushButton* buildButton() const { return build_; }
@@ -37,7 +40,8 @@ class WebPanelsWindow : public InputWindow {
  private:
   WebPanelSheets sheets() const;
   void refreshGrids();
-  void takeCount();
+  // The count box took a count: every grid shows its rows at once.
+  void takeCount(int count);
   // The shown grid's labels into the other grids of its side, whose first
   // grid the store reads them from.
   void keepLabels();
@@ -51,7 +55,7 @@ class WebPanelsWindow : public InputWindow {
 
   std::array<SheetWidget*, WebPanelTabs> grids_{};
   QTabWidget* tabs_ = nullptr;
-  QLineEdit* count_ = nullptr;
+  CountBox* count_ = nullptr;
   QButtonGroup* web_ = nullptr;
   QCheckBox* sameCount_ = nullptr;
   QPushButton* build_ = nullptr;

@@ -95,9 +95,6 @@ struct OpenFault {
 constexpr OpenFault kFaultsStillOpen[] = {
     {"frmInFrame", "a cell shows other than it stores"},
     {"frmInSectBG", "rows shown at the close are gone reopened"},
-    {"frmInWebCond2",
-     "rows raised again: blank at the close, reopened with a record they did not show"},
-    {"frmInWebCond2", "rows shown at the close are gone reopened"},
 };
 
 bool StrictEditRun() {

@@ -413,7 +413,7 @@ std::vector<RefusalCase> Cases() {
        "a panel count that is no count",
        {},
        [](T& t, W& w) { t.TypeBox(w, "Text1", "abc"); },
-       "照査パネル数の値が間違っています。",
+       "「照査パネル数」に数値として読めない値（abc）が入力されています。",
        Box("Text1")},
       {"frmInWebCond2",
        "a yield stress other than its grade's",

@@ -12,6 +12,7 @@
 #include <QStackedWidget>
 #include <QString>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -71,10 +72,22 @@ inline std::string WidgetKey(const QWidget& widget, const char* kind, std::size_
          widget.objectName().toStdString();
 }
 
+// The widgets of ShownChildren in an order that stays while the window
+// stands: by name, those of one name in the order they were made. The order
+// of the window's children changes as tabs come to the front (a tab page
+// brought forward goes last), so that an entry keyed by its place among
+// them would be another entry after a tab change.
+template <typename W>
+std::vector<W*> InKeyOrder(std::vector<W*> widgets) {
+  std::stable_sort(widgets.begin(), widgets.end(),
+                   [](const W* a, const W* b) { return a->objectName() < b->objectName(); });
+  return widgets;
+}
+
 // Everything the window shows now.
 inline ShownEntries ReadShown(QWidget* window) {
   ShownEntries shown;
-  const std::vector<SheetWidget*> grids = ShownChildren<SheetWidget>(window);
+  const std::vector<SheetWidget*> grids = InKeyOrder(ShownChildren<SheetWidget>(window));
   for (std::size_t g = 0; g < grids.size(); ++g) {
     const Sheet& sheet = grids[g]->sheet();
     shown.sheets.push_back(sheet);
@@ -89,13 +102,13 @@ inline ShownEntries ReadShown(QWidget* window) {
       }
     }
   }
-  const auto boxes = ShownChildren<QLineEdit>(window);
+  const auto boxes = InKeyOrder(ShownChildren<QLineEdit>(window));
   for (std::size_t i = 0; i < boxes.size(); ++i)
     shown.entries[WidgetKey(*boxes[i], "box", i)] = boxes[i]->text().toStdString();
-  const auto lists = ShownChildren<QComboBox>(window);
+  const auto lists = InKeyOrder(ShownChildren<QComboBox>(window));
   for (std::size_t i = 0; i < lists.size(); ++i)
     shown.entries[WidgetKey(*lists[i], "list", i)] = lists[i]->currentText().toStdString();
-  const auto buttons = ShownChildren<QAbstractButton>(window);
+  const auto buttons = InKeyOrder(ShownChildren<QAbstractButton>(window));
   std::size_t marks = 0;
   for (QAbstractButton* button : buttons) {
     if (!button->isCheckable()) continue;

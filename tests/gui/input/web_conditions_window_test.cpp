@@ -127,6 +127,31 @@ TEST_F(WebConditionsWindowTest, ZeroWidthIsToldResetAndTheNextCloseSucceeds) {
   EXPECT_EQ(w->box("Text3_0")->text(), "1.230");
 }
 
+// Each factor box, once left, shows the two decimals its close stores; the
+// window opened again shows the same.
+TEST_F(WebConditionsWindowTest, AFactorBoxLeftShowsWhatItsCloseStores) {
+  for (const char* name : {"Text3_0", "Text3_1", "Text3_2"}) {
+    SCOPED_TRACE(name);
+    OpenProject(NewProject());
+    WebConditionsWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    TypeInto(w->box(name), "0.0125");
+    QTest::keyClick(w->box(name), Qt::Key_Tab);
+    EXPECT_EQ(w->box(name)->text(), "0.010");
+    TypeInto(w->box(name), "-1");  // refused by the close, so left as typed
+    QTest::keyClick(w->box(name), Qt::Key_Tab);
+    EXPECT_EQ(w->box(name)->text(), "-1");
+    TypeInto(w->box(name), "1.005");
+    QTest::keyClick(w->box(name), Qt::Key_Tab);
+    EXPECT_EQ(w->box(name)->text(), "1.010");
+    ASSERT_TRUE(Close());
+    w = Open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->box(name)->text(), "1.010");
+    ASSERT_TRUE(Close());
+  }
+}
+
 TEST_F(WebConditionsWindowTest, ClicksEnableByMethodAndReinforcementAndMarkTheTable) {
   DataSet project = NewProject();
   project.WebInputStatus = {1, 1, 0};

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <memory>
 
+#include "box_refusal_texts.h"
 #include "core/app/fake_project_files.h"
 #include "gui/input/grid_keys.h"
 #include "gui/main_window_fixture.h"
@@ -237,15 +238,18 @@ TEST_F(WebPanelsWindowTest, ALabelTypedOnAnyTabSurvivesEveryWayOfStoring) {
 }
 
 // The count box never shows another count than the table's: a count beyond
-// the largest goes back to the one held when the box is left.
+// the largest, put in at once, goes back to the one held.
 TEST_F(WebPanelsWindowTest, ACountBeyondTheLargestGoesBackToTheCountHeld) {
   OpenProject(BoxWithTable(3));
   WebPanelsWindow* w = Open();
   ASSERT_NE(w, nullptr);
-  TypeCount(w, "40000");
+  w->countBox()->setFocus();
+  w->countBox()->selectAll();
+  gui::testing::CommitText(w->countBox(), QStringLiteral("40000"));
   QTest::keyClick(w->countBox(), Qt::Key_Return);
   EXPECT_EQ(w->countBox()->text(), "3");
   EXPECT_EQ(ds->WebPanelCount, 3);
+  EXPECT_EQ(w->grid(5)->sheet().rowCount(), 6);
   ASSERT_TRUE(Close());
   EXPECT_TRUE(ui.boxes().empty());
   EXPECT_EQ(ds->WebPanelCount, 3);
@@ -262,36 +266,49 @@ TEST_F(WebPanelsWindowTest, BothWebsOfABoxWithUnequalWebs) {
   EXPECT_EQ(w->grid(0)->sheet().text(2, 4), "R1");
   EXPECT_EQ(ds->WebPanels(0, 0).Upper.WebHeight, 2.1);
 
-  // Letters in the count box: the choice stays, without a message.
+  // Letters in the count box: the choice stays, the box named and current,
+  // as the close is refused.
   TypeCount(w, "ab");
   QTest::mouseClick(w->webChoice()->button(0), Qt::LeftButton, {}, QPoint(8, 8));
   EXPECT_EQ(w->shownWeb(), 1);
   EXPECT_TRUE(w->webChoice()->button(1)->isChecked());
-  EXPECT_TRUE(ui.boxes().empty());
-  // Closing is refused with its message.
-  EXPECT_FALSE(Close());
+  const std::string told = girvane::testing::BoxNotANumberText("照査パネル数", "ab");
   ASSERT_EQ(ui.boxes().size(), 1u);
-  EXPECT_EQ(ui.boxes()[0].text, "照査パネル数の値が間違っています。");
+  EXPECT_EQ(ui.boxes()[0].text, told);
   EXPECT_EQ(ui.boxes()[0].title, "入力エラー");
+  EXPECT_EQ(QApplication::focusWidget(), w->countBox());
+  EXPECT_FALSE(Close());
+  ASSERT_EQ(ui.boxes().size(), 2u);
+  EXPECT_EQ(ui.boxes()[1].text, told);
   TypeCount(w, "2");
   ASSERT_TRUE(Close());
 }
 
-TEST_F(WebPanelsWindowTest, TheCountIsTakenWhenTheBoxIsLeftNotDigitByDigit) {
+// The count is taken digit by digit, as every count box takes it: "12"
+// passes through 1 and loses no panel, of either web.
+TEST_F(WebPanelsWindowTest, ACountTypedDigitByDigitKeepsEveryPanel) {
   OpenProject(BoxWithTable(12));
   ds->WebPanels(0, 11).Upper.Reaction = 77;  // a field no grid shows
+  ds->WebPanels(1, 10).Upper.Reaction = 55;
   WebPanelsWindow* w = Open();
   ASSERT_NE(w, nullptr);
-  TypeCount(w, "12");
-  QTest::keyClick(w->countBox(), Qt::Key_Return);
+  w->countBox()->setFocus();
+  w->countBox()->selectAll();
+  QTest::keyClick(w->countBox(), Qt::Key_1);
+  EXPECT_EQ(ds->WebPanelCount, 1);  // at once, the box not left
+  for (int tab = 0; tab < WebPanelTabs; ++tab) {
+    EXPECT_FALSE(w->grid(tab)->sheet().rowHidden(4)) << tab;
+    EXPECT_TRUE(w->grid(tab)->sheet().rowHidden(5)) << tab;
+  }
+  QTest::keyClick(w->countBox(), Qt::Key_2);
   EXPECT_EQ(ds->WebPanels(0, 11).Upper.Reaction, 77);
   TypeCount(w, "14");
-  QTest::keyClick(w->countBox(), Qt::Key_Return);
   EXPECT_EQ(ds->WebPanelCount, 14);
   EXPECT_EQ(w->grid(0)->sheet().rowCount(), 17);
   EXPECT_EQ(w->grid(4)->sheet().text(3, 17), "なし");
   ASSERT_TRUE(Close());
   EXPECT_EQ(ds->WebPanels(0, 11).Upper.Reaction, 77);
+  EXPECT_EQ(ds->WebPanels(1, 10).Upper.Reaction, 55);
   EXPECT_EQ(ds->WebDataReady[0], 1);
 }
 

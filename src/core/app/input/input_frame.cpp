@@ -73,6 +73,7 @@ const std::vector<InputWindowDef>& InputWindowDefs() {
       {.windowId = "frmInWebCond2",
        .caption = "腹板座屈照査－条件（詳細）",
        .statusItem = 1,
+       .countCaption = "照査パネル数：",
        .statusGroup = StatusGroup::WebInput},
   };
   return defs;

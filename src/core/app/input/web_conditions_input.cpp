@@ -132,6 +132,17 @@ std::vector<NumberBoxField> WebCondBoxes(const WebCondControls& c) {
   };
 }
 
+void ShowWebCondAsStored(WebCondControls& c) {
+  for (NumberEntry& e : c.unevenFactors) {
+    if (e.untouched()) continue;
+    const std::optional<double> stored = EnteredNumber(e, "0.00");
+    if (!stored || *stored < 0) continue;
+    const double shown = *stored == 0 ? 0.0 : *stored;  // -0.004 is stored as 0
+    if (e.number() == shown) continue;
+    e.put(shown, Fixed3(shown));
+  }
+}
+
 bool WriteInWebCond(DataSet& ds, WebCondControls& c, Ui& ui, RefusedEntry* at) {
   const std::vector<NumberBoxField> boxes = WebCondBoxes(c);
   if (const std::optional<std::size_t> unread = RefuseUnreadBox(boxes, ui)) {

@@ -69,6 +69,12 @@ void WebCondOptionClicked(DataSet& ds, WebCondTableGroup group, int index, Windo
 // The nine number boxes in the window's order.
 std::vector<NumberBoxField> WebCondBoxes(const WebCondControls& c);
 
+// The boxes as the store will keep them, shown once their entry is left:
+// an unevenness factor rounded to the two decimals stored (0.0125 shows
+// 0.010, -0.004 shows 0.000). A factor its store refuses (below 0), and a
+// box holding no number, are left for the close to refuse.
+void ShowWebCondAsStored(WebCondControls& c);
+
 // Nothing is stored, false, after the message on a box of WebCondBoxes
 // that holds no number. Otherwise the controls into the data set, then the
 // checks. The first check that

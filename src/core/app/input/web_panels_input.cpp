@@ -464,12 +464,15 @@ void SetSpreadInWebCond2(const DataSet& ds, const WebPanelSheets& grids) {
 
 void SetWebPanelCount(DataSet& ds, int count, const WebPanelSheets& grids) {
   ds.WebPanelCount = std::max(count, 0);
-  if (ds.WebPanelCount > 0) {
-    const std::size_t cols = At(ds.WebPanelCount) + 1;
-    Array2<WebPanelRecord> sized(3, cols);
+  // The table grows with the count and keeps the panels beyond a lowered
+  // one, of both webs, until the window stores: a count typed digit by
+  // digit passes through smaller counts, and raised again every panel is
+  // there as its hidden row shows it.
+  const std::size_t cols = At(ds.WebPanelCount) + 1;
+  if (ds.WebPanelCount > 0 && (ds.WebPanels.rows() != 3 || ds.WebPanels.cols() < cols)) {
+    Array2<WebPanelRecord> sized(3, std::max(cols, ds.WebPanels.cols()));
     for (std::size_t web = 0; web < std::min<std::size_t>(3, ds.WebPanels.rows()); ++web)
-      for (std::size_t k = 0; k < std::min(cols, ds.WebPanels.cols()); ++k)
-        sized(web, k) = ds.WebPanels(web, k);
+      for (std::size_t k = 0; k < ds.WebPanels.cols(); ++k) sized(web, k) = ds.WebPanels(web, k);
     ds.WebPanels = std::move(sized);
   }
   SetSpreadInWebCond2(ds, grids);
@@ -477,6 +480,12 @@ void SetWebPanelCount(DataSet& ds, int count, const WebPanelSheets& grids) {
 
 void ReadInWebCond2(DataSet& ds, Byte web, const WebPanelSheets& grids) {
   SizeTable(ds);
+  // Rows beyond the count held another web's panels, or panels the table no
+  // longer has: raised, they are laid out anew as the new panels the table
+  // holds there.
+  const int rows = static_cast<int>(std::max<Long>(ds.WebPanelCount, 0)) + WebPanelHeadingRows;
+  for (Sheet* s : grids)
+    if (s->rowCount() > rows) s->setRowCount(rows);
   SetSpreadInWebCond2(ds, grids);
   for (int tab = 0; tab < WebPanelTabs; ++tab) {
     Sheet& s = *grids.at(static_cast<std::size_t>(tab));
@@ -538,18 +547,22 @@ void WriteLabels(DataSet& ds, Byte web, int tab, const WebPanelSheets& grids) {
   WriteLabelInWebCond3(ds, web, tab, grids);
 }
 
-void CarryLabels(const DataSet& ds, int tab, const WebPanelSheets& grids) {
+void CarryLabels(int tab, const WebPanelSheets& grids) {
   if (tab < 0 || tab >= WebPanelTabs) return;
+  const Sheet& from = *grids.at(static_cast<std::size_t>(tab));
+  for (int row = WebPanelHeadingRows + 1; row <= from.rowCount(); ++row)
+    CarryLabel(tab, row, grids);
+}
+
+void CarryLabel(int tab, int row, const WebPanelSheets& grids) {
+  if (tab < 0 || tab >= WebPanelTabs || row <= WebPanelHeadingRows) return;
   const int first = tab < 3 ? 0 : 3;
   const Sheet& from = *grids.at(static_cast<std::size_t>(tab));
+  if (row > from.rowCount()) return;
   for (int other = first; other < first + 3; ++other) {
-    if (other == tab) continue;
     Sheet& to = *grids.at(static_cast<std::size_t>(other));
-    for (Long k = 0; k < ds.WebPanelCount; ++k) {
-      const int row = RowOf(k);
-      if (row > from.rowCount() || row > to.rowCount()) break;
+    if (other != tab && row <= to.rowCount())
       to.setText(WebColLabel, row, from.text(WebColLabel, row));
-    }
   }
 }
 

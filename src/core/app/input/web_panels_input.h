@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "app/input/own_meanings.h"
 #include "draw/sheet.h"
 #include "model/dataset.h"
 
@@ -30,6 +31,11 @@ inline constexpr int WebColLowerCounts = 14;  // tab 3: first stiffener count
 inline constexpr int WebColGrade = 3;         // tab 4
 inline constexpr int WebColYield = 4;         // tab 4, N/mm²
 
+// Blank number cells are refused at the close in every grid: the store
+// keeps the number a panel held (a new panel's 0) under a cell that shows
+// none, and no column gives an empty entry a meaning of its own.
+inline constexpr BlankNumbers WebPanelBlankNumbers{true, {}};
+
 // The tab captions, in order.
 const std::array<const char*, WebPanelTabs>& WebPanelTabCaptions();
 
@@ -45,12 +51,15 @@ void DesignWebPanelSheets(const WebPanelSheets& grids);
 void SetSpreadInWebCond2(const DataSet& ds, const WebPanelSheets& grids);
 
 // A count taken from the count box: WebPanelCount becomes it (0 when
-// negative); above 0 the table is sized to panels 0 to n keeping what it
-// holds; then the grids are prepared.
+// negative); above 0 the table grows to hold panels 0 to n, keeping every
+// panel it holds, also those beyond a lowered count (the store cuts them);
+// then the grids are prepared: their rows beyond the count hidden with what
+// they hold, shown again as they were when the count comes back.
 void SetWebPanelCount(DataSet& ds, int count, const WebPanelSheets& grids);
 
 // The table of `web` into the grids (the table sized to the count first,
-// keeping its contents).
+// keeping its contents). Grid rows beyond the count are dropped: raised
+// again they show the new panels the table holds there.
 void ReadInWebCond2(DataSet& ds, Byte web, const WebPanelSheets& grids);
 
 // The grids into the table of `web`, with the count box's text. False, with
@@ -71,8 +80,10 @@ void ReadLabels(const DataSet& ds, Byte web, int tab, const WebPanelSheets& grid
 void WriteLabels(DataSet& ds, Byte web, int tab, const WebPanelSheets& grids);
 // The labels as tab `tab` shows them into the other two tabs of its side,
 // so that every tab of a side shows them without the data set holding them
-// before the window stores.
-void CarryLabels(const DataSet& ds, int tab, const WebPanelSheets& grids);
+// before the window stores: every row, those a lowered count hides too.
+void CarryLabels(int tab, const WebPanelSheets& grids);
+// The label of one row, as a cell change of tab `tab` left it.
+void CarryLabel(int tab, int row, const WebPanelSheets& grids);
 
 // The user changed a cell of tab 0 or 3: with WebSameCountInGroup 1, a
 // stiffener count goes to every row of its group in that grid and to the

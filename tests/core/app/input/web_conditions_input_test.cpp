@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "model/init.h"
+#include "model/number_parse.h"
 #include "scripted_ui.h"
 
 namespace girvane {
@@ -249,6 +252,49 @@ TEST(WebConditionsInput, ABendingFactorOf1234IsStoredAs123AndShownSo) {
   OpenWindow again(w.ds);
   EXPECT_EQ(again.c.unevenFactors[0].text, "1.230");
   EXPECT_EQ(again.c.stiffenerHeights[0].text, "0.600");
+}
+
+// Each unevenness factor, once its box is left, shows what the close stores
+// (two decimals kept, shown with three); what the close refuses, or cannot
+// read, stands as typed for the close to name.
+TEST(WebConditionsInput, AFactorLeftShowsTheValueItsCloseStores) {
+  struct Case {
+    const char* typed;
+    const char* shown;
+    double stored;  // NaN: the close is refused
+  };
+  const double refused = std::numeric_limits<double>::quiet_NaN();
+  const Case cases[] = {
+      {"0.0125", "0.010", 0.01}, {"1.234", "1.230", 1.23},
+      {"1.235", "1.240", 1.24},  {"0.004", "0.000", 0.0},
+      {"-0.004", "0.000", 0.0},  {"1.5", "1.5", 1.5},
+      {"2", "2", 2.0},           {"1e-9", "0.000", 0.0},
+      {"-1", "-1", refused},     {"-0.006", "-0.006", refused},
+      {"abc", "abc", refused},   {"1,5", "1,5", refused},
+  };
+  for (int box = 0; box < 3; ++box) {
+    for (const Case& k : cases) {
+      SCOPED_TRACE(std::to_string(box) + " \"" + k.typed + "\"");
+      OpenWindow w;
+      NumberEntry& e = w.c.unevenFactors[static_cast<std::size_t>(box)];
+      e.take(k.typed);
+      ShowWebCondAsStored(w.c);
+      EXPECT_EQ(e.text, k.shown);
+      // The other boxes, untouched, stay as read.
+      for (int other = 0; other < 3; ++other) {
+        if (other == box) continue;
+        EXPECT_TRUE(w.c.unevenFactors[static_cast<std::size_t>(other)].untouched());
+      }
+      const bool closed = w.Close();
+      EXPECT_EQ(closed, !std::isnan(k.stored));
+      if (!closed) continue;
+      const Double stored[] = {w.ds.UnevenFactorM, w.ds.UnevenFactorS, w.ds.UnevenFactorR};
+      EXPECT_EQ(stored[box], k.stored);
+      OpenWindow again(w.ds);
+      EXPECT_EQ(parseEnteredNumber(again.c.unevenFactors[static_cast<std::size_t>(box)].text),
+                parseEnteredNumber(k.shown));
+    }
+  }
 }
 
 TEST(WebConditionsInput, TheGuidelineFactorIsCheckedOnlyWithTheGuidelineMethods) {

@@ -100,12 +100,16 @@ TEST(WebPanelsInput, RowsGrowWithTheCountAndNeverShrink) {
   SetWebPanelCount(w.ds, 5, w.g.ptrs);
   EXPECT_EQ(w.g[0].rowCount(), 11);
   EXPECT_EQ(w.g[0].text(2, 10), "kept");
-  EXPECT_EQ(w.ds.WebPanels.cols(), 6u);
+  EXPECT_TRUE(w.g[0].rowHidden(10));
+  EXPECT_FALSE(w.g[0].rowHidden(8));
+  // The panels beyond stay until the window stores: raised again they are
+  // the panels the hidden rows show.
+  EXPECT_EQ(w.ds.WebPanels.cols(), 9u);
 
   SetWebPanelCount(w.ds, 0, w.g.ptrs);
   EXPECT_EQ(w.ds.WebPanelCount, 0);
   EXPECT_EQ(w.g[0].rowCount(), 11);
-  EXPECT_EQ(w.ds.WebPanels.cols(), 6u);  // a count of 0 leaves the table
+  EXPECT_EQ(w.ds.WebPanels.cols(), 9u);  // a count of 0 leaves the table
 }
 
 TEST(WebPanelsInput, APreparedRowKeepsItsChoices) {
