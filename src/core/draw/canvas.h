@@ -98,10 +98,8 @@ class Canvas {
  public:
   explicit Canvas(const TextMetrics& metrics);
 
-  // The metrics its texts are measured with. A copy drawn on in another
-  // thread takes metrics of that thread's own.
+  // The metrics its texts are measured with.
   const TextMetrics& metrics() const { return *metrics_; }
-  void setMetrics(const TextMetrics& metrics) { metrics_ = &metrics; }
 
   // Logical window: x = left at the left page edge and left + width at the
   // right; y = top at the upper edge and top + height at the lower one.

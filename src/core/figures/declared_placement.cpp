@@ -72,6 +72,7 @@ std::optional<PlacedText> Run(const Canvas& draw, const FreeRoom& room, const De
                               const RunRef& run, double step, double gap) {
   const PlaceTry* given = run.given;
   const FreeRoom& in = given != nullptr && given->room != nullptr ? *given->room : room;
+  if (given != nullptr && given->gap) gap = *given->gap;
   const bool made = given != nullptr && given->madeWhenReached;
   std::vector<TextSpot> joined;
   std::span<const TextSpot> spots = run.spots;

@@ -58,6 +58,10 @@ struct PlaceTry {
   // Judged among what this room keeps texts from rather than the search's
   // (a narrower room, such as the text's own column).
   const FreeRoom* room = nullptr;
+  // Judged at this gap beside the texts in its row rather than the
+  // search's: a figure may take a place nearer its neighbours only once
+  // none stands the gap apart.
+  std::optional<double> gap = {};
   // Tried only once every text of the search has had the runs before it:
   // the room the others take at their own places first is theirs.
   bool afterAll = false;

@@ -2,23 +2,15 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cmath>
-#include <deque>
-#include <exception>
-#include <future>
-#include <mutex>
 #include <optional>
-#include <span>
 #include <string>
-#include <system_error>
-#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "draw/canvas_fingerprint.h"
-#include "draw/thread_text_metrics.h"
+#include "figures/declared_placement.h"
 #include "figures/dimension.h"
 #include "figures/figure_common.h"
 #include "figures/model_faults.h"
@@ -63,6 +55,10 @@ struct FigureRows {
   // Above the lower strip's bottom, the base and the top of its
   // counterweights' arrows.
   double weightsBase, weightsTop;
+  // How far the lower panel reaches above its strip's top: with the
+  // counterweights, their arrows and their texts' lines; without, a
+  // little.
+  double weightsReach, bareReach;
   // A load row: where its bars stand, its caption, and its tallest bar's
   // top.
   struct LoadRow {
@@ -87,6 +83,8 @@ constexpr FigureRows Rows{.lowerStrip = 0.15,
                           .stripHeight = 0.02,
                           .weightsBase = 0.03,
                           .weightsTop = 0.05,
+                          .weightsReach = 0.09,
+                          .bareReach = 0.01,
                           .constantLoad = {0.26, 0.27, 0.29},
                           .memberLoad = {0.34, 0.35, 0.37},
                           .blockLoad = {0.44, 0.45, 0.47},
@@ -172,43 +170,45 @@ double CaptionClearOf(const Canvas& draw, double x, double y, double size, const
 // or the strip's labels reach it, beside its place in the same row, or
 // lower down; where it would lie on the strip's numbers or names, which
 // fill its rows across the strip, in a gap between them farther along, or
-// left of the strip under the row captions.
+// left of the strip under the row captions. Nowhere clear, it is left out
+// rather than drawn over what fills its rows.
 void Title(Canvas& draw, double x, double y, double size, const char* text,
            const std::vector<PageBox>& kept) {
   draw.setFontSize(size);
   const double W = std::abs(draw.windowWidth());
   const double step = TextRowStep(draw, 0);
-  std::vector<TextSpot> spots = {{x, y, AlignCentre, 0}};
-  for (int k = 1; k <= 3; ++k) {
-    spots.push_back({x - 0.1 * k * W, y, AlignCentre, k});
-    spots.push_back({x + 0.1 * k * W, y, AlignCentre, k});
-  }
-  for (int k = 1; k <= 8; ++k) spots.push_back({x, y - 0.5 * k * step, AlignCentre, 3 + k});
-  FreeRoom room(draw);
-  room.keepClear(kept);
   const double gap = TextGap(draw);
-  // Its own place, though closer to its neighbours than the gap, where it
-  // lies on none of them: the room farther along is left to the texts
-  // drawn after it.
-  if (!FindPlace(draw, room, text, spots, step, 1, gap) &&
-      room.clear(TextBoxAt(draw, x, y, AlignCentre, text), 0)) {
-    DrawPlaced(draw, {{text}, spots.front(), step});
-    return;
+  std::vector<TextSpot> near = {{x, y, AlignCentre, 0}};
+  for (int k = 1; k <= 3; ++k) {
+    near.push_back({x - 0.1 * k * W, y, AlignCentre, k});
+    near.push_back({x + 0.1 * k * W, y, AlignCentre, k});
   }
+  for (int k = 1; k <= 8; ++k) near.push_back({x, y - 0.5 * k * step, AlignCentre, 3 + k});
   const double left = std::min(draw.windowLeft(), draw.windowLeft() + draw.windowWidth());
+  std::vector<TextSpot> along;
   for (int row = 0; row <= 4; ++row) {
     const double at = y - 0.5 * row * step;
     for (int k = 1; k <= 9; ++k) {
-      spots.push_back({x - 0.05 * k * W, at, AlignCentre, 12 + row});
-      spots.push_back({x + 0.05 * k * W, at, AlignCentre, 12 + row});
+      along.push_back({x - 0.05 * k * W, at, AlignCentre, 12 + row});
+      along.push_back({x + 0.05 * k * W, at, AlignCentre, 12 + row});
     }
-    spots.push_back({left + 0.07 * W, at, AlignCentre, 12 + row});
+    along.push_back({left + 0.07 * W, at, AlignCentre, 12 + row});
   }
-  // Nowhere clear by the gap: the first place where it lies on nothing,
-  // else it is left out rather than drawn over what fills its rows.
-  std::optional<PlacedText> placed = FindPlace(draw, room, text, spots, step, 1, gap);
-  if (!placed) placed = FindPlace(draw, room, text, spots, step, 1, 0);
-  if (placed) DrawPlaced(draw, *placed);
+  std::vector<TextSpot> every = near;
+  every.insert(every.end(), along.begin(), along.end());
+  DeclaredText title{text};
+  title.mayLeaveOut = true;
+  // Near its place the gap apart from its neighbours; else its own place,
+  // though closer to them than the gap, where it lies on none of them:
+  // the room farther along is left to the texts drawn after it. Then
+  // farther along the gap apart, and last the first place of all where it
+  // lies on nothing.
+  title.tries = {PlaceTry{.spots = near}, PlaceTry{.spots = {near.front()}, .gap = 0.0},
+                 PlaceTry{.spots = along}, PlaceTry{.spots = every, .gap = 0.0}};
+  FreeRoom room(draw);
+  room.keepClear(kept);
+  const DeclaredOutcome outcome = FindDeclared(draw, room, title, step, gap);
+  if (outcome.at) DrawPlaced(draw, *outcome.at);
 }
 
 // The boxes a strip's labels keep clear of: those kept, and its panel's
@@ -283,17 +283,14 @@ struct LowerPanel {
 // one had it, and with the strip's settings alike, takes the strip that one
 // drew (the drawing it left and the names it showed whole) rather than
 // place its labels again. The packings of names worked out are kept for
-// every trial as well. Trials drawn side by side in threads share it.
+// every trial as well.
 struct StripMemo {
   struct Drawn {
     Canvas after;
     std::vector<bool> whole;
   };
   PackingMemo packings;
-  std::mutex lock;
-  // A strip another thread is still drawing is waited for, not drawn
-  // again.
-  std::unordered_map<std::string, std::shared_future<Drawn>> strips;
+  std::unordered_map<std::string, Drawn> strips;
   // How far down the upper strip's node numbers reach on their own, by
   // the drawing and the settings they are measured under: the same for
   // every trial, and each measure draws the strip over a copy of the whole
@@ -329,37 +326,17 @@ std::vector<bool> DrawStrip(Canvas& draw, const DataSet& ds, const Strip& strip,
     for (bool flag : *flags) print.add(flag);
   }
   std::string key = print.take();
-  std::promise<StripMemo::Drawn> drawing;
-  std::shared_future<StripMemo::Drawn> kept;
-  {
-    const std::lock_guard<std::mutex> hold(memo.lock);
-    auto [found, first] = memo.strips.try_emplace(std::move(key));
-    if (first)
-      found->second = drawing.get_future().share();
-    else
-      kept = found->second;
+  if (auto found = memo.strips.find(key); found != memo.strips.end()) {
+    draw = found->second.after;
+    return found->second.whole;
   }
-  if (kept.valid()) {
-    // Measured as before: the strip kept may have been drawn in another
-    // thread.
-    const StripMemo::Drawn& drawn = kept.get();
-    const TextMetrics& metrics = draw.metrics();
-    draw = drawn.after;
-    draw.setMetrics(metrics);
-    return drawn.whole;
-  }
-  try {
-    std::vector<bool> whole =
-        DrawModelGirder(draw, ds, strip.x0, strip.y0, strip.x1, strip.y1, strip.invRatio,
-                        strip.carriages, strip.nodeRows, strip.kept, strip.narrowNames,
-                        strip.wholeElsewhere, strip.cutsLast, strip.placedFirst, &memo.packings,
-                        strip.shownElsewhere, strip.repackMany, strip.numbersShownElsewhere);
-    drawing.set_value(StripMemo::Drawn{draw, whole});
-    return whole;
-  } catch (...) {
-    drawing.set_exception(std::current_exception());
-    throw;
-  }
+  std::vector<bool> whole =
+      DrawModelGirder(draw, ds, strip.x0, strip.y0, strip.x1, strip.y1, strip.invRatio,
+                      strip.carriages, strip.nodeRows, strip.kept, strip.narrowNames,
+                      strip.wholeElsewhere, strip.cutsLast, strip.placedFirst, &memo.packings,
+                      strip.shownElsewhere, strip.repackMany, strip.numbersShownElsewhere);
+  memo.strips.emplace(std::move(key), StripMemo::Drawn{draw, whole});
+  return whole;
 }
 
 // A chain of the upper panel: its caption, its height (a share of the
@@ -739,14 +716,20 @@ std::size_t DrawLoadRows(Canvas& on, const Body& body, double down, std::optiona
   return lost;
 }
 
+// How far the lower panel reaches above its strip's top where it has no
+// load rows: the counterweights' arrows and texts where they are shown.
+double ReachAboveStrip(const DataSet& ds) {
+  const bool weights = ds.FigModelShowWeight == 1 && ds.WeightCount > 0;
+  return weights ? Rows.weightsReach : Rows.bareReach;
+}
+
 // How high the lower panel reaches (a share of the window's height): its
 // highest bar, or where it has no load rows the strip's top with the
 // counterweights' arrows and texts above it.
 double LowerPanelTop(const Body& body) {
   const LoadRowsShown shown = RowsShown(body.ds);
   const LowerPanel& lower = body.lower;
-  const bool weights = body.ds.FigModelShowWeight == 1 && body.ds.WeightCount > 0;
-  double highest = Rows.lowerStrip + lower.stripUp + Rows.stripHeight + (weights ? 0.09 : 0.01);
+  double highest = Rows.lowerStrip + lower.stripUp + Rows.stripHeight + ReachAboveStrip(body.ds);
   if (shown.block)
     highest = Rows.blockLoad.top - lower.rowsDown;
   else if (shown.member)
@@ -771,14 +754,10 @@ struct ChainsPlaced {
 double KeptStripNumbersBottom(const Canvas& draw, const Body& body, StripMemo& memo) {
   std::string key =
       Fingerprint().add(draw).add(body.nodeRows).add(body.lower.belowCarriageNames).take();
-  {
-    const std::lock_guard<std::mutex> hold(memo.lock);
-    if (auto found = memo.numbersBottom.find(key); found != memo.numbersBottom.end())
-      return found->second;
-  }
+  if (auto found = memo.numbersBottom.find(key); found != memo.numbersBottom.end())
+    return found->second;
   const double bottom =
       StripNumbersBottom(draw, body.ds, body.nodeRows, body.lower.belowCarriageNames);
-  const std::lock_guard<std::mutex> hold(memo.lock);
   memo.numbersBottom.emplace(std::move(key), bottom);
   return bottom;
 }
@@ -1076,9 +1055,8 @@ std::vector<LowerPanel> LowerPanels(const DataSet& ds, bool deepest = false) {
     lowest = Rows.memberLoad.base;
   else if (BlockWeightMax(ds) > 0)
     lowest = Rows.blockLoad.base;
-  const bool weights = ds.FigModelShowWeight == 1 && ds.WeightCount > 0;
   // The strip's top, its counterweights' arrows and their texts' lines.
-  const double above = Rows.stripHeight + (weights ? 0.03 + 0.06 : 0.01);
+  const double above = Rows.stripHeight + ReachAboveStrip(ds);
   std::vector<LowerPanel> panels;
   for (double down : {0.0, 0.06, 0.12, 0.18, 0.24})
     for (double up : {0.0, 0.04, 0.08, -0.04})
@@ -1108,84 +1086,271 @@ struct Trial {
   Lost lost;
 };
 
-// How many trials are drawn at once: as many as the machine runs side by
-// side.
-std::size_t TrialsAtOnce() {
-  return std::max(1u, std::thread::hardware_concurrency());
+// The place drawn on a copy of draw, with its cut copies on others left
+// out, and what it lost.
+Trial DrawTrial(const Canvas& draw, const DataSet& ds, int nodeRows,
+                const std::vector<PageBox>& overlaid, const LowerPanel& place, StripMemo& memo) {
+  Trial trial;
+  Canvas drawing = draw;
+  std::size_t valuesLost = 0;
+  if (!DrawModelBody(drawing, ds, nodeRows, overlaid, place, memo, trial.upperStrip, valuesLost))
+    return trial;
+  LeaveOutCopiesOnOthers(drawing, ds, overlaid);
+  trial.lost = Losses(drawing, overlaid, ds);
+  // A value left out for want of a clear place is lost as one drawn over
+  // another would be: the places that give values more room are tried for
+  // it as for that.
+  trial.lost.overlaps += valuesLost;
+  trial.drawing = std::move(drawing);
+  return trial;
 }
 
-// The metrics each thread drawing trials measures with, one for each of
-// the threads drawn at once, kept for every trial of the figure: each
-// asks the figure's own metrics under the lock, and keeps their answers.
-class TrialMetrics {
+// The places of the panels tried in rounds, each round drawing its places
+// in their order on copies of the page: the one with the fewest texts on
+// another or past the drawing, then the fewest names cut that stand whole
+// nowhere else, then the fewest names cut, is kept; a round stops at the
+// first place that is enough, for none after it could be taken.
+class PanelSearch {
  public:
-  explicit TrialMetrics(const TextMetrics& figure) {
-    for (std::size_t t = 0; t < TrialsAtOnce(); ++t) threads_.emplace_back(figure, lock_);
+  PanelSearch(const Canvas& page, const DataSet& ds, int nodeRows,
+              const std::vector<PageBox>& overlaid)
+      : page_(page), ds_(ds), nodeRows_(nodeRows), overlaid_(overlaid) {}
+
+  // The rounds in their order, each tried where the one before leaves
+  // something lost.
+  void run() {
+    tryPlaces(LowerPanels(ds_), false);
+    const LowerPanel ordinary = best_;
+    tryLoweringForNames();
+    tryPlaces(Raised(best_), false);
+    tryRoomForValues(ordinary);
+    tryNarrowNames();
+    // The names lost placed first before the many places below are tried:
+    // where that leaves none lost, they are spared.
+    const bool lostPlacedFirst = placeLostFirst();
+    tryCutsLast(lostPlacedFirst);
+    tryClosingUp();
+    tryRepackingMany();
   }
-  std::size_t threads() const { return threads_.size(); }
-  const TextMetrics& of(std::size_t thread) const { return threads_[thread]; }
+
+  // The drawing taken, with each node name still whole nowhere set where
+  // it finds room of its own.
+  Canvas take() {
+    Canvas drawing = std::move(*drawn_);
+    if (fewest_->nodesNotWhole > 0) PlaceLostNamesWhereClear(drawing, ds_, overlaid_, upperStrip_);
+    return drawing;
+  }
 
  private:
-  std::mutex lock_;
-  std::deque<ThreadTextMetrics> threads_;
-};
-
-// Each place drawn on a copy of draw, with its cut copies on others left
-// out, and what it lost. The trials are drawn side by side in threads, as
-// many as there are metrics: each is drawn as it would be alone (the memo
-// only spares work done before), each thread measuring its texts through
-// metrics of its own that ask draw's under a lock.
-std::vector<Trial> DrawTrials(const Canvas& draw, const DataSet& ds, int nodeRows,
-                              const std::vector<PageBox>& overlaid,
-                              std::span<const LowerPanel> places, StripMemo& memo,
-                              const TrialMetrics& threads) {
-  std::vector<Trial> trials(places.size());
-  std::atomic<std::size_t> next{0};
-  auto drawSome = [&](std::size_t thread) {
-    const TextMetrics& metrics = threads.of(thread);
-    for (std::size_t i; (i = next++) < places.size();) {
-      Canvas trial = draw;
-      trial.setMetrics(metrics);
-      double strip = 0;
-      std::size_t valuesLost = 0;
-      if (!DrawModelBody(trial, ds, nodeRows, overlaid, places[i], memo, strip, valuesLost))
+  // A place is taken where it loses fewer; with mustGain, only where it
+  // also loses no more of either kind.
+  void tryPlaces(const std::vector<LowerPanel>& places, bool mustGain) {
+    auto enough = [&] {
+      return fewest_ && (mustGain ? fewest_->overlaps + fewest_->notWhole == 0
+                                  : fewest_->overlaps + fewest_->notOnOneLine == 0);
+    };
+    for (const LowerPanel& place : places) {
+      if (enough()) return;
+      Trial trial = DrawTrial(page_, ds_, nodeRows_, overlaid_, place, memo_);
+      if (!trial.drawing) continue;
+      const Lost& lost = trial.lost;
+      if (fewest_ && !(mustGain ? lost.gainsOver(*fewest_) : lost.rank() < fewest_->rank()))
         continue;
-      LeaveOutCopiesOnOthers(trial, ds, overlaid);
-      trials[i].lost = Losses(trial, overlaid, ds);
-      // A value left out for want of a clear place is lost as one drawn
-      // over another would be: the places that give values more room are
-      // tried for it as for that.
-      trials[i].lost.overlaps += valuesLost;
-      trial.setMetrics(draw.metrics());
-      trials[i].drawing = std::move(trial);
-      trials[i].upperStrip = strip;
+      // The chains closed up are taken only where they bring no text onto
+      // a line.
+      if (place.closeUp && TextsCrossed(*trial.drawing) > TextsCrossed(*drawn_)) continue;
+      best_ = place;
+      fewest_ = lost;
+      drawn_ = std::move(trial.drawing);
+      upperStrip_ = trial.upperStrip;
     }
-  };
-  // This thread draws too; where no more threads may be started, those
-  // started draw the rest.
-  std::vector<std::thread> helpers;
-  std::vector<std::exception_ptr> failures(std::min(threads.threads(), places.size()));
-  try {
-    for (std::size_t t = 1; t < failures.size(); ++t)
-      helpers.emplace_back([&, t] {
-        try {
-          drawSome(t);
-        } catch (...) {
-          failures[t] = std::current_exception();
-        }
-      });
-  } catch (const std::system_error&) {
   }
-  try {
-    drawSome(0);
-  } catch (...) {
-    failures[0] = std::current_exception();
+
+  // The place with the section and block chains raised by each of the
+  // fixed rises.
+  static std::vector<LowerPanel> Raised(const LowerPanel& from) {
+    std::vector<LowerPanel> places;
+    for (auto [sectionsUp, blocksUp] :
+         {std::pair{0.0, 0.03}, std::pair{0.02, 0.05}, std::pair{0.04, 0.06}}) {
+      LowerPanel place = from;
+      place.sectionsUp = sectionsUp;
+      place.blocksUp = blocksUp;
+      places.push_back(place);
+    }
+    return places;
   }
-  for (std::thread& helper : helpers) helper.join();
-  for (const std::exception_ptr& failure : failures)
-    if (failure) std::rethrow_exception(failure);
-  return trials;
-}
+
+  // Where section or block names are still lost, the same places with the
+  // chains below the block chain lowered for the names that need more
+  // rows; where they are lost even so, with the load rows as low as they
+  // may go as well.
+  void tryLoweringForNames() {
+    if (!fewest_ || fewest_->labelsNotWhole == 0) return;
+    std::vector<LowerPanel> roomy = LowerPanels(ds_);
+    for (LowerPanel& place : roomy) place.roomForNames = true;
+    tryPlaces(roomy, false);
+    if (fewest_->labelsNotWhole > 0) {
+      std::vector<LowerPanel> deeper = LowerPanels(ds_, true);
+      for (LowerPanel& place : deeper) place.roomForNames = true;
+      tryPlaces(deeper, false);
+      roomy.insert(roomy.end(), deeper.begin(), deeper.end());
+    }
+    // Where texts are still on another, the same places again lowered
+    // only as far as the node numbers under the carriage names leave the
+    // load values their rows: taken only where they lose fewer texts and
+    // no more of either kind.
+    if (fewest_->overlaps > 0 && best_.roomForNames && ds_.FigModelShowCarriage != 0) {
+      for (LowerPanel& place : roomy) place.belowCarriageNames = true;
+      tryPlaces(roomy, true);
+    }
+  }
+
+  // Where texts are still on another, the chains given as much room as the
+  // values below them need, measured from the chains' default places and
+  // from the rises taken, in place of the fixed rises: taken, as the other
+  // places are, where that loses fewer texts.
+  void tryRoomForValues(const LowerPanel& ordinary) {
+    if (!fewest_ || fewest_->overlaps == 0) return;
+    std::vector<LowerPanel> places(2, best_);
+    for (LowerPanel& place : places) place.roomForValues = true;
+    places[0].sectionsUp = 0;
+    places[0].blocksUp = 0;
+    if (best_.sectionsUp == 0 && best_.blocksUp == 0) places.pop_back();
+    // The best of the places with the chains where they stand as well:
+    // the room the values need may leave the names the room they need.
+    if (best_.roomForNames) {
+      places.push_back(ordinary);
+      places.back().roomForValues = true;
+    }
+    tryPlaces(places, false);
+  }
+
+  // Where texts on another or node names are still lost, the same places
+  // again with the upper strip's names kept narrow, packed closer in more
+  // lines: taken only where they lose no more texts on another and no
+  // more names.
+  void tryNarrowNames() {
+    if (!fewest_ || fewest_->overlaps + fewest_->nodesNotWhole == 0 ||
+        fewest_->nodesNotWhole > MostNodeNamesRepacked)
+      return;
+    std::vector<LowerPanel> narrow = LowerPanels(ds_);
+    for (LowerPanel& place : narrow) {
+      place.narrowNames = true;
+      place.roomForNames = best_.roomForNames;
+      place.belowCarriageNames = best_.belowCarriageNames;
+      place.roomForValues = best_.roomForValues;
+    }
+    tryPlaces(narrow, true);
+    if (best_.narrowNames) tryPlaces(Raised(best_), true);
+  }
+
+  // Where node names stand whole nowhere, the place taken again with those
+  // names placed before all the others, in the lower strip or the upper:
+  // placed in their turn along the girder, they found the room taken by
+  // the names before them. Taken only where they lose no more texts on
+  // another and no more names; while that gains, again with the names
+  // then lost placed first as well, a few times at most. Whether a place
+  // was taken.
+  bool placeLostFirst() {
+    bool taken = false;
+    for (int round = 0; round < MostRoundsFirst && fewest_ && fewest_->nodesNotWhole > 0; ++round) {
+      std::vector<bool> first = fewest_->nodesLost;
+      for (std::size_t i = 0; i < first.size(); ++i)
+        first[i] = first[i] || (i < best_.lowerFirst.size() && best_.lowerFirst[i]) ||
+                   (i < best_.upperFirst.size() && best_.upperFirst[i]);
+      std::vector<LowerPanel> places(2, best_);
+      places[0].lowerFirst = first;
+      places[1].upperFirst = first;
+      const LowerPanel before = best_;
+      tryPlaces(places, true);
+      if (best_ == before) break;
+      taken = true;
+    }
+    return taken;
+  }
+
+  // Where node names are still lost, the places again, each with the
+  // chains raised too, with each strip's names that find no room whole
+  // placed last, whose cut copies otherwise take the room of the names
+  // further along: taken only where they lose no more texts on another and
+  // no more names. A place taken there may lose names of its own: placed
+  // first again where that gained before.
+  void tryCutsLast(bool lostPlacedFirst) {
+    if (!fewest_ || fewest_->nodesNotWhole == 0) return;
+    std::vector<LowerPanel> places = LowerPanels(ds_);
+    for (LowerPanel& place : places) {
+      place.roomForNames = best_.roomForNames;
+      place.belowCarriageNames = best_.belowCarriageNames;
+      place.roomForValues = best_.roomForValues;
+    }
+    places.insert(places.begin(), best_);
+    for (std::size_t i = 0, n = places.size(); i < n; ++i)
+      for (const LowerPanel& place : Raised(places[i])) places.push_back(place);
+    // Lowered for names with texts still on another: each also lowered
+    // only as far as the load values keep their rows under the numbers.
+    if (fewest_->overlaps > 0 && best_.roomForNames && !best_.belowCarriageNames &&
+        ds_.FigModelShowCarriage != 0)
+      for (std::size_t i = 0, n = places.size(); i < n; ++i) {
+        places.push_back(places[i]);
+        places.back().belowCarriageNames = true;
+      }
+    std::vector<LowerPanel> each;
+    for (LowerPanel& place : places) {
+      place.cutsLast = true;
+      if (std::find(each.begin(), each.end(), place) == each.end()) each.push_back(place);
+    }
+    const LowerPanel before = best_;
+    tryPlaces(each, true);
+    if (lostPlacedFirst && !(best_ == before)) placeLostFirst();
+  }
+
+  // Where node names are still lost, the place taken with the upper panel
+  // closed up over the rows its chains leave empty; and the lower panel's
+  // place alone, the names in their turn, with the chains given the room
+  // their values need before they close up, the rows then left empty
+  // holding the values that the narrow names or the fixed rises crowded:
+  // taken only where they lose fewer names and no more texts on another,
+  // and leave no more texts crossed by lines.
+  void tryClosingUp() {
+    if (!fewest_ || fewest_->nodesNotWhole == 0) return;
+    std::vector<LowerPanel> places(2);
+    places[0] = best_;
+    places[1].rowsDown = best_.rowsDown;
+    places[1].stripUp = best_.stripUp;
+    places[1].roomForNames = best_.roomForNames;
+    places[1].belowCarriageNames = best_.belowCarriageNames;
+    places[1].roomForValues = true;
+    places[1].cutsLast = best_.cutsLast;
+    for (LowerPanel& place : places) place.closeUp = true;
+    tryPlaces(places, true);
+  }
+
+  // Where node names are still lost, too many for a strip to repack in
+  // every trial, the place taken again with each strip's names repacked
+  // all the same: on a girder of many long names the strips lose many,
+  // and names moved to other places of theirs, in more rows or more lines,
+  // make room for some. Once, for the place taken, and kept only where it
+  // loses no more texts on another and no more names.
+  void tryRepackingMany() {
+    if (!fewest_ || fewest_->nodesNotWhole == 0 || best_.narrowNames) return;
+    LowerPanel place = best_;
+    place.repackMany = true;
+    tryPlaces({place}, true);
+  }
+
+  const Canvas& page_;
+  const DataSet& ds_;
+  const int nodeRows_;
+  const std::vector<PageBox>& overlaid_;
+  // Trials that come to a strip with the drawing and settings of an
+  // earlier one take its strip, and those that differ only in what they
+  // draw after a strip's names pack the names alike.
+  StripMemo memo_;
+  LowerPanel best_;
+  std::optional<Canvas> drawn_;
+  std::optional<Lost> fewest_;
+  double upperStrip_ = 0;
+};
 
 }  // namespace
 
@@ -1201,216 +1366,9 @@ bool DrawModelFigure(Canvas& draw, DataSet& ds, Byte nodeTwoRows,
     box.bottom -= hair;
     box.top += hair;
   }
-  // Each place of the lower panel tried on a copy of the page: the one
-  // with the fewest texts on another or past the drawing, then the fewest
-  // names cut that stand whole nowhere else, then the fewest names cut, is
-  // drawn; the first place tried that loses no text and cuts only names
-  // whole elsewhere.
-  LowerPanel best;
-  // Trials that come to a strip with the drawing and settings of an earlier
-  // one take its strip, and those that differ only in what they draw after
-  // a strip's names pack the names alike.
-  StripMemo memo;
-  const TrialMetrics threads(draw.metrics());
-  std::optional<Canvas> drawn;
-  std::optional<Lost> fewest;
-  double upperStrip = 0;
-  // A place is taken where it loses fewer; with mustGain, only where it
-  // also loses no more of either kind.
-  auto tryPlaces = [&](const std::vector<LowerPanel>& places, bool mustGain) {
-    auto enough = [&] {
-      return fewest && (mustGain ? fewest->overlaps + fewest->notWhole == 0
-                                 : fewest->overlaps + fewest->notOnOneLine == 0);
-    };
-    // The figure's first place alone, which often loses nothing; then as
-    // many at once as are drawn side by side, taken in their order.
-    for (std::size_t from = 0, count = 1; from < places.size(); from += count) {
-      if (enough()) return;
-      count = fewest ? std::min(threads.threads(), places.size() - from) : 1;
-      std::vector<Trial> trials = DrawTrials(draw, ds, nodeRows, overlaid,
-                                             std::span(places).subspan(from, count), memo, threads);
-      for (std::size_t k = 0; k < count; ++k) {
-        if (enough()) return;
-        const LowerPanel& place = places[from + k];
-        Trial& trial = trials[k];
-        if (!trial.drawing) continue;
-        const Lost& lost = trial.lost;
-        if (!fewest || (mustGain ? lost.gainsOver(*fewest) : lost.rank() < fewest->rank())) {
-          // The chains closed up are taken only where they bring no text
-          // onto a line.
-          if (place.closeUp && TextsCrossed(*trial.drawing) > TextsCrossed(*drawn)) continue;
-          best = place;
-          fewest = lost;
-          drawn = std::move(trial.drawing);
-          upperStrip = trial.upperStrip;
-        }
-      }
-    }
-  };
-  auto raised = [](const LowerPanel& from) {
-    std::vector<LowerPanel> places;
-    for (auto [sectionsUp, blocksUp] :
-         {std::pair{0.0, 0.03}, std::pair{0.02, 0.05}, std::pair{0.04, 0.06}}) {
-      LowerPanel place = from;
-      place.sectionsUp = sectionsUp;
-      place.blocksUp = blocksUp;
-      places.push_back(place);
-    }
-    return places;
-  };
-  // Where node names stand whole nowhere, the place taken again with those
-  // names placed before all the others, in the lower strip or the upper:
-  // placed in their turn along the girder, they found the room taken by
-  // the names before them. Taken only where they lose no more texts on
-  // another and no more names; while that gains, again with the names
-  // then lost placed first as well, a few times at most. Whether a place
-  // was taken.
-  auto placeLostFirst = [&] {
-    bool taken = false;
-    for (int round = 0; round < MostRoundsFirst && fewest && fewest->nodesNotWhole > 0; ++round) {
-      std::vector<bool> first = fewest->nodesLost;
-      for (std::size_t i = 0; i < first.size(); ++i)
-        first[i] = first[i] || (i < best.lowerFirst.size() && best.lowerFirst[i]) ||
-                   (i < best.upperFirst.size() && best.upperFirst[i]);
-      std::vector<LowerPanel> places(2, best);
-      places[0].lowerFirst = first;
-      places[1].upperFirst = first;
-      const LowerPanel before = best;
-      tryPlaces(places, true);
-      if (best == before) break;
-      taken = true;
-    }
-    return taken;
-  };
-  tryPlaces(LowerPanels(ds), false);
-  const LowerPanel ordinary = best;
-  // Where section or block names are still lost, the same places with the
-  // chains below the block chain lowered for the names that need more
-  // rows; where they are lost even so, with the load rows as low as they
-  // may go as well.
-  if (fewest && fewest->labelsNotWhole > 0) {
-    std::vector<LowerPanel> roomy = LowerPanels(ds);
-    for (LowerPanel& place : roomy) place.roomForNames = true;
-    tryPlaces(roomy, false);
-    if (fewest->labelsNotWhole > 0) {
-      std::vector<LowerPanel> deeper = LowerPanels(ds, true);
-      for (LowerPanel& place : deeper) place.roomForNames = true;
-      tryPlaces(deeper, false);
-      roomy.insert(roomy.end(), deeper.begin(), deeper.end());
-    }
-    // Where texts are still on another, the same places again lowered
-    // only as far as the node numbers under the carriage names leave the
-    // load values their rows: taken only where they lose fewer texts and
-    // no more of either kind.
-    if (fewest->overlaps > 0 && best.roomForNames && ds.FigModelShowCarriage != 0) {
-      for (LowerPanel& place : roomy) place.belowCarriageNames = true;
-      tryPlaces(roomy, true);
-    }
-  }
-  tryPlaces(raised(best), false);
-  // Where texts are still on another, the chains given as much room as the
-  // values below them need, measured from the chains' default places and
-  // from the rises taken, in place of the fixed rises: taken, as the other
-  // places are, where that loses fewer texts.
-  if (fewest && fewest->overlaps > 0) {
-    std::vector<LowerPanel> places(2, best);
-    for (LowerPanel& place : places) place.roomForValues = true;
-    places[0].sectionsUp = 0;
-    places[0].blocksUp = 0;
-    if (best.sectionsUp == 0 && best.blocksUp == 0) places.pop_back();
-    // The best of the places with the chains where they stand as well:
-    // the room the values need may leave the names the room they need.
-    if (best.roomForNames) {
-      places.push_back(ordinary);
-      places.back().roomForValues = true;
-    }
-    tryPlaces(places, false);
-  }
-  // Where texts on another or node names are still lost, the same places
-  // again with the upper strip's names kept narrow, packed closer in more
-  // lines: taken only where they lose no more texts on another and no
-  // more names.
-  if (fewest && fewest->overlaps + fewest->nodesNotWhole > 0 &&
-      fewest->nodesNotWhole <= MostNodeNamesRepacked) {
-    std::vector<LowerPanel> narrow = LowerPanels(ds);
-    for (LowerPanel& place : narrow) {
-      place.narrowNames = true;
-      place.roomForNames = best.roomForNames;
-      place.belowCarriageNames = best.belowCarriageNames;
-      place.roomForValues = best.roomForValues;
-    }
-    tryPlaces(narrow, true);
-    if (best.narrowNames) tryPlaces(raised(best), true);
-  }
-  // The names lost placed first before the many places below are tried:
-  // where that leaves none lost, they are spared.
-  const bool lostPlacedFirst = placeLostFirst();
-  // Where node names are still lost, the places again, each with the
-  // chains raised too, with each strip's names that find no room whole
-  // placed last, whose cut copies otherwise take the room of the names
-  // further along: taken only where they lose no more texts on another and
-  // no more names.
-  if (fewest && fewest->nodesNotWhole > 0) {
-    std::vector<LowerPanel> places = LowerPanels(ds);
-    for (LowerPanel& place : places) {
-      place.roomForNames = best.roomForNames;
-      place.belowCarriageNames = best.belowCarriageNames;
-      place.roomForValues = best.roomForValues;
-    }
-    places.insert(places.begin(), best);
-    for (std::size_t i = 0, n = places.size(); i < n; ++i)
-      for (const LowerPanel& place : raised(places[i])) places.push_back(place);
-    // Lowered for names with texts still on another: each also lowered
-    // only as far as the load values keep their rows under the numbers.
-    if (fewest->overlaps > 0 && best.roomForNames && !best.belowCarriageNames &&
-        ds.FigModelShowCarriage != 0)
-      for (std::size_t i = 0, n = places.size(); i < n; ++i) {
-        places.push_back(places[i]);
-        places.back().belowCarriageNames = true;
-      }
-    std::vector<LowerPanel> each;
-    for (LowerPanel& place : places) {
-      place.cutsLast = true;
-      if (std::find(each.begin(), each.end(), place) == each.end()) each.push_back(place);
-    }
-    const LowerPanel before = best;
-    tryPlaces(each, true);
-    // A place taken there may lose names of its own: placed first again
-    // where that gained before.
-    if (lostPlacedFirst && !(best == before)) placeLostFirst();
-  }
-  // Where node names are still lost, the place taken with the upper panel
-  // closed up over the rows its chains leave empty; and the lower panel's
-  // place alone, the names in their turn, with the chains given the room
-  // their values need before they close up, the rows then left empty
-  // holding the values that the narrow names or the fixed rises crowded:
-  // taken only where they lose fewer names and no more texts on another,
-  // and leave no more texts crossed by lines.
-  if (fewest && fewest->nodesNotWhole > 0) {
-    std::vector<LowerPanel> places(2);
-    places[0] = best;
-    places[1].rowsDown = best.rowsDown;
-    places[1].stripUp = best.stripUp;
-    places[1].roomForNames = best.roomForNames;
-    places[1].belowCarriageNames = best.belowCarriageNames;
-    places[1].roomForValues = true;
-    places[1].cutsLast = best.cutsLast;
-    for (LowerPanel& place : places) place.closeUp = true;
-    tryPlaces(places, true);
-  }
-  // Where node names are still lost, too many for a strip to repack in
-  // every trial, the place taken again with each strip's names repacked
-  // all the same: on a girder of many long names the strips lose many,
-  // and names moved to other places of theirs, in more rows or more lines,
-  // make room for some. Once, for the place taken, and kept only where it
-  // loses no more texts on another and no more names.
-  if (fewest && fewest->nodesNotWhole > 0 && !best.narrowNames) {
-    LowerPanel place = best;
-    place.repackMany = true;
-    tryPlaces({place}, true);
-  }
-  draw = std::move(*drawn);
-  if (fewest->nodesNotWhole > 0) PlaceLostNamesWhereClear(draw, ds, overlaid, upperStrip);
+  PanelSearch search(draw, ds, nodeRows, overlaid);
+  search.run();
+  draw = search.take();
   draw.endDrawing();
 
   return ds.MemberCount >= 1 && ds.SectionCount >= 1 && ds.BlockCount >= 1 &&

@@ -87,25 +87,21 @@ std::size_t NodesNamed(const DataSet& ds) {
                   ds.Members.size());
 }
 
-std::vector<bool> DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, double y0, double x1,
-                                  double y1, double invRatio, int showCarriages, int nodeRows,
-                                  std::span<const PageBox> kept, bool narrowNames,
-                                  const std::vector<bool>& wholeElsewhere, bool cutsLast,
-                                  const std::vector<bool>& placedFirst, PackingMemo* memo,
-                                  bool shownElsewhere, bool repackMany, bool numbersShownElsewhere,
-                                  StripNames shown) {
-  if (!(ds.MemberTotalLength > 0)) return {};
-  const bool namesShown = ds.FigModelShowName == 1 && shown != StripNames::NoNames;
-  double sx = (x1 - x0) / ds.MemberTotalLength;
-  double h = y1 - y0;
-  double d = (x1 - x0) / 250.0 * invRatio;
-  double factor = 0.0;
+namespace {
 
-  // Members: outlines 10 twips wide on the control.
+// The members as outlines 10 twips wide on the control, each as high as
+// its kind; then the section and block boundaries over them, and waves at
+// the joints of neighbouring blocks of one kind.
+void DrawGirderOutline(Canvas& draw, const DataSet& ds, double x0, double y0, double x1, double y1,
+                       double invRatio) {
+  const double sx = (x1 - x0) / ds.MemberTotalLength;
+  const double h = y1 - y0;
+  const double d = (x1 - x0) / 250.0 * invRatio;
+  double factor = 0.0;
   draw.setPenColor(Black);
   draw.setPenWidth(std::abs(draw.windowWidth()) * 10.0 / draw.controlWidth());
   draw.setFillStyle(FillNone);
-  std::size_t members = UsedRows(ds.MemberCount, ds.Members.size());
+  const std::size_t members = UsedRows(ds.MemberCount, ds.Members.size());
   double before = 0.0;
   for (std::size_t i = 0; i < members; ++i) {
     const MemberRecord& m = ds.Members[i];
@@ -122,8 +118,7 @@ std::vector<bool> DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, do
   Boundaries(draw, ds.Sections, ds.SectionCount, x0, sx, y0, h, factor);
   Boundaries(draw, ds.Blocks, ds.BlockCount, x0, sx, y0, h, factor);
 
-  // Waves at the joints of neighbouring blocks of one kind.
-  std::size_t blocks = UsedRows(ds.BlockCount, ds.Blocks.size());
+  const std::size_t blocks = UsedRows(ds.BlockCount, ds.Blocks.size());
   double end = 0.0;
   for (std::size_t i = 0; i + 1 < blocks; ++i) {
     end += ds.Blocks[i].Length;
@@ -132,45 +127,39 @@ std::vector<bool> DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, do
     const double depth = KindHeightFactor(kind, 0.0) * h;
     DrawJointWave(draw, x0 + sx * end, d, [&](double t) { return y0 + t * depth; });
   }
+}
 
-  // The carriages, with their names below them; then the node numbers,
-  // two rows below the strip's bottom where there are carriages, and the
-  // node names below the numbers. Rows are a line of the font apart at
-  // least; a label its neighbours leave no room takes a row further down,
-  // and the rows after it move down with it.
-  const double height = std::abs(draw.windowHeight());
-  draw.setFontSize(0.015 * height);
-  draw.setTextAlign(AlignCentre);
-  const double ta = NodeRowStep(draw);
-  FreeRoom room(draw);
-  room.keepClear({kept.begin(), kept.end()});
-  double yN = y0 - 0.1 * h;
-  if (showCarriages == 1) {
-    draw.setPenWidth(0.0);
-    draw.setPenColor(Black);
-    draw.setPenStyle(PenSolid);
-    draw.setFillColor(MakeRgb(255, 0, 0));
-    draw.setFillStyle(FillSolid);
-    std::vector<RowText> names;
-    for (std::size_t i = 0; i < UsedRows(ds.CarriageCount, ds.Carriages.size()); ++i) {
-      // A carriage on no node of the girder has no place to be drawn.
-      std::optional<double> at = NodePosition(ds, ds.Carriages[i].NodeNo);
-      if (!at) continue;
-      double x = x0 + sx * *at;
-      draw.drawCircle(x, y0 - h / 4.0, h / 4.0);
-      if (namesShown) names.push_back({x, ds.Carriages[i].Name});
-    }
-    const double yC = y0 - 3.0 * h / 4.0;
-    const RowsTaken taken = PlaceRows(draw, room, names, yC, ta, ExtraRows, MostLines, true);
-    yN -= 2.0 * ta;
-    // Where the names stand above the numbers and take more rows than the
-    // figure leaves them, the numbers move down below their lowest row.
-    if (yC > yN && taken.bottom < yN) yN = yC - taken.rows * ta;
+// The carriages as red discs under the strip, with their names below them
+// where names are shown. Where the node numbers' first row then lies
+// (given yN, where it lies without carriages): two rows lower, and where
+// the names take more rows than that leaves them, below their lowest row.
+double DrawCarriages(Canvas& draw, const FreeRoom& room, const DataSet& ds, double x0, double y0,
+                     double sx, double h, double ta, bool namesShown, double yN) {
+  draw.setPenWidth(0.0);
+  draw.setPenColor(Black);
+  draw.setPenStyle(PenSolid);
+  draw.setFillColor(MakeRgb(255, 0, 0));
+  draw.setFillStyle(FillSolid);
+  std::vector<RowText> names;
+  for (std::size_t i = 0; i < UsedRows(ds.CarriageCount, ds.Carriages.size()); ++i) {
+    // A carriage on no node of the girder has no place to be drawn.
+    std::optional<double> at = NodePosition(ds, ds.Carriages[i].NodeNo);
+    if (!at) continue;
+    double x = x0 + sx * *at;
+    draw.drawCircle(x, y0 - h / 4.0, h / 4.0);
+    if (namesShown) names.push_back({x, ds.Carriages[i].Name});
   }
+  const double yC = y0 - 3.0 * h / 4.0;
+  const RowsTaken taken = PlaceRows(draw, room, names, yC, ta, ExtraRows, MostLines, true);
+  yN -= 2.0 * ta;
+  if (yC > yN && taken.bottom < yN) yN = yC - taken.rows * ta;
+  return yN;
+}
 
-  // Each name 1 + k rows below its own number, or lower where that row is
-  // taken.
-  const int k = nodeRows == 1 ? 1 : 0;
+// The node numbers in their rows from yN, by turns in two rows with
+// nodeRows 1.
+std::vector<RowText> NodeNumbers(const DataSet& ds, double x0, double sx, int k,
+                                 bool shownElsewhere) {
   std::vector<RowText> numbers;
   double position = 0.0;
   for (Long n = 1; n <= ds.MemberCount + 1; ++n) {
@@ -179,32 +168,30 @@ std::vector<bool> DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, do
       if (previous < ds.Members.size()) position += ds.Members[previous].Length;
     }
     numbers.push_back({x0 + sx * position, std::to_string(n), static_cast<int>((n - 1) % (1 + k)),
-                       false, false, numbersShownElsewhere});
+                       false, false, shownElsewhere});
   }
-  const RowsTaken numbered = PlaceRows(draw, room, numbers, yN, ta, ExtraRows, 1, false);
-  if (!namesShown) return {};
-  std::vector<RowText> names;
-  for (std::size_t i = 0; i < numbers.size() && i < ds.Members.size(); ++i)
-    names.push_back({numbers[i].x,
-                     shown == StripNames::All ? ds.Members[i].NodeName : std::string(),
-                     numbered.rowOf[i] + 1 + k, i < wholeElsewhere.size() && wholeElsewhere[i],
-                     i < placedFirst.size() && placedFirst[i], shownElsewhere});
+  return numbers;
+}
+
+// Where and how the strip's node names are placed, below their numbers.
+struct NameRowsAt {
+  double yN = 0, ta = 0;
+  PageBox sheet;
+  std::span<const PageBox> kept;
+  bool cutsLast = false, repackMany = false;
+  PackingMemo* memo = nullptr;
+};
+
+// The names centred on their nodes in their turn; where some are lost,
+// packed one after another along the rows from either end, and repacked
+// where a few are lost, each kept where fewer are lost. By member, whether
+// its node name stands whole.
+std::vector<bool> PlaceNodeNames(Canvas& draw, const FreeRoom& room, const DataSet& ds,
+                                 const std::vector<RowText>& names, const NameRowsAt& at) {
   const std::size_t first = draw.texts().size();
-  // Names crowded along the strip each kept as narrow as their neighbours
-  // leave room for, broken into more lines, where whole on one line they
-  // would not all stand whole.
-  const double left = draw.windowLeft();
-  const double right = left + draw.windowWidth();
-  const double bottom = draw.windowTop() + draw.windowHeight();
-  const PageBox sheet{std::min(left, right), std::min(bottom, draw.windowTop()),
-                      std::max(left, right), std::max(bottom, draw.windowTop())};
-  if (narrowNames) {
-    PlaceNameRows(draw, sheet, names, yN, ta, NameExtraRows, kept, 0, false, memo);
-    return NamesDrawnWhole(draw, ds, first);
-  }
   Canvas repacked = draw;
   RowsTaken placed =
-      PlaceRows(draw, room, names, yN, ta, NameExtraRows, MostLines, true, true, cutsLast);
+      PlaceRows(draw, room, names, at.yN, at.ta, NameExtraRows, MostLines, true, true, at.cutsLast);
   std::vector<bool> whole = NamesDrawnWhole(draw, ds, first);
   std::size_t lost = NamesLost(names, whole);
   // Names centred on their nodes leave gaps between them that no name
@@ -215,8 +202,8 @@ std::vector<bool> DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, do
     if (lost == 0) break;
     Canvas swept = repacked;
     std::size_t over = 0;
-    RowsTaken taken = SweepNameRows(swept, sheet, names, yN, ta, NameExtraRows, kept, MostLines,
-                                    over, fromEnd, memo);
+    RowsTaken taken = SweepNameRows(swept, at.sheet, names, at.yN, at.ta, NameExtraRows, at.kept,
+                                    MostLines, over, fromEnd, at.memo);
     std::vector<bool> sweptWhole = NamesDrawnWhole(swept, ds, first);
     const std::size_t sweptLost = NamesLost(names, sweptWhole);
     if (taken.bottom >= lowest && sweptLost < lost) {
@@ -230,20 +217,77 @@ std::vector<bool> DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, do
   // or another layout of the figure is to hold them, unless the figure
   // asks for the repacking all the same (repackMany), for the layout it
   // has taken.
-  if (lost == 0 || (!repackMany && lost > names.size() / MostLostRepacked)) return whole;
+  if (lost == 0 || (!at.repackMany && lost > names.size() / MostLostRepacked)) return whole;
   // The names at the girder's ends have little room past them and are
   // placed last, into rows the names before them have taken: where names
   // are lost, those placed whole move to other places of theirs to make
   // room for them, kept where fewer are lost.
   std::size_t over = 0, overElsewhere = 0;
-  RepackNameRows(repacked, sheet, names, yN, ta, NameExtraRows, kept, NameShifts, placed.whole,
-                 over, overElsewhere, memo);
+  RepackNameRows(repacked, at.sheet, names, at.yN, at.ta, NameExtraRows, at.kept, NameShifts,
+                 placed.whole, over, overElsewhere, at.memo);
   std::vector<bool> repackedWhole = NamesDrawnWhole(repacked, ds, first);
   // A name that finds no clear room even cut is left out, lost as a name
   // cut is: the repacking is kept where it loses fewer.
   if (NamesLost(names, repackedWhole) >= lost) return whole;
   draw = std::move(repacked);
   return repackedWhole;
+}
+
+}  // namespace
+
+std::vector<bool> DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, double y0, double x1,
+                                  double y1, double invRatio, int showCarriages, int nodeRows,
+                                  std::span<const PageBox> kept, bool narrowNames,
+                                  const std::vector<bool>& wholeElsewhere, bool cutsLast,
+                                  const std::vector<bool>& placedFirst, PackingMemo* memo,
+                                  bool shownElsewhere, bool repackMany, bool numbersShownElsewhere,
+                                  StripNames shown) {
+  if (!(ds.MemberTotalLength > 0)) return {};
+  const bool namesShown = ds.FigModelShowName == 1 && shown != StripNames::NoNames;
+  const double sx = (x1 - x0) / ds.MemberTotalLength;
+  const double h = y1 - y0;
+  DrawGirderOutline(draw, ds, x0, y0, x1, y1, invRatio);
+
+  // The carriages, with their names below them; then the node numbers,
+  // two rows below the strip's bottom where there are carriages, and the
+  // node names below the numbers. Rows are a line of the font apart at
+  // least; a label its neighbours leave no room takes a row further down,
+  // and the rows after it move down with it.
+  const double height = std::abs(draw.windowHeight());
+  draw.setFontSize(0.015 * height);
+  draw.setTextAlign(AlignCentre);
+  const double ta = NodeRowStep(draw);
+  FreeRoom room(draw);
+  room.keepClear({kept.begin(), kept.end()});
+  double yN = y0 - 0.1 * h;
+  if (showCarriages == 1) yN = DrawCarriages(draw, room, ds, x0, y0, sx, h, ta, namesShown, yN);
+
+  // Each name 1 + k rows below its own number, or lower where that row is
+  // taken.
+  const int k = nodeRows == 1 ? 1 : 0;
+  const std::vector<RowText> numbers = NodeNumbers(ds, x0, sx, k, numbersShownElsewhere);
+  const RowsTaken numbered = PlaceRows(draw, room, numbers, yN, ta, ExtraRows, 1, false);
+  if (!namesShown) return {};
+  std::vector<RowText> names;
+  for (std::size_t i = 0; i < numbers.size() && i < ds.Members.size(); ++i)
+    names.push_back({numbers[i].x,
+                     shown == StripNames::All ? ds.Members[i].NodeName : std::string(),
+                     numbered.rowOf[i] + 1 + k, i < wholeElsewhere.size() && wholeElsewhere[i],
+                     i < placedFirst.size() && placedFirst[i], shownElsewhere});
+  const double left = draw.windowLeft();
+  const double right = left + draw.windowWidth();
+  const double bottom = draw.windowTop() + draw.windowHeight();
+  const PageBox sheet{std::min(left, right), std::min(bottom, draw.windowTop()),
+                      std::max(left, right), std::max(bottom, draw.windowTop())};
+  // Names crowded along the strip each kept as narrow as their neighbours
+  // leave room for, broken into more lines, where whole on one line they
+  // would not all stand whole.
+  if (narrowNames) {
+    const std::size_t first = draw.texts().size();
+    PlaceNameRows(draw, sheet, names, yN, ta, NameExtraRows, kept, 0, false, memo);
+    return NamesDrawnWhole(draw, ds, first);
+  }
+  return PlaceNodeNames(draw, room, ds, names, {yN, ta, sheet, kept, cutsLast, repackMany, memo});
 }
 
 void LeaveOutCopiesOnOthers(Canvas& draw, const DataSet& ds, std::span<const PageBox> overlaid) {

@@ -185,35 +185,20 @@ void FreeRoom::index(bool text, std::uint32_t number, const PageBox& box) const 
     }
 }
 
-const std::vector<std::uint32_t>& FreeRoom::near(bool texts, const PageBox& box) const {
-  found_.clear();
+template <typename Hit>
+bool FreeRoom::anyNear(bool texts, const PageBox& box, const Hit& hit) const {
   const double w = (page_.right - page_.left) / GridCells;
   const double h = (page_.top - page_.bottom) / GridCells;
-  if (!(w > 0) || !(h > 0)) return found_;
-  if (++visit_ == 0) {
-    for (std::vector<std::uint32_t>* seen : {&seenTexts_, &seenMarks_, &seenAdded_})
-      std::fill(seen->begin(), seen->end(), 0);
-    visit_ = 1;
-  }
-  seenTexts_.resize(texts_.size(), 0);
-  seenMarks_.resize(itemsSeen_, 0);
-  seenAdded_.resize(added_.size(), 0);
+  if (!(w > 0) || !(h > 0)) return false;
   const auto [i0, i1] = CellRange(box.left, box.right, page_.left, w);
   const auto [j0, j1] = CellRange(box.bottom, box.top, page_.bottom, h);
-  for (int i = i0; i <= i1; ++i) {
+  for (int i = i0; i <= i1; ++i)
     for (int j = j0; j <= j1; ++j) {
       const Cell& c = cells_[static_cast<std::size_t>(i * GridCells + j)];
-      for (std::uint32_t n : texts ? c.texts : c.marks) {
-        std::uint32_t& seen = texts             ? seenTexts_[n]
-                              : n >= AddedMarks ? seenAdded_[n - AddedMarks]
-                                                : seenMarks_[n];
-        if (seen == visit_) continue;
-        seen = visit_;
-        found_.push_back(n);
-      }
+      for (std::uint32_t n : texts ? c.texts : c.marks)
+        if (hit(n)) return true;
     }
-  }
-  return found_;
+  return false;
 }
 
 namespace {
@@ -334,11 +319,10 @@ bool FreeRoom::crossed(const PageBox& box) const {
   const double mx = (ink.left + ink.right) / 2, my = (ink.bottom + ink.top) / 2;
   // Circles are round on the page, their radius in y units.
   const double ky = draw.twipsPerUnitX() / draw.twipsPerUnitY();
-  for (std::uint32_t n : near(false, ink)) {
+  return anyNear(false, ink, [&](std::uint32_t n) {
     if (n >= AddedMarks) {
       const Segment& s = added_[n - AddedMarks];
-      if (through(s.x1, s.y1, s.x2, s.y2)) return true;
-      continue;
+      return through(s.x1, s.y1, s.x2, s.y2);
     }
     const CanvasItem& item = draw.items()[n];
     switch (item.kind) {
@@ -373,8 +357,8 @@ bool FreeRoom::crossed(const PageBox& box) const {
       }
       case CanvasItemKind::Text: break;
     }
-  }
-  return false;
+    return false;
+  });
 }
 
 bool TextOnText(const PageBox& box, const PageBox& other, double gap) {
@@ -410,8 +394,8 @@ bool FreeRoom::clear(std::span<const PageBox> boxes, double gap) const {
   if (!inside(boxes)) return false;
   for (const PageBox& box : boxes) {
     const PageBox reach{box.left - gap, box.bottom, box.right + gap, box.top};
-    for (std::uint32_t n : near(true, reach))
-      if (TextOnText(box, texts_[n], gap)) return false;
+    if (anyNear(true, reach, [&](std::uint32_t n) { return TextOnText(box, texts_[n], gap); }))
+      return false;
     for (const PageBox& other : kept_)
       if (TextOnText(box, other, gap)) return false;
     if (crossed(box)) return false;

@@ -107,9 +107,11 @@ class FreeRoom {
   };
   void catchUp() const;
   void index(bool text, std::uint32_t number, const PageBox& box) const;
-  // The numbers of the texts or marks in the cells that box reaches, each
-  // once.
-  const std::vector<std::uint32_t>& near(bool texts, const PageBox& box) const;
+  // Whether hit holds for one of the numbers of the texts or marks in the
+  // cells that box reaches: a number in several of those cells is asked
+  // for in each, and the asking stops at the first that holds.
+  template <typename Hit>
+  bool anyNear(bool texts, const PageBox& box, const Hit& hit) const;
   bool crossed(const PageBox& box) const;
   // The part of a text's box its glyphs fill, which a line may not cross.
   PageBox inkOf(const PageBox& box) const;
@@ -138,9 +140,6 @@ class FreeRoom {
   mutable std::size_t textsSeen_ = 0;
   mutable std::vector<PageBox> texts_;
   mutable std::vector<Cell> cells_;
-  mutable std::vector<std::uint32_t> seenTexts_, seenMarks_, seenAdded_;
-  mutable std::uint32_t visit_ = 0;
-  mutable std::vector<std::uint32_t> found_;
   // The shapes of the marks indexed, and which items were: a mark drawn
   // again where it stands already is not.
   mutable std::set<std::vector<double>> marksSeen_;

@@ -438,6 +438,47 @@ TEST(PlaceDeclared, ATextBrokenAtItsOwnPointWhereThatStandsNearer) {
   }
 }
 
+// A run judged at a gap of its own beside the texts in its row rather than
+// the search's (25, a quarter of the font): "ABCD" (200 wide) beside
+// "MMMMMMMM" (4800 to 5200) 10 from it at 5310, 40 from it at 5340, and
+// far from it at 7000. Each run keeps its gap to itself.
+TEST(FindDeclared, ARunIsJudgedAtItsOwnGapWhereItGivesOne) {
+  FixedTextMetrics metrics;
+  auto run = [](double x, std::optional<double> gap) {
+    PlaceTry made{{{x, 5000, AlignCentre, 0}}};
+    made.gap = gap;
+    return made;
+  };
+  struct Case {
+    const char* name;
+    std::vector<PlaceTry> runs;
+    std::optional<double> x;  // where it stands; none where it is lost
+  } cases[] = {
+      {"nearer than the search's gap", {run(5310, std::nullopt)}, std::nullopt},
+      {"nearer, judged at no gap", {run(5310, 0.0)}, 5310},
+      {"apart by the search's gap, not by the run's", {run(5340, 50.0)}, std::nullopt},
+      {"apart by the search's gap", {run(5340, std::nullopt)}, 5340},
+      {"the run's gap its own: the next at the search's",
+       {run(5310, 50.0), run(5310, std::nullopt), run(7000, std::nullopt)},
+       7000},
+      {"the next run at a gap of its own", {run(5340, 50.0), run(5310, 0.0)}, 5310},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    DeclaredText text{"ABCD", {}};
+    text.tries = k.runs;
+    const OnePlaced placed = PlaceOne(metrics, {{{5000, 5000}}, {}}, text);
+    if (!k.x) {
+      EXPECT_EQ(placed.outcome.placement, Placement::Lost);
+      EXPECT_TRUE(placed.drawn.empty());
+      continue;
+    }
+    EXPECT_EQ(placed.outcome.placement, Placement::Own);
+    ASSERT_EQ(placed.drawn.size(), 1u);
+    EXPECT_DOUBLE_EQ(placed.drawn.front().x, *k.x);
+  }
+}
+
 // The runs a text's own places, further rows and cuts make, in their
 // order: the same as the text declared so.
 TEST(TriesOf, OwnPlacesFurtherRowsAndCutsInTheirOrder) {
