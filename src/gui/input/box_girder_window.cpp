@@ -167,6 +167,7 @@ BoxGirderWindow::BoxGirderWindow(ShellContext& ctx, QWidget* parent)
       tribs_[fi]->refresh();
     });
   }
+  showAsStoredOnChange(grid_, mainStoreAndRead());
   connect(figure_, &QPushButton::clicked, this, [this] {
     if (storeShown()) context().host.runDialog(kRibFigureDialog);
   });
@@ -209,9 +210,28 @@ void BoxGirderWindow::commitEdits() {
   }
 }
 
-bool BoxGirderWindow::storeShown() {
+GridStoreAndRead BoxGirderWindow::mainStoreAndRead() {
+  return {[this](DataSet& ds, const Sheet& sheet) { WriteInSectBGMain(ds, sheet, shown_); },
+          [this](DataSet& ds, Sheet& sheet) { ReadInSectBGMain(ds, sheet, shown_); }};
+}
+
+std::optional<CellPos> BoxGirderWindow::refusedMainNumber() {
+  CellPos at;
+  if (SectBGMainNumbersTaken(context().ds, grid_->sheet(), shown_, context().ui, at))
+    return std::nullopt;
+  return at;
+}
+
+bool BoxGirderWindow::storeShown(RefusedEntry* refused) {
   commitEdits();
   if (refusesUnreadCell()) return false;
+  if (const std::optional<CellPos> at = refusedMainNumber()) {
+    if (refused != nullptr)
+      *refused = RefusedCell(grid_->sheet(), at->col, at->row);
+    else
+      makeCellCurrent(grid_, at->col, at->row);
+    return false;
+  }
   collectCounts();
   return WriteInSectBG(context().ds, grids(), counts_, shown_);
 }
@@ -234,6 +254,8 @@ void BoxGirderWindow::read() {
   ReadInSectBG(ctx.ds, grids(), counts_, shown_);
   // Opening in "補強後" runs the state change once, as selecting it does.
   if (shown_ == 1) SectBGStateChosen(ctx.ds, ctx.app, grids(), counts_, shown_, 1);
+  // A plate the store rewrites (a flange thinner than 9 mm) shows as stored.
+  showAllAsStored(grid_, mainStoreAndRead());
   // The boxes show the counts as read without running the count rule;
   // without sections nothing was read and they stay empty.
   for (std::size_t f = 0; f < 2; ++f) {
@@ -252,7 +274,7 @@ RefusedEntry BoxGirderWindow::runEnd(const LRibFault& fault) const {
 }
 
 bool BoxGirderWindow::store(RefusedEntry& at) {
-  if (!storeShown()) return false;
+  if (!storeShown(&at)) return false;
   LRibFault fault;
   if (CheckLRibInput(context().ds, context().ui, shown_, &fault)) return true;
   at = runEnd(fault);
@@ -271,6 +293,11 @@ void BoxGirderWindow::stateChosen(int state) {
   commitEdits();
   // The state shown is stored before the other is shown.
   if (refusesUnreadCell()) {
+    showState();
+    return;
+  }
+  if (const std::optional<CellPos> at = refusedMainNumber()) {
+    makeCellCurrent(grid_, at->col, at->row);
     showState();
     return;
   }

@@ -94,7 +94,6 @@ struct OpenFault {
 };
 constexpr OpenFault kFaultsStillOpen[] = {
     {"frmInFrame", "a cell shows other than it stores"},
-    {"frmInSectBG", "rows shown at the close are gone reopened"},
     {"frmInStiff", "a cell shows other than it stores"},
     {"frmInWebCond2",
      "rows raised again: blank at the close, reopened with a record they did not show"},
