@@ -159,15 +159,24 @@ BoxGirderWindow::BoxGirderWindow(ShellContext& ctx, QWidget* parent)
     connect(lribCounts_[fi], &CountBox::countChanged, this, [this, f, fi](int count) {
       counts_.lribs[fi] = lribCounts_[fi]->text().toStdString();
       SetLRibCount(context().ds, lribs_[fi]->sheet(), f, shown_, count);
+      showAllAsStored(lribs_[fi], ribStoreAndRead(f, false));
       lribs_[fi]->refresh();
     });
     connect(tribCounts_[fi], &CountBox::countChanged, this, [this, f, fi](int count) {
       counts_.tribs[fi] = tribCounts_[fi]->text().toStdString();
       SetTRibCount(context().ds, tribs_[fi]->sheet(), f, shown_, count);
+      showAllAsStored(tribs_[fi], ribStoreAndRead(f, true));
       tribs_[fi]->refresh();
     });
   }
   showAsStoredOnChange(grid_, mainStoreAndRead());
+  // A rib cell left empty shows what its meaning stores (a run's rib count
+  // 1), new rows as soon as a count makes them.
+  for (int f = 0; f < 2; ++f) {
+    const auto fi = static_cast<std::size_t>(f);
+    showAsStoredOnChange(lribs_[fi], ribStoreAndRead(f, false));
+    showAsStoredOnChange(tribs_[fi], ribStoreAndRead(f, true));
+  }
   connect(figure_, &QPushButton::clicked, this, [this] {
     if (storeShown()) context().host.runDialog(kRibFigureDialog);
   });
@@ -213,6 +222,24 @@ void BoxGirderWindow::commitEdits() {
 GridStoreAndRead BoxGirderWindow::mainStoreAndRead() {
   return {[this](DataSet& ds, const Sheet& sheet) { WriteInSectBGMain(ds, sheet, shown_); },
           [this](DataSet& ds, Sheet& sheet) { ReadInSectBGMain(ds, sheet, shown_); }};
+}
+
+GridStoreAndRead BoxGirderWindow::ribStoreAndRead(int flange, bool transverse) {
+  const auto fi = static_cast<std::size_t>(flange);
+  if (transverse)
+    return {[this, flange, fi](DataSet& ds, const Sheet& sheet) {
+              WriteInSectBGTRibGrid(ds, sheet, tribCounts_[fi]->text().toStdString(), flange,
+                                    shown_);
+            },
+            [this, flange](DataSet& ds, Sheet& sheet) {
+              ReadInSectBGTRibGrid(ds, sheet, flange, shown_);
+            }};
+  return {[this, flange, fi](DataSet& ds, const Sheet& sheet) {
+            WriteInSectBGLRibGrid(ds, sheet, lribCounts_[fi]->text().toStdString(), flange, shown_);
+          },
+          [this, flange](DataSet& ds, Sheet& sheet) {
+            ReadInSectBGLRibGrid(ds, sheet, flange, shown_);
+          }};
 }
 
 std::optional<CellPos> BoxGirderWindow::refusedMainNumber() {

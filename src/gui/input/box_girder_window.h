@@ -57,6 +57,8 @@ class BoxGirderWindow : public StateFrameWindow {
   std::optional<CellPos> refusedMainNumber();
   // The main grid's own store and read, for showing cells as stored.
   GridStoreAndRead mainStoreAndRead();
+  // One rib grid's own store and read (`transverse`: the registrations).
+  GridStoreAndRead ribStoreAndRead(int flange, bool transverse);
   // The cell of the run end a failed check names.
   RefusedEntry runEnd(const LRibFault& fault) const;
 

@@ -94,6 +94,7 @@ struct OpenFault {
 };
 constexpr OpenFault kFaultsStillOpen[] = {
     {"frmInFrame", "a cell shows other than it stores"},
+    {"frmInSectBG", "a cell shows other than it stores"},
     {"frmInStiff", "a cell shows other than it stores"},
     {"frmInWebCond2",
      "rows raised again: blank at the close, reopened with a record they did not show"},

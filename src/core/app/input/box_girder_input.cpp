@@ -484,6 +484,26 @@ void ReadInSectBGMain(DataSet& ds, Sheet& sheet, int state) {
   ReadMainGrid(ds, sheet, static_cast<std::size_t>(state));
 }
 
+void WriteInSectBGLRibGrid(DataSet& ds, const Sheet& sheet, const std::string& countText,
+                           int flange, int state) {
+  if (ds.SectionCount > 0) WriteLRibs(ds, sheet, countText, flange, state);
+}
+
+void ReadInSectBGLRibGrid(DataSet& ds, Sheet& sheet, int flange, int state) {
+  std::string countText;
+  if (ds.SectionCount > 0) ReadLRibs(ds, sheet, countText, flange, state);
+}
+
+void WriteInSectBGTRibGrid(DataSet& ds, const Sheet& sheet, const std::string& countText,
+                           int flange, int state) {
+  if (ds.SectionCount > 0) WriteTRibs(ds, sheet, countText, flange, state);
+}
+
+void ReadInSectBGTRibGrid(DataSet& ds, Sheet& sheet, int flange, int state) {
+  std::string countText;
+  if (ds.SectionCount > 0) ReadTRibs(ds, sheet, countText, flange, state);
+}
+
 bool SectBGMainNumbersTaken(const DataSet& ds, const Sheet& sheet, int state, Ui& ui, CellPos& at) {
   const GridStoreAndRead window{
       [state](DataSet& d, const Sheet& s) { WriteInSectBGMain(d, s, state); },

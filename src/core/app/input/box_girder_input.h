@@ -144,6 +144,15 @@ bool WriteInSectBG(DataSet& ds, const BoxGirderGrids& grids, const BoxGirderCoun
 void WriteInSectBGMain(DataSet& ds, const Sheet& sheet, int state);
 void ReadInSectBGMain(DataSet& ds, Sheet& sheet, int state);
 
+// One rib grid of `flange` alone into `state` and back, its count box
+// showing `countText`, as WriteInSectBG and ReadInSectBG store and read it.
+void WriteInSectBGLRibGrid(DataSet& ds, const Sheet& sheet, const std::string& countText,
+                           int flange, int state);
+void ReadInSectBGLRibGrid(DataSet& ds, Sheet& sheet, int flange, int state);
+void WriteInSectBGTRibGrid(DataSet& ds, const Sheet& sheet, const std::string& countText,
+                           int flange, int state);
+void ReadInSectBGTRibGrid(DataSet& ds, Sheet& sheet, int flange, int state);
+
 // A main-grid cell holding a number the store keeps but the grid shows as
 // an empty cell (a plate of 0 or less, and any such value at an R end),
 // where the empty cell would keep the value stored: the close would store

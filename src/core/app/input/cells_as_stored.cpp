@@ -16,10 +16,13 @@ bool TakenAsItStands(const Sheet& sheet, OwnMeanings meanings, CellPos at) {
   if (sheet.holdsUnreadPaste(at.col, at.row) || sheet.holdsUnreadTyping(at.col, at.row))
     return false;
   // A cell with a meaning of its own (an R end's empty cell standing for its
-  // L end's value) keeps what the user emptied; a number in it is taken
-  // (ShowCellsAsStored keeps it unless it is a 0 typed for "not given" or
-  // the window opened again would show the cell empty).
-  if (HasOwnMeaning(meanings, at.col, at.row)) return sheet.number(at.col, at.row).has_value();
+  // L end's value, a run's empty rib count standing for 1) is taken empty,
+  // emptied or holding a number: ShowCellsAsStored keeps a number unless it
+  // is a 0 typed for "not given" or the window opened again would show the
+  // cell empty, and an empty cell shows what its meaning stores where the
+  // window opened again shows that.
+  if (HasOwnMeaning(meanings, at.col, at.row))
+    return sheet.number(at.col, at.row) || IsBlankEntry(sheet.text(at.col, at.row));
   if (sheet.number(at.col, at.row)) return true;
   return IsBlankEntry(sheet.text(at.col, at.row)) && !sheet.emptiedByEntry(at.col, at.row);
 }
@@ -45,8 +48,8 @@ bool ShowCellsAsStored(const DataSet& ds, Sheet& sheet, OwnMeanings meanings,
     // the cell empty: an R end typed equal to its L end, which the read
     // shows as the empty cell standing for the L end's value. Any other
     // number stays as entered.
-    if (HasOwnMeaning(meanings, at.col, at.row) && sheet.number(at.col, at.row) != 0.0 &&
-        !IsBlankEntry(shown))
+    const std::optional<double> number = sheet.number(at.col, at.row);
+    if (HasOwnMeaning(meanings, at.col, at.row) && number && *number != 0 && !IsBlankEntry(shown))
       continue;
     rewrites.emplace_back(at, std::move(shown));
   }
