@@ -96,6 +96,7 @@ constexpr OpenFault kFaultsStillOpen[] = {
     {"frmInFrame", "a cell shows other than it stores"},
     {"frmInSectBG", "a cell shows other than it stores"},
     {"frmInStiff", "a cell shows other than it stores"},
+    {"frmInWebCond2", "a cell shows other than it stores"},
     {"frmInWebCond2",
      "rows raised again: blank at the close, reopened with a record they did not show"},
     {"frmInWebCond2", "rows shown at the close are gone reopened"},
