@@ -159,13 +159,23 @@ BoxGirderWindow::BoxGirderWindow(ShellContext& ctx, QWidget* parent)
     connect(lribCounts_[fi], &CountBox::countChanged, this, [this, f, fi](int count) {
       counts_.lribs[fi] = lribCounts_[fi]->text().toStdString();
       SetLRibCount(context().ds, lribs_[fi]->sheet(), f, shown_, count);
+      showAllAsStored(lribs_[fi], ribStoreAndRead(f, false));
       lribs_[fi]->refresh();
     });
     connect(tribCounts_[fi], &CountBox::countChanged, this, [this, f, fi](int count) {
       counts_.tribs[fi] = tribCounts_[fi]->text().toStdString();
       SetTRibCount(context().ds, tribs_[fi]->sheet(), f, shown_, count);
+      showAllAsStored(tribs_[fi], ribStoreAndRead(f, true));
       tribs_[fi]->refresh();
     });
+  }
+  showAsStoredOnChange(grid_, mainStoreAndRead());
+  // A rib cell left empty shows what its meaning stores (a run's rib count
+  // 1), new rows as soon as a count makes them.
+  for (int f = 0; f < 2; ++f) {
+    const auto fi = static_cast<std::size_t>(f);
+    showAsStoredOnChange(lribs_[fi], ribStoreAndRead(f, false));
+    showAsStoredOnChange(tribs_[fi], ribStoreAndRead(f, true));
   }
   connect(figure_, &QPushButton::clicked, this, [this] {
     if (storeShown()) context().host.runDialog(kRibFigureDialog);
@@ -209,9 +219,46 @@ void BoxGirderWindow::commitEdits() {
   }
 }
 
-bool BoxGirderWindow::storeShown() {
+GridStoreAndRead BoxGirderWindow::mainStoreAndRead() {
+  return {[this](DataSet& ds, const Sheet& sheet) { WriteInSectBGMain(ds, sheet, shown_); },
+          [this](DataSet& ds, Sheet& sheet) { ReadInSectBGMain(ds, sheet, shown_); }};
+}
+
+GridStoreAndRead BoxGirderWindow::ribStoreAndRead(int flange, bool transverse) {
+  const auto fi = static_cast<std::size_t>(flange);
+  if (transverse)
+    return {[this, flange, fi](DataSet& ds, const Sheet& sheet) {
+              WriteInSectBGTRibGrid(ds, sheet, tribCounts_[fi]->text().toStdString(), flange,
+                                    shown_);
+            },
+            [this, flange](DataSet& ds, Sheet& sheet) {
+              ReadInSectBGTRibGrid(ds, sheet, flange, shown_);
+            }};
+  return {[this, flange, fi](DataSet& ds, const Sheet& sheet) {
+            WriteInSectBGLRibGrid(ds, sheet, lribCounts_[fi]->text().toStdString(), flange, shown_);
+          },
+          [this, flange](DataSet& ds, Sheet& sheet) {
+            ReadInSectBGLRibGrid(ds, sheet, flange, shown_);
+          }};
+}
+
+std::optional<CellPos> BoxGirderWindow::refusedMainNumber() {
+  CellPos at;
+  if (SectBGMainNumbersTaken(context().ds, grid_->sheet(), shown_, context().ui, at))
+    return std::nullopt;
+  return at;
+}
+
+bool BoxGirderWindow::storeShown(RefusedEntry* refused) {
   commitEdits();
   if (refusesUnreadCell()) return false;
+  if (const std::optional<CellPos> at = refusedMainNumber()) {
+    if (refused != nullptr)
+      *refused = RefusedCell(grid_->sheet(), at->col, at->row);
+    else
+      makeCellCurrent(grid_, at->col, at->row);
+    return false;
+  }
   collectCounts();
   return WriteInSectBG(context().ds, grids(), counts_, shown_);
 }
@@ -234,6 +281,8 @@ void BoxGirderWindow::read() {
   ReadInSectBG(ctx.ds, grids(), counts_, shown_);
   // Opening in "補強後" runs the state change once, as selecting it does.
   if (shown_ == 1) SectBGStateChosen(ctx.ds, ctx.app, grids(), counts_, shown_, 1);
+  // A plate the store rewrites (a flange thinner than 9 mm) shows as stored.
+  showAllAsStored(grid_, mainStoreAndRead());
   // The boxes show the counts as read without running the count rule;
   // without sections nothing was read and they stay empty.
   for (std::size_t f = 0; f < 2; ++f) {
@@ -252,7 +301,7 @@ RefusedEntry BoxGirderWindow::runEnd(const LRibFault& fault) const {
 }
 
 bool BoxGirderWindow::store(RefusedEntry& at) {
-  if (!storeShown()) return false;
+  if (!storeShown(&at)) return false;
   LRibFault fault;
   if (CheckLRibInput(context().ds, context().ui, shown_, &fault)) return true;
   at = runEnd(fault);
@@ -271,6 +320,11 @@ void BoxGirderWindow::stateChosen(int state) {
   commitEdits();
   // The state shown is stored before the other is shown.
   if (refusesUnreadCell()) {
+    showState();
+    return;
+  }
+  if (const std::optional<CellPos> at = refusedMainNumber()) {
+    makeCellCurrent(grid_, at->col, at->row);
     showState();
     return;
   }

@@ -6,6 +6,7 @@
 // the run's end current. Choosing the other state checks the runs of the
 // state left in the same way.
 #include <array>
+#include <optional>
 
 #include "app/input/box_girder_input.h"
 #include "input/section_windows.h"
@@ -48,7 +49,16 @@ class BoxGirderWindow : public StateFrameWindow {
   void showCounts();
   void refreshGrids();
   void commitEdits();
-  bool storeShown();
+  // The grids stored into the state shown, unless a cell is refused: one
+  // holding what the store cannot take, or a main-grid number the grid
+  // would show as empty once stored; that cell is then current, or named
+  // in `refused` where given.
+  bool storeShown(RefusedEntry* refused = nullptr);
+  std::optional<CellPos> refusedMainNumber();
+  // The main grid's own store and read, for showing cells as stored.
+  GridStoreAndRead mainStoreAndRead();
+  // One rib grid's own store and read (`transverse`: the registrations).
+  GridStoreAndRead ribStoreAndRead(int flange, bool transverse);
   // The cell of the run end a failed check names.
   RefusedEntry runEnd(const LRibFault& fault) const;
 

@@ -1,5 +1,6 @@
 #include "input/input_window.h"
 
+#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -199,15 +200,16 @@ OwnMeanings InputWindow::meaningsOf(const SheetWidget* grid) const {
 void InputWindow::showAsStoredOnChange(SheetWidget* grid, GridStoreAndRead window) {
   // A paste changes many cells at once: they are shown as stored together,
   // once no cell of the grid is being edited (showing them would end the
-  // edit and lose what is typed in it).
+  // edit and lose what is typed in it). A cell typed and left by Return is
+  // changed while its editor still has the focus: its cells wait for the
+  // editor to close.
   struct Pending {
     std::vector<CellPos> cells;
     bool scheduled = false;
   };
   auto pending = std::make_shared<Pending>();
-  connect(grid, &SheetWidget::cellChanged, this, [this, grid, pending, window](int col, int row) {
-    pending->cells.push_back({col, row});
-    if (pending->scheduled) return;
+  auto schedule = [this, grid, pending, window] {
+    if (pending->scheduled || pending->cells.empty()) return;
     pending->scheduled = true;
     QTimer::singleShot(0, grid, [this, grid, pending, window] {
       pending->scheduled = false;
@@ -217,7 +219,16 @@ void InputWindow::showAsStoredOnChange(SheetWidget* grid, GridStoreAndRead windo
       if (isOpen() && ShowCellsAsStored(ctx_.ds, grid->sheet(), meaningsOf(grid), cells, window))
         grid->refresh();
     });
+  };
+  connect(grid, &SheetWidget::cellChanged, this, [pending, schedule](int col, int row) {
+    pending->cells.push_back({col, row});
+    schedule();
   });
+  std::vector<QAbstractItemDelegate*> delegates = {grid->itemDelegate()};
+  for (QAbstractItemDelegate* d : grid->findChildren<QAbstractItemDelegate*>())
+    if (d != grid->itemDelegate()) delegates.push_back(d);
+  for (QAbstractItemDelegate* d : delegates)
+    connect(d, &QAbstractItemDelegate::closeEditor, this, schedule, Qt::QueuedConnection);
 }
 
 void InputWindow::showAllAsStored(SheetWidget* grid, const GridStoreAndRead& window) {

@@ -159,6 +159,13 @@ PlateGirderWindow::PlateGirderWindow(ShellContext& ctx, QWidget* parent)
   layout->addWidget(sketch, 0, Qt::AlignLeft);
 
   showAsStoredOnChange(grid_, storeAndRead());
+  // An R cell shows empty while it equals its L end: an L end changed to
+  // what its R end holds shows the R end empty with it, the R cell being
+  // shown as stored as if changed too.
+  connect(grid_, &SheetWidget::cellChanged, this, [this](int col, int row) {
+    if (row > SectGridHeadingRows && (row - SectRowL(0)) % 2 == 0)
+      emit grid_->cellChanged(col, row + 1);
+  });
   connect(help_, &QPushButton::clicked, this, [this] {
     QDialog* dialog = MakeFixedDistanceExplanation(this);
     dialog->exec();

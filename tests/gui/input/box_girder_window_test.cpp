@@ -255,5 +255,60 @@ TEST_F(BoxGirderWindowTest, APastedTextOnAnotherTabHoldsBackEveryStore) {
   EXPECT_EQ(ui.boxes().size(), told);
 }
 
+// Each of the four rib grids shows exactly the rows its count stores: a
+// count lowered hides the rows beyond it (a count of 0 shows none, not an
+// empty row to type into), raised again shows them as they were, and the
+// window opened again after the close shows the same rows.
+TEST_F(BoxGirderWindowTest, RibGridsShowTheRowsTheirCountsStore) {
+  struct Grid {
+    const char* name;
+    std::function<SheetWidget*(BoxGirderWindow*)> grid;
+    std::function<CountBox*(BoxGirderWindow*)> count;
+    int headingRows;
+    const char* firstCell;  // column 2 of the first row, as the close's check takes it
+  };
+  const Grid grids[] = {
+      {"upper runs", [](auto* w) { return w->lribGrid(0); },
+       [](auto* w) { return w->lribCountBox(0); }, LRibRow(0) - 1, "14"},
+      {"lower runs", [](auto* w) { return w->lribGrid(1); },
+       [](auto* w) { return w->lribCountBox(1); }, LRibRow(0) - 1, "14"},
+      {"upper registrations", [](auto* w) { return w->tribGrid(0); },
+       [](auto* w) { return w->tribCountBox(0); }, TRibRow(0) - 1, "4"},
+      {"lower registrations", [](auto* w) { return w->tribGrid(1); },
+       [](auto* w) { return w->tribCountBox(1); }, TRibRow(0) - 1, "4"},
+  };
+  auto shownRows = [](const Sheet& sheet, int headingRows) {
+    int rows = 0;
+    for (int row = headingRows + 1; row <= sheet.rowCount(); ++row) rows += !sheet.rowHidden(row);
+    return rows;
+  };
+  for (const Grid& g : grids) {
+    for (const char* lowered : {"1", "0"}) {
+      SCOPED_TRACE(std::string(g.name) + ", lowered to " + lowered);
+      BoxGirderWindow* w = OpenBox(BoxSample());
+      ASSERT_NE(w, nullptr);
+      EXPECT_EQ(shownRows(g.grid(w)->sheet(), g.headingRows), 0);
+      TypeCount(g.count(w), "3");
+      EXPECT_EQ(shownRows(g.grid(w)->sheet(), g.headingRows), 3);
+      Type(g.grid(w), 2, g.headingRows + 3, "4");
+      TypeCount(g.count(w), lowered);
+      const int count = std::stoi(lowered);
+      EXPECT_EQ(shownRows(g.grid(w)->sheet(), g.headingRows), count);
+      TypeCount(g.count(w), "3");
+      EXPECT_EQ(g.grid(w)->sheet().text(2, g.headingRows + 3), "4");
+      TypeCount(g.count(w), lowered);
+      if (count > 0) Type(g.grid(w), 2, g.headingRows + 1, g.firstCell);
+      ASSERT_TRUE(Close()) << (ui.boxes().empty() ? "" : ui.boxes().back().text);
+      window->menuAction("mnuInSectBG")->trigger();
+      QApplication::processEvents();
+      auto* again = qobject_cast<BoxGirderWindow*>(window->childWindow("frmInSectBG")->widget());
+      ASSERT_NE(again, nullptr);
+      EXPECT_EQ(shownRows(g.grid(again)->sheet(), g.headingRows), count);
+      EXPECT_EQ(g.count(again)->text().toStdString(), lowered);
+      ASSERT_TRUE(Close());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace girvane::gui

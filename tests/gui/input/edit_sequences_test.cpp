@@ -94,7 +94,7 @@ struct OpenFault {
 };
 constexpr OpenFault kFaultsStillOpen[] = {
     {"frmInFrame", "a cell shows other than it stores"},
-    {"frmInSectBG", "rows shown at the close are gone reopened"},
+    {"frmInSectBG", "a cell shows other than it stores"},
 };
 
 bool StrictEditRun() {

@@ -797,6 +797,8 @@ class EveryNumberColumnTest : public EveryInputGridTest {
       const std::string pasted = sheet.text(cell.col, cell.row);
       testing::TypeIntoCell(grid, cell.col, cell.row, QString::fromUtf8(number.c_str()));
       testing::TypeIntoCell(grid, cell.col, cell.row, "1e3");
+      // Shown as stored once the editor has closed, as the paste is.
+      QApplication::processEvents();
       EXPECT_EQ(sheet.text(cell.col, cell.row), pasted);
       // Emptied: by Delete, then by typing nothing over a number.
       testing::TypeIntoCell(grid, cell.col, cell.row, QString::fromUtf8(number.c_str()));

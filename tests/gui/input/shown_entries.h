@@ -19,6 +19,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/input/grid_headings.h"
@@ -45,13 +46,35 @@ inline bool InsideGrid(const QWidget* widget, const QWidget* window) {
   return false;
 }
 
+// Where a widget stands in the window: its place among its parent's
+// children at each level, a tab page by its tab. A page brought to the
+// front is raised, which moves it last among the pages' children, so the
+// order children are found in would follow the tabs the user has visited,
+// and a grid or box would be named otherwise once the window opens again.
+inline std::vector<qsizetype> PlaceInWindow(QWidget* widget, const QWidget* window) {
+  std::vector<qsizetype> place;
+  for (QWidget* w = widget; w != nullptr && w != window; w = w->parentWidget()) {
+    QWidget* parent = w->parentWidget();
+    if (parent == nullptr) break;
+    auto* stack = qobject_cast<QStackedWidget*>(parent);
+    place.insert(place.begin(),
+                 stack != nullptr ? stack->indexOf(w) : parent->children().indexOf(w));
+  }
+  return place;
+}
+
 // The window's grids, boxes, lists and buttons of one kind, in the order they
-// were made, as the user sees them.
+// stand in the window (tab pages in their tab order), as the user sees them.
 template <typename W>
 std::vector<W*> ShownChildren(QWidget* window) {
-  std::vector<W*> shown;
+  std::vector<std::pair<std::vector<qsizetype>, W*>> placed;
   for (W* child : window->findChildren<W*>())
-    if (ShownInWindow(child, window) && !InsideGrid(child, window)) shown.push_back(child);
+    if (ShownInWindow(child, window) && !InsideGrid(child, window))
+      placed.emplace_back(PlaceInWindow(child, window), child);
+  std::stable_sort(placed.begin(), placed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<W*> shown;
+  for (const auto& [place, child] : placed) shown.push_back(child);
   return shown;
 }
 

@@ -6,12 +6,15 @@
 
 #include "app/input/girder_kinds.h"
 #include "app/input/grid_headings.h"
+#include "app/input/number_entry_refusal.h"
+#include "app/input/numbers_read_back.h"
 #include "app/input/record_counts.h"
 #include "app/input/section_grid.h"
 #include "model/count_text.h"
 #include "model/derive_sections.h"
 #include "model/number_format.h"
 #include "model/number_parse.h"
+#include "ui/ui.h"
 
 namespace girvane {
 
@@ -358,8 +361,7 @@ void SetSpreadInSectBG(const DataSet& ds, Sheet& sheet) {
 }
 
 void SetSpreadInSectBGLRib(Sheet& sheet, int count) {
-  if (count <= 0) return;
-  if (sheet.rowCount() < count + 1) sheet.setRowCount(count + 1);
+  ShowCountedRows(sheet, std::max(0, count) + 1);
   const CellFormat whole = IntegerCell(0);
   for (int k = 0; k < count; ++k) {
     const int row = LRibRow(k);
@@ -370,8 +372,7 @@ void SetSpreadInSectBGLRib(Sheet& sheet, int count) {
 }
 
 void SetSpreadInSectBGTRib(const DataSet& ds, Sheet& sheet, int count) {
-  if (count <= 0) return;
-  if (sheet.rowCount() < count + 2) sheet.setRowCount(count + 2);
+  ShowCountedRows(sheet, std::max(0, count) + 2);
   const CellFormat member = IntegerCell(1, std::max(1, ds.MemberCount));
   for (int k = 0; k < count; ++k) {
     const int row = TRibRow(k);
@@ -469,6 +470,49 @@ bool WriteInSectBG(DataSet& ds, const BoxGirderGrids& grids, const BoxGirderCoun
     WriteTRibs(ds, *grids.tribs[fi], counts.tribs[fi], f, state);
   }
   return true;
+}
+
+void WriteInSectBGMain(DataSet& ds, const Sheet& sheet, int state) {
+  if (ds.SectionCount <= 0) return;
+  SizeSectCheckData(ds);
+  WriteMainGrid(ds, sheet, static_cast<std::size_t>(state));
+}
+
+void ReadInSectBGMain(DataSet& ds, Sheet& sheet, int state) {
+  SizeSectCheckData(ds);
+  if (ds.SectionCount <= 0) return;
+  ReadMainGrid(ds, sheet, static_cast<std::size_t>(state));
+}
+
+void WriteInSectBGLRibGrid(DataSet& ds, const Sheet& sheet, const std::string& countText,
+                           int flange, int state) {
+  if (ds.SectionCount > 0) WriteLRibs(ds, sheet, countText, flange, state);
+}
+
+void ReadInSectBGLRibGrid(DataSet& ds, Sheet& sheet, int flange, int state) {
+  std::string countText;
+  if (ds.SectionCount > 0) ReadLRibs(ds, sheet, countText, flange, state);
+}
+
+void WriteInSectBGTRibGrid(DataSet& ds, const Sheet& sheet, const std::string& countText,
+                           int flange, int state) {
+  if (ds.SectionCount > 0) WriteTRibs(ds, sheet, countText, flange, state);
+}
+
+void ReadInSectBGTRibGrid(DataSet& ds, Sheet& sheet, int flange, int state) {
+  std::string countText;
+  if (ds.SectionCount > 0) ReadTRibs(ds, sheet, countText, flange, state);
+}
+
+bool SectBGMainNumbersTaken(const DataSet& ds, const Sheet& sheet, int state, Ui& ui, CellPos& at) {
+  const GridStoreAndRead window{
+      [state](DataSet& d, const Sheet& s) { WriteInSectBGMain(d, s, state); },
+      [state](DataSet& d, Sheet& s) { ReadInSectBGMain(d, s, state); }};
+  const std::optional<CellPos> cell = NumberReadBackEmpty(ds, sheet, window);
+  if (!cell) return true;
+  at = *cell;
+  ui.message(CellEntryName(sheet, at) + "に０以下が入力されています。", "入力エラー", Icon::Error);
+  return false;
 }
 
 void SectBGStateChosen(DataSet& ds, AppState& app, const BoxGirderGrids& grids,

@@ -108,8 +108,11 @@ struct BoxGirderCounts {
 // "Hwr" shown only for webs of different heights, hidden launching-nose and
 // connection rows and resistance columns.
 void SetSpreadInSectBG(const DataSet& ds, Sheet& sheet);
-// A rib grid for `count` data rows: it grows to them (never shrinks); those
-// rows get their cell types and numbers. Nothing for a count of 0 or less.
+// A rib grid for `count` data rows: it grows to them (never shrinks) and
+// shows exactly them under its headings (ShowCountedRows), none for a count
+// of 0 or less; those rows get their cell types and numbers. Rows beyond a
+// lowered count are hidden with what they held: the store reads only the
+// rows of the count.
 void SetSpreadInSectBGLRib(Sheet& sheet, int count);
 void SetSpreadInSectBGTRib(const DataSet& ds, Sheet& sheet, int count);
 // Every rib grid emptied and laid out again for the counts of `state`.
@@ -135,6 +138,28 @@ void BGDivisionsChanged(Sheet& sheet, int col, int row);
 // The grids and count boxes into `state`. Always true.
 bool WriteInSectBG(DataSet& ds, const BoxGirderGrids& grids, const BoxGirderCounts& counts,
                    int state);
+
+// The main grid alone into `state` and back, as WriteInSectBG and
+// ReadInSectBG store and read it: what the grid shows once stored.
+void WriteInSectBGMain(DataSet& ds, const Sheet& sheet, int state);
+void ReadInSectBGMain(DataSet& ds, Sheet& sheet, int state);
+
+// One rib grid of `flange` alone into `state` and back, its count box
+// showing `countText`, as WriteInSectBG and ReadInSectBG store and read it.
+void WriteInSectBGLRibGrid(DataSet& ds, const Sheet& sheet, const std::string& countText,
+                           int flange, int state);
+void ReadInSectBGLRibGrid(DataSet& ds, Sheet& sheet, int flange, int state);
+void WriteInSectBGTRibGrid(DataSet& ds, const Sheet& sheet, const std::string& countText,
+                           int flange, int state);
+void ReadInSectBGTRibGrid(DataSet& ds, Sheet& sheet, int flange, int state);
+
+// A main-grid cell holding a number the store keeps but the grid shows as
+// an empty cell (a plate of 0 or less, and any such value at an R end),
+// where the empty cell would keep the value stored: the close would store
+// what the window then no longer shows. False, after
+// "断面=…の「U-Flg Bfur[mm]」に０以下が入力されています。" with the cell in `at`;
+// true when every number shows as stored.
+bool SectBGMainNumbersTaken(const DataSet& ds, const Sheet& sheet, int state, Ui& ui, CellPos& at);
 
 // A state option: the shown state stored, then the chosen one shown.
 void SectBGStateChosen(DataSet& ds, AppState& app, const BoxGirderGrids& grids,

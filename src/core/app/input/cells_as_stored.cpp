@@ -16,12 +16,13 @@ bool TakenAsItStands(const Sheet& sheet, OwnMeanings meanings, CellPos at) {
   if (sheet.holdsUnreadPaste(at.col, at.row) || sheet.holdsUnreadTyping(at.col, at.row))
     return false;
   // A cell with a meaning of its own (an R end's empty cell standing for its
-  // L end's value) keeps what the user entered, except a 0 typed for "not
-  // given": it shows as stored, the empty cell the window opened again shows.
-  if (HasOwnMeaning(meanings, at.col, at.row)) {
-    const std::optional<double> v = sheet.number(at.col, at.row);
-    return v && *v == 0;
-  }
+  // L end's value, a run's empty rib count standing for 1) is taken empty,
+  // emptied or holding a number: ShowCellsAsStored keeps a number unless it
+  // is a 0 typed for "not given" or the window opened again would show the
+  // cell empty, and an empty cell shows what its meaning stores where the
+  // window opened again shows that.
+  if (HasOwnMeaning(meanings, at.col, at.row))
+    return sheet.number(at.col, at.row) || IsBlankEntry(sheet.text(at.col, at.row));
   if (sheet.number(at.col, at.row)) return true;
   return IsBlankEntry(sheet.text(at.col, at.row)) && !sheet.emptiedByEntry(at.col, at.row);
 }
@@ -41,19 +42,30 @@ bool ShowCellsAsStored(const DataSet& ds, Sheet& sheet, OwnMeanings meanings,
   std::vector<std::pair<CellPos, std::string>> rewrites;
   for (CellPos at : taken) {
     std::string shown = reopened.text(at.col, at.row);
-    if (shown != sheet.text(at.col, at.row)) rewrites.emplace_back(at, std::move(shown));
+    if (shown == sheet.text(at.col, at.row)) continue;
+    // A number in a cell with a meaning of its own shows as stored where it
+    // is a 0 typed for "not given", or where the window opened again shows
+    // the cell empty: an R end typed equal to its L end, which the read
+    // shows as the empty cell standing for the L end's value. Any other
+    // number stays as entered.
+    const std::optional<double> number = sheet.number(at.col, at.row);
+    if (HasOwnMeaning(meanings, at.col, at.row) && number && *number != 0 && !IsBlankEntry(shown))
+      continue;
+    rewrites.emplace_back(at, std::move(shown));
   }
   if (rewrites.empty()) return false;
-  // A number the read shows as empty stays where an empty cell would be
+  // A number the read shows as empty stays where its empty cell would be
   // stored otherwise (it keeps the old value): the close then stores it.
-  Sheet rewritten = sheet;
-  for (const auto& [at, text] : rewrites) rewritten.setText(at.col, at.row, text);
-  auto again = std::make_unique<DataSet>(ds);
-  window.store(*again, rewritten);
-  const bool blanksKeep = *again == *copy;
+  // Each is tried alone, so that one such cell holds back no other.
   bool changed = false;
   for (const auto& [at, text] : rewrites) {
-    if (!blanksKeep && IsBlankEntry(text)) continue;
+    if (IsBlankEntry(text)) {
+      Sheet emptied = sheet;
+      emptied.setText(at.col, at.row, text);
+      auto again = std::make_unique<DataSet>(ds);
+      window.store(*again, emptied);
+      if (!(*again == *copy)) continue;
+    }
     sheet.setText(at.col, at.row, text);
     changed = true;
   }

@@ -22,10 +22,12 @@ struct GridStoreAndRead {
 // The given cells show what the window opened again would show after a
 // close now. Only cells the close takes as they stand change: one holding a
 // number, or an empty one the user did not empty; a text that is no number,
-// and an emptied cell the close refuses, stay for the close to refuse, and a
-// cell its grid gives a meaning of its own stays as entered unless it holds a 0. A number that
-// would be read back as empty stays as typed where the empty cell would store something else. True
-// when a cell changed.
+// and an emptied cell the close refuses, stay for the close to refuse. A
+// cell its grid gives a meaning of its own stays as entered unless it holds
+// a 0, or a number the window opened again shows as the empty cell (an R
+// end typed equal to its L end). A number that would be read back as empty
+// stays as typed where the empty cell would store something else. True when
+// a cell changed.
 bool ShowCellsAsStored(const DataSet& ds, Sheet& sheet, OwnMeanings meanings,
                        std::span<const CellPos> cells, const GridStoreAndRead& window);
 
