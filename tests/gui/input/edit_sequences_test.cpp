@@ -94,7 +94,6 @@ struct OpenFault {
 };
 constexpr OpenFault kFaultsStillOpen[] = {
     {"frmInFrame", "a cell shows other than it stores"},
-    {"frmInSectBG", "a cell shows other than it stores"},
 };
 
 bool StrictEditRun() {

@@ -223,11 +223,13 @@ void ReadTRibs(DataSet& ds, Sheet& sheet, std::string& countText, int flange, in
     sheet.setNumber(TRibColTw, row, reg.Tw);
     if (reg.Bf > 0) sheet.setNumber(TRibColBf, row, reg.Bf);
     if (reg.Tf > 0) sheet.setNumber(TRibColTf, row, reg.Tf);
+    // Spacings show wherever one is given: equal ones too, and the one of a
+    // single division, since shown empty they would be stored again as 0
+    // (equal division), and the report's spacings would change by a mere
+    // opening and closing of the window.
     const auto& sp = reg.Spacings;
-    bool unequal = false;
-    for (std::size_t j = 1; j < static_cast<std::size_t>(n); ++j)
-      unequal = unequal || std::abs(sp[j] - sp[0]) > 0.0001;
-    if (unequal)
+    const bool given = std::any_of(sp.begin(), sp.begin() + n, [](Double s) { return s > 0; });
+    if (given)
       for (std::size_t j = 0; j < static_cast<std::size_t>(n); ++j)
         if (sp[j] > 0) sheet.setNumber(TRibColSpacing1 + static_cast<int>(j), row, sp[j]);
     ColourDivisions(sheet, row, n);

@@ -286,7 +286,7 @@ TEST(BoxGirderInput, TransverseRegistrationsStoredInMillimetresAndMetres) {
   EXPECT_EQ(w.tribs[0].background(TRibColumnCount, row), RibLightGrey);
 }
 
-TEST(BoxGirderInput, SpacingsShowOnlyWhenUnequal) {
+TEST(BoxGirderInput, SpacingsShowWhereAnyIsGiven) {
   struct Case {
     std::array<Double, 3> spacings;
     Long divisions;
@@ -294,7 +294,12 @@ TEST(BoxGirderInput, SpacingsShowOnlyWhenUnequal) {
   };
   const Case cases[] = {
       {{1.2, 1.2, 1.5}, 3, {"1.2000", "1.2000", "1.5000"}},
-      {{1.2, 1.2, 1.2}, 3, {"", "", ""}},
+      // Equal spacings and a single division's spacing show as given: shown
+      // empty, the close would store them as 0, an equal division.
+      {{1.2, 1.2, 1.2}, 3, {"1.2000", "1.2000", "1.2000"}},
+      {{3, 0, 0}, 1, {"3.0000", "", ""}},
+      {{0, 0, 0}, 3, {"", "", ""}},
+      {{0, 2.5, 0}, 3, {"", "2.5000", ""}},
       {{1.2, 1.5, 0}, 12, {"1.2000", "1.5000", ""}},  // shown as 9 divisions
   };
   for (const Case& k : cases) {
