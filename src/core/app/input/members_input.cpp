@@ -136,6 +136,32 @@ void KeepEndRowMembers(const DataSet& ds, Sheet& sheet, EndRowMembers& kept) {
   }
 }
 
+void ShowNewFrameCells(const DataSet& ds, Sheet& sheet) {
+  const int count = std::max(0, ds.MemberCount);
+  if (count == 0) return;
+  for (int i = 0; i <= count; ++i) {
+    const int row = MemberRow(i);
+    if (!sheet.contains(FrameColumnCount, row)) break;
+    // The close stores a member cell showing no number as 0, whatever the
+    // record held.
+    if (i < count) {
+      ShowNumberDefault(sheet, FrameColStiffness, row, 0);
+      ShowNumberDefault(sheet, FrameColWeight, row, 0);
+    }
+    // A node cell showing no number keeps what the record holds.
+    const auto record = static_cast<std::size_t>(i);
+    const MemberRecord kept = record < ds.Members.size() ? ds.Members[record] : MemberRecord{};
+    ShowNumberDefault(sheet, FrameColCamber, row, ds.ConsiderHeight == 0 ? 0 : kept.Camber * 1000);
+    ShowNumberDefault(sheet, FrameColConcLoad, row, kept.ConcLoad);
+  }
+}
+
+void LayOutInFrame(const DataSet& ds, Sheet& sheet, EndRowMembers& kept) {
+  SetSpreadInFrame(ds, sheet);
+  KeepEndRowMembers(ds, sheet, kept);
+  ShowNewFrameCells(ds, sheet);
+}
+
 void ReadInFrame(DataSet& ds, Sheet& sheet) {
   const int count = StoredMembers(ds);
   for (int i = 0; i < count; ++i) {
