@@ -93,7 +93,6 @@ struct OpenFault {
   const char* kind;
 };
 constexpr OpenFault kFaultsStillOpen[] = {
-    {"frmInFrame", "a cell shows other than it stores"},
     {"frmInSectBG", "rows shown at the close are gone reopened"},
     {"frmInStiff", "a cell shows other than it stores"},
     {"frmInWebCond2",
