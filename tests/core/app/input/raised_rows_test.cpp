@@ -503,6 +503,10 @@ TEST(RaisedRows, FormerValuesInAFileStayUnshownAndUnused) {
   raised.Count(static_cast<int>(members) + 1);
   const int row = raised.Row(static_cast<int>(members));
   EXPECT_EQ(raised.sheet.text(FrameColLength, row), "");
+  // Its stiffness and weight the new member's 0 the close stores, never
+  // the former member's.
+  EXPECT_EQ(raised.sheet.number(FrameColStiffness, row), 0.0);
+  EXPECT_EQ(raised.sheet.number(FrameColWeight, row), 0.0);
   EXPECT_EQ(raised.sheet.text(FrameColName, row), opened.Members[members].NodeName);
   EXPECT_FALSE(raised.Close());
   ASSERT_EQ(raised.ui.boxes().size(), 1u);
