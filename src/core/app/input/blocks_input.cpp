@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/input/blank_cells.h"
 #include "app/input/girder_kinds.h"
 #include "app/input/grid_headings.h"
 #include "app/input/number_boxes.h"

@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "app/input/number_boxes.h"
-
 namespace girvane {
 
 void SetHeadingCells(Sheet& sheet, int columns, int rows, Rgb background) {
@@ -49,13 +47,6 @@ void ShowCountedRows(Sheet& sheet, int rows) {
 
 void ShowListDefault(Sheet& sheet, int col, int row, int index) {
   if (sheet.listIndex(col, row) < 0) sheet.setListIndex(col, row, index);
-}
-
-void ShowNumberDefault(Sheet& sheet, int col, int row, double value) {
-  if (!sheet.number(col, row) && IsBlankEntry(sheet.text(col, row)) &&
-      !sheet.emptiedByEntry(col, row) && !sheet.holdsUnreadPaste(col, row) &&
-      !sheet.holdsUnreadTyping(col, row))
-    sheet.setNumber(col, row, value);
 }
 
 double ColumnSum(const Sheet& sheet, int col, int firstRow, int rows) {

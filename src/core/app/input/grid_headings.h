@@ -47,12 +47,6 @@ void ShowCountedRows(Sheet& sheet, int rows);
 // that a new row stores no choice it did not show.
 void ShowListDefault(Sheet& sheet, int col, int row, int index);
 
-// A number cell that shows no entry of the user's (a row the count raised,
-// whose cells no record filled) shows `value`, the number its store keeps
-// for it, as the window opened on that record would show it. A cell the
-// user emptied stays empty for the close to refuse.
-void ShowNumberDefault(Sheet& sheet, int col, int row, double value);
-
 // The numbers of `col` in `rows` rows from `firstRow`, cells without a
 // number skipped; rows the sheet does not have count as empty.
 double ColumnSum(const Sheet& sheet, int col, int firstRow, int rows);

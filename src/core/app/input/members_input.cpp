@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/input/blank_cells.h"
 #include "app/input/edited_values.h"
 #include "app/input/girder_kinds.h"
 #include "app/input/grid_headings.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/input/blank_cells.h"
 #include "app/input/edited_values.h"
 #include "app/input/grid_headings.h"
 #include "app/input/record_counts.h"
