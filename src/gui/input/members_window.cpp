@@ -71,8 +71,7 @@ void MembersWindow::prepare() {
 }
 
 void MembersWindow::layOut() {
-  SetSpreadInFrame(context().ds, sheet());
-  KeepEndRowMembers(context().ds, sheet(), endRow_);
+  LayOutInFrame(context().ds, sheet(), endRow_);
   grid_->refresh();
 }
 

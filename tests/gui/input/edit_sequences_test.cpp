@@ -32,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdint>
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
@@ -92,9 +93,7 @@ struct OpenFault {
   const char* windowId;
   const char* kind;
 };
-constexpr OpenFault kFaultsStillOpen[] = {
-    {"frmInFrame", "a cell shows other than it stores"},
-};
+constexpr std::array<OpenFault, 0> kFaultsStillOpen{};
 
 bool StrictEditRun() {
   const char* strict = std::getenv("GIRVANE_EDIT_STRICT");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/input/blank_cells.h"
 #include "app/input/girder_kinds.h"
 #include "app/input/grid_headings.h"
 #include "app/input/number_boxes.h"
@@ -63,6 +64,13 @@ void SetSpreadInBlock(const DataSet& ds, Sheet& sheet) {
     if (!sheet.number(BlockColGroup, row) && IsBlankEntry(sheet.text(BlockColGroup, row)) &&
         !sheet.emptiedByEntry(BlockColGroup, row))
       sheet.setNumber(BlockColGroup, row, 1);
+    // A length or weight showing no number keeps what the record holds (a
+    // new record's 0): a row the count raised shows it, but a blank length
+    // the close refuses stays blank. Weights not entered per block are 0.
+    const auto record = static_cast<std::size_t>(i);
+    const BlockRecord kept = record < ds.Blocks.size() ? ds.Blocks[record] : BlockRecord{};
+    if (kept.Length > 0) ShowNumberDefault(sheet, BlockColLength, row, kept.Length);
+    ShowNumberDefault(sheet, BlockColWeight, row, ds.WeightPerBlock == 1 ? kept.Weight : 0);
   }
 }
 

@@ -27,7 +27,9 @@ inline constexpr int BlockNameLength = 8;
 
 // The layout for the current count; the grid shows the rows of the count
 // (ShowCountedRows). A group cell holding nothing the user emptied shows 1,
-// the group its store gives it.
+// the group its store gives it; so a length or weight cell shows what the
+// close keeps for it (ShowNumberDefault), a length the close refuses left
+// blank.
 void SetSpreadInBlock(const DataSet& ds, Sheet& sheet);
 
 // The blocks into the grid. A group of 0 or less is not shown: its cell

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/input/blank_cells.h"
 #include "app/input/edited_values.h"
 #include "app/input/girder_kinds.h"
 #include "app/input/grid_headings.h"
@@ -134,6 +135,32 @@ void KeepEndRowMembers(const DataSet& ds, Sheet& sheet, EndRowMembers& kept) {
     kept.emptied.push_back(sheet.emptiedByEntry(col, endRow));
     sheet.clearCell(col, endRow);
   }
+}
+
+void ShowNewFrameCells(const DataSet& ds, Sheet& sheet) {
+  const int count = std::max(0, ds.MemberCount);
+  if (count == 0) return;
+  for (int i = 0; i <= count; ++i) {
+    const int row = MemberRow(i);
+    if (!sheet.contains(FrameColumnCount, row)) break;
+    // The close stores a member cell showing no number as 0, whatever the
+    // record held.
+    if (i < count) {
+      ShowNumberDefault(sheet, FrameColStiffness, row, 0);
+      ShowNumberDefault(sheet, FrameColWeight, row, 0);
+    }
+    // A node cell showing no number keeps what the record holds.
+    const auto record = static_cast<std::size_t>(i);
+    const MemberRecord kept = record < ds.Members.size() ? ds.Members[record] : MemberRecord{};
+    ShowNumberDefault(sheet, FrameColCamber, row, ds.ConsiderHeight == 0 ? 0 : kept.Camber * 1000);
+    ShowNumberDefault(sheet, FrameColConcLoad, row, kept.ConcLoad);
+  }
+}
+
+void LayOutInFrame(const DataSet& ds, Sheet& sheet, EndRowMembers& kept) {
+  SetSpreadInFrame(ds, sheet);
+  KeepEndRowMembers(ds, sheet, kept);
+  ShowNewFrameCells(ds, sheet);
 }
 
 void ReadInFrame(DataSet& ds, Sheet& sheet) {

@@ -50,6 +50,20 @@ struct EndRowMembers {
 // shown back, the new end row's kept aside and emptied.
 void KeepEndRowMembers(const DataSet& ds, Sheet& sheet, EndRowMembers& kept);
 
+// The cells of the rows of the count that show no entry (a row the count
+// raised, whose cells no record filled) show what the close stores for
+// them, as the window opened on that new record would: a member's 0
+// stiffness and weight, a node's stored camber and load (0 for a new
+// record). A blank length stays blank: the close refuses it as a length of
+// 0 ("部材長に０以下が入力されています。"). The end node's member cells
+// stay empty, and a cell the user emptied stays empty for the close to
+// refuse.
+void ShowNewFrameCells(const DataSet& ds, Sheet& sheet);
+
+// The window's layout for the count in hand: SetSpreadInFrame,
+// KeepEndRowMembers and ShowNewFrameCells.
+void LayOutInFrame(const DataSet& ds, Sheet& sheet, EndRowMembers& kept);
+
 // The members into the grid. While the members item is not confirmed every
 // stored crossbeam flag is set to 1 first.
 void ReadInFrame(DataSet& ds, Sheet& sheet);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/input/blank_cells.h"
 #include "app/input/girder_kinds.h"
 #include "app/input/grid_headings.h"
 #include "app/input/record_counts.h"
@@ -51,6 +52,13 @@ void SetSpreadInSect(const DataSet& ds, Sheet& sheet) {
     sheet.setFormat(Block(SectColLength, row), length);
     sheet.setFormat(Block(SectColStiffness, row), stiffness);
     sheet.setAlignment(Block(SectColLength, row, SectColStiffness, row), HAlign::Right);
+    // A cell showing no number keeps what the record holds (a new record's
+    // 0): a row the count raised shows it, but a blank length the close
+    // refuses stays blank.
+    const auto record = static_cast<std::size_t>(i);
+    const SectionRecord kept = record < ds.Sections.size() ? ds.Sections[record] : SectionRecord{};
+    if (kept.Length > 0) ShowNumberDefault(sheet, SectColLength, row, kept.Length);
+    ShowNumberDefault(sheet, SectColStiffness, row, kept.Stiffness);
   }
 }
 

@@ -27,6 +27,9 @@ inline constexpr int SectNameLength = 8;
 // The layout for the current count: headings, the stiffness column hidden or
 // shown, cell types and colours. The grid shows the rows of the count
 // (ShowCountedRows); rows beyond it are hidden, holding what they showed.
+// A number cell showing no entry of the user's (a row the count raised)
+// shows what the close keeps for it (ShowNumberDefault): the record's
+// stiffness, and its length unless the close refuses it.
 void SetSpreadInSect(const DataSet& ds, Sheet& sheet);
 
 // The sections into the grid, the hidden stiffness included.

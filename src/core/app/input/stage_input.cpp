@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/input/blank_cells.h"
 #include "app/input/edited_values.h"
 #include "app/input/grid_headings.h"
 #include "app/input/record_counts.h"
@@ -44,6 +45,14 @@ void SetSpreadInStage(const DataSet& ds, Sheet& sheet) {
     sheet.setFormat(Block(StageColInterval, row), interval);
     sheet.setFormat(Block(StageColGradient, row), gradient);
     sheet.setAlignment(Block(StageColInterval, row, StageColGradient, row), HAlign::Right);
+    // A cell showing no number keeps what the record holds (a new record's
+    // 0): a row the count raised shows it, but a blank interval the close
+    // refuses stays blank.
+    const auto record = static_cast<std::size_t>(i);
+    const StageRecord kept = record < ds.StageData.size() ? ds.StageData[record] : StageRecord{};
+    if (kept.Interval > kShortestInterval)
+      ShowNumberDefault(sheet, StageColInterval, row, kept.Interval);
+    ShowNumberDefault(sheet, StageColGradient, row, kept.Gradient * 100);
   }
 }
 

@@ -22,6 +22,9 @@ inline constexpr int StageHeadingRows = 2;
 
 // The layout for the current count. The grid shows the rows of the count
 // (ShowCountedRows); rows beyond it are hidden, holding what they showed.
+// A number cell showing no entry of the user's (a row the count raised)
+// shows what the close keeps for it (ShowNumberDefault): the record's
+// gradient, and its interval unless the close refuses it.
 void SetSpreadInStage(const DataSet& ds, Sheet& sheet);
 
 // The segments into the grid.

@@ -78,7 +78,8 @@ struct Window {
   const CountedGrid& grid;
   DataSet ds;
   Sheet sheet;
-  NumberEntry first;  // the fixed-supports window's box
+  NumberEntry first;     // the fixed-supports window's box
+  EndRowMembers endRow;  // the members window's end node
   ScriptedUi ui;
 };
 
@@ -111,7 +112,7 @@ void CutSupports(DataSet& ds, int count) {
 
 const CountedGrid kGrids[] = {
     {"members", &DataSet::MemberCount, FrameHeadingRows,
-     [](Window& w) { SetSpreadInFrame(w.ds, w.sheet); },
+     [](Window& w) { LayOutInFrame(w.ds, w.sheet, w.endRow); },
      [](Window& w) { ReadInFrame(w.ds, w.sheet); },
      [](Window& w, int n) { SetFrameCount(w.ds, n); },
      [](Window& w) { return CloseInFrame(w.ds, w.sheet, w.ui); }, CutMembers,
@@ -278,8 +279,10 @@ void LowerCloseAndRaise(const CountedGrid& g, const DataSet& start, int n, int l
   EXPECT_EQ(raised.ds.*g.count, n);
   EXPECT_TRUE(g.sameRecords(raised.ds, newRows.ds)) << "a record raised again is not new";
 
-  // Opened again: what every cell showed at the close, a blank one as a
-  // new row's blank shows once stored; and so after Save and Open.
+  // Opened again: what every cell showed at the close; and so after Save
+  // and Open. Where the window refuses a blank number cell (which these
+  // closes, the store alone, do not) a blank one at the close shows as a
+  // new row's blank shows once stored.
   const std::vector<std::string> atClose = raised.Texts();
   const Window again(g, raised.ds);
   const Window newAgain(g, newRows.ds);
@@ -287,7 +290,7 @@ void LowerCloseAndRaise(const CountedGrid& g, const DataSet& start, int n, int l
   EXPECT_EQ(shown, newAgain.Texts());
   ASSERT_EQ(shown.size(), atClose.size());
   for (std::size_t k = 0; k < shown.size(); ++k)
-    if (!atClose[k].empty()) {
+    if (!atClose[k].empty() || !g.blanks.refused) {
       EXPECT_EQ(shown[k], atClose[k]) << "cell " << k;
     }
   const Window opened(g, SavedAndOpened(raised.ds));
@@ -500,6 +503,10 @@ TEST(RaisedRows, FormerValuesInAFileStayUnshownAndUnused) {
   raised.Count(static_cast<int>(members) + 1);
   const int row = raised.Row(static_cast<int>(members));
   EXPECT_EQ(raised.sheet.text(FrameColLength, row), "");
+  // Its stiffness and weight the new member's 0 the close stores, never
+  // the former member's.
+  EXPECT_EQ(raised.sheet.number(FrameColStiffness, row), 0.0);
+  EXPECT_EQ(raised.sheet.number(FrameColWeight, row), 0.0);
   EXPECT_EQ(raised.sheet.text(FrameColName, row), opened.Members[members].NodeName);
   EXPECT_FALSE(raised.Close());
   ASSERT_EQ(raised.ui.boxes().size(), 1u);
