@@ -31,8 +31,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
