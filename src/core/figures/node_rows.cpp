@@ -266,13 +266,17 @@ class NamePacking {
   // of its places clear of those before it (placeInTurn); then, from that
   // or wholes, whichever leaves fewer out, each name left out takes a place
   // whose few names in its way find places of theirs in turn (settle).
-  // Where either leaves none out that has a place, no packing leaves fewer
-  // out, and it stands: these cost a small part of what the search costs.
-  // Else the search runs from wholes as given, for from the packing found
-  // in turn, crowded as it is all along the row, it finds places for fewer
-  // names; the settled packing stands where it leaves fewer out still. The
-  // search keeps the packing that leaves fewest out, a name whole nowhere
-  // else on the page counting before all those whole elsewhere.
+  // Where either leaves none out, every name has a place and no packing
+  // does better: it stands, at a small part of what the search costs, as
+  // long as it reaches no lower than wholes. Else the search runs from
+  // wholes as given and its packing stands, though the settled one may
+  // leave fewer out here: the names this strip leaves out take the room
+  // the figure has elsewhere (the other strip, room of their own between
+  // them), and the packing the search leaves gives them that room as
+  // drawings measured before had it, where another packing, placing more
+  // here, may leave fewer standing in the figure. The search keeps the
+  // packing that leaves fewest out, a name whole nowhere else on the page
+  // counting before all those whole elsewhere.
   void repack(Wholes& wholes) {
     for (std::size_t name : OrderOfPlacing(labels_))
       if (!labels_[name].text.empty() && wholes[name])
@@ -284,11 +288,9 @@ class NamePacking {
       if (leftOut(given) <= leftOut(at_)) at_ = given;
       settle();
     }
-    if (leftOut(at_) > 0) {
-      Packing settled = std::move(at_);
+    if (leftOut(at_) > 0 || lowestRow(at_) > lowestRow(given) || anyWithoutPlace()) {
       at_ = given;
       search();
-      if (leftOut(settled) < leftOut(at_)) at_ = std::move(settled);
     }
     for (std::size_t name = 0; name < labels_.size(); ++name)
       wholes[name] =
@@ -309,6 +311,23 @@ class NamePacking {
     for (std::size_t name = 0; name < labels_.size(); ++name)
       if (!labels_[name].text.empty() && !at[name] && !placesOf(name).empty()) sum += weight(name);
     return sum;
+  }
+
+  // Whether a name has no place whole in the rows: where the names packed
+  // leave it room decides whether it finds any elsewhere.
+  bool anyWithoutPlace() {
+    for (std::size_t name = 0; name < labels_.size(); ++name)
+      if (!labels_[name].text.empty() && placesOf(name).empty()) return true;
+    return false;
+  }
+
+  // The row below the lowest line of a packing's names, from the base:
+  // the strip's rows below the names move down with it.
+  static int lowestRow(const Packing& at) {
+    int lowest = 0;
+    for (const NamePlace* place : at)
+      if (place) lowest = std::max(lowest, place->row + static_cast<int>(place->boxes.size()));
+    return lowest;
   }
 
   // The names placed whole where one of name's places may reach: only
