@@ -1108,10 +1108,20 @@ std::optional<PlacedText> RoomSpanning(const Canvas& draw, std::span<const PageB
     for (double y = top; y - count * step >= bottom; y -= step / 4) {
       std::optional<PlacedText> found;
       double nearest = 0;
+      // The places up to where what lies in the lines' rows stops keeping
+      // the name out of them are not asked for: none of them is clear.
+      double blocked = -HUGE_VAL;
       for (double at = x - widest + gap; at <= x - gap; at += 0.002 * W) {
+        if (at < blocked) continue;
         const TextSpot spot{at, y, AlignStart, 0};
         MeasuredBoxes(measures, spot, step, boxes);
-        if (boxes.front().left < left || !room.clear(boxes, gap)) continue;
+        if (boxes.front().left < left) continue;
+        if (!room.clear(boxes, gap)) {
+          double open = 0;
+          for (const PageBox& box : boxes) open = std::max(open, room.openRight(box, gap, 0));
+          blocked = at + open;
+          continue;
+        }
         const double off = std::abs(at + widest / 2 - x);
         if (!found || off < nearest) {
           found = PlacedText{lines, spot, step};
