@@ -55,6 +55,15 @@ double MovedIn(const Canvas& draw, double x, double width) {
   return 2 * half < right - left ? std::clamp(x, left + half, right - half) : x;
 }
 
+// Whether boxes reach above or below the room's area: moved along their
+// rows, they stay outside it, and none of the places along them is clear.
+bool BeyondRows(const FreeRoom& room, std::span<const PageBox> boxes) {
+  const PageBox area = room.area();
+  return std::any_of(boxes.begin(), boxes.end(), [&](const PageBox& box) {
+    return box.bottom < area.bottom || box.top > area.top;
+  });
+}
+
 // A name broken into so many lines, and its widest line, worked out once
 // for every placement that tries it, and with a memo once for every trial
 // of the figure.
@@ -591,6 +600,9 @@ class NamePacking {
         if (rank > extraRows_) continue;
         const NameShapes::Shape& broken = shapes_.of(name, label.text, lines);
         if (static_cast<int>(broken.lines.size()) != lines && lines > 1) continue;
+        MeasuredBoxes(broken.measures, {label.x, y - rank * step_, AlignCentre, rank}, step_,
+                      boxes);
+        if (BeyondRows(room_, boxes)) continue;
         // Moved in from the sheet's edge, shifts may come to one place.
         xs.clear();
         for (int k = 0; k <= moveSteps_; ++k)
@@ -900,6 +912,8 @@ std::optional<PlacedText> SweptPlace(const Canvas& draw, const FreeRoom& room, c
       const double half = broken.widest / 2;
       const double first = std::min(label.x - half + gap, label.x + half - gap);
       const double last = std::max(label.x - half + gap, label.x + half - gap);
+      MeasuredBoxes(broken.measures, {label.x, y - rank * step, AlignCentre, rank}, step, boxes);
+      if (BeyondRows(room, boxes)) continue;
       double previous = HUGE_VAL;
       // The places up to where what lies in the lines' rows stops keeping
       // the name out of them are not asked for: none of them is clear.
