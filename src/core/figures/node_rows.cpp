@@ -271,32 +271,30 @@ class NamePacking {
         meeting_(labels.size()) {}
 
   // Repacks wholes, where they leave names out that have places whole.
-  // First the names one after another along their rows, each at the first
-  // of its places clear of those before it (placeInTurn); then, from that
-  // or wholes, whichever leaves fewer out, each name left out takes a place
-  // whose few names in its way find places of theirs in turn (settle).
-  // Where either leaves none out, every name has a place and no packing
-  // does better: it stands, at a small part of what the search costs, as
-  // long as it reaches no lower than wholes. Else the search runs from
-  // wholes as given and its packing stands, though the settled one may
-  // leave fewer out here: the names this strip leaves out take the room
-  // the figure has elsewhere (the other strip, room of their own between
-  // them), and the packing the search leaves gives them that room as
-  // drawings measured before had it, where another packing, placing more
-  // here, may leave fewer standing in the figure. The search keeps the
-  // packing that leaves fewest out, a name whole nowhere else on the page
-  // counting before all those whole elsewhere.
+  // First each name left out, in the order names are placed, takes a place
+  // whose few names in its way find places of theirs in turn (settle),
+  // looking only at the names near it. Where that leaves none out, every
+  // name has a place and no packing does better: it stands, at a small
+  // part of what the search costs, as long as it reaches no lower than
+  // wholes. (The names placed afresh one after another along the row, each
+  // at the first of its places clear of those before it, leave more out
+  // than wholes as a rule, and measuring every name's places for it costs
+  // tens of MB on long girders.) Else the search runs from wholes as given
+  // and its packing stands, though the settled one may leave fewer out
+  // here: the names this strip leaves out take the room the figure has
+  // elsewhere (the other strip, room of their own between them), and the
+  // packing the search leaves gives them that room as drawings measured
+  // before had it, where another packing, placing more here, may leave
+  // fewer standing in the figure. The search keeps the packing that leaves
+  // fewest out, a name whole nowhere else on the page counting before all
+  // those whole elsewhere.
   void repack(Wholes& wholes) {
     for (std::size_t name : OrderOfPlacing(labels_))
       if (!labels_[name].text.empty() && wholes[name])
         at_[name] = &given_[name].emplace(measure(name, *wholes[name]));
     const Packing given = at_;
     if (leftOut(given) == 0) return;
-    placeInTurn();
-    if (leftOut(at_) > 0) {
-      if (leftOut(given) <= leftOut(at_)) at_ = given;
-      settle();
-    }
+    settle();
     if (leftOut(at_) > 0 || lowestRow(at_) > lowestRow(given) || anyWithoutPlace()) {
       at_ = given;
       search();
@@ -364,15 +362,6 @@ class NamePacking {
     for (std::size_t p = 0; p < places.size(); ++p)
       if (costs_[p] == 0) return &places[p];
     return nullptr;
-  }
-
-  // The names one after another along their rows, in the order they are
-  // placed, each at the first of its places clear of those before it: a
-  // name whose places are all taken is left out.
-  void placeInTurn() {
-    std::fill(at_.begin(), at_.end(), nullptr);
-    for (std::size_t name : OrderOfPlacing(labels_))
-      if (!labels_[name].text.empty()) at_[name] = firstClear(name);
   }
 
   // Each name left out, in the order names are placed, takes the first of
