@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "figures/declared_placement.h"
 #include "model/utf8_characters.h"
 
 namespace girvane {
@@ -109,53 +110,33 @@ bool StandsWhole(const ChainName& name, const PlacedText& placed) {
   return !placed.lines.empty() && name.name.rfind(placed.lines.front(), 0) == 0;
 }
 
-}  // namespace
-
-std::vector<bool> PlaceNameChain(Canvas& draw, FreeRoom& room, const std::vector<ChainName>& given,
-                                 const ChainRows& rows) {
-  const std::size_t n = given.size();
-  std::vector<std::size_t> order(n);
-  for (std::size_t j = 0; j < n; ++j) order[j] = j;
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return given[a].x < given[b].x; });
+// The names of a chain in order of their marks, and the place of each
+// in the order given.
+struct MarksOrder {
   std::vector<ChainName> names;
-  for (std::size_t j : order) names.push_back(given[j]);
-  std::vector<bool> stood(n, false);
-  auto drawName = [&](std::size_t j, const PlacedText& placed) {
-    DrawPlaced(draw, placed);
-    stood[order[j]] = StandsWhole(names[j], placed);
-  };
-  const double gap = rows.gap;
-  auto between = [&](std::size_t j) {
-    PageBox box = rows.page;
-    if (!rows.betweenNeighbours) return box;
-    if (j > 0) box.left = std::max(box.left, names[j - 1].x + gap);
-    if (j + 1 < n) box.right = std::min(box.right, names[j + 1].x - gap);
-    return box;
-  };
+  std::vector<std::size_t> given;
+};
 
-  // Each name between its neighbours' marks can meet only its neighbours:
-  // the cheapest choices for all of them follow from the cheapest for the
-  // names left of each, name by name. Names free to reach further are
-  // chosen so as well, and each is checked again as it is drawn.
-  std::vector<std::vector<Choice>> choices(n);
-  for (std::size_t j = 0; j < n; ++j) {
-    room.setBounds(between(j));
-    if (names[j].name.empty() && !rows.own.empty()) {
-      // Drawn all the same, as the figure draws an empty name.
-      std::vector<std::string> lines{""};
-      if (!names[j].below.empty()) lines.push_back(names[j].below);
-      Choice own{{lines, {names[j].x, rows.own.front(), AlignCentre, 0}, rows.step}, {}, 0};
-      own.boxes = PlacedBoxes(draw, own.placed);
-      choices[j].push_back(std::move(own));
-      continue;
-    }
-    choices[j] = ChoicesOf(draw, room, names[j], rows);
-  }
+MarksOrder InOrderOfMarks(const std::vector<ChainName>& given) {
+  MarksOrder order;
+  for (std::size_t j = 0; j < given.size(); ++j) order.given.push_back(j);
+  std::stable_sort(order.given.begin(), order.given.end(),
+                   [&](std::size_t a, std::size_t b) { return given[a].x < given[b].x; });
+  for (std::size_t j : order.given) order.names.push_back(given[j]);
+  return order;
+}
+
+// The cheapest choices for all the names together: each name between its
+// neighbours' marks can meet only its neighbours, so the cheapest for all
+// follow from the cheapest for the names left of each, name by name.
+std::vector<std::size_t> CheapestTogether(const std::vector<std::vector<Choice>>& choices,
+                                          double gap) {
+  const std::size_t n = choices.size();
+  constexpr long long None = std::numeric_limits<long long>::max();
   std::vector<std::vector<long long>> total(n);
   std::vector<std::vector<std::size_t>> from(n);
   for (std::size_t j = 0; j < n; ++j) {
-    total[j].assign(choices[j].size(), std::numeric_limits<long long>::max());
+    total[j].assign(choices[j].size(), None);
     from[j].assign(choices[j].size(), 0);
     for (std::size_t c = 0; c < choices[j].size(); ++c) {
       if (j == 0) {
@@ -163,8 +144,7 @@ std::vector<bool> PlaceNameChain(Canvas& draw, FreeRoom& room, const std::vector
         continue;
       }
       for (std::size_t p = 0; p < choices[j - 1].size(); ++p) {
-        if (total[j - 1][p] == std::numeric_limits<long long>::max()) continue;
-        if (!Apart(choices[j - 1][p], choices[j][c], gap)) continue;
+        if (total[j - 1][p] == None || !Apart(choices[j - 1][p], choices[j][c], gap)) continue;
         const long long sum = total[j - 1][p] + choices[j][c].cost;
         if (sum < total[j][c]) {
           total[j][c] = sum;
@@ -174,97 +154,202 @@ std::vector<bool> PlaceNameChain(Canvas& draw, FreeRoom& room, const std::vector
     }
   }
   std::vector<std::size_t> chosen(n, 0);
-  if (n > 0) {
-    chosen[n - 1] = static_cast<std::size_t>(
-        std::min_element(total[n - 1].begin(), total[n - 1].end()) - total[n - 1].begin());
-    for (std::size_t j = n - 1; j > 0; --j) chosen[j - 1] = from[j][chosen[j]];
+  if (n == 0) return chosen;
+  chosen[n - 1] = static_cast<std::size_t>(
+      std::min_element(total[n - 1].begin(), total[n - 1].end()) - total[n - 1].begin());
+  for (std::size_t j = n - 1; j > 0; --j) chosen[j - 1] = from[j][chosen[j]];
+  return chosen;
+}
+
+// One chain of names being placed: the names in order of their marks, the
+// choices of each and the one chosen for it, and which stand whole.
+class ChainPlacing {
+ public:
+  ChainPlacing(Canvas& draw, FreeRoom& room, const std::vector<ChainName>& given,
+               const ChainRows& rows)
+      : draw_(draw),
+        room_(room),
+        rows_(rows),
+        order_(InOrderOfMarks(given)),
+        names_(order_.names),
+        stood_(given.size(), false) {
+    std::vector<double> marks;
+    for (const ChainName& name : names_) marks.push_back(name.x);
+    marks_ = MarksInOrder(std::move(marks));
   }
-  std::vector<std::size_t> later;
-  for (std::size_t j = 0; j < n; ++j) {
-    const Choice& choice = choices[j][chosen[j]];
-    room.setBounds(between(j));
-    // A name cut here waits until the whole names are drawn: the room they
-    // leave may hold it whole a little along its rows.
-    if (choice.cost >= Cut || !room.clear(choice.boxes, gap)) {
-      later.push_back(j);
-      continue;
+
+  // Names free to reach past their neighbours' marks are chosen together
+  // as well, and each is checked again as it is drawn.
+  void chooseTogether() {
+    for (std::size_t j = 0; j < names_.size(); ++j) choices_.push_back(choicesOf(j));
+    chosen_ = CheapestTogether(choices_, rows_.gap);
+  }
+
+  // Draws the names whose choice is whole and still clear; the others wait
+  // until these are drawn, for the room these leave may hold them whole a
+  // little along their rows. Of those waiting, the names standing whole
+  // nowhere else on the page look for their room first: a name already
+  // whole elsewhere is the one left cut.
+  void drawChosenWhole() {
+    for (std::size_t j = 0; j < names_.size(); ++j) {
+      const Choice& choice = chosenOf(j);
+      room_.setBounds(between(j));
+      if (choice.cost >= Cut || !room_.clear(choice.boxes, rows_.gap))
+        later_.push_back(j);
+      else
+        drawName(j, choice.placed);
     }
-    drawName(j, choice.placed);
+    std::stable_partition(later_.begin(), later_.end(),
+                          [&](std::size_t j) { return !names_[j].wholeElsewhere; });
   }
-  // Of these, the names standing whole nowhere else on the page look for
-  // their room first: a name already whole elsewhere is the one left cut.
-  std::stable_partition(later.begin(), later.end(),
-                        [&](std::size_t j) { return !names[j].wholeElsewhere; });
+
   // The names with no place beside their neighbours' choices take what the
   // room they left holds: the name with its line below, or the two apart,
   // at their places or shifted along the rows; where it holds none, the
   // name cut to the least at its own place.
+  void drawWaiting() {
+    for (std::size_t i = 0; i < later_.size(); ++i) {
+      const std::size_t j = later_[i];
+      room_.setBounds(between(j));
+      if (drawnWholeAlongOrCut(i) || drawnTogether(j)) continue;
+      drawApartOrLeaveOut(j);
+    }
+    room_.setBounds(rows_.page);
+  }
+
+  std::vector<bool> stood() const { return stood_; }
+
+ private:
+  const Choice& chosenOf(std::size_t j) const { return choices_[j][chosen_[j]]; }
+
+  void drawName(std::size_t j, const PlacedText& placed) {
+    DrawPlaced(draw_, placed);
+    stood_[order_.given[j]] = StandsWhole(names_[j], placed);
+  }
+
+  // The room name j may take: the page, and between its neighbours' marks
+  // where the rows ask it.
+  PageBox between(std::size_t j) const {
+    PageBox box = rows_.page;
+    if (!rows_.betweenNeighbours) return box;
+    if (j > 0) box.left = std::max(box.left, names_[j - 1].x + rows_.gap);
+    if (j + 1 < names_.size()) box.right = std::min(box.right, names_[j + 1].x - rows_.gap);
+    return box;
+  }
+
+  Shifts farther(std::size_t j) const { return NearestTo(rows_.farther, marks_, names_[j].x); }
+
+  std::vector<Choice> choicesOf(std::size_t j) {
+    room_.setBounds(between(j));
+    const ChainName& name = names_[j];
+    if (!name.name.empty() || rows_.own.empty()) return ChoicesOf(draw_, room_, name, rows_);
+    // Drawn all the same, as the figure draws an empty name.
+    std::vector<std::string> lines{""};
+    if (!name.below.empty()) lines.push_back(name.below);
+    Choice own{{lines, {name.x, rows_.own.front(), AlignCentre, 0}, rows_.step}, {}, 0};
+    own.boxes = PlacedBoxes(draw_, own.placed);
+    return {std::move(own)};
+  }
+
+  // The waiting name later_[i] whole along its rows, else cut where it was
+  // to stand cut, where the names drawn since left that clear.
+  bool drawnWholeAlongOrCut(std::size_t i) {
+    const std::size_t j = later_[i];
+    const ChainName& name = names_[j];
+    const Choice& choice = chosenOf(j);
+    if (choice.cost < Cut || choice.cost == Unplaced) return false;
+    if (auto whole = FindFartherPlace(draw_, room_, name.name, SpotsOf(name, rows_), rows_.step,
+                                      rows_.maxLines, rows_.gap, farther(j), name.below);
+        whole && keepsOffLater(i, *whole)) {
+      drawName(j, *whole);
+      return true;
+    }
+    if (!room_.clear(choice.boxes, rows_.gap)) return false;
+    drawName(j, choice.placed);
+    return true;
+  }
+
   // A name moved along its rows keeps off the places of the cut names still
   // to come, which their neighbours left them, unless each of those finds
   // another place beside it.
-  std::vector<double> marks;
-  for (const ChainName& name : names) marks.push_back(name.x);
-  marks = MarksInOrder(std::move(marks));
-  auto farther = [&](std::size_t j) { return NearestTo(rows.farther, marks, names[j].x); };
-  auto keepsOffLater = [&](std::size_t from, const PlacedText& placed) {
-    const Choice moved{placed, PlacedBoxes(draw, placed), 0};
-    const std::vector<PageBox> kept = room.keptClear();
+  bool keepsOffLater(std::size_t from, const PlacedText& placed) {
+    const Choice moved{placed, PlacedBoxes(draw_, placed), 0};
+    const std::vector<PageBox> kept = room_.keptClear();
     std::vector<PageBox> keep = kept;
     keep.insert(keep.end(), moved.boxes.begin(), moved.boxes.end());
-    room.keepClear(keep);
+    room_.keepClear(keep);
     bool off = true;
-    for (std::size_t k = from + 1; off && k < later.size(); ++k) {
-      const Choice& waiting = choices[later[k]][chosen[later[k]]];
-      if (waiting.cost < Cut || waiting.cost == Unplaced || Apart(moved, waiting, gap)) continue;
-      const ChainName& other = names[later[k]];
-      room.setBounds(between(later[k]));
-      off = FindNameClear(draw, room, other.name, SpotsOf(other, rows), rows.step, rows.maxLines,
-                          gap, farther(later[k]), other.below)
+    for (std::size_t k = from + 1; off && k < later_.size(); ++k) {
+      const Choice& waiting = chosenOf(later_[k]);
+      if (waiting.cost < Cut || waiting.cost == Unplaced || Apart(moved, waiting, rows_.gap))
+        continue;
+      const ChainName& other = names_[later_[k]];
+      room_.setBounds(between(later_[k]));
+      off = FindNameClear(draw_, room_, other.name, SpotsOf(other, rows_), rows_.step,
+                          rows_.maxLines, rows_.gap, farther(later_[k]), other.below)
                 .has_value();
     }
-    room.keepClear(kept);
-    room.setBounds(between(later[from]));
+    room_.keepClear(kept);
+    room_.setBounds(between(later_[from]));
     return off;
-  };
-  for (std::size_t i = 0; i < later.size(); ++i) {
-    const std::size_t j = later[i];
-    room.setBounds(between(j));
-    const ChainName& name = names[j];
-    const std::vector<TextSpot> spots = SpotsOf(name, rows);
-    // Whole along its rows, else cut where it was to stand cut, where the
-    // names drawn since left that clear.
-    const Choice& choice = choices[j][chosen[j]];
-    if (choice.cost >= Cut && choice.cost != Unplaced) {
-      if (auto whole = FindFartherPlace(draw, room, name.name, spots, rows.step, rows.maxLines, gap,
-                                        farther(j), name.below);
-          whole && keepsOffLater(i, *whole)) {
-        drawName(j, *whole);
-        continue;
-      }
-      if (room.clear(choice.boxes, gap)) {
-        drawName(j, choice.placed);
-        continue;
-      }
-    }
-    if (auto together = FindNameClear(draw, room, name.name, spots, rows.step, rows.maxLines, gap,
-                                      farther(j), name.below)) {
-      drawName(j, *together);
-      continue;
-    }
-    // No room beside its neighbours: a copy of a name whole elsewhere adds
-    // nothing and is left out; another takes the rows further on, and is
-    // lost where they hold not even its shortest end, rather than drawn
-    // over another text. Its line below takes a place of its own.
-    if (!name.wholeElsewhere) {
-      if (auto placed = PlaceNameClear(draw, room, name.name, spots, rows.step, rows.maxLines, gap,
-                                       farther(j)))
-        stood[order[j]] = StandsWhole(name, *placed);
-    }
-    if (!name.below.empty())
-      PlaceTextClear(draw, room, name.below, spots, rows.step, 1, gap, farther(j));
   }
-  room.setBounds(rows.page);
-  return stood;
+
+  // The name with its line below, whole or cut, at its places or shifted.
+  bool drawnTogether(std::size_t j) {
+    const ChainName& name = names_[j];
+    auto together = FindNameClear(draw_, room_, name.name, SpotsOf(name, rows_), rows_.step,
+                                  rows_.maxLines, rows_.gap, farther(j), name.below);
+    if (together) drawName(j, *together);
+    return together.has_value();
+  }
+
+  // No room beside its neighbours: a copy of a name whole elsewhere adds
+  // nothing and is left out; another takes the rows further on, and is
+  // lost where they hold not even its shortest end, rather than drawn over
+  // another text. Its line below takes a place of its own.
+  void drawApartOrLeaveOut(std::size_t j) {
+    const ChainName& name = names_[j];
+    const std::vector<TextSpot> spots = SpotsOf(name, rows_);
+    DeclaredText declared{{}, spots};
+    declared.rowsPast = true;
+    declared.shifts = farther(j);
+    if (!name.wholeElsewhere) {
+      declared.text = name.name;
+      declared.maxLines = rows_.maxLines;
+      declared.mayCut = true;
+      if (auto placed = PlaceDeclared(draw_, room_, std::span(&declared, 1), rows_.step, rows_.gap)
+                            .front()
+                            .at)
+        stood_[order_.given[j]] = StandsWhole(name, *placed);
+    }
+    if (name.below.empty()) return;
+    declared.text = name.below;
+    declared.maxLines = 1;
+    declared.mayCut = false;
+    PlaceDeclared(draw_, room_, std::span(&declared, 1), rows_.step, rows_.gap);
+  }
+
+  Canvas& draw_;
+  FreeRoom& room_;
+  const ChainRows& rows_;
+  MarksOrder order_;
+  const std::vector<ChainName>& names_;
+  std::vector<double> marks_;
+  std::vector<std::vector<Choice>> choices_;
+  std::vector<std::size_t> chosen_;
+  std::vector<std::size_t> later_;
+  std::vector<bool> stood_;
+};
+
+}  // namespace
+
+std::vector<bool> PlaceNameChain(Canvas& draw, FreeRoom& room, const std::vector<ChainName>& given,
+                                 const ChainRows& rows) {
+  ChainPlacing chain(draw, room, given, rows);
+  chain.chooseTogether();
+  chain.drawChosenWhole();
+  chain.drawWaiting();
+  return chain.stood();
 }
 
 }  // namespace girvane

@@ -55,6 +55,15 @@ double MovedIn(const Canvas& draw, double x, double width) {
   return 2 * half < right - left ? std::clamp(x, left + half, right - half) : x;
 }
 
+// Whether boxes reach above or below the room's area: moved along their
+// rows, they stay outside it, and none of the places along them is clear.
+bool BeyondRows(const FreeRoom& room, std::span<const PageBox> boxes) {
+  const PageBox area = room.area();
+  return std::any_of(boxes.begin(), boxes.end(), [&](const PageBox& box) {
+    return box.bottom < area.bottom || box.top > area.top;
+  });
+}
+
 // A name broken into so many lines, and its widest line, worked out once
 // for every placement that tries it, and with a memo once for every trial
 // of the figure.
@@ -232,6 +241,10 @@ RowsTaken PlaceNamesWithin(Canvas& draw, const FreeRoom& room, const std::vector
 // may take whole moves names out of the way and into other places of
 // theirs.
 class NamePacking {
+  struct NamePlace;
+  // The place each name takes, none for a name left out.
+  using Packing = std::vector<const NamePlace*>;
+
  public:
   NamePacking(const Canvas& draw, const FreeRoom& room, const std::vector<RowText>& labels,
               double base, double step, int extraRows, int moveSteps, NameShapes& shapes,
@@ -244,8 +257,7 @@ class NamePacking {
         extraRows_(extraRows),
         moveSteps_(moveSteps),
         aside_(aside),
-        mostMoves_(MostMoves * searchTimes),
-        mostIdle_(MostIdle * searchTimes),
+        searchTimes_(searchTimes),
         gap_(TextGap(draw)),
         shapes_(shapes),
         places_(labels.size()),
@@ -258,35 +270,169 @@ class NamePacking {
         rowIndex_(labels.size()),
         meeting_(labels.size()) {}
 
-  // Repacks wholes: a name left out takes the place of those that puts
+  // Repacks wholes, where they leave names out that have places whole.
+  // First each name left out, in the order names are placed, takes a place
+  // whose few names in its way find places of theirs in turn (settle),
+  // looking only at the names near it. Where that leaves none out, every
+  // name has a place and no packing does better: it stands, at a small
+  // part of what the search costs, as long as it reaches no lower than
+  // wholes. (The names placed afresh one after another along the row, each
+  // at the first of its places clear of those before it, leave more out
+  // than wholes as a rule, and measuring every name's places for it costs
+  // tens of MB on long girders.) Else the search runs from wholes as given
+  // and its packing stands, though the settled one may leave fewer out
+  // here: the names this strip leaves out take the room the figure has
+  // elsewhere (the other strip, room of their own between them), and the
+  // packing the search leaves gives them that room as drawings measured
+  // before had it, where another packing, placing more here, may leave
+  // fewer standing in the figure. The search keeps the packing that leaves
+  // fewest out, a name whole nowhere else on the page counting before all
+  // those whole elsewhere.
+  void repack(Wholes& wholes) {
+    for (std::size_t name : OrderOfPlacing(labels_))
+      if (!labels_[name].text.empty() && wholes[name])
+        at_[name] = &given_[name].emplace(measure(name, *wholes[name]));
+    const Packing given = at_;
+    if (leftOut(given) == 0) return;
+    settle();
+    if (leftOut(at_) > 0 || lowestRow(at_) > lowestRow(given) || anyWithoutPlace()) {
+      at_ = given;
+      search();
+    }
+    for (std::size_t name = 0; name < labels_.size(); ++name)
+      wholes[name] =
+          at_[name] ? std::optional<PlacedText>(placedAs(name, *at_[name])) : std::nullopt;
+  }
+
+ private:
+  // How much a name left out weighs: one standing whole nowhere else on
+  // the page more than all those whole elsewhere together.
+  std::size_t weight(std::size_t name) const {
+    return labels_[name].wholeElsewhere ? std::size_t{1} : labels_.size() + 1;
+  }
+
+  // The weight of the names left out of a packing that have places whole:
+  // those with none are left out of every packing.
+  std::size_t leftOut(const Packing& at) {
+    std::size_t sum = 0;
+    for (std::size_t name = 0; name < labels_.size(); ++name)
+      if (!labels_[name].text.empty() && !at[name] && !placesOf(name).empty()) sum += weight(name);
+    return sum;
+  }
+
+  // Whether a name has no place whole in the rows: where the names packed
+  // leave it room decides whether it finds any elsewhere.
+  bool anyWithoutPlace() {
+    for (std::size_t name = 0; name < labels_.size(); ++name)
+      if (!labels_[name].text.empty() && placesOf(name).empty()) return true;
+    return false;
+  }
+
+  // The row below the lowest line of a packing's names, from the base:
+  // the strip's rows below the names move down with it.
+  static int lowestRow(const Packing& at) {
+    int lowest = 0;
+    for (const NamePlace* place : at)
+      if (place) lowest = std::max(lowest, place->row + static_cast<int>(place->boxes.size()));
+    return lowest;
+  }
+
+  // The names placed whole where one of name's places may reach: only
+  // they can be in its way.
+  void nearPlaced(std::size_t name, std::vector<std::size_t>& near) const {
+    near.clear();
+    for (std::size_t other = 0; other < at_.size(); ++other)
+      if (other != name && at_[other] && Meet(reach_[name], at_[other]->around, gap_))
+        near.push_back(other);
+  }
+
+  // Sets costs_, for each of name's places, to how many of the names
+  // placed it lies on.
+  void countInTheWay(std::size_t name) {
+    nearPlaced(name, near_);
+    costs_.assign(placesOf(name).size(), 0);
+    for (std::size_t other : near_) addCost(name, other, 1);
+  }
+
+  // The first of name's places clear of the names placed, if any.
+  const NamePlace* firstClear(std::size_t name) {
+    const std::vector<NamePlace>& places = placesOf(name);
+    if (places.empty()) return nullptr;
+    countInTheWay(name);
+    for (std::size_t p = 0; p < places.size(); ++p)
+      if (costs_[p] == 0) return &places[p];
+    return nullptr;
+  }
+
+  // Each name left out, in the order names are placed, takes the first of
+  // its places where the names in its way, at most MostInTheWay, each take
+  // another place of theirs clear of the rest, or in turn put as few out of
+  // theirs, SettleDepth names down the chain at most. The names of the
+  // chain keep their new places while it is worked out. The tries are
+  // bounded by the number of names, so that a crowded row costs as many
+  // tries as it has names.
+  void settle() {
+    std::size_t tries = SettleTries * labels_.size();
+    std::vector<bool> held(labels_.size());
+    for (std::size_t name : OrderOfPlacing(labels_))
+      if (!labels_[name].text.empty() && !at_[name] && !placesOf(name).empty() && tries > 0) {
+        Packing before = at_;
+        if (!placeAside(name, SettleDepth, held, tries)) at_ = std::move(before);
+      }
+  }
+
+  bool placeAside(std::size_t name, int depth, std::vector<bool>& held, std::size_t& tries) {
+    if (const NamePlace* clear = firstClear(name)) {
+      at_[name] = clear;
+      return true;
+    }
+    if (depth == 0) return false;
+    const std::vector<NamePlace>& places = placesOf(name);
+    std::vector<std::size_t> candidates;
+    for (std::size_t p = 0; p < places.size(); ++p)
+      if (costs_[p] <= MostInTheWay) candidates.push_back(p);
+    held[name] = true;
+    bool placed = false;
+    for (std::size_t p : candidates) {
+      if (tries == 0) break;
+      --tries;
+      const std::vector<std::size_t> inWay = inTheWay(places[p], name);
+      if (std::any_of(inWay.begin(), inWay.end(), [&](std::size_t other) { return held[other]; }))
+        continue;
+      Packing before = at_;
+      at_[name] = &places[p];
+      for (std::size_t other : inWay) at_[other] = nullptr;
+      placed = std::all_of(inWay.begin(), inWay.end(), [&](std::size_t other) {
+        return placeAside(other, depth - 1, held, tries);
+      });
+      if (placed) break;
+      at_ = std::move(before);
+    }
+    held[name] = false;
+    return placed;
+  }
+
+  // The search: a name left out takes the place of those that puts
   // fewest names out of theirs, names put out of their places only a few
   // moves before last, and those put out take their turn after the rest.
-  // The packing that leaves fewest out is kept, a name whole nowhere else
-  // on the page counting before all those whole elsewhere.
-  void repack(Wholes& wholes) {
+  void search() {
     std::deque<std::size_t> out;
-    for (std::size_t name : OrderOfPlacing(labels_)) {
-      if (labels_[name].text.empty()) continue;
-      if (wholes[name])
-        at_[name] = &given_[name].emplace(measure(name, *wholes[name]));
-      else
-        out.push_back(name);
-    }
+    for (std::size_t name : OrderOfPlacing(labels_))
+      if (!labels_[name].text.empty() && !at_[name]) out.push_back(name);
+    const int mostMoves = MostMoves * searchTimes_;
+    const int mostIdle = MostIdle * searchTimes_;
     std::size_t nowhere = 0;  // names with no place whole at all, by weight
-    auto weight = [&](std::size_t name) {
-      return labels_[name].wholeElsewhere ? std::size_t{1} : labels_.size() + 1;
-    };
-    auto leftOut = [&] {
+    auto outNow = [&] {
       std::size_t sum = nowhere;
       for (std::size_t name : out) sum += weight(name);
       return sum;
     };
-    std::vector<const NamePlace*> best = at_;
-    std::size_t fewest = leftOut();
-    std::vector<int> placedAt(labels_.size(), -mostMoves_);
-    std::vector<std::size_t> moved, near;
+    Packing best = at_;
+    std::size_t fewest = outNow();
+    std::vector<int> placedAt(labels_.size(), -mostMoves);
+    std::vector<std::size_t> moved;
     int gained = 0;  // the move that last left fewer out
-    for (int move = 0; move < mostMoves_ && move - gained < mostIdle_ && out.size() > 0; ++move) {
+    for (int move = 0; move < mostMoves && move - gained < mostIdle && out.size() > 0; ++move) {
       const std::size_t name = out.front();
       out.pop_front();
       const std::vector<NamePlace>& places = placesOf(name);
@@ -294,16 +440,11 @@ class NamePacking {
         nowhere += weight(name);
         continue;
       }
-      // Only the names placed where one of its places may reach can be in
-      // its way.
-      near.clear();
-      for (std::size_t other = 0; other < at_.size(); ++other)
-        if (other != name && at_[other] && Meet(reach_[name], at_[other]->around, gap_))
-          near.push_back(other);
+      nearPlaced(name, near_);
       // What each place costs: the names it puts out of theirs, a name
       // just placed counting as many as all.
       costs_.assign(places.size(), 0);
-      for (std::size_t other : near)
+      for (std::size_t other : near_)
         addCost(name, other,
                 move - placedAt[other] < Settled ? static_cast<int>(labels_.size()) : 1);
       const NamePlace* chosen = nullptr;
@@ -325,24 +466,27 @@ class NamePacking {
         at_[other] = nullptr;
         out.push_back(other);
       }
-      if (leftOut() < fewest) {
+      if (outNow() < fewest) {
         gained = move;
-        fewest = leftOut();
+        fewest = outNow();
         best = at_;
       }
     }
-    for (std::size_t name = 0; name < labels_.size(); ++name)
-      wholes[name] =
-          best[name] ? std::optional<PlacedText>(placedAs(name, *best[name])) : std::nullopt;
+    at_ = std::move(best);
   }
 
- private:
   // How many moves the packing makes at most, and past the last that left
   // fewer out; for how many moves a name just placed keeps its place
   // unless nothing else is left; how many of its places, from its first,
   // a name tries.
   static constexpr int MostMoves = 20000;
   static constexpr int MostIdle = 8000;
+  // How many names in its way a name left out moves aside at most, how
+  // far down the chain of names moved aside, and how many places each name
+  // tries so at most, counted over all the names.
+  static constexpr int MostInTheWay = 2;
+  static constexpr int SettleDepth = 2;
+  static constexpr std::size_t SettleTries = 64;
   static constexpr int Settled = 4;
   static constexpr std::size_t MostPlaces = 5000;
   // How many numbers of places meeting others the packing keeps at most.
@@ -445,6 +589,9 @@ class NamePacking {
         if (rank > extraRows_) continue;
         const NameShapes::Shape& broken = shapes_.of(name, label.text, lines);
         if (static_cast<int>(broken.lines.size()) != lines && lines > 1) continue;
+        MeasuredBoxes(broken.measures, {label.x, y - rank * step_, AlignCentre, rank}, step_,
+                      boxes);
+        if (BeyondRows(room_, boxes)) continue;
         // Moved in from the sheet's edge, shifts may come to one place.
         xs.clear();
         for (int k = 0; k <= moveSteps_; ++k)
@@ -578,7 +725,7 @@ class NamePacking {
   double base_, step_;
   int extraRows_, moveSteps_;
   bool aside_;  // a name may begin or end at its node as well
-  int mostMoves_, mostIdle_;
+  int searchTimes_;
   double gap_;
   NameShapes& shapes_;
   std::vector<std::optional<std::vector<NamePlace>>> places_;
@@ -590,7 +737,7 @@ class NamePacking {
   std::vector<std::vector<PageBox>> givenBoxes_;
   // By name, the boxes of all its places, in their order.
   std::vector<std::vector<PageBox>> placeBoxes_;
-  std::vector<const NamePlace*> at_;
+  Packing at_;
   std::minstd_rand chance;
   struct LineAt {
     double left, right;
@@ -656,6 +803,7 @@ class NamePacking {
   std::vector<Meetings> meeting_;
   std::vector<std::uint32_t> met_;
   std::vector<int> costs_;
+  std::vector<std::size_t> near_;
   std::vector<unsigned> seen_;  // the stamp of the last name each place was met for
   unsigned stamp_ = 0;
 };
@@ -753,16 +901,28 @@ std::optional<PlacedText> SweptPlace(const Canvas& draw, const FreeRoom& room, c
       const double half = broken.widest / 2;
       const double first = std::min(label.x - half + gap, label.x + half - gap);
       const double last = std::max(label.x - half + gap, label.x + half - gap);
+      MeasuredBoxes(broken.measures, {label.x, y - rank * step, AlignCentre, rank}, step, boxes);
+      if (BeyondRows(room, boxes)) continue;
       double previous = HUGE_VAL;
+      // The places up to where what lies in the lines' rows stops keeping
+      // the name out of them are not asked for: none of them is clear.
+      double blocked = fromEnd ? HUGE_VAL : -HUGE_VAL;
       for (double along = 0; along <= last - first + stride / 2; along += stride) {
         const double centre =
             fromEnd ? std::max(last - along, first) : std::min(first + along, last);
         const double x = MovedIn(draw, centre, broken.widest);
-        if (x == previous) continue;
+        if (x == previous || (fromEnd ? x > blocked : x < blocked)) continue;
         previous = x;
         const TextSpot spot{x, y - rank * step, AlignCentre, rank};
         MeasuredBoxes(broken.measures, spot, step, boxes);
         if (room.clear(boxes, gap)) return PlacedText{broken.lines, spot, step};
+        // Each line is kept out of its row over the shifts up to where it
+        // opens, so the name is over all of them up to the farthest.
+        double open = 0;
+        for (const PageBox& box : boxes)
+          open = fromEnd ? std::min(open, room.openLeft(box, gap, 0))
+                         : std::max(open, room.openRight(box, gap, 0));
+        blocked = x + open;
       }
     }
   return std::nullopt;
@@ -951,10 +1111,20 @@ std::optional<PlacedText> RoomSpanning(const Canvas& draw, std::span<const PageB
     for (double y = top; y - count * step >= bottom; y -= step / 4) {
       std::optional<PlacedText> found;
       double nearest = 0;
+      // The places up to where what lies in the lines' rows stops keeping
+      // the name out of them are not asked for: none of them is clear.
+      double blocked = -HUGE_VAL;
       for (double at = x - widest + gap; at <= x - gap; at += 0.002 * W) {
+        if (at < blocked) continue;
         const TextSpot spot{at, y, AlignStart, 0};
         MeasuredBoxes(measures, spot, step, boxes);
-        if (boxes.front().left < left || !room.clear(boxes, gap)) continue;
+        if (boxes.front().left < left) continue;
+        if (!room.clear(boxes, gap)) {
+          double open = 0;
+          for (const PageBox& box : boxes) open = std::max(open, room.openRight(box, gap, 0));
+          blocked = at + open;
+          continue;
+        }
         const double off = std::abs(at + widest / 2 - x);
         if (!found || off < nearest) {
           found = PlacedText{lines, spot, step};

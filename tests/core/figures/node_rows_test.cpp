@@ -408,6 +408,80 @@ TEST(RepackNameRows, CutCopiesBesideTheirRowsCountAsClear) {
   }
 }
 
+// Rows of names packed again from the places given them (nullopt for a
+// name cut), on one row (bounds one row high, no move along it: a name is
+// centred on its node, or ends or begins there): every name the row holds
+// stands whole, one whole nowhere else before those whole elsewhere, each
+// reaching its node, inside the bounds, no text on another.
+TEST(RepackNameRows, RowsRepackedKeepWholeEveryNameTheRowHolds) {
+  FixedTextMetrics metrics;
+  const std::string a(10, 'A'), b(10, 'B'), c(10, 'C');  // 500 wide each
+  struct Case {
+    const char* what;
+    PageBox bounds;
+    std::vector<RowText> labels;
+    std::vector<bool> given;  // centred on its node where true, else cut
+    std::vector<bool> whole;
+  };
+  const Case cases[] = {
+      // In turn along the row, the first centred, the others beginning at
+      // their nodes, all fit up to the bounds' end.
+      {"fit in turn along the row",
+       {500, 4850, 2450, 5050},
+       {{1000, a, 0}, {1300, b, 0}, {1900, c, 0}},
+       {true, false, true},
+       {true, true, true}},
+      // The first centred leaves the second no place; ending at its node,
+      // it leaves it the place beginning at its own.
+      {"a crowded pair swaps",
+       {0, 4850, 10000, 5050},
+       {{1000, a, 0}, {1100, b, 0}},
+       {true, false},
+       {true, true}},
+      // Three on one node, room for one whole: the name whole nowhere else.
+      {"three on one node",
+       {4000, 4850, 6000, 5050},
+       {{5000, a, 0, true}, {5000, b, 0, true}, {5000, c, 0}},
+       {true, false, false},
+       {false, false, true}},
+      // A crowded pair amid names that fit: the pair settles, the rest
+      // keep their room.
+      {"a crowded pair amid others",
+       {0, 4850, 10000, 5050},
+       {{1000, a, 0}, {1100, b, 0}, {3000, c, 0}, {4000, a + "2", 0}},
+       {true, false, true, true},
+       {true, true, true, true}},
+  };
+  for (const Case& k : cases) {
+    std::vector<std::optional<PlacedText>> given(k.labels.size());
+    for (std::size_t i = 0; i < k.labels.size(); ++i)
+      if (k.given[i])
+        given[i] = PlacedText{{k.labels[i].text}, {k.labels[i].x, 5000, AlignCentre, 0}, 110};
+    Canvas drawn = testing::SquarePage(metrics);
+    std::size_t over = 9, overElsewhere = 9;
+    RepackNameRows(drawn, k.bounds, k.labels, 5000, 110, 0, {}, 0, given, over, overElsewhere);
+    std::vector<std::string> names;
+    for (const RowText& label : k.labels) names.push_back(label.text);
+    const std::vector<bool> whole = NamesStandingWhole(drawn, names);
+    EXPECT_EQ(whole, k.whole) << k.what;
+    std::vector<PageBox> boxes;
+    for (const CanvasText& t : drawn.texts()) {
+      boxes.push_back(BoxOf(drawn, t));
+      EXPECT_GE(boxes.back().left, k.bounds.left) << k.what << ": " << t.text;
+      EXPECT_LE(boxes.back().right, k.bounds.right) << k.what << ": " << t.text;
+      for (const RowText& label : k.labels)
+        if (t.text == label.text) {
+          EXPECT_LE(boxes.back().left, label.x) << k.what << ": " << t.text;
+          EXPECT_GE(boxes.back().right, label.x) << k.what << ": " << t.text;
+        }
+    }
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      for (std::size_t j = i + 1; j < boxes.size(); ++j)
+        EXPECT_FALSE(TextOnText(boxes[i], boxes[j], TextGap(drawn)))
+            << k.what << ": " << drawn.texts()[i].text << " and " << drawn.texts()[j].text;
+  }
+}
+
 // Names whose nodes stand closer than the names are wide: centred on their
 // nodes, in a row of their own, one is cut; each placed as far towards the
 // row's start as it may stand while spanning its node, all stand whole,
