@@ -267,6 +267,10 @@ struct ApartText {
 };
 
 bool Apart(const PageBox& a, const PageBox& b, double gap) {
+  // Most of the texts a text is asked against lie well away along its row
+  // or in another: told at once.
+  if (a.left > b.right + gap || b.left > a.right + gap || a.bottom >= b.top || b.bottom >= a.top)
+    return true;
   return !TextOnText(a, b, gap) && !TextOnText(b, a, gap);
 }
 
@@ -277,6 +281,15 @@ bool Apart(const PageBox& a, const PageBox& b, double gap) {
 // such choice, or when the tries run out first.
 std::optional<std::vector<std::size_t>> ChoosePlacesApart(std::span<const ApartText> texts,
                                                           double gap) {
+  // Where the texts go left to right, those before one that lie a gap or
+  // more short of its places all along are not asked: how far right the
+  // texts up to each reach.
+  const bool leftToRight =
+      std::is_sorted(texts.begin(), texts.end(),
+                     [](const ApartText& a, const ApartText& b) { return a.left < b.left; });
+  std::vector<double> reach(texts.size());
+  for (std::size_t j = 0; j < texts.size(); ++j)
+    reach[j] = std::max(j > 0 ? reach[j - 1] : -HUGE_VAL, texts[j].right);
   std::vector<std::size_t> chosen(texts.size(), 0);
   std::size_t tries = 0;
   std::size_t i = 0;
@@ -291,8 +304,10 @@ std::optional<std::vector<std::size_t>> ChoosePlacesApart(std::span<const ApartT
         if (!text.clear[chosen[i]]) continue;
         const PageBox& box = text.boxes[chosen[i]];
         bool apart = true;
-        for (std::size_t j = 0; j < i && apart; ++j)
+        for (std::size_t j = i; j-- > 0 && apart;) {
+          if (leftToRight && reach[j] + gap < text.left) break;
           apart = !texts[j].clearSomewhere || Apart(box, texts[j].boxes[chosen[j]], gap);
+        }
         if (apart) {
           placed = true;
           break;
