@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "figures/declared_placement.h"
@@ -71,16 +72,23 @@ struct CountRows {
 
 // A count in its rows from its first, step apart from base (downwards
 // where step is positive): in the first clear one, else beside them a few
-// of its half widths at most, else in the rows past them as far as the
-// room goes; with no clear room even so it is left out rather than drawn
-// over what lies there.
+// of its half widths at most, else, unless the page shows it elsewhere, in
+// the rows past them as far as the room goes; with no clear room even so
+// it is left out rather than drawn over what lies there.
 DeclaredText CountText(const Canvas& draw, const RowText& count, double base, double step) {
-  DeclaredText text{count.text, RowSpots(count.x, base - count.firstRow * step, AlignCentre, step,
-                                         ExtraRows + 1)};
-  text.shifts.shift = 0.5 * (draw.textWidth(count.text) + 2 * TextGap(draw));
-  text.shifts.count = BesideHalfWidths;
-  text.rowsPast = true;
+  const std::vector<TextSpot> rows =
+      RowSpots(count.x, base - count.firstRow * step, AlignCentre, step, ExtraRows + 1);
+  DeclaredText text{count.text};
+  PlaceTry own{rows};
+  own.shifts.shift = 0.5 * (draw.textWidth(count.text) + 2 * TextGap(draw));
+  own.shifts.count = BesideHalfWidths;
+  text.tries.push_back(std::move(own));
   text.mayLeaveOut = LeftOutWithoutRoom(count);
+  if (!text.mayLeaveOut) {
+    PlaceTry past{{}, rows};
+    past.as = Placement::Further;
+    text.tries.push_back(std::move(past));
+  }
   return text;
 }
 
