@@ -24,9 +24,10 @@
 namespace girvane::bench {
 namespace {
 
-// One step of a 40 m girder on n fixed supports named "P1" .. "Pn", 0.2 m
-// apart from -0.1 n m, their spans between them, carrying nothing.
-DataSet CrowdedSupports(std::size_t n) {
+// One step of a 40 m girder on n fixed supports named "P1" .. "Pn" (or
+// with a name so long, "P1" and x's), 0.2 m apart from -0.1 n m, their
+// spans between them, carrying nothing.
+DataSet CrowdedSupports(std::size_t n, std::size_t nameLength = 0) {
   DataSet ds;
   const double first = -0.1 * static_cast<double>(n);
   ds.FigStepXMin = first - 10;
@@ -37,6 +38,8 @@ DataSet CrowdedSupports(std::size_t n) {
   ds.FixSupportNames.assign(n + 1, {});
   for (std::size_t j = 0; j < n; ++j) {
     ds.FixedSupports[j].Name = "P" + std::to_string(j + 1);
+    if (ds.FixedSupports[j].Name.size() < nameLength)
+      ds.FixedSupports[j].Name.append(nameLength - ds.FixedSupports[j].Name.size(), 'x');
     ds.FixedSupports[j].Span = j + 1 < n ? 0.2 : 0;
     ds.FixSupportNames[j] = {ds.FixedSupports[j].Name, first + 0.2 * static_cast<double>(j)};
   }
@@ -84,6 +87,20 @@ BENCHMARK(BM_StepFigureCrowdedSupports)
     ->Arg(4000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
+
+// The most supports whose names above their lines are packed, each name
+// as long as a support's name may be: every name searches the packed rows
+// for one, two and three lines.
+void BM_StepFigurePackedLongNames(benchmark::State& state) {
+  DataSet ds = CrowdedSupports(48, 40);
+  FixedTextMetrics metrics;
+  for (auto _ : state) {
+    Canvas canvas(metrics);
+    benchmark::DoNotOptimize(DrawStepFigure(canvas, ds, 1, 1));
+    state.counters["texts"] = static_cast<double>(canvas.texts().size());
+  }
+}
+BENCHMARK(BM_StepFigurePackedLongNames)->Unit(benchmark::kMillisecond);
 
 void BM_ReportOfThreeThousandSupports(benchmark::State& state) {
   const DataSet& ds = ThreeThousandSupports();

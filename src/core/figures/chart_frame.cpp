@@ -253,6 +253,35 @@ bool RangesUsable(const AxisRange& x, const AxisRange& y) {
   return std::abs(x.max - x.min) > 1e-6 && std::abs(y.max - y.min) > 1e-6;
 }
 
+namespace {
+
+// The vertical axis's title, reading downwards from the height of top, in
+// the turned font (set): at x, else a line's height further left at a
+// time as far as the page goes. What of it lies where texts may stand is
+// kept clear of the texts and lines there.
+DeclaredText YAxisTitle(const Canvas& draw, const FreeRoom& room, std::string_view text, double x,
+                        double top, double h) {
+  const double y = top - TextWidthAlongY(draw, text);
+  const double across = draw.textHeight(text) * draw.twipsPerUnitY() / draw.twipsPerUnitX();
+  const double step = TextRowStep(draw, h) * draw.twipsPerUnitY() / draw.twipsPerUnitX();
+  const PageBox area = room.area();
+  DeclaredText title{std::string(text)};
+  for (int k = 0;; ++k) {
+    const double at = x - k * step;
+    title.places.push_back({at, y, AlignEnd, k});
+    if (at - across < area.left || !(step > 0)) break;
+  }
+  title.turnedBoxes = [=](const TextSpot& spot) {
+    const PageBox on{std::max(spot.x - across, area.left), std::max(y, area.bottom),
+                     std::min(spot.x, area.right), std::min(top, area.top)};
+    if (!(on.right > on.left && on.top > on.bottom)) return std::vector<PageBox>();
+    return std::vector<PageBox>{on};
+  };
+  return title;
+}
+
+}  // namespace
+
 void DrawGraphAxis(Canvas& draw, const ChartRect& plot, const AxisRange& x, std::string_view xTitle,
                    Byte numbersBelowZero, Byte /*reserved*/, const AxisRange& y,
                    std::string_view yTitle, Byte numbers, Byte direction,
@@ -349,21 +378,8 @@ void DrawGraphAxis(Canvas& draw, const ChartRect& plot, const AxisRange& x, std:
     // goes; with no clear room even so it is left out rather than drawn
     // over them.
     TextSettings(draw, AlignEnd, -900, h);
-    const double y = T - TextWidthAlongY(draw, yTitle);
-    const double across = draw.textHeight(yTitle) * draw.twipsPerUnitY() / draw.twipsPerUnitX();
-    const double step = TextRowStep(draw, h) * draw.twipsPerUnitY() / draw.twipsPerUnitX();
-    // What of it lies on the drawing is kept clear of the texts and lines
-    // there.
-    const PageBox area = room.area();
-    for (double x = L - 5 * h;; x -= step) {
-      const PageBox on{std::max(x - across, area.left), std::max(y, area.bottom),
-                       std::min(x, area.right), std::min(T, area.top)};
-      if (!(on.right > on.left && on.top > on.bottom) || room.clear(on, gap)) {
-        WriteAt(draw, x, y, yTitle);
-        break;
-      }
-      if (x - across < area.left || !(step > 0)) break;
-    }
+    DeclaredText title = YAxisTitle(draw, room, yTitle, L - 5 * h, T, h);
+    PlaceDeclared(draw, room, std::span(&title, 1), row, gap);
   }
   // Unturned again, for what the chart and the report's caption write next.
   draw.setTextAngle(0);

@@ -65,6 +65,11 @@ struct PlaceTry {
   // Tried only once every text of the search has had the runs before it:
   // the room the others take at their own places first is theirs.
   bool afterAll = false;
+  // Where not empty, the text broken into these lines, step apart
+  // downwards, at the first clear one of the spots (and those made when
+  // reached) in their order, ranks aside: where a figure packs a text
+  // along its rows rather than nearest its own place.
+  std::vector<std::string> broken = {};
 };
 
 struct DeclaredText {
@@ -108,6 +113,13 @@ struct DeclaredText {
   // text that finds no place in any run is left out where it may be,
   // else lost.
   std::vector<PlaceTry> tries = {};
+  // A text the figure draws turned (the canvas's angle set as it wants
+  // it): the boxes it takes at a place, judged in place of its unturned
+  // line's, none where nothing of it lies where texts are kept clear.
+  // Placed on one line at the first clear one of its places, then of its
+  // further ones, in the order given; with it only text, places, further
+  // and mayLeaveOut are read.
+  std::function<std::vector<PageBox>(const TextSpot&)> turnedBoxes = {};
 };
 
 // The runs of places a declared text takes in turn: those it gives, or
@@ -136,6 +148,37 @@ DeclaredOutcome FindDeclared(const Canvas& draw, const FreeRoom& room, const Dec
 std::vector<DeclaredOutcome> PlaceDeclared(Canvas& draw, const FreeRoom& room,
                                            std::span<const DeclaredText> texts, double step,
                                            double gap);
+
+// Texts each of which stands at one of its own places, in their order,
+// whole on one line, clear of what is drawn and apart from the others
+// (at least gap beside each other in a row): each at its first such place,
+// an earlier text taking its next where a later one finds none. Texts that
+// cannot meet (a text a gap or more past every place of the texts before
+// it, in their order) choose apart, so that a crowded stretch leaves the
+// others their places. A stretch with no such choice, or none found within
+// the tries the search allows a stretch (the same on every drawing), has
+// its texts placed in turn as PlaceDeclared places them. A text with no
+// clear place of its own is not drawn: Lost, or LeftOut where it may be.
+// The outcome of each text, in the order given.
+std::vector<DeclaredOutcome> PlaceDeclaredApart(Canvas& draw, const FreeRoom& room,
+                                                std::span<const DeclaredText> texts, double step,
+                                                double gap);
+
+// The texts placed as PlaceDeclared places them, in each of these orders
+// (the numbers of the texts) in turn, from what is drawn before: the
+// first order's placing is kept, a later one's where it leaves fewer texts
+// off their own places and cuts no more names at their front, or as many
+// and cuts fewer; once one cuts none, the orders after it are not tried.
+// The outcome of each text, in the order given.
+std::vector<DeclaredOutcome> PlaceDeclaredInOrders(Canvas& draw, const FreeRoom& room,
+                                                   std::span<const DeclaredText> texts,
+                                                   std::span<const std::vector<std::size_t>> orders,
+                                                   double step, double gap);
+
+// How many of the outcomes are names cut at their front: placed, their
+// first line beginning with "…" where the text does not.
+std::size_t CountCut(std::span<const DeclaredText> texts,
+                     std::span<const DeclaredOutcome> outcomes);
 
 // How many of the outcomes are of one placement.
 std::size_t CountPlaced(std::span<const DeclaredOutcome> outcomes, Placement placement);

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "figures/declared_placement.h"
 #include "figures/figure_common.h"
 #include "figures/node_rows.h"
 #include "figures/text_fit.h"
@@ -38,7 +40,7 @@ Long PanelCountOf(const DataSet& ds, std::size_t member) {
   return ds.StiffPanels[static_cast<std::size_t>(k)].PanelCount;
 }
 
-std::string CountText(int count) {
+std::string CountOf(int count) {
   return count == 0 ? std::string() : std::to_string(count);
 }
 
@@ -56,6 +58,67 @@ struct PanelCounts {
 // How many rows further from the band a count may move before it stays
 // where the figure puts it.
 constexpr int ExtraRows = 6;
+// How many half widths of its own a count may move beside its rows where
+// none of them holds it: so close that a reader still matches it to its
+// panel.
+constexpr int BesideHalfWidths = 4;
+
+// What a row of counts took: rows from its base, and the lowest y its
+// texts reach (the base without texts).
+struct CountRows {
+  int rows = 0;
+  double bottom = 0;
+};
+
+// A count in its rows from its first, step apart from base (downwards
+// where step is positive): in the first clear one, else beside them a few
+// of its half widths at most, else, unless the page shows it elsewhere, in
+// the rows past them as far as the room goes; with no clear room even so
+// it is left out rather than drawn over what lies there.
+DeclaredText CountText(const Canvas& draw, const RowText& count, double base, double step) {
+  const std::vector<TextSpot> rows =
+      RowSpots(count.x, base - count.firstRow * step, AlignCentre, step, ExtraRows + 1);
+  DeclaredText text{count.text};
+  PlaceTry own{rows};
+  own.shifts.shift = 0.5 * (draw.textWidth(count.text) + 2 * TextGap(draw));
+  own.shifts.count = BesideHalfWidths;
+  text.tries.push_back(std::move(own));
+  text.mayLeaveOut = LeftOutWithoutRoom(count);
+  if (!text.mayLeaveOut) {
+    PlaceTry past{{}, rows};
+    past.as = Placement::Further;
+    text.tries.push_back(std::move(past));
+  }
+  return text;
+}
+
+// Draws a row of counts, in order of x, each where CountText finds it
+// room; an empty count (none) as the figure draws it, at its own place.
+CountRows PlaceCounts(Canvas& draw, const FreeRoom& room, const std::vector<RowText>& counts,
+                      double base, double step) {
+  std::vector<DeclaredText> texts;
+  std::vector<int> firstRows;
+  for (std::size_t i : OrderOfPlacing(counts)) {
+    const RowText& count = counts[i];
+    if (count.text.empty()) {
+      DrawPlaced(draw, {{count.text}, {count.x, base - count.firstRow * step}, step});
+      continue;
+    }
+    texts.push_back(CountText(draw, count, base, step));
+    firstRows.push_back(count.firstRow);
+  }
+  CountRows taken{0, base};
+  const std::vector<DeclaredOutcome> placed = PlaceDeclared(draw, room, texts, step, TextGap(draw));
+  for (std::size_t k = 0; k < placed.size(); ++k) {
+    if (!placed[k].at) continue;
+    const PlacedText& at = *placed[k].at;
+    taken.rows =
+        std::max(taken.rows, firstRows[k] + at.spot.rank + static_cast<int>(at.lines.size()));
+    for (const PageBox& box : PlacedBoxes(draw, at))
+      taken.bottom = std::min(taken.bottom, box.bottom);
+  }
+  return taken;
+}
 
 // The stiffeners of one panel from a to b (m along the main girder), and
 // its counts into counts.
@@ -106,8 +169,8 @@ void DrawPanelStiffeners(Canvas& draw, const WebPanelPartRecord& part, const Sca
   draw.setPenColor(Black);
   draw.setPenWidth(0.0);
   const double xm = (xa + xb) / 2;
-  counts.upper.push_back({xm, CountText(u)});
-  counts.lower.push_back({xm, CountText(l)});
+  counts.upper.push_back({xm, CountOf(u)});
+  counts.lower.push_back({xm, CountOf(l)});
   if (state == 1 && v != 0) counts.added.push_back({xm, std::to_string(v)});
 }
 
@@ -286,13 +349,13 @@ double DrawSectStructPanel(Canvas& draw, const DataSet& ds, double x0, double y0
   WriteAt(draw, captionX, countY, "下側水平補剛材段数");
   const FreeRoom room(draw);
   draw.setTextAlign(AlignCentre);
-  PlaceRows(draw, room, counts.upper, sc.yT + 1.5 * tw, -tw, ExtraRows, 1, false);
-  const RowsTaken lower = PlaceRows(draw, room, counts.lower, countY, tw, ExtraRows, 1, false);
+  PlaceCounts(draw, room, counts.upper, sc.yT + 1.5 * tw, -tw);
+  const CountRows lower = PlaceCounts(draw, room, counts.lower, countY, tw);
   const double addedY = countY - std::max(1.5, lower.rows + 0.5) * tw;
   draw.setTextAlign(AlignEnd);
   WriteAt(draw, captionX, addedY, "追加垂直補剛材数");
   draw.setTextAlign(AlignCentre);
-  const RowsTaken added = PlaceRows(draw, room, counts.added, addedY, tw, ExtraRows, 1, false);
+  const CountRows added = PlaceCounts(draw, room, counts.added, addedY, tw);
   const double countsBottom =
       std::min({lower.bottom, added.bottom, addedY - draw.textHeight("追加垂直補剛材数")});
 

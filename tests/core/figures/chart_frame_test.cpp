@@ -487,6 +487,19 @@ TEST(DrawGraphAxis, TheTitleUpTheSideKeepsClearOfWideNumbers) {
   EXPECT_EQ(testing::TextsOverTexts(c), std::vector<std::string>());
 }
 
+TEST(DrawGraphAxis, TheTitleUpTheSideWithNoRoomBesideWideNumbersIsLeftOut) {
+  // Numbers so wide that the title's first place lies on them and the
+  // next would reach off the page: the title is left out rather than
+  // drawn over them.
+  FixedTextMetrics metrics;
+  Canvas c = ChartPage(metrics);
+  const ChartRect plot{1800, 2000, 8000, 6000};
+  DrawGraphAxis(c, plot, {0, 40, 10}, "", 1, 0, {0, 4e12, 1e12}, "反力[kN]", 1, AxisUpward);
+  ASSERT_NE(TextOf(c, "4000000000000 "), nullptr);
+  EXPECT_EQ(TextOf(c, "反力[kN]"), nullptr);
+  EXPECT_EQ(testing::TextsOverTexts(c), std::vector<std::string>());
+}
+
 // Girder input of members, sections and blocks; positions derived.
 struct Piece {
   Byte kind;

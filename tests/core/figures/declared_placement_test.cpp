@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/figures/square_page.h"
+#include "core/figures/texts_apart.h"
 #include "draw/text_metrics.h"
 
 namespace girvane {
@@ -525,6 +526,214 @@ TEST(TriesOf, OwnPlacesFurtherRowsAndCutsInTheirOrder) {
       // The rows past its own places come after the further ones.
       EXPECT_EQ(runs[i].rowsPastOf.size(), furtherRun ? 1u : 0u) << i;
     }
+  }
+}
+
+// "ABCD" (200 wide, 100 high) at x in the rows 5000 and 5110, in the
+// order given.
+DeclaredText InRows(double x, std::vector<double> rows) {
+  DeclaredText text{"ABCD"};
+  for (std::size_t k = 0; k < rows.size(); ++k)
+    text.places.push_back({x, rows[k], AlignCentre, static_cast<int>(k)});
+  return text;
+}
+
+TEST(PlaceDeclaredApart, EachAtAPlaceOfItsOwnApartFromTheOthersElseInTurn) {
+  struct Case {
+    const char* what;
+    std::vector<DeclaredText> texts;
+    Obstacles on;
+    std::vector<Placement> placements;
+    std::vector<double> ys;  // where each drawn stands, 0 for none
+  } cases[] = {
+      {"the first clear place of each where they leave each other one",
+       {InRows(5000, {5000, 5110}), InRows(5150, {5110, 5000}), InRows(5600, {5000, 5110})},
+       {},
+       {Placement::Own, Placement::Own, Placement::Own},
+       {5000, 5110, 5000}},
+      {"an earlier text takes its next place where a later finds none",
+       {InRows(5000, {5000, 5110}), InRows(5150, {5000, 5110}), InRows(5300, {5110})},
+       {},
+       {Placement::Own, Placement::Own, Placement::Own},
+       {5110, 5000, 5110}},
+      {"a text clear nowhere is lost and the others need not keep clear of it",
+       {InRows(5000, {5000}), InRows(5150, {5000, 5110}), InRows(8000, {5000})},
+       {{{5000, 5000}}, {}},
+       {Placement::Lost, Placement::Own, Placement::Own},
+       {0, 5110, 5000}},
+      {"no choice: in turn, the one the others leave no place lost, the stretch past it apart",
+       {InRows(5000, {5000, 5110}), InRows(5100, {5000, 5110}), InRows(5200, {5000, 5110}),
+        InRows(8000, {5110, 5000})},
+       {},
+       {Placement::Own, Placement::Own, Placement::Lost, Placement::Own},
+       {5000, 5110, 0, 5110}},
+  };
+  FixedTextMetrics metrics;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Canvas c = testing::SquarePage(metrics);
+    DrawObstacles(c, k.on);
+    const std::size_t before = c.texts().size();
+    FreeRoom room(c);
+    const std::vector<DeclaredOutcome> outcomes =
+        PlaceDeclaredApart(c, room, k.texts, 110, TextGap(c));
+    ASSERT_EQ(outcomes.size(), k.texts.size());
+    std::size_t drawn = 0;
+    for (std::size_t i = 0; i < outcomes.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(outcomes[i].placement, k.placements[i]);
+      ASSERT_EQ(outcomes[i].at.has_value(), k.ys[i] != 0);
+      if (!outcomes[i].at) continue;
+      ++drawn;
+      EXPECT_DOUBLE_EQ(outcomes[i].at->spot.y, k.ys[i]);
+    }
+    EXPECT_EQ(c.texts().size() - before, drawn);
+    EXPECT_EQ(testing::TextsOverTexts(c, before), std::vector<std::string>());
+  }
+}
+
+TEST(PlaceDeclaredApart, AStretchPastTheTriesItAllowsIsPlacedInTurnNeverOverAnother) {
+  // A chain of forty texts in three rows, each meeting its neighbours
+  // only, and at its end two more that meet each other and its last two:
+  // no choice, found only by going back through every way of the chain
+  // (three times two to the thirty-ninth), far past the tries the search
+  // allows. In turn, the last of them finds no row.
+  std::vector<DeclaredText> texts;
+  const std::vector<double> rows = {5000, 5110, 5220};
+  for (int i = 0; i < 40; ++i) texts.push_back(InRows(2000 + 150 * i, rows));
+  const double last = 2000 + 150 * 39;
+  texts.push_back(InRows(last - 60, rows));
+  texts.push_back(InRows(last - 60, rows));
+  FixedTextMetrics metrics;
+  Canvas c = testing::SquarePage(metrics);
+  FreeRoom room(c);
+  const std::vector<DeclaredOutcome> outcomes = PlaceDeclaredApart(c, room, texts, 110, TextGap(c));
+  EXPECT_EQ(CountPlaced(outcomes, Placement::Own), 41u);
+  EXPECT_EQ(outcomes.back().placement, Placement::Lost);
+  EXPECT_EQ(c.texts().size(), 41u);
+  EXPECT_EQ(testing::TextsOverTexts(c), std::vector<std::string>());
+}
+
+TEST(PlaceDeclaredInOrders, TheOrderThatCutsFewestIsKeptAndTheOnesAfterItUntried) {
+  // "AAAAAAAA" (400 wide) has one place, where "BBBB" (200) placed first
+  // leaves it room only cut; "BBBB" has a row above as well.
+  DeclaredText a{"AAAAAAAA", {{5000, 5000, AlignCentre, 0}}};
+  a.mayCut = true;
+  a.mayLeaveOut = true;
+  DeclaredText b{"BBBB", {{5300, 5000, AlignCentre, 0}, {5300, 5110, AlignCentre, 1}}};
+  b.mayCut = true;
+  const std::vector<DeclaredText> texts = {a, b};
+  struct Case {
+    const char* what;
+    std::vector<std::vector<std::size_t>> orders;
+    std::size_t cut;
+    double yOfB;
+  } cases[] = {
+      {"one order: kept, though it cuts", {{1, 0}}, 1, 5000},
+      {"a later order that cuts none", {{1, 0}, {0, 1}}, 0, 5110},
+      {"the first cuts none: kept", {{0, 1}, {1, 0}}, 0, 5110},
+  };
+  FixedTextMetrics metrics;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Canvas c = testing::SquarePage(metrics);
+    FreeRoom room(c);
+    const std::vector<DeclaredOutcome> outcomes =
+        PlaceDeclaredInOrders(c, room, texts, k.orders, 110, TextGap(c));
+    ASSERT_EQ(outcomes.size(), 2u);
+    EXPECT_EQ(CountCut(texts, outcomes), k.cut);
+    ASSERT_TRUE(outcomes[0].at && outcomes[1].at);
+    EXPECT_DOUBLE_EQ(outcomes[1].at->spot.y, k.yOfB);
+    // What the canvas holds is the placing kept, and the room over it
+    // sees it so.
+    ASSERT_EQ(c.texts().size(), 2u);
+    EXPECT_EQ(c.texts()[0].text.starts_with("\xE2\x80\xA6") ||
+                  c.texts()[1].text.starts_with("\xE2\x80\xA6"),
+              k.cut > 0);
+    EXPECT_EQ(testing::TextsOverTexts(c), std::vector<std::string>());
+    EXPECT_FALSE(room.clear(TextBoxAt(c, 5000, 5000, AlignCentre, "A"), TextGap(c)));
+  }
+}
+
+TEST(PlaceDeclared, ATurnedTextIsJudgedByTheBoxesTheFigureGivesIt) {
+  // A text standing upright, 100 wide and 800 high down from its point:
+  // at 5000, else 4800, else 4600; a box off the drawing is clear.
+  auto upright = [](const TextSpot& spot) {
+    if (spot.x < 0) return std::vector<PageBox>();
+    return std::vector<PageBox>{{spot.x - 100, spot.y - 800, spot.x, spot.y}};
+  };
+  struct Case {
+    const char* what;
+    Obstacles on;
+    std::vector<double> places;
+    bool mayLeaveOut;
+    Placement placement;
+    double x;
+  } cases[] = {
+      {"its first place", {}, {5000, 4800}, false, Placement::Own, 5000},
+      {"a text across the first: the next",
+       {{{5150, 4500}}, {}},
+       {5000, 4800},
+       false,
+       Placement::Own,
+       4800},
+      {"a line across both: left out",
+       {{}, {{4000, 4500, 6000, 4500}}},
+       {5000, 4800},
+       true,
+       Placement::LeftOut,
+       0},
+      {"a line across both: lost",
+       {{}, {{4000, 4500, 6000, 4500}}},
+       {5000, 4800},
+       false,
+       Placement::Lost,
+       0},
+      {"nothing of it on the drawing: there",
+       {{}, {{4000, 4500, 6000, 4500}}},
+       {5000, -100},
+       false,
+       Placement::Own,
+       -100},
+  };
+  FixedTextMetrics metrics;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    DeclaredText text{"TITLE"};
+    for (double x : k.places) text.places.push_back({x, 5000, AlignEnd, 0});
+    text.mayLeaveOut = k.mayLeaveOut;
+    text.turnedBoxes = upright;
+    const OnePlaced placed = PlaceOne(metrics, k.on, text);
+    EXPECT_EQ(placed.outcome.placement, k.placement);
+    ASSERT_EQ(placed.drawn.size(), k.x != 0 ? 1u : 0u);
+    if (k.x != 0) {
+      EXPECT_DOUBLE_EQ(placed.drawn.front().x, k.x);
+    }
+  }
+}
+
+TEST(PlaceDeclared, ARunOfTextBrokenAsGivenTakesTheFirstClearSpotInItsOrder) {
+  // Broken into two lines at spots given out of the order of their ranks:
+  // the first clear one in the order given, the lines 110 apart.
+  DeclaredText text{"ABCDEFGH"};
+  PlaceTry packed;
+  packed.broken = {"ABCD", "EFGH"};
+  packed.spots = {{5000, 5000, AlignStart, 3}, {6000, 5000, AlignStart, 0}};
+  packed.madeWhenReached = [] { return std::vector<TextSpot>{{7000, 5000, AlignStart, 0}}; };
+  text.tries = {packed};
+  FixedTextMetrics metrics;
+  for (const auto& [taken, x] : std::vector<std::pair<std::vector<double>, double>>{
+           {{}, 5000}, {{5100}, 6000}, {{5100, 6100}, 7000}, {{5100, 6100, 7100}, 0}}) {
+    SCOPED_TRACE(x);
+    Obstacles on;
+    for (double at : taken) on.texts.push_back({at, 4890});
+    const OnePlaced placed = PlaceOne(metrics, on, text);
+    ASSERT_EQ(placed.drawn.size(), x != 0 ? 2u : 0u);
+    if (x == 0) continue;
+    EXPECT_EQ(placed.drawn[0].text, "ABCD");
+    EXPECT_EQ(placed.drawn[1].text, "EFGH");
+    EXPECT_DOUBLE_EQ(placed.drawn[0].x, x);
+    EXPECT_DOUBLE_EQ(placed.drawn[1].y, 4890);
   }
 }
 
