@@ -69,7 +69,7 @@ void InputWindow::keepGreyedBoxesReadable() {
   const std::vector<NumberBoxField> boxes = numberBoxes();
   for (const NumberBoxField& box : boxes) {
     const auto* shown = findChild<QLineEdit*>(QString::fromUtf8(box.control));
-    if (shown == nullptr || shown->isEnabled() || BoxTakesEntry(box)) continue;
+    if (shown == nullptr || shown->isEnabled() || GreyedBoxKeeps(box)) continue;
     for (const auto& [control, read] : asRead_)
       if (control == box.control) putBackBox(box, read);
   }

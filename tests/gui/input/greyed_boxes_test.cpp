@@ -2,7 +2,8 @@
 // opening every input window of the navigation tree and clicking every
 // option and check box it offers against every box its store reads: a box
 // greyed while it holds what the store cannot take ("abc", a text with a
-// comma, nothing) shows again what it held when the window opened, so the
+// comma, nothing, a number below what its rule in force takes) shows again
+// what it held when the window opened, so the
 // close is accepted and the window reopened shows what it showed; a number
 // typed before the box was greyed is stored and shown again. On no close is
 // a greyed box named, since no refusal could make it current.
@@ -123,10 +124,16 @@ TEST_F(GreyedBoxesTest, ABoxGreyedByAChoiceKeepsNoTextItsStoreCannotTake) {
     const std::string id = WindowOf(node);
     InputWindow* w = Fresh(node);
     ASSERT_NE(w, nullptr) << id;
-    std::vector<std::pair<std::string, bool>> boxes;  // and whether empty means something
-    for (const NumberBoxField& f : w->numberBoxes()) boxes.emplace_back(f.control, f.emptyMeans);
+    struct Box {
+      std::string control;
+      bool emptyMeans;  // an empty box means something
+      double least;     // the least its rule in force takes
+    };
+    std::vector<Box> boxes;
+    for (const NumberBoxField& f : w->numberBoxes())
+      boxes.push_back({f.control, f.emptyMeans, f.least});
     Close(node);
-    for (const auto& [box, emptyMeans] : boxes) {
+    for (const auto& [box, emptyMeans, least] : boxes) {
       const std::optional<QString> first = Enabling(node, box);
       if (!first) continue;
       const QString name = QString::fromStdString(box);
@@ -136,7 +143,7 @@ TEST_F(GreyedBoxesTest, ABoxGreyedByAChoiceKeepsNoTextItsStoreCannotTake) {
       Close(node);
       for (const QString& choice : choices) {
         // A choice that does not grey the box with "abc" in it is not tried further.
-        for (const char* typed : {"abc", "2,5", "", "3"}) {
+        for (const char* typed : {"abc", "2,5", "", "0", "3"}) {
           SCOPED_TRACE(id + " " + box + " \"" + typed + "\" then " + choice.toStdString());
           w = Fresh(node);
           if (!first->isEmpty()) Click(w, *first);
@@ -152,7 +159,8 @@ TEST_F(GreyedBoxesTest, ABoxGreyedByAChoiceKeepsNoTextItsStoreCannotTake) {
           greyed.insert({id, box});
           const std::string entered = shown->text().toStdString();
           const std::optional<double> typedNumber = parseEnteredNumber(entered);
-          const bool kept = typedNumber || (emptyMeans && entered.empty());
+          const bool kept =
+              (typedNumber && *typedNumber >= least) || (emptyMeans && entered.empty());
           const QString atClose = shown->text();
           // A box its store no longer reads once greyed (the nose boxes
           // while heights are not considered) shows what the close stores
@@ -186,7 +194,7 @@ TEST_F(GreyedBoxesTest, ABoxGreyedByAChoiceKeepsNoTextItsStoreCannotTake) {
                     parseEnteredNumber(atClose.toStdString()))
               << "shown at the close " << atClose.toStdString() << ", reopened "
               << reopened.toStdString();
-          if (typedNumber && read) {
+          if (typedNumber && kept && read) {
             EXPECT_EQ(parseEnteredNumber(reopened.toStdString()), typedNumber)
                 << "the number typed was lost";
           }

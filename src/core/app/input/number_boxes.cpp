@@ -38,6 +38,12 @@ bool BoxTakesEntry(const NumberBoxField& box) {
   return box.emptyMeans && IsBlankEntry(box.entry->text);
 }
 
+bool GreyedBoxKeeps(const NumberBoxField& box) {
+  if (!BoxTakesEntry(box)) return false;
+  const std::optional<double> number = box.entry->number();
+  return !number || *number >= box.least;
+}
+
 std::optional<std::size_t> FindUnreadBox(std::span<const NumberBoxField> boxes) {
   for (std::size_t i = 0; i < boxes.size(); ++i)
     if (!BoxTakesEntry(boxes[i])) return i;

@@ -27,7 +27,16 @@ struct NumberBoxField {
   // The largest number the field it is stored in holds (a whole-number
   // field's type); a larger one is refused, not rounded into something else.
   double most = std::numeric_limits<double>::infinity();
+  // The least number the store takes where the box is in force (a rule of
+  // the window's own, told in its own words at the close). A greyed box
+  // holding less would be stored as a value the window, reopened, shows as
+  // another: greyed, it shows again what it held when read.
+  double least = -std::numeric_limits<double>::infinity();
 };
+
+// Whether a box greyed by a choice may keep what it holds: the store takes
+// it, and it is no less than the least its rule in force would take.
+bool GreyedBoxKeeps(const NumberBoxField& box);
 
 // True when the text holds nothing but blanks (half- or full-width) or tabs.
 bool IsBlankEntry(std::string_view text);

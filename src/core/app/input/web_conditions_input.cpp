@@ -3,6 +3,7 @@
 #include "app/input/web_panels_commands.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "model/number_format.h"
@@ -125,7 +126,9 @@ std::vector<NumberBoxField> WebCondBoxes(const WebCondControls& c) {
       {"Text3_0", "④不均等係数（曲げモーメント）", &factors[0]},
       {"Text3_1", "④不均等係数（せん断力）", &factors[1]},
       {"Text3_2", "④不均等係数（反力）", &factors[2]},
-      {"Text4", "⑤鋼構造架設指針使用時の所要座屈安全率", &c.guideSafetyFactor},
+      // Stored as 0 it would open again as 1.35, the factor not yet given.
+      {"Text4", "⑤鋼構造架設指針使用時の所要座屈安全率", &c.guideSafetyFactor, false,
+       std::numeric_limits<double>::infinity(), 0.0005},
       {"Text5_0", "⑪水平補剛材１段時の位置 h1", &heights[0]},
       {"Text5_1", "⑪水平補剛材２段時の１段目の位置 h21", &heights[1]},
       {"Text5_2", "⑪水平補剛材２段時の２段目の位置 h22", &heights[2]},
