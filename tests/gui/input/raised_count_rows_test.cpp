@@ -15,6 +15,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/input/input_frame.h"
@@ -36,11 +37,14 @@ namespace {
 using girvane::gui::testing::ShownEntries;
 
 // The windows with a count box, from the program's table; the modal ones
-// open only from the step window.
+// open only from the step window. The web panel table's count is lowered
+// and raised on a web-checked girder of its own (web_panel_counts_test).
 std::vector<std::string> CountedWindowIds() {
   std::vector<std::string> ids;
   for (const InputWindowDef& def : InputWindowDefs())
-    if (def.countCaption != nullptr && !def.modal) ids.emplace_back(def.windowId);
+    if (def.countCaption != nullptr && !def.modal &&
+        std::string_view(def.windowId) != "frmInWebCond2")
+      ids.emplace_back(def.windowId);
   return ids;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "app/command_states.h"
 #include "app/input/web_panels_commands.h"
@@ -199,6 +200,11 @@ void ReadInSectCond(ShellContext& ctx, SectCondControls& c) {
   EnableThicknessBoxes(c);
 }
 
+// A greatest thickness stored as 0 or less opens again as 100 mm, the
+// thickness not yet given: greyed, such a box shows what it held when read.
+constexpr double kNoMost = std::numeric_limits<double>::infinity();
+constexpr double kLeastThicknessKept = 0.5;
+
 std::vector<NumberBoxField> SectCondBoxes(const SectCondControls& c) {
   const auto& heights = c.girderHeights;
   const auto& ribs = c.ribCountSteps;
@@ -209,11 +215,11 @@ std::vector<NumberBoxField> SectCondBoxes(const SectCondControls& c) {
       {"Text4_0", "④桁高（鈑桁）", &heights[0], true},
       {"Text4_1", "④桁高（箱桁左側）", &heights[1], true},
       {"Text4_2", "④桁高（箱桁右側）", &heights[2], true},
-      {"Text61", "⑥鈑桁の最大板厚", &c.maxThickIG},
+      {"Text61", "⑥鈑桁の最大板厚", &c.maxThickIG, false, kNoMost, kLeastThicknessKept},
       {"Text62_1", "⑥箱桁のリブ数変更（左）", &ribs[1], true},
       {"Text62_0", "⑥箱桁のリブ数変更（中）", &ribs[0], true},
       {"Text62_2", "⑥箱桁のリブ数変更（右）", &ribs[2], true},
-      {"Text63", "⑥箱桁の最大板厚", &c.maxThickBG},
+      {"Text63", "⑥箱桁の最大板厚", &c.maxThickBG, false, kNoMost, kLeastThicknessKept},
   };
 }
 
