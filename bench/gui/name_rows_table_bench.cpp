@@ -10,8 +10,8 @@
 // time of the whole process (every thread) and peak_MB its peak resident
 // size over the drawing (on Linux; elsewhere since the process began),
 // before_MB what the process held as the drawing began (the program, the
-// calculated bridges kept for the cells), so run one cell a process for
-// the size of that cell alone:
+// cell's calculated bridge), so run one cell a process for the size of
+// that cell alone:
 //   girvane_gui_bench --benchmark_filter='^BM_ModelFigureTable/40/30/1/0/0/'
 // The aim is under a second and under 200 MB a cell.
 //
@@ -29,7 +29,6 @@
 #include <random>
 #include <stdexcept>
 #include <string>
-#include <tuple>
 #include <utility>
 
 #include "document_checksum.h"
@@ -82,10 +81,11 @@ std::uint64_t SeedNearest(int nodes, bool box) {
 }
 
 // The calculated girder of the cell, its node names of so many characters.
-const DataSet& TableBridge(int nodes, int characters, bool box) {
-  static std::map<std::tuple<int, int, bool>, DataSet> made;
-  const auto key = std::tuple{nodes, characters, box};
-  if (auto at = made.find(key); at != made.end()) return at->second;
+// Made afresh for each cell and drawn from where it was made: a copy kept
+// beside it would double what the process holds before the drawing (a
+// calculated girder of 80 nodes holds over 100 MB of results), and the
+// drawings may write to the data set they read.
+DataSet TableBridge(int nodes, int characters, bool box) {
   const std::uint64_t seed = SeedNearest(nodes, box);
   DataSet ds = seed > kWidened ? testing::GenerateWidenedBridge(seed - kWidened).ds
                                : testing::GenerateBridge(seed).ds;
@@ -99,7 +99,7 @@ const DataSet& TableBridge(int nodes, int characters, bool box) {
   ds.OutputStatus[0] = 1;
   ds.FigModelRatioH = 1.0;
   ds.FigModelShowName = 1;
-  return made.emplace(key, std::move(ds)).first->second;
+  return ds;
 }
 
 std::string CellLabel(const DataSet& ds, int characters) {
@@ -111,8 +111,7 @@ std::string CellLabel(const DataSet& ds, int characters) {
 // portrait), English (0 or 1).
 void BM_ModelFigureTable(benchmark::State& state) {
   const int characters = static_cast<int>(state.range(1));
-  const DataSet& bridge =
-      TableBridge(static_cast<int>(state.range(0)), characters, state.range(2) == 1);
+  DataSet ds = TableBridge(static_cast<int>(state.range(0)), characters, state.range(2) == 1);
   const bool a3 = state.range(3) == 1;
   AppState app;
   app.FigModelNodeTwoRows = 1;
@@ -121,8 +120,6 @@ void BM_ModelFigureTable(benchmark::State& state) {
   gui::QtTextMetrics metrics;
   std::string checksum;
   std::size_t whole = 0;
-  // The data set the drawing reads, copied before its peak is measured.
-  DataSet ds = bridge;
   ds.PrtEnglish = static_cast<Byte>(state.range(4));
   for (auto& item : ds.PrtItems) item.PrintFlag = 1;
   ds.PrtItems[ItemFigModel].PaperSize = a3 ? PaperA3 : PaperA4;
@@ -139,7 +136,7 @@ void BM_ModelFigureTable(benchmark::State& state) {
   state.counters["peak_MB"] = PeakMegabytes();
   state.counters["before_MB"] = before;
   state.counters["names_whole"] = static_cast<double>(whole);
-  state.SetLabel(CellLabel(bridge, characters) + (a3 ? ", A3 portrait" : ", A4 landscape") +
+  state.SetLabel(CellLabel(ds, characters) + (a3 ? ", A3 portrait" : ", A4 landscape") +
                  (state.range(4) == 1 ? ", English" : ", Japanese") + ", " + checksum);
 }
 BENCHMARK(BM_ModelFigureTable)
@@ -154,10 +151,9 @@ void BM_NameSheetTable(benchmark::State& state) {
   const int characters = static_cast<int>(state.range(1));
   const bool box = state.range(2) == 1;
   const bool ribs = state.range(3) == 1;
-  const DataSet& bridge = TableBridge(static_cast<int>(state.range(0)), characters, box);
+  DataSet ds = TableBridge(static_cast<int>(state.range(0)), characters, box);
   gui::QtTextMetrics metrics;
   std::string checksum;
-  DataSet ds = bridge;
   std::size_t whole = 0;
   ForgetPeak();
   const double before = ResidentMegabytes();
@@ -175,7 +171,7 @@ void BM_NameSheetTable(benchmark::State& state) {
   state.counters["peak_MB"] = PeakMegabytes();
   state.counters["before_MB"] = before;
   state.counters["names_whole"] = static_cast<double>(whole);
-  state.SetLabel(CellLabel(bridge, characters) + (ribs ? ", rib sheet" : ", stiffener layout") +
+  state.SetLabel(CellLabel(ds, characters) + (ribs ? ", rib sheet" : ", stiffener layout") +
                  checksum);
 }
 // The rib sheet is a box girder's alone.
