@@ -8,7 +8,6 @@
 // as a last resort, is cut at its front; the rows after a row that grew
 // move down with it.
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -40,34 +39,28 @@ struct BrokenName {
 // The packings of names worked out for the trial layouts of one figure,
 // each under all it was worked out from: a trial that comes to its names
 // with the drawing and the names as an earlier one had them takes that
-// one's packing rather than search again. Trials laid out side by side in
-// threads share it.
+// one's packing rather than search again.
 class PackingMemo {
  public:
   using Wholes = std::vector<std::optional<PlacedText>>;
   std::optional<Wholes> find(const std::string& key) const {
-    const std::lock_guard<std::mutex> hold(lock_);
     auto found = packings_.find(key);
     return found == packings_.end() ? std::nullopt : std::optional<Wholes>(found->second);
   }
   void keep(std::string key, Wholes wholes) {
-    const std::lock_guard<std::mutex> hold(lock_);
     packings_.insert_or_assign(std::move(key), std::move(wholes));
   }
   // The names broken into lines, by the font, its size on the page, the
   // lines and the name: every strip of every trial breaks the same names.
   std::shared_ptr<const BrokenName> broken(const std::string& key) const {
-    const std::lock_guard<std::mutex> hold(lock_);
     auto found = broken_.find(key);
     return found == broken_.end() ? nullptr : found->second;
   }
   void keepBroken(std::string key, std::shared_ptr<const BrokenName> name) {
-    const std::lock_guard<std::mutex> hold(lock_);
     broken_.emplace(std::move(key), std::move(name));
   }
 
  private:
-  mutable std::mutex lock_;
   std::unordered_map<std::string, Wholes> packings_;
   std::unordered_map<std::string, std::shared_ptr<const BrokenName>> broken_;
 };
