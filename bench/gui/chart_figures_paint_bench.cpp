@@ -1,12 +1,13 @@
 // Painting the three result charts of the 1 km bench bridge at 1600 x 1200
 // pixels: the section-force figure of all steps (moment and shear), the
-// reaction and the tip-height figures.
+// reaction and the tip-height figures; the label is the drawing's checksum.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
 #include <QPainter>
 
 #include "../large_bridge.h"
+#include "document_checksum.h"
 #include "draw/canvas.h"
 #include "figures/disp_figure.h"
 #include "figures/force_figure.h"
@@ -34,6 +35,7 @@ void Paint(benchmark::State& state, const Canvas& canvas) {
     girvane::gui::PaintCanvas(painter, canvas, QRectF(0, 0, 1600, 1200));
   }
   state.counters["items"] = static_cast<double>(canvas.items().size());
+  state.SetLabel("drawing " + girvane::bench::CanvasChecksum(canvas));
 }
 
 void BM_PaintForceFigureAllSteps(benchmark::State& state) {
