@@ -12,6 +12,7 @@
 #include "figures/disp_figure.h"
 #include "figures/force_figure.h"
 #include "figures/react_figure.h"
+#include "model/model_counts.h"
 #include "platform/canvas_painter.h"
 #include "platform/qt_text_metrics.h"
 
@@ -20,10 +21,14 @@ namespace {
 using girvane::Canvas;
 using girvane::DataSet;
 
+// The results as the runs leave them: done, for the model they were made
+// for; else the charts draw only their notice of results gone stale.
 DataSet Charted() {
   DataSet ds = girvane::bench::WithForces();
   ds.OutputStatus[2] = ds.OutputStatus[3] = ds.OutputStatus[4] = 1;
-  ds.CalcDone[1] = 1;
+  ds.CalcDone[0] = ds.CalcDone[1] = 1;
+  ds.StepModelCounts = girvane::ModelCountsOf(ds);
+  ds.ForceCounts = ds.StepModelCounts;
   return ds;
 }
 
