@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "draw/canvas.h"
 #include "draw/page_document.h"
@@ -79,6 +80,71 @@ inline std::string CanvasTextsChecksum(const Canvas& canvas) {
     h.value(text.y);
     h.value(text.align);
     h.value(text.fontSize);
+  }
+  char out[17];
+  std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(h.hash()));
+  return out;
+}
+
+// A checksum of everything a canvas draws, in its order: each item's
+// kind, and its lines, points, pens and fills or its text, where it stands
+// and how it is set, so that a change meant to leave a figure as it was
+// can show it draws the same.
+inline std::string CanvasChecksum(const Canvas& canvas) {
+  Fnv1a h;
+  auto pen = [&](const CanvasPen& p) {
+    h.value(p.color.r), h.value(p.color.g), h.value(p.color.b);
+    h.value(p.width);
+    h.value(p.style);
+  };
+  auto fill = [&](const CanvasFill& f) {
+    h.value(f.color.r), h.value(f.color.g), h.value(f.color.b);
+    h.value(f.style);
+  };
+  auto points = [&](const std::vector<CanvasPoint>& ps) {
+    h.value(ps.size());
+    for (const CanvasPoint& p : ps) h.value(p.x), h.value(p.y);
+  };
+  for (const CanvasItem& item : canvas.items()) {
+    h.value(item.kind);
+    switch (item.kind) {
+      case CanvasItemKind::Line: {
+        const CanvasLine& l = canvas.lines()[item.index];
+        h.value(l.x1), h.value(l.y1), h.value(l.x2), h.value(l.y2);
+        pen(l.pen);
+        break;
+      }
+      case CanvasItemKind::Circle: {
+        const CanvasCircle& c = canvas.circles()[item.index];
+        h.value(c.x), h.value(c.y), h.value(c.radius);
+        pen(c.pen);
+        fill(c.fill);
+        break;
+      }
+      case CanvasItemKind::Polygon: {
+        const CanvasPolygon& p = canvas.polygons()[item.index];
+        points(p.points);
+        pen(p.pen);
+        fill(p.fill);
+        break;
+      }
+      case CanvasItemKind::Polyline: {
+        const CanvasPolyline& p = canvas.polylines()[item.index];
+        points(p.points);
+        pen(p.pen);
+        break;
+      }
+      case CanvasItemKind::Text: {
+        const CanvasText& t = canvas.texts()[item.index];
+        h.text(t.text);
+        h.text(t.fontName);
+        h.value(t.x), h.value(t.y), h.value(t.fontSize);
+        h.value(t.color.r), h.value(t.color.g), h.value(t.color.b);
+        h.value(t.angle);
+        h.value(t.align);
+        break;
+      }
+    }
   }
   char out[17];
   std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(h.hash()));

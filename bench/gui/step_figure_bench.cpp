@@ -2,6 +2,7 @@
 // of 10 steps built (under 5 ms) and painted at 1600 x 1200 (under 50 ms);
 // all steps on one page built (under 100 ms) and painted (under 300 ms);
 // the batch print of the pages of 10 steps into a PDF file (under 10 s).
+// The label of a figure built is the drawing's checksum.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "../large_bridge.h"
+#include "document_checksum.h"
 #include "draw/canvas.h"
 #include "figures/figure_page.h"
 #include "figures/step_figure.h"
@@ -44,6 +46,7 @@ void Build(benchmark::State& state, Long first, Long last) {
   for (auto _ : state) benchmark::DoNotOptimize(DrawStepFigure(canvas, ds, first, last));
   state.counters["items"] = static_cast<double>(canvas.items().size());
   state.counters["steps"] = static_cast<double>(ds.StepCount);
+  state.SetLabel("drawing " + bench::CanvasChecksum(canvas));
 }
 
 void BM_StepFigureAllStepsBuiltFreshCanvas(benchmark::State& state) {

@@ -280,19 +280,16 @@ DeclaredText YAxisTitle(const Canvas& draw, const FreeRoom& room, std::string_vi
   return title;
 }
 
-}  // namespace
+// The numbers of the grid lines, gathered as the lines are drawn: those of
+// the horizontal axis, those up the vertical one, and those whose lines lie
+// beyond the frame.
+struct GridNumbers {
+  std::vector<AxisNumber> across, upright, beyond;
+};
 
-void DrawGraphAxis(Canvas& draw, const ChartRect& plot, const AxisRange& x, std::string_view xTitle,
-                   Byte numbersBelowZero, Byte /*reserved*/, const AxisRange& y,
-                   std::string_view yTitle, Byte numbers, Byte direction,
-                   std::span<const PageBox> captionBoxes) {
-  const double h = ChartTextHeight(draw);
-  const std::string_view xFormat = ChartNumberFormat(x.step);
-  const std::string_view yFormat = ChartNumberFormat(y.step);
+// The frame around the plot, in the axes' pen.
+void DrawFrame(Canvas& draw, const ChartRect& plot) {
   const double L = plot.left, B = plot.bottom, R = plot.right, T = plot.top;
-  const double sx = (R - L) / (x.max - x.min);
-  const double sy = (T - B) / (y.max - y.min);
-
   draw.setPenWidth(ControlTwipsToX(draw, 15));
   draw.setPenStyle(PenSolid);
   draw.setPenColor(Black);
@@ -300,7 +297,114 @@ void DrawGraphAxis(Canvas& draw, const ChartRect& plot, const AxisRange& x, std:
   draw.drawLine(R, B, R, T);
   draw.drawLine(L, T, R, T);
   draw.drawLine(L, B, L, T);
+}
 
+// The vertical grid lines of the horizontal axis within the frame, from 0
+// up to its upper end and down to its lower end, and their numbers centred
+// under the frame: those of the upward run where numbers is 1, of the
+// downward run where numbersBelowZero is.
+void DrawVerticalGrid(Canvas& draw, const ChartRect& plot, const AxisRange& x, Byte numbers,
+                      Byte numbersBelowZero, GridNumbers& written) {
+  const double h = ChartTextHeight(draw);
+  const std::string_view format = ChartNumberFormat(x.step);
+  const double L = plot.left, B = plot.bottom, R = plot.right, T = plot.top;
+  const double sx = (R - L) / (x.max - x.min);
+  const double ex = 1e-9 * std::abs(R - L);
+  ThinBlackPen(draw);
+  auto vertical = [&](Byte withNumbers) {
+    return [&, withNumbers](double v) {
+      const double at = L + (v - x.min) * sx;
+      const bool outside = at < L - ex || at > R + ex;
+      if (!outside) draw.drawLine(at, B, at, T);
+      if (withNumbers != 1) return;
+      AxisNumber number{at, B - 0.2 * h, AlignCentre, formatNumberOrPlain(v, format),
+                        std::lround(v / x.step)};
+      (outside ? written.beyond : written.across).push_back(std::move(number));
+    };
+  };
+  CountedRun(x.max, x.step, vertical(numbers));
+  CountedRun(x.min, -x.step, vertical(numbersBelowZero));
+}
+
+// The horizontal grid lines of the vertical axis within the frame, its
+// values growing upwards or downwards as direction says, from 0 both ways,
+// and where numbers is 1 their numbers ending left of the frame.
+void DrawHorizontalGrid(Canvas& draw, const ChartRect& plot, const AxisRange& y, Byte numbers,
+                        Byte direction, GridNumbers& written) {
+  const double h = ChartTextHeight(draw);
+  const std::string_view format = ChartNumberFormat(y.step);
+  const double L = plot.left, B = plot.bottom, R = plot.right, T = plot.top;
+  const double sy = (T - B) / (y.max - y.min);
+  const double ey = 1e-9 * std::abs(T - B);
+  ThinBlackPen(draw);
+  auto horizontal = [&](double v) {
+    const double at = direction == AxisDownward ? T - (v - y.min) * sy : B + (v - y.min) * sy;
+    const bool outside = at < B - ey || at > T + ey;
+    if (!outside) draw.drawLine(L, at, R, at);
+    if (numbers != 1) return;
+    AxisNumber number{L - 0.25 * h, at + h / 2, AlignEnd, formatNumberOrPlain(v, format) + " ",
+                      std::lround(v / y.step)};
+    (outside ? written.beyond : written.upright).push_back(std::move(number));
+  };
+  CountedRun(y.max, y.step, horizontal);
+  CountedRun(y.min, -y.step, horizontal);
+}
+
+// Where the axes' titles go: the room the numbers leave above the
+// caption's strip, the height of the charts' texts, the step between their
+// rows and the gap beside them, as the numbers left the font.
+struct TitleRoom {
+  const FreeRoom& room;
+  double h, row, gap;
+};
+
+// The horizontal axis's title under the frame's right end, in the first of
+// three rows above the caption's strip that the numbers leave it. A
+// chart's first row reaches into the strip where the font's lines are
+// taller than the numbers' rows leave room for: there it stands in that
+// row, towards the left where the numbers take its place or the caption
+// does (which begins at the middle, where a wide legend brings the frame's
+// right end), keeping clear of captionBoxes. With no clear room even so it
+// is left out rather than drawn over them.
+void PlaceXAxisTitle(Canvas& draw, const TitleRoom& at, const ChartRect& plot,
+                     std::string_view text, std::span<const PageBox> captionBoxes) {
+  const FreeRoom& room = at.room;
+  const double h = at.h, row = at.row, gap = at.gap;
+  const double L = plot.left, B = plot.bottom, R = plot.right;
+  TextSettings(draw, AlignEnd, 0, h);
+  const std::vector<TextSpot> rows = RowSpots(R - h, B - 1.5 * h, AlignEnd, row, 3);
+  DeclaredText title{std::string(text), rows};
+  const bool intoStrip = !FindDeclared(draw, room, title, row, gap).at;
+  if (intoStrip) {
+    title.places.resize(1);
+    title.shifts = ShiftsAcross(2 * (R - L), h);
+    title.shifts.least = L;
+    title.shifts.most = R - h;
+  }
+  FreeRoom onPage(draw);
+  onPage.keepClear(std::vector<PageBox>(captionBoxes.begin(), captionBoxes.end()));
+  PlaceDeclared(draw, intoStrip ? onPage : room, std::span(&title, 1), row, gap);
+}
+
+// The vertical axis's title reading downwards, beginning at the height of
+// the top edge: its length runs along y, so it is measured in y units.
+// Where the numbers up the side reach it, a line's height further left, as
+// far as the page goes (YAxisTitle); with no clear room even so it is left
+// out rather than drawn over them.
+void PlaceYAxisTitle(Canvas& draw, const TitleRoom& at, const ChartRect& plot,
+                     std::string_view text) {
+  TextSettings(draw, AlignEnd, -900, at.h);
+  DeclaredText title = YAxisTitle(draw, at.room, text, plot.left - 5 * at.h, plot.top, at.h);
+  PlaceDeclared(draw, at.room, std::span(&title, 1), at.row, at.gap);
+}
+
+}  // namespace
+
+void DrawGraphAxis(Canvas& draw, const ChartRect& plot, const AxisRange& x, std::string_view xTitle,
+                   Byte numbersBelowZero, Byte /*reserved*/, const AxisRange& y,
+                   std::string_view yTitle, Byte numbers, Byte direction,
+                   std::span<const PageBox> captionBoxes) {
+  DrawFrame(draw, plot);
   // The numbers after all the lines. Those of the range stand at their
   // lines, every line's or, where a step is too small for its numbers,
   // every second line's (or third's, ...) from 0, and where they lie on no
@@ -312,75 +416,18 @@ void DrawGraphAxis(Canvas& draw, const ChartRect& plot, const AxisRange& x, std:
   // the figure and clear of every other text and line, after them; such a
   // line itself is not drawn: the grid stays within its frame, off the axis
   // numbers, the titles and the caption below.
-  std::vector<AxisNumber> across, upright, beyond;
-  const double ex = 1e-9 * std::abs(R - L), ey = 1e-9 * std::abs(T - B);
-  ThinBlackPen(draw);
-  auto vertical = [&](Byte withNumbers) {
-    return [&, withNumbers](double v) {
-      const double at = L + (v - x.min) * sx;
-      const bool outside = at < L - ex || at > R + ex;
-      if (!outside) draw.drawLine(at, B, at, T);
-      if (withNumbers != 1) return;
-      AxisNumber number{at, B - 0.2 * h, AlignCentre, formatNumberOrPlain(v, xFormat),
-                        std::lround(v / x.step)};
-      (outside ? beyond : across).push_back(std::move(number));
-    };
-  };
-  CountedRun(x.max, x.step, vertical(numbers));
-  CountedRun(x.min, -x.step, vertical(numbersBelowZero));
-
-  ThinBlackPen(draw);
-  auto horizontal = [&](double v) {
-    const double at = direction == AxisDownward ? T - (v - y.min) * sy : B + (v - y.min) * sy;
-    const bool outside = at < B - ey || at > T + ey;
-    if (!outside) draw.drawLine(L, at, R, at);
-    if (numbers != 1) return;
-    AxisNumber number{L - 0.25 * h, at + h / 2, AlignEnd, formatNumberOrPlain(v, yFormat) + " ",
-                      std::lround(v / y.step)};
-    (outside ? beyond : upright).push_back(std::move(number));
-  };
-  CountedRun(y.max, y.step, horizontal);
-  CountedRun(y.min, -y.step, horizontal);
-
-  TextSettings(draw, AlignCentre, 0, h);
-  WriteAxisNumbers(draw, plot, upright, across, beyond);
+  GridNumbers written;
+  DrawVerticalGrid(draw, plot, x, numbers, numbersBelowZero, written);
+  DrawHorizontalGrid(draw, plot, y, numbers, direction, written);
+  TextSettings(draw, AlignCentre, 0, ChartTextHeight(draw));
+  WriteAxisNumbers(draw, plot, written.upright, written.across, written.beyond);
+  // The titles keep out of the caption's strip, clear of the numbers.
   FreeRoom room(draw);
   room.setBounds(AboveCaptionStrip(draw));
-  const double row = TextRowStep(draw, h);
-  const double gap = TextGap(draw);
-  if (!xTitle.empty()) {
-    // Under the frame's right end, in the first of three rows above the
-    // caption's strip that the numbers leave it. A chart's first row
-    // reaches into the strip where the font's lines are taller than the
-    // numbers' rows leave room for: there it stands in that row, towards
-    // the left where the numbers take its place or the caption does (which
-    // begins at the middle, where a wide legend brings the frame's right
-    // end). With no clear room even so it is left out rather than drawn
-    // over them.
-    TextSettings(draw, AlignEnd, 0, h);
-    const std::vector<TextSpot> rows = RowSpots(R - h, B - 1.5 * h, AlignEnd, row, 3);
-    DeclaredText title{std::string(xTitle), rows};
-    const bool intoStrip = !FindDeclared(draw, room, title, row, gap).at;
-    if (intoStrip) {
-      title.places.resize(1);
-      title.shifts = ShiftsAcross(2 * (R - L), h);
-      title.shifts.least = L;
-      title.shifts.most = R - h;
-    }
-    FreeRoom onPage(draw);
-    onPage.keepClear(std::vector<PageBox>(captionBoxes.begin(), captionBoxes.end()));
-    PlaceDeclared(draw, intoStrip ? onPage : room, std::span(&title, 1), row, gap);
-  }
-  if (!yTitle.empty()) {
-    // Reading downwards, beginning at the height of the top edge: its length
-    // runs along y, so it is measured in y units. Where the numbers up the
-    // side reach it, a line's height further left, as far as the page
-    // goes; with no clear room even so it is left out rather than drawn
-    // over them.
-    TextSettings(draw, AlignEnd, -900, h);
-    DeclaredText title = YAxisTitle(draw, room, yTitle, L - 5 * h, T, h);
-    PlaceDeclared(draw, room, std::span(&title, 1), row, gap);
-  }
+  const double h = ChartTextHeight(draw);
+  const TitleRoom titles{room, h, TextRowStep(draw, h), TextGap(draw)};
+  if (!xTitle.empty()) PlaceXAxisTitle(draw, titles, plot, xTitle, captionBoxes);
+  if (!yTitle.empty()) PlaceYAxisTitle(draw, titles, plot, yTitle);
   // Unturned again, for what the chart and the report's caption write next.
   draw.setTextAngle(0);
 }

@@ -239,6 +239,27 @@ class ChainPlacing {
 
   Shifts farther(std::size_t j) const { return NearestTo(rows_.farther, marks_, names_[j].x); }
 
+  // Name j with its line below at its places, shifted along its rows as
+  // far as its neighbours' marks let it, as the declared search takes it:
+  // whole, and where cut, cut at its front only after every whole place;
+  // left out of this search where none holds it, for the chain has further
+  // ways for it.
+  DeclaredText declaredOf(std::size_t j, bool cut) const {
+    const ChainName& name = names_[j];
+    DeclaredText declared{name.name, SpotsOf(name, rows_)};
+    declared.maxLines = rows_.maxLines;
+    declared.shifts = farther(j);
+    declared.below = name.below;
+    declared.mayCut = cut;
+    declared.mayLeaveOut = true;
+    return declared;
+  }
+
+  // Where the declared search finds name j a clear place, nothing drawn.
+  std::optional<PlacedText> findDeclared(std::size_t j, bool cut) const {
+    return FindDeclared(draw_, room_, declaredOf(j, cut), rows_.step, rows_.gap).at;
+  }
+
   std::vector<Choice> choicesOf(std::size_t j) {
     room_.setBounds(between(j));
     const ChainName& name = names_[j];
@@ -255,12 +276,9 @@ class ChainPlacing {
   // to stand cut, where the names drawn since left that clear.
   bool drawnWholeAlongOrCut(std::size_t i) {
     const std::size_t j = later_[i];
-    const ChainName& name = names_[j];
     const Choice& choice = chosenOf(j);
     if (choice.cost < Cut || choice.cost == Unplaced) return false;
-    if (auto whole = FindFartherPlace(draw_, room_, name.name, SpotsOf(name, rows_), rows_.step,
-                                      rows_.maxLines, rows_.gap, farther(j), name.below);
-        whole && keepsOffLater(i, *whole)) {
+    if (auto whole = findDeclared(j, false); whole && keepsOffLater(i, *whole)) {
       drawName(j, *whole);
       return true;
     }
@@ -283,11 +301,8 @@ class ChainPlacing {
       const Choice& waiting = chosenOf(later_[k]);
       if (waiting.cost < Cut || waiting.cost == Unplaced || Apart(moved, waiting, rows_.gap))
         continue;
-      const ChainName& other = names_[later_[k]];
       room_.setBounds(between(later_[k]));
-      off = FindNameClear(draw_, room_, other.name, SpotsOf(other, rows_), rows_.step,
-                          rows_.maxLines, rows_.gap, farther(later_[k]), other.below)
-                .has_value();
+      off = findDeclared(later_[k], true).has_value();
     }
     room_.keepClear(kept);
     room_.setBounds(between(later_[from]));
@@ -296,11 +311,11 @@ class ChainPlacing {
 
   // The name with its line below, whole or cut, at its places or shifted.
   bool drawnTogether(std::size_t j) {
-    const ChainName& name = names_[j];
-    auto together = FindNameClear(draw_, room_, name.name, SpotsOf(name, rows_), rows_.step,
-                                  rows_.maxLines, rows_.gap, farther(j), name.below);
-    if (together) drawName(j, *together);
-    return together.has_value();
+    const DeclaredText together = declaredOf(j, true);
+    const std::optional<PlacedText> placed =
+        PlaceDeclared(draw_, room_, std::span(&together, 1), rows_.step, rows_.gap).front().at;
+    if (placed) stood_[order_.given[j]] = StandsWhole(names_[j], *placed);
+    return placed.has_value();
   }
 
   // No room beside its neighbours: a copy of a name whole elsewhere adds

@@ -13,6 +13,7 @@
 #include "core/figures/square_page.h"
 #include "draw/point_list.h"
 #include "draw/text_metrics.h"
+#include "figures/declared_placement.h"
 
 namespace girvane {
 namespace {
@@ -127,7 +128,7 @@ std::optional<PlacedText> NameInTurn(const Canvas& c, const FreeRoom& room, cons
 // 2 lines, and shifts of 20 to 150 units, 1 to 60 of them each way,
 // kept near its own x or not. The places skipped for what surely lies
 // there change nothing: the place found, or none, is the one trying every
-// shift in turn finds.
+// shift in turn finds, and so is the declared search's for the text.
 TEST(FindFartherPlace, SkippingWhatSurelyLiesInTheRowFindsWhatEveryShiftInTurnFinds) {
   FixedTextMetrics metrics;
   int found = 0;
@@ -193,13 +194,25 @@ TEST(FindFartherPlace, SkippingWhatSurelyLiesInTheRowFindsWhatEveryShiftInTurnFi
     const std::optional<PlacedText> slow =
         name ? NameInTurn(c, room, text, spots, step, lines, 25, shifts)
              : EveryShiftInTurn(c, room, text, spots, step, lines, 25, shifts);
+    // Declared as the chain of marks declares its waiting names: whole at
+    // its places or shifted, a name then cut, else left out.
+    DeclaredText declared{text, spots};
+    declared.maxLines = lines;
+    declared.shifts = shifts;
+    declared.mayCut = name;
+    declared.mayLeaveOut = true;
+    const DeclaredOutcome outcome = FindDeclared(c, room, declared, step, 25);
     ASSERT_EQ(fast.has_value(), slow.has_value());
+    ASSERT_EQ(outcome.at.has_value(), slow.has_value());
+    EXPECT_EQ(outcome.placement, slow ? Placement::Own : Placement::LeftOut);
     if (!fast) continue;
     ++found;
-    EXPECT_EQ(fast->lines, slow->lines);
-    EXPECT_EQ(fast->spot.x, slow->spot.x);
-    EXPECT_EQ(fast->spot.y, slow->spot.y);
-    EXPECT_EQ(fast->spot.align, slow->spot.align);
+    for (const PlacedText* placed : {&*fast, &*outcome.at}) {
+      EXPECT_EQ(placed->lines, slow->lines);
+      EXPECT_EQ(placed->spot.x, slow->spot.x);
+      EXPECT_EQ(placed->spot.y, slow->spot.y);
+      EXPECT_EQ(placed->spot.align, slow->spot.align);
+    }
   }
   // Both outcomes are reached often.
   EXPECT_GT(found, 40);
