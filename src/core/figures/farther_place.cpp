@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "figures/declared_placement.h"
 #include "model/utf8_characters.h"
 
 namespace girvane {
@@ -243,16 +242,6 @@ std::vector<TextSpot> FurtherRows(const FreeRoom& room, std::span<const TextSpot
   return further;
 }
 
-std::optional<PlacedText> PlaceTextClear(Canvas& draw, const FreeRoom& room, std::string_view text,
-                                         std::span<const TextSpot> spots, double step, int maxLines,
-                                         double gap, const Shifts& shifts) {
-  DeclaredText declared{std::string(text), {spots.begin(), spots.end()}};
-  declared.rowsPast = true;
-  declared.maxLines = maxLines;
-  declared.shifts = shifts;
-  return PlaceDeclared(draw, room, std::span(&declared, 1), step, gap).front().at;
-}
-
 std::optional<PlacedText> FindNameClear(const Canvas& draw, const FreeRoom& room,
                                         std::string_view name, std::span<const TextSpot> spots,
                                         double step, int maxLines, double gap, const Shifts& shifts,
@@ -260,18 +249,6 @@ std::optional<PlacedText> FindNameClear(const Canvas& draw, const FreeRoom& room
   if (auto placed = FindFartherPlace(draw, room, name, spots, step, maxLines, gap, shifts, below))
     return placed;
   return FindCutClear(draw, room, name, spots, step, gap, shifts, below);
-}
-
-std::optional<PlacedText> PlaceNameClear(Canvas& draw, const FreeRoom& room, std::string_view name,
-                                         std::span<const TextSpot> spots, double step, int maxLines,
-                                         double gap, const Shifts& shifts, std::string_view below) {
-  DeclaredText declared{std::string(name), {spots.begin(), spots.end()}};
-  declared.rowsPast = true;
-  declared.maxLines = maxLines;
-  declared.shifts = shifts;
-  declared.mayCut = true;
-  declared.below = std::string(below);
-  return PlaceDeclared(draw, room, std::span(&declared, 1), step, gap).front().at;
 }
 
 }  // namespace girvane

@@ -62,14 +62,6 @@ std::optional<PlacedText> FindCutClear(const Canvas& draw, const FreeRoom& room,
 std::vector<TextSpot> FurtherRows(const FreeRoom& room, std::span<const TextSpot> spots,
                                   double step);
 
-// Draws text at the place FindFartherPlace finds among the spots, else in
-// the rows past them; nothing where none of these is clear, for a text
-// over another or crossed by a line cannot be read: one text of the
-// declared search (declared_placement.h). The place it took.
-std::optional<PlacedText> PlaceTextClear(Canvas& draw, const FreeRoom& room, std::string_view text,
-                                         std::span<const TextSpot> spots, double step, int maxLines,
-                                         double gap, const Shifts& shifts);
-
 // The place for a name: whole at one of the spots, else whole at them
 // shifted, else cut at its front as FindNamePlace cuts it, there or
 // shifted; nullopt when none of them holds even its shortest end.
@@ -77,14 +69,5 @@ std::optional<PlacedText> FindNameClear(const Canvas& draw, const FreeRoom& room
                                         std::string_view name, std::span<const TextSpot> spots,
                                         double step, int maxLines, double gap, const Shifts& shifts,
                                         std::string_view below = {});
-
-// Draws a name whole at the place FindFartherPlace finds among the spots,
-// else in the rows past them, else cut there as FindCutClear cuts it;
-// nothing where none of these holds even its shortest end: one name of the
-// declared search (declared_placement.h). The place it took.
-std::optional<PlacedText> PlaceNameClear(Canvas& draw, const FreeRoom& room, std::string_view name,
-                                         std::span<const TextSpot> spots, double step, int maxLines,
-                                         double gap, const Shifts& shifts,
-                                         std::string_view below = {});
 
 }  // namespace girvane
