@@ -69,10 +69,12 @@ double LRibRowTextsBottom(Canvas& draw, double y);
 // node labels below, none of them below floor. Switches are 1 for on.
 // controlWidthTwips sets the member outline's pen (10 twips on the control);
 // 0 or less takes the page width. Returns the lowest y the labels reach (y0
-// without them).
+// without them). With reachOnly, a trial drawing that asks only that
+// (DrawNodeRows).
 double DrawSectBGLRibNode(Canvas& draw, const DataSet& ds, int sectionSwitch, int blockSwitch,
                           int labelSwitch, int twoRows, double x0, double y0, double x1, double y1,
-                          double jointFactor, double controlWidthTwips, double floor);
+                          double jointFactor, double controlWidthTwips, double floor,
+                          bool reachOnly = false);
 
 // The whole figure for a state. Nothing is drawn, and false returned, unless
 // the members, the section lengths or the blocks are confirmed. Empty formats

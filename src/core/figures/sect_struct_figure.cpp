@@ -236,9 +236,9 @@ bool DrawSectStruct(Canvas& draw, DataSet& ds, Byte state, Byte web, Byte nodeTw
   for (int tries = 0; tries < 4; ++tries) {
     Canvas trial = draw;
     const std::size_t from = trial.texts().size();
-    const double lowest =
-        DrawSectStructPanel(trial, ds, 0.18 * W, 0.45 * H + lift, 0.98 * W, 0.47 * H + lift,
-                            1.0 / r, heightRatio, nodeTwoRows, state, web, draw.windowTop() - H);
+    const double lowest = DrawSectStructPanel(trial, ds, 0.18 * W, 0.45 * H + lift, 0.98 * W,
+                                              0.47 * H + lift, 1.0 / r, heightRatio, nodeTwoRows,
+                                              state, web, draw.windowTop() - H, true);
     if (tries == 0) {
       double highest = 0.47 * H;
       for (std::size_t i = from; i < trial.texts().size(); ++i)
@@ -263,7 +263,7 @@ bool DrawSectStruct(Canvas& draw, DataSet& ds, Byte state, Byte web, Byte nodeTw
 
 double DrawSectStructPanel(Canvas& draw, const DataSet& ds, double x0, double y0, double x1,
                            double y1, double inverseRatio, double heightRatio, Byte nodeTwoRows,
-                           Byte state, Byte web, double floor) {
+                           Byte state, Byte web, double floor, bool reachOnly) {
   const double W = std::abs(draw.windowWidth());
   const double H = std::abs(draw.windowHeight());
   const std::size_t members = UsedRows(ds.MemberCount, ds.Members.size());
@@ -373,7 +373,7 @@ double DrawSectStructPanel(Canvas& draw, const DataSet& ds, double x0, double y0
     band.push_back({i, x0 + s * sc.sx, x0 + e * sc.sx, PanelCountOf(ds, i)});
     s = e;
   }
-  return DrawNodeRows(draw, ds, band, nodeTwoRows == 1, false, yN, captionX, floor);
+  return DrawNodeRows(draw, ds, band, nodeTwoRows == 1, false, yN, captionX, floor, reachOnly);
 }
 
 }  // namespace girvane
