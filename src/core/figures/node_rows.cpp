@@ -1328,7 +1328,7 @@ bool PlaceNameWhereClear(Canvas& draw, std::span<const PageBox> kept,
 
 double DrawNodeRows(Canvas& draw, const DataSet& ds, std::span<const BandMember> members,
                     bool twoRows, bool firstOnTop, double top, double captionX, double floor,
-                    bool reachOnly) {
+                    bool reachOnly, PackingMemo* memo) {
   const double H = std::abs(draw.windowHeight());
   const int rows = twoRows ? 2 : 1;
   const bool names = ds.FigModelShowName == 1;
@@ -1394,7 +1394,7 @@ double DrawNodeRows(Canvas& draw, const DataSet& ds, std::span<const BandMember>
     const double namesFloor = std::min(bounds.bottom + divisionRows * step, bounds.top);
     const RowsTaken named =
         PlaceNameRows(draw, {bounds.left, namesFloor, bounds.right, bounds.top}, labels, top, step,
-                      nameRows, {}, MostShifts, true, nullptr, reachOnly);
+                      nameRows, {}, MostShifts, true, memo, reachOnly);
     // The divisions take the row below the lowest name: a name packed or
     // broken into lines may count rows below where its lines end.
     const int belowNames = static_cast<int>(std::ceil((top - named.bottom) / step - 1e-9));

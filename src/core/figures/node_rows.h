@@ -152,9 +152,10 @@ std::size_t NamesCutFrom(const Canvas& draw, std::size_t from);
 // node too unless firstOnTop. Names only while they are shown
 // (FigModelShowName); their rows stay, empty, while they are not. With
 // reachOnly, a trial drawing that asks only how far down the rows reach
-// (PlaceNameRows).
+// (PlaceNameRows). A memo, when given, keeps the names broken into lines
+// and their packings for the figure's other trials.
 double DrawNodeRows(Canvas& draw, const DataSet& ds, std::span<const BandMember> members,
                     bool twoRows, bool firstOnTop, double top, double captionX, double floor,
-                    bool reachOnly = false);
+                    bool reachOnly = false, PackingMemo* memo = nullptr);
 
 }  // namespace girvane
