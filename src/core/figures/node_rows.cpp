@@ -1326,38 +1326,75 @@ bool PlaceNameWhereClear(Canvas& draw, std::span<const PageBox> kept,
   return true;
 }
 
-double DrawNodeRows(Canvas& draw, const DataSet& ds, std::span<const BandMember> members,
-                    bool twoRows, bool firstOnTop, double top, double captionX, double floor,
-                    bool reachOnly, PackingMemo* memo) {
-  const double H = std::abs(draw.windowHeight());
-  const int rows = twoRows ? 2 : 1;
-  const bool names = ds.FigModelShowName == 1;
-  draw.setTextColor(Black);
-  draw.setTextAngle(0);
-  draw.setFontSize(0.015 * H);
-  const double step = TextRowStep(draw, draw.textWidth("A"));
-  auto row = [&](int q) { return top - q * step; };
-  double lowest = top;
-  auto caption = [&](int q, const char* text) {
-    draw.setTextAlign(AlignEnd);
-    WriteAt(draw, captionX, row(q), text);
-    draw.setTextAlign(AlignCentre);
-    lowest = std::min(lowest, row(q) - draw.textHeight(text));
-  };
+namespace {
 
+// The band's labels: each node's number, on two rows by turns (rows 2)
+// from the band's first node on, the first on top where asked, and each
+// member's division into stiffener panels.
+struct BandLabels {
   std::vector<RowText> numbers, divisions;
   std::vector<std::size_t> nodeOf;  // the node (from 1) of each number
+};
+
+BandLabels LabelsOfBand(std::span<const BandMember> members, int rows, bool firstOnTop) {
+  BandLabels band;
   auto node = [&](std::size_t number, double x, bool onTop) {
-    numbers.push_back(
+    band.numbers.push_back(
         {x, std::to_string(number), onTop ? 0 : static_cast<int>((number - 1) % rows)});
-    nodeOf.push_back(number);
+    band.nodeOf.push_back(number);
   };
   for (std::size_t k = 0; k < members.size(); ++k) {
     const BandMember& m = members[k];
     if (k == 0) node(m.index + 1, m.xStart, firstOnTop);
     node(m.index + 2, m.xEnd, false);
-    divisions.push_back({(m.xStart + m.xEnd) / 2, std::to_string(m.panels) + "@"});
+    band.divisions.push_back({(m.xStart + m.xEnd) / 2, std::to_string(m.panels) + "@"});
   }
+  return band;
+}
+
+// The node names, each from the row below its number's (rows below on two
+// rows), an empty one for a node the data set has no member for.
+std::vector<RowText> NodeNameLabels(const DataSet& ds, const BandLabels& band,
+                                    const RowsTaken& numbered, int rows) {
+  std::vector<RowText> labels;
+  for (std::size_t k = 0; k < band.numbers.size(); ++k) {
+    const std::size_t node = band.nodeOf[k];
+    std::string name = node - 1 < ds.Members.size() ? ds.Members[node - 1].NodeName : std::string();
+    labels.push_back({band.numbers[k].x, std::move(name), numbered.rowOf[k] + rows});
+  }
+  return labels;
+}
+
+// How many rows the divisions take among themselves from the row next on,
+// two at least: a trial drawing finds how many.
+int DivisionRows(const Canvas& draw, std::vector<RowText> divisions, double top, double step,
+                 int next) {
+  Canvas trial = draw;
+  FreeRoom trialRoom(trial);
+  for (RowText& division : divisions) division.firstRow = next;
+  return std::max(
+      2, PlaceRows(trial, trialRoom, divisions, top, step, ExtraRows, 1, false).rows - next);
+}
+
+}  // namespace
+
+double DrawNodeRows(Canvas& draw, const DataSet& ds, std::span<const BandMember> members,
+                    bool twoRows, bool firstOnTop, double top, double captionX, double floor,
+                    bool reachOnly, PackingMemo* memo) {
+  const double H = std::abs(draw.windowHeight());
+  const int rows = twoRows ? 2 : 1;
+  draw.setTextColor(Black);
+  draw.setTextAngle(0);
+  draw.setFontSize(0.015 * H);
+  const double step = TextRowStep(draw, draw.textWidth("A"));
+  double lowest = top;
+  auto caption = [&](int q, const char* text) {
+    draw.setTextAlign(AlignEnd);
+    WriteAt(draw, captionX, top - q * step, text);
+    draw.setTextAlign(AlignCentre);
+    lowest = std::min(lowest, top - q * step - draw.textHeight(text));
+  };
+  BandLabels band = LabelsOfBand(members, rows, firstOnTop);
 
   FreeRoom room(draw);
   const double bottom = draw.windowTop() + draw.windowHeight();
@@ -1365,33 +1402,18 @@ double DrawNodeRows(Canvas& draw, const DataSet& ds, std::span<const BandMember>
                        draw.windowLeft() + draw.windowWidth(), std::max(bottom, draw.windowTop())};
   room.setBounds(bounds);
   caption(0, "格点番号");
-  const RowsTaken numbered = PlaceRows(draw, room, numbers, top, step, ExtraRows, 1, false);
+  const RowsTaken numbered = PlaceRows(draw, room, band.numbers, top, step, ExtraRows, 1, false);
   lowest = std::min(lowest, numbered.bottom);
   int next = std::max(rows, numbered.rows);
-  if (names) {
-    std::vector<RowText> labels;
-    for (std::size_t k = 0; k < numbers.size(); ++k) {
-      std::string name =
-          nodeOf[k] - 1 < ds.Members.size() ? ds.Members[nodeOf[k] - 1].NodeName : std::string();
-      labels.push_back({numbers[k].x, std::move(name), numbered.rowOf[k] + rows});
-    }
+  if (ds.FigModelShowName == 1) {
+    const std::vector<RowText> labels = NodeNameLabels(ds, band, numbered, rows);
     caption(next, "格点名称");
     // Crowded names may each need a row of their own; the sheet's bottom
-    // still bounds them.
+    // still bounds them, and the divisions' rows below them keep their
+    // room above the floor.
     const int nameRows = std::max(ExtraRows, static_cast<int>(labels.size()));
-    // The divisions' rows below them keep their room above the floor: as
-    // many as the divisions take among themselves (a trial drawing finds
-    // how many), two at least.
-    int divisionRows = 2;
-    {
-      Canvas trial = draw;
-      FreeRoom trialRoom(trial);
-      for (RowText& division : divisions) division.firstRow = next;
-      divisionRows = std::max(
-          divisionRows,
-          PlaceRows(trial, trialRoom, divisions, top, step, ExtraRows, 1, false).rows - next);
-    }
-    const double namesFloor = std::min(bounds.bottom + divisionRows * step, bounds.top);
+    const double namesFloor = std::min(
+        bounds.bottom + DivisionRows(draw, band.divisions, top, step, next) * step, bounds.top);
     const RowsTaken named =
         PlaceNameRows(draw, {bounds.left, namesFloor, bounds.right, bounds.top}, labels, top, step,
                       nameRows, {}, MostShifts, true, memo, reachOnly);
@@ -1403,7 +1425,7 @@ double DrawNodeRows(Canvas& draw, const DataSet& ds, std::span<const BandMember>
   } else {
     next += rows;  // the names' rows stay, empty
   }
-  for (RowText& division : divisions) division.firstRow = next;
+  for (RowText& division : band.divisions) division.firstRow = next;
   caption(next, "垂直補剛材割");
   // The rows lie a step apart from the top, and the names' floor leaves the
   // divisions their rows above the floor exactly: a hair below it keeps the
@@ -1411,7 +1433,8 @@ double DrawNodeRows(Canvas& draw, const DataSet& ds, std::span<const BandMember>
   const double hair = 1e-6 * step;
   room.setBounds({bounds.left, std::max(bounds.bottom - hair, std::min(bottom, draw.windowTop())),
                   bounds.right, bounds.top});
-  return std::min(lowest, PlaceRows(draw, room, divisions, top, step, ExtraRows, 1, false).bottom);
+  return std::min(lowest,
+                  PlaceRows(draw, room, band.divisions, top, step, ExtraRows, 1, false).bottom);
 }
 
 }  // namespace girvane
