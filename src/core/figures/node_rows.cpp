@@ -1074,6 +1074,17 @@ struct NamesLeft {
   }
 };
 
+// The room the names of a strip keep to on draw, inside bounds and clear
+// of the boxes kept, with what draw holds already looked at: the trials
+// take it over copies of draw rather than look at all of it again.
+FreeRoom StripRoom(const Canvas& draw, const PageBox& bounds, std::span<const PageBox> kept) {
+  FreeRoom room(draw);
+  room.setBounds(bounds);
+  room.keepClear({kept.begin(), kept.end()});
+  room.clear(std::span<const PageBox>(), 0);  // looks at what draw holds
+  return room;
+}
+
 // The names of one strip as PlaceNameRows places them, in its steps.
 struct NameStrip {
   Canvas& draw;
@@ -1083,13 +1094,11 @@ struct NameStrip {
   int extraRows;
   std::span<const PageBox> kept;
   NameShapes& shapes;
+  // The room on draw as it stands before the names.
+  const FreeRoom& room;
 
-  FreeRoom roomOn(const Canvas& canvas) const {
-    FreeRoom room(canvas);
-    room.setBounds(bounds);
-    room.keepClear({kept.begin(), kept.end()});
-    return room;
-  }
+  // The room on a trial copy of draw, made before anything is drawn on it.
+  FreeRoom roomOn(const Canvas& trial) const { return room.over(trial); }
 
   // What the names placed within reach, moved moves steps at most, leave.
   NamesLeft within(std::size_t reach, int moves) const {
@@ -1155,8 +1164,8 @@ struct NameStrip {
   // searchTimes as long, and what they leave.
   Wholes repacked(Wholes wholes, int moveSteps, int searchTimes, PackingMemo* memo,
                   NamesLeft& left) const {
-    RepackWholes(draw, roomOn(draw), bounds, kept, labels, base, step, extraRows, moveSteps, shapes,
-                 false, searchTimes, wholes, memo);
+    RepackWholes(draw, room, bounds, kept, labels, base, step, extraRows, moveSteps, shapes, false,
+                 searchTimes, wholes, memo);
     left = drawn(wholes);
     return wholes;
   }
@@ -1196,12 +1205,12 @@ RowsTaken PlaceNameRows(Canvas& draw, const PageBox& bounds, const std::vector<R
                         double base, double step, int extraRows, std::span<const PageBox> kept,
                         int moveSteps, bool fartherAlong, PackingMemo* memo, bool reachOnly) {
   NameShapes shapes(draw, labels.size(), memo);
+  const FreeRoom room = StripRoom(draw, bounds, kept);
   const NameStrip strip{draw, bounds, labels,
                         base, step,   RowsHeld(labels, bounds, base, step, extraRows),
-                        kept, shapes};
+                        kept, shapes, room};
   NamesLeft best;
   const std::pair<std::size_t, int> way = strip.bestWay(moveSteps, best);
-  const FreeRoom room = strip.roomOn(draw);
   std::size_t over = 0;
   // Names still cut, though not so many that the room for them is not
   // there: the best way's names repacked, kept where that leaves fewer cut.
