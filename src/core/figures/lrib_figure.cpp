@@ -371,7 +371,7 @@ std::vector<BandMember> BandOf(const DataSet& ds, const GirderOnPage& girder) {
 double DrawSectBGLRibNode(Canvas& draw, const DataSet& ds, int sectionSwitch, int blockSwitch,
                           int labelSwitch, int twoRows, double x0, double y0, double x1, double y1,
                           double jointFactor, double controlWidthTwips, double floor,
-                          bool reachOnly) {
+                          bool reachOnly, PackingMemo* memo) {
   const double W = std::abs(draw.windowWidth());
   const double length = MainGirderLength(ds);
   if (!(length > 0)) return y0;
@@ -386,7 +386,7 @@ double DrawSectBGLRibNode(Canvas& draw, const DataSet& ds, int sectionSwitch, in
   }
   if (labelSwitch != 1) return y0;
   return DrawNodeRows(draw, ds, BandOf(ds, girder), twoRows == 1, true, y0 - 0.1 * h, 0.16 * W,
-                      floor, reachOnly);
+                      floor, reachOnly, memo);
 }
 
 namespace {
@@ -412,6 +412,9 @@ struct RibSheet {
   // Whether the section lengths need rows above their chain higher than
   // its extension lines reach below it, as far as the sheet's top.
   bool sectionValuesHigh = false;
+  // The node names broken into lines and packed, kept from the elevation's
+  // trial for its drawing.
+  PackingMemo* nodeNames = nullptr;
 };
 
 RibSheet RibSheetOf(Canvas& draw, const DataSet& ds, Byte nodeTwoRows, int state) {
@@ -476,7 +479,8 @@ double DrawElevation(Canvas& canvas, const DataSet& ds, const RibSheet& sheet, d
                      double floor, bool reachOnly = false) {
   return DrawSectBGLRibNode(canvas, ds, 1, 1, 1, sheet.nodeTwoRows ? 1 : 0, 0.18 * sheet.W,
                             0.45 * sheet.H + up, 0.98 * sheet.W, 0.47 * sheet.H + up,
-                            1.0 / sheet.ratio, sheet.controlWidth, floor, reachOnly);
+                            1.0 / sheet.ratio, sheet.controlWidth, floor, reachOnly,
+                            sheet.nodeNames);
 }
 
 // The lower flange's rows go down by as much as the node labels reach
@@ -866,6 +870,8 @@ bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
   if (!BeginModelFigurePage(draw, ds)) return false;
   SolidPen(draw);
   RibSheet sheet = RibSheetOf(draw, ds, nodeTwoRows, state);
+  PackingMemo nodeNames;
+  sheet.nodeNames = &nodeNames;
   sheet.sectionValuesHigh = SectionValuesHigh(draw, ds, sheet);
   const double H = sheet.H;
 
