@@ -231,8 +231,7 @@ double PlaceTextsBelow(Canvas& draw, const RowIntervals& at, std::span<const std
       NamesStandingWhole(draw, std::vector<std::string>(texts.begin(), texts.end()));
   std::vector<RowText> labels;
   for (std::size_t i = 0; i < at.middles.size() && i < texts.size(); ++i)
-    if (!texts[i].empty())
-      labels.push_back({at.middles[i], texts[i], 0, whole[i], false, true});
+    if (!texts[i].empty()) labels.push_back({at.middles[i], texts[i], 0, whole[i], false, true});
   return std::min(y, PlaceNameRows(draw, {left, std::max(floor, bottom), right, y}, labels,
                                    y - 0.5 * a, a, rows - 1)
                          .bottom);
@@ -371,7 +370,8 @@ std::vector<BandMember> BandOf(const DataSet& ds, const GirderOnPage& girder) {
 
 double DrawSectBGLRibNode(Canvas& draw, const DataSet& ds, int sectionSwitch, int blockSwitch,
                           int labelSwitch, int twoRows, double x0, double y0, double x1, double y1,
-                          double jointFactor, double controlWidthTwips, double floor) {
+                          double jointFactor, double controlWidthTwips, double floor,
+                          bool reachOnly, PackingMemo* memo) {
   const double W = std::abs(draw.windowWidth());
   const double length = MainGirderLength(ds);
   if (!(length > 0)) return y0;
@@ -386,7 +386,7 @@ double DrawSectBGLRibNode(Canvas& draw, const DataSet& ds, int sectionSwitch, in
   }
   if (labelSwitch != 1) return y0;
   return DrawNodeRows(draw, ds, BandOf(ds, girder), twoRows == 1, true, y0 - 0.1 * h, 0.16 * W,
-                      floor);
+                      floor, reachOnly, memo);
 }
 
 namespace {
@@ -412,6 +412,9 @@ struct RibSheet {
   // Whether the section lengths need rows above their chain higher than
   // its extension lines reach below it, as far as the sheet's top.
   bool sectionValuesHigh = false;
+  // The node names broken into lines and packed, kept from the elevation's
+  // trial for its drawing.
+  PackingMemo* nodeNames = nullptr;
 };
 
 RibSheet RibSheetOf(Canvas& draw, const DataSet& ds, Byte nodeTwoRows, int state) {
@@ -470,12 +473,14 @@ struct RibSheetPlaces {
   double lowestTitle = 0;
 };
 
-// The elevation with its node labels, lifted by up, no label below floor.
+// The elevation with its node labels, lifted by up, no label below floor;
+// with reachOnly, on a trial drawing that asks only how far down they reach.
 double DrawElevation(Canvas& canvas, const DataSet& ds, const RibSheet& sheet, double up,
-                     double floor) {
+                     double floor, bool reachOnly = false) {
   return DrawSectBGLRibNode(canvas, ds, 1, 1, 1, sheet.nodeTwoRows ? 1 : 0, 0.18 * sheet.W,
                             0.45 * sheet.H + up, 0.98 * sheet.W, 0.47 * sheet.H + up,
-                            1.0 / sheet.ratio, sheet.controlWidth, floor);
+                            1.0 / sheet.ratio, sheet.controlWidth, floor, reachOnly,
+                            sheet.nodeNames);
 }
 
 // The lower flange's rows go down by as much as the node labels reach
@@ -640,7 +645,8 @@ double MostRaised(const Canvas& draw, const DataSet& ds, const RibSheet& sheet, 
 double ElevationBase(const Canvas& draw, const DataSet& ds, const RibSheet& sheet,
                      const RibSheetPlaces& at) {
   Canvas trial = draw;
-  const double reach = DrawElevation(trial, ds, sheet, sheet.mostLift, -HUGE_VAL) - sheet.mostLift;
+  const double reach =
+      DrawElevation(trial, ds, sheet, sheet.mostLift, -HUGE_VAL, true) - sheet.mostLift;
   return std::clamp(at.nodesFloor - reach, 0.0, std::min(sheet.mostLift, at.mostRaised));
 }
 
@@ -864,6 +870,8 @@ bool DrawSectBGLRib(Canvas& draw, DataSet& ds, Byte nodeTwoRows, int state) {
   if (!BeginModelFigurePage(draw, ds)) return false;
   SolidPen(draw);
   RibSheet sheet = RibSheetOf(draw, ds, nodeTwoRows, state);
+  PackingMemo nodeNames;
+  sheet.nodeNames = &nodeNames;
   sheet.sectionValuesHigh = SectionValuesHigh(draw, ds, sheet);
   const double H = sheet.H;
 

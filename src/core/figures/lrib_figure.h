@@ -14,6 +14,8 @@
 
 namespace girvane {
 
+class PackingMemo;
+
 // Where a run of longitudinal ribs ends, measured from the start of the first
 // member: its end node plus the panel widths of the member starting there.
 // An end node off the main girder counts as the nearer end of the girder;
@@ -69,10 +71,13 @@ double LRibRowTextsBottom(Canvas& draw, double y);
 // node labels below, none of them below floor. Switches are 1 for on.
 // controlWidthTwips sets the member outline's pen (10 twips on the control);
 // 0 or less takes the page width. Returns the lowest y the labels reach (y0
-// without them).
+// without them). With reachOnly, a trial drawing that asks only that; a
+// memo, when given, keeps what the node rows work out for the other
+// trials (DrawNodeRows).
 double DrawSectBGLRibNode(Canvas& draw, const DataSet& ds, int sectionSwitch, int blockSwitch,
                           int labelSwitch, int twoRows, double x0, double y0, double x1, double y1,
-                          double jointFactor, double controlWidthTwips, double floor);
+                          double jointFactor, double controlWidthTwips, double floor,
+                          bool reachOnly = false, PackingMemo* memo = nullptr);
 
 // The whole figure for a state. Nothing is drawn, and false returned, unless
 // the members, the section lengths or the blocks are confirmed. Empty formats

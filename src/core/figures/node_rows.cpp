@@ -42,6 +42,12 @@ constexpr std::size_t MostLeftOut = 4;
 // room a crowded stretch of the row lacks may lie farther along.
 constexpr int FartherShifts = 3;
 constexpr int LongerSearch = 3;
+// Names repacked farther along first search as near as they were placed
+// where no more than one in so many is cut: the room the few cut lack lies
+// near as a rule, and the near search, costing a small part of the farther
+// one, finds it; where more are cut it seldom places them all, and the
+// farther search would run after it all the same.
+constexpr std::size_t NearFirstLeftOut = 8;
 // How many times longer the repacking of names a strip loses runs: the
 // room they lack may be had only by moving many names.
 constexpr int LostNamesSearch = 2;
@@ -146,13 +152,97 @@ void Took(const Canvas& draw, const PlacedText& placed, int firstRow, std::size_
     taken.bottom = std::min(taken.bottom, box.bottom);
 }
 
+// How wide a name may be: as wide as the way to the nearer of the names
+// reach places away along x on either side (two such names reaching
+// towards each other meet at most), p its place along x.
+double WidthWithin(const std::vector<RowText>& labels, const std::vector<std::size_t>& alongX,
+                   std::size_t p, std::size_t reach) {
+  const double x = labels[alongX[p]].x;
+  double width = HUGE_VAL;
+  if (p >= reach) width = std::min(width, x - labels[alongX[p - reach]].x);
+  if (p + reach < alongX.size()) width = std::min(width, labels[alongX[p + reach]].x - x);
+  return width;
+}
+
+// One name's places along its rows, y its first row's: the name broken
+// into lines as its shapes keep it.
+struct NameRows {
+  const Canvas& draw;
+  const FreeRoom& room;
+  const RowText& label;
+  std::size_t name;
+  double y, step, gap;
+  int extraRows;
+  NameShapes& shapes;
+
+  const NameShapes::Shape& shape(int lines) const { return shapes.of(name, label.text, lines); }
+
+  // The first clear place of the name in fewest lines or more, moved by
+  // shift along its rows as long as it still spans its node: the fewest
+  // rows down first, each line more counting as a row.
+  std::optional<PlacedText> narrowest(int fewest, double shift) const {
+    std::vector<PageBox> boxes;
+    for (int cost = 0; cost <= extraRows + MostNarrowLines; ++cost)
+      for (int lines = fewest; lines <= MostNarrowLines; ++lines) {
+        const int rank = cost - (lines - fewest);
+        if (rank < 0) break;
+        if (rank > extraRows) continue;
+        const NameShapes::Shape& broken = shape(lines);
+        if (static_cast<int>(broken.lines.size()) != lines && lines > fewest) continue;
+        if (std::abs(shift) > broken.widest / 2 - gap) continue;
+        const double x = MovedIn(draw, label.x + shift, broken.widest);
+        const TextSpot spot{x, y - rank * step, AlignCentre, rank};
+        MeasuredBoxes(broken.measures, spot, step, boxes);
+        if (room.clear(boxes, gap)) return PlacedText{broken.lines, spot, step};
+      }
+    return std::nullopt;
+  }
+
+  // The first clear place of the name as wide as it has to be, moved in
+  // by its whole width where it would reach past the sheet: the place
+  // FindPlace finds at its rows in MostNarrowLines lines at most, in its
+  // order, with the breaks the shapes keep rather than broken afresh on
+  // every trial.
+  std::optional<PlacedText> widest() const {
+    const double x = MovedIn(draw, label.x, draw.textWidth(label.text));
+    std::vector<PageBox> boxes;
+    for (int cost = 0; cost <= extraRows + MostNarrowLines - 1; ++cost)
+      for (int lines = 1; lines <= MostNarrowLines; ++lines) {
+        const int rank = cost - lines + 1;
+        if (rank < 0 || rank > extraRows) continue;
+        const NameShapes::Shape& broken = shape(lines);
+        if (static_cast<int>(broken.lines.size()) != lines && lines > 1) continue;
+        const TextSpot spot{x, y - rank * step, AlignCentre, rank};
+        MeasuredBoxes(broken.measures, spot, step, boxes);
+        if (room.clear(boxes, gap)) return PlacedText{broken.lines, spot, step};
+      }
+    return std::nullopt;
+  }
+
+  // The name whole no wider than width where it finds room so, else as
+  // wide as it has to be, else narrow again, moved along its rows a row's
+  // height at a time, moveSteps times at most, into the room its
+  // neighbours left, still under its node.
+  std::optional<PlacedText> whole(double width, int moveSteps) const {
+    int fewest = 1;
+    while (fewest < MostNarrowLines && shape(fewest).widest + gap > width) ++fewest;
+    std::optional<PlacedText> placed = narrowest(fewest, 0);
+    if (!placed) placed = widest();
+    for (int k = 1; k <= moveSteps && !placed; ++k)
+      for (double sign : {-1.0, 1.0})
+        if (!placed) placed = narrowest(fewest, sign * k * step);
+    return placed;
+  }
+};
+
 // The names each at its first clear place from its own row down, as
 // narrow as the room between the names `reach` places away on either side
 // lets it be: as few lines as keep it that narrow, and more where those
 // find no place; where none is clear under its node, moved along its rows
-// a row's height at a time, moveSteps times at most. With reach 0, each at its first clear place
-// whatever its width. A name that finds no place is cut at its front; over counts those not even
-// cut finding room clear of the rest. With reach past 0, wholes (where given) takes the place of
+// a row's height at a time, moveSteps times at most. With reach 0, each at
+// its first clear place whatever its width. A name that finds no place is
+// cut at its front; over counts those not even cut finding room clear of
+// the rest. With reach past 0, wholes (where given) takes the place of
 // each name standing whole, nullopt for those cut.
 RowsTaken PlaceNamesWithin(Canvas& draw, const FreeRoom& room, const std::vector<RowText>& labels,
                            double base, double step, int extraRows, std::size_t reach,
@@ -163,7 +253,6 @@ RowsTaken PlaceNamesWithin(Canvas& draw, const FreeRoom& room, const std::vector
     for (RowText& label : movedIn) label.x = MovedIn(draw, label.x, draw.textWidth(label.text));
     return PlaceRows(draw, room, movedIn, base, step, extraRows, MostLines, true);
   }
-  const std::vector<std::size_t> order = OrderOfPlacing(labels);
   // The room a name may take is set by its neighbours along x, whatever
   // order the names are placed in.
   const std::vector<std::size_t> alongX = OrderOfX(labels);
@@ -171,66 +260,25 @@ RowsTaken PlaceNamesWithin(Canvas& draw, const FreeRoom& room, const std::vector
   for (std::size_t p = 0; p < alongX.size(); ++p) placeAlongX[alongX[p]] = p;
   RowsTaken taken{0, base, std::vector<int>(labels.size())};
   const double gap = TextGap(draw);
-  std::vector<PageBox> boxes;
   if (wholes != nullptr) wholes->assign(labels.size(), std::nullopt);
-  for (std::size_t k = 0; k < order.size(); ++k) {
-    const RowText& label = labels[order[k]];
-    taken.rowOf[order[k]] = label.firstRow;
+  for (std::size_t name : OrderOfPlacing(labels)) {
+    const RowText& label = labels[name];
+    taken.rowOf[name] = label.firstRow;
     const double y = base - label.firstRow * step;
     if (label.text.empty()) {
       DrawPlaced(draw, {{label.text}, {label.x, y}, step});
       continue;
     }
-    // As wide as the way to the nearer of those names: two such names
-    // reaching towards each other meet at most.
-    double width = HUGE_VAL;
-    const std::size_t p = placeAlongX[order[k]];
-    if (p >= reach) width = std::min(width, label.x - labels[alongX[p - reach]].x);
-    if (p + reach < alongX.size()) width = std::min(width, labels[alongX[p + reach]].x - label.x);
-    auto shape = [&](int lines) -> const NameShapes::Shape& {
-      return shapes.of(order[k], label.text, lines);
-    };
-    int fewest = 1;
-    while (fewest < MostNarrowLines && shape(fewest).widest + gap > width) ++fewest;
-    // The first clear place with the name moved by shift along its rows,
-    // as long as it still spans its node.
-    auto narrowest = [&](double shift) {
-      std::optional<PlacedText> found;
-      for (int cost = 0; cost <= extraRows + MostNarrowLines && !found; ++cost) {
-        for (int lines = fewest; lines <= MostNarrowLines && !found; ++lines) {
-          const int rank = cost - (lines - fewest);
-          if (rank < 0) break;
-          if (rank > extraRows) continue;
-          const NameShapes::Shape& broken = shape(lines);
-          if (static_cast<int>(broken.lines.size()) != lines && lines > fewest) continue;
-          if (std::abs(shift) > broken.widest / 2 - gap) continue;
-          const double x = MovedIn(draw, label.x + shift, broken.widest);
-          const TextSpot spot{x, y - rank * step, AlignCentre, rank};
-          MeasuredBoxes(broken.measures, spot, step, boxes);
-          if (room.clear(boxes, gap)) found = PlacedText{broken.lines, spot, step};
-        }
-      }
-      return found;
-    };
-    std::optional<PlacedText> placed = narrowest(0);
-    if (!placed) {
-      // Too narrow anywhere: as wide as it has to be.
-      const double x = MovedIn(draw, label.x, draw.textWidth(label.text));
-      placed = FindPlace(draw, room, label.text, RowSpots(x, y, AlignCentre, step, extraRows + 1),
-                         step, MostNarrowLines, gap);
-    }
-    // Else narrow again, moved along its rows a little at a time into the
-    // room its neighbours left, still under its node.
-    for (int k = 1; k <= moveSteps && !placed; ++k)
-      for (double sign : {-1.0, 1.0})
-        if (!placed) placed = narrowest(sign * k * step);
+    const NameRows rows{draw, room, label, name, y, step, gap, extraRows, shapes};
+    std::optional<PlacedText> placed =
+        rows.whole(WidthWithin(labels, alongX, placeAlongX[name], reach), moveSteps);
     if (placed) {
       DrawPlaced(draw, *placed);
-      if (wholes != nullptr) (*wholes)[order[k]] = placed;
+      if (wholes != nullptr) (*wholes)[name] = placed;
     } else {
       placed = PlaceCut(draw, room, label, y, step, extraRows, over);
     }
-    if (placed) Took(draw, *placed, label.firstRow, order[k], taken);
+    if (placed) Took(draw, *placed, label.firstRow, name, taken);
   }
   return taken;
 }
@@ -928,6 +976,22 @@ std::optional<PlacedText> SweptPlace(const Canvas& draw, const FreeRoom& room, c
   return std::nullopt;
 }
 
+// How many rows below its first a label may take at most and still have
+// one inside bounds: a row whose top lies below the bounds' bottom holds no
+// text, nor do the rows past it, so rows past the first such one need not
+// be tried. The first row past the room is kept, so that what looks past
+// the last row of a label (a name cut beside its rows) finds no room there
+// either, as past all the rows asked for.
+int RowsHeld(const std::vector<RowText>& labels, const PageBox& bounds, double base, double step,
+             int extraRows) {
+  if (labels.empty() || !(step > 0) || !std::isfinite(bounds.bottom)) return extraRows;
+  int firstRow = INT_MAX;
+  for (const RowText& label : labels) firstRow = std::min(firstRow, label.firstRow);
+  const double down = (base - firstRow * step - bounds.bottom) / step;
+  if (!(down < extraRows)) return extraRows;
+  return std::clamp(static_cast<int>(std::floor(down)) + 1, 0, extraRows);
+}
+
 }  // namespace
 
 std::size_t NamesCutFrom(const Canvas& draw, std::size_t from) {
@@ -991,70 +1055,175 @@ RowsTaken SweepNameRows(Canvas& draw, const PageBox& bounds, const std::vector<R
   return taken;
 }
 
+namespace {
+
+// What one way of placing the names leaves: how many find no clear room
+// even cut, how many are cut, and how far down the rows reach.
+struct NamesLeft {
+  std::size_t over = SIZE_MAX, cuts = SIZE_MAX;
+  double bottom = -HUGE_VAL;
+
+  bool allWhole() const { return over == 0 && cuts == 0; }
+  // Fewer without room, then fewer cut.
+  bool fewerThan(const NamesLeft& other) const {
+    return over < other.over || (over == other.over && cuts < other.cuts);
+  }
+  // As fewerThan, then reaching less far down.
+  bool betterThan(const NamesLeft& other) const {
+    return fewerThan(other) || (over == other.over && cuts == other.cuts && bottom > other.bottom);
+  }
+};
+
+// The room the names of a strip keep to on draw, inside bounds and clear
+// of the boxes kept, with what draw holds already looked at: the trials
+// take it over copies of draw rather than look at all of it again.
+FreeRoom StripRoom(const Canvas& draw, const PageBox& bounds, std::span<const PageBox> kept) {
+  FreeRoom room(draw);
+  room.setBounds(bounds);
+  room.keepClear({kept.begin(), kept.end()});
+  room.clear(std::span<const PageBox>(), 0);  // looks at what draw holds
+  return room;
+}
+
+// The names of one strip as PlaceNameRows places them, in its steps.
+struct NameStrip {
+  Canvas& draw;
+  const PageBox& bounds;
+  const std::vector<RowText>& labels;
+  double base, step;
+  int extraRows;
+  std::span<const PageBox> kept;
+  NameShapes& shapes;
+  // The room on draw as it stands before the names.
+  const FreeRoom& room;
+
+  // The room on a trial copy of draw, made before anything is drawn on it.
+  FreeRoom roomOn(const Canvas& trial) const { return room.over(trial); }
+
+  // What the names placed within reach, moved moves steps at most, leave.
+  NamesLeft within(std::size_t reach, int moves) const {
+    Canvas trial = draw;
+    const std::size_t from = trial.texts().size();
+    NamesLeft left{0, 0, 0};
+    left.bottom = PlaceNamesWithin(trial, roomOn(trial), labels, base, step, extraRows, reach,
+                                   moves, shapes, left.over)
+                      .bottom;
+    left.cuts = NamesCutFrom(trial, from);
+    return left;
+  }
+
+  // The way (reach, moves) that leaves fewest names without room, then
+  // fewest cut, then reaches least far down, and what it leaves: the
+  // reaches in turn, up to the first that leaves every name whole (a
+  // wider one gains no more than a row); where names are still cut, those
+  // free to move along their rows try that at the best reach, kept where
+  // it leaves fewer: the names moved may take the room others needed even
+  // cut.
+  std::pair<std::size_t, int> bestWay(int moveSteps, NamesLeft& best) const {
+    // Past the names there are, a reach leaves every name as wide as it is.
+    const std::size_t mostReach = std::min(MostReach, labels.size());
+    std::pair<std::size_t, int> way{0, 0};
+    for (std::size_t reach = 0; reach <= mostReach; ++reach)
+      if (const NamesLeft left = within(reach, 0); left.betterThan(best)) {
+        way = {reach, 0};
+        best = left;
+      }
+    if (moveSteps > 0 && way.first > 0 && !best.allWhole())
+      if (const NamesLeft left = within(way.first, moveSteps); left.betterThan(best)) {
+        way = {way.first, moveSteps};
+        best = left;
+      }
+    return way;
+  }
+
+  // The names whole as the way leaves them (at reach 1 at least), nullopt
+  // for those cut.
+  Wholes wholesOf(std::pair<std::size_t, int> way) const {
+    Wholes wholes;
+    Canvas trial = draw;
+    std::size_t over = 0;
+    PlaceNamesWithin(trial, roomOn(trial), labels, base, step, extraRows,
+                     std::max<std::size_t>(way.first, 1), way.second, shapes, over, &wholes);
+    return wholes;
+  }
+
+  // What the names whole at wholes, those cut after them, leave.
+  NamesLeft drawn(const Wholes& wholes) const {
+    Canvas trial = draw;
+    const std::size_t from = trial.texts().size();
+    NamesLeft left{0, 0, 0};
+    std::size_t overElsewhere = 0;
+    left.bottom = DrawWholes(trial, roomOn(trial), labels, base, step, extraRows, wholes, left.over,
+                             overElsewhere)
+                      .bottom;
+    left.cuts = NamesCutFrom(trial, from);
+    return left;
+  }
+
+  // The wholes repacked, moveSteps along their rows at most, the search
+  // searchTimes as long, and what they leave.
+  Wholes repacked(Wholes wholes, int moveSteps, int searchTimes, PackingMemo* memo,
+                  NamesLeft& left) const {
+    RepackWholes(draw, room, bounds, kept, labels, base, step, extraRows, moveSteps, shapes, false,
+                 searchTimes, wholes, memo);
+    left = drawn(wholes);
+    return wholes;
+  }
+
+  // The wholes the best way leaves repacked, where that leaves fewer
+  // names cut than best: with the names moving as far as that way let
+  // them; with fartherAlong, moving farther and searching longer, from the
+  // same wholes, kept where that leaves fewer. Where few names are cut
+  // (NearFirstLeftOut), the near search comes first and the farther one
+  // only where names are still cut: it gains nothing once every name is
+  // whole.
+  std::optional<Wholes> repackedBest(std::pair<std::size_t, int> way, int moveSteps,
+                                     bool fartherAlong, PackingMemo* memo,
+                                     const NamesLeft& best) const {
+    const Wholes given = wholesOf(way);
+    const int moves = std::max(moveSteps, 0);
+    NamesLeft left;
+    std::optional<Wholes> kept;
+    if (!fartherAlong || best.cuts + best.over <= labels.size() / NearFirstLeftOut)
+      kept = repacked(given, moves, 1, memo, left);
+    if (fartherAlong && !left.allWhole()) {
+      NamesLeft farther;
+      Wholes wider = repacked(given, moves * FartherShifts, LongerSearch, memo, farther);
+      if (farther.fewerThan(left)) {
+        kept = std::move(wider);
+        left = farther;
+      }
+    }
+    if (!left.fewerThan(best)) return std::nullopt;
+    return kept;
+  }
+};
+
+}  // namespace
+
 RowsTaken PlaceNameRows(Canvas& draw, const PageBox& bounds, const std::vector<RowText>& labels,
                         double base, double step, int extraRows, std::span<const PageBox> kept,
-                        int moveSteps, bool fartherAlong, PackingMemo* memo) {
-  std::size_t fewestOver = SIZE_MAX;
-  std::size_t fewestCuts = SIZE_MAX;
-  double highest = -HUGE_VAL;
+                        int moveSteps, bool fartherAlong, PackingMemo* memo, bool reachOnly) {
   NameShapes shapes(draw, labels.size(), memo);
-  // Past the names there are, a reach leaves every name as wide as it is.
-  const std::size_t mostReach = std::min(MostReach, labels.size());
-  std::pair<std::size_t, int> best{0, 0};
-  auto roomOn = [&](const Canvas& canvas) {
-    FreeRoom room(canvas);
-    room.setBounds(bounds);
-    room.keepClear({kept.begin(), kept.end()});
-    return room;
-  };
-  auto tryWay = [&](std::size_t reach, int moves) {
-    Canvas trial = draw;
-    const FreeRoom room = roomOn(trial);
-    const std::size_t from = trial.texts().size();
-    std::size_t over = 0;
-    const double bottom =
-        PlaceNamesWithin(trial, room, labels, base, step, extraRows, reach, moves, shapes, over)
-            .bottom;
-    const std::size_t cuts = NamesCutFrom(trial, from);
-    if (over < fewestOver || (over == fewestOver && cuts < fewestCuts) ||
-        (over == fewestOver && cuts == fewestCuts && bottom > highest)) {
-      best = {reach, moves};
-      fewestOver = over;
-      fewestCuts = cuts;
-      highest = bottom;
-    }
-  };
-  for (std::size_t reach = 0; reach <= mostReach; ++reach) tryWay(reach, 0);
-  // Where names are still cut, those free to move along their rows try
-  // that at the best reach, kept where it leaves fewer without room: the
-  // names moved may take the room others needed even cut.
-  if (moveSteps > 0 && best.first > 0 && fewestCuts + fewestOver > 0) tryWay(best.first, moveSteps);
-  const FreeRoom room = roomOn(draw);
+  const FreeRoom room = StripRoom(draw, bounds, kept);
+  const NameStrip strip{draw, bounds, labels,
+                        base, step,   RowsHeld(labels, bounds, base, step, extraRows),
+                        kept, shapes, room};
+  NamesLeft best;
+  const std::pair<std::size_t, int> way = strip.bestWay(moveSteps, best);
   std::size_t over = 0;
-  if (fewestCuts + fewestOver > 0 && fewestCuts + fewestOver <= labels.size() / MostLeftOut) {
-    // Names still cut: the best way's names repacked, kept where that
-    // leaves fewer cut.
-    Wholes wholes;
-    {
-      Canvas trial = draw;
-      PlaceNamesWithin(trial, roomOn(trial), labels, base, step, extraRows,
-                       std::max<std::size_t>(best.first, 1), best.second, shapes, over, &wholes);
+  // Names still cut, though not so many that the room for them is not
+  // there: the best way's names repacked, kept where that leaves fewer cut.
+  const bool lastRowTaken = best.bottom - step < bounds.bottom;
+  if (!best.allWhole() && best.cuts + best.over <= labels.size() / MostLeftOut &&
+      !(reachOnly && lastRowTaken))
+    if (const std::optional<Wholes> wholes =
+            strip.repackedBest(way, moveSteps, fartherAlong, memo, best)) {
+      std::size_t overElsewhere = 0;
+      return DrawWholes(draw, room, labels, base, step, strip.extraRows, *wholes, over,
+                        overElsewhere);
     }
-    RepackWholes(draw, room, bounds, kept, labels, base, step, extraRows,
-                 std::max(moveSteps, 0) * (fartherAlong ? FartherShifts : 1), shapes, false,
-                 fartherAlong ? LongerSearch : 1, wholes, memo);
-    Canvas trial = draw;
-    const std::size_t from = trial.texts().size();
-    over = 0;
-    std::size_t overElsewhere = 0;
-    DrawWholes(trial, roomOn(trial), labels, base, step, extraRows, wholes, over, overElsewhere);
-    const std::size_t cuts = NamesCutFrom(trial, from);
-    const bool fewer = over < fewestOver || (over == fewestOver && cuts < fewestCuts);
-    over = 0;
-    if (fewer)
-      return DrawWholes(draw, room, labels, base, step, extraRows, wholes, over, overElsewhere);
-  }
-  return PlaceNamesWithin(draw, room, labels, base, step, extraRows, best.first, best.second,
+  return PlaceNamesWithin(draw, room, labels, base, step, strip.extraRows, way.first, way.second,
                           shapes, over);
 }
 
@@ -1166,37 +1335,75 @@ bool PlaceNameWhereClear(Canvas& draw, std::span<const PageBox> kept,
   return true;
 }
 
-double DrawNodeRows(Canvas& draw, const DataSet& ds, std::span<const BandMember> members,
-                    bool twoRows, bool firstOnTop, double top, double captionX, double floor) {
-  const double H = std::abs(draw.windowHeight());
-  const int rows = twoRows ? 2 : 1;
-  const bool names = ds.FigModelShowName == 1;
-  draw.setTextColor(Black);
-  draw.setTextAngle(0);
-  draw.setFontSize(0.015 * H);
-  const double step = TextRowStep(draw, draw.textWidth("A"));
-  auto row = [&](int q) { return top - q * step; };
-  double lowest = top;
-  auto caption = [&](int q, const char* text) {
-    draw.setTextAlign(AlignEnd);
-    WriteAt(draw, captionX, row(q), text);
-    draw.setTextAlign(AlignCentre);
-    lowest = std::min(lowest, row(q) - draw.textHeight(text));
-  };
+namespace {
 
+// The band's labels: each node's number, on two rows by turns (rows 2)
+// from the band's first node on, the first on top where asked, and each
+// member's division into stiffener panels.
+struct BandLabels {
   std::vector<RowText> numbers, divisions;
   std::vector<std::size_t> nodeOf;  // the node (from 1) of each number
+};
+
+BandLabels LabelsOfBand(std::span<const BandMember> members, int rows, bool firstOnTop) {
+  BandLabels band;
   auto node = [&](std::size_t number, double x, bool onTop) {
-    numbers.push_back(
+    band.numbers.push_back(
         {x, std::to_string(number), onTop ? 0 : static_cast<int>((number - 1) % rows)});
-    nodeOf.push_back(number);
+    band.nodeOf.push_back(number);
   };
   for (std::size_t k = 0; k < members.size(); ++k) {
     const BandMember& m = members[k];
     if (k == 0) node(m.index + 1, m.xStart, firstOnTop);
     node(m.index + 2, m.xEnd, false);
-    divisions.push_back({(m.xStart + m.xEnd) / 2, std::to_string(m.panels) + "@"});
+    band.divisions.push_back({(m.xStart + m.xEnd) / 2, std::to_string(m.panels) + "@"});
   }
+  return band;
+}
+
+// The node names, each from the row below its number's (rows below on two
+// rows), an empty one for a node the data set has no member for.
+std::vector<RowText> NodeNameLabels(const DataSet& ds, const BandLabels& band,
+                                    const RowsTaken& numbered, int rows) {
+  std::vector<RowText> labels;
+  for (std::size_t k = 0; k < band.numbers.size(); ++k) {
+    const std::size_t node = band.nodeOf[k];
+    std::string name = node - 1 < ds.Members.size() ? ds.Members[node - 1].NodeName : std::string();
+    labels.push_back({band.numbers[k].x, std::move(name), numbered.rowOf[k] + rows});
+  }
+  return labels;
+}
+
+// How many rows the divisions take among themselves from the row next on,
+// two at least: a trial drawing finds how many.
+int DivisionRows(const Canvas& draw, std::vector<RowText> divisions, double top, double step,
+                 int next) {
+  Canvas trial = draw;
+  FreeRoom trialRoom(trial);
+  for (RowText& division : divisions) division.firstRow = next;
+  return std::max(
+      2, PlaceRows(trial, trialRoom, divisions, top, step, ExtraRows, 1, false).rows - next);
+}
+
+}  // namespace
+
+double DrawNodeRows(Canvas& draw, const DataSet& ds, std::span<const BandMember> members,
+                    bool twoRows, bool firstOnTop, double top, double captionX, double floor,
+                    bool reachOnly, PackingMemo* memo) {
+  const double H = std::abs(draw.windowHeight());
+  const int rows = twoRows ? 2 : 1;
+  draw.setTextColor(Black);
+  draw.setTextAngle(0);
+  draw.setFontSize(0.015 * H);
+  const double step = TextRowStep(draw, draw.textWidth("A"));
+  double lowest = top;
+  auto caption = [&](int q, const char* text) {
+    draw.setTextAlign(AlignEnd);
+    WriteAt(draw, captionX, top - q * step, text);
+    draw.setTextAlign(AlignCentre);
+    lowest = std::min(lowest, top - q * step - draw.textHeight(text));
+  };
+  BandLabels band = LabelsOfBand(members, rows, firstOnTop);
 
   FreeRoom room(draw);
   const double bottom = draw.windowTop() + draw.windowHeight();
@@ -1204,35 +1411,21 @@ double DrawNodeRows(Canvas& draw, const DataSet& ds, std::span<const BandMember>
                        draw.windowLeft() + draw.windowWidth(), std::max(bottom, draw.windowTop())};
   room.setBounds(bounds);
   caption(0, "格点番号");
-  const RowsTaken numbered = PlaceRows(draw, room, numbers, top, step, ExtraRows, 1, false);
+  const RowsTaken numbered = PlaceRows(draw, room, band.numbers, top, step, ExtraRows, 1, false);
   lowest = std::min(lowest, numbered.bottom);
   int next = std::max(rows, numbered.rows);
-  if (names) {
-    std::vector<RowText> labels;
-    for (std::size_t k = 0; k < numbers.size(); ++k) {
-      std::string name =
-          nodeOf[k] - 1 < ds.Members.size() ? ds.Members[nodeOf[k] - 1].NodeName : std::string();
-      labels.push_back({numbers[k].x, std::move(name), numbered.rowOf[k] + rows});
-    }
+  if (ds.FigModelShowName == 1) {
+    const std::vector<RowText> labels = NodeNameLabels(ds, band, numbered, rows);
     caption(next, "格点名称");
     // Crowded names may each need a row of their own; the sheet's bottom
-    // still bounds them.
+    // still bounds them, and the divisions' rows below them keep their
+    // room above the floor.
     const int nameRows = std::max(ExtraRows, static_cast<int>(labels.size()));
-    // The divisions' rows below them keep their room above the floor: as
-    // many as the divisions take among themselves (a trial drawing finds
-    // how many), two at least.
-    int divisionRows = 2;
-    {
-      Canvas trial = draw;
-      FreeRoom trialRoom(trial);
-      for (RowText& division : divisions) division.firstRow = next;
-      divisionRows = std::max(
-          divisionRows,
-          PlaceRows(trial, trialRoom, divisions, top, step, ExtraRows, 1, false).rows - next);
-    }
-    const double namesFloor = std::min(bounds.bottom + divisionRows * step, bounds.top);
-    const RowsTaken named = PlaceNameRows(draw, {bounds.left, namesFloor, bounds.right, bounds.top},
-                                          labels, top, step, nameRows, {}, MostShifts, true);
+    const double namesFloor = std::min(
+        bounds.bottom + DivisionRows(draw, band.divisions, top, step, next) * step, bounds.top);
+    const RowsTaken named =
+        PlaceNameRows(draw, {bounds.left, namesFloor, bounds.right, bounds.top}, labels, top, step,
+                      nameRows, {}, MostShifts, true, memo, reachOnly);
     // The divisions take the row below the lowest name: a name packed or
     // broken into lines may count rows below where its lines end.
     const int belowNames = static_cast<int>(std::ceil((top - named.bottom) / step - 1e-9));
@@ -1241,7 +1434,7 @@ double DrawNodeRows(Canvas& draw, const DataSet& ds, std::span<const BandMember>
   } else {
     next += rows;  // the names' rows stay, empty
   }
-  for (RowText& division : divisions) division.firstRow = next;
+  for (RowText& division : band.divisions) division.firstRow = next;
   caption(next, "垂直補剛材割");
   // The rows lie a step apart from the top, and the names' floor leaves the
   // divisions their rows above the floor exactly: a hair below it keeps the
@@ -1249,7 +1442,8 @@ double DrawNodeRows(Canvas& draw, const DataSet& ds, std::span<const BandMember>
   const double hair = 1e-6 * step;
   room.setBounds({bounds.left, std::max(bounds.bottom - hair, std::min(bottom, draw.windowTop())),
                   bounds.right, bounds.top});
-  return std::min(lowest, PlaceRows(draw, room, divisions, top, step, ExtraRows, 1, false).bottom);
+  return std::min(lowest,
+                  PlaceRows(draw, room, band.divisions, top, step, ExtraRows, 1, false).bottom);
 }
 
 }  // namespace girvane

@@ -83,10 +83,14 @@ class PackingMemo {
 // the band's ends. A name that still finds no
 // room is cut at its front. The names keep clear of the boxes kept as well
 // (texts still to come). A memo, when given, keeps the packings for the
-// figure's other trials.
+// figure's other trials. With reachOnly, a trial drawing that asks only how
+// far down the rows reach: where the names still cut already take the last
+// row the bounds hold, no repacking is searched, for it moves names within
+// those rows and reaches as far.
 RowsTaken PlaceNameRows(Canvas& draw, const PageBox& bounds, const std::vector<RowText>& labels,
                         double base, double step, int extraRows, std::span<const PageBox> kept = {},
-                        int moveSteps = 0, bool fartherAlong = false, PackingMemo* memo = nullptr);
+                        int moveSteps = 0, bool fartherAlong = false, PackingMemo* memo = nullptr,
+                        bool reachOnly = false);
 
 // Draws names as PlaceNameRows repacks them, searching longer, from the
 // places given whole (by name, nullopt for a name cut, as PlaceRows leaves
@@ -139,8 +143,12 @@ std::size_t NamesCutFrom(const Canvas& draw, std::size_t from);
 // reach. On two rows a node's number
 // takes the second one when the node's number is even, the band's first
 // node too unless firstOnTop. Names only while they are shown
-// (FigModelShowName); their rows stay, empty, while they are not.
+// (FigModelShowName); their rows stay, empty, while they are not. With
+// reachOnly, a trial drawing that asks only how far down the rows reach
+// (PlaceNameRows). A memo, when given, keeps the names broken into lines
+// and their packings for the figure's other trials.
 double DrawNodeRows(Canvas& draw, const DataSet& ds, std::span<const BandMember> members,
-                    bool twoRows, bool firstOnTop, double top, double captionX, double floor);
+                    bool twoRows, bool firstOnTop, double top, double captionX, double floor,
+                    bool reachOnly = false, PackingMemo* memo = nullptr);
 
 }  // namespace girvane

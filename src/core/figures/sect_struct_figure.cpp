@@ -233,12 +233,14 @@ bool DrawSectStruct(Canvas& draw, DataSet& ds, Byte state, Byte web, Byte nodeTw
   double lift = 0;
   double room = 0;
   double more = 0;
+  // The trials and the drawing break the same names into lines.
+  PackingMemo memo;
   for (int tries = 0; tries < 4; ++tries) {
     Canvas trial = draw;
     const std::size_t from = trial.texts().size();
-    const double lowest =
-        DrawSectStructPanel(trial, ds, 0.18 * W, 0.45 * H + lift, 0.98 * W, 0.47 * H + lift,
-                            1.0 / r, heightRatio, nodeTwoRows, state, web, draw.windowTop() - H);
+    const double lowest = DrawSectStructPanel(trial, ds, 0.18 * W, 0.45 * H + lift, 0.98 * W,
+                                              0.47 * H + lift, 1.0 / r, heightRatio, nodeTwoRows,
+                                              state, web, draw.windowTop() - H, true, &memo);
     if (tries == 0) {
       double highest = 0.47 * H;
       for (std::size_t i = from; i < trial.texts().size(); ++i)
@@ -256,14 +258,14 @@ bool DrawSectStruct(Canvas& draw, DataSet& ds, Byte state, Byte web, Byte nodeTw
   WriteAt(draw, 0.5 * W, 0.15 * H - drop, title);
 
   DrawSectStructPanel(draw, ds, 0.18 * W, 0.45 * H + lift, 0.98 * W, 0.47 * H + lift, 1.0 / r,
-                      heightRatio, nodeTwoRows, state, web, floor - drop);
+                      heightRatio, nodeTwoRows, state, web, floor - drop, false, &memo);
   draw.endDrawing();
   return true;
 }
 
 double DrawSectStructPanel(Canvas& draw, const DataSet& ds, double x0, double y0, double x1,
                            double y1, double inverseRatio, double heightRatio, Byte nodeTwoRows,
-                           Byte state, Byte web, double floor) {
+                           Byte state, Byte web, double floor, bool reachOnly, PackingMemo* memo) {
   const double W = std::abs(draw.windowWidth());
   const double H = std::abs(draw.windowHeight());
   const std::size_t members = UsedRows(ds.MemberCount, ds.Members.size());
@@ -373,7 +375,8 @@ double DrawSectStructPanel(Canvas& draw, const DataSet& ds, double x0, double y0
     band.push_back({i, x0 + s * sc.sx, x0 + e * sc.sx, PanelCountOf(ds, i)});
     s = e;
   }
-  return DrawNodeRows(draw, ds, band, nodeTwoRows == 1, false, yN, captionX, floor);
+  return DrawNodeRows(draw, ds, band, nodeTwoRows == 1, false, yN, captionX, floor, reachOnly,
+                      memo);
 }
 
 }  // namespace girvane

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "draw/canvas.h"
+#include "figures/node_rows.h"
 #include "model/dataset.h"
 
 namespace girvane {
@@ -41,8 +42,11 @@ bool DrawSectStruct(Canvas& draw, DataSet& ds, Byte state, Byte web, Byte nodeTw
 // bottom at y0 and y1 - y0 its vertical unit; inverseRatio is 1 / the
 // horizontal ratio, heightRatio the band's height in vertical units. No
 // node label reaches below floor. Returns the lowest y its texts reach.
+// With reachOnly, a trial drawing that asks only that; a memo, when given,
+// keeps what the node rows work out for the other trials (DrawNodeRows).
 double DrawSectStructPanel(Canvas& draw, const DataSet& ds, double x0, double y0, double x1,
                            double y1, double inverseRatio, double heightRatio, Byte nodeTwoRows,
-                           Byte state, Byte web, double floor);
+                           Byte state, Byte web, double floor, bool reachOnly = false,
+                           PackingMemo* memo = nullptr);
 
 }  // namespace girvane

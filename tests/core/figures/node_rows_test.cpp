@@ -299,6 +299,137 @@ TEST(PlaceNameRows, NamesCutAlongTheRowAreRepackedWhole) {
   }
 }
 
+// A band of long names crowded past what the rows its bounds hold can
+// take, the names on one or two first rows, moved along their rows or not,
+// repacked near or farther along: every text is a name's line or the name
+// cut at its front (its end after "…"), none on another, all inside the
+// bounds. Rows offered past those the bounds hold change nothing: the
+// drawing is the same with as many rows offered as there are names (as the
+// sheets offer them) as with ten times as many.
+TEST(PlaceNameRows, CrowdedBandPastItsRowsKeepsNamesWholeOrCutApartAndInside) {
+  struct Case {
+    const char* name;
+    std::size_t count;
+    int chars;
+    double apart;
+    int rows;  // the first rows the names take by turns
+    double bottom;
+    int moveSteps;
+    bool farther;
+  };
+  const Case cases[] = {
+      {"36 names of 30 characters 300 apart in 6 rows", 36, 30, 300, 1, 12600, 0, false},
+      {"36 names of 30 characters, two first rows, moving", 36, 30, 300, 2, 12600, 6, false},
+      {"30 names of 40 characters 350 apart, moving farther", 30, 40, 350, 2, 11800, 6, true},
+      {"24 names of 20 characters 450 apart, one row's room", 24, 20, 450, 1, 14500, 6, true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    FixedTextMetrics metrics(1.25);
+    std::vector<RowText> labels;
+    for (std::size_t i = 0; i < k.count; ++i)
+      labels.push_back({2000 + k.apart * static_cast<double>(i), Name(k.chars, false, i + 1),
+                        static_cast<int>(i) % k.rows});
+    const PageBox bounds{0, k.bottom, kSheet, 16000};
+    auto drawn = [&](int extraRows) {
+      Canvas c(metrics);
+      c.setLogicalWindow(0, kSheet, kSheet, -kSheet);
+      c.setPageSize(11520, 8640);
+      c.beginDrawing();
+      c.setFontSize(300);
+      c.setTextAlign(AlignCentre);
+      const double step = 1.05 * c.textHeight("A");
+      PlaceNameRows(c, bounds, labels, 15000, step, extraRows, {}, k.moveSteps, k.farther);
+      return c;
+    };
+    const int offered = static_cast<int>(labels.size());
+    const Canvas c = drawn(offered);
+    const Canvas more = drawn(10 * offered);
+    ASSERT_EQ(c.texts().size(), more.texts().size());
+    for (std::size_t i = 0; i < c.texts().size(); ++i) {
+      EXPECT_EQ(c.texts()[i].text, more.texts()[i].text);
+      EXPECT_EQ(c.texts()[i].x, more.texts()[i].x) << c.texts()[i].text;
+      EXPECT_EQ(c.texts()[i].y, more.texts()[i].y) << c.texts()[i].text;
+    }
+
+    const std::string mark = "\xE2\x80\xA6";
+    std::vector<PageBox> boxes;
+    for (const CanvasText& t : c.texts()) {
+      const bool isCut = t.text.starts_with(mark);
+      const std::string part = isCut ? t.text.substr(mark.size()) : t.text;
+      EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](const RowText& label) {
+        return isCut ? label.text.ends_with(part) : label.text.find(part) != std::string::npos;
+      })) << t.text;
+      boxes.push_back(BoxOf(c, t));
+      EXPECT_GE(boxes.back().left, bounds.left) << t.text;
+      EXPECT_LE(boxes.back().right, bounds.right) << t.text;
+      EXPECT_GE(boxes.back().bottom, bounds.bottom - 1e-6) << t.text;
+      EXPECT_LE(boxes.back().top, bounds.top + 1e-6) << t.text;
+    }
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      for (std::size_t j = i + 1; j < boxes.size(); ++j)
+        EXPECT_FALSE(TextOnText(boxes[i], boxes[j], 0))
+            << c.texts()[i].text << " and " << c.texts()[j].text;
+  }
+}
+
+// A trial drawing that asks only how far down the names reach: where the
+// names still cut take the last row the bounds hold, it reaches as far as
+// the drawing that repacks them; where the rows hold every name (no name
+// cut) or the names cut leave rows below them, it is the drawing itself.
+TEST(PlaceNameRows, TrialsAskingOnlyTheReachReachAsFarAsTheDrawing) {
+  struct Case {
+    const char* name;
+    int chars;
+    double apart;
+    double bottom;
+    bool lastRowTaken;
+  };
+  const Case cases[] = {
+      {"one name cut in the last row", 12, 600, 13000, true},
+      {"a few names cut in a deeper band", 12, 420, 12000, true},
+      {"longer names cut in a deeper band", 20, 600, 12000, true},
+      {"rows enough for every name", 30, 900, 5000, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    FixedTextMetrics metrics(1.25);
+    std::vector<RowText> labels;
+    for (std::size_t i = 0; i < 30; ++i)
+      labels.push_back({2000 + k.apart * static_cast<double>(i), Name(k.chars, false, i + 1), 0});
+    const PageBox bounds{0, k.bottom, kSheet, 16000};
+    auto drawn = [&](bool reachOnly, RowsTaken& taken) {
+      Canvas c(metrics);
+      c.setLogicalWindow(0, kSheet, kSheet, -kSheet);
+      c.setPageSize(11520, 8640);
+      c.beginDrawing();
+      c.setFontSize(300);
+      c.setTextAlign(AlignCentre);
+      const double step = 1.05 * c.textHeight("A");
+      taken = PlaceNameRows(c, bounds, labels, 15000, step, static_cast<int>(labels.size()), {}, 6,
+                            true, nullptr, reachOnly);
+      return c;
+    };
+    RowsTaken trial, sheet;
+    const Canvas tried = drawn(true, trial);
+    const Canvas c = drawn(false, sheet);
+    EXPECT_DOUBLE_EQ(trial.bottom, sheet.bottom);
+    if (k.lastRowTaken) {
+      // Few enough cut that the drawing repacks them.
+      EXPECT_GT(NamesCutFrom(tried, 0), 0u);
+      EXPECT_LE(NamesCutFrom(tried, 0), labels.size() / 4);
+      EXPECT_LT(trial.bottom - 1.05 * c.textHeight("A"), bounds.bottom);
+    } else {
+      ASSERT_EQ(tried.texts().size(), c.texts().size());
+      for (std::size_t i = 0; i < c.texts().size(); ++i) {
+        EXPECT_EQ(tried.texts()[i].text, c.texts()[i].text);
+        EXPECT_EQ(tried.texts()[i].x, c.texts()[i].x);
+        EXPECT_EQ(tried.texts()[i].y, c.texts()[i].y);
+      }
+    }
+  }
+}
+
 // The packings kept for a figure's trial layouts change no drawing: names
 // packed with a memo stand where they stand without one, for the drawing
 // the packing was worked out for, for the same drawing again (taken from
