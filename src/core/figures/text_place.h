@@ -44,7 +44,11 @@ bool TextOnText(const PageBox& box, const PageBox& other, double gap);
 // What a text must keep clear of: every text on the canvas, the lines,
 // outlines, circles and filled areas drawn from one of its items on, lines
 // added here, and the edges of the page (or of narrower bounds). It reads
-// the canvas as it grows, so texts drawn after it was made count too.
+// the canvas as it grows, so texts drawn after it was made count too; once
+// texts are erased from it or its window changes, a room made before reads
+// it no more, and a new one is made. Texts are read by the boxes the canvas
+// keeps of them (Canvas::textBoxes), so that the many rooms made over one
+// page and its copies measure no text twice.
 class FreeRoom {
  public:
   explicit FreeRoom(const Canvas& draw, std::size_t firstMark = 0);
