@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "draw/drawn_text_box.h"
+
 namespace girvane {
 
 Canvas::Canvas(const TextMetrics& metrics) : metrics_(&metrics) {}
@@ -11,12 +13,14 @@ void Canvas::setLogicalWindow(double left, double width, double top, double heig
   width_ = width;
   top_ = top;
   height_ = height;
+  textBoxes_.clear();
   ++revision_;
 }
 
 void Canvas::setPageSize(double widthTwips, double heightTwips) {
   pageWidth_ = widthTwips;
   pageHeight_ = heightTwips;
+  textBoxes_.clear();
   ++revision_;
 }
 
@@ -52,6 +56,7 @@ void Canvas::beginDrawing() {
   polygons_.clear();
   polylines_.clear();
   texts_.clear();
+  textBoxes_.clear();
   finished_ = false;
   ++revision_;
 }
@@ -74,21 +79,30 @@ void Canvas::drawText(std::string_view text) {
 
 void Canvas::eraseTexts(const std::vector<bool>& marked) {
   std::vector<std::uint32_t> numberOf(texts_.size());
-  std::size_t kept = 0;
+  std::size_t kept = 0, measured = 0;
   for (std::size_t i = 0; i < texts_.size(); ++i) {
     numberOf[i] = static_cast<std::uint32_t>(kept);
     if (i < marked.size() && marked[i]) continue;
     if (kept != i) texts_[kept] = std::move(texts_[i]);
+    // A box measured goes with its text.
+    if (i < textBoxes_.size()) textBoxes_[measured++] = textBoxes_[i];
     ++kept;
   }
   if (kept == texts_.size()) return;
   texts_.resize(kept);
+  textBoxes_.resize(measured);
   std::erase_if(items_, [&](const CanvasItem& item) {
     return item.kind == CanvasItemKind::Text && item.index < marked.size() && marked[item.index];
   });
   for (CanvasItem& item : items_)
     if (item.kind == CanvasItemKind::Text) item.index = numberOf[item.index];
   ++revision_;
+}
+
+std::span<const std::optional<PageBox>> Canvas::textBoxes() const {
+  while (textBoxes_.size() < texts_.size())
+    textBoxes_.push_back(DrawnTextBox(*this, texts_[textBoxes_.size()]));
+  return textBoxes_;
 }
 
 double Canvas::twipsPerUnitX() const {

@@ -6,11 +6,13 @@
 // turns it into pixels later. Texts are measured through the injected
 // TextMetrics, so a figure lays itself out the same on screen and in tests.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "draw/page_box.h"
 #include "draw/point_list.h"
 #include "draw/rgb.h"
 #include "draw/text_metrics.h"
@@ -199,6 +201,16 @@ class Canvas {
   // Grows with every change a view must show again.
   std::uint64_t revision() const { return revision_; }
 
+  // The box of each text drawn, in their order, as DrawnTextBox gives it
+  // (nullopt for one that inks nothing). Each text is measured the first
+  // time it is asked for and its box kept with it: it goes with the text
+  // when texts are erased, is copied with the canvas, and is measured again
+  // once the window or the page changes the scale. The figures make many
+  // rooms for their texts over one page and over copies of it, each of
+  // which reads every text already there; measured once, the texts cost
+  // each of them no more than a look. A canvas is read on one thread.
+  std::span<const std::optional<PageBox>> textBoxes() const;
+
  private:
   void add(CanvasItemKind kind, std::size_t index);
 
@@ -223,6 +235,8 @@ class Canvas {
   std::vector<CanvasPolygon> polygons_;
   std::vector<CanvasPolyline> polylines_;
   std::vector<CanvasText> texts_;
+  // The boxes of the first so many texts, measured as textBoxes() asks.
+  mutable std::vector<std::optional<PageBox>> textBoxes_;
   std::uint64_t revision_ = 0;
 };
 

@@ -88,8 +88,9 @@ void FreeRoom::blockMark(Row& row, const PageBox& box, std::size_t item) const {
 const FreeRoom::Row& FreeRoom::rowOf(const PageBox& box, double gap) const {
   catchUp();
   Row& row = rows_[{box.bottom, box.top, gap}];
-  for (; row.textsSeen < texts_.size(); ++row.textsSeen)
-    blockText(row, box, gap, texts_[row.textsSeen], false);
+  const std::span<const std::optional<PageBox>> texts = draw_->textBoxes();
+  for (; row.textsSeen < textsSeen_; ++row.textsSeen)
+    if (texts[row.textsSeen]) blockText(row, box, gap, *texts[row.textsSeen], false);
   for (std::size_t i = std::max(row.itemsSeen, firstMark_); i < itemsSeen_; ++i)
     if (i < marksIndexed_.size() && marksIndexed_[i]) blockMark(row, box, i);
   row.itemsSeen = std::max(row.itemsSeen, itemsSeen_);

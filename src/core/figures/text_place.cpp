@@ -1,10 +1,11 @@
 #include "figures/text_place.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <numbers>
 #include <utility>
 
+#include "draw/drawn_text_box.h"
 #include "draw/plane_geometry.h"
 #include "figures/declared_placement.h"
 #include "figures/text_ink.h"
@@ -14,31 +15,9 @@ namespace girvane {
 
 namespace {
 
-bool IsBlank(std::string_view character) {
-  return character == " " || character == "\xE3\x80\x80";
-}
-
-// text without its leading and trailing blanks, and the blanks before it.
-// Read character by character, without making a list of them: every box a
-// figure tries is measured through here.
-std::pair<std::string_view, std::string_view> Inked(std::string_view text) {
-  std::size_t begin = std::string_view::npos, end = 0;
-  for (std::size_t i = 0; i < text.size();) {
-    const std::size_t n =
-        std::min(Utf8SequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
-    if (!IsBlank(text.substr(i, n))) {
-      if (begin == std::string_view::npos) begin = i;
-      end = i + n;
-    }
-    i += n;
-  }
-  if (begin == std::string_view::npos) return {std::string_view(), std::string_view()};
-  return {text.substr(begin, end - begin), text.substr(0, begin)};
-}
-
 // text less its trailing blanks, unless it is nothing but blanks.
 std::string WithoutTrailingBlanks(const std::string& text) {
-  const auto [inked, lead] = Inked(text);
+  const auto [inked, lead] = InkedPart(text);
   if (inked.empty()) return text;
   return text.substr(0, lead.size() + inked.size());
 }
@@ -58,7 +37,7 @@ bool Overlap(double a1, double a2, double b1, double b2, double by) {
 }  // namespace
 
 TextMeasure MeasureText(const Canvas& draw, std::string_view text) {
-  const auto [inked, lead] = Inked(text);
+  const auto [inked, lead] = InkedPart(text);
   TextMeasure m;
   m.height = draw.textHeight("A");
   if (inked.empty()) return m;
@@ -97,12 +76,12 @@ std::vector<std::string> WrapText(const Canvas& draw, std::string_view text, dou
         start += lastBlank;
       } else {
         lines.push_back(WithoutTrailingBlanks(std::string(text.substr(start, before))));
-        start = IsBlank(ch) ? at + n : at;
+        start = IsBlankCharacter(ch) ? at + n : at;
       }
       lastBlank = std::string::npos;
     }
     at += n;
-    if (IsBlank(ch)) lastBlank = at - start;
+    if (IsBlankCharacter(ch)) lastBlank = at - start;
   }
   const std::string_view line = text.substr(start);
   if (!line.empty() || lines.empty()) lines.emplace_back(line);
@@ -144,7 +123,7 @@ bool Meet(const PageBox& a, const PageBox& b) {
 }  // namespace
 
 FreeRoom::FreeRoom(const Canvas& draw, std::size_t firstMark)
-    : draw_(&draw), firstMark_(firstMark), cells_(GridCells * GridCells) {
+    : draw_(&draw), firstMark_(firstMark) {
   const double x0 = draw.windowLeft(), x1 = x0 + draw.windowWidth();
   const double y0 = draw.windowTop(), y1 = y0 + draw.windowHeight();
   page_ = {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
@@ -170,18 +149,25 @@ std::pair<int, int> CellRange(double a, double b, double origin, double size) {
   return {cell(a), cell(b)};
 }
 
+// The list of a cell's texts or marks in heads_.
+std::size_t ListOf(int i, int j, bool texts) {
+  return static_cast<std::size_t>(i * GridCells + j) * 2 + (texts ? 0 : 1);
+}
+
 }  // namespace
 
 void FreeRoom::index(bool text, std::uint32_t number, const PageBox& box) const {
   const double w = (page_.right - page_.left) / GridCells;
   const double h = (page_.top - page_.bottom) / GridCells;
   if (!(w > 0) || !(h > 0) || !std::isfinite(box.left + box.right + box.bottom + box.top)) return;
+  if (heads_.empty()) heads_.assign(static_cast<std::size_t>(GridCells * GridCells) * 2, 0);
   const auto [i0, i1] = CellRange(box.left, box.right, page_.left, w);
   const auto [j0, j1] = CellRange(box.bottom, box.top, page_.bottom, h);
   for (int i = i0; i <= i1; ++i)
     for (int j = j0; j <= j1; ++j) {
-      Cell& c = cells_[static_cast<std::size_t>(i * GridCells + j)];
-      (text ? c.texts : c.marks).push_back(number);
+      std::uint32_t& head = heads_[ListOf(i, j, text)];
+      entries_.push_back({number, head});
+      head = static_cast<std::uint32_t>(entries_.size());
     }
 }
 
@@ -189,82 +175,120 @@ template <typename Hit>
 bool FreeRoom::anyNear(bool texts, const PageBox& box, const Hit& hit) const {
   const double w = (page_.right - page_.left) / GridCells;
   const double h = (page_.top - page_.bottom) / GridCells;
-  if (!(w > 0) || !(h > 0)) return false;
+  if (!(w > 0) || !(h > 0) || heads_.empty()) return false;
   const auto [i0, i1] = CellRange(box.left, box.right, page_.left, w);
   const auto [j0, j1] = CellRange(box.bottom, box.top, page_.bottom, h);
   for (int i = i0; i <= i1; ++i)
-    for (int j = j0; j <= j1; ++j) {
-      const Cell& c = cells_[static_cast<std::size_t>(i * GridCells + j)];
-      for (std::uint32_t n : texts ? c.texts : c.marks)
-        if (hit(n)) return true;
-    }
+    for (int j = j0; j <= j1; ++j)
+      for (std::uint32_t at = heads_[ListOf(i, j, texts)]; at != 0; at = entries_[at - 1].next)
+        if (hit(entries_[at - 1].number)) return true;
   return false;
 }
 
 namespace {
 
-// What of a mark a text keeps clear of: its kind, whether it is filled and
-// its points (a circle's centre and radius).
-std::vector<double> MarkShape(const Canvas& draw, const CanvasItem& item) {
-  std::vector<double> shape{static_cast<double>(item.kind)};
+// Whether two marks have one shape as a text keeps clear of it: one kind,
+// filled alike (a polygon) and the same points (a circle's centre and
+// radius).
+bool SamePoints(const std::vector<CanvasPoint>& a, const std::vector<CanvasPoint>& b) {
+  return std::equal(
+      a.begin(), a.end(), b.begin(), b.end(),
+      [](const CanvasPoint& p, const CanvasPoint& q) { return p.x == q.x && p.y == q.y; });
+}
+
+bool Filled(const CanvasPolygon& polygon) {
+  return polygon.fill.style == FillSolid || polygon.fill.style == FillHatch;
+}
+
+bool SameShape(const Canvas& draw, const CanvasItem& a, const CanvasItem& b) {
+  if (a.kind != b.kind) return false;
+  switch (a.kind) {
+    case CanvasItemKind::Line: {
+      const CanvasLine &l = draw.lines()[a.index], &m = draw.lines()[b.index];
+      return l.x1 == m.x1 && l.y1 == m.y1 && l.x2 == m.x2 && l.y2 == m.y2;
+    }
+    case CanvasItemKind::Polyline:
+      return SamePoints(draw.polylines()[a.index].points, draw.polylines()[b.index].points);
+    case CanvasItemKind::Polygon: {
+      const CanvasPolygon &p = draw.polygons()[a.index], &q = draw.polygons()[b.index];
+      return Filled(p) == Filled(q) && SamePoints(p.points, q.points);
+    }
+    case CanvasItemKind::Circle: {
+      const CanvasCircle &c = draw.circles()[a.index], &d = draw.circles()[b.index];
+      return c.x == d.x && c.y == d.y && c.radius == d.radius;
+    }
+    case CanvasItemKind::Text: break;
+  }
+  return true;
+}
+
+// A hash of a mark's shape, alike for marks SameShape finds alike (0 and
+// -0 alike too).
+std::uint64_t ShapeHash(const Canvas& draw, const CanvasItem& item) {
+  std::uint64_t hash = static_cast<std::uint64_t>(item.kind) + 1;
+  auto mix = [&](double value) {
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value == 0 ? 0.0 : value);
+    hash = (hash ^ bits) * 0x100000001B3ull;
+    hash ^= hash >> 29;
+  };
   auto points = [&](const std::vector<CanvasPoint>& p) {
-    for (const CanvasPoint& point : p) shape.insert(shape.end(), {point.x, point.y});
+    for (const CanvasPoint& point : p) {
+      mix(point.x);
+      mix(point.y);
+    }
   };
   switch (item.kind) {
     case CanvasItemKind::Line: {
       const CanvasLine& l = draw.lines()[item.index];
-      shape.insert(shape.end(), {l.x1, l.y1, l.x2, l.y2});
+      for (double v : {l.x1, l.y1, l.x2, l.y2}) mix(v);
       break;
     }
     case CanvasItemKind::Polyline: points(draw.polylines()[item.index].points); break;
     case CanvasItemKind::Polygon: {
       const CanvasPolygon& p = draw.polygons()[item.index];
-      shape.push_back(p.fill.style == FillSolid || p.fill.style == FillHatch ? 1 : 0);
+      mix(Filled(p) ? 1 : 0);
       points(p.points);
       break;
     }
     case CanvasItemKind::Circle: {
       const CanvasCircle& c = draw.circles()[item.index];
-      shape.insert(shape.end(), {c.x, c.y, c.radius});
+      for (double v : {c.x, c.y, c.radius}) mix(v);
       break;
     }
     case CanvasItemKind::Text: break;
   }
-  return shape;
+  return hash;
 }
 
 }  // namespace
 
+bool FreeRoom::shapeHeld(std::size_t item) const {
+  const Canvas& draw = *draw_;
+  const std::vector<CanvasItem>& items = draw.items();
+  // Kept at most half full, so that a free slot ends every search.
+  if (2 * (shapesHeld_ + 1) > shapes_.size()) {
+    std::vector<std::uint32_t> held = std::move(shapes_);
+    shapes_.assign(std::max<std::size_t>(64, 2 * held.size()), 0);
+    for (std::uint32_t at : held)
+      if (at != 0) {
+        std::size_t slot = ShapeHash(draw, items[at - 1]) & (shapes_.size() - 1);
+        while (shapes_[slot] != 0) slot = (slot + 1) & (shapes_.size() - 1);
+        shapes_[slot] = at;
+      }
+  }
+  std::size_t slot = ShapeHash(draw, items[item]) & (shapes_.size() - 1);
+  for (; shapes_[slot] != 0; slot = (slot + 1) & (shapes_.size() - 1))
+    if (SameShape(draw, items[shapes_[slot] - 1], items[item])) return true;
+  shapes_[slot] = static_cast<std::uint32_t>(item + 1);
+  ++shapesHeld_;
+  return false;
+}
+
 void FreeRoom::catchUp() const {
   const Canvas& draw = *draw_;
-  const std::vector<CanvasText>& texts = draw.texts();
-  for (; textsSeen_ < texts.size(); ++textsSeen_) {
-    const CanvasText& t = texts[textsSeen_];
-    const auto [inked, lead] = Inked(t.text);
-    if (inked.empty() || t.fontSize == 0) continue;
-    CanvasText part = t;
-    part.text = std::string(inked);
-    const double inkedWidth = draw.drawnWidth(part);
-    part.text = std::string(lead);
-    const double leadWidth = draw.drawnWidth(part);
-    const double width = draw.drawnWidth(t);
-    const double height = draw.drawnHeight(t);
-    PageBox box = AlignedBox(t.x, t.y, t.align, width, leadWidth, inkedWidth, height);
-    if (t.angle != 0) {
-      // Turned about its point on the page, where x and y units differ in
-      // length; its box holds the turned corners.
-      const double radians = t.angle / 10.0 * std::numbers::pi / 180.0;
-      const double kx = draw.twipsPerUnitX(), ky = draw.twipsPerUnitY();
-      const double c = std::cos(radians), s = std::sin(radians);
-      std::vector<CanvasPoint> corners;
-      for (double dx : {(box.left - t.x) * kx, (box.right - t.x) * kx})
-        for (double dy : {(box.bottom - t.y) * ky, (box.top - t.y) * ky})
-          corners.push_back({t.x + (dx * c - dy * s) / kx, t.y + (dx * s + dy * c) / ky});
-      box = BoxOf(corners);
-    }
-    texts_.push_back(box);
-    index(true, static_cast<std::uint32_t>(texts_.size() - 1), box);
-  }
+  const std::span<const std::optional<PageBox>> boxes = draw.textBoxes();
+  for (; textsSeen_ < boxes.size(); ++textsSeen_)
+    if (boxes[textsSeen_]) index(true, static_cast<std::uint32_t>(textsSeen_), *boxes[textsSeen_]);
   const std::vector<CanvasItem>& items = draw.items();
   if (itemsSeen_ < firstMark_) itemsSeen_ = std::min(firstMark_, items.size());
   for (; itemsSeen_ < items.size(); ++itemsSeen_) {
@@ -292,7 +316,7 @@ void FreeRoom::catchUp() const {
     // A mark drawn again where it stands already keeps nothing more clear:
     // many supports at one place draw their lines and triangles there once
     // each.
-    if (!marksSeen_.insert(MarkShape(draw, item)).second) continue;
+    if (shapeHeld(itemsSeen_)) continue;
     index(false, static_cast<std::uint32_t>(itemsSeen_), box);
     marksIndexed_.resize(itemsSeen_ + 1, false);
     marksIndexed_[itemsSeen_] = true;
@@ -392,9 +416,10 @@ bool FreeRoom::inside(std::span<const PageBox> boxes) const {
 bool FreeRoom::clear(std::span<const PageBox> boxes, double gap) const {
   catchUp();
   if (!inside(boxes)) return false;
+  const std::span<const std::optional<PageBox>> texts = draw_->textBoxes();
   for (const PageBox& box : boxes) {
     const PageBox reach{box.left - gap, box.bottom, box.right + gap, box.top};
-    if (anyNear(true, reach, [&](std::uint32_t n) { return TextOnText(box, texts_[n], gap); }))
+    if (anyNear(true, reach, [&](std::uint32_t n) { return TextOnText(box, *texts[n], gap); }))
       return false;
     for (const PageBox& other : kept_)
       if (TextOnText(box, other, gap)) return false;

@@ -18,14 +18,10 @@
 #include <vector>
 
 #include "draw/canvas.h"
+#include "draw/page_box.h"
 #include "figures/blocked_stretches.h"
 
 namespace girvane {
-
-// A rectangle of the page in logical units, y growing upwards.
-struct PageBox {
-  double left = 0, bottom = 0, right = 0, top = 0;
-};
 
 // The box of the inked part of text drawn at (x, y) with an alignment in the
 // canvas's current font, unturned: as high as a line of the font from its
@@ -48,7 +44,11 @@ bool TextOnText(const PageBox& box, const PageBox& other, double gap);
 // What a text must keep clear of: every text on the canvas, the lines,
 // outlines, circles and filled areas drawn from one of its items on, lines
 // added here, and the edges of the page (or of narrower bounds). It reads
-// the canvas as it grows, so texts drawn after it was made count too.
+// the canvas as it grows, so texts drawn after it was made count too; once
+// texts are erased from it or its window changes, a room made before reads
+// it no more, and a new one is made. Texts are read by the boxes the canvas
+// keeps of them (Canvas::textBoxes), so that the many rooms made over one
+// page and its copies measure no text twice.
 class FreeRoom {
  public:
   explicit FreeRoom(const Canvas& draw, std::size_t firstMark = 0);
@@ -98,12 +98,16 @@ class FreeRoom {
   struct Segment {
     double x1, y1, x2, y2;
   };
-  // What lies in one cell of a grid over the page: the texts and the marks
-  // (the canvas's items, and the lines added here after them) whose boxes
-  // reach into it, by their numbers. A query looks only at the cells its
-  // box reaches.
-  struct Cell {
-    std::vector<std::uint32_t> texts, marks;
+  // What lies in the cells of a grid over the page: the texts and the
+  // marks (the canvas's items, and the lines added here after them) whose
+  // boxes reach into each, by their numbers. A query looks only at the
+  // cells its box reaches. Each cell's texts and marks are lists threaded
+  // through one array of entries, newest first, rather than two lists of
+  // their own: a room is made, copied and dropped many times over a page,
+  // and so is made of a few flat arrays, which copy at once and free no
+  // cell by cell.
+  struct Entry {
+    std::uint32_t number, next;  // next: 1 + the entry before it, 0 for none
   };
   void catchUp() const;
   void index(bool text, std::uint32_t number, const PageBox& box) const;
@@ -128,6 +132,10 @@ class FreeRoom {
   void blockMark(Row& row, const PageBox& box, std::size_t item) const;
   void blockSegment(Row& row, const PageBox& box, double x1, double y1, double x2, double y2) const;
 
+  // Whether an item of the canvas has the shape of one already held, else
+  // holds it.
+  bool shapeHeld(std::size_t item) const;
+
   const Canvas* draw_;
   std::size_t firstMark_;
   std::optional<PageBox> bounds_;
@@ -137,12 +145,19 @@ class FreeRoom {
   std::uint64_t keptVersion_ = 0;
   mutable std::map<std::tuple<double, double, double>, Row> rows_;
   mutable std::size_t itemsSeen_ = 0;
+  // The canvas's texts indexed; their boxes are the canvas's own
+  // (Canvas::textBoxes), measured once for it and its copies.
   mutable std::size_t textsSeen_ = 0;
-  mutable std::vector<PageBox> texts_;
-  mutable std::vector<Cell> cells_;
-  // The shapes of the marks indexed, and which items were: a mark drawn
-  // again where it stands already is not.
-  mutable std::set<std::vector<double>> marksSeen_;
+  // For each cell, its texts' list and its marks' list: 1 + the entry put
+  // there last, 0 for none. Made with the first entry.
+  mutable std::vector<std::uint32_t> heads_;
+  mutable std::vector<Entry> entries_;
+  // The items of the marks indexed by their shapes, each as 1 + its
+  // number in a table open at its shape's hash (0 for a free slot), and
+  // which items were indexed: a mark drawn again where it stands already
+  // is not.
+  mutable std::vector<std::uint32_t> shapes_;
+  mutable std::size_t shapesHeld_ = 0;
   mutable std::vector<bool> marksIndexed_;
 };
 

@@ -1,0 +1,257 @@
+// A room reads the boxes its canvas keeps of its texts, measured once for
+// the canvas and its copies: its answers must be those of a room over the
+// same drawing drawn again from nothing, whatever the canvas went through
+// before the room was made or while it stood.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/figures/square_page.h"
+#include "draw/text_metrics.h"
+#include "figures/text_place.h"
+
+namespace girvane {
+namespace {
+
+// The drawing of c drawn again on a new canvas: its window and page, and
+// each item in its order, texts in the font, size, alignment and turn they
+// were drawn in, areas and discs filled as they were.
+Canvas Redrawn(const Canvas& c) {
+  Canvas fresh(c.metrics());
+  fresh.setLogicalWindow(c.windowLeft(), c.windowWidth(), c.windowTop(), c.windowHeight());
+  fresh.setPageSize(c.pageWidth(), c.pageHeight());
+  fresh.beginDrawing();
+  for (const CanvasItem& item : c.items()) switch (item.kind) {
+      case CanvasItemKind::Text: {
+        const CanvasText& t = c.texts()[item.index];
+        fresh.setFontName(t.fontName);
+        fresh.setFontSize(t.fontSize);
+        fresh.setTextAlign(t.align);
+        fresh.setTextAngle(t.angle);
+        fresh.setCurrentX(t.x);
+        fresh.setCurrentY(t.y);
+        fresh.drawText(t.text);
+        break;
+      }
+      case CanvasItemKind::Line: {
+        const CanvasLine& l = c.lines()[item.index];
+        fresh.drawLine(l.x1, l.y1, l.x2, l.y2);
+        break;
+      }
+      case CanvasItemKind::Circle: {
+        const CanvasCircle& d = c.circles()[item.index];
+        fresh.setFillStyle(d.fill.style);
+        fresh.drawCircle(d.x, d.y, d.radius);
+        break;
+      }
+      case CanvasItemKind::Polygon: {
+        const CanvasPolygon& p = c.polygons()[item.index];
+        fresh.setFillStyle(p.fill.style);
+        fresh.drawPolygon(p.points);
+        break;
+      }
+      case CanvasItemKind::Polyline: fresh.drawPolyline(c.polylines()[item.index].points); break;
+    }
+  return fresh;
+}
+
+// Whether room answers every probe as a room over c drawn again from
+// nothing does: boxes of two widths and two heights across the page, at
+// the figures' gap and at none, asked whether they are clear and how far
+// along their rows they open. The room asked first is the fresh one, so
+// that each room builds its rows on its own.
+::testing::AssertionResult AnswersAsFromNothing(const FreeRoom& room, const Canvas& c) {
+  const Canvas fresh = Redrawn(c);
+  const FreeRoom scratch(fresh);
+  for (double height : {100.0, 150.0})
+    for (double y = 300; y < 10000; y += 470)
+      for (double x = 150; x < 10000; x += 530)
+        for (double width : {150.0, 700.0})
+          for (double gap : {0.0, 25.0}) {
+            const PageBox box{x, y - height, x + width, y};
+            if (scratch.clear(box, gap) != room.clear(box, gap))
+              return ::testing::AssertionFailure() << "clear at " << x << ", " << y;
+            if (scratch.openRight(box, gap, 0) != room.openRight(box, gap, 0) ||
+                scratch.openLeft(box, gap, 0) != room.openLeft(box, gap, 0))
+              return ::testing::AssertionFailure() << "open at " << x << ", " << y;
+          }
+  return ::testing::AssertionSuccess();
+}
+
+void DrawTextAt(Canvas& c, double x, double y, const std::string& text) {
+  c.setCurrentX(x);
+  c.setCurrentY(y);
+  c.drawText(text);
+}
+
+// Texts taken back once the canvas measured them: a room made after
+// finds room where they stood, and none where those kept stand.
+TEST(FreeRoomOverMeasuredTexts, MadeAfterTextsAreTakenBack) {
+  FixedTextMetrics metrics;
+  Canvas c = testing::SquarePage(metrics);
+  c.setTextAlign(AlignCentre);
+  DrawTextAt(c, 2000, 5000, "KEPT-1");
+  DrawTextAt(c, 5000, 5000, "TAKEN");
+  c.drawLine(0, 3000, 10000, 3000);
+  DrawTextAt(c, 8000, 5000, "KEPT-2");
+  const PageBox taken{4900, 4900, 5100, 5000}, kept{7900, 4900, 8100, 5000};
+  {
+    const FreeRoom before(c);
+    EXPECT_FALSE(before.clear(taken, 25));
+  }
+  c.eraseTexts({false, true, false});
+  const FreeRoom room(c);
+  EXPECT_TRUE(room.clear(taken, 25));
+  EXPECT_FALSE(room.clear(kept, 25));
+  EXPECT_TRUE(AnswersAsFromNothing(room, c));
+}
+
+// A room taken over a copy reads what is drawn on the copy, its texts
+// measured with the copy's; the room over the canvas copied does not.
+TEST(FreeRoomOverMeasuredTexts, OverACopyDrawnOn) {
+  FixedTextMetrics metrics;
+  Canvas c = testing::SquarePage(metrics);
+  c.setTextAlign(AlignStart);
+  DrawTextAt(c, 1000, 5000, "FIRST");
+  const FreeRoom room(c);
+  const PageBox later{3000, 6900, 3300, 7000};
+  EXPECT_TRUE(room.clear(later, 25));
+  Canvas copy = c;
+  const FreeRoom onCopy = room.over(copy);
+  copy.setFontSize(150);
+  DrawTextAt(copy, 3000, 7000, "SECOND");
+  copy.drawLine(6000, 0, 6000, 10000);
+  EXPECT_FALSE(onCopy.clear(later, 25));
+  EXPECT_TRUE(room.clear(later, 25));
+  EXPECT_TRUE(AnswersAsFromNothing(onCopy, copy));
+  EXPECT_TRUE(AnswersAsFromNothing(room, c));
+  // And a room made over the copy afresh, the copy's texts measured already.
+  EXPECT_TRUE(AnswersAsFromNothing(FreeRoom(copy), copy));
+}
+
+// Each text keeps the size it was drawn in: texts drawn after the font
+// grew are measured larger, those before as they were.
+TEST(FreeRoomOverMeasuredTexts, LaterTextsInAnotherSize) {
+  FixedTextMetrics metrics;
+  Canvas c = testing::SquarePage(metrics);
+  c.setTextAlign(AlignStart);
+  DrawTextAt(c, 1000, 5000, "SMALL");  // 1000 .. 1250 by 4900 .. 5000
+  const FreeRoom room(c);
+  EXPECT_TRUE(room.clear(PageBox{1000, 4300, 1500, 4400}, 25));
+  c.setFontSize(400);
+  DrawTextAt(c, 1000, 4600, "LARGE");  // 1000 .. 2000 by 4200 .. 4600
+  c.setFontSize(100);
+  EXPECT_FALSE(room.clear(PageBox{1000, 4300, 1500, 4400}, 25));
+  EXPECT_TRUE(room.clear(PageBox{1300, 4900, 1500, 5000}, 25));
+  EXPECT_FALSE(room.clear(PageBox{1900, 4300, 2100, 4400}, 25));
+  EXPECT_TRUE(AnswersAsFromNothing(room, c));
+  EXPECT_TRUE(AnswersAsFromNothing(FreeRoom(c), c));
+}
+
+// The window changed after the texts were measured: a room made then
+// measures them anew at the new scale.
+TEST(FreeRoomOverMeasuredTexts, MadeAfterTheWindowChanged) {
+  FixedTextMetrics metrics;
+  Canvas c = testing::SquarePage(metrics);
+  c.setTextAlign(AlignStart);
+  DrawTextAt(c, 1000, 5000, "WIDE TEXT");  // 450 twips wide
+  EXPECT_TRUE(FreeRoom(c).clear(PageBox{1600, 4900, 1700, 5000}, 0));
+  c.setLogicalWindow(0, 20000, 10000, -10000);  // half a twip a unit along x
+  const FreeRoom room(c);
+  EXPECT_FALSE(room.clear(PageBox{1600, 4900, 1700, 5000}, 0));
+  EXPECT_TRUE(AnswersAsFromNothing(room, c));
+}
+
+// Sequences from seeds, as the figures make rooms over a page and over
+// trial copies of it: texts of every alignment, turned and not, with
+// blanks at their ends or only blanks, in three sizes; lines, polylines,
+// discs and filled areas, some drawn twice where they stand; texts taken
+// back; copies drawn on, with the room taken over them; rooms made anew
+// over canvases measured before. Each room standing is asked as a room over
+// its drawing from nothing would answer.
+TEST(FreeRoomOverMeasuredTexts, GeneratedSequencesAnswerAsFromNothing) {
+  FixedTextMetrics metrics;
+  const std::vector<std::string> texts = {"NODE-1",        " A12", "仮設ベント ",
+                                          "\xE3\x80\x80X", " ",    "N"};
+  for (unsigned seed = 1; seed <= 8; ++seed) {
+    SCOPED_TRACE(seed);
+    std::mt19937 random(seed);
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    Canvas c = testing::SquarePage(metrics);
+    FreeRoom room(c);
+    std::vector<Canvas> trials;
+    for (int step = 0; step < 40; ++step) {
+      switch (pick(9)) {
+        case 0:
+        case 1:
+        case 2:
+          c.setFontSize(std::vector<double>{80, 100, 150}[static_cast<std::size_t>(pick(3))]);
+          c.setTextAlign(pick(3));
+          c.setTextAngle(pick(4) == 0 ? 900 : 0);
+          DrawTextAt(c, 250 * pick(40), 250 * pick(40),
+                     texts[static_cast<std::size_t>(pick(static_cast<int>(texts.size())))]);
+          break;
+        case 3: {
+          const double x = 500 * pick(20), y = 500 * pick(20);
+          const double dx = 300 * pick(8), dy = 300 * (pick(5) - 2), radius = 100 + 50 * pick(4);
+          const bool line = pick(2) == 0;
+          c.setFillStyle(pick(2) == 0 ? FillSolid : FillNone);
+          for (int times = 1 + pick(2); times > 0; --times)
+            if (line)
+              c.drawLine(x, y, x + dx, y + dy);
+            else
+              c.drawCircle(x, y, radius);
+          break;
+        }
+        case 4: {
+          const CanvasPoint corners[] = {{500.0 * pick(20), 500.0 * pick(20)},
+                                         {500.0 * pick(20), 500.0 * pick(20)},
+                                         {500.0 * pick(20), 500.0 * pick(20)}};
+          c.setFillStyle(pick(2) == 0 ? FillSolid : FillNone);
+          if (pick(2) == 0)
+            c.drawPolygon(corners);
+          else
+            c.drawPolyline(corners);
+          break;
+        }
+        case 5: {
+          // Texts taken back: the room standing reads a drawing no more,
+          // and the page's rooms are made anew.
+          std::vector<bool> marked(c.texts().size());
+          for (std::size_t i = 0; i < marked.size(); ++i) marked[i] = pick(3) == 0;
+          c.eraseTexts(marked);
+          room = FreeRoom(c);
+          break;
+        }
+        case 6: {
+          // A trial on a copy, the page's room taken over it, and a room
+          // made over the copy afresh.
+          Canvas trial = c;
+          const FreeRoom over = room.over(trial);
+          trial.setFontSize(120);
+          trial.setTextAlign(AlignCentre);
+          trial.setTextAngle(0);
+          DrawTextAt(trial, 250 * pick(40), 250 * pick(40), "TRIAL");
+          trial.drawLine(0, 250 * pick(40), 10000, 250 * pick(40));
+          ASSERT_TRUE(AnswersAsFromNothing(over, trial)) << "step " << step;
+          ASSERT_TRUE(AnswersAsFromNothing(FreeRoom(trial), trial)) << "step " << step;
+          if (pick(2) == 0) {
+            c = std::move(trial);
+            room = FreeRoom(c);
+          }
+          break;
+        }
+        default:
+          ASSERT_TRUE(AnswersAsFromNothing(room, c)) << "step " << step;
+          ASSERT_TRUE(AnswersAsFromNothing(FreeRoom(c), c)) << "step " << step;
+          break;
+      }
+    }
+    ASSERT_TRUE(AnswersAsFromNothing(room, c));
+  }
+}
+
+}  // namespace
+}  // namespace girvane
