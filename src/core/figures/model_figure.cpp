@@ -33,10 +33,6 @@ constexpr int MostLabelRows = 6;
 constexpr int MostLabelLines = 12;
 constexpr int MostLabelRowsLowered = 30;
 
-// Node names packed closer take more lines and rows: where more names than
-// this find no room, packing them gains no room enough and is not tried.
-constexpr std::size_t MostNodeNamesRepacked = 24;
-
 // How many rows more at most a chain's values are given, one at a time,
 // where the extension lines of the chain above cross the rows they take
 // on their own and leave them on each other.
@@ -249,8 +245,6 @@ namespace {
 struct LowerPanel {
   double rowsDown = 0, stripUp = 0;
   double sectionsUp = 0, blocksUp = 0;
-  // The upper strip's node names kept narrow between their neighbours.
-  bool narrowNames = false;
   // The chains below the block chain, the upper strip and its title
   // lowered where block or section names need more rows.
   bool roomForNames = false;
@@ -303,7 +297,6 @@ struct Strip {
   double x0 = 0, y0 = 0, x1 = 0, y1 = 0, invRatio = 1;
   int carriages = 0, nodeRows = 0;
   std::vector<PageBox> kept;
-  bool narrowNames = false;
   std::vector<bool> wholeElsewhere;
   bool cutsLast = false;
   std::vector<bool> placedFirst;
@@ -319,7 +312,7 @@ std::vector<bool> DrawStrip(Canvas& draw, const DataSet& ds, const Strip& strip,
   print.add(strip.carriages).add(strip.nodeRows).add(strip.kept.size());
   for (const PageBox& box : strip.kept)
     print.add(box.left).add(box.bottom).add(box.right).add(box.top);
-  print.add(strip.narrowNames).add(strip.cutsLast).add(strip.shownElsewhere);
+  print.add(strip.cutsLast).add(strip.shownElsewhere);
   print.add(strip.repackMany).add(strip.numbersShownElsewhere);
   for (const std::vector<bool>* flags : {&strip.wholeElsewhere, &strip.placedFirst}) {
     print.add(flags->size());
@@ -330,11 +323,10 @@ std::vector<bool> DrawStrip(Canvas& draw, const DataSet& ds, const Strip& strip,
     draw = found->second.after;
     return found->second.whole;
   }
-  std::vector<bool> whole =
-      DrawModelGirder(draw, ds, strip.x0, strip.y0, strip.x1, strip.y1, strip.invRatio,
-                      strip.carriages, strip.nodeRows, strip.kept, strip.narrowNames,
-                      strip.wholeElsewhere, strip.cutsLast, strip.placedFirst, &memo.packings,
-                      strip.shownElsewhere, strip.repackMany, strip.numbersShownElsewhere);
+  std::vector<bool> whole = DrawModelGirder(
+      draw, ds, strip.x0, strip.y0, strip.x1, strip.y1, strip.invRatio, strip.carriages,
+      strip.nodeRows, strip.kept, strip.wholeElsewhere, strip.cutsLast, strip.placedFirst,
+      &memo.packings, strip.shownElsewhere, strip.repackMany, strip.numbersShownElsewhere);
   memo.strips.emplace(std::move(key), StripMemo::Drawn{draw, whole});
   return whole;
 }
@@ -432,8 +424,8 @@ double StripNumbersBottom(const Canvas& draw, const DataSet& ds, int nodeRows, b
   Canvas girder = draw;
   const std::size_t first = girder.texts().size();
   DrawModelGirder(girder, ds, 0.15 * W, Rows.upperStrip * H, 0.95 * W, Rows.upperStripTop * H,
-                  1.0 / ds.FigModelRatioH, ds.FigModelShowCarriage != 0 ? 1 : 0, nodeRows, {},
-                  false, {}, false, {}, nullptr, false, false, false,
+                  1.0 / ds.FigModelRatioH, ds.FigModelShowCarriage != 0 ? 1 : 0, nodeRows, {}, {},
+                  false, {}, nullptr, false, false, false,
                   carriageNames ? StripNames::NoNodeNames : StripNames::NoNames);
   return TextsBottom(girder, first, Rows.upperStrip * H);
 }
@@ -974,7 +966,6 @@ void DrawUpperPanel(Canvas& draw, const Body& body, StripMemo& memo, const Chain
                carriages,
                body.nodeRows};
   girder.kept = TitleBox(draw, 0.5 * W, title * H, 0.022 * H, size, body.overlaid);
-  girder.narrowNames = lower.narrowNames;
   girder.wholeElsewhere = wholeBelow;
   girder.cutsLast = lower.cutsLast;
   girder.placedFirst = lower.upperFirst;
@@ -1124,7 +1115,6 @@ class PanelSearch {
     tryLoweringForNames();
     tryPlaces(Raised(best_), false);
     tryRoomForValues(ordinary);
-    tryNarrowNames();
     // The names lost placed first before the many places below are tried:
     // where that leaves none lost, they are spared.
     const bool lostPlacedFirst = placeLostFirst();
@@ -1225,25 +1215,6 @@ class PanelSearch {
     tryPlaces(places, false);
   }
 
-  // Where texts on another or node names are still lost, the same places
-  // again with the upper strip's names kept narrow, packed closer in more
-  // lines: taken only where they lose no more texts on another and no
-  // more names.
-  void tryNarrowNames() {
-    if (!fewest_ || fewest_->overlaps + fewest_->nodesNotWhole == 0 ||
-        fewest_->nodesNotWhole > MostNodeNamesRepacked)
-      return;
-    std::vector<LowerPanel> narrow = LowerPanels(ds_);
-    for (LowerPanel& place : narrow) {
-      place.narrowNames = true;
-      place.roomForNames = best_.roomForNames;
-      place.belowCarriageNames = best_.belowCarriageNames;
-      place.roomForValues = best_.roomForValues;
-    }
-    tryPlaces(narrow, true);
-    if (best_.narrowNames) tryPlaces(Raised(best_), true);
-  }
-
   // Where node names stand whole nowhere, the place taken again with those
   // names placed before all the others, in the lower strip or the upper:
   // placed in their turn along the girder, they found the room taken by
@@ -1308,7 +1279,7 @@ class PanelSearch {
   // closed up over the rows its chains leave empty; and the lower panel's
   // place alone, the names in their turn, with the chains given the room
   // their values need before they close up, the rows then left empty
-  // holding the values that the narrow names or the fixed rises crowded:
+  // holding the values that the fixed rises crowded:
   // taken only where they lose fewer names and no more texts on another,
   // and leave no more texts crossed by lines.
   void tryClosingUp() {
@@ -1332,7 +1303,7 @@ class PanelSearch {
   // make room for some. Once, for the place taken, and kept only where it
   // loses no more texts on another and no more names.
   void tryRepackingMany() {
-    if (!fewest_ || fewest_->nodesNotWhole == 0 || best_.narrowNames) return;
+    if (!fewest_ || fewest_->nodesNotWhole == 0) return;
     LowerPanel place = best_;
     place.repackMany = true;
     tryPlaces({place}, true);

@@ -237,7 +237,7 @@ std::vector<bool> PlaceNodeNames(Canvas& draw, const FreeRoom& room, const DataS
 
 std::vector<bool> DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, double y0, double x1,
                                   double y1, double invRatio, int showCarriages, int nodeRows,
-                                  std::span<const PageBox> kept, bool narrowNames,
+                                  std::span<const PageBox> kept,
                                   const std::vector<bool>& wholeElsewhere, bool cutsLast,
                                   const std::vector<bool>& placedFirst, PackingMemo* memo,
                                   bool shownElsewhere, bool repackMany, bool numbersShownElsewhere,
@@ -279,14 +279,6 @@ std::vector<bool> DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, do
   const double bottom = draw.windowTop() + draw.windowHeight();
   const PageBox sheet{std::min(left, right), std::min(bottom, draw.windowTop()),
                       std::max(left, right), std::max(bottom, draw.windowTop())};
-  // Names crowded along the strip each kept as narrow as their neighbours
-  // leave room for, broken into more lines, where whole on one line they
-  // would not all stand whole.
-  if (narrowNames) {
-    const std::size_t first = draw.texts().size();
-    PlaceNameRows(draw, sheet, names, yN, ta, NameExtraRows, kept, 0, false, memo);
-    return NamesDrawnWhole(draw, ds, first);
-  }
   return PlaceNodeNames(draw, room, ds, names, {yN, ta, sheet, kept, cutsLast, repackMany, memo});
 }
 

@@ -28,9 +28,7 @@ std::optional<double> NodePosition(const DataSet& ds, Long node);
 // leave no room in its row takes the next row below, or breaks into lines,
 // and the rows after it move down. The labels keep clear of the boxes kept
 // (texts still to come, such as the panel's title or the report's caption).
-// With narrowNames, crowded node names are kept as narrow as their
-// neighbours leave room for, breaking into more lines, where on their own
-// lines they would not all stand whole. A node name that stands whole
+// A node name that stands whole
 // elsewhere on the page (wholeElsewhere, by member, where given) is placed
 // after the others, so that where two cannot both stand whole it is the
 // one cut. With cutsLast, names that find no room to stand whole on their
@@ -55,7 +53,7 @@ std::optional<double> NodePosition(const DataSet& ds, Long node);
 enum class StripNames { All, NoNodeNames, NoNames };
 std::vector<bool> DrawModelGirder(Canvas& draw, const DataSet& ds, double x0, double y0, double x1,
                                   double y1, double invRatio, int showCarriages, int nodeRows,
-                                  std::span<const PageBox> kept = {}, bool narrowNames = false,
+                                  std::span<const PageBox> kept = {},
                                   const std::vector<bool>& wholeElsewhere = {},
                                   bool cutsLast = false, const std::vector<bool>& placedFirst = {},
                                   PackingMemo* memo = nullptr, bool shownElsewhere = false,

@@ -243,8 +243,8 @@ TEST(DrawModelGirder, StripWithoutNamesDrawsAsADataSetNamingNothing) {
           Canvas expected = Page(metrics);
           DrawModelGirder(expected, named, 1000, 5000, 7000, 5200, 1.0, carriages, rows);
           Canvas drawn = Page(metrics);
-          DrawModelGirder(drawn, ds, 1000, 5000, 7000, 5200, 1.0, carriages, rows, {}, false, {},
-                          false, {}, nullptr, false, false, false, shown);
+          DrawModelGirder(drawn, ds, 1000, 5000, 7000, 5200, 1.0, carriages, rows, {}, {}, false,
+                          {}, nullptr, false, false, false, shown);
           EXPECT_EQ(Fingerprint().add(drawn).take(), Fingerprint().add(expected).take())
               << "crowded " << crowded << ", carriages " << carriages << ", rows " << rows + 1
               << ", no names at all " << (shown == StripNames::NoNames);
@@ -997,8 +997,8 @@ TEST(DrawModelGirder, NamesRepackedWhereManyAreLostOnlyWhenAsked) {
     std::array<Canvas, 2> drawn{Page(metrics), Page(metrics)};
     for (bool many : {false, true}) {
       Canvas& canvas = drawn[many ? 1 : 0];
-      DrawModelGirder(canvas, ds, 1000, c.y0, 19000, c.y0 + 200, 1.0, 0, 0, {}, false, {}, false,
-                      {}, nullptr, false, many);
+      DrawModelGirder(canvas, ds, 1000, c.y0, 19000, c.y0 + 200, 1.0, 0, 0, {}, {}, false, {},
+                      nullptr, false, many);
       const std::vector<bool> whole = NamesStandingWhole(canvas, names);
       EXPECT_EQ(static_cast<std::size_t>(std::count(whole.begin(), whole.end(), false)),
                 many ? c.lostRepacked : c.lostAlone)
