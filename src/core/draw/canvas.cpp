@@ -6,7 +6,14 @@
 
 namespace girvane {
 
-Canvas::Canvas(const TextMetrics& metrics) : metrics_(&metrics) {}
+Canvas::Canvas(const TextMetrics& metrics)
+    : metrics_(&metrics), memo_(std::make_shared<TextMemo>()) {}
+
+TextMemo& Canvas::textMemo() const {
+  // A canvas moved from begins a memo of its own.
+  if (!memo_) memo_ = std::make_shared<TextMemo>();
+  return *memo_;
+}
 
 void Canvas::setLogicalWindow(double left, double width, double top, double height) {
   left_ = left;

@@ -6,6 +6,7 @@
 // turns it into pixels later. Texts are measured through the injected
 // TextMetrics, so a figure lays itself out the same on screen and in tests.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -15,6 +16,7 @@
 #include "draw/page_box.h"
 #include "draw/point_list.h"
 #include "draw/rgb.h"
+#include "draw/text_memo.h"
 #include "draw/text_metrics.h"
 
 namespace girvane {
@@ -211,6 +213,15 @@ class Canvas {
   // each of them no more than a look. A canvas is read on one thread.
   std::span<const std::optional<PageBox>> textBoxes() const;
 
+  // What the canvas has worked out about texts in its fonts, shared with
+  // its copies (and theirs): the texts the trials of a figure break into
+  // lines alike are broken once. Its answers are those of measuring
+  // afresh, kept by the font and scale memoFont() gives.
+  TextMemo& textMemo() const;
+  TextMemo::Font memoFont() const {
+    return {fontName_, fontSize_, twipsPerUnitX(), twipsPerUnitY()};
+  }
+
  private:
   void add(CanvasItemKind kind, std::size_t index);
 
@@ -237,6 +248,7 @@ class Canvas {
   std::vector<CanvasText> texts_;
   // The boxes of the first so many texts, measured as textBoxes() asks.
   mutable std::vector<std::optional<PageBox>> textBoxes_;
+  mutable std::shared_ptr<TextMemo> memo_;
   std::uint64_t revision_ = 0;
 };
 

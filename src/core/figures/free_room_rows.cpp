@@ -32,11 +32,10 @@ void FreeRoom::blockText(Row& row, const PageBox& box, double gap, const PageBox
   (kept ? row.byKept : row.byTexts).add(text.left - gap + Narrower, text.right + gap - Narrower);
 }
 
-void FreeRoom::blockSegment(Row& row, const PageBox& box, double x1, double y1, double x2,
-                            double y2) const {
+void FreeRoom::blockSegment(Row& row, const PageBox& box, const PageBox& ink, double x1, double y1,
+                            double x2, double y2) const {
   // The part of the segment within the ink's height: a box whose ink
   // reaches over it along x is crossed.
-  const PageBox ink = inkOf(box);
   const double side = ink.left - box.left;
   if (!(ink.top > ink.bottom)) return;
   double lo = 0, hi = 0;
@@ -56,19 +55,19 @@ void FreeRoom::blockSegment(Row& row, const PageBox& box, double x1, double y1, 
   row.byMarks.add(lo + side + Narrower, hi - side - Narrower);
 }
 
-void FreeRoom::blockMark(Row& row, const PageBox& box, std::size_t item) const {
+void FreeRoom::blockMark(Row& row, const PageBox& box, const PageBox& ink, std::size_t item) const {
   const Canvas& draw = *draw_;
   const CanvasItem& it = draw.items()[item];
   switch (it.kind) {
     case CanvasItemKind::Line: {
       const CanvasLine& l = draw.lines()[it.index];
-      blockSegment(row, box, l.x1, l.y1, l.x2, l.y2);
+      blockSegment(row, box, ink, l.x1, l.y1, l.x2, l.y2);
       break;
     }
     case CanvasItemKind::Polyline: {
       const std::vector<CanvasPoint>& p = draw.polylines()[it.index].points;
       for (std::size_t i = 0; i + 1 < p.size(); ++i)
-        blockSegment(row, box, p[i].x, p[i].y, p[i + 1].x, p[i + 1].y);
+        blockSegment(row, box, ink, p[i].x, p[i].y, p[i + 1].x, p[i + 1].y);
       break;
     }
     case CanvasItemKind::Polygon: {
@@ -76,7 +75,7 @@ void FreeRoom::blockMark(Row& row, const PageBox& box, std::size_t item) const {
       const std::vector<CanvasPoint>& p = draw.polygons()[it.index].points;
       for (std::size_t i = 0; i < p.size(); ++i) {
         const CanvasPoint& b = p[(i + 1) % p.size()];
-        blockSegment(row, box, p[i].x, p[i].y, b.x, b.y);
+        blockSegment(row, box, ink, p[i].x, p[i].y, b.x, b.y);
       }
       break;
     }
@@ -91,12 +90,30 @@ const FreeRoom::Row& FreeRoom::rowOf(const PageBox& box, double gap) const {
   const std::span<const std::optional<PageBox>> texts = draw_->textBoxes();
   for (; row.textsSeen < textsSeen_; ++row.textsSeen)
     if (texts[row.textsSeen]) blockText(row, box, gap, *texts[row.textsSeen], false);
-  for (std::size_t i = std::max(row.itemsSeen, firstMark_); i < itemsSeen_; ++i)
-    if (i < marksIndexed_.size() && marksIndexed_[i]) blockMark(row, box, i);
+  // The ink's box, which every mark is asked against, worked out once.
+  const PageBox ink = inkOf(box);
+  const std::size_t from = std::max(row.itemsSeen, firstMark_);
+  if (from < itemsSeen_) {
+    // A row asked for the first time takes the marks from the cells of
+    // its height, which hold every mark whose box reaches into it: most
+    // of a figure's marks lie in other rows. Each is asked once, as the
+    // walk through them all would ask it; the stretches they block do not
+    // depend on their order.
+    const double low = std::min({box.bottom, box.top, ink.bottom, ink.top});
+    const double high = std::max({box.bottom, box.top, ink.bottom, ink.top});
+    std::vector<std::uint32_t> near;
+    if (from == firstMark_ && marksAcross(low, high, near)) {
+      if (ink.top > ink.bottom)
+        for (std::uint32_t n : near) blockMark(row, box, ink, n);
+    } else {
+      for (std::size_t i = from; i < itemsSeen_; ++i)
+        if (i < marksIndexed_.size() && marksIndexed_[i]) blockMark(row, box, ink, i);
+    }
+  }
   row.itemsSeen = std::max(row.itemsSeen, itemsSeen_);
   for (; row.addedSeen < added_.size(); ++row.addedSeen) {
     const Segment& s = added_[row.addedSeen];
-    blockSegment(row, box, s.x1, s.y1, s.x2, s.y2);
+    blockSegment(row, box, ink, s.x1, s.y1, s.x2, s.y2);
   }
   if (row.keptVersion != keptVersion_) {
     row.byKept = BlockedStretches();

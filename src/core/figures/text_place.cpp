@@ -89,14 +89,22 @@ std::vector<std::string> WrapText(const Canvas& draw, std::string_view text, dou
 }
 
 std::vector<std::string> WrapIntoLines(const Canvas& draw, std::string_view text, int lines) {
+  if (lines <= 1) return {std::string(text)};
+  // Each try measures the text's every start of a line over again, and a
+  // figure's trials break the same texts alike: broken once, in the
+  // canvas's memo.
+  TextMemo& memo = draw.textMemo();
+  const TextMemo::Font font = draw.memoFont();
+  if (const std::vector<std::string>* kept = memo.wrapped(font, text, lines)) return *kept;
   const double whole = draw.textWidth(text);
-  if (lines <= 1 || !(whole > 0)) return {std::string(text)};
+  if (!(whole > 0)) return {std::string(text)};
   double width = whole / lines;
   std::vector<std::string> wrapped = WrapText(draw, text, width);
   for (int tries = 0; static_cast<int>(wrapped.size()) > lines && tries < 40; ++tries) {
     width *= 1.05;
     wrapped = WrapText(draw, text, width);
   }
+  memo.keepWrapped(font, text, lines, wrapped);
   return wrapped;
 }
 
@@ -156,10 +164,11 @@ std::size_t ListOf(int i, int j, bool texts) {
 
 }  // namespace
 
-void FreeRoom::index(bool text, std::uint32_t number, const PageBox& box) const {
+bool FreeRoom::index(bool text, std::uint32_t number, const PageBox& box) const {
   const double w = (page_.right - page_.left) / GridCells;
   const double h = (page_.top - page_.bottom) / GridCells;
-  if (!(w > 0) || !(h > 0) || !std::isfinite(box.left + box.right + box.bottom + box.top)) return;
+  if (!(w > 0) || !(h > 0) || !std::isfinite(box.left + box.right + box.bottom + box.top))
+    return false;
   if (heads_.empty()) heads_.assign(static_cast<std::size_t>(GridCells * GridCells) * 2, 0);
   const auto [i0, i1] = CellRange(box.left, box.right, page_.left, w);
   const auto [j0, j1] = CellRange(box.bottom, box.top, page_.bottom, h);
@@ -169,6 +178,22 @@ void FreeRoom::index(bool text, std::uint32_t number, const PageBox& box) const 
       entries_.push_back({number, head});
       head = static_cast<std::uint32_t>(entries_.size());
     }
+  return true;
+}
+
+bool FreeRoom::marksAcross(double low, double high, std::vector<std::uint32_t>& near) const {
+  near.clear();
+  const double h = (page_.top - page_.bottom) / GridCells;
+  if (offGrid_ || !(h > 0) || !std::isfinite(low + high)) return false;
+  if (heads_.empty()) return true;
+  const auto [j0, j1] = CellRange(low, high, page_.bottom, h);
+  for (int i = 0; i < GridCells; ++i)
+    for (int j = j0; j <= j1; ++j)
+      for (std::uint32_t at = heads_[ListOf(i, j, false)]; at != 0; at = entries_[at - 1].next)
+        if (entries_[at - 1].number < AddedMarks) near.push_back(entries_[at - 1].number);
+  std::sort(near.begin(), near.end());
+  near.erase(std::unique(near.begin(), near.end()), near.end());
+  return true;
 }
 
 template <typename Hit>
@@ -317,7 +342,7 @@ void FreeRoom::catchUp() const {
     // many supports at one place draw their lines and triangles there once
     // each.
     if (shapeHeld(itemsSeen_)) continue;
-    index(false, static_cast<std::uint32_t>(itemsSeen_), box);
+    if (!index(false, static_cast<std::uint32_t>(itemsSeen_), box)) offGrid_ = true;
     marksIndexed_.resize(itemsSeen_ + 1, false);
     marksIndexed_[itemsSeen_] = true;
   }

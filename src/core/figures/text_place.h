@@ -110,7 +110,13 @@ class FreeRoom {
     std::uint32_t number, next;  // next: 1 + the entry before it, 0 for none
   };
   void catchUp() const;
-  void index(bool text, std::uint32_t number, const PageBox& box) const;
+  // Puts the number into the cells box reaches; false where the grid
+  // cannot hold it (a box or a page that is no number or has no extent).
+  bool index(bool text, std::uint32_t number, const PageBox& box) const;
+  // The numbers of the canvas's marks indexed whose boxes reach into the
+  // cells between heights low and high, each once, in order; false where
+  // some mark indexed lies in no cell, and the cells cannot tell.
+  bool marksAcross(double low, double high, std::vector<std::uint32_t>& near) const;
   // Whether hit holds for one of the numbers of the texts or marks in the
   // cells that box reaches: a number in several of those cells is asked
   // for in each, and the asking stops at the first that holds.
@@ -129,8 +135,10 @@ class FreeRoom {
   };
   const Row& rowOf(const PageBox& box, double gap) const;
   void blockText(Row& row, const PageBox& box, double gap, const PageBox& text, bool kept) const;
-  void blockMark(Row& row, const PageBox& box, std::size_t item) const;
-  void blockSegment(Row& row, const PageBox& box, double x1, double y1, double x2, double y2) const;
+  // A mark or segment against a box of the row whose ink is ink.
+  void blockMark(Row& row, const PageBox& box, const PageBox& ink, std::size_t item) const;
+  void blockSegment(Row& row, const PageBox& box, const PageBox& ink, double x1, double y1,
+                    double x2, double y2) const;
 
   // Whether an item of the canvas has the shape of one already held, else
   // holds it.
@@ -159,6 +167,8 @@ class FreeRoom {
   mutable std::vector<std::uint32_t> shapes_;
   mutable std::size_t shapesHeld_ = 0;
   mutable std::vector<bool> marksIndexed_;
+  // Whether a mark of the canvas was indexed that lies in no cell.
+  mutable bool offGrid_ = false;
 };
 
 // One place a text may take: its point, its alignment, and how many rows

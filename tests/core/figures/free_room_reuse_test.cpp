@@ -4,6 +4,7 @@
 // before the room was made or while it stood.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -17,12 +18,19 @@ namespace {
 
 // The drawing of c drawn again on a new canvas: its window and page, and
 // each item in its order, texts in the font, size, alignment and turn they
-// were drawn in, areas and discs filled as they were.
-Canvas Redrawn(const Canvas& c) {
+// were drawn in, areas and discs filled as they were. With offGrid, a line
+// that is no number drawn first: it lies in no cell of a room's grid, and
+// keeps nothing clear, and a room over it finds the marks of a row by
+// walking through them all rather than from the cells of the row.
+Canvas Redrawn(const Canvas& c, bool offGrid = false) {
   Canvas fresh(c.metrics());
   fresh.setLogicalWindow(c.windowLeft(), c.windowWidth(), c.windowTop(), c.windowHeight());
   fresh.setPageSize(c.pageWidth(), c.pageHeight());
   fresh.beginDrawing();
+  if (offGrid) {
+    const double nan = std::nan("");
+    fresh.drawLine(nan, nan, nan, nan);
+  }
   for (const CanvasItem& item : c.items()) switch (item.kind) {
       case CanvasItemKind::Text: {
         const CanvasText& t = c.texts()[item.index];
@@ -61,18 +69,25 @@ Canvas Redrawn(const Canvas& c) {
 // nothing does: boxes of two widths and two heights across the page, at
 // the figures' gap and at none, asked whether they are clear and how far
 // along their rows they open. The room asked first is the fresh one, so
-// that each room builds its rows on its own.
+// that each room builds its rows on its own; it answers as a room that
+// walks through every mark for each row does.
 ::testing::AssertionResult AnswersAsFromNothing(const FreeRoom& room, const Canvas& c) {
   const Canvas fresh = Redrawn(c);
   const FreeRoom scratch(fresh);
+  const Canvas walkedCanvas = Redrawn(c, true);
+  const FreeRoom walked(walkedCanvas);
   for (double height : {100.0, 150.0})
     for (double y = 300; y < 10000; y += 470)
       for (double x = 150; x < 10000; x += 530)
         for (double width : {150.0, 700.0})
           for (double gap : {0.0, 25.0}) {
             const PageBox box{x, y - height, x + width, y};
-            if (scratch.clear(box, gap) != room.clear(box, gap))
+            if (scratch.clear(box, gap) != room.clear(box, gap) ||
+                walked.clear(box, gap) != room.clear(box, gap))
               return ::testing::AssertionFailure() << "clear at " << x << ", " << y;
+            if (walked.openRight(box, gap, 0) != scratch.openRight(box, gap, 0) ||
+                walked.openLeft(box, gap, 0) != scratch.openLeft(box, gap, 0))
+              return ::testing::AssertionFailure() << "walked open at " << x << ", " << y;
             if (scratch.openRight(box, gap, 0) != room.openRight(box, gap, 0) ||
                 scratch.openLeft(box, gap, 0) != room.openLeft(box, gap, 0))
               return ::testing::AssertionFailure() << "open at " << x << ", " << y;
