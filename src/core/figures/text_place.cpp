@@ -1,6 +1,7 @@
 #include "figures/text_place.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <utility>
@@ -151,8 +152,14 @@ namespace {
 // The cells a stretch from a to b of a side runs through, of cells size
 // long from origin.
 std::pair<int, int> CellRange(double a, double b, double origin, double size) {
+  // The whole part of where it falls, held to the grid: every box asked
+  // works out four of these, so the whole part is taken by conversion
+  // rather than by a call, alike for every number the grid can hold.
   auto cell = [&](double at) {
-    return static_cast<int>(std::clamp(std::floor((at - origin) / size), 0.0, GridCells - 1.0));
+    const double t = (at - origin) / size;
+    if (!(t >= 1.0)) return 0;
+    if (t >= GridCells - 1.0) return GridCells - 1;
+    return static_cast<int>(t);
   };
   return {cell(a), cell(b)};
 }
@@ -469,8 +476,23 @@ std::vector<PageBox> PlacedBoxes(const Canvas& draw, const PlacedText& placed) {
   return boxes;
 }
 
-void ForEachPlace(const Canvas& draw, std::string_view text, std::span<const TextSpot> spots,
-                  int maxLines, std::string_view below, const PlaceVisit& visit) {
+namespace {
+
+// The lines of a text broken into so many, and their measures (the text
+// below them last), worked out the first time a spot asks for them.
+struct Broken {
+  std::vector<std::string> lines;
+  std::vector<TextMeasure> measures;
+};
+
+// ForEachPlace, calling visit without a std::function in between: a
+// text tries a place for every spot and every break, and a figure places
+// thousands of texts in every trial. Nothing is allocated for the spots,
+// which come in order of rank from every figure, and the breaks of up to
+// a few lines are kept in place.
+template <typename Visit>
+void EachPlace(const Canvas& draw, std::string_view text, std::span<const TextSpot> spots,
+               int maxLines, std::string_view below, const Visit& visit) {
   if (spots.empty()) return;
   // Candidates by rank, an extra line counting as one; whole before broken.
   int lowest = spots.front().rank, highest = lowest;
@@ -479,31 +501,68 @@ void ForEachPlace(const Canvas& draw, std::string_view text, std::span<const Tex
     highest = std::max(highest, spot.rank);
   }
   // The spots of each rank in their order, so that a text offered many
-  // spots and lines looks only at those of the rank it costs.
-  std::vector<std::vector<const TextSpot*>> ofRank(static_cast<std::size_t>(highest - lowest + 1));
-  for (const TextSpot& spot : spots)
-    ofRank[static_cast<std::size_t>(spot.rank - lowest)].push_back(&spot);
-  std::vector<std::vector<std::string>> wrapped(static_cast<std::size_t>(std::max(maxLines, 1)));
-  // The measures of each break's lines, the text below them last.
-  std::vector<std::vector<TextMeasure>> measured(wrapped.size());
+  // spots and lines looks only at those of the rank it costs: the spots
+  // themselves where they come in order of rank, else pointers to them
+  // put in that order.
+  auto byRank = [](const TextSpot& a, const TextSpot& b) { return a.rank < b.rank; };
+  const bool inOrder = std::is_sorted(spots.begin(), spots.end(), byRank);
+  std::vector<const TextSpot*> ordered;
+  if (!inOrder) {
+    for (const TextSpot& spot : spots) ordered.push_back(&spot);
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [&](const TextSpot* a, const TextSpot* b) { return byRank(*a, *b); });
+  }
+  const int most = std::max(maxLines, 1);
+  constexpr int KeptInPlace = 4;
+  std::array<Broken, KeptInPlace> fewLines;
+  std::vector<Broken> moreLines(static_cast<std::size_t>(std::max(most - KeptInPlace, 0)));
+  auto brokenInto = [&](int lines) -> Broken& {
+    return lines <= KeptInPlace ? fewLines[static_cast<std::size_t>(lines - 1)]
+                                : moreLines[static_cast<std::size_t>(lines - KeptInPlace - 1)];
+  };
+  // Whether visit took a place among the spots of rank, broken into lines.
+  auto tryRank = [&](int rank, int lines) {
+    Broken& broken = brokenInto(lines);
+    auto tryAt = [&](const TextSpot& at) {
+      if (broken.lines.empty()) broken.lines = WrapIntoLines(draw, text, lines);
+      // A break that gives fewer lines was tried already.
+      if (static_cast<int>(broken.lines.size()) != lines && lines > 1) return false;
+      if (broken.measures.empty()) {
+        for (const std::string& line : broken.lines)
+          broken.measures.push_back(MeasureText(draw, line));
+        if (!below.empty()) broken.measures.push_back(MeasureText(draw, below));
+      }
+      return visit(broken.lines, std::span<const TextMeasure>(broken.measures), at);
+    };
+    if (inOrder) {
+      const TextSpot key{0, 0, AlignCentre, rank};
+      const auto [first, last] = std::equal_range(spots.begin(), spots.end(), key, byRank);
+      for (auto at = first; at != last; ++at)
+        if (tryAt(*at)) return true;
+    } else {
+      const TextSpot key{0, 0, AlignCentre, rank};
+      const auto [first, last] =
+          std::equal_range(ordered.begin(), ordered.end(), &key,
+                           [&](const TextSpot* a, const TextSpot* b) { return byRank(*a, *b); });
+      for (auto at = first; at != last; ++at)
+        if (tryAt(**at)) return true;
+    }
+    return false;
+  };
   for (int cost = lowest; cost <= highest + maxLines - 1; ++cost) {
-    for (int lines = 1; lines <= std::max(maxLines, 1); ++lines) {
+    for (int lines = 1; lines <= most; ++lines) {
       const int rank = cost - lines + 1;
       if (rank < lowest || rank > highest) continue;
-      std::vector<std::string>& broken = wrapped[static_cast<std::size_t>(lines - 1)];
-      for (const TextSpot* at : ofRank[static_cast<std::size_t>(rank - lowest)]) {
-        if (broken.empty()) broken = WrapIntoLines(draw, text, lines);
-        // A break that gives fewer lines was tried already.
-        if (static_cast<int>(broken.size()) != lines && lines > 1) continue;
-        std::vector<TextMeasure>& measures = measured[static_cast<std::size_t>(lines - 1)];
-        if (measures.empty()) {
-          for (const std::string& line : broken) measures.push_back(MeasureText(draw, line));
-          if (!below.empty()) measures.push_back(MeasureText(draw, below));
-        }
-        if (visit(broken, measures, *at)) return;
-      }
+      if (tryRank(rank, lines)) return;
     }
   }
+}
+
+}  // namespace
+
+void ForEachPlace(const Canvas& draw, std::string_view text, std::span<const TextSpot> spots,
+                  int maxLines, std::string_view below, const PlaceVisit& visit) {
+  EachPlace(draw, text, spots, maxLines, below, visit);
 }
 
 std::optional<PlacedText> FindPlace(const Canvas& draw, const FreeRoom& room, std::string_view text,
@@ -511,15 +570,15 @@ std::optional<PlacedText> FindPlace(const Canvas& draw, const FreeRoom& room, st
                                     double gap, std::string_view below) {
   std::optional<PlacedText> placed;
   std::vector<PageBox> boxes;
-  ForEachPlace(draw, text, spots, maxLines, below,
-               [&](const std::vector<std::string>& broken, std::span<const TextMeasure> measures,
-                   const TextSpot& spot) {
-                 MeasuredBoxes(measures, spot, step, boxes);
-                 if (!room.clear(boxes, gap)) return false;
-                 placed = PlacedText{broken, spot, step};
-                 if (!below.empty()) placed->lines.emplace_back(below);
-                 return true;
-               });
+  EachPlace(draw, text, spots, maxLines, below,
+            [&](const std::vector<std::string>& broken, std::span<const TextMeasure> measures,
+                const TextSpot& spot) {
+              MeasuredBoxes(measures, spot, step, boxes);
+              if (!room.clear(boxes, gap)) return false;
+              placed = PlacedText{broken, spot, step};
+              if (!below.empty()) placed->lines.emplace_back(below);
+              return true;
+            });
   return placed;
 }
 
