@@ -136,6 +136,7 @@ FreeRoom::FreeRoom(const Canvas& draw, std::size_t firstMark)
   const double x0 = draw.windowLeft(), x1 = x0 + draw.windowWidth();
   const double y0 = draw.windowTop(), y1 = y0 + draw.windowHeight();
   page_ = {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
+  area_ = page_;
 }
 
 // Lines added here are the marks numbered from AddedMarks on.
@@ -318,6 +319,8 @@ bool FreeRoom::shapeHeld(std::size_t item) const {
 
 void FreeRoom::catchUp() const {
   const Canvas& draw = *draw_;
+  // Every question asks first: most find nothing new.
+  if (textsSeen_ == draw.texts().size() && itemsSeen_ == draw.items().size()) return;
   const std::span<const std::optional<PageBox>> boxes = draw.textBoxes();
   for (; textsSeen_ < boxes.size(); ++textsSeen_)
     if (boxes[textsSeen_]) index(true, static_cast<std::uint32_t>(textsSeen_), *boxes[textsSeen_]);
@@ -425,15 +428,12 @@ bool TextOnText(const PageBox& box, const PageBox& other, double gap) {
          Overlap(box.left - gap, box.right + gap, other.left, other.right, 0.0);
 }
 
-PageBox FreeRoom::area() const {
-  PageBox page = page_;
-  if (bounds_) {
-    page.left = std::max(page.left, bounds_->left);
-    page.right = std::min(page.right, bounds_->right);
-    page.bottom = std::max(page.bottom, bounds_->bottom);
-    page.top = std::min(page.top, bounds_->top);
-  }
-  return page;
+void FreeRoom::setBounds(const PageBox& bounds) {
+  area_ = page_;
+  area_.left = std::max(area_.left, bounds.left);
+  area_.right = std::min(area_.right, bounds.right);
+  area_.bottom = std::max(area_.bottom, bounds.bottom);
+  area_.top = std::min(area_.top, bounds.top);
 }
 
 bool FreeRoom::inside(std::span<const PageBox> boxes) const {

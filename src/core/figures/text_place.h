@@ -64,8 +64,8 @@ class FreeRoom {
   // A line that counts though it was drawn before the first mark.
   void addLine(double x1, double y1, double x2, double y2);
   // Texts stay inside these bounds as well as inside the page.
-  void setBounds(const PageBox& bounds) { bounds_ = bounds; }
-  void clearBounds() { bounds_.reset(); }
+  void setBounds(const PageBox& bounds);
+  void clearBounds() { area_ = page_; }
   // Boxes texts keep clear of as of other texts, though nothing is drawn
   // there yet: a text still to come, such as a caption written in later.
   // They replace those kept before.
@@ -84,7 +84,7 @@ class FreeRoom {
   // lie on.
   bool inside(std::span<const PageBox> boxes) const;
   // The page within the bounds: where texts may stand.
-  PageBox area() const;
+  PageBox area() const { return area_; }
 
   // The least shift dx' >= dx (openRight) or the greatest dx' <= dx
   // (openLeft) of a text in box along its row, at least gap from the texts
@@ -146,8 +146,10 @@ class FreeRoom {
 
   const Canvas* draw_;
   std::size_t firstMark_;
-  std::optional<PageBox> bounds_;
   PageBox page_;
+  // The page within the bounds, worked out as they are set: every box
+  // asked is held against it.
+  PageBox area_;
   std::vector<Segment> added_;
   std::vector<PageBox> kept_;
   std::uint64_t keptVersion_ = 0;
