@@ -593,12 +593,20 @@ void DrawPlaced(Canvas& draw, const PlacedText& placed) {
   draw.setTextAlign(align);
 }
 
-std::string CutAtFront(std::string_view name, std::size_t keep) {
-  const std::vector<std::string_view> chars = Utf8Characters(name);
+namespace {
+
+// CutAtFront of a name already read character by character.
+std::string CutOf(std::span<const std::string_view> chars, std::size_t keep) {
   std::string text = "\xE2\x80\xA6";
   for (std::size_t i = chars.size() - std::min(keep, chars.size()); i < chars.size(); ++i)
     text += chars[i];
   return text;
+}
+
+}  // namespace
+
+std::string CutAtFront(std::string_view name, std::size_t keep) {
+  return CutOf(Utf8Characters(name), keep);
 }
 
 namespace {
@@ -628,7 +636,8 @@ std::optional<PlacedText> FindCutPlace(const Canvas& draw, const FreeRoom& room,
   // wherever a longer one does.
   std::optional<PlacedText> placed;
   const std::vector<std::string_view> chars = Utf8Characters(name);
-  auto cut = [&](std::size_t keep) { return CutAtFront(name, keep); };
+  // Each end tried is cut from the characters read once.
+  auto cut = [&](std::size_t keep) { return CutOf(chars, keep); };
   std::size_t low = 1, high = chars.size() > 1 ? chars.size() - 1 : 0;
   // Where not even the shortest end fits, no longer one does.
   if (high >= 1 && !FindPlace(draw, room, cut(1), spots, step, 1, gap, below)) high = 0;
