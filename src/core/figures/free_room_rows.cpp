@@ -87,7 +87,9 @@ void FreeRoom::blockMark(Row& row, const PageBox& box, std::size_t item) const {
 
 const FreeRoom::Row& FreeRoom::rowOf(const PageBox& box, double gap) const {
   catchUp();
-  Row& row = rows_[{box.bottom, box.top, gap}];
+  auto [found, fresh] = rows_.try_emplace({box.bottom, box.top, gap});
+  Row& row = found->second;
+  if (fresh) blockFromGrid(row, box, gap);
   const std::span<const std::optional<PageBox>> texts = draw_->textBoxes();
   for (; row.textsSeen < textsSeen_; ++row.textsSeen)
     if (texts[row.textsSeen]) blockText(row, box, gap, *texts[row.textsSeen], false);

@@ -128,6 +128,11 @@ class FreeRoom {
     std::uint64_t keptVersion = 0;
   };
   const Row& rowOf(const PageBox& box, double gap) const;
+  // A new row blocked by what the grid holds in its band, the marks and
+  // texts whose boxes the grid could not hold as well: on a page of
+  // thousands of items a row is made from the few that reach into it.
+  // False, blocking nothing, where the page has no cells to look in.
+  bool blockFromGrid(Row& row, const PageBox& box, double gap) const;
   void blockText(Row& row, const PageBox& box, double gap, const PageBox& text, bool kept) const;
   void blockMark(Row& row, const PageBox& box, std::size_t item) const;
   void blockSegment(Row& row, const PageBox& box, double x1, double y1, double x2, double y2) const;
@@ -159,6 +164,9 @@ class FreeRoom {
   mutable std::vector<std::uint32_t> shapes_;
   mutable std::size_t shapesHeld_ = 0;
   mutable std::vector<bool> marksIndexed_;
+  // The texts and marks (by the numbers index takes) whose boxes are no
+  // numbers: in no cell, they are looked at for every row.
+  mutable std::vector<std::pair<bool, std::uint32_t>> unplaced_;
 };
 
 // One place a text may take: its point, its alignment, and how many rows
