@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <deque>
 #include <optional>
 #include <random>
@@ -311,9 +312,9 @@ class NamePacking {
         places_(labels.size()),
         reach_(labels.size()),
         given_(labels.size()),
-        givenLines_(labels.size()),
-        givenBoxes_(labels.size()),
-        placeBoxes_(labels.size()),
+        givenPlaced_(labels.size()),
+        givenSpans_(labels.size()),
+        placeSpans_(labels.size()),
         at_(labels.size()),
         rowIndex_(labels.size()),
         meeting_(labels.size()) {}
@@ -381,7 +382,7 @@ class NamePacking {
   static int lowestRow(const Packing& at) {
     int lowest = 0;
     for (const NamePlace* place : at)
-      if (place) lowest = std::max(lowest, place->row + static_cast<int>(place->boxes.size()));
+      if (place) lowest = std::max(lowest, place->row + static_cast<int>(place->lines));
     return lowest;
   }
 
@@ -441,10 +442,11 @@ class NamePacking {
       if (costs_[p] <= MostInTheWay) candidates.push_back(p);
     held[name] = true;
     bool placed = false;
+    std::vector<std::size_t> inWay;
     for (std::size_t p : candidates) {
       if (tries == 0) break;
       --tries;
-      const std::vector<std::size_t> inWay = inTheWay(places[p], name);
+      inTheWay(places[p], name, inWay);
       if (std::any_of(inWay.begin(), inWay.end(), [&](std::size_t other) { return held[other]; }))
         continue;
       Packing before = at_;
@@ -465,18 +467,18 @@ class NamePacking {
   // moves before last, and those put out take their turn after the rest.
   void search() {
     std::deque<std::size_t> out;
+    // The weight of the names left out, those with no place whole at all
+    // among them, kept as the names leave and join.
+    std::size_t outNow = 0;
     for (std::size_t name : OrderOfPlacing(labels_))
-      if (!labels_[name].text.empty() && !at_[name]) out.push_back(name);
+      if (!labels_[name].text.empty() && !at_[name]) {
+        out.push_back(name);
+        outNow += weight(name);
+      }
     const int mostMoves = MostMoves * searchTimes_;
     const int mostIdle = MostIdle * searchTimes_;
-    std::size_t nowhere = 0;  // names with no place whole at all, by weight
-    auto outNow = [&] {
-      std::size_t sum = nowhere;
-      for (std::size_t name : out) sum += weight(name);
-      return sum;
-    };
     Packing best = at_;
-    std::size_t fewest = outNow();
+    std::size_t fewest = outNow;
     std::vector<int> placedAt(labels_.size(), -mostMoves);
     std::vector<std::size_t> moved;
     int gained = 0;  // the move that last left fewer out
@@ -484,10 +486,8 @@ class NamePacking {
       const std::size_t name = out.front();
       out.pop_front();
       const std::vector<NamePlace>& places = placesOf(name);
-      if (places.empty()) {
-        nowhere += weight(name);
-        continue;
-      }
+      if (places.empty()) continue;  // left out of every packing: its weight stays
+      outNow -= weight(name);
       nearPlaced(name, near_);
       // What each place costs: the names it puts out of theirs, a name
       // just placed counting as many as all.
@@ -507,16 +507,30 @@ class NamePacking {
           if (cost == 0) break;
         }
       }
-      moved = inTheWay(*chosen, name);
+      // Only the names near it can lie on a place of its.
+      moved.clear();
+      for (std::size_t other : near_)
+        if (onEachOther(*chosen, name, *at_[other], other)) moved.push_back(other);
+#ifdef PACK_CHECK
+      {
+        std::vector<std::size_t> all;
+        inTheWay(*chosen, name, all);
+        if (all != moved) {
+          fprintf(stderr, "INTHEWAY\n");
+          abort();
+        }
+      }
+#endif
       at_[name] = chosen;
       placedAt[name] = move;
       for (std::size_t other : moved) {
         at_[other] = nullptr;
         out.push_back(other);
+        outNow += weight(other);
       }
-      if (outNow() < fewest) {
+      if (outNow < fewest) {
         gained = move;
-        fewest = outNow();
+        fewest = outNow;
         best = at_;
       }
     }
@@ -540,37 +554,49 @@ class NamePacking {
   // How many numbers of places meeting others the packing keeps at most.
   static constexpr std::size_t MostMet = std::size_t{1} << 20;
 
-  // A place a name takes whole: where it stands, its lines (the name
-  // broken into shape lines, or those it was given), their boxes and the
-  // box around them all. A long name has thousands of places: the lines
-  // are kept once, with the name's shapes, and the boxes of all its places
-  // in one array.
+  // Where a line of a place begins and ends along x: only lines in one row
+  // can meet, and there only where they come near along x.
+  struct LineSpan {
+    double left = 0, right = 0;
+  };
+
+  // A place a name takes whole: where it stands, the box around its lines
+  // and where its lines are, the name broken into shape lines (0 for the
+  // place it was given). A long name has thousands of places: the lines
+  // are kept once, with the name's shapes, the spans of all its places'
+  // lines in one array, and a place as small as it may be.
   struct NamePlace {
-    TextSpot spot;
-    double step = 0;
-    int shape = 0;  // the lines asked of the name's shapes; 0 for the place given
-    std::size_t lines = 0;
-    std::span<const PageBox> boxes;  // of its lines
+    double x = 0, y = 0;  // its spot
     PageBox around;
-    int row = 0;  // of its first line, from the base
-    // Its number among its name's places; none for the place it was given.
-    std::uint32_t number = Given;
+    std::uint32_t first = 0;  // its first line's span among its name's
+    int row = 0;              // of its first line, from the base
+    int rank = 0;             // its spot's
+    std::int8_t align = AlignCentre;
+    std::uint8_t shape = 0;
+    std::uint16_t lines = 0;
   };
   static constexpr std::uint32_t Given = UINT32_MAX;
 
-  // The place of the lines of shape at spot, their boxes appended to
-  // store (the place's span set once the store holds all it will).
-  NamePlace measure(std::vector<PageBox>& store, const std::vector<PageBox>& boxes,
+  // The place of the lines of shape at spot, the spans of their boxes
+  // appended to store.
+  NamePlace measure(std::vector<LineSpan>& store, const std::vector<PageBox>& boxes,
                     const TextSpot& spot, int shape) const {
-    NamePlace place{spot, step_, shape, boxes.size(), {}, boxes.front()};
-    place.row = static_cast<int>(std::lround((base_ - spot.y) / step_));
+    NamePlace place{spot.x,
+                    spot.y,
+                    boxes.front(),
+                    static_cast<std::uint32_t>(store.size()),
+                    static_cast<int>(std::lround((base_ - spot.y) / step_)),
+                    spot.rank,
+                    static_cast<std::int8_t>(spot.align),
+                    static_cast<std::uint8_t>(shape),
+                    static_cast<std::uint16_t>(boxes.size())};
     for (const PageBox& box : boxes) {
       place.around.left = std::min(place.around.left, box.left);
       place.around.right = std::max(place.around.right, box.right);
       place.around.bottom = std::min(place.around.bottom, box.bottom);
       place.around.top = std::max(place.around.top, box.top);
+      store.push_back({box.left, box.right});
     }
-    store.insert(store.end(), boxes.begin(), boxes.end());
     return place;
   }
 
@@ -580,20 +606,27 @@ class NamePacking {
     for (const std::string& line : placed.lines) lines.push_back(MeasureText(draw_, line));
     std::vector<PageBox> boxes;
     MeasuredBoxes(lines, placed.spot, placed.step, boxes);
-    givenLines_[name] = placed.lines;
-    givenBoxes_[name].clear();
-    NamePlace place = measure(givenBoxes_[name], boxes, placed.spot, 0);
-    place.step = placed.step;
-    place.boxes = givenBoxes_[name];
-    return place;
+    givenPlaced_[name] = placed;
+    givenSpans_[name].clear();
+    return measure(givenSpans_[name], boxes, placed.spot, 0);
   }
 
   // The name as placed at place.
   PlacedText placedAs(std::size_t name, const NamePlace& place) {
-    const std::vector<std::string>& lines =
-        place.shape == 0 ? givenLines_[name]
-                         : shapes_.of(name, labels_[name].text, place.shape).lines;
-    return PlacedText{lines, place.spot, place.step};
+    if (place.shape == 0) return *givenPlaced_[name];
+    return PlacedText{shapes_.of(name, labels_[name].text, place.shape).lines,
+                      TextSpot{place.x, place.y, place.align, place.rank}, step_};
+  }
+
+  // The spans of the lines of name's place.
+  const LineSpan* spansOf(std::size_t name, const NamePlace& place) const {
+    return (place.shape == 0 ? givenSpans_[name] : placeSpans_[name]).data() + place.first;
+  }
+
+  // The number of name's place among its places, Given for the place it
+  // was given.
+  std::uint32_t numberOf(std::size_t name, const NamePlace& place) const {
+    return place.shape == 0 ? Given : static_cast<std::uint32_t>(&place - places_[name]->data());
   }
 
   // Whether two boxes meet, or come nearer than gap along x.
@@ -602,20 +635,22 @@ class NamePacking {
            b.top >= a.bottom;
   }
 
-  bool onEachOther(const NamePlace& a, const NamePlace& b) const {
+  // Whether two lines in one row come nearer than the gap, as texts side by
+  // side do (TextOnText).
+  bool linesMeet(const LineSpan& line, const LineSpan& other) const {
+    return std::min(line.right + gap_, other.right) > std::max(line.left - gap_, other.left);
+  }
+
+  bool onEachOther(const NamePlace& a, std::size_t aName, const NamePlace& b,
+                   std::size_t bName) const {
     if (!Meet(a.around, b.around, gap_)) return false;
-    // Rows a step apart never meet: only the lines in one row can, as
-    // texts side by side do (TextOnText), where they come nearer than the
-    // gap.
+    // Rows a step apart never meet: only the lines in one row can.
     const int offset = a.row - b.row;
-    const int lines = static_cast<int>(a.boxes.size());
-    for (int i = std::max(0, -offset); i < lines && i + offset < static_cast<int>(b.boxes.size());
-         ++i) {
-      const PageBox& line = a.boxes[static_cast<std::size_t>(i)];
-      const PageBox& other = b.boxes[static_cast<std::size_t>(i + offset)];
-      if (std::min(line.right + gap_, other.right) > std::max(line.left - gap_, other.left))
-        return true;
-    }
+    const int lines = static_cast<int>(a.lines);
+    const LineSpan* aLines = spansOf(aName, a);
+    const LineSpan* bLines = spansOf(bName, b);
+    for (int i = std::max(0, -offset); i < lines && i + offset < static_cast<int>(b.lines); ++i)
+      if (linesMeet(aLines[i], bLines[i + offset])) return true;
     return false;
   }
 
@@ -625,13 +660,17 @@ class NamePacking {
   const std::vector<NamePlace>& placesOf(std::size_t name) {
     std::optional<std::vector<NamePlace>>& places = places_[name];
     if (places) return *places;
-    places.emplace();
     const RowText& label = labels_[name];
     const double y = base_ - label.firstRow * step_;
     std::vector<PageBox> boxes;
-    std::vector<PageBox>& store = placeBoxes_[name];
+    // Found into the scratch arrays, kept in arrays their size: a long
+    // name has thousands of places.
+    std::vector<NamePlace>& found = foundPlaces_;
+    std::vector<LineSpan>& store = foundSpans_;
+    found.clear();
+    store.clear();
     std::vector<double> xs;
-    for (int cost = 1; cost <= extraRows_ + MostNarrowLines && places->size() < MostPlaces; ++cost)
+    for (int cost = 1; cost <= extraRows_ + MostNarrowLines && found.size() < MostPlaces; ++cost)
       for (int lines = 1; lines <= std::min(cost, MostNarrowLines); ++lines) {
         const int rank = cost - lines;
         if (rank > extraRows_) continue;
@@ -652,22 +691,17 @@ class NamePacking {
             xs.push_back(x);
             const TextSpot spot{x, y - rank * step_, AlignCentre, rank};
             MeasuredBoxes(broken.measures, spot, step_, boxes);
-            if (room_.clear(boxes, gap_)) places->push_back(measure(store, boxes, spot, lines));
+            if (room_.clear(boxes, gap_)) found.push_back(measure(store, boxes, spot, lines));
           }
         if (!aside_) continue;
         for (int align : {AlignEnd, AlignStart}) {
           const TextSpot spot{label.x, y - rank * step_, align, rank};
           MeasuredBoxes(broken.measures, spot, step_, boxes);
-          if (room_.clear(boxes, gap_)) places->push_back(measure(store, boxes, spot, lines));
+          if (room_.clear(boxes, gap_)) found.push_back(measure(store, boxes, spot, lines));
         }
       }
-    // The boxes in the store, now that it grows no more.
-    for (std::size_t p = 0, from = 0; p < places->size(); ++p) {
-      NamePlace& place = (*places)[p];
-      place.number = static_cast<std::uint32_t>(p);
-      place.boxes = std::span<const PageBox>(store.data() + from, place.lines);
-      from += place.lines;
-    }
+    places.emplace(found.begin(), found.end());
+    placeSpans_[name].assign(store.begin(), store.end());
     indexRows(name);
     PageBox& reach = reach_[name];
     reach = {HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
@@ -685,7 +719,7 @@ class NamePacking {
   // again and again: the places that meet are found once for each pair.
   void addCost(std::size_t name, std::size_t other, int weight) {
     const NamePlace& place = *at_[other];
-    const std::uint64_t pair = static_cast<std::uint64_t>(other) << 32 | place.number;
+    const std::uint64_t pair = static_cast<std::uint64_t>(other) << 32 | numberOf(other, place);
     if (met_.size() > MostMet) {
       // Past so many, the lists are found again as asked for: kept all,
       // a long search keeps hundreds of MB of them.
@@ -696,75 +730,202 @@ class NamePacking {
     Meeting& found = meeting_[name].find(pair, first);
     if (first) {
       found.from = static_cast<std::uint32_t>(met_.size());
-      placesMeeting(name, place);
+      placesMeeting(name, place, spansOf(other, place));
       found.count = static_cast<std::uint32_t>(met_.size() - found.from);
     }
-    for (std::uint32_t i = found.from; i < found.from + found.count; ++i) costs_[met_[i]] += weight;
+    // Through pointers of their own: costs_ could otherwise be the entry's
+    // count, to be read afresh after every sum.
+    int* costs = costs_.data();
+    const std::uint32_t* from = met_.data() + found.from;
+    for (const std::uint32_t *at = from, *end = from + found.count; at != end; ++at)
+      costs[*at] += weight;
   }
 
-  // Appends to met_ the numbers of name's places that lie on other, each
-  // once. Only lines in one row can meet: each of other's lines is looked
-  // for among the lines of name's places in its row, by where they begin.
-  void placesMeeting(std::size_t name, const NamePlace& other) {
+  // Appends to met_ the numbers of name's places that lie on other (its
+  // lines at otherLines), each once, as onEachOther finds them: the lines
+  // in one row nearer than the gap, within boxes around the places that
+  // meet. Each of other's lines is looked for among the lines of name's
+  // places in its row, in each bucket of lines of like width from where
+  // the widest of them would still reach it.
+  void placesMeeting(std::size_t name, const NamePlace& other, const LineSpan* otherLines) {
     std::vector<std::uint32_t>& meeting = met_;
     const RowIndex& index = rowIndex_[name];
+    const std::vector<NamePlace>& places = *places_[name];
+    [[maybe_unused]] const std::size_t checkFrom = met_.size();
     ++stamp_;
-    for (std::size_t j = 0; j < other.boxes.size(); ++j) {
+    for (std::size_t j = 0; j < other.lines; ++j) {
       const int row = other.row + static_cast<int>(j) - index.first;
-      if (row < 0 || row >= static_cast<int>(index.rows.size())) continue;
-      const std::vector<LineAt>& lines = index.rows[static_cast<std::size_t>(row)].lines;
-      const PageBox& box = other.boxes[j];
-      const double from = box.left - gap_ - index.rows[static_cast<std::size_t>(row)].widest;
-      auto line = std::lower_bound(lines.begin(), lines.end(), from,
-                                   [](const LineAt& at, double x) { return at.left < x; });
-      for (; line != lines.end() && line->left <= box.right + gap_; ++line) {
-        // As onEachOther finds it: the lines in one row nearer than the
-        // gap, within boxes around the places that meet.
-        const std::size_t place = line->place;
-        if (seen_[place] == stamp_ ||
-            std::min(line->right + gap_, box.right) <= std::max(line->left - gap_, box.left) ||
-            !Meet(index.around[place], other.around, gap_))
-          continue;
-        seen_[place] = stamp_;
-        meeting.push_back(static_cast<std::uint32_t>(place));
+      if (row < 0 || row >= static_cast<int>(index.widest.size())) continue;
+      const std::size_t r = static_cast<std::size_t>(row);
+      const LineSpan& box = otherLines[j];
+      // No line beginning before from reaches box: the widest in the row
+      // would end short of it.
+      const double from = box.left - gap_ - index.widest[r];
+      const double to = box.right + gap_;
+      for (std::uint32_t b = index.rowBuckets[r]; b < index.rowBuckets[r + 1]; ++b) {
+        const LineBucket& bucket = index.buckets[b];
+        // Past from, a line of the bucket beginning before the bucket's
+        // widest, and a hair for rounding, would reach box ends short of
+        // it too.
+        const double hair = 1e-9 * (std::abs(box.left) + std::abs(gap_) + bucket.widest);
+        const double start = std::max(from, box.left - gap_ - bucket.widest - hair);
+        const double* lefts = index.lefts.data();
+        const double* line = std::lower_bound(lefts + bucket.begin, lefts + bucket.end, start);
+        for (; line != lefts + bucket.end && *line <= to; ++line) {
+          const std::size_t at = static_cast<std::size_t>(line - lefts);
+          const std::uint32_t place = index.owners[at];
+          if (!linesMeet({*line, index.rights[at]}, box) || seen_[place] == stamp_) continue;
+          // The boxes around the places meet along x wherever their lines
+          // do (the line reaches past box's left, box's right past the
+          // line's, and the boxes around reach past both): only whether
+          // they meet up and down is left to ask, of the place's band.
+          if (index.bandOf.empty()) {
+            if (!Meet(places[place].around, other.around, gap_)) continue;
+          } else {
+            const Band& band = index.bands[index.bandOf[at]];
+            if (!(band.top >= other.around.bottom && other.around.top >= band.bottom)) continue;
+          }
+          seen_[place] = stamp_;
+          meeting.push_back(place);
+        }
       }
     }
+#ifdef PACK_CHECK
+    {
+      std::vector<std::uint32_t> mine(meeting.end() - (meeting.size() - checkFrom), meeting.end());
+      std::vector<std::uint32_t> theirs;
+      std::vector<char> s(places.size());
+      for (std::size_t j = 0; j < other.lines; ++j) {
+        const int row = other.row + static_cast<int>(j) - index.first;
+        if (row < 0 || row >= static_cast<int>(index.widest.size())) continue;
+        const std::size_t r = static_cast<std::size_t>(row);
+        const LineSpan& box = otherLines[j];
+        const double from = box.left - gap_ - index.widest[r];
+        for (std::uint32_t at = index.buckets[index.rowBuckets[r]].begin;
+             at < index.buckets[index.rowBuckets[r + 1] - 1].end; ++at) {
+          const double l = index.lefts[at];
+          if (l < from || l > box.right + gap_) continue;
+          if (!linesMeet({l, index.rights[at]}, box)) continue;
+          if (!Meet(places[index.owners[at]].around, other.around, gap_)) continue;
+          if (s[index.owners[at]]) continue;
+          s[index.owners[at]] = 1;
+          theirs.push_back(index.owners[at]);
+        }
+      }
+      std::sort(mine.begin(), mine.end());
+      std::sort(theirs.begin(), theirs.end());
+      if (mine != theirs) {
+        fprintf(stderr, "MISMATCH %zu %zu\n", mine.size(), theirs.size());
+        abort();
+      }
+    }
+#endif
   }
 
-  // The lines of a name's places row by row, each row's by where they
-  // begin, for finding the places another name's lines may meet.
+  // Lines of one width or narrower down to so many times it share a
+  // bucket of the row index.
+  static constexpr double BucketWidths = 0.75;
+
+  // The lines of a name's places row by row, each row's in buckets of like
+  // width, each bucket's by where they begin, for finding the places
+  // another name's lines may meet.
   void indexRows(std::size_t name) {
     const std::vector<NamePlace>& places = *places_[name];
+    const std::vector<LineSpan>& spans = placeSpans_[name];
     RowIndex& index = rowIndex_[name];
+    if (places.empty()) return;
     int first = INT_MAX, last = INT_MIN;
     for (const NamePlace& place : places) {
       first = std::min(first, place.row);
-      last = std::max(last, place.row + static_cast<int>(place.boxes.size()) - 1);
+      last = std::max(last, place.row + static_cast<int>(place.lines) - 1);
     }
-    if (places.empty()) return;
     index.first = first;
-    for (const NamePlace& place : places) index.around.push_back(place.around);
-    index.rows.assign(static_cast<std::size_t>(last - first + 1), {});
+    const std::size_t rows = static_cast<std::size_t>(last - first + 1);
+    // The lines row by row (a counting sort), then each row's by width,
+    // widest first.
+    std::vector<std::uint32_t> rowStart(rows + 1);
+    for (const NamePlace& place : places)
+      for (std::size_t i = 0; i < place.lines; ++i)
+        ++rowStart[static_cast<std::size_t>(place.row - first) + i + 1];
+    for (std::size_t r = 0; r < rows; ++r) rowStart[r + 1] += rowStart[r];
+    struct Line {
+      double left, right, width;
+      std::uint32_t place;
+    };
+    std::vector<Line> lines(rowStart.back());
+    std::vector<std::uint32_t> next(rowStart.begin(), rowStart.end() - 1);
     for (std::size_t p = 0; p < places.size(); ++p)
-      for (std::size_t i = 0; i < places[p].boxes.size(); ++i) {
-        const PageBox& box = places[p].boxes[i];
-        IndexedRow& row =
-            index.rows[static_cast<std::size_t>(places[p].row + static_cast<int>(i) - first)];
-        row.lines.push_back({box.left, box.right, p});
-        row.widest = std::max(row.widest, box.right - box.left);
+      for (std::size_t i = 0; i < places[p].lines; ++i) {
+        const LineSpan& span = spans[places[p].first + i];
+        lines[next[static_cast<std::size_t>(places[p].row - first) + i]++] = {
+            span.left, span.right, span.right - span.left, static_cast<std::uint32_t>(p)};
       }
-    for (IndexedRow& row : index.rows)
-      std::sort(row.lines.begin(), row.lines.end(),
-                [](const LineAt& a, const LineAt& b) { return a.left < b.left; });
+    index.widest.assign(rows, 0);
+    index.rowBuckets.assign(rows + 1, 0);
+    index.buckets.clear();
+    index.lefts.resize(lines.size());
+    index.rights.resize(lines.size());
+    index.owners.resize(lines.size());
+    for (std::size_t r = 0; r < rows; ++r) {
+      index.rowBuckets[r] = static_cast<std::uint32_t>(index.buckets.size());
+      const auto begin = lines.begin() + rowStart[r], end = lines.begin() + rowStart[r + 1];
+      std::sort(begin, end, [](const Line& a, const Line& b) { return a.width > b.width; });
+      for (auto line = begin; line != end; ++line)
+        index.widest[r] = std::max(index.widest[r], line->width);
+      for (auto from = begin; from != end;) {
+        auto to = from + 1;
+        while (to != end && to->width >= from->width * BucketWidths) ++to;
+        const double widest = from->width;
+        std::sort(from, to, [](const Line& a, const Line& b) { return a.left < b.left; });
+        const auto at = static_cast<std::uint32_t>(from - lines.begin());
+        index.buckets.push_back({widest, at, static_cast<std::uint32_t>(to - lines.begin())});
+        for (auto line = from; line != to; ++line) {
+          const auto k = static_cast<std::size_t>(line - lines.begin());
+          index.lefts[k] = line->left;
+          index.rights[k] = line->right;
+          index.owners[k] = line->place;
+        }
+        from = to;
+      }
+    }
+    index.rowBuckets[rows] = static_cast<std::uint32_t>(index.buckets.size());
+    index.buckets.shrink_to_fit();
+    // The bands of the places: a name's places lie in a few, those of
+    // one rank and shape in one however far along.
+    index.bands.clear();
+    for (const NamePlace& place : places)
+      index.bands.push_back({place.around.top, place.around.bottom});
+    const auto byBand = [](const Band& a, const Band& b) {
+      return a.top < b.top || (a.top == b.top && a.bottom < b.bottom);
+    };
+    std::sort(index.bands.begin(), index.bands.end(), byBand);
+    index.bands.erase(std::unique(index.bands.begin(), index.bands.end(),
+                                  [](const Band& a, const Band& b) {
+                                    return a.top == b.top && a.bottom == b.bottom;
+                                  }),
+                      index.bands.end());
+    index.bands.shrink_to_fit();
+    index.bandOf.clear();
+    if (index.bands.size() <= std::size_t{UINT16_MAX} + 1) {
+      std::vector<std::uint16_t> bandOfPlace(places.size());
+      for (std::size_t p = 0; p < places.size(); ++p)
+        bandOfPlace[p] = static_cast<std::uint16_t>(
+            std::lower_bound(index.bands.begin(), index.bands.end(),
+                             Band{places[p].around.top, places[p].around.bottom}, byBand) -
+            index.bands.begin());
+      index.bandOf.resize(lines.size());
+      for (std::size_t k = 0; k < lines.size(); ++k) index.bandOf[k] = bandOfPlace[index.owners[k]];
+    }
     if (seen_.size() < places.size()) seen_.resize(places.size());
   }
 
-  // The names placed whole that lie on place, name's own aside.
-  std::vector<std::size_t> inTheWay(const NamePlace& place, std::size_t name) const {
-    std::vector<std::size_t> found;
+  // Sets found to the names placed whole that lie on place, name's own
+  // aside.
+  void inTheWay(const NamePlace& place, std::size_t name, std::vector<std::size_t>& found) const {
+    found.clear();
     for (std::size_t other = 0; other < at_.size(); ++other)
-      if (other != name && at_[other] && onEachOther(place, *at_[other])) found.push_back(other);
-    return found;
+      if (other != name && at_[other] && onEachOther(place, name, *at_[other], other))
+        found.push_back(other);
   }
 
   const Canvas& draw_;
@@ -778,27 +939,41 @@ class NamePacking {
   NameShapes& shapes_;
   std::vector<std::optional<std::vector<NamePlace>>> places_;
   std::vector<PageBox> reach_;  // of all the places of each name
-  // The place each name was given, and the place each name takes (one of
-  // its places or the one given), none for a name left out.
+  // The place each name was given, as given and its lines' spans, and the
+  // place each name takes (one of its places or the one given), none for
+  // a name left out.
   std::vector<std::optional<NamePlace>> given_;
-  std::vector<std::vector<std::string>> givenLines_;
-  std::vector<std::vector<PageBox>> givenBoxes_;
-  // By name, the boxes of all its places, in their order.
-  std::vector<std::vector<PageBox>> placeBoxes_;
+  std::vector<std::optional<PlacedText>> givenPlaced_;
+  std::vector<std::vector<LineSpan>> givenSpans_;
+  // By name, the spans of the lines of all its places, in their order.
+  std::vector<std::vector<LineSpan>> placeSpans_;
+  // The places of a name as they are found, before they are kept.
+  std::vector<NamePlace> foundPlaces_;
+  std::vector<LineSpan> foundSpans_;
   Packing at_;
   std::minstd_rand chance;
-  struct LineAt {
-    double left, right;
-    std::size_t place;
-  };
-  struct IndexedRow {
-    std::vector<LineAt> lines;
+  // A stretch of a row index's lines, of like width, by where they begin.
+  struct LineBucket {
     double widest = 0;
+    std::uint32_t begin = 0, end = 0;
+  };
+  // How far up and down a place reaches.
+  struct Band {
+    double top = 0, bottom = 0;
   };
   struct RowIndex {
-    int first = 0;  // the row of rows.front()
-    std::vector<IndexedRow> rows;
-    std::vector<PageBox> around;  // of each place
+    int first = 0;                          // the row of the first row's lines
+    std::vector<double> widest;             // by row, of its lines
+    std::vector<std::uint32_t> rowBuckets;  // by row, its first bucket; the end after the last
+    std::vector<LineBucket> buckets;
+    // Of each line, bucket by bucket: where it begins and ends, and its
+    // place's number.
+    std::vector<double> lefts, rights;
+    std::vector<std::uint32_t> owners;
+    // The bands of the places, and of each line its place's (none where
+    // the places lie in too many to number so).
+    std::vector<Band> bands;
+    std::vector<std::uint16_t> bandOf;
   };
   std::vector<RowIndex> rowIndex_;
   // By name, the numbers of its places that meet each place of another
