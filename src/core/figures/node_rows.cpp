@@ -4,13 +4,13 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <deque>
 #include <optional>
 #include <random>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "draw/canvas_fingerprint.h"
@@ -69,6 +69,29 @@ bool BeyondRows(const FreeRoom& room, std::span<const PageBox> boxes) {
   return std::any_of(boxes.begin(), boxes.end(), [&](const PageBox& box) {
     return box.bottom < area.bottom || box.top > area.top;
   });
+}
+
+// Starts fetching what lies at from memory, to be read a little later.
+inline void FetchAhead(const void* at) {
+#if defined(__GNUC__) || defined(__clang__)
+  __builtin_prefetch(at);
+#else
+  static_cast<void>(at);
+#endif
+}
+
+// The first of the values from first to end, in ascending order, not less
+// than value (as std::lower_bound finds it), without a branch to guess
+// wrong at each halving: the row index asks millions of times.
+const double* FirstNotBefore(const double* first, const double* end, double value) {
+  std::size_t count = static_cast<std::size_t>(end - first);
+  if (count == 0) return first;
+  while (count > 1) {
+    const std::size_t half = count / 2;
+    first = first[half] < value ? first + half : first;
+    count -= half;
+  }
+  return first + (*first < value ? 1 : 0);
 }
 
 // A name broken into so many lines, and its widest line, worked out once
@@ -399,8 +422,8 @@ class NamePacking {
   // placed it lies on.
   void countInTheWay(std::size_t name) {
     nearPlaced(name, near_);
-    costs_.assign(placesOf(name).size(), 0);
-    for (std::size_t other : near_) addCost(name, other, 1);
+    weights_.assign(near_.size(), 1);
+    addCosts(name, weights_);
   }
 
   // The first of name's places clear of the names placed, if any.
@@ -481,6 +504,11 @@ class NamePacking {
     std::size_t fewest = outNow;
     std::vector<int> placedAt(labels_.size(), -mostMoves);
     std::vector<std::size_t> moved;
+    // The box around each name's place, beside the packing: the search
+    // asks which names lie near the one it places at every move.
+    std::vector<PageBox> aroundOf(labels_.size());
+    for (std::size_t name = 0; name < labels_.size(); ++name)
+      if (at_[name]) aroundOf[name] = at_[name]->around;
     int gained = 0;  // the move that last left fewer out
     for (int move = 0; move < mostMoves && move - gained < mostIdle && out.size() > 0; ++move) {
       const std::size_t name = out.front();
@@ -488,13 +516,17 @@ class NamePacking {
       const std::vector<NamePlace>& places = placesOf(name);
       if (places.empty()) continue;  // left out of every packing: its weight stays
       outNow -= weight(name);
-      nearPlaced(name, near_);
+      // As nearPlaced finds them, from the boxes kept beside the places.
+      near_.clear();
+      for (std::size_t other = 0; other < at_.size(); ++other)
+        if (other != name && at_[other] && Meet(reach_[name], aroundOf[other], gap_))
+          near_.push_back(other);
       // What each place costs: the names it puts out of theirs, a name
       // just placed counting as many as all.
-      costs_.assign(places.size(), 0);
+      weights_.clear();
       for (std::size_t other : near_)
-        addCost(name, other,
-                move - placedAt[other] < Settled ? static_cast<int>(labels_.size()) : 1);
+        weights_.push_back(move - placedAt[other] < Settled ? static_cast<int>(labels_.size()) : 1);
+      addCosts(name, weights_);
       const NamePlace* chosen = nullptr;
       int least = INT_MAX;
       for (std::size_t p = 0; p < places.size(); ++p) {
@@ -511,17 +543,8 @@ class NamePacking {
       moved.clear();
       for (std::size_t other : near_)
         if (onEachOther(*chosen, name, *at_[other], other)) moved.push_back(other);
-#ifdef PACK_CHECK
-      {
-        std::vector<std::size_t> all;
-        inTheWay(*chosen, name, all);
-        if (all != moved) {
-          fprintf(stderr, "INTHEWAY\n");
-          abort();
-        }
-      }
-#endif
       at_[name] = chosen;
+      aroundOf[name] = chosen->around;
       placedAt[name] = move;
       for (std::size_t other : moved) {
         at_[other] = nullptr;
@@ -714,31 +737,50 @@ class NamePacking {
     return *places;
   }
 
-  // Adds weight to the cost of each of name's places that lies on the place
-  // the name other takes. The search comes back to the same pairs of places
-  // again and again: the places that meet are found once for each pair.
-  void addCost(std::size_t name, std::size_t other, int weight) {
-    const NamePlace& place = *at_[other];
-    const std::uint64_t pair = static_cast<std::uint64_t>(other) << 32 | numberOf(other, place);
+  // Sets costs_, for each of name's places, to the sum of the weights of
+  // the names near it (near_, weighed as weights) whose places it lies on.
+  // The search comes back to the same pairs of places again and again: the
+  // places that meet are found once for each pair. The entries of all the
+  // pairs are asked for before any is read, and their lists before any is
+  // summed, so that fetching them from memory overlaps.
+  void addCosts(std::size_t name, const std::vector<int>& weights) {
+    costs_.assign(placesOf(name).size(), 0);
     if (met_.size() > MostMet) {
       // Past so many, the lists are found again as asked for: kept all,
       // a long search keeps hundreds of MB of them.
       met_.clear();
       for (Meetings& meetings : meeting_) meetings.clear();
     }
-    bool first = false;
-    Meeting& found = meeting_[name].find(pair, first);
-    if (first) {
-      found.from = static_cast<std::uint32_t>(met_.size());
-      placesMeeting(name, place, spansOf(other, place));
-      found.count = static_cast<std::uint32_t>(met_.size() - found.from);
+    Meetings& meetings = meeting_[name];
+    pairs_.clear();
+    for (std::size_t other : near_) {
+      const std::uint64_t pair =
+          static_cast<std::uint64_t>(other) << 32 | numberOf(other, *at_[other]);
+      pairs_.push_back(pair);
+      meetings.fetchAhead(pair);
     }
-    // Through pointers of their own: costs_ could otherwise be the entry's
+    lists_.clear();
+    for (std::size_t i = 0; i < near_.size(); ++i) {
+      bool first = false;
+      Meeting& found = meetings.find(pairs_[i], first);
+      if (first) {
+        const NamePlace& place = *at_[near_[i]];
+        found.from = static_cast<std::uint32_t>(met_.size());
+        placesMeeting(name, place, spansOf(near_[i], place));
+        found.count = static_cast<std::uint32_t>(met_.size() - found.from);
+      }
+      lists_.push_back({found.from, found.count});
+      FetchAhead(met_.data() + found.from);
+    }
+    // Through pointers of their own: costs_ could otherwise be a list's
     // count, to be read afresh after every sum.
     int* costs = costs_.data();
-    const std::uint32_t* from = met_.data() + found.from;
-    for (const std::uint32_t *at = from, *end = from + found.count; at != end; ++at)
-      costs[*at] += weight;
+    for (std::size_t i = 0; i < lists_.size(); ++i) {
+      const int weight = weights[i];
+      const std::uint32_t* from = met_.data() + lists_[i].first;
+      for (const std::uint32_t *at = from, *end = from + lists_[i].second; at != end; ++at)
+        costs[*at] += weight;
+    }
   }
 
   // Appends to met_ the numbers of name's places that lie on other (its
@@ -751,7 +793,6 @@ class NamePacking {
     std::vector<std::uint32_t>& meeting = met_;
     const RowIndex& index = rowIndex_[name];
     const std::vector<NamePlace>& places = *places_[name];
-    [[maybe_unused]] const std::size_t checkFrom = met_.size();
     ++stamp_;
     for (std::size_t j = 0; j < other.lines; ++j) {
       const int row = other.row + static_cast<int>(j) - index.first;
@@ -762,6 +803,14 @@ class NamePacking {
       // would end short of it.
       const double from = box.left - gap_ - index.widest[r];
       const double to = box.right + gap_;
+      // The boxes around the places meet along x wherever their lines do
+      // (the line reaches past box's left, box's right past the line's,
+      // and the boxes around reach past both); up and down, all the
+      // places with a line in the row meet other where the least high of
+      // them reaches above its bottom and the highest bottom lies below its
+      // top, as all but always.
+      const bool upAndDown =
+          index.lowestTop[r] >= other.around.bottom && other.around.top >= index.highestBottom[r];
       for (std::uint32_t b = index.rowBuckets[r]; b < index.rowBuckets[r + 1]; ++b) {
         const LineBucket& bucket = index.buckets[b];
         // Past from, a line of the bucket beginning before the bucket's
@@ -770,56 +819,17 @@ class NamePacking {
         const double hair = 1e-9 * (std::abs(box.left) + std::abs(gap_) + bucket.widest);
         const double start = std::max(from, box.left - gap_ - bucket.widest - hair);
         const double* lefts = index.lefts.data();
-        const double* line = std::lower_bound(lefts + bucket.begin, lefts + bucket.end, start);
+        const double* line = FirstNotBefore(lefts + bucket.begin, lefts + bucket.end, start);
         for (; line != lefts + bucket.end && *line <= to; ++line) {
           const std::size_t at = static_cast<std::size_t>(line - lefts);
           const std::uint32_t place = index.owners[at];
           if (!linesMeet({*line, index.rights[at]}, box) || seen_[place] == stamp_) continue;
-          // The boxes around the places meet along x wherever their lines
-          // do (the line reaches past box's left, box's right past the
-          // line's, and the boxes around reach past both): only whether
-          // they meet up and down is left to ask, of the place's band.
-          if (index.bandOf.empty()) {
-            if (!Meet(places[place].around, other.around, gap_)) continue;
-          } else {
-            const Band& band = index.bands[index.bandOf[at]];
-            if (!(band.top >= other.around.bottom && other.around.top >= band.bottom)) continue;
-          }
+          if (!upAndDown && !Meet(places[place].around, other.around, gap_)) continue;
           seen_[place] = stamp_;
           meeting.push_back(place);
         }
       }
     }
-#ifdef PACK_CHECK
-    {
-      std::vector<std::uint32_t> mine(meeting.end() - (meeting.size() - checkFrom), meeting.end());
-      std::vector<std::uint32_t> theirs;
-      std::vector<char> s(places.size());
-      for (std::size_t j = 0; j < other.lines; ++j) {
-        const int row = other.row + static_cast<int>(j) - index.first;
-        if (row < 0 || row >= static_cast<int>(index.widest.size())) continue;
-        const std::size_t r = static_cast<std::size_t>(row);
-        const LineSpan& box = otherLines[j];
-        const double from = box.left - gap_ - index.widest[r];
-        for (std::uint32_t at = index.buckets[index.rowBuckets[r]].begin;
-             at < index.buckets[index.rowBuckets[r + 1] - 1].end; ++at) {
-          const double l = index.lefts[at];
-          if (l < from || l > box.right + gap_) continue;
-          if (!linesMeet({l, index.rights[at]}, box)) continue;
-          if (!Meet(places[index.owners[at]].around, other.around, gap_)) continue;
-          if (s[index.owners[at]]) continue;
-          s[index.owners[at]] = 1;
-          theirs.push_back(index.owners[at]);
-        }
-      }
-      std::sort(mine.begin(), mine.end());
-      std::sort(theirs.begin(), theirs.end());
-      if (mine != theirs) {
-        fprintf(stderr, "MISMATCH %zu %zu\n", mine.size(), theirs.size());
-        abort();
-      }
-    }
-#endif
   }
 
   // Lines of one width or narrower down to so many times it share a
@@ -890,32 +900,15 @@ class NamePacking {
     }
     index.rowBuckets[rows] = static_cast<std::uint32_t>(index.buckets.size());
     index.buckets.shrink_to_fit();
-    // The bands of the places: a name's places lie in a few, those of
-    // one rank and shape in one however far along.
-    index.bands.clear();
+    // How high the places with lines in each row reach, and how low.
+    index.lowestTop.assign(rows, HUGE_VAL);
+    index.highestBottom.assign(rows, -HUGE_VAL);
     for (const NamePlace& place : places)
-      index.bands.push_back({place.around.top, place.around.bottom});
-    const auto byBand = [](const Band& a, const Band& b) {
-      return a.top < b.top || (a.top == b.top && a.bottom < b.bottom);
-    };
-    std::sort(index.bands.begin(), index.bands.end(), byBand);
-    index.bands.erase(std::unique(index.bands.begin(), index.bands.end(),
-                                  [](const Band& a, const Band& b) {
-                                    return a.top == b.top && a.bottom == b.bottom;
-                                  }),
-                      index.bands.end());
-    index.bands.shrink_to_fit();
-    index.bandOf.clear();
-    if (index.bands.size() <= std::size_t{UINT16_MAX} + 1) {
-      std::vector<std::uint16_t> bandOfPlace(places.size());
-      for (std::size_t p = 0; p < places.size(); ++p)
-        bandOfPlace[p] = static_cast<std::uint16_t>(
-            std::lower_bound(index.bands.begin(), index.bands.end(),
-                             Band{places[p].around.top, places[p].around.bottom}, byBand) -
-            index.bands.begin());
-      index.bandOf.resize(lines.size());
-      for (std::size_t k = 0; k < lines.size(); ++k) index.bandOf[k] = bandOfPlace[index.owners[k]];
-    }
+      for (std::size_t i = 0; i < place.lines; ++i) {
+        const std::size_t r = static_cast<std::size_t>(place.row - first) + i;
+        index.lowestTop[r] = std::min(index.lowestTop[r], place.around.top);
+        index.highestBottom[r] = std::max(index.highestBottom[r], place.around.bottom);
+      }
     if (seen_.size() < places.size()) seen_.resize(places.size());
   }
 
@@ -957,10 +950,6 @@ class NamePacking {
     double widest = 0;
     std::uint32_t begin = 0, end = 0;
   };
-  // How far up and down a place reaches.
-  struct Band {
-    double top = 0, bottom = 0;
-  };
   struct RowIndex {
     int first = 0;                          // the row of the first row's lines
     std::vector<double> widest;             // by row, of its lines
@@ -970,10 +959,9 @@ class NamePacking {
     // place's number.
     std::vector<double> lefts, rights;
     std::vector<std::uint32_t> owners;
-    // The bands of the places, and of each line its place's (none where
-    // the places lie in too many to number so).
-    std::vector<Band> bands;
-    std::vector<std::uint16_t> bandOf;
+    // By row, the lowest top and the highest bottom of the boxes around
+    // the places with a line in it.
+    std::vector<double> lowestTop, highestBottom;
   };
   std::vector<RowIndex> rowIndex_;
   // By name, the numbers of its places that meet each place of another
@@ -1006,6 +994,11 @@ class NamePacking {
       used_ = 0;
     }
 
+    // Starts fetching the slot the pair's entry is looked for from.
+    void fetchAhead(std::uint64_t pair) const {
+      if (!slots_.empty()) FetchAhead(&slots_[slotOf(pair)]);
+    }
+
    private:
     std::size_t slotOf(std::uint64_t pair) const {
       return static_cast<std::size_t>((pair * 0x9E3779B97F4A7C15ull) >> 32) & (slots_.size() - 1);
@@ -1027,6 +1020,11 @@ class NamePacking {
   std::vector<std::uint32_t> met_;
   std::vector<int> costs_;
   std::vector<std::size_t> near_;
+  // For addCosts: the weights of the names near, their pairs of places and
+  // the stretches of met_ that list the places meeting them.
+  std::vector<int> weights_;
+  std::vector<std::uint64_t> pairs_;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> lists_;
   std::vector<unsigned> seen_;  // the stamp of the last name each place was met for
   unsigned stamp_ = 0;
 };
