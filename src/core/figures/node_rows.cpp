@@ -15,6 +15,7 @@
 
 #include "draw/canvas_fingerprint.h"
 #include "figures/figure_common.h"
+#include "figures/row_lines.h"
 #include "figures/text_fit.h"
 #include "figures/text_place.h"
 
@@ -78,20 +79,6 @@ inline void FetchAhead(const void* at) {
 #else
   static_cast<void>(at);
 #endif
-}
-
-// The first of the values from first to end, in ascending order, not less
-// than value (as std::lower_bound finds it), without a branch to guess
-// wrong at each halving: the row index asks millions of times.
-const double* FirstNotBefore(const double* first, const double* end, double value) {
-  std::size_t count = static_cast<std::size_t>(end - first);
-  if (count == 0) return first;
-  while (count > 1) {
-    const std::size_t half = count / 2;
-    first = first[half] < value ? first + half : first;
-    count -= half;
-  }
-  return first + (*first < value ? 1 : 0);
 }
 
 // A name broken into so many lines, and its widest line, worked out once
@@ -339,7 +326,7 @@ class NamePacking {
         givenSpans_(labels.size()),
         placeSpans_(labels.size()),
         at_(labels.size()),
-        rowIndex_(labels.size()),
+        rowLines_(labels.size()),
         meeting_(labels.size()) {}
 
   // Repacks wholes, where they leave names out that have places whole.
@@ -577,12 +564,6 @@ class NamePacking {
   // How many numbers of places meeting others the packing keeps at most.
   static constexpr std::size_t MostMet = std::size_t{1} << 20;
 
-  // Where a line of a place begins and ends along x: only lines in one row
-  // can meet, and there only where they come near along x.
-  struct LineSpan {
-    double left = 0, right = 0;
-  };
-
   // A place a name takes whole: where it stands, the box around its lines
   // and where its lines are, the name broken into shape lines (0 for the
   // place it was given). A long name has thousands of places: the lines
@@ -652,17 +633,7 @@ class NamePacking {
     return place.shape == 0 ? Given : static_cast<std::uint32_t>(&place - places_[name]->data());
   }
 
-  // Whether two boxes meet, or come nearer than gap along x.
-  static bool Meet(const PageBox& a, const PageBox& b, double gap) {
-    return a.right + gap >= b.left && b.right + gap >= a.left && a.top >= b.bottom &&
-           b.top >= a.bottom;
-  }
-
-  // Whether two lines in one row come nearer than the gap, as texts side by
-  // side do (TextOnText).
-  bool linesMeet(const LineSpan& line, const LineSpan& other) const {
-    return std::min(line.right + gap_, other.right) > std::max(line.left - gap_, other.left);
-  }
+  static bool Meet(const PageBox& a, const PageBox& b, double gap) { return BoxesMeet(a, b, gap); }
 
   bool onEachOther(const NamePlace& a, std::size_t aName, const NamePlace& b,
                    std::size_t bName) const {
@@ -673,7 +644,7 @@ class NamePacking {
     const LineSpan* aLines = spansOf(aName, a);
     const LineSpan* bLines = spansOf(bName, b);
     for (int i = std::max(0, -offset); i < lines && i + offset < static_cast<int>(b.lines); ++i)
-      if (linesMeet(aLines[i], bLines[i + offset])) return true;
+      if (LinesMeet(aLines[i], bLines[i + offset], gap_)) return true;
     return false;
   }
 
@@ -784,131 +755,26 @@ class NamePacking {
   }
 
   // Appends to met_ the numbers of name's places that lie on other (its
-  // lines at otherLines), each once, as onEachOther finds them: the lines
-  // in one row nearer than the gap, within boxes around the places that
-  // meet. Each of other's lines is looked for among the lines of name's
-  // places in its row, in each bucket of lines of like width from where
-  // the widest of them would still reach it.
+  // lines at otherLines), each once, as onEachOther finds them.
   void placesMeeting(std::size_t name, const NamePlace& other, const LineSpan* otherLines) {
-    std::vector<std::uint32_t>& meeting = met_;
-    const RowIndex& index = rowIndex_[name];
     const std::vector<NamePlace>& places = *places_[name];
-    ++stamp_;
-    for (std::size_t j = 0; j < other.lines; ++j) {
-      const int row = other.row + static_cast<int>(j) - index.first;
-      if (row < 0 || row >= static_cast<int>(index.widest.size())) continue;
-      const std::size_t r = static_cast<std::size_t>(row);
-      const LineSpan& box = otherLines[j];
-      // No line beginning before from reaches box: the widest in the row
-      // would end short of it.
-      const double from = box.left - gap_ - index.widest[r];
-      const double to = box.right + gap_;
-      // The boxes around the places meet along x wherever their lines do
-      // (the line reaches past box's left, box's right past the line's,
-      // and the boxes around reach past both); up and down, all the
-      // places with a line in the row meet other where the least high of
-      // them reaches above its bottom and the highest bottom lies below its
-      // top, as all but always.
-      const bool upAndDown =
-          index.lowestTop[r] >= other.around.bottom && other.around.top >= index.highestBottom[r];
-      for (std::uint32_t b = index.rowBuckets[r]; b < index.rowBuckets[r + 1]; ++b) {
-        const LineBucket& bucket = index.buckets[b];
-        // Past from, a line of the bucket beginning before the bucket's
-        // widest, and a hair for rounding, would reach box ends short of
-        // it too.
-        const double hair = 1e-9 * (std::abs(box.left) + std::abs(gap_) + bucket.widest);
-        const double start = std::max(from, box.left - gap_ - bucket.widest - hair);
-        const double* lefts = index.lefts.data();
-        const double* line = FirstNotBefore(lefts + bucket.begin, lefts + bucket.end, start);
-        for (; line != lefts + bucket.end && *line <= to; ++line) {
-          const std::size_t at = static_cast<std::size_t>(line - lefts);
-          const std::uint32_t place = index.owners[at];
-          if (!linesMeet({*line, index.rights[at]}, box) || seen_[place] == stamp_) continue;
-          if (!upAndDown && !Meet(places[place].around, other.around, gap_)) continue;
-          seen_[place] = stamp_;
-          meeting.push_back(place);
-        }
-      }
-    }
+    rowLines_[name].meeting(
+        other.row, std::span<const LineSpan>(otherLines, other.lines), other.around, gap_,
+        [&](std::uint32_t place) -> const PageBox& { return places[place].around; }, seen_,
+        ++stamp_, met_);
   }
 
-  // Lines of one width or narrower down to so many times it share a
-  // bucket of the row index.
-  static constexpr double BucketWidths = 0.75;
-
-  // The lines of a name's places row by row, each row's in buckets of like
-  // width, each bucket's by where they begin, for finding the places
+  // The lines of a name's places row by row, for finding the places
   // another name's lines may meet.
   void indexRows(std::size_t name) {
     const std::vector<NamePlace>& places = *places_[name];
-    const std::vector<LineSpan>& spans = placeSpans_[name];
-    RowIndex& index = rowIndex_[name];
     if (places.empty()) return;
-    int first = INT_MAX, last = INT_MIN;
-    for (const NamePlace& place : places) {
-      first = std::min(first, place.row);
-      last = std::max(last, place.row + static_cast<int>(place.lines) - 1);
-    }
-    index.first = first;
-    const std::size_t rows = static_cast<std::size_t>(last - first + 1);
-    // The lines row by row (a counting sort), then each row's by width,
-    // widest first.
-    std::vector<std::uint32_t> rowStart(rows + 1);
+    std::vector<PlaceLines> lines;
+    lines.reserve(places.size());
     for (const NamePlace& place : places)
-      for (std::size_t i = 0; i < place.lines; ++i)
-        ++rowStart[static_cast<std::size_t>(place.row - first) + i + 1];
-    for (std::size_t r = 0; r < rows; ++r) rowStart[r + 1] += rowStart[r];
-    struct Line {
-      double left, right, width;
-      std::uint32_t place;
-    };
-    std::vector<Line> lines(rowStart.back());
-    std::vector<std::uint32_t> next(rowStart.begin(), rowStart.end() - 1);
-    for (std::size_t p = 0; p < places.size(); ++p)
-      for (std::size_t i = 0; i < places[p].lines; ++i) {
-        const LineSpan& span = spans[places[p].first + i];
-        lines[next[static_cast<std::size_t>(places[p].row - first) + i]++] = {
-            span.left, span.right, span.right - span.left, static_cast<std::uint32_t>(p)};
-      }
-    index.widest.assign(rows, 0);
-    index.rowBuckets.assign(rows + 1, 0);
-    index.buckets.clear();
-    index.lefts.resize(lines.size());
-    index.rights.resize(lines.size());
-    index.owners.resize(lines.size());
-    for (std::size_t r = 0; r < rows; ++r) {
-      index.rowBuckets[r] = static_cast<std::uint32_t>(index.buckets.size());
-      const auto begin = lines.begin() + rowStart[r], end = lines.begin() + rowStart[r + 1];
-      std::sort(begin, end, [](const Line& a, const Line& b) { return a.width > b.width; });
-      for (auto line = begin; line != end; ++line)
-        index.widest[r] = std::max(index.widest[r], line->width);
-      for (auto from = begin; from != end;) {
-        auto to = from + 1;
-        while (to != end && to->width >= from->width * BucketWidths) ++to;
-        const double widest = from->width;
-        std::sort(from, to, [](const Line& a, const Line& b) { return a.left < b.left; });
-        const auto at = static_cast<std::uint32_t>(from - lines.begin());
-        index.buckets.push_back({widest, at, static_cast<std::uint32_t>(to - lines.begin())});
-        for (auto line = from; line != to; ++line) {
-          const auto k = static_cast<std::size_t>(line - lines.begin());
-          index.lefts[k] = line->left;
-          index.rights[k] = line->right;
-          index.owners[k] = line->place;
-        }
-        from = to;
-      }
-    }
-    index.rowBuckets[rows] = static_cast<std::uint32_t>(index.buckets.size());
-    index.buckets.shrink_to_fit();
-    // How high the places with lines in each row reach, and how low.
-    index.lowestTop.assign(rows, HUGE_VAL);
-    index.highestBottom.assign(rows, -HUGE_VAL);
-    for (const NamePlace& place : places)
-      for (std::size_t i = 0; i < place.lines; ++i) {
-        const std::size_t r = static_cast<std::size_t>(place.row - first) + i;
-        index.lowestTop[r] = std::min(index.lowestTop[r], place.around.top);
-        index.highestBottom[r] = std::max(index.highestBottom[r], place.around.bottom);
-      }
+      lines.push_back(
+          {place.row, std::span<const LineSpan>(spansOf(name, place), place.lines), place.around});
+    rowLines_[name] = RowLines(lines);
     if (seen_.size() < places.size()) seen_.resize(places.size());
   }
 
@@ -945,25 +811,8 @@ class NamePacking {
   std::vector<LineSpan> foundSpans_;
   Packing at_;
   std::minstd_rand chance;
-  // A stretch of a row index's lines, of like width, by where they begin.
-  struct LineBucket {
-    double widest = 0;
-    std::uint32_t begin = 0, end = 0;
-  };
-  struct RowIndex {
-    int first = 0;                          // the row of the first row's lines
-    std::vector<double> widest;             // by row, of its lines
-    std::vector<std::uint32_t> rowBuckets;  // by row, its first bucket; the end after the last
-    std::vector<LineBucket> buckets;
-    // Of each line, bucket by bucket: where it begins and ends, and its
-    // place's number.
-    std::vector<double> lefts, rights;
-    std::vector<std::uint32_t> owners;
-    // By row, the lowest top and the highest bottom of the boxes around
-    // the places with a line in it.
-    std::vector<double> lowestTop, highestBottom;
-  };
-  std::vector<RowIndex> rowIndex_;
+  // By name, the lines of its places row by row.
+  std::vector<RowLines> rowLines_;
   // By name, the numbers of its places that meet each place of another
   // name (by the other's number and the place's), as far as asked for.
   // Each list a stretch of met_, found by open addressing on the pair.
