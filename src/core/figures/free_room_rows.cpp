@@ -86,30 +86,16 @@ void FreeRoom::blockMark(Row& row, const PageBox& box, const PageBox& ink, std::
 
 const FreeRoom::Row& FreeRoom::rowOf(const PageBox& box, double gap) const {
   catchUp();
-  Row& row = rows_[{box.bottom, box.top, gap}];
+  auto [found, fresh] = rows_.try_emplace({box.bottom, box.top, gap});
+  Row& row = found->second;
+  if (fresh) blockFromGrid(row, box, gap);
   const std::span<const std::optional<PageBox>> texts = draw_->textBoxes();
   for (; row.textsSeen < textsSeen_; ++row.textsSeen)
     if (texts[row.textsSeen]) blockText(row, box, gap, *texts[row.textsSeen], false);
   // The ink's box, which every mark is asked against, worked out once.
   const PageBox ink = inkOf(box);
-  const std::size_t from = std::max(row.itemsSeen, firstMark_);
-  if (from < itemsSeen_) {
-    // A row asked for the first time takes the marks from the cells of
-    // its height, which hold every mark whose box reaches into it: most
-    // of a figure's marks lie in other rows. Each is asked once, as the
-    // walk through them all would ask it; the stretches they block do not
-    // depend on their order.
-    const double low = std::min({box.bottom, box.top, ink.bottom, ink.top});
-    const double high = std::max({box.bottom, box.top, ink.bottom, ink.top});
-    std::vector<std::uint32_t> near;
-    if (from == firstMark_ && marksAcross(low, high, near)) {
-      if (ink.top > ink.bottom)
-        for (std::uint32_t n : near) blockMark(row, box, ink, n);
-    } else {
-      for (std::size_t i = from; i < itemsSeen_; ++i)
-        if (i < marksIndexed_.size() && marksIndexed_[i]) blockMark(row, box, ink, i);
-    }
-  }
+  for (std::size_t i = std::max(row.itemsSeen, firstMark_); i < itemsSeen_; ++i)
+    if (i < marksIndexed_.size() && marksIndexed_[i]) blockMark(row, box, ink, i);
   row.itemsSeen = std::max(row.itemsSeen, itemsSeen_);
   for (; row.addedSeen < added_.size(); ++row.addedSeen) {
     const Segment& s = added_[row.addedSeen];

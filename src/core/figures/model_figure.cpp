@@ -982,28 +982,66 @@ void DrawUpperPanel(Canvas& draw, const Body& body, StripMemo& memo, const Chain
 // and the counterweights, so that the upper strip's labels, which may take
 // many rows, keep clear of the load rows and their values. Adds to
 // valuesLost the values that found no clear place.
+// The chains where the place of the panels puts them, and how far the
+// upper strip rises closed up over them: none where it has no rows to
+// close. Measured on draw before anything of the trial is drawn on it.
+std::optional<double> PlaceChains(Canvas& draw, const Body& body, StripMemo& memo,
+                                  ChainsPlaced& placed) {
+  const LowerPanel& lower = body.lower;
+  const double highest = LowerPanelTop(body);
+  double most = std::max(0.0, std::min(Rows.upperStrip - Rows.stripLabelsRoom - highest,
+                                       Rows.blockLoad.top - highest));
+  if (lower.roomForNames && body.ds.FigModelShowName == 1)
+    LowerForNames(draw, body, memo, highest, most, placed);
+  if (lower.roomForValues) GiveValuesRoom(draw, body, most, placed);
+  if (!lower.closeUp) return 0.0;
+  return CloseUp(draw, body, placed);
+}
+
+// The chains of each place of the panels as PlaceChains put them, with the
+// page as measuring them left it (its font and pens): the trials of one
+// place that differ only in how the strips place their names take them
+// rather than measure the chains again.
+struct ChainsMemo {
+  struct Kept {
+    LowerPanel place;
+    Canvas page;
+    ChainsPlaced placed;
+    std::optional<double> up;
+  };
+  std::vector<Kept> kept;
+};
+
+// The place with what only the strips read cleared.
+LowerPanel ChainsPlace(LowerPanel place) {
+  place.cutsLast = false;
+  place.repackMany = false;
+  place.lowerFirst.clear();
+  place.upperFirst.clear();
+  return place;
+}
+
 bool DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
                    const std::vector<PageBox>& overlaid, const LowerPanel& lower, StripMemo& memo,
-                   double& upperStrip, std::size_t& valuesLost) {
+                   ChainsMemo& chainsMemo, double& upperStrip, std::size_t& valuesLost) {
   const double W = std::abs(draw.windowWidth());
   const double H = std::abs(draw.windowHeight());
   const double top = std::max(draw.windowTop(), draw.windowTop() + draw.windowHeight());
   const Body body{ds, nodeRows, overlaid, lower, W, H, top, valuesLost};
   draw.setPenColor(Black);
   draw.setPenWidth(0.0);
-  ChainsPlaced placed{UpperChains(ds, lower)};
-  const double highest = LowerPanelTop(body);
-  double most = std::max(0.0, std::min(Rows.upperStrip - Rows.stripLabelsRoom - highest,
-                                       Rows.blockLoad.top - highest));
-  if (lower.roomForNames && ds.FigModelShowName == 1)
-    LowerForNames(draw, body, memo, highest, most, placed);
-  if (lower.roomForValues) GiveValuesRoom(draw, body, most, placed);
-  double up = 0;
-  if (lower.closeUp) {
-    const std::optional<double> closed = CloseUp(draw, body, placed);
-    if (!closed) return false;
-    up = *closed;
+  const LowerPanel place = ChainsPlace(lower);
+  auto kept = std::find_if(chainsMemo.kept.begin(), chainsMemo.kept.end(),
+                           [&](const ChainsMemo::Kept& k) { return k.place == place; });
+  if (kept == chainsMemo.kept.end()) {
+    ChainsPlaced placed{UpperChains(ds, lower)};
+    const std::optional<double> up = PlaceChains(draw, body, memo, placed);
+    kept = chainsMemo.kept.insert(chainsMemo.kept.end(), {place, draw, placed, up});
   }
+  if (!kept->up) return false;
+  draw = kept->page;
+  const ChainsPlaced& placed = kept->placed;
+  const double up = *kept->up;
   const std::vector<bool> wholeBelow = DrawLowerPanel(draw, body, memo, placed.down);
   DrawUpperPanel(draw, body, memo, placed, up, wholeBelow, upperStrip);
   return true;
@@ -1080,11 +1118,13 @@ struct Trial {
 // The place drawn on a copy of draw, with its cut copies on others left
 // out, and what it lost.
 Trial DrawTrial(const Canvas& draw, const DataSet& ds, int nodeRows,
-                const std::vector<PageBox>& overlaid, const LowerPanel& place, StripMemo& memo) {
+                const std::vector<PageBox>& overlaid, const LowerPanel& place, StripMemo& memo,
+                ChainsMemo& chainsMemo) {
   Trial trial;
   Canvas drawing = draw;
   std::size_t valuesLost = 0;
-  if (!DrawModelBody(drawing, ds, nodeRows, overlaid, place, memo, trial.upperStrip, valuesLost))
+  if (!DrawModelBody(drawing, ds, nodeRows, overlaid, place, memo, chainsMemo, trial.upperStrip,
+                     valuesLost))
     return trial;
   LeaveOutCopiesOnOthers(drawing, ds, overlaid);
   trial.lost = Losses(drawing, overlaid, ds);
@@ -1141,7 +1181,7 @@ class PanelSearch {
     };
     for (const LowerPanel& place : places) {
       if (enough()) return;
-      Trial trial = DrawTrial(page_, ds_, nodeRows_, overlaid_, place, memo_);
+      Trial trial = DrawTrial(page_, ds_, nodeRows_, overlaid_, place, memo_, chainsMemo_);
       if (!trial.drawing) continue;
       const Lost& lost = trial.lost;
       if (fewest_ && !(mustGain ? lost.gainsOver(*fewest_) : lost.rank() < fewest_->rank()))
@@ -1317,6 +1357,7 @@ class PanelSearch {
   // earlier one take its strip, and those that differ only in what they
   // draw after a strip's names pack the names alike.
   StripMemo memo_;
+  ChainsMemo chainsMemo_;
   LowerPanel best_;
   std::optional<Canvas> drawn_;
   std::optional<Lost> fewest_;

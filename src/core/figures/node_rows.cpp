@@ -10,10 +10,12 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "draw/canvas_fingerprint.h"
 #include "figures/figure_common.h"
+#include "figures/row_lines.h"
 #include "figures/text_fit.h"
 #include "figures/text_place.h"
 
@@ -68,6 +70,15 @@ bool BeyondRows(const FreeRoom& room, std::span<const PageBox> boxes) {
   return std::any_of(boxes.begin(), boxes.end(), [&](const PageBox& box) {
     return box.bottom < area.bottom || box.top > area.top;
   });
+}
+
+// Starts fetching what lies at from memory, to be read a little later.
+inline void FetchAhead(const void* at) {
+#if defined(__GNUC__) || defined(__clang__)
+  __builtin_prefetch(at);
+#else
+  static_cast<void>(at);
+#endif
 }
 
 // A name broken into so many lines, and its widest line, worked out once
@@ -311,11 +322,11 @@ class NamePacking {
         places_(labels.size()),
         reach_(labels.size()),
         given_(labels.size()),
-        givenLines_(labels.size()),
-        givenBoxes_(labels.size()),
-        placeBoxes_(labels.size()),
+        givenPlaced_(labels.size()),
+        givenSpans_(labels.size()),
+        placeSpans_(labels.size()),
         at_(labels.size()),
-        rowIndex_(labels.size()),
+        rowLines_(labels.size()),
         meeting_(labels.size()) {}
 
   // Repacks wholes, where they leave names out that have places whole.
@@ -381,7 +392,7 @@ class NamePacking {
   static int lowestRow(const Packing& at) {
     int lowest = 0;
     for (const NamePlace* place : at)
-      if (place) lowest = std::max(lowest, place->row + static_cast<int>(place->boxes.size()));
+      if (place) lowest = std::max(lowest, place->row + static_cast<int>(place->lines));
     return lowest;
   }
 
@@ -398,8 +409,8 @@ class NamePacking {
   // placed it lies on.
   void countInTheWay(std::size_t name) {
     nearPlaced(name, near_);
-    costs_.assign(placesOf(name).size(), 0);
-    for (std::size_t other : near_) addCost(name, other, 1);
+    weights_.assign(near_.size(), 1);
+    addCosts(name, weights_);
   }
 
   // The first of name's places clear of the names placed, if any.
@@ -441,10 +452,11 @@ class NamePacking {
       if (costs_[p] <= MostInTheWay) candidates.push_back(p);
     held[name] = true;
     bool placed = false;
+    std::vector<std::size_t> inWay;
     for (std::size_t p : candidates) {
       if (tries == 0) break;
       --tries;
-      const std::vector<std::size_t> inWay = inTheWay(places[p], name);
+      inTheWay(places[p], name, inWay);
       if (std::any_of(inWay.begin(), inWay.end(), [&](std::size_t other) { return held[other]; }))
         continue;
       Packing before = at_;
@@ -465,36 +477,43 @@ class NamePacking {
   // moves before last, and those put out take their turn after the rest.
   void search() {
     std::deque<std::size_t> out;
+    // The weight of the names left out, those with no place whole at all
+    // among them, kept as the names leave and join.
+    std::size_t outNow = 0;
     for (std::size_t name : OrderOfPlacing(labels_))
-      if (!labels_[name].text.empty() && !at_[name]) out.push_back(name);
+      if (!labels_[name].text.empty() && !at_[name]) {
+        out.push_back(name);
+        outNow += weight(name);
+      }
     const int mostMoves = MostMoves * searchTimes_;
     const int mostIdle = MostIdle * searchTimes_;
-    std::size_t nowhere = 0;  // names with no place whole at all, by weight
-    auto outNow = [&] {
-      std::size_t sum = nowhere;
-      for (std::size_t name : out) sum += weight(name);
-      return sum;
-    };
     Packing best = at_;
-    std::size_t fewest = outNow();
+    std::size_t fewest = outNow;
     std::vector<int> placedAt(labels_.size(), -mostMoves);
     std::vector<std::size_t> moved;
+    // The box around each name's place, beside the packing: the search
+    // asks which names lie near the one it places at every move.
+    std::vector<PageBox> aroundOf(labels_.size());
+    for (std::size_t name = 0; name < labels_.size(); ++name)
+      if (at_[name]) aroundOf[name] = at_[name]->around;
     int gained = 0;  // the move that last left fewer out
     for (int move = 0; move < mostMoves && move - gained < mostIdle && out.size() > 0; ++move) {
       const std::size_t name = out.front();
       out.pop_front();
       const std::vector<NamePlace>& places = placesOf(name);
-      if (places.empty()) {
-        nowhere += weight(name);
-        continue;
-      }
-      nearPlaced(name, near_);
+      if (places.empty()) continue;  // left out of every packing: its weight stays
+      outNow -= weight(name);
+      // As nearPlaced finds them, from the boxes kept beside the places.
+      near_.clear();
+      for (std::size_t other = 0; other < at_.size(); ++other)
+        if (other != name && at_[other] && Meet(reach_[name], aroundOf[other], gap_))
+          near_.push_back(other);
       // What each place costs: the names it puts out of theirs, a name
       // just placed counting as many as all.
-      costs_.assign(places.size(), 0);
+      weights_.clear();
       for (std::size_t other : near_)
-        addCost(name, other,
-                move - placedAt[other] < Settled ? static_cast<int>(labels_.size()) : 1);
+        weights_.push_back(move - placedAt[other] < Settled ? static_cast<int>(labels_.size()) : 1);
+      addCosts(name, weights_);
       const NamePlace* chosen = nullptr;
       int least = INT_MAX;
       for (std::size_t p = 0; p < places.size(); ++p) {
@@ -507,16 +526,21 @@ class NamePacking {
           if (cost == 0) break;
         }
       }
-      moved = inTheWay(*chosen, name);
+      // Only the names near it can lie on a place of its.
+      moved.clear();
+      for (std::size_t other : near_)
+        if (onEachOther(*chosen, name, *at_[other], other)) moved.push_back(other);
       at_[name] = chosen;
+      aroundOf[name] = chosen->around;
       placedAt[name] = move;
       for (std::size_t other : moved) {
         at_[other] = nullptr;
         out.push_back(other);
+        outNow += weight(other);
       }
-      if (outNow() < fewest) {
+      if (outNow < fewest) {
         gained = move;
-        fewest = outNow();
+        fewest = outNow;
         best = at_;
       }
     }
@@ -540,37 +564,43 @@ class NamePacking {
   // How many numbers of places meeting others the packing keeps at most.
   static constexpr std::size_t MostMet = std::size_t{1} << 20;
 
-  // A place a name takes whole: where it stands, its lines (the name
-  // broken into shape lines, or those it was given), their boxes and the
-  // box around them all. A long name has thousands of places: the lines
-  // are kept once, with the name's shapes, and the boxes of all its places
-  // in one array.
+  // A place a name takes whole: where it stands, the box around its lines
+  // and where its lines are, the name broken into shape lines (0 for the
+  // place it was given). A long name has thousands of places: the lines
+  // are kept once, with the name's shapes, the spans of all its places'
+  // lines in one array, and a place as small as it may be.
   struct NamePlace {
-    TextSpot spot;
-    double step = 0;
-    int shape = 0;  // the lines asked of the name's shapes; 0 for the place given
-    std::size_t lines = 0;
-    std::span<const PageBox> boxes;  // of its lines
+    double x = 0, y = 0;  // its spot
     PageBox around;
-    int row = 0;  // of its first line, from the base
-    // Its number among its name's places; none for the place it was given.
-    std::uint32_t number = Given;
+    std::uint32_t first = 0;  // its first line's span among its name's
+    int row = 0;              // of its first line, from the base
+    int rank = 0;             // its spot's
+    std::int8_t align = AlignCentre;
+    std::uint8_t shape = 0;
+    std::uint16_t lines = 0;
   };
   static constexpr std::uint32_t Given = UINT32_MAX;
 
-  // The place of the lines of shape at spot, their boxes appended to
-  // store (the place's span set once the store holds all it will).
-  NamePlace measure(std::vector<PageBox>& store, const std::vector<PageBox>& boxes,
+  // The place of the lines of shape at spot, the spans of their boxes
+  // appended to store.
+  NamePlace measure(std::vector<LineSpan>& store, const std::vector<PageBox>& boxes,
                     const TextSpot& spot, int shape) const {
-    NamePlace place{spot, step_, shape, boxes.size(), {}, boxes.front()};
-    place.row = static_cast<int>(std::lround((base_ - spot.y) / step_));
+    NamePlace place{spot.x,
+                    spot.y,
+                    boxes.front(),
+                    static_cast<std::uint32_t>(store.size()),
+                    static_cast<int>(std::lround((base_ - spot.y) / step_)),
+                    spot.rank,
+                    static_cast<std::int8_t>(spot.align),
+                    static_cast<std::uint8_t>(shape),
+                    static_cast<std::uint16_t>(boxes.size())};
     for (const PageBox& box : boxes) {
       place.around.left = std::min(place.around.left, box.left);
       place.around.right = std::max(place.around.right, box.right);
       place.around.bottom = std::min(place.around.bottom, box.bottom);
       place.around.top = std::max(place.around.top, box.top);
+      store.push_back({box.left, box.right});
     }
-    store.insert(store.end(), boxes.begin(), boxes.end());
     return place;
   }
 
@@ -580,42 +610,41 @@ class NamePacking {
     for (const std::string& line : placed.lines) lines.push_back(MeasureText(draw_, line));
     std::vector<PageBox> boxes;
     MeasuredBoxes(lines, placed.spot, placed.step, boxes);
-    givenLines_[name] = placed.lines;
-    givenBoxes_[name].clear();
-    NamePlace place = measure(givenBoxes_[name], boxes, placed.spot, 0);
-    place.step = placed.step;
-    place.boxes = givenBoxes_[name];
-    return place;
+    givenPlaced_[name] = placed;
+    givenSpans_[name].clear();
+    return measure(givenSpans_[name], boxes, placed.spot, 0);
   }
 
   // The name as placed at place.
   PlacedText placedAs(std::size_t name, const NamePlace& place) {
-    const std::vector<std::string>& lines =
-        place.shape == 0 ? givenLines_[name]
-                         : shapes_.of(name, labels_[name].text, place.shape).lines;
-    return PlacedText{lines, place.spot, place.step};
+    if (place.shape == 0) return *givenPlaced_[name];
+    return PlacedText{shapes_.of(name, labels_[name].text, place.shape).lines,
+                      TextSpot{place.x, place.y, place.align, place.rank}, step_};
   }
 
-  // Whether two boxes meet, or come nearer than gap along x.
-  static bool Meet(const PageBox& a, const PageBox& b, double gap) {
-    return a.right + gap >= b.left && b.right + gap >= a.left && a.top >= b.bottom &&
-           b.top >= a.bottom;
+  // The spans of the lines of name's place.
+  const LineSpan* spansOf(std::size_t name, const NamePlace& place) const {
+    return (place.shape == 0 ? givenSpans_[name] : placeSpans_[name]).data() + place.first;
   }
 
-  bool onEachOther(const NamePlace& a, const NamePlace& b) const {
+  // The number of name's place among its places, Given for the place it
+  // was given.
+  std::uint32_t numberOf(std::size_t name, const NamePlace& place) const {
+    return place.shape == 0 ? Given : static_cast<std::uint32_t>(&place - places_[name]->data());
+  }
+
+  static bool Meet(const PageBox& a, const PageBox& b, double gap) { return BoxesMeet(a, b, gap); }
+
+  bool onEachOther(const NamePlace& a, std::size_t aName, const NamePlace& b,
+                   std::size_t bName) const {
     if (!Meet(a.around, b.around, gap_)) return false;
-    // Rows a step apart never meet: only the lines in one row can, as
-    // texts side by side do (TextOnText), where they come nearer than the
-    // gap.
+    // Rows a step apart never meet: only the lines in one row can.
     const int offset = a.row - b.row;
-    const int lines = static_cast<int>(a.boxes.size());
-    for (int i = std::max(0, -offset); i < lines && i + offset < static_cast<int>(b.boxes.size());
-         ++i) {
-      const PageBox& line = a.boxes[static_cast<std::size_t>(i)];
-      const PageBox& other = b.boxes[static_cast<std::size_t>(i + offset)];
-      if (std::min(line.right + gap_, other.right) > std::max(line.left - gap_, other.left))
-        return true;
-    }
+    const int lines = static_cast<int>(a.lines);
+    const LineSpan* aLines = spansOf(aName, a);
+    const LineSpan* bLines = spansOf(bName, b);
+    for (int i = std::max(0, -offset); i < lines && i + offset < static_cast<int>(b.lines); ++i)
+      if (LinesMeet(aLines[i], bLines[i + offset], gap_)) return true;
     return false;
   }
 
@@ -625,13 +654,17 @@ class NamePacking {
   const std::vector<NamePlace>& placesOf(std::size_t name) {
     std::optional<std::vector<NamePlace>>& places = places_[name];
     if (places) return *places;
-    places.emplace();
     const RowText& label = labels_[name];
     const double y = base_ - label.firstRow * step_;
     std::vector<PageBox> boxes;
-    std::vector<PageBox>& store = placeBoxes_[name];
+    // Found into the scratch arrays, kept in arrays their size: a long
+    // name has thousands of places.
+    std::vector<NamePlace>& found = foundPlaces_;
+    std::vector<LineSpan>& store = foundSpans_;
+    found.clear();
+    store.clear();
     std::vector<double> xs;
-    for (int cost = 1; cost <= extraRows_ + MostNarrowLines && places->size() < MostPlaces; ++cost)
+    for (int cost = 1; cost <= extraRows_ + MostNarrowLines && found.size() < MostPlaces; ++cost)
       for (int lines = 1; lines <= std::min(cost, MostNarrowLines); ++lines) {
         const int rank = cost - lines;
         if (rank > extraRows_) continue;
@@ -652,22 +685,17 @@ class NamePacking {
             xs.push_back(x);
             const TextSpot spot{x, y - rank * step_, AlignCentre, rank};
             MeasuredBoxes(broken.measures, spot, step_, boxes);
-            if (room_.clear(boxes, gap_)) places->push_back(measure(store, boxes, spot, lines));
+            if (room_.clear(boxes, gap_)) found.push_back(measure(store, boxes, spot, lines));
           }
         if (!aside_) continue;
         for (int align : {AlignEnd, AlignStart}) {
           const TextSpot spot{label.x, y - rank * step_, align, rank};
           MeasuredBoxes(broken.measures, spot, step_, boxes);
-          if (room_.clear(boxes, gap_)) places->push_back(measure(store, boxes, spot, lines));
+          if (room_.clear(boxes, gap_)) found.push_back(measure(store, boxes, spot, lines));
         }
       }
-    // The boxes in the store, now that it grows no more.
-    for (std::size_t p = 0, from = 0; p < places->size(); ++p) {
-      NamePlace& place = (*places)[p];
-      place.number = static_cast<std::uint32_t>(p);
-      place.boxes = std::span<const PageBox>(store.data() + from, place.lines);
-      from += place.lines;
-    }
+    places.emplace(found.begin(), found.end());
+    placeSpans_[name].assign(store.begin(), store.end());
     indexRows(name);
     PageBox& reach = reach_[name];
     reach = {HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
@@ -680,91 +708,83 @@ class NamePacking {
     return *places;
   }
 
-  // Adds weight to the cost of each of name's places that lies on the place
-  // the name other takes. The search comes back to the same pairs of places
-  // again and again: the places that meet are found once for each pair.
-  void addCost(std::size_t name, std::size_t other, int weight) {
-    const NamePlace& place = *at_[other];
-    const std::uint64_t pair = static_cast<std::uint64_t>(other) << 32 | place.number;
+  // Sets costs_, for each of name's places, to the sum of the weights of
+  // the names near it (near_, weighed as weights) whose places it lies on.
+  // The search comes back to the same pairs of places again and again: the
+  // places that meet are found once for each pair. The entries of all the
+  // pairs are asked for before any is read, and their lists before any is
+  // summed, so that fetching them from memory overlaps.
+  void addCosts(std::size_t name, const std::vector<int>& weights) {
+    costs_.assign(placesOf(name).size(), 0);
     if (met_.size() > MostMet) {
       // Past so many, the lists are found again as asked for: kept all,
       // a long search keeps hundreds of MB of them.
       met_.clear();
       for (Meetings& meetings : meeting_) meetings.clear();
     }
-    bool first = false;
-    Meeting& found = meeting_[name].find(pair, first);
-    if (first) {
-      found.from = static_cast<std::uint32_t>(met_.size());
-      placesMeeting(name, place);
-      found.count = static_cast<std::uint32_t>(met_.size() - found.from);
+    Meetings& meetings = meeting_[name];
+    pairs_.clear();
+    for (std::size_t other : near_) {
+      const std::uint64_t pair =
+          static_cast<std::uint64_t>(other) << 32 | numberOf(other, *at_[other]);
+      pairs_.push_back(pair);
+      meetings.fetchAhead(pair);
     }
-    for (std::uint32_t i = found.from; i < found.from + found.count; ++i) costs_[met_[i]] += weight;
-  }
-
-  // Appends to met_ the numbers of name's places that lie on other, each
-  // once. Only lines in one row can meet: each of other's lines is looked
-  // for among the lines of name's places in its row, by where they begin.
-  void placesMeeting(std::size_t name, const NamePlace& other) {
-    std::vector<std::uint32_t>& meeting = met_;
-    const RowIndex& index = rowIndex_[name];
-    ++stamp_;
-    for (std::size_t j = 0; j < other.boxes.size(); ++j) {
-      const int row = other.row + static_cast<int>(j) - index.first;
-      if (row < 0 || row >= static_cast<int>(index.rows.size())) continue;
-      const std::vector<LineAt>& lines = index.rows[static_cast<std::size_t>(row)].lines;
-      const PageBox& box = other.boxes[j];
-      const double from = box.left - gap_ - index.rows[static_cast<std::size_t>(row)].widest;
-      auto line = std::lower_bound(lines.begin(), lines.end(), from,
-                                   [](const LineAt& at, double x) { return at.left < x; });
-      for (; line != lines.end() && line->left <= box.right + gap_; ++line) {
-        // As onEachOther finds it: the lines in one row nearer than the
-        // gap, within boxes around the places that meet.
-        const std::size_t place = line->place;
-        if (seen_[place] == stamp_ ||
-            std::min(line->right + gap_, box.right) <= std::max(line->left - gap_, box.left) ||
-            !Meet(index.around[place], other.around, gap_))
-          continue;
-        seen_[place] = stamp_;
-        meeting.push_back(static_cast<std::uint32_t>(place));
+    lists_.clear();
+    for (std::size_t i = 0; i < near_.size(); ++i) {
+      bool first = false;
+      Meeting& found = meetings.find(pairs_[i], first);
+      if (first) {
+        const NamePlace& place = *at_[near_[i]];
+        found.from = static_cast<std::uint32_t>(met_.size());
+        placesMeeting(name, place, spansOf(near_[i], place));
+        found.count = static_cast<std::uint32_t>(met_.size() - found.from);
       }
+      lists_.push_back({found.from, found.count});
+      FetchAhead(met_.data() + found.from);
+    }
+    // Through pointers of their own: costs_ could otherwise be a list's
+    // count, to be read afresh after every sum.
+    int* costs = costs_.data();
+    for (std::size_t i = 0; i < lists_.size(); ++i) {
+      const int weight = weights[i];
+      const std::uint32_t* from = met_.data() + lists_[i].first;
+      for (const std::uint32_t *at = from, *end = from + lists_[i].second; at != end; ++at)
+        costs[*at] += weight;
     }
   }
 
-  // The lines of a name's places row by row, each row's by where they
-  // begin, for finding the places another name's lines may meet.
+  // Appends to met_ the numbers of name's places that lie on other (its
+  // lines at otherLines), each once, as onEachOther finds them.
+  void placesMeeting(std::size_t name, const NamePlace& other, const LineSpan* otherLines) {
+    const std::vector<NamePlace>& places = *places_[name];
+    rowLines_[name].meeting(
+        other.row, std::span<const LineSpan>(otherLines, other.lines), other.around, gap_,
+        [&](std::uint32_t place) -> const PageBox& { return places[place].around; }, seen_,
+        ++stamp_, met_);
+  }
+
+  // The lines of a name's places row by row, for finding the places
+  // another name's lines may meet.
   void indexRows(std::size_t name) {
     const std::vector<NamePlace>& places = *places_[name];
-    RowIndex& index = rowIndex_[name];
-    int first = INT_MAX, last = INT_MIN;
-    for (const NamePlace& place : places) {
-      first = std::min(first, place.row);
-      last = std::max(last, place.row + static_cast<int>(place.boxes.size()) - 1);
-    }
     if (places.empty()) return;
-    index.first = first;
-    for (const NamePlace& place : places) index.around.push_back(place.around);
-    index.rows.assign(static_cast<std::size_t>(last - first + 1), {});
-    for (std::size_t p = 0; p < places.size(); ++p)
-      for (std::size_t i = 0; i < places[p].boxes.size(); ++i) {
-        const PageBox& box = places[p].boxes[i];
-        IndexedRow& row =
-            index.rows[static_cast<std::size_t>(places[p].row + static_cast<int>(i) - first)];
-        row.lines.push_back({box.left, box.right, p});
-        row.widest = std::max(row.widest, box.right - box.left);
-      }
-    for (IndexedRow& row : index.rows)
-      std::sort(row.lines.begin(), row.lines.end(),
-                [](const LineAt& a, const LineAt& b) { return a.left < b.left; });
+    std::vector<PlaceLines> lines;
+    lines.reserve(places.size());
+    for (const NamePlace& place : places)
+      lines.push_back(
+          {place.row, std::span<const LineSpan>(spansOf(name, place), place.lines), place.around});
+    rowLines_[name] = RowLines(lines);
     if (seen_.size() < places.size()) seen_.resize(places.size());
   }
 
-  // The names placed whole that lie on place, name's own aside.
-  std::vector<std::size_t> inTheWay(const NamePlace& place, std::size_t name) const {
-    std::vector<std::size_t> found;
+  // Sets found to the names placed whole that lie on place, name's own
+  // aside.
+  void inTheWay(const NamePlace& place, std::size_t name, std::vector<std::size_t>& found) const {
+    found.clear();
     for (std::size_t other = 0; other < at_.size(); ++other)
-      if (other != name && at_[other] && onEachOther(place, *at_[other])) found.push_back(other);
-    return found;
+      if (other != name && at_[other] && onEachOther(place, name, *at_[other], other))
+        found.push_back(other);
   }
 
   const Canvas& draw_;
@@ -778,29 +798,21 @@ class NamePacking {
   NameShapes& shapes_;
   std::vector<std::optional<std::vector<NamePlace>>> places_;
   std::vector<PageBox> reach_;  // of all the places of each name
-  // The place each name was given, and the place each name takes (one of
-  // its places or the one given), none for a name left out.
+  // The place each name was given, as given and its lines' spans, and the
+  // place each name takes (one of its places or the one given), none for
+  // a name left out.
   std::vector<std::optional<NamePlace>> given_;
-  std::vector<std::vector<std::string>> givenLines_;
-  std::vector<std::vector<PageBox>> givenBoxes_;
-  // By name, the boxes of all its places, in their order.
-  std::vector<std::vector<PageBox>> placeBoxes_;
+  std::vector<std::optional<PlacedText>> givenPlaced_;
+  std::vector<std::vector<LineSpan>> givenSpans_;
+  // By name, the spans of the lines of all its places, in their order.
+  std::vector<std::vector<LineSpan>> placeSpans_;
+  // The places of a name as they are found, before they are kept.
+  std::vector<NamePlace> foundPlaces_;
+  std::vector<LineSpan> foundSpans_;
   Packing at_;
   std::minstd_rand chance;
-  struct LineAt {
-    double left, right;
-    std::size_t place;
-  };
-  struct IndexedRow {
-    std::vector<LineAt> lines;
-    double widest = 0;
-  };
-  struct RowIndex {
-    int first = 0;  // the row of rows.front()
-    std::vector<IndexedRow> rows;
-    std::vector<PageBox> around;  // of each place
-  };
-  std::vector<RowIndex> rowIndex_;
+  // By name, the lines of its places row by row.
+  std::vector<RowLines> rowLines_;
   // By name, the numbers of its places that meet each place of another
   // name (by the other's number and the place's), as far as asked for.
   // Each list a stretch of met_, found by open addressing on the pair.
@@ -831,6 +843,11 @@ class NamePacking {
       used_ = 0;
     }
 
+    // Starts fetching the slot the pair's entry is looked for from.
+    void fetchAhead(std::uint64_t pair) const {
+      if (!slots_.empty()) FetchAhead(&slots_[slotOf(pair)]);
+    }
+
    private:
     std::size_t slotOf(std::uint64_t pair) const {
       return static_cast<std::size_t>((pair * 0x9E3779B97F4A7C15ull) >> 32) & (slots_.size() - 1);
@@ -852,6 +869,11 @@ class NamePacking {
   std::vector<std::uint32_t> met_;
   std::vector<int> costs_;
   std::vector<std::size_t> near_;
+  // For addCosts: the weights of the names near, their pairs of places and
+  // the stretches of met_ that list the places meeting them.
+  std::vector<int> weights_;
+  std::vector<std::uint64_t> pairs_;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> lists_;
   std::vector<unsigned> seen_;  // the stamp of the last name each place was met for
   unsigned stamp_ = 0;
 };

@@ -172,11 +172,14 @@ std::size_t ListOf(int i, int j, bool texts) {
 
 }  // namespace
 
-bool FreeRoom::index(bool text, std::uint32_t number, const PageBox& box) const {
+void FreeRoom::index(bool text, std::uint32_t number, const PageBox& box) const {
   const double w = (page_.right - page_.left) / GridCells;
   const double h = (page_.top - page_.bottom) / GridCells;
-  if (!(w > 0) || !(h > 0) || !std::isfinite(box.left + box.right + box.bottom + box.top))
-    return false;
+  if (!(w > 0) || !(h > 0)) return;
+  if (!std::isfinite(box.left + box.right + box.bottom + box.top)) {
+    unplaced_.push_back({text, number});
+    return;
+  }
   if (heads_.empty()) heads_.assign(static_cast<std::size_t>(GridCells * GridCells) * 2, 0);
   const auto [i0, i1] = CellRange(box.left, box.right, page_.left, w);
   const auto [j0, j1] = CellRange(box.bottom, box.top, page_.bottom, h);
@@ -186,22 +189,6 @@ bool FreeRoom::index(bool text, std::uint32_t number, const PageBox& box) const 
       entries_.push_back({number, head});
       head = static_cast<std::uint32_t>(entries_.size());
     }
-  return true;
-}
-
-bool FreeRoom::marksAcross(double low, double high, std::vector<std::uint32_t>& near) const {
-  near.clear();
-  const double h = (page_.top - page_.bottom) / GridCells;
-  if (offGrid_ || !(h > 0) || !std::isfinite(low + high)) return false;
-  if (heads_.empty()) return true;
-  const auto [j0, j1] = CellRange(low, high, page_.bottom, h);
-  for (int i = 0; i < GridCells; ++i)
-    for (int j = j0; j <= j1; ++j)
-      for (std::uint32_t at = heads_[ListOf(i, j, false)]; at != 0; at = entries_[at - 1].next)
-        if (entries_[at - 1].number < AddedMarks) near.push_back(entries_[at - 1].number);
-  std::sort(near.begin(), near.end());
-  near.erase(std::unique(near.begin(), near.end()), near.end());
-  return true;
 }
 
 template <typename Hit>
@@ -216,6 +203,47 @@ bool FreeRoom::anyNear(bool texts, const PageBox& box, const Hit& hit) const {
       for (std::uint32_t at = heads_[ListOf(i, j, texts)]; at != 0; at = entries_[at - 1].next)
         if (hit(entries_[at - 1].number)) return true;
   return false;
+}
+
+bool FreeRoom::blockFromGrid(Row& row, const PageBox& box, double gap) const {
+  const double w = (page_.right - page_.left) / GridCells;
+  const double h = (page_.top - page_.bottom) / GridCells;
+  if (!(w > 0) || !(h > 0)) return false;
+  // An item reaching over several cells of the band is listed in each:
+  // each is blocked once. What a row answers does not hang on the order
+  // its stretches came in.
+  std::vector<std::uint32_t> texts, marks;
+  for (const auto& [text, number] : unplaced_) (text ? texts : marks).push_back(number);
+  if (!heads_.empty()) {
+    const auto [j0, j1] = CellRange(box.bottom, box.top, page_.bottom, h);
+    for (int i = 0; i < GridCells; ++i)
+      for (int j = j0; j <= j1; ++j)
+        for (bool text : {true, false})
+          for (std::uint32_t at = heads_[ListOf(i, j, text)]; at != 0; at = entries_[at - 1].next)
+            (text ? texts : marks).push_back(entries_[at - 1].number);
+  }
+  for (std::vector<std::uint32_t>* numbers : {&texts, &marks}) {
+    std::sort(numbers->begin(), numbers->end());
+    numbers->erase(std::unique(numbers->begin(), numbers->end()), numbers->end());
+  }
+  const std::span<const std::optional<PageBox>> boxes = draw_->textBoxes();
+  for (std::uint32_t number : texts)
+    if (number < textsSeen_ && boxes[number]) blockText(row, box, gap, *boxes[number], false);
+  // The ink's box, which every mark is asked against, worked out once.
+  const PageBox ink = inkOf(box);
+  for (std::uint32_t number : marks) {
+    if (number >= AddedMarks) {
+      const Segment& s = added_[number - AddedMarks];
+      blockSegment(row, box, ink, s.x1, s.y1, s.x2, s.y2);
+    } else if (number >= firstMark_ && number < itemsSeen_ && number < marksIndexed_.size() &&
+               marksIndexed_[number]) {
+      blockMark(row, box, ink, number);
+    }
+  }
+  row.textsSeen = textsSeen_;
+  row.itemsSeen = itemsSeen_;
+  row.addedSeen = added_.size();
+  return true;
 }
 
 namespace {
@@ -352,7 +380,7 @@ void FreeRoom::catchUp() const {
     // many supports at one place draw their lines and triangles there once
     // each.
     if (shapeHeld(itemsSeen_)) continue;
-    if (!index(false, static_cast<std::uint32_t>(itemsSeen_), box)) offGrid_ = true;
+    index(false, static_cast<std::uint32_t>(itemsSeen_), box);
     marksIndexed_.resize(itemsSeen_ + 1, false);
     marksIndexed_[itemsSeen_] = true;
   }

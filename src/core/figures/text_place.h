@@ -110,13 +110,7 @@ class FreeRoom {
     std::uint32_t number, next;  // next: 1 + the entry before it, 0 for none
   };
   void catchUp() const;
-  // Puts the number into the cells box reaches; false where the grid
-  // cannot hold it (a box or a page that is no number or has no extent).
-  bool index(bool text, std::uint32_t number, const PageBox& box) const;
-  // The numbers of the canvas's marks indexed whose boxes reach into the
-  // cells between heights low and high, each once, in order; false where
-  // some mark indexed lies in no cell, and the cells cannot tell.
-  bool marksAcross(double low, double high, std::vector<std::uint32_t>& near) const;
+  void index(bool text, std::uint32_t number, const PageBox& box) const;
   // Whether hit holds for one of the numbers of the texts or marks in the
   // cells that box reaches: a number in several of those cells is asked
   // for in each, and the asking stops at the first that holds.
@@ -134,6 +128,11 @@ class FreeRoom {
     std::uint64_t keptVersion = 0;
   };
   const Row& rowOf(const PageBox& box, double gap) const;
+  // A new row blocked by what the grid holds in its band, the marks and
+  // texts whose boxes the grid could not hold as well: on a page of
+  // thousands of items a row is made from the few that reach into it.
+  // False, blocking nothing, where the page has no cells to look in.
+  bool blockFromGrid(Row& row, const PageBox& box, double gap) const;
   void blockText(Row& row, const PageBox& box, double gap, const PageBox& text, bool kept) const;
   // A mark or segment against a box of the row whose ink is ink.
   void blockMark(Row& row, const PageBox& box, const PageBox& ink, std::size_t item) const;
@@ -169,8 +168,9 @@ class FreeRoom {
   mutable std::vector<std::uint32_t> shapes_;
   mutable std::size_t shapesHeld_ = 0;
   mutable std::vector<bool> marksIndexed_;
-  // Whether a mark of the canvas was indexed that lies in no cell.
-  mutable bool offGrid_ = false;
+  // The texts and marks (by the numbers index takes) whose boxes are no
+  // numbers: in no cell, they are looked at for every row.
+  mutable std::vector<std::pair<bool, std::uint32_t>> unplaced_;
 };
 
 // One place a text may take: its point, its alignment, and how many rows

@@ -4,7 +4,7 @@
 // before the room was made or while it stood.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <array>
 #include <random>
 #include <string>
 #include <vector>
@@ -18,19 +18,12 @@ namespace {
 
 // The drawing of c drawn again on a new canvas: its window and page, and
 // each item in its order, texts in the font, size, alignment and turn they
-// were drawn in, areas and discs filled as they were. With offGrid, a line
-// that is no number drawn first: it lies in no cell of a room's grid, and
-// keeps nothing clear, and a room over it finds the marks of a row by
-// walking through them all rather than from the cells of the row.
-Canvas Redrawn(const Canvas& c, bool offGrid = false) {
+// were drawn in, areas and discs filled as they were.
+Canvas Redrawn(const Canvas& c) {
   Canvas fresh(c.metrics());
   fresh.setLogicalWindow(c.windowLeft(), c.windowWidth(), c.windowTop(), c.windowHeight());
   fresh.setPageSize(c.pageWidth(), c.pageHeight());
   fresh.beginDrawing();
-  if (offGrid) {
-    const double nan = std::nan("");
-    fresh.drawLine(nan, nan, nan, nan);
-  }
   for (const CanvasItem& item : c.items()) switch (item.kind) {
       case CanvasItemKind::Text: {
         const CanvasText& t = c.texts()[item.index];
@@ -69,25 +62,18 @@ Canvas Redrawn(const Canvas& c, bool offGrid = false) {
 // nothing does: boxes of two widths and two heights across the page, at
 // the figures' gap and at none, asked whether they are clear and how far
 // along their rows they open. The room asked first is the fresh one, so
-// that each room builds its rows on its own; it answers as a room that
-// walks through every mark for each row does.
+// that each room builds its rows on its own.
 ::testing::AssertionResult AnswersAsFromNothing(const FreeRoom& room, const Canvas& c) {
   const Canvas fresh = Redrawn(c);
   const FreeRoom scratch(fresh);
-  const Canvas walkedCanvas = Redrawn(c, true);
-  const FreeRoom walked(walkedCanvas);
   for (double height : {100.0, 150.0})
     for (double y = 300; y < 10000; y += 470)
       for (double x = 150; x < 10000; x += 530)
         for (double width : {150.0, 700.0})
           for (double gap : {0.0, 25.0}) {
             const PageBox box{x, y - height, x + width, y};
-            if (scratch.clear(box, gap) != room.clear(box, gap) ||
-                walked.clear(box, gap) != room.clear(box, gap))
+            if (scratch.clear(box, gap) != room.clear(box, gap))
               return ::testing::AssertionFailure() << "clear at " << x << ", " << y;
-            if (walked.openRight(box, gap, 0) != scratch.openRight(box, gap, 0) ||
-                walked.openLeft(box, gap, 0) != scratch.openLeft(box, gap, 0))
-              return ::testing::AssertionFailure() << "walked open at " << x << ", " << y;
             if (scratch.openRight(box, gap, 0) != room.openRight(box, gap, 0) ||
                 scratch.openLeft(box, gap, 0) != room.openLeft(box, gap, 0))
               return ::testing::AssertionFailure() << "open at " << x << ", " << y;
@@ -265,6 +251,67 @@ TEST(FreeRoomOverMeasuredTexts, GeneratedSequencesAnswerAsFromNothing) {
       }
     }
     ASSERT_TRUE(AnswersAsFromNothing(room, c));
+  }
+}
+
+// A row asked for before anything was drawn takes every text and mark in
+// as they come; one asked for first once the page is full is made from
+// the few the grid holds in its band. Texts and marks reaching over many
+// cells, slanted lines crossing a row, lines added to the room and marks
+// from before the room's first: both answer alike, for seeded pages.
+TEST(FreeRoomOverMeasuredTexts, RowsMadeBeforeAndAfterTheDrawingAnswerAlike) {
+  FixedTextMetrics metrics;
+  auto probe = [](const FreeRoom& room) {
+    std::vector<double> answers;
+    for (double height : {100.0, 150.0})
+      for (double y = 300; y < 10000; y += 470)
+        for (double x = 150; x < 10000; x += 530)
+          for (double width : {150.0, 700.0})
+            for (double gap : {0.0, 25.0}) {
+              const PageBox box{x, y - height, x + width, y};
+              answers.push_back(room.clear(box, gap) ? 1 : 0);
+              answers.push_back(room.openRight(box, gap, 0));
+              answers.push_back(room.openLeft(box, gap, 0));
+            }
+    return answers;
+  };
+  for (unsigned seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE(seed);
+    std::mt19937 random(seed);
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    Canvas c = testing::SquarePage(metrics);
+    // Marks from before the rooms' first count for neither.
+    c.drawLine(0, 5000, 10000, 5000);
+    const std::size_t first = c.items().size();
+    FreeRoom early(c, first);
+    std::vector<std::array<double, 4>> added;
+    for (int k = 0; k < 3; ++k)
+      added.push_back({500.0 * pick(20), 500.0 * pick(20), 500.0 * pick(20), 500.0 * pick(20)});
+    probe(early);
+    for (const auto& [x1, y1, x2, y2] : added) early.addLine(x1, y1, x2, y2);
+    for (int k = 0; k < 60; ++k) switch (pick(4)) {
+        case 0:
+          c.setFontSize(std::vector<double>{80, 100, 400}[static_cast<std::size_t>(pick(3))]);
+          c.setTextAlign(pick(3));
+          DrawTextAt(c, 250 * pick(40), 250 * pick(40),
+                     pick(2) == 0 ? "N-1" : "A LONG NAME OF A NODE");
+          break;
+        case 1: c.drawLine(500 * pick(21), 500 * pick(21), 500 * pick(21), 500 * pick(21)); break;
+        case 2: {
+          const CanvasPoint corners[] = {{500.0 * pick(21), 500.0 * pick(21)},
+                                         {500.0 * pick(21), 500.0 * pick(21)},
+                                         {500.0 * pick(21), 500.0 * pick(21)}};
+          if (pick(2) == 0)
+            c.drawPolygon(corners);
+          else
+            c.drawPolyline(corners);
+          break;
+        }
+        default: c.drawLine(0, 250 * pick(40), 10000, 250 * pick(40)); break;
+      }
+    FreeRoom late(c, first);
+    for (const auto& [x1, y1, x2, y2] : added) late.addLine(x1, y1, x2, y2);
+    ASSERT_EQ(probe(late), probe(early));
   }
 }
 
