@@ -11,6 +11,7 @@
 // holds no more than a page's worth. Like the canvas, it is used on one
 // thread.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
