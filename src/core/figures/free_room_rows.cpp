@@ -143,11 +143,24 @@ double OpenAlong(const Row& row, const PageBox& box, bool inked, double dx, bool
 
 }  // namespace
 
+bool FreeRoom::rowHoldsLeftOut(const PageBox& box) const {
+  if (leftOut_.empty()) return false;
+  catchUp();
+  const std::span<const std::optional<PageBox>> texts = draw_->textBoxes();
+  for (std::uint32_t n : leftOut_)
+    if (n < texts.size() && texts[n] &&
+        std::min(box.top, texts[n]->top) > std::max(box.bottom, texts[n]->bottom))
+      return true;
+  return false;
+}
+
 double FreeRoom::openRight(const PageBox& box, double gap, double dx) const {
+  if (rowHoldsLeftOut(box)) return dx;
   return OpenAlong(rowOf(box, gap), box, HoldsInk(box, inkOf(box)), dx, true);
 }
 
 double FreeRoom::openLeft(const PageBox& box, double gap, double dx) const {
+  if (rowHoldsLeftOut(box)) return dx;
   return OpenAlong(rowOf(box, gap), box, HoldsInk(box, inkOf(box)), dx, false);
 }
 

@@ -1063,12 +1063,13 @@ void PlaceLostNamesWhereClear(Canvas& draw, const DataSet& ds, const std::vector
   draw.setFontSize(0.015 * std::abs(draw.windowHeight()));
   const double step = TextRowStep(draw, draw.textWidth("A"));
   double position = 0;
+  std::vector<NameToPlace> each;
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (i >= 1) position += ds.Members[i - 1].Length;
     if (i < lost.nodesLost.size() && lost.nodesLost[i])
-      PlaceNameWhereClear(draw, overlaid, names, i, 0.15 * W + sx * position, upperStrip - step,
-                          bottom);
+      each.push_back({i, 0.15 * W + sx * position});
   }
+  PlaceNamesWhereClear(draw, overlaid, names, each, upperStrip - step, bottom);
 }
 
 // The places the lower panel's parts may take: by default its own; where

@@ -1279,16 +1279,16 @@ namespace {
 // Into how many lines at most a name set whole in room of its own breaks.
 constexpr int MostLinesOnItsOwn = 3;
 
-// The place PlaceNameWhereClear finds, the canvas's font the name's.
-std::optional<PlacedText> RoomSpanning(const Canvas& draw, std::span<const PageBox> kept,
+// The place PlaceNameWhereClear finds, the canvas's font the name's, in a
+// room over the canvas that keeps clear of the boxes kept and leaves out
+// the name's copies that give way to it.
+std::optional<PlacedText> RoomSpanning(const Canvas& draw, const FreeRoom& room,
                                        const std::string& name, double x, double top,
                                        double bottom) {
   const double W = std::abs(draw.windowWidth());
   const double left = std::min(draw.windowLeft(), draw.windowLeft() + draw.windowWidth());
   const double gap = TextGap(draw);
   const double step = TextRowStep(draw, draw.textWidth("A"));
-  FreeRoom room(draw);
-  room.keepClear({kept.begin(), kept.end()});
   std::vector<PageBox> boxes;
   for (int count = 1; count <= MostLinesOnItsOwn; ++count) {
     const std::vector<std::string> lines = WrapIntoLines(draw, name, count);
@@ -1328,33 +1328,69 @@ std::optional<PlacedText> RoomSpanning(const Canvas& draw, std::span<const PageB
   return std::nullopt;
 }
 
-}  // namespace
-
-bool PlaceNameWhereClear(Canvas& draw, std::span<const PageBox> kept,
-                         const std::vector<std::string>& names, std::size_t which, double x,
-                         double top, double bottom, std::size_t first) {
+// The texts from the first on that are copies of name cut short at their
+// front whose end is no other name's, by number.
+std::vector<std::uint32_t> CopiesGivingWay(const Canvas& draw,
+                                           const std::vector<std::string>& names,
+                                           const std::string& name, std::size_t first) {
   const std::string mark = "\xE2\x80\xA6";
-  const std::string& name = names[which];
-  if (name.empty()) return false;
-  Canvas trial = draw;
-  std::vector<bool> copies(trial.texts().size());
-  for (std::size_t t = first; t < copies.size(); ++t) {
-    const std::string& text = trial.texts()[t].text;
+  std::vector<std::uint32_t> copies;
+  const std::vector<CanvasText>& texts = draw.texts();
+  for (std::size_t t = first; t < texts.size(); ++t) {
+    const std::string& text = texts[t].text;
     if (!text.starts_with(mark)) continue;
     const std::string_view end = std::string_view(text).substr(mark.size());
     auto endsSo = [&](const std::string& other) {
       return other.size() > end.size() && other.ends_with(end);
     };
-    copies[t] = endsSo(name) && std::count_if(names.begin(), names.end(), endsSo) == 1;
+    if (endsSo(name) && std::count_if(names.begin(), names.end(), endsSo) == 1)
+      copies.push_back(static_cast<std::uint32_t>(t));
   }
-  const double size = draw.fontSize();
-  trial.eraseTexts(copies);
-  trial.setFontSize(size);
-  const std::optional<PlacedText> place = RoomSpanning(trial, kept, name, x, top, bottom);
-  if (!place) return false;
-  DrawPlaced(trial, *place);
-  draw = std::move(trial);
-  return true;
+  return copies;
+}
+
+}  // namespace girvane
+
+bool PlaceNameWhereClear(Canvas& draw, std::span<const PageBox> kept,
+                         const std::vector<std::string>& names, std::size_t which, double x,
+                         double top, double bottom, std::size_t first) {
+  const NameToPlace one{which, x};
+  return PlaceNamesWhereClear(draw, kept, names, std::span(&one, 1), top, bottom, first) == 1;
+}
+
+std::size_t PlaceNamesWhereClear(Canvas& draw, std::span<const PageBox> kept,
+                                 const std::vector<std::string>& names,
+                                 std::span<const NameToPlace> each, double top, double bottom,
+                                 std::size_t first) {
+  // One room over the page for all the names, its copies left out for each
+  // name in turn: made anew only where a name placed erased its copies,
+  // which numbers the texts after them anew.
+  std::optional<FreeRoom> room;
+  std::size_t placed = 0;
+  for (const NameToPlace& to : each) {
+    const std::string& name = names[to.which];
+    if (name.empty()) continue;
+    const std::vector<std::uint32_t> copies = CopiesGivingWay(draw, names, name, first);
+    if (!room) {
+      room.emplace(draw);
+      room->keepClear({kept.begin(), kept.end()});
+    }
+    room->leaveOut(copies);
+    const std::optional<PlacedText> place = RoomSpanning(draw, *room, name, to.x, top, bottom);
+    room->leaveOut({});
+    if (!place) continue;
+    if (!copies.empty()) {
+      std::vector<bool> erased(draw.texts().size());
+      for (std::uint32_t t : copies) erased[t] = true;
+      const double size = draw.fontSize();
+      draw.eraseTexts(erased);
+      draw.setFontSize(size);
+      room.reset();
+    }
+    DrawPlaced(draw, *place);
+    ++placed;
+  }
+  return placed;
 }
 
 namespace {
@@ -1468,4 +1504,4 @@ double DrawNodeRows(Canvas& draw, const DataSet& ds, std::span<const BandMember>
                   PlaceRows(draw, room, band.divisions, top, step, ExtraRows, 1, false).bottom);
 }
 
-}  // namespace girvane
+}  // namespace

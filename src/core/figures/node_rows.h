@@ -134,6 +134,20 @@ std::vector<bool> NamesStandingWhole(const Canvas& draw, const std::vector<std::
 bool PlaceNameWhereClear(Canvas& draw, std::span<const PageBox> kept,
                          const std::vector<std::string>& names, std::size_t which, double x,
                          double top, double bottom, std::size_t first = 0);
+
+// A name to set as PlaceNameWhereClear sets it: its number among the names
+// and the x it spans.
+struct NameToPlace {
+  std::size_t which = 0;
+  double x = 0;
+};
+
+// Sets each of the names in turn as PlaceNameWhereClear sets it, among
+// the names set before it. How many found room.
+std::size_t PlaceNamesWhereClear(Canvas& draw, std::span<const PageBox> kept,
+                                 const std::vector<std::string>& names,
+                                 std::span<const NameToPlace> each, double top, double bottom,
+                                 std::size_t first = 0);
 // How many texts drawn from the one numbered from on are names cut at
 // their front.
 std::size_t NamesCutFrom(const Canvas& draw, std::size_t from);

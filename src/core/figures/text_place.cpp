@@ -456,6 +456,15 @@ bool TextOnText(const PageBox& box, const PageBox& other, double gap) {
          Overlap(box.left - gap, box.right + gap, other.left, other.right, 0.0);
 }
 
+void FreeRoom::leaveOut(std::vector<std::uint32_t> texts) {
+  std::sort(texts.begin(), texts.end());
+  leftOut_ = std::move(texts);
+}
+
+bool FreeRoom::isLeftOut(std::uint32_t text) const {
+  return !leftOut_.empty() && std::binary_search(leftOut_.begin(), leftOut_.end(), text);
+}
+
 void FreeRoom::setBounds(const PageBox& bounds) {
   area_ = page_;
   area_.left = std::max(area_.left, bounds.left);
@@ -479,7 +488,8 @@ bool FreeRoom::clear(std::span<const PageBox> boxes, double gap) const {
   const std::span<const std::optional<PageBox>> texts = draw_->textBoxes();
   for (const PageBox& box : boxes) {
     const PageBox reach{box.left - gap, box.bottom, box.right + gap, box.top};
-    if (anyNear(true, reach, [&](std::uint32_t n) { return TextOnText(box, *texts[n], gap); }))
+    if (anyNear(true, reach,
+                [&](std::uint32_t n) { return TextOnText(box, *texts[n], gap) && !isLeftOut(n); }))
       return false;
     for (const PageBox& other : kept_)
       if (TextOnText(box, other, gap)) return false;

@@ -74,6 +74,12 @@ class FreeRoom {
     ++keptVersion_;
   }
   const std::vector<PageBox>& keptClear() const { return kept_; }
+  // Texts of the canvas (by their numbers) read as though erased, in place
+  // of those left out before: a text whose own copies give way to it is
+  // placed among the rest without a room made anew over a copy of the
+  // canvas with them erased, which a page of thousands of items would make
+  // for each text.
+  void leaveOut(std::vector<std::uint32_t> texts);
 
   // Whether texts in these boxes lie on no text, line or mark and inside
   // the bounds, each at least gap (logical x units) from the texts beside
@@ -152,6 +158,11 @@ class FreeRoom {
   std::vector<Segment> added_;
   std::vector<PageBox> kept_;
   std::uint64_t keptVersion_ = 0;
+  // The texts left out, in order. A row's stretches count them still: a
+  // row one of them lies in skips no place.
+  std::vector<std::uint32_t> leftOut_;
+  bool isLeftOut(std::uint32_t text) const;
+  bool rowHoldsLeftOut(const PageBox& box) const;
   mutable std::map<std::tuple<double, double, double>, Row> rows_;
   mutable std::size_t itemsSeen_ = 0;
   // The canvas's texts indexed; their boxes are the canvas's own

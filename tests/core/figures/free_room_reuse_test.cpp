@@ -315,5 +315,48 @@ TEST(FreeRoomOverMeasuredTexts, RowsMadeBeforeAndAfterTheDrawingAnswerAlike) {
   }
 }
 
+// Texts left out of a room that has asked its rows with them there: it
+// finds clear what a room over the canvas with them erased finds clear,
+// and skips along a row no place that room would ask (where a left-out
+// text stood, none at all); with none left out, it answers as before.
+TEST(FreeRoomLeavingTextsOut, AnswersAsTheCanvasWithThemErased) {
+  FixedTextMetrics metrics;
+  Canvas c = testing::SquarePage(metrics);
+  c.setTextAlign(AlignCentre);
+  c.setFontSize(100);
+  DrawTextAt(c, 2000, 5000, "KEPT-1");
+  DrawTextAt(c, 5000, 5000, "LEFT-OUT");
+  DrawTextAt(c, 8000, 5000, "KEPT-2");
+  DrawTextAt(c, 5000, 2500, "LEFT-TOO");
+  c.drawLine(3000, 0, 3000, 10000);
+  DrawTextAt(c, 5200, 2500, "KEPT-3");
+  const FreeRoom room(c);
+  ASSERT_TRUE(AnswersAsFromNothing(room, c));  // its rows asked, the texts there
+  FreeRoom leaving = room;
+  leaving.leaveOut({3, 1});
+  Canvas erased = c;
+  erased.eraseTexts({false, true, false, true, false});
+  const FreeRoom scratch(erased);
+  const PageBox whereItStood{4800, 4900, 5200, 5000};
+  EXPECT_FALSE(room.clear(whereItStood, 25));
+  EXPECT_TRUE(leaving.clear(whereItStood, 25));
+  EXPECT_EQ(leaving.openRight(whereItStood, 25, 0), 0.0);
+  EXPECT_EQ(leaving.openLeft(whereItStood, 25, 0), 0.0);
+  for (double height : {100.0, 150.0})
+    for (double y = 300; y < 10000; y += 235)
+      for (double x = 150; x < 10000; x += 265)
+        for (double width : {150.0, 700.0})
+          for (double gap : {0.0, 25.0}) {
+            const PageBox box{x, y - height, x + width, y};
+            EXPECT_EQ(leaving.clear(box, gap), scratch.clear(box, gap)) << x << ", " << y;
+            EXPECT_LE(leaving.openRight(box, gap, 0), scratch.openRight(box, gap, 0))
+                << x << ", " << y;
+            EXPECT_GE(leaving.openLeft(box, gap, 0), scratch.openLeft(box, gap, 0))
+                << x << ", " << y;
+          }
+  leaving.leaveOut({});
+  EXPECT_TRUE(AnswersAsFromNothing(leaving, c));
+}
+
 }  // namespace
 }  // namespace girvane

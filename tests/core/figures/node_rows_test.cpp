@@ -741,5 +741,49 @@ TEST(PlaceNameWhereClear, SetsTheNameWholeInTheFirstRoomSpanningItsNode) {
   }
 }
 
+// Names set in turn among rows that leave room in patches, each giving
+// way to its own copies cut short (the first erased before a later name
+// asks for room), set alike as when each is set on its own in turn: the
+// same texts at the same places, the copies of names that found no room
+// left standing.
+TEST(PlaceNamesWhereClear, SetsEachNameAsPlacedOneAtATime) {
+  FixedTextMetrics metrics;
+  const std::vector<std::string> names = {"NNNNNNNNNNNNNNNNNNN1", "NNNNNNNNNNNNNNNNNNN2",
+                                          "NNNNNNNNNNNNNNNNNNN3", "NNNNNNNNNNNNNNNNNNN4"};
+  auto put = [](Canvas& c, double x, double y, const std::string& text) {
+    c.setTextAlign(AlignStart);
+    c.setCurrentX(x);
+    c.setCurrentY(y);
+    c.drawText(text);
+  };
+  Canvas c = testing::SquarePage(metrics);
+  const std::string wide(40, 'M');  // 2000 wide
+  for (double y = 8000; y > 5900; y -= 100) {
+    put(c, 300, y, wide);
+    if (y < 7500) put(c, 3700, y, wide);
+    if (y > 6500) put(c, 6300, y, wide);
+    put(c, 8400, y, wide);
+  }
+  put(c, 2800, 8000, "…N1");
+  put(c, 2800, 7300, "…N2");
+  put(c, 5200, 7000, "…N3");
+  put(c, 9000, 6100, "…N4");
+  c.setFontSize(100);
+  const std::vector<NameToPlace> each = {{0, 2600}, {1, 3000}, {2, 5400}, {3, 9300}};
+  Canvas oneByOne = c;
+  std::size_t found = 0;
+  for (const NameToPlace& name : each)
+    found += PlaceNameWhereClear(oneByOne, {}, names, name.which, name.x, 8000, 6000) ? 1 : 0;
+  ASSERT_GE(found, 2u);
+  ASSERT_LT(found, each.size());
+  EXPECT_EQ(PlaceNamesWhereClear(c, {}, names, each, 8000, 6000), found);
+  ASSERT_EQ(c.texts().size(), oneByOne.texts().size());
+  for (std::size_t i = 0; i < c.texts().size(); ++i) {
+    EXPECT_EQ(c.texts()[i].text, oneByOne.texts()[i].text) << i;
+    EXPECT_EQ(c.texts()[i].x, oneByOne.texts()[i].x) << i;
+    EXPECT_EQ(c.texts()[i].y, oneByOne.texts()[i].y) << i;
+  }
+}
+
 }  // namespace
 }  // namespace girvane
