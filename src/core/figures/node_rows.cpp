@@ -1349,7 +1349,7 @@ std::vector<std::uint32_t> CopiesGivingWay(const Canvas& draw,
   return copies;
 }
 
-}  // namespace girvane
+}  // namespace
 
 bool PlaceNameWhereClear(Canvas& draw, std::span<const PageBox> kept,
                          const std::vector<std::string>& names, std::size_t which, double x,
@@ -1504,4 +1504,4 @@ double DrawNodeRows(Canvas& draw, const DataSet& ds, std::span<const BandMember>
                   PlaceRows(draw, room, band.divisions, top, step, ExtraRows, 1, false).bottom);
 }
 
-}  // namespace
+}  // namespace girvane
