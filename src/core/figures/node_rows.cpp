@@ -16,6 +16,7 @@
 #include "draw/canvas_fingerprint.h"
 #include "figures/figure_common.h"
 #include "figures/row_lines.h"
+#include "figures/row_sweep.h"
 #include "figures/text_fit.h"
 #include "figures/text_place.h"
 
@@ -327,6 +328,7 @@ class NamePacking {
         placeSpans_(labels.size()),
         at_(labels.size()),
         rowLines_(labels.size()),
+        indexed_(labels.size()),
         meeting_(labels.size()) {}
 
   // Repacks wholes, where they leave names out that have places whole.
@@ -335,10 +337,13 @@ class NamePacking {
   // looking only at the names near it. Where that leaves none out, every
   // name has a place and no packing does better: it stands, at a small
   // part of what the search costs, as long as it reaches no lower than
-  // wholes. (The names placed afresh one after another along the row, each
-  // at the first of its places clear of those before it, leave more out
-  // than wholes as a rule, and measuring every name's places for it costs
-  // tens of MB on long girders.) Else the search runs from wholes as given
+  // wholes. Else the names are packed afresh in one pass along the rows,
+  // a few packings carried at once, each name trying the place wholes gave
+  // it before its others (swept): where that leaves none out, it stands
+  // too, for no search does better, and the search costs thousands of
+  // moves. (Where the pass leaves some out, it may still leave fewer than
+  // the search: it is not taken then, for the names a strip leaves out
+  // take room elsewhere, as below.) Else the search runs from wholes as given
   // and its packing stands, though the settled one may leave fewer out
   // here: the names this strip leaves out take the room the figure has
   // elsewhere (the other strip, room of their own between them), and the
@@ -355,8 +360,13 @@ class NamePacking {
     if (leftOut(given) == 0) return;
     settle();
     if (leftOut(at_) > 0 || lowestRow(at_) > lowestRow(given) || anyWithoutPlace()) {
-      at_ = given;
-      search();
+      const std::optional<Packing> packed = swept();
+      if (packed && !anyWithoutPlace()) {
+        at_ = *packed;
+      } else {
+        at_ = given;
+        search();
+      }
     }
     for (std::size_t name = 0; name < labels_.size(); ++name)
       wholes[name] =
@@ -472,6 +482,45 @@ class NamePacking {
     return placed;
   }
 
+  // The names packed in one pass along the rows, in the order names are
+  // placed, each trying the place it was given first, then its others;
+  // nullopt where the pass leaves any out. A name's places are measured
+  // only as the pass comes to it: it stops at the first name it cannot
+  // place.
+  std::optional<Packing> swept() {
+    std::vector<std::size_t> order;
+    for (std::size_t name : OrderOfPlacing(labels_))
+      if (!labels_[name].text.empty()) order.push_back(name);
+    // Where no line of a name's places begins before: centred on its node,
+    // moved along its rows or moved in from the sheet's edge, a line
+    // begins no farther left than the name is wide on one line, twice
+    // over, past the node and its shifts.
+    std::vector<double> leftOf(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      const std::size_t name = order[i];
+      const double wide = shapes_.of(name, labels_[name].text, 1).widest;
+      leftOf[i] = labels_[name].x - 3 * wide - (moveSteps_ + 2) * step_;
+      for (const LineSpan& line : givenSpans_[name]) leftOf[i] = std::min(leftOf[i], line.left);
+    }
+    std::vector<std::vector<const NamePlace*>> tried(order.size());
+    const RowSweep sweep = SweepAlongRows(
+        order.size(), leftOf,
+        [&](std::size_t i, NameToSweep& swept) {
+          const std::size_t name = order[i];
+          swept.weight = weight(name);
+          if (given_[name]) tried[i].push_back(&*given_[name]);
+          for (const NamePlace& place : placesOf(name)) tried[i].push_back(&place);
+          for (const NamePlace* place : tried[i])
+            swept.places.push_back({spansOf(name, *place), place->lines, place->row});
+        },
+        gap_, SweepWidth, 0);
+    if (sweep.leftOut > 0) return std::nullopt;
+    Packing packing(labels_.size(), nullptr);
+    for (std::size_t i = 0; i < order.size(); ++i)
+      if (sweep.taken[i] != RowSweep::Left) packing[order[i]] = tried[i][sweep.taken[i]];
+    return packing;
+  }
+
   // The search: a name left out takes the place of those that puts
   // fewest names out of theirs, names put out of their places only a few
   // moves before last, and those put out take their turn after the rest.
@@ -560,6 +609,8 @@ class NamePacking {
   static constexpr int SettleDepth = 2;
   static constexpr std::size_t SettleTries = 64;
   static constexpr int Settled = 4;
+  // How many packings the pass along the rows carries at once.
+  static constexpr std::size_t SweepWidth = 1;
   static constexpr std::size_t MostPlaces = 5000;
   // How many numbers of places meeting others the packing keeps at most.
   static constexpr std::size_t MostMet = std::size_t{1} << 20;
@@ -696,7 +747,6 @@ class NamePacking {
       }
     places.emplace(found.begin(), found.end());
     placeSpans_[name].assign(store.begin(), store.end());
-    indexRows(name);
     PageBox& reach = reach_[name];
     reach = {HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
     for (const NamePlace& place : *places) {
@@ -758,6 +808,7 @@ class NamePacking {
   // lines at otherLines), each once, as onEachOther finds them.
   void placesMeeting(std::size_t name, const NamePlace& other, const LineSpan* otherLines) {
     const std::vector<NamePlace>& places = *places_[name];
+    if (!indexed_[name]) indexRows(name);
     rowLines_[name].meeting(
         other.row, std::span<const LineSpan>(otherLines, other.lines), other.around, gap_,
         [&](std::uint32_t place) -> const PageBox& { return places[place].around; }, seen_,
@@ -765,8 +816,10 @@ class NamePacking {
   }
 
   // The lines of a name's places row by row, for finding the places
-  // another name's lines may meet.
+  // another name's lines may meet: made the first time they are asked
+  // for, for a packing found in one pass asks for none.
   void indexRows(std::size_t name) {
+    indexed_[name] = true;
     const std::vector<NamePlace>& places = *places_[name];
     if (places.empty()) return;
     std::vector<PlaceLines> lines;
@@ -811,8 +864,9 @@ class NamePacking {
   std::vector<LineSpan> foundSpans_;
   Packing at_;
   std::minstd_rand chance;
-  // By name, the lines of its places row by row.
+  // By name, the lines of its places row by row, where indexed.
   std::vector<RowLines> rowLines_;
+  std::vector<bool> indexed_;
   // By name, the numbers of its places that meet each place of another
   // name (by the other's number and the place's), as far as asked for.
   // Each list a stretch of met_, found by open addressing on the pair.
