@@ -491,15 +491,18 @@ class NamePacking {
     std::vector<std::size_t> order;
     for (std::size_t name : OrderOfPlacing(labels_))
       if (!labels_[name].text.empty()) order.push_back(name);
-    // Where no line of a name's places begins before: centred on its node,
-    // moved along its rows or moved in from the sheet's edge, a line
-    // begins no farther left than the name is wide on one line, twice
-    // over, past the node and its shifts.
+    // Where no line of a name's places begins before: centred on its node
+    // (or on the sheet's right end, where the node lies past it and the
+    // name is moved in from there), moved along its rows or begun or ended
+    // at the node, a line begins no farther left than the name is wide on
+    // one line, twice over, past that x and its shifts.
+    const double sheetRight =
+        std::max(draw_.windowLeft(), draw_.windowLeft() + draw_.windowWidth());
     std::vector<double> leftOf(order.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
       const std::size_t name = order[i];
       const double wide = shapes_.of(name, labels_[name].text, 1).widest;
-      leftOf[i] = labels_[name].x - 3 * wide - (moveSteps_ + 2) * step_;
+      leftOf[i] = std::min(labels_[name].x, sheetRight) - 3 * wide - (moveSteps_ + 2) * step_;
       for (const LineSpan& line : givenSpans_[name]) leftOf[i] = std::min(leftOf[i], line.left);
     }
     std::vector<std::vector<const NamePlace*>> tried(order.size());
