@@ -97,7 +97,7 @@ void BM_ModelFigureGeneratedBridge(benchmark::State& state) {
   chapters.PrtFigModel = StandardChapters().PrtFigModel;
   gui::QtTextMetrics metrics;
   std::string checksum;
-  std::size_t whole = 0;
+  std::size_t whole = 0, nowhere = 0;
   ForgetPeak();
   const double before = ResidentMegabytes();
   for (auto _ : state) {
@@ -106,8 +106,12 @@ void BM_ModelFigureGeneratedBridge(benchmark::State& state) {
     MakePrintDoc(ctx, chapters);
     checksum = PrintedChecksum(doc);
     whole = NamesWhole(doc, NodeNames(ds));
+    state.PauseTiming();
+    nowhere = NamesWholeNowhere(doc, ds);
+    state.ResumeTiming();
   }
   state.counters["names_whole"] = static_cast<double>(whole);
+  state.counters["names_nowhere"] = static_cast<double>(nowhere);
   state.counters["peak_MB"] = PeakMegabytes();
   state.counters["before_MB"] = before;
   state.SetLabel("seed " + std::to_string(c.seed) + (c.english == 1 ? " English" : " Japanese") +

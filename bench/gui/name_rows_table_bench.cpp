@@ -119,7 +119,7 @@ void BM_ModelFigureTable(benchmark::State& state) {
   chapters.PrtFigModel = StandardChapters().PrtFigModel;
   gui::QtTextMetrics metrics;
   std::string checksum;
-  std::size_t whole = 0;
+  std::size_t whole = 0, nowhere = 0;
   ds.PrtEnglish = static_cast<Byte>(state.range(4));
   for (auto& item : ds.PrtItems) item.PrintFlag = 1;
   ds.PrtItems[ItemFigModel].PaperSize = a3 ? PaperA3 : PaperA4;
@@ -132,10 +132,14 @@ void BM_ModelFigureTable(benchmark::State& state) {
     MakePrintDoc(ctx, chapters);
     checksum = PrintedChecksum(doc);
     whole = NamesWhole(doc, NodeNames(ds));
+    state.PauseTiming();
+    nowhere = NamesWholeNowhere(doc, ds);
+    state.ResumeTiming();
   }
   state.counters["peak_MB"] = PeakMegabytes();
   state.counters["before_MB"] = before;
   state.counters["names_whole"] = static_cast<double>(whole);
+  state.counters["names_nowhere"] = static_cast<double>(nowhere);
   state.SetLabel(CellLabel(ds, characters) + (a3 ? ", A3 portrait" : ", A4 landscape") +
                  (state.range(4) == 1 ? ", English" : ", Japanese") + ", " + checksum);
 }
@@ -226,7 +230,7 @@ void BM_LayoutCaseFile(benchmark::State& state) {
     ds.PrtEnglish = static_cast<Byte>(state.range(3));
     for (auto& item : ds.PrtItems) item.PrintFlag = 1;
   }
-  std::size_t whole = 0;
+  std::size_t whole = 0, nowhere = 0;
   ForgetPeak();
   const double before = ResidentMegabytes();
   for (auto _ : state) {
@@ -238,6 +242,9 @@ void BM_LayoutCaseFile(benchmark::State& state) {
       MakePrintDoc(ctx, chapters);
       checksum = " " + PrintedChecksum(doc);
       whole = NamesWhole(doc, NodeNames(ds));
+      state.PauseTiming();
+      nowhere = NamesWholeNowhere(doc, ds);
+      state.ResumeTiming();
     } else {
       for (Byte s : {Byte{0}, Byte{1}}) {
         Canvas canvas(metrics);
@@ -251,6 +258,7 @@ void BM_LayoutCaseFile(benchmark::State& state) {
   state.counters["peak_MB"] = PeakMegabytes();
   state.counters["before_MB"] = before;
   state.counters["names_whole"] = static_cast<double>(whole);
+  if (figure == 0) state.counters["names_nowhere"] = static_cast<double>(nowhere);
   state.SetLabel(file +
                  (figure == 0   ? ", model figure"
                   : figure == 1 ? ", stiffener layout"

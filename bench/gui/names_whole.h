@@ -8,6 +8,7 @@
 
 #include "draw/canvas.h"
 #include "draw/page_document.h"
+#include "figures/model_faults.h"
 #include "figures/node_rows.h"
 #include "model/dataset.h"
 
@@ -33,6 +34,17 @@ inline std::size_t NamesWhole(const PageDocument& doc, const std::vector<std::st
   std::size_t whole = 0;
   for (const PagePicture& picture : doc.pictures()) whole += NamesWhole(*picture.canvas, names);
   return whole;
+}
+
+// Over the drawings placed on a document's pages, the names of every kind
+// (nodes, sections, blocks, carriages, counterweights) that stand whole
+// nowhere, as the model figure counts them when it weighs its layouts: a
+// change may keep more node names by losing more of the others.
+inline std::size_t NamesWholeNowhere(const PageDocument& doc, const DataSet& ds) {
+  std::size_t lost = 0;
+  for (const PagePicture& picture : doc.pictures())
+    lost += Losses(*picture.canvas, {}, ds).notWhole;
+  return lost;
 }
 
 }  // namespace girvane::bench
