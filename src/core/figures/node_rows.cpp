@@ -338,8 +338,8 @@ class NamePacking {
   // name has a place and no packing does better: it stands, at a small
   // part of what the search costs, as long as it reaches no lower than
   // wholes. Else the names are packed afresh in one pass along the rows,
-  // a few packings carried at once, each name trying the place wholes gave
-  // it before its others (swept): where that leaves none out, it stands
+  // each name trying the place wholes gave it before its others (swept),
+  // the best packing so far carried along: where that leaves none out, it stands
   // too, for no search does better, and the search costs thousands of
   // moves. (Where the pass leaves some out, it may still leave fewer than
   // the search: it is not taken then, for the names a strip leaves out
