@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "draw/canvas_fingerprint.h"
+#include "figures/cost_planes.h"
 #include "figures/figure_common.h"
 #include "figures/row_lines.h"
 #include "figures/row_sweep.h"
@@ -329,7 +330,8 @@ class NamePacking {
         at_(labels.size()),
         rowLines_(labels.size()),
         indexed_(labels.size()),
-        meeting_(labels.size()) {}
+        meeting_(labels.size()),
+        bitSets_(labels.size()) {}
 
   // Repacks wholes, where they leave names out that have places whole.
   // First each name left out, in the order names are placed, takes a place
@@ -561,27 +563,19 @@ class NamePacking {
         if (other != name && at_[other] && Meet(reach_[name], aroundOf[other], gap_))
           near_.push_back(other);
       // What each place costs: the names it puts out of theirs, a name
-      // just placed counting as many as all.
-      weights_.clear();
-      for (std::size_t other : near_)
-        weights_.push_back(move - placedAt[other] < Settled ? static_cast<int>(labels_.size()) : 1);
-      addCosts(name, weights_);
-      const NamePlace* chosen = nullptr;
-      int least = INT_MAX;
-      for (std::size_t p = 0; p < places.size(); ++p) {
-        const int cost = costs_[p];
-        // Of places that cost alike, one now and then other than the first,
-        // so that the moves do not go round in a circle.
-        if (cost < least || (cost == least && chance() % 4 == 0)) {
-          least = cost;
-          chosen = &places[p];
-          if (cost == 0) break;
-        }
-      }
-      // Only the names near it can lie on a place of its.
+      // just placed counting as many as all (a heavy unit). Of places that
+      // cost alike, one now and then other than the first, so that the
+      // moves do not go round in a circle.
+      recent_.clear();
+      for (std::size_t other : near_) recent_.push_back(move - placedAt[other] < Settled);
+      costsByBits(name);
+      const auto taken = static_cast<std::size_t>(planes_.choose(chance));
+      const NamePlace* chosen = &places[taken];
+      // Only the names near it can lie on a place of its: those whose
+      // places' sets hold it.
       moved.clear();
-      for (std::size_t other : near_)
-        if (onEachOther(*chosen, name, *at_[other], other)) moved.push_back(other);
+      for (std::size_t i = 0; i < near_.size(); ++i)
+        if ((bits_[setsAt_[i] + taken / 64] >> (taken % 64)) & 1u) moved.push_back(near_[i]);
       at_[name] = chosen;
       aroundOf[name] = chosen->around;
       placedAt[name] = move;
@@ -617,6 +611,8 @@ class NamePacking {
   static constexpr std::size_t MostPlaces = 5000;
   // How many numbers of places meeting others the packing keeps at most.
   static constexpr std::size_t MostMet = std::size_t{1} << 20;
+  // How many words of sets of places the search keeps at most.
+  static constexpr std::size_t MostBitWords = std::size_t{1} << 19;
 
   // A place a name takes whole: where it stands, the box around its lines
   // and where its lines are, the name broken into shape lines (0 for the
@@ -807,6 +803,46 @@ class NamePacking {
     }
   }
 
+  // Sets planes_ to the costs of name's places, the names near it (near_)
+  // weighed heavy where recent_ says so. The search comes back to the same
+  // pairs of places again and again: the set of name's places that lie on
+  // a place of another name is found once for each pair, as one bit a
+  // place, and the sets of all the pairs asked for are found before any is
+  // summed.
+  void costsByBits(std::size_t name) {
+    const std::size_t words = CostPlanes::WordsFor(placesOf(name).size());
+    if (bits_.size() > MostBitWords) {
+      // Past so many, the sets are found again as asked for.
+      bits_.clear();
+      for (Meetings& sets : bitSets_) sets.clear();
+    }
+    Meetings& sets = bitSets_[name];
+    pairs_.clear();
+    for (std::size_t other : near_) {
+      const std::uint64_t pair =
+          static_cast<std::uint64_t>(other) << 32 | numberOf(other, *at_[other]);
+      pairs_.push_back(pair);
+      sets.fetchAhead(pair);
+    }
+    setsAt_.clear();
+    for (std::size_t i = 0; i < near_.size(); ++i) {
+      bool first = false;
+      Meeting& found = sets.find(pairs_[i], first);
+      if (first) {
+        found.from = static_cast<std::uint32_t>(bits_.size());
+        bits_.resize(bits_.size() + words, 0);
+        placesMeetingBits(name, *at_[near_[i]], spansOf(near_[i], *at_[near_[i]]),
+                          bits_.data() + found.from);
+      }
+      setsAt_.push_back(found.from);
+      FetchAhead(bits_.data() + found.from);
+    }
+    const auto heavy = static_cast<std::size_t>(std::count(recent_.begin(), recent_.end(), true));
+    planes_.reset(placesOf(name).size(), heavy, near_.size() - heavy);
+    for (std::size_t i = 0; i < near_.size(); ++i)
+      planes_.add(bits_.data() + setsAt_[i], recent_[i]);
+  }
+
   // Appends to met_ the numbers of name's places that lie on other (its
   // lines at otherLines), each once, as onEachOther finds them.
   void placesMeeting(std::size_t name, const NamePlace& other, const LineSpan* otherLines) {
@@ -816,6 +852,17 @@ class NamePacking {
         other.row, std::span<const LineSpan>(otherLines, other.lines), other.around, gap_,
         [&](std::uint32_t place) -> const PageBox& { return places[place].around; }, seen_,
         ++stamp_, met_);
+  }
+
+  // Sets in set the bits of name's places that lie on other (its lines at
+  // otherLines), as placesMeeting finds them.
+  void placesMeetingBits(std::size_t name, const NamePlace& other, const LineSpan* otherLines,
+                         std::uint64_t* set) {
+    const std::vector<NamePlace>& places = *places_[name];
+    if (!indexed_[name]) indexRows(name);
+    rowLines_[name].meetingBits(
+        other.row, std::span<const LineSpan>(otherLines, other.lines), other.around, gap_,
+        [&](std::uint32_t place) -> const PageBox& { return places[place].around; }, set);
   }
 
   // The lines of a name's places row by row, for finding the places
@@ -932,6 +979,14 @@ class NamePacking {
   std::vector<std::uint64_t> pairs_;
   std::vector<std::pair<std::uint32_t, std::uint32_t>> lists_;
   std::vector<unsigned> seen_;  // the stamp of the last name each place was met for
+  // By name, the sets of its places that lie on each place of another name
+  // (by the other's number and the place's), as far as asked for: each a
+  // stretch of bits_, one bit a place, found by open addressing on the pair.
+  std::vector<Meetings> bitSets_;
+  std::vector<std::uint64_t> bits_;
+  std::vector<std::uint32_t> setsAt_;
+  std::vector<bool> recent_;
+  CostPlanes planes_;
   unsigned stamp_ = 0;
 };
 

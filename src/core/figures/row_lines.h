@@ -60,6 +60,12 @@ class RowLines {
                const AroundOf& aroundOf, std::vector<unsigned>& seen, unsigned stamp,
                std::vector<std::uint32_t>& found) const;
 
+  // Sets in set (one bit a place, by number) the bits of the places that
+  // lie on the text, as meeting finds them.
+  template <typename AroundOf>
+  void meetingBits(int row, std::span<const LineSpan> lines, const PageBox& around, double gap,
+                   const AroundOf& aroundOf, std::uint64_t* set) const;
+
   // The rows the index holds lines of: from first, so many.
   int first() const { return first_; }
   std::size_t rows() const { return widest_.size(); }
@@ -71,6 +77,12 @@ class RowLines {
     double widest = 0;
     std::uint32_t begin = 0, end = 0;
   };
+  // Calls take with the number of each place that lies on the text, once
+  // for each of its lines that does.
+  template <typename AroundOf, typename Take>
+  void eachMeeting(int row, std::span<const LineSpan> lines, const PageBox& around, double gap,
+                   const AroundOf& aroundOf, const Take& take) const;
+
   int first_ = 0;  // the row of the first row's lines
   // By row: its widest line, its first bucket (the end after the last),
   // and the lowest top and highest bottom of the boxes around the places
@@ -103,6 +115,23 @@ template <typename AroundOf>
 void RowLines::meeting(int row, std::span<const LineSpan> lines, const PageBox& around, double gap,
                        const AroundOf& aroundOf, std::vector<unsigned>& seen, unsigned stamp,
                        std::vector<std::uint32_t>& found) const {
+  eachMeeting(row, lines, around, gap, aroundOf, [&](std::uint32_t place) {
+    if (seen[place] == stamp) return;
+    seen[place] = stamp;
+    found.push_back(place);
+  });
+}
+
+template <typename AroundOf>
+void RowLines::meetingBits(int row, std::span<const LineSpan> lines, const PageBox& around,
+                           double gap, const AroundOf& aroundOf, std::uint64_t* set) const {
+  eachMeeting(row, lines, around, gap, aroundOf,
+              [&](std::uint32_t place) { set[place / 64] |= std::uint64_t{1} << (place % 64); });
+}
+
+template <typename AroundOf, typename Take>
+void RowLines::eachMeeting(int row, std::span<const LineSpan> lines, const PageBox& around,
+                           double gap, const AroundOf& aroundOf, const Take& take) const {
   const double* lefts = lefts_.data();
   for (std::size_t j = 0; j < lines.size(); ++j) {
     const int at = row + static_cast<int>(j) - first_;
@@ -132,10 +161,9 @@ void RowLines::meeting(int row, std::span<const LineSpan> lines, const PageBox& 
            line != end && *line <= to; ++line) {
         const std::size_t k = static_cast<std::size_t>(line - lefts);
         const std::uint32_t place = owners_[k];
-        if (!LinesMeet({*line, rights_[k]}, box, gap) || seen[place] == stamp) continue;
+        if (!LinesMeet({*line, rights_[k]}, box, gap)) continue;
         if (!upAndDown && !BoxesMeet(aroundOf(place), around, gap)) continue;
-        seen[place] = stamp;
-        found.push_back(place);
+        take(place);
       }
     }
   }
