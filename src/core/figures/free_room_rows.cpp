@@ -124,9 +124,10 @@ double OpenWay(const BlockedStretches& stretches, double l, double w, bool right
 
 // The shift nearest to dx that way at which a box meets none of a row's
 // texts, boxes kept clear and, where it holds ink, marks: until none of the
-// three moves it further.
+// three moves it further, or it has moved past farthest.
 template <typename Row>
-double OpenAlong(const Row& row, const PageBox& box, bool inked, double dx, bool rightwards) {
+double OpenAlong(const Row& row, const PageBox& box, bool inked, double dx, bool rightwards,
+                 double farthest) {
   const double w = box.right - box.left;
   double l = box.left + dx;
   bool moved = false;
@@ -137,6 +138,7 @@ double OpenAlong(const Row& row, const PageBox& box, bool inked, double dx, bool
     if (next == l) break;
     l = next;
     moved = true;
+    if (rightwards ? l - box.left > farthest : l - box.left < farthest) break;
   }
   return moved ? l - box.left : dx;
 }
@@ -154,14 +156,14 @@ bool FreeRoom::rowHoldsLeftOut(const PageBox& box) const {
   return false;
 }
 
-double FreeRoom::openRight(const PageBox& box, double gap, double dx) const {
+double FreeRoom::openRight(const PageBox& box, double gap, double dx, double farthest) const {
   if (rowHoldsLeftOut(box)) return dx;
-  return OpenAlong(rowOf(box, gap), box, HoldsInk(box, inkOf(box)), dx, true);
+  return OpenAlong(rowOf(box, gap), box, HoldsInk(box, inkOf(box)), dx, true, farthest);
 }
 
-double FreeRoom::openLeft(const PageBox& box, double gap, double dx) const {
+double FreeRoom::openLeft(const PageBox& box, double gap, double dx, double farthest) const {
   if (rowHoldsLeftOut(box)) return dx;
-  return OpenAlong(rowOf(box, gap), box, HoldsInk(box, inkOf(box)), dx, false);
+  return OpenAlong(rowOf(box, gap), box, HoldsInk(box, inkOf(box)), dx, false, farthest);
 }
 
 }  // namespace girvane

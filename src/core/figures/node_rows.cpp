@@ -57,12 +57,24 @@ constexpr std::size_t NearFirstLeftOut = 8;
 constexpr int LostNamesSearch = 2;
 
 // A name at the band's ends would reach past the sheet when centred on its
-// node: it moves in just far enough to stand whole, width wide.
+// node: it moves in just far enough to stand whole, width wide. The sheet
+// and the gap are read once: a sweep along the rows moves names in at
+// every step it tries.
+class MovingIn {
+ public:
+  explicit MovingIn(const Canvas& draw)
+      : left_(draw.windowLeft()), right_(left_ + draw.windowWidth()), gap_(TextGap(draw)) {}
+  double operator()(double x, double width) const {
+    const double half = width / 2 + gap_;
+    return 2 * half < right_ - left_ ? std::clamp(x, left_ + half, right_ - half) : x;
+  }
+
+ private:
+  double left_, right_, gap_;
+};
+
 double MovedIn(const Canvas& draw, double x, double width) {
-  const double left = draw.windowLeft();
-  const double right = left + draw.windowWidth();
-  const double half = width / 2 + TextGap(draw);
-  return 2 * half < right - left ? std::clamp(x, left + half, right - half) : x;
+  return MovingIn(draw)(x, width);
 }
 
 // Whether boxes reach above or below the room's area: moved along their
@@ -195,6 +207,7 @@ struct NameRows {
   // rows down first, each line more counting as a row.
   std::optional<PlacedText> narrowest(int fewest, double shift) const {
     std::vector<PageBox> boxes;
+    const MovingIn movedIn(draw);
     for (int cost = 0; cost <= extraRows + MostNarrowLines; ++cost)
       for (int lines = fewest; lines <= MostNarrowLines; ++lines) {
         const int rank = cost - (lines - fewest);
@@ -203,7 +216,7 @@ struct NameRows {
         const NameShapes::Shape& broken = shape(lines);
         if (static_cast<int>(broken.lines.size()) != lines && lines > fewest) continue;
         if (std::abs(shift) > broken.widest / 2 - gap) continue;
-        const double x = MovedIn(draw, label.x + shift, broken.widest);
+        const double x = movedIn(label.x + shift, broken.widest);
         const TextSpot spot{x, y - rank * step, AlignCentre, rank};
         MeasuredBoxes(broken.measures, spot, step, boxes);
         if (room.clear(boxes, gap)) return PlacedText{broken.lines, spot, step};
@@ -714,6 +727,7 @@ class NamePacking {
     found.clear();
     store.clear();
     std::vector<double> xs;
+    const MovingIn movedIn(draw_);
     for (int cost = 1; cost <= extraRows_ + MostNarrowLines && found.size() < MostPlaces; ++cost)
       for (int lines = 1; lines <= std::min(cost, MostNarrowLines); ++lines) {
         const int rank = cost - lines;
@@ -730,7 +744,7 @@ class NamePacking {
             if (k == 0 && sign < 0) continue;
             const double shift = sign * k * step_;
             if (k > 0 && std::abs(shift) > broken.widest / 2 - gap_) continue;
-            const double x = MovedIn(draw_, label.x + shift, broken.widest);
+            const double x = movedIn(label.x + shift, broken.widest);
             if (std::find(xs.begin(), xs.end(), x) != xs.end()) continue;
             xs.push_back(x);
             const TextSpot spot{x, y - rank * step_, AlignCentre, rank};
@@ -1071,6 +1085,7 @@ std::optional<PlacedText> SweptPlace(const Canvas& draw, const FreeRoom& room, c
                                      std::size_t name, double base, double step, int extraRows,
                                      int maxLines, bool fromEnd, NameShapes& shapes) {
   const double gap = TextGap(draw);
+  const MovingIn movedIn(draw);
   const double stride = step / 2;
   const double y = base - label.firstRow * step;
   std::vector<PageBox> boxes;
@@ -1089,10 +1104,14 @@ std::optional<PlacedText> SweptPlace(const Canvas& draw, const FreeRoom& room, c
       // The places up to where what lies in the lines' rows stops keeping
       // the name out of them are not asked for: none of them is clear.
       double blocked = fromEnd ? HUGE_VAL : -HUGE_VAL;
+      // The farthest the name goes along its rows: where its lines open
+      // only past there (by more than a step, which no rounding reaches),
+      // none of the places left is clear, and how far past is not asked.
+      const double end = movedIn(fromEnd ? first : last, broken.widest);
       for (double along = 0; along <= last - first + stride / 2; along += stride) {
         const double centre =
             fromEnd ? std::max(last - along, first) : std::min(first + along, last);
-        const double x = MovedIn(draw, centre, broken.widest);
+        const double x = movedIn(centre, broken.widest);
         if (x == previous || (fromEnd ? x > blocked : x < blocked)) continue;
         previous = x;
         const TextSpot spot{x, y - rank * step, AlignCentre, rank};
@@ -1100,10 +1119,16 @@ std::optional<PlacedText> SweptPlace(const Canvas& draw, const FreeRoom& room, c
         if (room.clear(boxes, gap)) return PlacedText{broken.lines, spot, step};
         // Each line is kept out of its row over the shifts up to where it
         // opens, so the name is over all of them up to the farthest.
+        const double farthest = fromEnd ? end - x - stride : end - x + stride;
         double open = 0;
-        for (const PageBox& box : boxes)
-          open = fromEnd ? std::min(open, room.openLeft(box, gap, 0))
-                         : std::max(open, room.openRight(box, gap, 0));
+        bool past = false;
+        for (const PageBox& box : boxes) {
+          open = fromEnd ? std::min(open, room.openLeft(box, gap, 0, farthest))
+                         : std::max(open, room.openRight(box, gap, 0, farthest));
+          past = fromEnd ? open < farthest : open > farthest;
+          if (past) break;
+        }
+        if (past) break;
         blocked = x + open;
       }
     }
@@ -1417,14 +1442,22 @@ std::optional<PlacedText> RoomSpanning(const Canvas& draw, const FreeRoom& room,
       // The places up to where what lies in the lines' rows stops keeping
       // the name out of them are not asked for: none of them is clear.
       double blocked = -HUGE_VAL;
-      for (double at = x - widest + gap; at <= x - gap; at += 0.002 * W) {
+      const double stride = 0.002 * W;
+      for (double at = x - widest + gap; at <= x - gap; at += stride) {
         if (at < blocked) continue;
         const TextSpot spot{at, y, AlignStart, 0};
         MeasuredBoxes(measures, spot, step, boxes);
         if (boxes.front().left < left) continue;
         if (!room.clear(boxes, gap)) {
+          // Where a line opens only past the last start (by more than a
+          // stride, which no rounding reaches), none is left to try.
+          const double farthest = x - gap - at + stride;
           double open = 0;
-          for (const PageBox& box : boxes) open = std::max(open, room.openRight(box, gap, 0));
+          for (const PageBox& box : boxes) {
+            open = std::max(open, room.openRight(box, gap, 0, farthest));
+            if (open > farthest) break;
+          }
+          if (open > farthest) break;
           blocked = at + open;
           continue;
         }

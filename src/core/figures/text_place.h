@@ -4,6 +4,7 @@
 // has the places its figure offers it, the figure's own first; a text that
 // would lie on another text or be crossed by a line takes the next place
 // that is clear, or breaks into lines there, always at its own size.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -96,9 +97,11 @@ class FreeRoom {
   // (openLeft) of a text in box along its row, at least gap from the texts
   // beside it, at which nothing drawn or kept clear surely keeps it from
   // being clear: the places in between need not be asked. Where it stands
-  // then, clear() has the last word; the bounds are not looked at.
-  double openRight(const PageBox& box, double gap, double dx) const;
-  double openLeft(const PageBox& box, double gap, double dx) const;
+  // then, clear() has the last word; the bounds are not looked at. Where
+  // that shift lies past farthest, some shift past farthest, found without
+  // going along the row any further.
+  double openRight(const PageBox& box, double gap, double dx, double farthest = HUGE_VAL) const;
+  double openLeft(const PageBox& box, double gap, double dx, double farthest = -HUGE_VAL) const;
 
  private:
   struct Segment {
