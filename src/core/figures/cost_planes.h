@@ -14,6 +14,28 @@
 
 namespace girvane {
 
+// The draws of std::minstd_rand (seed 1 unless given), each worked out
+// without a division: the choice among places that cost alike draws once
+// for each such place, thousands of times a move where many cost alike.
+class MinimalStandardChance {
+ public:
+  MinimalStandardChance() = default;
+  explicit MinimalStandardChance(std::uint32_t seed)
+      : state_(seed % Modulus == 0 ? 1 : seed % Modulus) {}
+  std::uint32_t operator()() {
+    const std::uint64_t product = std::uint64_t{state_} * Multiplier;
+    // 2^31 is 1 more than the modulus: the high part folds onto the low.
+    std::uint32_t next = static_cast<std::uint32_t>((product & Modulus) + (product >> 31));
+    if (next >= Modulus) next -= Modulus;
+    state_ = next;
+    return next;
+  }
+
+ private:
+  static constexpr std::uint32_t Modulus = 0x7fffffffu, Multiplier = 48271u;
+  std::uint32_t state_ = 1;
+};
+
 class CostPlanes {
  public:
   // How many 64-bit words a set of so many places takes.

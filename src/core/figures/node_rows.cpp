@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -927,7 +926,7 @@ class NamePacking {
   std::vector<NamePlace> foundPlaces_;
   std::vector<LineSpan> foundSpans_;
   Packing at_;
-  std::minstd_rand chance;
+  MinimalStandardChance chance;
   // By name, the lines of its places row by row, where indexed.
   std::vector<RowLines> rowLines_;
   std::vector<bool> indexed_;

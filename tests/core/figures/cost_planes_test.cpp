@@ -136,5 +136,19 @@ TEST(CostPlanes, SeededSetsChooseAsTheLookAtEach) {
   }
 }
 
+// The search's chance draws as std::minstd_rand does, from its default
+// seed and from others, the modulus's multiples among them.
+TEST(MinimalStandardChance, DrawsAsTheStandardEngine) {
+  for (std::uint32_t seed : {1u, 2u, 48271u, 0x7ffffffeu, 0x7fffffffu, 0xfffffffeu, 12345u}) {
+    std::minstd_rand standard(seed);
+    MinimalStandardChance chance(seed);
+    for (int draw = 0; draw < 200000; ++draw)
+      ASSERT_EQ(chance(), standard()) << "seed " << seed << ", draw " << draw;
+  }
+  std::minstd_rand standard;
+  MinimalStandardChance chance;
+  for (int draw = 0; draw < 1000; ++draw) ASSERT_EQ(chance(), standard());
+}
+
 }  // namespace
 }  // namespace girvane
