@@ -20,6 +20,7 @@ void CostPlanes::reset(std::size_t places, std::size_t mostHeavy, std::size_t mo
   words_ = WordsFor(places);
   heavyPlanes_ = BitsFor(mostHeavy);
   lightPlanes_ = BitsFor(mostLight);
+  heavyAdded_ = lightAdded_ = 0;
   heavy_.assign(heavyPlanes_ * words_, 0);
   light_.assign(lightPlanes_ * words_, 0);
   if (less_.size() < words_) {
@@ -44,7 +45,15 @@ void CostPlanes::AddTo(std::vector<std::uint64_t>& planes, std::size_t words,
 }
 
 void CostPlanes::add(const std::uint64_t* set, bool heavy) {
-  AddTo(heavy ? heavy_ : light_, words_, set);
+  std::vector<std::uint64_t>& planes = heavy ? heavy_ : light_;
+  std::size_t& count = heavy ? heavyPlanes_ : lightPlanes_;
+  std::size_t& added = heavy ? heavyAdded_ : lightAdded_;
+  // A count past what the planes hold takes a plane more.
+  if (++added >> count != 0) {
+    ++count;
+    planes.resize(count * words_, 0);
+  }
+  AddTo(planes, words_, set);
 }
 
 CostPlanes::Cost CostPlanes::costOf(std::size_t place) const {

@@ -41,13 +41,13 @@ class CostPlanes {
   // How many 64-bit words a set of so many places takes.
   static std::size_t WordsFor(std::size_t places) { return (places + 63) / 64; }
 
-  // Every one of so many places at no cost, to take up to so many heavy
-  // and light units each.
+  // Every one of so many places at no cost, the planes made ready for so
+  // many heavy and light units each.
   void reset(std::size_t places, std::size_t mostHeavy, std::size_t mostLight);
 
   // Adds a unit to the cost of each place in set (WordsFor(places) words,
-  // no bit set past the last place): a heavy one or a light one, no more
-  // of either than reset allowed for.
+  // no bit set past the last place): a heavy one or a light one. Units
+  // past those reset made ready for take a plane more.
   void add(const std::uint64_t* set, bool heavy);
 
   // The place the search takes, as a look at each place in turn takes it:
@@ -78,6 +78,8 @@ class CostPlanes {
   // after another; how many planes each holds.
   std::vector<std::uint64_t> heavy_, light_;
   std::size_t heavyPlanes_ = 0, lightPlanes_ = 0;
+  // How many sets of each were added since reset.
+  std::size_t heavyAdded_ = 0, lightAdded_ = 0;
   mutable std::vector<std::uint64_t> less_, same_;
 };
 

@@ -104,7 +104,8 @@ TEST(CostPlanes, TakesThePlaceALookAtEachTakesWithAsManyDraws) {
 
 // Seeded sets of 1 to 300 places, of 0 to 40 sets, dense and sparse, a
 // few heavy: the choice and the draws agree with the look at each place,
-// and the chance left after is the same.
+// and the chance left after is the same, whether the planes were made
+// ready for all the units or for fewer.
 TEST(CostPlanes, SeededSetsChooseAsTheLookAtEach) {
   std::mt19937_64 rng(20261216);
   for (int trial = 0; trial < 2000; ++trial) {
@@ -124,8 +125,12 @@ TEST(CostPlanes, SeededSetsChooseAsTheLookAtEach) {
     }
     std::size_t heavyCount = 0;
     for (bool h : heavy) heavyCount += h ? 1 : 0;
+    // Made ready for as many units as there are, or (one trial in three)
+    // for fewer: the planes then grow as the units come.
+    const bool fewer = trial % 3 == 0;
     CostPlanes planes;
-    planes.reset(places, heavyCount, sets - heavyCount);
+    planes.reset(places, fewer ? heavyCount / 2 : heavyCount,
+                 fewer ? (sets - heavyCount) / 3 : sets - heavyCount);
     for (std::size_t s = 0; s < sets; ++s) planes.add(bits[s].data(), heavy[s]);
     CountedChance byEach, byPlanes;
     byEach.draws.seed(static_cast<std::uint32_t>(trial + 1));
