@@ -185,17 +185,20 @@ std::vector<std::array<double, 4>> CurveColumns(const Canvas& draw, const ChartR
         std::clamp(static_cast<int>(std::floor((a.x - left) / column)), 0, Columns - 1);
     const int last =
         std::clamp(static_cast<int>(std::floor((b.x - left) / column)), 0, Columns - 1);
+    // The segment's heights at the edges of the columns it crosses: each
+    // edge's height worked out once, for the columns on both its sides.
+    const bool rising = b.x > a.x;
+    auto at = [&](int edge) {
+      const double x = std::clamp(left + edge * column, a.x, b.x);
+      return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+    };
+    double y0 = rising ? at(first) : std::min(a.y, b.y);
     for (int k = first; k <= last; ++k) {
-      // The segment's heights at its ends over column k.
-      double y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
-      if (b.x > a.x) {
-        auto at = [&](double x) { return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x); };
-        y0 = at(std::clamp(left + k * column, a.x, b.x));
-        y1 = at(std::clamp(left + (k + 1) * column, a.x, b.x));
-      }
+      const double y1 = rising ? at(k + 1) : std::max(a.y, b.y);
       const auto kk = static_cast<std::size_t>(k);
-      low[kk] = std::min({low[kk], y0, y1});
-      high[kk] = std::max({high[kk], y0, y1});
+      low[kk] = std::min(low[kk], std::min(y0, y1));
+      high[kk] = std::max(high[kk], std::max(y0, y1));
+      if (rising) y0 = y1;
     }
   };
   const std::vector<CanvasItem>& items = draw.items();
@@ -475,25 +478,21 @@ void DrawGraphSect(Canvas& draw, const DataSet& ds, const ChartRect& band, doubl
   // clear room even so is left out.
   const std::size_t firstMark = below ? below->firstMark : 0;
   FreeRoom room(draw, firstMark);
-  FreeRoom within(draw, firstMark);
   const double pageTop = std::max(draw.windowTop(), draw.windowTop() + draw.windowHeight());
   // A long name broken into lines under the plot's top edge reaches down
   // towards the report's caption: it stays above the caption's strip.
   room.setBounds(AboveCaptionStrip(draw));
-  within.setBounds(AboveCaptionStrip(draw));
   if (below) {
     AddFrameLines(room, below->plot);
-    AddFrameLines(within, below->plot);
     room.keepClear(below->kept);
-    within.keepClear(below->kept);
     // No name in a row of the plot that a curve crosses: read through it,
     // the curve would take its characters apart.
     for (const auto& [x1, y1, x2, y2] :
-         CurveColumns(draw, below->plot, below->curvesFrom, below->curvesTo)) {
+         CurveColumns(draw, below->plot, below->curvesFrom, below->curvesTo))
       room.addLine(x1, y1, x2, y2);
-      within.addLine(x1, y1, x2, y2);
-    }
   }
+  // The same room, and the sections' columns carried up to the page's top.
+  FreeRoom within = room;
   for (const Column& c : columns) {
     within.addLine(c.x1, T, c.x1, pageTop);
     within.addLine(c.x2, T, c.x2, pageTop);

@@ -459,44 +459,53 @@ void DrawStepDimensions(Canvas& draw, const StepFigureScope& scope, double x1, d
 
 namespace {
 
-// The runs of places of a support's reaction hanging from y beside its line
-// at x, rows line apart: whole right of it, or "R=" over the value a space
-// in, else whole or so left of it, a form costing a row more each in that
-// order, in six rows; then those rows shifted along; then the rows past.
-std::vector<PlaceTry> ReactionTries(const std::string& value, double x, double y, double space,
-                                    double gap, double line, const Shifts& shifts) {
+// Sets tries to the runs of places of a support's reaction hanging from y
+// beside its line at x, rows line apart: whole right of it, or "R=" over
+// the value a space in, else whole or so left of it, a form costing a row
+// more each in that order, in six rows; then those rows shifted along; then
+// the rows past. The runs come in the same order for every support: those
+// tries holds already are set anew in place, so that a band of many
+// supports makes them once.
+void SetReactionTries(std::vector<PlaceTry>& tries, const std::string& value, double x, double y,
+                      double space, double gap, double line, const Shifts& shifts) {
   struct Form {
-    std::string text, below;
+    const char* text;
+    bool valueBelow;
     double x;
     int align, cost;
   };
-  const Form forms[] = {{"", "", x, AlignStart, 0},
-                        {"R=", value, x + space, AlignStart, 1},
-                        {"", "", x - gap, AlignEnd, 2},
-                        {"R=", value, x - gap, AlignEnd, 3}};
+  const Form forms[] = {{"", false, x, AlignStart, 0},
+                        {"R=", true, x + space, AlignStart, 1},
+                        {"", false, x - gap, AlignEnd, 2},
+                        {"R=", true, x - gap, AlignEnd, 3}};
   constexpr int Rows = 6;
-  std::vector<PlaceTry> tries;
+  tries.reserve(4 * Rows + 3);
+  std::size_t made = 0;
+  auto next = [&]() -> PlaceTry& {
+    if (made == tries.size()) tries.emplace_back();
+    return tries[made++];
+  };
   for (int cost = 0; cost < Rows + 3; ++cost)
     for (const Form& form : forms) {
       const int row = cost - form.cost;
       if (row < 0 || row >= Rows) continue;
-      PlaceTry at{{{form.x, y - row * line, form.align, 0}}};
+      PlaceTry& at = next();
+      at.spots.assign(1, {form.x, y - row * line, form.align, 0});
       at.form = form.text;
-      at.formBelow = form.below;
-      tries.push_back(std::move(at));
+      at.formBelow = form.valueBelow ? value : std::string();
     }
-  const std::vector<TextSpot> rows = RowSpots(x, y, AlignStart, line, Rows);
-  PlaceTry shifted{rows};
-  shifted.shifts = shifts;
-  tries.push_back(shifted);
-  shifted.form = "R=";
-  shifted.formBelow = value;
-  tries.push_back(shifted);
-  PlaceTry past{{}, rows};
+  for (bool formed : {false, true}) {
+    PlaceTry& shifted = next();
+    shifted.spots = RowSpots(x, y, AlignStart, line, Rows);
+    shifted.shifts = shifts;
+    shifted.form = formed ? "R=" : "";
+    shifted.formBelow = formed ? value : std::string();
+  }
+  PlaceTry& past = next();
+  past.rowsPastOf = RowSpots(x, y, AlignStart, line, Rows);
   past.shifts = shifts;
   past.as = Placement::Further;
-  tries.push_back(std::move(past));
-  return tries;
+  tries.resize(made);
 }
 
 }  // namespace
@@ -527,6 +536,9 @@ void DrawStepReactions(Canvas& draw, const StepFigureScope& scope, double x1, do
   for (std::size_t j = 0; j < supports; ++j)
     lines.push_back(scope.x(ds.FixSupportNames[j].X, x1, x2));
   lines = MarksInOrder(std::move(lines));
+  const double space = draw.textWidth(" ");
+  const Shifts shifts = BandShifts(x1, x2, line);
+  DeclaredText declared{"", {}};
   for (std::size_t j = 0; j < supports; ++j) {
     const SupportReactRecord react = At(ds.StepReactData, s - 1, j);
     if (react.Acting != 1 || !scope.shows(ds.FixSupportNames[j].X)) continue;
@@ -538,9 +550,9 @@ void DrawStepReactions(Canvas& draw, const StepFigureScope& scope, double x1, do
     // line's sides hold it in no row, the rows shifted along, whole or "R="
     // over its value; else in the rows further down the band, or not at
     // all rather than over another text.
-    DeclaredText declared{" R=" + value, {}};
-    declared.tries = ReactionTries(value, xs, yM - 0.7 * tr, draw.textWidth(" "), gap, line,
-                                   NearestTo(BandShifts(x1, x2, line), lines, xs));
+    declared.text = " R=" + value;
+    SetReactionTries(declared.tries, value, xs, yM - 0.7 * tr, space, gap, line,
+                     NearestTo(shifts, lines, xs));
     PlaceDeclared(draw, room, std::span(&declared, 1), line, gap);
   }
 

@@ -284,7 +284,10 @@ bool SameShape(const Canvas& draw, const CanvasItem& a, const CanvasItem& b) {
 }
 
 // A hash of a mark's shape, alike for marks SameShape finds alike (0 and
-// -0 alike too).
+// -0 alike too). Of a line of many points (a chart's curve holds
+// thousands), only its count and a few points spread along it are mixed:
+// every mark is hashed as a room first reads it, and marks that share
+// those few points are told apart by SameShape.
 std::uint64_t ShapeHash(const Canvas& draw, const CanvasItem& item) {
   std::uint64_t hash = static_cast<std::uint64_t>(item.kind) + 1;
   auto mix = [&](double value) {
@@ -293,7 +296,11 @@ std::uint64_t ShapeHash(const Canvas& draw, const CanvasItem& item) {
     hash ^= hash >> 29;
   };
   auto points = [&](const std::vector<CanvasPoint>& p) {
-    for (const CanvasPoint& point : p) {
+    constexpr std::size_t Mixed = 8;
+    mix(static_cast<double>(p.size()));
+    const std::size_t count = std::min(p.size(), Mixed);
+    for (std::size_t k = 0; k < count; ++k) {
+      const CanvasPoint& point = p[count < 2 ? 0 : k * (p.size() - 1) / (count - 1)];
       mix(point.x);
       mix(point.y);
     }

@@ -358,5 +358,36 @@ TEST(FreeRoomLeavingTextsOut, AnswersAsTheCanvasWithThemErased) {
   EXPECT_TRUE(AnswersAsFromNothing(leaving, c));
 }
 
+// A mark drawn again where it stands is read once; one that differs from
+// another anywhere along it is read as its own, though it agrees with it
+// at its ends and at every few points: a chart's curves of hundreds of
+// points, alike but for a stretch, each keep texts off where they pass.
+TEST(FreeRoomMarksDrawnAgain, LinesAlikeButForAStretchEachKeepTextsOff) {
+  FixedTextMetrics metrics;
+  Canvas c = testing::SquarePage(metrics);
+  constexpr int Points = 50;
+  auto line = [](int peakAt, double peak) {
+    std::vector<CanvasPoint> points;
+    for (int i = 0; i < Points; ++i) points.push_back({200.0 * i, i == peakAt ? peak : 1000.0});
+    return points;
+  };
+  c.drawPolyline(line(-1, 0));
+  c.drawPolyline(line(-1, 0));  // drawn again where it stands
+  // Alike but for one point, each at a place of its own along the line.
+  const std::vector<int> peaks = {3, 10, 25, 33, 47};
+  for (int at : peaks) c.drawPolyline(line(at, 6000));
+  const FreeRoom room(c);
+  for (int at : peaks) {
+    // A box the peak's two slopes pass through near its top, and only
+    // they.
+    const PageBox onPeak{200.0 * at - 60, 5400, 200.0 * at + 60, 5600};
+    EXPECT_FALSE(room.clear(onPeak, 0)) << at;
+  }
+  const PageBox besideEvery{200.0 * 20 - 60, 5400, 200.0 * 20 + 60, 5600};
+  EXPECT_TRUE(room.clear(besideEvery, 0));
+  EXPECT_FALSE(room.clear(PageBox{3000, 950, 3100, 1050}, 0));  // on the line itself
+  EXPECT_TRUE(AnswersAsFromNothing(room, c));
+}
+
 }  // namespace
 }  // namespace girvane
