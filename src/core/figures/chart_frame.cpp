@@ -185,20 +185,17 @@ std::vector<std::array<double, 4>> CurveColumns(const Canvas& draw, const ChartR
         std::clamp(static_cast<int>(std::floor((a.x - left) / column)), 0, Columns - 1);
     const int last =
         std::clamp(static_cast<int>(std::floor((b.x - left) / column)), 0, Columns - 1);
-    // The segment's heights at the edges of the columns it crosses: each
-    // edge's height worked out once, for the columns on both its sides.
-    const bool rising = b.x > a.x;
-    auto at = [&](int edge) {
-      const double x = std::clamp(left + edge * column, a.x, b.x);
-      return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
-    };
-    double y0 = rising ? at(first) : std::min(a.y, b.y);
     for (int k = first; k <= last; ++k) {
-      const double y1 = rising ? at(k + 1) : std::max(a.y, b.y);
+      // The segment's heights at its ends over column k.
+      double y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
+      if (b.x > a.x) {
+        auto at = [&](double x) { return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x); };
+        y0 = at(std::clamp(left + k * column, a.x, b.x));
+        y1 = at(std::clamp(left + (k + 1) * column, a.x, b.x));
+      }
       const auto kk = static_cast<std::size_t>(k);
-      low[kk] = std::min(low[kk], std::min(y0, y1));
-      high[kk] = std::max(high[kk], std::max(y0, y1));
-      if (rising) y0 = y1;
+      low[kk] = std::min({low[kk], y0, y1});
+      high[kk] = std::max({high[kk], y0, y1});
     }
   };
   const std::vector<CanvasItem>& items = draw.items();
