@@ -315,6 +315,8 @@ RowsTaken PlaceNamesWithin(Canvas& draw, const FreeRoom& room, const std::vector
 // theirs.
 class NamePacking {
   struct NamePlace;
+  struct Meeting;
+  class Meetings;
   // The place each name takes, none for a name left out.
   using Packing = std::vector<const NamePlace*>;
 
@@ -770,6 +772,27 @@ class NamePacking {
     return *places;
   }
 
+  // For each name near (near_), in turn, the entry of the pair of its place
+  // and name's in entries: made by make(entry, near name) the first time
+  // the pair is asked for, then given to take. Every pair's entry is asked
+  // for before any is read, so that fetching them from memory overlaps.
+  template <typename Make, typename Take>
+  void eachNearEntry(Meetings& entries, const Make& make, const Take& take) {
+    pairs_.clear();
+    for (std::size_t other : near_) {
+      const std::uint64_t pair =
+          static_cast<std::uint64_t>(other) << 32 | numberOf(other, *at_[other]);
+      pairs_.push_back(pair);
+      entries.fetchAhead(pair);
+    }
+    for (std::size_t i = 0; i < near_.size(); ++i) {
+      bool first = false;
+      Meeting& found = entries.find(pairs_[i], first);
+      if (first) make(found, near_[i]);
+      take(found);
+    }
+  }
+
   // Sets costs_, for each of name's places, to the sum of the weights of
   // the names near it (near_, weighed as weights) whose places it lies on.
   // The search comes back to the same pairs of places again and again: the
@@ -784,27 +807,19 @@ class NamePacking {
       met_.clear();
       for (Meetings& meetings : meeting_) meetings.clear();
     }
-    Meetings& meetings = meeting_[name];
-    pairs_.clear();
-    for (std::size_t other : near_) {
-      const std::uint64_t pair =
-          static_cast<std::uint64_t>(other) << 32 | numberOf(other, *at_[other]);
-      pairs_.push_back(pair);
-      meetings.fetchAhead(pair);
-    }
     lists_.clear();
-    for (std::size_t i = 0; i < near_.size(); ++i) {
-      bool first = false;
-      Meeting& found = meetings.find(pairs_[i], first);
-      if (first) {
-        const NamePlace& place = *at_[near_[i]];
-        found.from = static_cast<std::uint32_t>(met_.size());
-        placesMeeting(name, place, spansOf(near_[i], place));
-        found.count = static_cast<std::uint32_t>(met_.size() - found.from);
-      }
-      lists_.push_back({found.from, found.count});
-      FetchAhead(met_.data() + found.from);
-    }
+    eachNearEntry(
+        meeting_[name],
+        [&](Meeting& found, std::size_t other) {
+          const NamePlace& place = *at_[other];
+          found.from = static_cast<std::uint32_t>(met_.size());
+          placesMeeting(name, place, spansOf(other, place));
+          found.count = static_cast<std::uint32_t>(met_.size() - found.from);
+        },
+        [&](const Meeting& found) {
+          lists_.push_back({found.from, found.count});
+          FetchAhead(met_.data() + found.from);
+        });
     // Through pointers of their own: costs_ could otherwise be a list's
     // count, to be read afresh after every sum.
     int* costs = costs_.data();
@@ -829,27 +844,19 @@ class NamePacking {
       bits_.clear();
       for (Meetings& sets : bitSets_) sets.clear();
     }
-    Meetings& sets = bitSets_[name];
-    pairs_.clear();
-    for (std::size_t other : near_) {
-      const std::uint64_t pair =
-          static_cast<std::uint64_t>(other) << 32 | numberOf(other, *at_[other]);
-      pairs_.push_back(pair);
-      sets.fetchAhead(pair);
-    }
     setsAt_.clear();
-    for (std::size_t i = 0; i < near_.size(); ++i) {
-      bool first = false;
-      Meeting& found = sets.find(pairs_[i], first);
-      if (first) {
-        found.from = static_cast<std::uint32_t>(bits_.size());
-        bits_.resize(bits_.size() + words, 0);
-        placesMeetingBits(name, *at_[near_[i]], spansOf(near_[i], *at_[near_[i]]),
-                          bits_.data() + found.from);
-      }
-      setsAt_.push_back(found.from);
-      FetchAhead(bits_.data() + found.from);
-    }
+    eachNearEntry(
+        bitSets_[name],
+        [&](Meeting& found, std::size_t other) {
+          found.from = static_cast<std::uint32_t>(bits_.size());
+          bits_.resize(bits_.size() + words, 0);
+          placesMeetingBits(name, *at_[other], spansOf(other, *at_[other]),
+                            bits_.data() + found.from);
+        },
+        [&](const Meeting& found) {
+          setsAt_.push_back(found.from);
+          FetchAhead(bits_.data() + found.from);
+        });
     const auto heavy = static_cast<std::size_t>(std::count(recent_.begin(), recent_.end(), true));
     planes_.reset(placesOf(name).size(), heavy, near_.size() - heavy);
     for (std::size_t i = 0; i < near_.size(); ++i)
