@@ -5,7 +5,19 @@
 // layOut (its grid's layout procedure, also after every count change), read
 // (data set to controls) and store (controls to data set; false after the
 // core has told the user what it refused, naming the entry its message
-// names). The frame does the rest:
+// names).
+// One rule holds for every window and everything below serves it: an edit
+// changes only what the engineer aimed at, and the window shows what it
+// stores. A key, a paste, a cut or a clear changes the cells it was aimed at
+// and no other; a cell that takes no entry (locked, grey, a number column)
+// takes no character either and the current cell stays where it is. Once
+// an entry is left it shows what the close will store, to its last digit. A
+// close is accepted, and the window opened again (or the project saved and
+// opened) shows what it showed at the close, or it is refused naming the
+// entry, which stays current, and stores nothing. A list cell left without
+// a choice is refused, never stored as a choice it does not show; a close
+// with no edit leaves what is stored as it was, to the byte.
+// The frame does the rest:
 // - on load: caption, prepare, layOut, read (the main window places it);
 // - grids made by addGrid (each over a Sheet the frame owns, reached through
 //   SheetWidget::sheet()) keep their selected block for the Edit commands and

@@ -34,6 +34,38 @@ inline void DeleteCell(SheetWidget* grid, int col, int row) {
   QApplication::processEvents();
 }
 
+// The cell cut by the Edit menu's 切り取り: its text goes to the clipboard,
+// the cell is emptied.
+inline void CutCell(MainWindow& window, SheetWidget* grid, int col, int row) {
+  grid->setFocus();
+  grid->setActiveCell(col, row);
+  grid->setSelectedBlock(Block(col, row));
+  window.menuAction("mnuEditCut")->trigger();
+  QApplication::processEvents();
+}
+
+// The block emptied by the Edit menu's クリアー.
+inline void ClearBlock(MainWindow& window, SheetWidget* grid, const Block& block) {
+  grid->setFocus();
+  grid->setActiveCell(block.col, block.row);
+  grid->setSelectedBlock(block);
+  window.menuAction("mnuEditClear")->trigger();
+  QApplication::processEvents();
+}
+
+// Characters typed on the cell, key by key, to whatever has the focus as
+// each key comes; no Return after them.
+inline void KeysOnCell(SheetWidget* grid, int col, int row, const QString& text) {
+  grid->setFocus();
+  grid->setActiveCell(col, row);
+  QApplication::processEvents();
+  for (const QChar c : text) {
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClicks(target != nullptr ? target : grid, QString(c));
+    QApplication::processEvents();
+  }
+}
+
 // An empty text typed into the cell: a key opens its editor, Backspace takes
 // the key back, Return ends the edit.
 inline void TypeEmptyIntoCell(SheetWidget* grid, int col, int row) {

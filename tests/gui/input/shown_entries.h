@@ -13,9 +13,7 @@
 #include <QString>
 #include <QWidget>
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <optional>
 #include <string>
@@ -23,6 +21,7 @@
 #include <vector>
 
 #include "app/input/grid_headings.h"
+#include "model/number_format.h"
 #include "model/number_parse.h"
 #include "platform/sheet_widget.h"
 
@@ -153,9 +152,7 @@ inline std::string NamedKey(const ShownEntries& where, const std::string& key) {
   return GridCellKey(sheet, g, col, row);
 }
 
-// Two texts show the same entry: the same text, both blank, or the same number within
-// what the later text's decimals show (a box shows a stored value rounded
-// to its format; "2.50" typed shows 2.5 again).
+// Blanks show nothing: an entry of blanks (half- or full-width) is empty.
 inline bool Blank(const std::string& text) {
   for (std::size_t i = 0; i < text.size();) {
     if (text[i] == ' ' || text[i] == '\t') {
@@ -169,23 +166,42 @@ inline bool Blank(const std::string& text) {
   return true;
 }
 
+// The format a shown number is written in, read back from the text: as many
+// decimals as it shows, and the "0.00E+00" form where it has an exponent.
+// nullopt for a text written in no such form (thousands grouped, a sign on
+// its own).
+inline std::optional<std::string> ShownNumberFormat(const std::string& text) {
+  const std::size_t e = text.find_first_of("eE");
+  const std::string mantissa = text.substr(0, e);
+  const std::size_t point = mantissa.find('.');
+  const std::size_t decimals = point == std::string::npos ? 0 : mantissa.size() - point - 1;
+  std::string format = decimals == 0 ? "0" : "0." + std::string(decimals, '0');
+  if (e != std::string::npos) {
+    std::size_t digits = e + 1;
+    if (digits < text.size() && (text[digits] == '+' || text[digits] == '-')) ++digits;
+    if (digits >= text.size()) return std::nullopt;
+    format += std::string(1, text[e]) + "+" + std::string(text.size() - digits, '0');
+  }
+  if (mantissa.find(',') != std::string::npos) return std::nullopt;
+  return format;
+}
+
+// Two texts show the same entry: the same text, both blank, or a number at
+// the close that, written as the reopened entry writes its number, is the
+// reopened text and still that number. So "2.50" typed and "2.5" reopened
+// show one entry, and so do "1e3" and "1000"; a box that shows 27.59 at the
+// close and 27.6 reopened showed a digit its store rounded away.
 inline bool SameShown(const std::string& atClose, const std::string& now) {
   if (atClose == now) return true;
-  // Blanks show nothing: an entry of blanks is empty, and empty equals empty.
   if (Blank(atClose) && Blank(now)) return true;
   const std::optional<double> a = parseEnteredNumber(atClose);
   const std::optional<double> b = parseEnteredNumber(now);
   if (!a || !b) return false;
-  // A box in the "0.00E+00" form shows its decimals at the scale of its
-  // exponent.
-  const std::size_t e = now.find_first_of("eE");
-  const std::string mantissa = now.substr(0, e);
-  const int exponent = e == std::string::npos ? 0 : std::atoi(now.c_str() + e + 1);
-  const std::size_t point = mantissa.find('.');
-  const int decimals =
-      point == std::string::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
-  const double half = 0.5 * std::pow(10.0, exponent - decimals);
-  return std::fabs(*a - *b) <= half * (1 + 1e-9) + 1e-12 * std::fabs(*a);
+  const std::optional<std::string> format = ShownNumberFormat(now);
+  if (!format) return false;
+  const std::optional<std::string> written = formatNumber(*a, *format);
+  if (!written || *written != now) return false;
+  return parseEnteredNumber(*written) == a;
 }
 
 // One entry that shows other than at the close.
@@ -198,14 +214,16 @@ struct ShownDifference {
 
 inline constexpr const char* kNotShown = "(not shown)";
 
-// The entries that differ; none when the two show the same.
+// The entries that differ; none when the two show the same. `exact`: texts
+// differ unless they are the same text (a window that should not have
+// changed at all).
 inline std::vector<ShownDifference> ShownDifferences(const ShownEntries& atClose,
-                                                     const ShownEntries& now) {
+                                                     const ShownEntries& now, bool exact = false) {
   std::vector<ShownDifference> differences;
   for (const auto& [key, text] : atClose.entries) {
     auto it = now.entries.find(key);
     const std::string after = it == now.entries.end() ? kNotShown : it->second;
-    if (it == now.entries.end() || !SameShown(text, after))
+    if (it == now.entries.end() || (exact ? text != after : !SameShown(text, after)))
       differences.push_back({key, NamedKey(atClose, key), text, after});
   }
   for (const auto& [key, text] : now.entries)
