@@ -585,6 +585,9 @@ class Sequence {
   bool stopped_ = false;
   std::set<std::string> kindsReported_;
   bool savedOnce_ = false;
+  // The cell mended last, and how often in a row.
+  std::string lastMended_;
+  int mendsInARow_ = 0;
   // The window's records were stored by a close once (in the sample, or
   // since the sequence began).
   bool storedByAClose_ = true;
@@ -1712,8 +1715,14 @@ void Sequence::MendCurrentEntry() {
   const bool number = sheet.type(at.col, at.row) == CellType::Number ||
                       sheet.type(at.col, at.row) == CellType::Integer ||
                       sheet.format(at.col, at.row).readsNumber;
-  if (text.empty() || text == sheet.text(at.col, at.row))
-    text = number ? "1" : "N" + std::to_string(at.row);
+  // The same cell refused again: other plain values in turn (a node of
+  // the main girder, not of the nose).
+  static const char* const plain[] = {"1", "5", "10", "20", "8", "3", "2"};
+  const std::string cell = std::to_string(at.col) + ":" + std::to_string(at.row);
+  mendsInARow_ = cell == lastMended_ ? mendsInARow_ + 1 : 0;
+  lastMended_ = cell;
+  if (text.empty() || text == sheet.text(at.col, at.row) || mendsInARow_ > 0)
+    text = number ? plain[mendsInARow_ % std::size(plain)] : "N" + std::to_string(at.row);
   TypeIntoCell(grid, at.col, at.row, QString::fromStdString(text));
   log_.push_back("mend: \"" + text + "\" at R" + std::to_string(at.row) + "C" +
                  std::to_string(at.col));
@@ -1951,7 +1960,7 @@ void Sequence::AddAims() {
       CloseMending(CloseBy::CloseBox);
     });
   // Every number box typed one digit finer than it shows, a close after
-  // each (27.59 into a box showing 27.6, 5.9 into one showing 5, 2.009E+05
+  // each (27.59 into a box showing 27.6, 5.09 into one showing 5, 2.009E+05
   // into one showing 2.00E+05).
   if (!t_.def->modal)
     aims_.push_back([this] {
@@ -1960,7 +1969,7 @@ void Sequence::AddAims() {
         for (QLineEdit* box : InKeyOrder(ShownChildren<QLineEdit>(w_))) {
           const std::string text = box->text().toStdString();
           if (box->isEnabled() && !box->isReadOnly() && box != CountEntry() &&
-              parseEnteredNumber(text) && !Blank(text))
+              qobject_cast<CountBox*>(box) == nullptr && parseEnteredNumber(text) && !Blank(text))
             boxes.push_back(box);
         }
         if (i >= boxes.size()) return;
@@ -1968,7 +1977,7 @@ void Sequence::AddAims() {
         const std::string was = box->text().toStdString();
         const std::size_t e = std::min(was.find_first_of("eE"), was.size());
         const std::string finer = was.substr(0, e) +
-                                  (was.substr(0, e).find('.') == std::string::npos ? ".9" : "9") +
+                                  (was.substr(0, e).find('.') == std::string::npos ? ".09" : "9") +
                                   was.substr(e);
         ShowTabsOf(box);
         box->setFocus();
