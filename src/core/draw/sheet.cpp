@@ -639,9 +639,17 @@ void Sheet::empty(Cell& c) {
 }
 
 void Sheet::emptyByEntry(Cell& c) {
+  const CellType type = typeOf(c);
+  if (type == CellType::List) {
+    const bool emptied =
+        (c.state >= 0 && c.state < EntryCount(lookOf(c).format)) || c.state == kListEmptied;
+    empty(c);
+    if (emptied) c.state = kListEmptied;
+    return;
+  }
   const bool heldSomething =
       c.state == kHoldsValue || c.state == kHoldsText || c.state == kHoldsTypedText;
-  const bool emptied = IsNumberType(typeOf(c)) && (heldSomething || c.state == kEmptied);
+  const bool emptied = IsNumberType(type) && (heldSomething || c.state == kEmptied);
   empty(c);
   if (emptied) c.state = kEmptied;
 }
@@ -756,7 +764,9 @@ std::optional<double> Sheet::number(int col, int row) const {
 
 bool Sheet::emptiedByEntry(int col, int row) const {
   const Cell& c = cell(col, row);
-  return c.state == kEmptied && IsNumberType(typeOf(c));
+  const CellType type = typeOf(c);
+  if (type == CellType::List) return c.state == kListEmptied;
+  return c.state == kEmptied && IsNumberType(type);
 }
 
 bool Sheet::holdsUnreadTyping(int col, int row) const {
@@ -842,7 +852,7 @@ Sheet::Outcome Sheet::enterInto(Cell& c, std::string_view text, Entry entry, std
     case CellType::List: {
       std::string_view t = Trim(text);
       if (t.empty()) {
-        c.state = -1;
+        emptyByEntry(c);
         break;
       }
       const int n = EntryCount(f);

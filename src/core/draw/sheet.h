@@ -26,8 +26,8 @@
 //   it was.
 // - A paste is remembered where a store could not read what it put (see
 //   holdsUnreadPaste), until the cell is typed into, set or emptied; so is a
-//   number cell the user emptied (emptiedByEntry), until it is typed into or
-//   set.
+//   number or list cell the user emptied (emptiedByEntry), until it is typed
+//   into, chosen or set.
 // - Static cells never take an entry. Copy, cut, paste and clear skip them
 //   and skip hidden rows and columns; in a read-only sheet (result tables)
 //   nothing takes an entry and copy gives every shown cell, static ones too.
@@ -243,8 +243,11 @@ class Sheet {
   // A number cell the user emptied (typed or pasted an empty text, cleared
   // or cut it) where it held a number or a text, until an entry or the
   // program puts something in: a store reading the cell's number finds none
-  // and keeps what it had. A cell that was empty and is emptied again, and a
-  // cell the program empties, never count.
+  // and keeps what it had. So is a list cell the user emptied where it held
+  // a choice, until a choice or the program puts one in: a store reading it
+  // finds no choice and would take its default, which the cell never
+  // showed. A cell that was empty and is emptied again, and a cell the
+  // program empties, never count.
   bool emptiedByEntry(int col, int row) const;
   int listIndex(int col, int row) const;  // -1: no selection (or not a list)
   bool checked(int col, int row) const;
@@ -314,6 +317,9 @@ class Sheet {
   static constexpr std::int32_t kEmptied = 3;
   // Number and Integer: the cell holds typed text that is no number.
   static constexpr std::int32_t kHoldsTypedText = 4;
+  // List: no choice, the user emptied it (emptiedByEntry). Below every
+  // entry's index, so that it reads as no choice everywhere.
+  static constexpr std::int32_t kListEmptied = -2;
   enum class Outcome { Changed, Unchanged, Refused, RefusedCharacter };
   enum class Entry { Typed, Pasted };
   class LookCache;
@@ -343,7 +349,7 @@ class Sheet {
   void appendShownText(std::string& out, const Cell& c) const;
   void putText(Cell& c, std::string_view text);
   void empty(Cell& c);
-  // Empties the cell as an entry, clear or cut does (kEmptied).
+  // Empties the cell as an entry, clear or cut does (kEmptied, kListEmptied).
   void emptyByEntry(Cell& c);
   Outcome enterInto(Cell& c, std::string_view text, Entry entry, std::string& refusedCharacter);
   void showRefusedCharacter(Ui& ui, CellPos at, const std::string& character) const;

@@ -41,10 +41,10 @@
 //   A count box showing a text that is not the count it holds, and a grid
 //   cell whose store would keep something other than it shows (a pasted or
 //   typed text that is no number, a number cell emptied where its store
-//   gives an empty one no meaning), refuse the close before anything is
-//   stored (refusesUnreadCell); so does a number box holding no number the
-//   store can take, which the store refuses and the frame then makes
-//   current (numberBoxes).
+//   gives an empty one no meaning, a list cell emptied of its choice),
+//   refuse the close before anything is stored (refusesUnreadCell); so does a number box holding no
+//   number the store can take, which the store refuses and the frame then makes current
+//   (numberBoxes).
 // Register a window with InputWindowMaker<W>() in input_windows.cpp.
 #include <QPointer>
 #include <QWidget>
@@ -176,7 +176,7 @@ class InputWindow : public QWidget {
   // The number boxes as the window was read, by control: what a greyed box
   // that cannot be read shows again.
   std::vector<std::pair<std::string, NumberEntry>> asRead_;
-  std::vector<BlankNumbers> blanks_;      // by sheet
+  std::vector<BlankNumbers> blanks_;  // by sheet
   bool refusedWhileAway_ = false;
   QPointer<QWidget> refusedAt_;  // the grid takeBackFocus gives the focus to
 };

@@ -50,6 +50,8 @@ class FrozenPane : public QTableView {
  public:
   FrozenPane(const Sheet& sheet, QWidget* grid) : QTableView(grid), grid_(grid), sheet_(sheet) {}
   void scrollTo(const QModelIndex&, ScrollHint) override {}
+  // As in the grid: a character moves no cell.
+  void keyboardSearch(const QString&) override {}
 
  protected:
   void paintEvent(QPaintEvent* event) override {
@@ -397,6 +399,8 @@ void SheetWidget::keyPressEvent(QKeyEvent* event) {
   }
   event->accept();
 }
+
+void SheetWidget::keyboardSearch(const QString&) {}
 
 bool SheetWidget::viewportEvent(QEvent* event) {
   if (event->type() != QEvent::ToolTip) return QTableView::viewportEvent(event);

@@ -77,6 +77,10 @@ class SheetWidget : public QTableView, public EditableControl {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // A character typed where no edit starts (a cell that takes no entry, a
+  // box) does nothing: the view would make the next row whose text begins
+  // with it current, and the next character would start an edit there.
+  void keyboardSearch(const QString& search) override;
   void resizeEvent(QResizeEvent* event) override;
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -485,6 +485,105 @@ TEST(SheetEntry, ANumberCellEmptiedByTheUserIsToldApart) {
   }
 }
 
+// A list cell the user empties, by any of the ways a grid gives, is told
+// apart from one the program left without a choice: a store reading it finds
+// no choice and would store its default, which the cell never showed. A
+// choice, or the program putting one in or emptying the cell, ends it; a
+// pasted text that is no entry of the list leaves the cell as it was.
+TEST(SheetEntry, AListCellEmptiedByTheUserIsToldApart) {
+  enum class Held { Choice, Nothing };
+  enum class Empty {
+    TypedEmpty,
+    TypedBlanks,
+    PastedEmpty,
+    Cleared,
+    Cut,
+    ByProgram,
+    UnselectedByProgram,
+    PastedNoEntry,
+  };
+  enum class Then {
+    Nothing,
+    Chosen,
+    Set,
+    SetText,
+    PastedEntry,
+    PastedNoEntry,
+    EmptiedAgain,
+    Relaid
+  };
+  struct Case {
+    const char* name;
+    Held held;
+    Empty empty;
+    Then then;
+    bool emptied;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"choice, typed empty", Held::Choice, Empty::TypedEmpty, Then::Nothing, true, ""},
+      {"choice, typed blanks", Held::Choice, Empty::TypedBlanks, Then::Nothing, true, ""},
+      {"choice, pasted empty", Held::Choice, Empty::PastedEmpty, Then::Nothing, true, ""},
+      {"choice, cleared", Held::Choice, Empty::Cleared, Then::Nothing, true, ""},
+      {"choice, cut", Held::Choice, Empty::Cut, Then::Nothing, true, ""},
+      {"choice, emptied by the program", Held::Choice, Empty::ByProgram, Then::Nothing, false, ""},
+      {"choice, unselected by the program", Held::Choice, Empty::UnselectedByProgram, Then::Nothing,
+       false, ""},
+      {"choice, pasted no entry", Held::Choice, Empty::PastedNoEntry, Then::Nothing, false, "内"},
+      {"no choice all along, cleared", Held::Nothing, Empty::Cleared, Then::Nothing, false, ""},
+      {"no choice all along, pasted empty", Held::Nothing, Empty::PastedEmpty, Then::Nothing, false,
+       ""},
+      {"cleared, then chosen", Held::Choice, Empty::Cleared, Then::Chosen, false, "外"},
+      {"cleared, then set", Held::Choice, Empty::Cleared, Then::Set, false, "他"},
+      {"cleared, then set by its text", Held::Choice, Empty::Cleared, Then::SetText, false, "外"},
+      {"cleared, then an entry pasted", Held::Choice, Empty::Cleared, Then::PastedEntry, false,
+       "他"},
+      {"cleared, then no entry pasted", Held::Choice, Empty::Cleared, Then::PastedNoEntry, true,
+       ""},
+      {"cleared, then cleared again", Held::Choice, Empty::Cleared, Then::EmptiedAgain, true, ""},
+      {"cleared, laid out again", Held::Choice, Empty::Cleared, Then::Relaid, true, ""},
+  };
+  const CellFormat list = ListCell("外\t内\t他");
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Sheet sheet(2, 1);
+    sheet.setFormat(Block(1, 1, 2, 1), list);
+    sheet.setListIndex(2, 1, 1);
+    ScriptedUi ui;
+    if (k.held == Held::Choice) sheet.setListIndex(1, 1, 1);
+    switch (k.empty) {
+      case Empty::TypedEmpty: sheet.enter(1, 1, "", ui); break;
+      case Empty::TypedBlanks: sheet.enter(1, 1, "  ", ui); break;
+      case Empty::PastedEmpty: sheet.paste(Block(1, 1), "\n", ui); break;
+      case Empty::Cleared: sheet.clear(Block(1, 1)); break;
+      case Empty::Cut: sheet.cut(Block(1, 1)); break;
+      case Empty::ByProgram: sheet.clearCell(1, 1); break;
+      case Empty::UnselectedByProgram: sheet.setListIndex(1, 1, -1); break;
+      case Empty::PastedNoEntry: sheet.paste(Block(1, 1), "xyz", ui); break;
+    }
+    switch (k.then) {
+      case Then::Nothing: break;
+      case Then::Chosen: EXPECT_TRUE(sheet.enter(1, 1, "外", ui)); break;
+      case Then::Set: sheet.setListIndex(1, 1, 2); break;
+      case Then::SetText: sheet.setText(1, 1, "外"); break;
+      case Then::PastedEntry: sheet.paste(Block(1, 1), "他", ui); break;
+      case Then::PastedNoEntry: sheet.paste(Block(1, 1), "xyz", ui); break;
+      case Then::EmptiedAgain: sheet.clear(Block(1, 1)); break;
+      case Then::Relaid: sheet.setFormat(Block(1, 1), list); break;
+    }
+    EXPECT_EQ(sheet.emptiedByEntry(1, 1), k.emptied);
+    EXPECT_EQ(sheet.text(1, 1), k.shown);
+    if (k.emptied) {
+      EXPECT_EQ(sheet.listIndex(1, 1), -1);
+      EXPECT_FALSE(sheet.holdsNumber(1, 1));
+      EXPECT_EQ(sheet.copy(Block(1, 1)), "\n");
+    }
+    EXPECT_FALSE(sheet.emptiedByEntry(2, 1));  // the cell beside it
+    EXPECT_EQ(sheet.text(2, 1), "内");
+    EXPECT_TRUE(ui.boxes().empty());
+  }
+}
+
 // A plain cell read as a number takes what the user types as any plain cell
 // does: a text stands as typed, for the window's own rule to read.
 TEST(SheetEntry, ANumberEntryCellTakesTypedTextAsAPlainCell) {

@@ -274,6 +274,78 @@ TEST_F(SheetWidgetTest, ShowingTheSheetAgainFromAChangeKeepsTheEditorWithItsView
   EXPECT_EQ(Changes(), (std::vector<CellPos>{{3, 4}, {2, 5}, {3, 6}}));
 }
 
+// A character typed on a cell that takes no entry (a heading, the number
+// column, a locked cell, any cell of a read-only sheet, a box) changes no
+// cell and leaves the current cell where it is: the grid searches no row
+// for it, so the next character starts no edit in another row.
+TEST_F(SheetWidgetTest, ACharacterOnACellThatTakesNoEntryMovesNothing) {
+  struct Case {
+    const char* what;
+    CellPos at;
+    bool lock;
+    bool readOnly;
+  };
+  const Case cases[] = {
+      {"heading", {3, 1}, false, false},       {"heading, second row", {3, 2}, false, false},
+      {"number column", {1, 4}, false, false}, {"locked number", {3, 5}, true, false},
+      {"locked list", {2, 4}, true, false},    {"read-only sheet", {3, 4}, false, true},
+      {"box", {6, 4}, false, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Show(6);
+    // Rows whose texts start with the characters typed.
+    for (int r = 3; r <= 8; ++r) {
+      sheet.setNumber(3, r, r == 3 ? 17 : r);
+      sheet.setListIndex(2, r, r % 3);
+    }
+    sheet.setText(3, 1, "1長さ");
+    if (k.lock) sheet.setLocked(Block(k.at.col, k.at.row), true);
+    sheet.setReadOnly(k.readOnly);
+    grid->refresh();
+    std::vector<std::string> before;
+    for (int r = 1; r <= sheet.rowCount(); ++r)
+      for (int c = 1; c <= sheet.columnCount(); ++c) before.push_back(sheet.text(c, r));
+    grid->setActiveCell(k.at.col, k.at.row);
+    for (const char* key : {"1", "7", "a", "2"}) {
+      QTest::keyClicks(QApplication::focusWidget(), key);
+      QApplication::processEvents();
+    }
+    EXPECT_EQ(QApplication::focusWidget(), grid.get()) << "an editor opened";
+    EXPECT_EQ(grid->activeCell(), k.at);
+    Press(Qt::Key_Return);
+    std::vector<std::string> after;
+    for (int r = 1; r <= sheet.rowCount(); ++r)
+      for (int c = 1; c <= sheet.columnCount(); ++c) after.push_back(sheet.text(c, r));
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(grid->activeCell(), k.at);
+    EXPECT_TRUE(Changes().empty());
+    // The arrows move from it as from any cell.
+    grid->setActiveCell(k.at.col, k.at.row);
+    Press(Qt::Key_Down);
+    EXPECT_EQ(grid->activeCell(), (CellPos{k.at.col, k.at.row + 1}));
+    Press(Qt::Key_Right);
+    EXPECT_EQ(grid->activeCell(), (CellPos{k.at.col + 1, k.at.row + 1}));
+    grid.reset();
+  }
+}
+
+// Typing on a cell that takes entries still opens its editor with the key.
+TEST_F(SheetWidgetTest, ACharacterOnACellThatTakesEntriesStartsItsEdit) {
+  Show(6);
+  sheet.setNumber(3, 3, 17);
+  grid->refresh();
+  grid->setActiveCell(3, 5);
+  QTest::keyClicks(grid.get(), "1");
+  QWidget* editor = QApplication::focusWidget();
+  ASSERT_NE(editor, grid.get());
+  QTest::keyClicks(editor, "7");
+  Press(Qt::Key_Return);
+  EXPECT_EQ(sheet.text(3, 5), "17.00");
+  EXPECT_EQ(sheet.text(3, 3), "17.00");
+  EXPECT_EQ(Changes(), (std::vector<CellPos>{{3, 5}}));
+}
+
 TEST_F(SheetWidgetTest, BlockSelectionAndRightClickSignals) {
   Show();
   QSignalSpy blocks(grid.get(), &SheetWidget::blockSelected);

@@ -46,7 +46,8 @@ void ShowCountedRows(Sheet& sheet, int rows) {
 }
 
 void ShowListDefault(Sheet& sheet, int col, int row, int index) {
-  if (sheet.listIndex(col, row) < 0) sheet.setListIndex(col, row, index);
+  if (sheet.listIndex(col, row) < 0 && !sheet.emptiedByEntry(col, row))
+    sheet.setListIndex(col, row, index);
 }
 
 double ColumnSum(const Sheet& sheet, int col, int firstRow, int rows) {

@@ -44,7 +44,8 @@ void SetRowNumberCell(Sheet& sheet, int col, int row, int number);
 void ShowCountedRows(Sheet& sheet, int rows);
 
 // A list cell without a choice shows the entry its store takes for none, so
-// that a new row stores no choice it did not show.
+// that a new row stores no choice it did not show. A cell the user emptied
+// stays empty for the close to refuse.
 void ShowListDefault(Sheet& sheet, int col, int row, int index);
 
 // The numbers of `col` in `rows` rows from `firstRow`, cells without a

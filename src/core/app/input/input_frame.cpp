@@ -175,7 +175,7 @@ std::optional<UnreadWhy> UnreadIn(const CheckedGrid& grid, int col, int row) {
   if (sheet.holdsUnreadTyping(col, row)) return UnreadWhy::Typed;
   std::optional<UnreadWhy> why;
   if (sheet.emptiedByEntry(col, row))
-    why = UnreadWhy::Emptied;
+    why = sheet.type(col, row) == CellType::List ? UnreadWhy::Unchosen : UnreadWhy::Emptied;
   else if (HoldsTypedText(sheet, col, row))
     why = UnreadWhy::Typed;
   else if (BlankRefused(grid.blanks, sheet, col, row))
@@ -217,6 +217,7 @@ std::string UnreadCellMessage(const Sheet& sheet, const UnreadCell& at) {
     case UnreadWhy::Pasted: return PastedNotANumberMessage(name, text);
     case UnreadWhy::Typed: return NotANumberMessage(name, text);
     case UnreadWhy::Emptied: return NoNumberMessage(name);
+    case UnreadWhy::Unchosen: return NoChoiceMessage(name);
     case UnreadWhy::TooLarge: {
       const std::optional<double> v = sheet.number(at.cell.col, at.cell.row);
       return TooLargeMessage(name, v ? ShortNumberText(*v) : text);

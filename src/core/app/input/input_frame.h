@@ -75,6 +75,8 @@ enum class UnreadWhy {
   Emptied,   // emptied by the user (Sheet::emptiedByEntry), or blank in a
              // grid that refuses blank numbers (BlankNumbers)
   TooLarge,  // a number the store cannot carry (CheckedGrid::overflow)
+  Unchosen,  // a list cell emptied by the user (Sheet::emptiedByEntry): its
+             // store would take the list's default, which it never showed
 };
 struct UnreadCell {
   std::size_t sheet = 0;  // index among the grids searched
@@ -86,9 +88,9 @@ struct UnreadCell {
 // column the user can retype, whose store would keep something other than it
 // shows: a pasted text that is no number anywhere, and so a typed one in a
 // number cell; a typed text that is no number in a plain cell, or an emptied
-// cell, unless its grid gives that entry a meaning of its own; then, grid by
-// grid, the cell its overflow check names. nullopt when every grid shows
-// what its store takes.
+// number or list cell, unless its grid gives that entry a meaning of its
+// own; then, grid by grid, the cell its overflow check names. nullopt when
+// every grid shows what its store takes.
 std::optional<UnreadCell> FindUnreadCell(std::span<const CheckedGrid> grids);
 
 // The cell named with its text as it stands, in the wording of why.

@@ -111,6 +111,12 @@ void KeepEndRowMembers(const DataSet& ds, Sheet& sheet, EndRowMembers& kept) {
   const int endRow = count > 0 ? MemberRow(count) : 0;
   if (kept.row == endRow) return;
   if (kept.row != 0 && sheet.contains(FrameColWeight, kept.row)) {
+    // The row is no end node's now, but a count lowered to it or below
+    // leaves it hidden, and a count of 0 lays nothing out, so still locked:
+    // clear leaves hidden rows and locked cells alone.
+    const bool hidden = sheet.rowHidden(kept.row);
+    sheet.setRowHidden(kept.row, false);
+    sheet.setLocked(Block(FrameColKind, kept.row, FrameColWeight, kept.row), false);
     int col = FrameColKind;
     for (std::size_t i = 0; i < kept.texts.size(); ++i, ++col) {
       const std::string& text = kept.texts[i];
@@ -118,13 +124,14 @@ void KeepEndRowMembers(const DataSet& ds, Sheet& sheet, EndRowMembers& kept) {
         sheet.setText(col, kept.row, text);
       } else if (kept.emptied[i]) {
         // Emptied again as the user left it, so that the close still
-        // refuses it rather than store a new member's 0.
+        // refuses it rather than store a new member's 0 or main girder.
         sheet.setNumber(col, kept.row, 0);
         (void)sheet.clear(Block(col, kept.row));
       } else {
         sheet.clearCell(col, kept.row);
       }
     }
+    sheet.setRowHidden(kept.row, hidden);
     if (kept.row < endRow) ShowListDefault(sheet, FrameColKind, kept.row, KindMainGirder);
   }
   kept = EndRowMembers{};

@@ -28,6 +28,10 @@ std::string NoNumberMessage(std::string_view entryName) {
   return std::string(entryName) + "に数値が入力されていません。数値を入力して下さい。";
 }
 
+std::string NoChoiceMessage(std::string_view entryName) {
+  return std::string(entryName) + "が選択されていません。一覧から選択して下さい。";
+}
+
 std::string TooLargeMessage(std::string_view entryName, std::string_view text) {
   return std::string(entryName) + "の値（" + std::string(text) +
          "）が大きすぎます。数値を入力し直して下さい。";

@@ -23,6 +23,9 @@ std::string PastedNotANumberMessage(std::string_view entryName, std::string_view
 // "…に数値が入力されていません。数値を入力して下さい。" for an emptied entry
 // whose store has no meaning for an empty one.
 std::string NoNumberMessage(std::string_view entryName);
+// "…が選択されていません。一覧から選択して下さい。" for a list cell the
+// user emptied, whose store would take an entry the cell never showed.
+std::string NoChoiceMessage(std::string_view entryName);
 // "…の値（1e308）が大きすぎます。数値を入力し直して下さい。" for a number the
 // field it is stored in cannot hold, or that makes a total written with the
 // project no number.
