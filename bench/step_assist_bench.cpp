@@ -1,8 +1,9 @@
 // Speed of the step input assist's core on a long manual step table: 600
 // rows of block lists over 100 block groups, read into the grid (layout and
-// lists to states) and written back (grid to canonical lists); and the worst
-// case of the write, every row holding a part the reading leaves, so that
-// every row is read again to keep its text.
+// lists to states) and written back (grid to canonical lists), where the
+// write first reads every row's list to find none the step generation
+// refuses; and a table refused in its last row only, which the write reads
+// whole before it writes nothing.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -20,7 +21,7 @@ constexpr int kGroups = 100;
 
 // Every row adds the next group and removes the one added 50 rows before,
 // so rows hold additions and deletions and about half the states are on.
-DataSet LongStepTable(const std::string& behind = {}) {
+DataSet LongStepTable() {
   DataSet ds;
   InitNewFile(ds);
   ds.BlockCount = kGroups;
@@ -33,7 +34,7 @@ DataSet LongStepTable(const std::string& behind = {}) {
     const int added = i % kGroups + 1;
     const int removed = (i + 50) % kGroups + 1;
     ds.StepInData[static_cast<std::size_t>(i)].BlockList =
-        "D" + std::to_string(removed) + ",A" + std::to_string(added) + behind;
+        "D" + std::to_string(removed) + ",A" + std::to_string(added);
   }
   return ds;
 }
@@ -62,8 +63,9 @@ void BM_StepAssistWrite600x100(benchmark::State& state) {
 }
 BENCHMARK(BM_StepAssistWrite600x100)->Unit(benchmark::kMillisecond);
 
-void BM_StepAssistWriteKeepingTyped600x100(benchmark::State& state) {
-  DataSet ds = LongStepTable(",D1,A2,3,4,5,6,7,8,9,10");
+void BM_StepAssistWriteRefusedInLastRow600x100(benchmark::State& state) {
+  DataSet ds = LongStepTable();
+  ds.StepInData[kRows - 1].BlockList += ",D1,A2,3,4,5,6,7,8,9,10";
   testing::QuietUi ui;
   Sheet sheet;
   std::string caption;
@@ -73,6 +75,6 @@ void BM_StepAssistWriteKeepingTyped600x100(benchmark::State& state) {
     benchmark::DoNotOptimize(ds.StepInData[kRows - 1].BlockList);
   }
 }
-BENCHMARK(BM_StepAssistWriteKeepingTyped600x100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StepAssistWriteRefusedInLastRow600x100)->Unit(benchmark::kMillisecond);
 
 }  // namespace

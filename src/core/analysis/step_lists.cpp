@@ -277,6 +277,13 @@ StepListCell ReadStepListCell(std::string_view list, Long count) {
   return cell;
 }
 
+std::optional<std::string> RefusedListEntry(const StepListCell& cell) {
+  if (cell.Wrong) return cell.Wrong;
+  if (cell.Add.Wrong) return cell.Add.Wrong;
+  if (cell.Del.Wrong) return cell.Del.Wrong;
+  return cell.Unread;
+}
+
 std::string WrongListEntryText(StepListKind kind, Long row, std::string_view entry) {
   struct Wording {
     const char* Text;

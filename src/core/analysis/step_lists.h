@@ -68,6 +68,11 @@ struct StepListCell {
 
 StepListCell ReadStepListCell(std::string_view list, Long count);
 
+// The entry for which the step generation refuses the cell, as its message
+// names it: the cell's wrong text, else the add part's wrong entry, else the
+// remove part's, else the part not read. None when the cell can be used.
+std::optional<std::string> RefusedListEntry(const StepListCell& cell);
+
 // The list columns of the step table.
 enum class StepListKind { Blocks, FixedSupports, Carriages, Weights };
 

@@ -34,15 +34,10 @@ struct ListKind {
 std::optional<StepTableError> ApplyList(const ListKind& kind, const StepInRecord& row,
                                         Long rowIndex, Long step) {
   const StepListCell cell = ReadStepListCell(row.*kind.List, kind.Limit);
-  auto wrong = [&](const std::string& entry) {
-    return StepTableError{WrongListEntryText(kind.Kind, rowIndex + 1, entry), "エラー"};
-  };
-  if (cell.Wrong) return wrong(*cell.Wrong);
-  if (cell.Add.Wrong) return wrong(*cell.Add.Wrong);
+  if (const std::optional<std::string> entry = RefusedListEntry(cell))
+    return StepTableError{WrongListEntryText(kind.Kind, rowIndex + 1, *entry), "エラー"};
   for (const Long k : cell.Add.Items) kind.Switch(k, step, 1);
-  if (cell.Del.Wrong) return wrong(*cell.Del.Wrong);
   for (const Long k : cell.Del.Items) kind.Switch(k, step, 0);
-  if (cell.Unread) return wrong(*cell.Unread);
   return std::nullopt;
 }
 

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -441,8 +442,8 @@ TEST_F(StepWindowsTest, TheAssistWithoutRowsRunsNotAndWritesNothing) {
 }
 
 // Lists typed with the input method are stored as typed; the assist reads
-// them as their half-width forms, tells a text among the numbers and goes on,
-// and writes the canonical half-width lists.
+// them as their half-width forms and writes the canonical half-width lists.
+// A text among the numbers is told, and the assist then writes nothing.
 TEST_F(StepWindowsTest, ListsTypedWithTheInputMethodAreReadByTheAssist) {
   DataSet project = LaunchProject();
   project.StepInCount = 3;
@@ -458,6 +459,7 @@ TEST_F(StepWindowsTest, ListsTypedWithTheInputMethodAreReadByTheAssist) {
   EXPECT_TRUE(ui.boxes().empty());
   for (int i = 0; i < 3; ++i) EXPECT_EQ(ds->StepInData[i].MoveList, typed[i].toStdString()) << i;
 
+  std::vector<std::string> keptLists;
   std::vector<std::string> shownLists;
   onTable = [&](StepTableWindow& t, QDialog&) {
     onAssist = [&](StepAssistWindow& a, QDialog&) {
@@ -466,17 +468,166 @@ TEST_F(StepWindowsTest, ListsTypedWithTheInputMethodAreReadByTheAssist) {
       EXPECT_EQ(ui.boxes()[0].text, "移動支点番号が間違っています！（STEP=1,支点No=ｘ）");
       EXPECT_EQ(ui.boxes()[0].title, "エラー");
       EXPECT_EQ(Shown(a.grid()->sheet()), (std::vector<std::string>{"01", "10", "11"}));
+      EXPECT_TRUE(a.grid()->sheet().readOnly());
+    };
+    RightClick(t.grid(), StepColMoveList, kFirstRow + 1, "mnuEditStepManu");
+    for (int i = 0; i < 3; ++i)
+      keptLists.push_back(t.grid()->sheet().text(StepColMoveList, kFirstRow + i));
+  };
+  QTest::mouseClick(w->setButton(), Qt::LeftButton);
+
+  // The text retyped as a number, the lists are read and written back.
+  onTable = [&](StepTableWindow& t, QDialog&) {
+    gui::testing::CommitIntoCell(t.grid(), StepColMoveList, kFirstRow, "Ａ２");
+    onAssist = [&](StepAssistWindow& a, QDialog&) {
+      EXPECT_FALSE(a.grid()->sheet().readOnly());
+      EXPECT_EQ(Shown(a.grid()->sheet()), (std::vector<std::string>{"01", "10", "11"}));
     };
     RightClick(t.grid(), StepColMoveList, kFirstRow + 1, "mnuEditStepManu");
     for (int i = 0; i < 3; ++i)
       shownLists.push_back(t.grid()->sheet().text(StepColMoveList, kFirstRow + i));
   };
   QTest::mouseClick(w->setButton(), Qt::LeftButton);
-  EXPECT_EQ(dialogs, (QStringList{"frmInStepManual", "frmInStepManual", "frmInStepManual2"}));
+  EXPECT_EQ(dialogs, (QStringList{"frmInStepManual", "frmInStepManual", "frmInStepManual2",
+                                  "frmInStepManual", "frmInStepManual2"}));
+  std::vector<std::string> asTyped;
+  for (const QString& list : typed) asTyped.push_back(list.toStdString());
+  EXPECT_EQ(keptLists, asTyped);
   const std::vector<std::string> canonical = {"A2", "D2,A1", "A2"};
   EXPECT_EQ(shownLists, canonical);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(ds->StepInData[i].MoveList, canonical[i]) << i;
   EXPECT_EQ(ui.boxes().size(), 1u);
+  ASSERT_TRUE(Close());
+}
+
+// The sample made manual, its first row of moving supports typed as
+// "A2,D5,A1", which the step generation refuses for its third part. The
+// assist on that column tells it, and takes no key in its grid: a typed
+// digit, Delete, a paste, a cut and the Edit menu's clear change no cell;
+// its close writes nothing, so every row keeps its text. With the first row
+// corrected, the assist takes the same digit, and its close rewrites the
+// rows from the states it shows.
+TEST_F(StepWindowsTest, TheAssistOnARefusedListTakesNoKeyAndWritesNothing) {
+  DataSet project = girvane::testing::MakeSampleProject();
+  ScriptedUi quiet;
+  ASSERT_TRUE(girvane::testing::CalculateSampleProject(project, quiet));
+  OpenProject(project);
+  StepControlWindow* w = Open();
+  QTest::mouseClick(w->modeGroup()->button(0), Qt::LeftButton);
+  const int rows = static_cast<int>(project.StepInCount);
+  const int carriage5 = StepAssistFirstItemColumn + 4;
+  const int row2 = StepAssistHeadingRows + 2;
+
+  // Every text of the table's list columns, row by row.
+  auto listTexts = [rows](const Sheet& sheet) {
+    std::vector<std::string> texts;
+    for (int r = kFirstRow; r < kFirstRow + rows; ++r)
+      for (int c = StepColBlockList; c <= StepColRemark; ++c) texts.push_back(sheet.text(c, r));
+    return texts;
+  };
+  // Every text of the assist's grid.
+  auto gridTexts = [](const Sheet& sheet) {
+    std::vector<std::string> texts;
+    for (int r = 1; r <= sheet.rowCount(); ++r)
+      for (int c = 1; c <= sheet.columnCount(); ++c) texts.push_back(sheet.text(c, r));
+    return texts;
+  };
+  // The keys and commands a user has for a cell, each aimed at row 2 where
+  // it would change a cell that takes entries: a digit typed on 台車5, which
+  // is absent there, Delete on a present carriage, a paste of "1" on another
+  // absent one, a cut and the Edit menu's clear of the whole row.
+  auto tryEveryKey = [&](SheetWidget* grid) {
+    const Sheet& sheet = grid->sheet();
+    std::vector<int> present;
+    std::vector<int> absent;
+    for (int c = StepAssistFirstItemColumn; c < carriage5; ++c)
+      (sheet.text(c, row2) == "1" ? present : absent).push_back(c);
+    ASSERT_FALSE(present.empty());
+    ASSERT_FALSE(absent.empty());
+    const Block row(StepAssistFirstItemColumn, row2, carriage5, row2);
+    auto command = [&](const char* name) {
+      grid->setFocus();
+      grid->setSelectedBlock(row);
+      window->menuAction(name)->trigger();
+      QApplication::processEvents();
+    };
+    const std::pair<const char*, std::function<void()>> keys[] = {
+        {"digit", [&] { gui::testing::TypeIntoCell(grid, carriage5, row2, "1"); }},
+        {"Delete", [&] { gui::testing::DeleteCell(grid, present.front(), row2); }},
+        {"paste", [&] { gui::testing::PasteAtCell(*window, grid, absent.front(), row2, "1"); }},
+        {"cut", [&] { command("mnuEditCut"); }},
+        {"clear", [&] { command("mnuEditClear"); }},
+    };
+    const std::vector<std::string> shown = gridTexts(sheet);
+    for (const auto& [what, press] : keys) {
+      press();
+      EXPECT_EQ(gridTexts(sheet), shown) << what;
+    }
+  };
+
+  std::vector<std::string> typedTable;
+  std::vector<std::string> afterAssist;
+  std::vector<std::string> afterEdit;
+  std::string firstRow;
+  onTable = [&](StepTableWindow& t, QDialog&) {
+    const Sheet& table = t.grid()->sheet();
+    firstRow = table.text(StepColMoveList, kFirstRow);
+    TypeCell(t.grid(), StepColMoveList, kFirstRow, "A2,D5,A1");
+    typedTable = listTexts(table);
+    onAssist = [&](StepAssistWindow& a, QDialog& dialog) {
+      EXPECT_EQ(dialog.windowTitle(), "入力－ステップ（手動設定－移動支点の入力支援）");
+      ASSERT_EQ(ui.boxes().size(), 1u);
+      EXPECT_EQ(ui.boxes()[0].text, "移動支点番号が間違っています！（STEP=1,支点No=A1）");
+      EXPECT_EQ(ui.boxes()[0].title, "エラー");
+      EXPECT_EQ(a.grid()->sheet().text(carriage5, row2), "");
+      tryEveryKey(a.grid());
+    };
+    RightClick(t.grid(), StepColMoveList, kFirstRow + 1, "mnuEditStepManu");
+    afterAssist = listTexts(table);
+  };
+  QTest::mouseClick(w->setButton(), Qt::LeftButton);
+  EXPECT_EQ(dialogs, (QStringList{"frmInStepManual", "frmInStepManual2"}));
+
+  // Corrected, the same digit is taken and the close writes the states.
+  StepStates atClose;
+  onTable = [&](StepTableWindow& t, QDialog&) {
+    TypeCell(t.grid(), StepColMoveList, kFirstRow, QString::fromStdString(firstRow));
+    onAssist = [&](StepAssistWindow& a, QDialog&) {
+      EXPECT_FALSE(a.grid()->sheet().readOnly());
+      gui::testing::TypeIntoCell(a.grid(), carriage5, row2, "1");
+      EXPECT_EQ(a.grid()->sheet().text(carriage5, row2), "1");
+      for (const std::string& row : Shown(a.grid()->sheet())) {
+        atClose.emplace_back();
+        for (const char c : row) atClose.back().push_back(c == '1' ? 1 : 0);
+      }
+    };
+    RightClick(t.grid(), StepColMoveList, kFirstRow + 1, "mnuEditStepManu");
+    afterEdit = listTexts(t.grid()->sheet());
+  };
+  QTest::mouseClick(w->setButton(), Qt::LeftButton);
+  EXPECT_EQ(dialogs, (QStringList{"frmInStepManual", "frmInStepManual2", "frmInStepManual",
+                                  "frmInStepManual2"}));
+  ASSERT_EQ(afterAssist.size(), typedTable.size());
+  EXPECT_EQ(afterAssist, typedTable);
+  // The rows the issue names by their texts.
+  const int lists = StepColRemark - StepColBlockList + 1;
+  const int moves = StepColMoveList - StepColBlockList;
+  EXPECT_EQ(afterAssist[moves], "A2,D5,A1");
+  EXPECT_EQ(afterAssist[2 * lists + moves], "D1");
+  EXPECT_EQ(afterAssist[4 * lists + moves], "A2");
+  ASSERT_EQ(ui.boxes().size(), 1u);
+
+  // The corrected table: only the moving supports changed, row 2 adds
+  // carriage 5, and the lists read back give the states the grid showed.
+  ASSERT_EQ(afterEdit.size(), typedTable.size());
+  for (std::size_t i = 0; i < afterEdit.size(); ++i)
+    if (static_cast<int>(i) % lists != moves) EXPECT_EQ(afterEdit[i], typedTable[i]) << i;
+  EXPECT_NE(afterEdit[lists + moves].find('5'), std::string::npos) << afterEdit[lists + moves];
+  std::vector<std::string> written;
+  for (std::size_t i = moves; i < afterEdit.size(); i += lists) written.push_back(afterEdit[i]);
+  std::vector<WrongListEntry> wrong;
+  EXPECT_EQ(ListsToStates(written, 5, 0, &wrong), atClose);
+  EXPECT_TRUE(wrong.empty());
   ASSERT_TRUE(Close());
 }
 

@@ -90,6 +90,25 @@ std::string SetSpreadAssist(const DataSet& ds, Byte kind, Sheet& sheet) {
   return KindOf(kind)->caption;
 }
 
+// The kind's list of every row of the table, as typed.
+std::vector<std::string> TypedLists(const DataSet& ds, const AssistKind& k) {
+  const int rows = RowCount(ds);
+  std::vector<std::string> lists;
+  lists.reserve(static_cast<std::size_t>(rows));
+  for (int i = 0; i < rows; ++i)
+    lists.push_back(ds.StepInData[static_cast<std::size_t>(i)].*k.list);
+  return lists;
+}
+
+// Whether the step generation would refuse a list of the kind in any row.
+// States read from such a list are not what the engineer meant, so nothing
+// written back from them may replace the lists.
+bool AnyListRefused(const std::vector<std::string>& lists, int items) {
+  return std::any_of(lists.begin(), lists.end(), [items](const std::string& list) {
+    return RefusedListEntry(ReadStepListCell(list, items)).has_value();
+  });
+}
+
 bool ReadAssist(const DataSet& ds, Byte kind, Sheet& sheet, Ui& ui) {
   const AssistKind& k = *KindOf(kind);
   const int rows = RowCount(ds);
@@ -98,10 +117,7 @@ bool ReadAssist(const DataSet& ds, Byte kind, Sheet& sheet, Ui& ui) {
     ui.message(k.missing, k.missingTitle, Icon::Error);
     return false;
   }
-  std::vector<std::string> lists;
-  lists.reserve(static_cast<std::size_t>(rows));
-  for (int i = 0; i < rows; ++i)
-    lists.push_back(ds.StepInData[static_cast<std::size_t>(i)].*k.list);
+  const std::vector<std::string> lists = TypedLists(ds, k);
   std::vector<WrongListEntry> wrong;
   const StepStates states = ListsToStates(lists, items, k.before, &wrong);
   for (const WrongListEntry& w : wrong)
@@ -111,6 +127,9 @@ bool ReadAssist(const DataSet& ds, Byte kind, Sheet& sheet, Ui& ui) {
       sheet.setText(
           GridColumn(j), GridRow(i),
           states[static_cast<std::size_t>(i)][static_cast<std::size_t>(j - 1)] ? "1" : "");
+  // The states of a refused list are shown for reference only: the lists
+  // are corrected in the table, not here.
+  sheet.setReadOnly(AnyListRefused(lists, items));
   return true;
 }
 
@@ -125,17 +144,14 @@ void WriteAssist(DataSet& ds, Byte kind, const Sheet& sheet) {
   if (k == nullptr) return;
   const int rows = RowCount(ds);
   const int items = StepAssistItemCount(ds, kind);
+  if (AnyListRefused(TypedLists(ds, *k), items)) return;
   StepStates states(static_cast<std::size_t>(rows),
                     std::vector<Byte>(static_cast<std::size_t>(items)));
   for (int i = 0; i < rows; ++i)
     for (int j = 1; j <= items; ++j)
       states[static_cast<std::size_t>(i)][static_cast<std::size_t>(j - 1)] =
           Present(sheet, GridColumn(j), GridRow(i)) ? 1 : 0;
-  std::vector<std::string> typed;
-  typed.reserve(static_cast<std::size_t>(rows));
-  for (int i = 0; i < rows; ++i)
-    typed.push_back(ds.StepInData[static_cast<std::size_t>(i)].*k->list);
-  std::vector<std::string> lists = StatesToLists(states, k->before, typed, items);
+  std::vector<std::string> lists = StatesToLists(states, k->before);
   for (int i = 0; i < rows; ++i)
     ds.StepInData[static_cast<std::size_t>(i)].*k->list =
         std::move(lists[static_cast<std::size_t>(i)]);
@@ -185,27 +201,6 @@ std::vector<std::string> StatesToLists(const StepStates& states, Byte before) {
     const std::string a = MakeListPart('A', added);
     lists.push_back(d.empty() || a.empty() ? d + a : d + "," + a);
     previous = &state;
-  }
-  return lists;
-}
-
-std::vector<std::string> StatesToLists(const StepStates& states, Byte before,
-                                       const std::vector<std::string>& typed, int items) {
-  std::vector<std::string> lists = StatesToLists(states, before);
-  const std::vector<Byte> start(static_cast<std::size_t>(std::max(items, 0)), before);
-  for (std::size_t i = 0; i < states.size() && i < typed.size(); ++i) {
-    const StepListCell cell = ReadStepListCell(typed[i], items);
-    if (!cell.Unread) continue;
-    // What the parts read give, applied to the row before as the grid shows
-    // it; a row the engineer changed in the grid takes the grid's list.
-    std::vector<Byte> reached = i == 0 ? start : states[i - 1];
-    for (Byte& b : reached) b = b != 0 ? 1 : 0;
-    if (reached.size() != states[i].size()) continue;
-    for (const Long g : cell.Add.Items) reached[static_cast<std::size_t>(g - 1)] = 1;
-    for (const Long g : cell.Del.Items) reached[static_cast<std::size_t>(g - 1)] = 0;
-    std::vector<Byte> shown = states[i];
-    for (Byte& b : shown) b = b != 0 ? 1 : 0;
-    if (reached == shown) lists[i] = typed[i];
   }
   return lists;
 }

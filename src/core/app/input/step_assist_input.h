@@ -55,16 +55,6 @@ StepStates ListsToStates(const std::vector<std::string>& lists, int items, Byte 
 // (the first row against `before`).
 std::vector<std::string> StatesToLists(const StepStates& states, Byte before);
 
-// The lists closing writes over the `typed` ones of `items` items: the
-// canonical lists, except in a row whose typed list holds a part the reading
-// does not take (a third part, "A2,D5,A1"). The step generation refuses that
-// part by name, so the assist does not drop it unseen: the row keeps its text
-// as typed while the grid still shows the state its parts give (applied to
-// the row before as the grid shows it); a row changed in the grid takes the
-// grid's list.
-std::vector<std::string> StatesToLists(const StepStates& states, Byte before,
-                                       const std::vector<std::string>& typed, int items);
-
 // The number of items of a kind: block groups up to the highest group of a
 // block, the fixed supports, the carriages or the counterweights; 0 for
 // any other kind.
@@ -81,7 +71,8 @@ std::string SetSpreadAssistWeight(const DataSet& ds, Sheet& sheet);
 // kind's missing-data message when there are no rows or no items: the window
 // then closes and writes nothing. Wrong entries are told, one message each,
 // and skipped with the rest of their list; so is a part the reading does not
-// take.
+// take. When a row's list is one the step generation refuses, the grid
+// shows the states reached but is read-only: it takes no entry.
 bool ReadAssistBlock(const DataSet& ds, Sheet& sheet, Ui& ui);
 bool ReadAssistFix(const DataSet& ds, Sheet& sheet, Ui& ui);
 bool ReadAssistMove(const DataSet& ds, Sheet& sheet, Ui& ui);
@@ -89,7 +80,9 @@ bool ReadAssistWeight(const DataSet& ds, Sheet& sheet, Ui& ui);
 
 // The grid into canonical lists of every row of the kind's column. A cell
 // is present when its number rounds (halves to even) to 1 or more; any other
-// cell, an empty one included, is absent.
+// cell, an empty one included, is absent. When a row's list of the kind is
+// one the step generation refuses, nothing is written: every list stays as
+// typed.
 void WriteAssistBlock(DataSet& ds, const Sheet& sheet);
 void WriteAssistFix(DataSet& ds, const Sheet& sheet);
 void WriteAssistMove(DataSet& ds, const Sheet& sheet);

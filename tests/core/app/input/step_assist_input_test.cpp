@@ -177,8 +177,9 @@ TEST(StepAssistInput, CellsReadAsPresentWhenTheyRoundToOneOrMore) {
   }
 }
 
-TEST(StepAssistInput, WrongNumbersAreToldAndSkipped) {
-  Assist a(Project(3, 2, {"", "A3", "D0,1", "A-1,D2,7"}), 2);
+TEST(StepAssistInput, WrongNumbersAreToldAndTheListsKept) {
+  const std::vector<std::string> typed = {"", "A3", "D0,1", "A-1,D2,7"};
+  Assist a(Project(3, 2, typed), 2);
   ASSERT_TRUE(a.ready);
   const auto boxes = a.ui.boxes();
   ASSERT_EQ(boxes.size(), 3u);
@@ -190,7 +191,7 @@ TEST(StepAssistInput, WrongNumbersAreToldAndSkipped) {
   // D0 ends its list: support 1 stays; D2 applies before the wrong 7.
   EXPECT_EQ(Shown(a.sheet), (std::vector<std::string>{"11", "11", "11", "10"}));
   a.Close();
-  EXPECT_EQ(Lists(a.ds, &StepInRecord::FixList), (std::vector<std::string>{"", "", "", "D2"}));
+  EXPECT_EQ(Lists(a.ds, &StepInRecord::FixList), typed);
 
   // Every kind: a number out of range, and a text in either part, which is
   // named as typed; each skipped with the rest of its part.
@@ -215,15 +216,14 @@ TEST(StepAssistInput, WrongNumbersAreToldAndSkipped) {
       EXPECT_EQ(told[i].icon, Icon::Error);
     }
   }
-  // The text ends its part: support 3 is not added, then closing writes the
-  // states reached, canonical and half-width.
+  // The text ends its part: support 3 is not added; the lists stay as typed.
   Assist x(Project(3, 3, {"A2,x,3", "Ａ１，ｘ"}), 3);
   ASSERT_EQ(x.ui.boxes().size(), 2u);
   EXPECT_EQ(x.ui.boxes()[0].text, "移動支点番号が間違っています！（STEP=1,支点No=x）");
   EXPECT_EQ(x.ui.boxes()[1].text, "移動支点番号が間違っています！（STEP=2,支点No=ｘ）");
   EXPECT_EQ(Shown(x.sheet), (std::vector<std::string>{"01", "11"}));
   x.Close();
-  EXPECT_EQ(Lists(x.ds, &StepInRecord::MoveList), (std::vector<std::string>{"A2", "A1"}));
+  EXPECT_EQ(Lists(x.ds, &StepInRecord::MoveList), (std::vector<std::string>{"A2,x,3", "Ａ１，ｘ"}));
 
   // Only the first "D" starts a list: a second one is an entry, and no number.
   Assist d(Project(4, 1, {"A2,3,D2,D4"}), 1);
@@ -231,7 +231,7 @@ TEST(StepAssistInput, WrongNumbersAreToldAndSkipped) {
   EXPECT_EQ(d.ui.boxes()[0].text, "ブロックグループ番号が間違っています！（STEP=1,ｸﾞﾙｰﾌﾟNo=D4）");
   EXPECT_EQ(Shown(d.sheet), (std::vector<std::string>{"1011"}));
   d.Close();
-  EXPECT_EQ(Lists(d.ds, &StepInRecord::BlockList), (std::vector<std::string>{"D2"}));
+  EXPECT_EQ(Lists(d.ds, &StepInRecord::BlockList), (std::vector<std::string>{"A2,3,D2,D4"}));
 }
 
 // A cell that yields no entry, or a part that ends before entries typed in
@@ -270,10 +270,9 @@ TEST(StepAssistInput, CellsThatYieldNothingAreToldAndTheAssistGoesOn) {
 }
 
 // A part typed after the two parts read is told in every kind as the step
-// generation tells it, and closing keeps the engineer's text in that row
-// while the grid still shows what its parts read give; the other rows are
-// written canonical.
-TEST(StepAssistInput, APartAfterTheTwoPartsReadIsToldAndItsTextKept) {
+// generation tells it; the grid shows what the parts read give, and the
+// close writes nothing: every row keeps its text as typed.
+TEST(StepAssistInput, APartAfterTheTwoPartsReadIsToldAndNothingWritten) {
   const Kind kinds[] = {
       {1, "ブロックグループ番号が間違っています！", "ｸﾞﾙｰﾌﾟNo"},
       {2, "固定支点番号が間違っています！", "支点No"},
@@ -307,8 +306,7 @@ TEST(StepAssistInput, APartAfterTheTwoPartsReadIsToldAndItsTextKept) {
         // The parts read: A1 then D1, so item 1 is absent after the row.
         EXPECT_EQ(Shown(a.sheet)[static_cast<std::size_t>(row)].front(), '0');
         a.Close();
-        std::vector<std::string> written = Lists(a.ds, fields[k.kind]);
-        EXPECT_EQ(written[static_cast<std::size_t>(row)], c.cell);
+        EXPECT_EQ(Lists(a.ds, fields[k.kind]), lists);
         // Opened again, the same message and the same grid.
         Assist again(a.ds, k.kind);
         ASSERT_EQ(again.ui.boxes().size(), 1u);
@@ -319,41 +317,23 @@ TEST(StepAssistInput, APartAfterTheTwoPartsReadIsToldAndItsTextKept) {
   }
 
   // The sample made manual: the moving supports' first row as typed. The
-  // grid shows carriage 2 alone; closing keeps the text, A1 included.
+  // grid shows carriage 2 alone; closing keeps every text, the first row's
+  // A1 included.
   for (const auto& [cell, named] : {std::pair{"A2,D5,A1", "A1"}, {"D5,A2,D4,A1", "D4"}}) {
     SCOPED_TRACE(cell);
-    DataSet ds = Project(3, 3, {cell, "A3"});
+    DataSet ds = Project(3, 3, {cell, "A3", "D1", "", "A2"});
     ds.CarriageCount = 5;
     ds.Carriages.resize(6);
     Assist a(ds, 3);
     ASSERT_EQ(a.ui.boxes().size(), 1u);
     EXPECT_EQ(a.ui.boxes()[0].text,
               std::string("移動支点番号が間違っています！（STEP=1,支点No=") + named + "）");
-    EXPECT_EQ(Shown(a.sheet), (std::vector<std::string>{"01000", "01100"}));
+    EXPECT_EQ(Shown(a.sheet),
+              (std::vector<std::string>{"01000", "01100", "01100", "01100", "01100"}));
     a.Close();
-    EXPECT_EQ(Lists(a.ds, &StepInRecord::MoveList), (std::vector<std::string>{cell, "A3"}));
-
-    // The row changed in the grid takes the grid's list (and the row after
-    // it, unchanged in the grid, loses carriage 1 again).
-    Assist edited(ds, 3);
-    edited.sheet.setText(kFirstCol, kFirstRow, "1");
-    edited.Close();
-    EXPECT_EQ(Lists(edited.ds, &StepInRecord::MoveList),
-              (std::vector<std::string>{"A1,2", "D1,A3"}));
+    EXPECT_EQ(Lists(a.ds, &StepInRecord::MoveList),
+              (std::vector<std::string>{cell, "A3", "D1", "", "A2"}));
   }
-  // A row before it changed in the grid changes what the parts read give.
-  DataSet before = Project(3, 3, {"A1", "A2,D1,A1"});
-  Assist changed(before, 3);
-  EXPECT_EQ(Shown(changed.sheet), (std::vector<std::string>{"10", "01"}));
-  changed.sheet.setText(kFirstCol + 1, kFirstRow, "1");  // carriage 2 from the start
-  changed.Close();
-  // Row 2's parts on the new row 1 give 01, as the grid shows: kept.
-  EXPECT_EQ(Lists(changed.ds, &StepInRecord::MoveList),
-            (std::vector<std::string>{"A1,2", "A2,D1,A1"}));
-  Assist changed2(before, 3);
-  changed2.sheet.setText(kFirstCol, kFirstRow + 1, "1");  // carriage 1 stays in row 2
-  changed2.Close();
-  EXPECT_EQ(Lists(changed2.ds, &StepInRecord::MoveList), (std::vector<std::string>{"A1", "A2"}));
 }
 
 TEST(StepAssistInput, MissingDataIsToldAndNothingIsWritten) {
@@ -480,6 +460,174 @@ TEST(StepAssistInput, StatesToListsWritesTheFirstRowAgainstTheStartState) {
   std::vector<WrongListEntry> wrong;
   EXPECT_EQ(ListsToStates({"D2", "D1,A2", ""}, 3, 1, &wrong), states);
   EXPECT_TRUE(wrong.empty());
+}
+
+// Every list kind of the assist with its field, and what a readable table
+// of three rows ("A 1", " D1", "A1,": none of them as the assist writes
+// them) becomes after row 2's item 1 is typed present.
+struct KindCase {
+  Byte kind;
+  String StepInRecord::*field;
+  std::vector<std::string> edited;
+};
+
+const KindCase kKindCases[] = {
+    {StepAssistBlocks, &StepInRecord::BlockList, {"", "", ""}},
+    {StepAssistFixed, &StepInRecord::FixList, {"", "", ""}},
+    {StepAssistMoving, &StepInRecord::MoveList, {"A1", "", ""}},
+    {StepAssistWeights, &StepInRecord::WeightList, {"A1", "", ""}},
+};
+
+// The user's ways to change the state cells, each tried on the whole grid;
+// true when any of them changed a cell.
+bool AnEntryChangesACell(Sheet& sheet, Ui& ui) {
+  const int lastCol = sheet.columnCount();
+  const int lastRow = sheet.rowCount();
+  const Block states(kFirstCol, kFirstRow, lastCol, lastRow);
+  bool changed = false;
+  for (int r = kFirstRow; r <= lastRow; ++r)
+    for (int c = kFirstCol; c <= lastCol; ++c) {
+      changed |= sheet.takesEntries(c, r);
+      changed |= sheet.enter(c, r, sheet.text(c, r) == "1" ? "" : "1", ui);
+    }
+  changed |= !sheet.paste(states, "1\t\t1\n\t1\t\n", ui).empty();
+  changed |= !sheet.clear(states).empty();
+  changed |= !sheet.cut(states).changed.empty();
+  return changed;
+}
+
+// A list the step generation refuses, in any row of any kind: the assist
+// tells it as before, shows the states reached in a grid that takes no
+// entry, and its close writes nothing, even from a grid the program has
+// changed; every row keeps its text as typed. The same table with that row
+// readable takes entries and is written back from the states.
+TEST(StepAssistInput, ARefusedListOpensReadOnlyAndItsCloseWritesNothing) {
+  // Two items of every kind but one counterweight; "2" is beyond the
+  // weights' count only.
+  const char* refused[] = {
+      "A9",        // a number beyond the count
+      "D1,A-1",    // a negative number behind a readable part
+      "D9",        // beyond the count in the remove part
+      "x",         // no list at all
+      "１",        // a number without a letter
+      "A1,x",      // a text among the numbers
+      "A1,,1",     // an empty entry before entries typed behind it
+      "A",         // a letter and nothing
+      "A1,D1,A1",  // a part past the first A and D
+      "D1,A1,D1", "Ａ１，Ｄ１，Ａ１",
+  };
+  const std::vector<std::string> readable = {"A 1", " D1", "A1,"};
+  for (const KindCase& k : kKindCases) {
+    for (const char* cell : refused) {
+      for (std::size_t row = 0; row < readable.size(); ++row) {
+        SCOPED_TRACE(std::to_string(k.kind) + " " + cell + " in row " + std::to_string(row + 1));
+        std::vector<std::string> lists = readable;
+        lists[row] = cell;
+        Assist a(Project(2, k.kind, lists), k.kind);
+        ASSERT_TRUE(a.ready);
+        ASSERT_FALSE(a.ui.boxes().empty());
+        for (const auto& box : a.ui.boxes()) {
+          EXPECT_NE(box.text.find("（STEP=" + std::to_string(row + 1) + ","), std::string::npos)
+              << box.text;
+          EXPECT_EQ(box.title, "エラー");
+        }
+        const std::vector<std::string> shown = Shown(a.sheet);
+        EXPECT_FALSE(AnEntryChangesACell(a.sheet, a.ui));
+        EXPECT_EQ(Shown(a.sheet), shown);
+        // The program's own setting reaches the cells; the close still
+        // writes nothing.
+        for (int r = kFirstRow; r <= a.sheet.rowCount(); ++r)
+          for (int c = kFirstCol; c <= a.sheet.columnCount(); ++c)
+            a.sheet.setText(c, r, a.sheet.text(c, r) == "1" ? "" : "1");
+        const std::vector<StepInRecord> before = a.ds.StepInData;
+        a.Close();
+        EXPECT_EQ(Lists(a.ds, k.field), lists);
+        EXPECT_EQ(a.ds.StepInData, before);
+      }
+    }
+    SCOPED_TRACE(std::to_string(k.kind) + " readable");
+    Assist a(Project(2, k.kind, readable), k.kind);
+    ASSERT_TRUE(a.ready);
+    EXPECT_TRUE(a.ui.boxes().empty());
+    EXPECT_FALSE(a.sheet.readOnly());
+    EXPECT_TRUE(a.sheet.enter(kFirstCol, kFirstRow + 1, "1", a.ui));
+    a.Close();
+    EXPECT_EQ(Lists(a.ds, k.field), k.edited);
+  }
+}
+
+// A random list of `items` items for the refusal test: mostly readable
+// parts, now and then one of the faults the step generation refuses.
+std::string RandomListWithFaults(std::mt19937& rng, int items) {
+  const char* faults[] = {"x", ",", "-1", "A", "D", "A1", "D1", "９９", "1e"};
+  std::uniform_int_distribution<int> percent(0, 99);
+  std::string list = RandomList(rng, items);
+  const int roll = percent(rng);
+  if (roll < 15) {
+    list += std::string(",") + faults[rng() % std::size(faults)];
+  } else if (roll < 20) {
+    list = faults[rng() % std::size(faults)] + list;
+  } else if (roll < 25) {
+    list += "," + std::to_string(items + 1);
+  }
+  return list;
+}
+
+// Whether the step generation refuses the table of `ds`.
+bool StepGenerationRefuses(DataSet ds) {
+  ds.StepPitch = 1000;
+  for (Long i = 1; i < ds.StepInCount; ++i) ds.StepInData[i].Feed = 1;
+  ds.StepCount = *CountSteps(ds);
+  const auto steps = static_cast<std::size_t>(ds.StepCount) + 1;
+  ds.StepData.assign(steps, StepRecord{});
+  ds.StepBlockOn.resize(steps, static_cast<std::size_t>(ds.BlockCount) + 1);
+  ds.StepFixOn.resize(steps, static_cast<std::size_t>(ds.SupportCount) + 1);
+  ds.StepMoveOn.resize(steps, static_cast<std::size_t>(ds.CarriageCount) + 1);
+  ds.StepWeightOn.resize(steps, static_cast<std::size_t>(ds.WeightCount) + 1);
+  return CutStepRows(ds).has_value();
+}
+
+// Generated tables (1 to 8 rows, 1 to 4 items of every kind, lists with and
+// without the faults above in any row, after or before a readable list or
+// as a number past the count): the assist on a kind is read-only exactly
+// when the step generation refuses that kind's lists, and then its close
+// writes nothing.
+TEST(StepAssistInput, TheAssistRefusesTheListsTheStepGenerationRefuses) {
+  std::mt19937 rng(20260115);
+  int refusedTables = 0;
+  for (int round = 0; round < 150; ++round) {
+    SCOPED_TRACE(round);
+    const int rows = 1 + static_cast<int>(rng() % 8);
+    const int items = 1 + round % 4;
+    DataSet ds = Project(items, 1, std::vector<std::string>(static_cast<std::size_t>(rows)));
+    ds.SupportCount = items;
+    ds.FixedSupports.resize(static_cast<std::size_t>(items) + 1);
+    ds.CarriageCount = items;
+    ds.Carriages.resize(static_cast<std::size_t>(items) + 1);
+    ds.WeightCount = items;
+    ds.CounterWeights.resize(static_cast<std::size_t>(items) + 1);
+    for (const KindCase& k : kKindCases)
+      for (int i = 0; i < rows; ++i)
+        ds.StepInData[static_cast<std::size_t>(i)].*k.field = RandomListWithFaults(rng, items);
+    for (const KindCase& k : kKindCases) {
+      SCOPED_TRACE(int(k.kind));
+      DataSet alone = ds;
+      for (const KindCase& other : kKindCases)
+        if (other.kind != k.kind)
+          for (StepInRecord& r : alone.StepInData) r.*other.field = "";
+      const bool refuses = StepGenerationRefuses(alone);
+      refusedTables += refuses ? 1 : 0;
+      Assist a(ds, k.kind);
+      ASSERT_TRUE(a.ready);
+      EXPECT_EQ(a.sheet.readOnly(), refuses) << ::testing::PrintToString(Lists(ds, k.field));
+      EXPECT_EQ(a.ui.boxes().empty(), !refuses);
+      a.Close();
+      if (refuses) EXPECT_EQ(a.ds.StepInData, ds.StepInData);
+    }
+  }
+  // The seed reaches both sides.
+  EXPECT_GT(refusedTables, 100);
+  EXPECT_LT(refusedTables, 500);
 }
 
 }  // namespace
