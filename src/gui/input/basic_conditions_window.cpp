@@ -226,10 +226,14 @@ BasicConditionsWindow::BasicConditionsWindow(ShellContext& ctx, QWidget* parent)
     enableNoseControls();
     showAsStored();
   });
-  for (const char* name : {"Text7", "Text14", "Text15", "Text3"})
+  for (const char* name : {"Text7", "Text14", "Text15", "Text2", "Text3"})
     connect(box(name), &QLineEdit::editingFinished, this, [this] { showAsStored(); });
   connect(weights_[3], &QCheckBox::toggled, this, [this] {
     if (!showing_) showAsStored();
+  });
+  // The elevation is kept in the unit chosen: the box shows it so.
+  connect(group("Option16"), &QButtonGroup::idToggled, this, [this](int, bool on) {
+    if (on && !showing_) showAsStored();
   });
   connect(region_, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (showing_) return;
@@ -332,7 +336,7 @@ void BasicConditionsWindow::enableNoseControls() {
 void BasicConditionsWindow::showAsStored() {
   if (showing_) return;
   collect(controls_);
-  ShowCondAsStored(controls_);
+  ShowCondAsStored(context().ds, controls_);
   showing_ = true;
   const std::pair<const char*, const NumberEntry*> boxes[] = {
       {"Text7", &controls_.constantWeight},

@@ -72,6 +72,12 @@ FixedSupportsWindow::FixedSupportsWindow(ShellContext& ctx, QWidget* parent)
   layout->addLayout(notes);
   layout->addLayout(sketches);
 
+  // The box left shows what the close will store.
+  connect(first_, &QLineEdit::editingFinished, this, [this] {
+    TakeEntry(firstEntry_, *first_);
+    if (ShowFixBoxAsStored(context().ds, grid_->sheet(), firstEntry_))
+      first_->setText(QString::fromStdString(firstEntry_.text));
+  });
   connect(count_, &CountBox::countChanged, this, [this](int count) {
     SetFixCount(context().ds, count);
     CountChanged(context());

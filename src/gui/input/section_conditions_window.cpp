@@ -166,26 +166,19 @@ SectionConditionsWindow::SectionConditionsWindow(ShellContext& ctx, QWidget* par
       if (otherBox->text() != otherText) otherBox->setText(otherText);
     });
   }
-  for (const char* name : {"Text2", "Text3_0", "Text3_1", "Text4_0", "Text4_1", "Text4_2",
-                           "Text62_0", "Text62_1", "Text62_2"})
-    connect(box(name), &QLineEdit::editingFinished, this, [this] { showAsStored(); });
+  for (const NumberBoxField& field : SectCondBoxes(controls_))
+    connect(box(field.control), &QLineEdit::editingFinished, this, [this] { showAsStored(); });
   resize(760, 560);
 }
 
 void SectionConditionsWindow::showAsStored() {
   if (showing_) return;
   collect(controls_);
-  ShowSectCondAsStored(controls_);
+  if (!ShowSectCondAsStored(context(), controls_)) return;
   showing_ = true;
-  auto put = [this](const std::string& name, const NumberEntry& entry) {
-    if (box(name)->text() != Q(entry.text)) box(name)->setText(Q(entry.text));
-  };
-  put("Text2", controls_.allowIncFactor);
-  for (std::size_t i = 0; i < 2; ++i) put("Text3_" + std::to_string(i), controls_.unevenFactors[i]);
-  for (std::size_t i = 0; i < 3; ++i) {
-    put("Text4_" + std::to_string(i), controls_.girderHeights[i]);
-    put("Text62_" + std::to_string(i), controls_.ribCountSteps[i]);
-  }
+  for (const NumberBoxField& field : SectCondBoxes(controls_))
+    if (box(field.control)->text() != Q(field.entry->text))
+      box(field.control)->setText(Q(field.entry->text));
   showing_ = false;
 }
 

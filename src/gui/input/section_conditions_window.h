@@ -35,8 +35,8 @@ class SectionConditionsWindow : public InputWindow {
   void show(const SectCondControls& c);
   void showEnabling();
   void collect(SectCondControls& c) const;
-  // The boxes as the store will keep them (ShowSectCondAsStored), once an
-  // entry is left.
+  // The boxes as the store will keep them (ShowSectCondAsStored), once a box
+  // is left.
   void showAsStored();
 
   SectCondControls controls_;

@@ -173,15 +173,9 @@ StepControlWindow::StepControlWindow(ShellContext& ctx, QWidget* parent)
     });
   }
   connect(setButton_, &QPushButton::clicked, this, &StepControlWindow::editTable);
-  // A box left shows what its close will store.
-  for (const StepBoxDef& f : StepBoxDefs()) {
-    NumberBox* b = box(f.control);
-    connect(b, &QLineEdit::editingFinished, this, [b, &f] {
-      const NumberEntry now{b->text().toStdString(), b->value()};
-      if (const std::optional<double> shown = StepBoxCorrected(f, now))
-        b->setValue(*shown, f.format);
-    });
-  }
+  // A box left: the boxes show what the close will store.
+  for (const StepBoxDef& f : StepBoxDefs())
+    connect(box(f.control), &QLineEdit::editingFinished, this, [this] { showAsStored(); });
 }
 
 NumberBox* StepControlWindow::addBox(const char* name, int width) {
@@ -241,6 +235,21 @@ void StepControlWindow::apply(const StepControlsEnabled& e) {
   palette.setColor(QPalette::WindowText, QColor(e.note.r, e.note.g, e.note.b));
   note_->setPalette(palette);
   keepGreyedBoxesReadable();
+}
+
+void StepControlWindow::showAsStored() {
+  collect(controls_);
+  if (!ShowStepAsStored(context().ds, controls_)) return;
+  for (const StepBoxDef& f : StepBoxDefs()) {
+    const NumberEntry& e = controls_.*f.entry;
+    NumberBox* b = box(f.control);
+    if (b->text().toStdString() == e.text) continue;
+    // A value kept beyond what the box shows stays exactly.
+    if (e.shown)
+      b->setValue(*e.shown, f.format);
+    else
+      b->setText(QString::fromStdString(e.text));
+  }
 }
 
 void StepControlWindow::putBackBox(const NumberBoxField& field, const NumberEntry& read) {

@@ -47,6 +47,9 @@ class StepControlWindow : public InputWindow {
  private:
   NumberBox* addBox(const char* name, int width = 90);
   void collect(StepControls& c) const;
+  // The boxes as the store will keep them (ShowStepAsStored), once a box is
+  // left.
+  void showAsStored();
   void apply(const StepControlsEnabled& e);
   void editTable();
 

@@ -317,18 +317,16 @@ WebConditionsWindow::WebConditionsWindow(ShellContext& ctx, QWidget* parent)
   }
   for (const char* name : {"Option5", "Option6"})
     connect(group(name), &QButtonGroup::idClicked, this, [this] { enable(); });
-  for (int i = 0; i < 3; ++i)
-    connect(box(("Text3_" + std::to_string(i)).c_str()), &QLineEdit::editingFinished, this,
-            [this] { showAsStored(); });
+  for (const NumberBoxField& field : WebCondBoxes(controls_))
+    connect(box(field.control), &QLineEdit::editingFinished, this, [this] { showAsStored(); });
 }
 
 void WebConditionsWindow::showAsStored() {
   collect(controls_);
-  ShowWebCondAsStored(controls_);
-  for (int i = 0; i < 3; ++i) {
-    QLineEdit* factor = box(("Text3_" + std::to_string(i)).c_str());
-    const QString text = Q(controls_.unevenFactors[static_cast<std::size_t>(i)].text);
-    if (factor->text() != text) factor->setText(text);
+  if (!ShowWebCondAsStored(context().ds, controls_)) return;
+  for (const NumberBoxField& field : WebCondBoxes(controls_)) {
+    QLineEdit* shown = box(field.control);
+    if (shown->text() != Q(field.entry->text)) shown->setText(Q(field.entry->text));
   }
 }
 

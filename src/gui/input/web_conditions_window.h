@@ -41,7 +41,8 @@ class WebConditionsWindow : public InputWindow {
   void show(const WebCondControls& c);
   void collect(WebCondControls& c) const;
   void enable();
-  // The factor boxes, once left, show what the close will store.
+  // The boxes, once one is left, show what the close will store
+  // (ShowWebCondAsStored).
   void showAsStored();
 
   WebCondControls controls_;

@@ -101,6 +101,7 @@ WebPanelsWindow::WebPanelsWindow(ShellContext& ctx, QWidget* parent)
           [this](bool on) { context().ds.WebSameCountInGroup = on ? 1 : 0; });
   connect(build_, &QPushButton::clicked, this, [this] {
     BuildWebPanelTable(context().ds, context().ui, MakeWebPanelData);
+    showTableRules();
     read();
   });
   connect(calc_[0], &QPushButton::clicked, this,
@@ -130,9 +131,15 @@ void WebPanelsWindow::prepare() {
   const bool choice = WebsApart(ds);
   web_->button(0)->setChecked(true);
   for (QAbstractButton* b : web_->buttons()) b->setEnabled(choice);
+  showTableRules();
+  // A table built now sets the rule of its groups in force and is ready.
+  if (OfferWebPanelTable(ds, context().ui, MakeWebPanelData)) showTableRules();
+}
+
+void WebPanelsWindow::showTableRules() {
+  const DataSet& ds = context().ds;
   build_->setEnabled(ds.WebDataReady[0] == 1);
   sameCount_->setChecked(ds.WebSameCountInGroup == 1);
-  OfferWebPanelTable(ds, context().ui, MakeWebPanelData);
 }
 
 void WebPanelsWindow::read() {

@@ -40,6 +40,10 @@ class WebPanelsWindow : public InputWindow {
  private:
   WebPanelSheets sheets() const;
   void refreshGrids();
+  // "自動でデータ作成" and the same-count box as the data set holds them: the
+  // button enabled while the table is ready, the box ticked while the rule
+  // is in force.
+  void showTableRules();
   // The count box took a count: every grid shows its rows at once.
   void takeCount(int count);
   // The shown grid's labels into the other grids of its side, whose first

@@ -28,7 +28,6 @@
 #include "input/step_control_window.h"
 #include "input/step_table_window.h"
 #include "model/init.h"
-#include "model/number_parse.h"
 #include "platform/count_box.h"
 #include "platform/number_box.h"
 #include "platform/sheet_widget.h"
@@ -203,8 +202,8 @@ TEST_F(StepWindowsTest, TypedValuesAreCorrectedAndUntouchedOnesKeptExactly) {
       {"total -5", "Text2", "-5", &DataSet::StepTotal, 3, 0.0, "0.0000"},
       {"pier distance 0", "Text4_0", "0", &DataSet::StepPierBeforeDist, 2, 1.0, "1.0"},
       {"pier distance -1", "Text4_2", "-1", &DataSet::StepPierAfterDist, 2, 1.0, "1.0"},
-      {"start -3", "Text1", "-3", &DataSet::StepStart, 2, -3.0, "-3"},
-      {"disabled removal box", "Text52", "4.5", &DataSet::MoveRemoveDist, 2, 4.5, "4.5"},
+      {"start -3", "Text1", "-3", &DataSet::StepStart, 2, -3.0, "-3.0000"},
+      {"disabled removal box", "Text52", "4.5", &DataSet::MoveRemoveDist, 2, 4.5, "4.500"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
@@ -224,7 +223,7 @@ TEST_F(StepWindowsTest, TypedValuesAreCorrectedAndUntouchedOnesKeptExactly) {
     EXPECT_EQ((*ds).*k.field, k.expected);
     w = Open();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(parseEnteredNumber(w->box(k.box)->text().toStdString()), parseEnteredNumber(atClose));
+    EXPECT_EQ(w->box(k.box)->text().toStdString(), atClose);
     ASSERT_TRUE(Close());
   }
   // Values finer than their boxes show survive an unchanged open and close.

@@ -114,7 +114,9 @@ TEST_F(WebConditionsWindowTest, ZeroWidthIsToldResetAndTheNextCloseSucceeds) {
   EXPECT_EQ(w->box("Text2")->text(), "0");
   EXPECT_EQ(ds->BearingWidth, 0.5);
   EXPECT_FALSE(Close());
-  EXPECT_EQ(w->box("Text2")->text(), "1.25");
+  // The default told, in the box's own format once the focus has moved on,
+  // as the window opened again shows it.
+  EXPECT_EQ(w->box("Text2")->text(), "1.250");
   ASSERT_TRUE(Close());
   EXPECT_EQ(BoxTexts(), (std::vector<std::string>{
                             "支圧幅の値が間違っています。値を500mmに変更します",

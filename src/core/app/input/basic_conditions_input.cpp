@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/input/boxes_as_stored.h"
 #include "app/input/web_panels_commands.h"
 #include "draw/sheet.h"
 #include "model/number_format.h"
@@ -176,37 +177,30 @@ std::vector<NumberBoxField> CondBoxes(const CondControls& c) {
   return boxes;
 }
 
-void ShowCondAsStored(CondControls& c) {
-  if (!c.weights[3]) {
-    c.constantWeight = NumberEntry{};
-  } else if (const std::optional<double> w = c.constantWeight.number(); w && *w < 0) {
-    c.constantWeight.put(0, "0");
-  }
-  if (const std::optional<double> e = c.youngModulus.number(); e && *e <= 0)
-    c.youngModulus.put(2.0E+08, "2.00E+08");
-  if (const std::optional<double> f = EnteredNumber(c.turnSafetyFactor, "0.00"); f && *f <= 0)
-    c.turnSafetyFactor.put(1.20, "1.20");
-  NumberEntry& node = c.noseElevNode;
-  if (c.considerHeight != 1) {
-    // Without heights the store keeps neither.
-    c.noseElevation = NumberEntry{"0", std::nullopt};
-    node.put(0, "");
-    return;
-  }
-  if (node.untouched() && IsBlankEntry(node.text)) {
-    node.put(*node.shown, std::to_string(static_cast<Long>(*node.shown)));
-    return;
-  }
-  const std::optional<double> v = node.number();
-  if (!v || node.untouched()) return;
-  const double whole = std::max(0.0, std::nearbyint(*v));
-  if (whole > static_cast<double>(std::numeric_limits<Long>::max())) return;
-  const std::string text = std::to_string(static_cast<Long>(whole));
-  if (text != node.text) node.put(whole, text);
+bool ShowCondAsStored(const DataSet& ds, CondControls& c) {
+  const BoxesStoreAndRead<CondControls> window{
+      [](DataSet& d, CondControls& k, Ui& ui, WindowHost&, RefusedEntry* at) {
+        return WriteInCond(d, k, ui, at);
+      },
+      [](DataSet& d, CondControls& k, Ui& ui, WindowHost& host) { ReadInCond(d, k, ui, host); },
+      // Every box, also one the store reads not now: a constant weight not
+      // in force shows empty, the nose boxes without heights as stored.
+      [](const CondControls& k) {
+        return std::vector<NumberBoxField>{
+            {"Text7", "", &k.constantWeight},    {"Text14", "", &k.youngModulus},
+            {"Text15", "", &k.turnSafetyFactor}, {"Text2", "", &k.noseElevation},
+            {"Text3", "", &k.noseElevNode},
+        };
+      }};
+  return ShowBoxesAsStored(ds, c, window);
 }
 
-bool WriteInCond(DataSet& ds, CondControls& c, Ui& ui) {
-  if (RefuseUnreadBox(CondBoxes(c), ui)) return false;
+bool WriteInCond(DataSet& ds, CondControls& c, Ui& ui, RefusedEntry* at) {
+  const std::vector<NumberBoxField> boxes = CondBoxes(c);
+  if (const std::optional<std::size_t> unread = RefuseUnreadBox(boxes, ui)) {
+    NameRefused(at, RefusedBox(boxes[*unread].control));
+    return false;
+  }
   StoreTitle(ds, c, ui);
 
   StoreGirderType(ds, c.bridgeType);

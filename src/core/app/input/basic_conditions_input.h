@@ -9,6 +9,7 @@
 
 #include "app/input/edited_values.h"
 #include "app/input/number_boxes.h"
+#include "app/input/refused_entry.h"
 #include "model/dataset.h"
 
 namespace girvane {
@@ -93,21 +94,19 @@ inline bool CondNoseControlsEnabled(const CondControls& c) {
 // nose elevation and its node while heights are considered.
 std::vector<NumberBoxField> CondBoxes(const CondControls& c);
 
-// The boxes as the store will keep them, shown once their entry is left, so
-// that the window shows what it stores: a negative constant weight as 0, no
-// constant weight while "全長一定：" is not ticked (the store keeps none), a
-// modulus of 0 or less as 2.00E+08, a safety factor that rounds to 0 or
-// less as 1.20, the node as the whole number stored (a negative one as 0),
-// an empty node box, once heights are considered, as the node it stands
-// for, and without heights the elevation as 0 and the node empty, as they
-// are stored. A box that holds no number its field takes is left for the close to
-// refuse.
-void ShowCondAsStored(CondControls& c);
+// The boxes show what the window opened again after a close now would show
+// in them (ShowBoxesAsStored): a safety factor rounded to the two decimals
+// stored, one that rounds to 0 or less as 1.20, a modulus of 0 or less as
+// 2.00E+08, a negative constant weight as 0, none while "全長一定：" is not
+// ticked, the node as the whole number stored, and without heights the
+// elevation as 0 and the node empty. A box that holds no number its field
+// takes is left for the close to refuse. True when a box changed.
+bool ShowCondAsStored(const DataSet& ds, CondControls& c);
 
 // The controls into the data set, marking the items that depend on them.
 // False, with nothing stored, after the message on the first of CondBoxes
-// that holds no number. A modulus of 0 or less becomes 2.0E+08 and its box
-// shows it.
-bool WriteInCond(DataSet& ds, CondControls& c, Ui& ui);
+// that holds no number (*at: that box). A modulus of 0 or less becomes
+// 2.0E+08 and its box shows it.
+bool WriteInCond(DataSet& ds, CondControls& c, Ui& ui, RefusedEntry* at = nullptr);
 
 }  // namespace girvane

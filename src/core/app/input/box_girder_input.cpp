@@ -502,8 +502,15 @@ void WriteInSectBGTRibGrid(DataSet& ds, const Sheet& sheet, const std::string& c
 }
 
 void ReadInSectBGTRibGrid(DataSet& ds, Sheet& sheet, int flange, int state) {
+  if (ds.SectionCount <= 0) return;
+  // As the window opened again lays the grid out: the cells the read leaves
+  // in its rows (a flange size or a spacing kept as none) are empty, not
+  // what was typed. Rows beyond the count keep what they hold, hidden.
+  const Long count = CountOf(TRibListsOf(ds, flange).counts, state);
+  for (int k = 0; k < count && TRibRow(k) <= sheet.rowCount(); ++k)
+    ClearSectColumns(sheet, TRibRow(k), TRibColEndMember, TRibColumnCount);
   std::string countText;
-  if (ds.SectionCount > 0) ReadTRibs(ds, sheet, countText, flange, state);
+  ReadTRibs(ds, sheet, countText, flange, state);
 }
 
 bool SectBGMainNumbersTaken(const DataSet& ds, const Sheet& sheet, int state, Ui& ui, CellPos& at) {

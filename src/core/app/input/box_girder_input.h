@@ -145,7 +145,8 @@ void WriteInSectBGMain(DataSet& ds, const Sheet& sheet, int state);
 void ReadInSectBGMain(DataSet& ds, Sheet& sheet, int state);
 
 // One rib grid of `flange` alone into `state` and back, its count box
-// showing `countText`, as WriteInSectBG and ReadInSectBG store and read it.
+// showing `countText`, as WriteInSectBG stores it and the window opened on
+// `state` shows it (a transverse-rib cell the read leaves shows empty).
 void WriteInSectBGLRibGrid(DataSet& ds, const Sheet& sheet, const std::string& countText,
                            int flange, int state);
 void ReadInSectBGLRibGrid(DataSet& ds, Sheet& sheet, int flange, int state);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/input/boxes_as_stored.h"
 #include "app/input/edited_values.h"
 #include "app/input/grid_headings.h"
 #include "app/input/record_counts.h"
@@ -120,8 +121,25 @@ std::vector<NumberBoxField> FixedSupportBoxes(const NumberEntry& firstSupportPos
   return {{"Text2", "基準点から１番目の支点の位置[m]", &firstSupportPos}};
 }
 
-bool WriteInFix(DataSet& ds, const Sheet& sheet, const NumberEntry& firstSupportPos, Ui& ui) {
-  if (RefuseUnreadBox(FixedSupportBoxes(firstSupportPos), ui)) return false;
+bool ShowFixBoxAsStored(const DataSet& ds, const Sheet& sheet, NumberEntry& firstSupportPos) {
+  const BoxesStoreAndRead<NumberEntry> window{
+      [&sheet](DataSet& d, NumberEntry& first, Ui& ui, WindowHost&, RefusedEntry* at) {
+        return WriteInFix(d, sheet, first, ui, at);
+      },
+      [&sheet](DataSet& d, NumberEntry& first, Ui&, WindowHost&) {
+        Sheet reopened = sheet;
+        ReadInFix(d, reopened, first);
+      },
+      [](const NumberEntry& first) { return FixedSupportBoxes(first); }};
+  return ShowBoxesAsStored(ds, firstSupportPos, window);
+}
+
+bool WriteInFix(DataSet& ds, const Sheet& sheet, const NumberEntry& firstSupportPos, Ui& ui,
+                RefusedEntry* at) {
+  if (RefuseUnreadBox(FixedSupportBoxes(firstSupportPos), ui)) {
+    NameRefused(at, RefusedBox("Text2"));
+    return false;
+  }
   // A count of 0 leaves one spare record and no support.
   ds.SupportCount = std::max(0, ds.SupportCount);
   const bool lowered = CountWasLowered(ds.FixedSupports, ds.SupportCount, 1);

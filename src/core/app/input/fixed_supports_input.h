@@ -8,6 +8,7 @@
 #include "app/input/basic_conditions_input.h"
 #include "app/input/number_boxes.h"
 #include "app/input/own_meanings.h"
+#include "app/input/refused_entry.h"
 #include "draw/sheet.h"
 #include "model/dataset.h"
 
@@ -44,12 +45,20 @@ void SetFixCount(DataSet& ds, int count);
 // The window's one number box, "Text2".
 std::vector<NumberBoxField> FixedSupportBoxes(const NumberEntry& firstSupportPos);
 
+// The box shows what the window opened again after a close now would show
+// in it (ShowBoxesAsStored): the position kept as typed, with the read's
+// four decimals. A box holding no number is left for the close to refuse.
+// True when it changed.
+bool ShowFixBoxAsStored(const DataSet& ds, const Sheet& sheet, NumberEntry& firstSupportPos);
+
 // The grid and the box into the supports, then every position from the
 // first one and the spans. The supports are sized to the count, nothing kept
 // beyond it. Heights are cleared when heights are not considered; a span cell
 // showing no number stores 0; the last support's span is left as it is,
 // unless the count was lowered: the new last support then has none (0).
-// False, with nothing stored, after the message when the box holds no number.
-bool WriteInFix(DataSet& ds, const Sheet& sheet, const NumberEntry& firstSupportPos, Ui& ui);
+// False, with nothing stored, after the message when the box holds no number
+// (*at: the box).
+bool WriteInFix(DataSet& ds, const Sheet& sheet, const NumberEntry& firstSupportPos, Ui& ui,
+                RefusedEntry* at = nullptr);
 
 }  // namespace girvane

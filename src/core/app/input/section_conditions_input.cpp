@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "app/command_states.h"
+#include "app/input/boxes_as_stored.h"
 #include "app/input/web_panels_commands.h"
 #include "model/count_text.h"
 #include "model/number_format.h"
@@ -223,35 +224,19 @@ std::vector<NumberBoxField> SectCondBoxes(const SectCondControls& c) {
   };
 }
 
-void ShowSectCondAsStored(SectCondControls& c) {
-  auto factor = [](NumberEntry& e, bool zeroStored) {
-    const std::optional<double> v = e.number();
-    if (!v || e.untouched() || *v < 0) return;
-    const double rounded = Rounded(*v, "0.00");
-    if (rounded == *v || (rounded <= 0 && !zeroStored)) return;
-    e.put(rounded, Format(rounded, "0.000"));
-  };
-  factor(c.allowIncFactor, false);
-  factor(c.unevenFactors[0], true);
-  factor(c.unevenFactors[1], true);
-  for (int i = 0; i < 3; ++i) {
-    NumberEntry& e = c.girderHeights[static_cast<std::size_t>(i)];
-    const std::optional<double> mm = Entered(e, "0.0");
-    if (!mm || e.untouched() || *mm > 0) continue;
-    e = NumberEntry{};
-    if (i != 0) SectCondHeightChanged(c, i, "");
-  }
-  for (NumberEntry& e : c.ribCountSteps) {
-    const std::optional<double> v = e.number();
-    if (!v || e.untouched()) continue;
-    const double whole = std::clamp<double>(std::nearbyint(*v), 0, MaxBoxCount);
-    if (whole < 1) {
-      e = NumberEntry{};
-      continue;
-    }
-    const std::string text = std::to_string(static_cast<Long>(whole));
-    if (text != e.text) e.put(whole, text);
-  }
+bool ShowSectCondAsStored(ShellContext& ctx, SectCondControls& c) {
+  const BoxesStoreAndRead<SectCondControls> window{
+      [](DataSet& d, SectCondControls& k, Ui& ui, WindowHost&, RefusedEntry* at) {
+        return WriteInSectCond(d, k, ui, at);
+      },
+      [&ctx](DataSet& d, SectCondControls& k, Ui& ui, WindowHost& host) {
+        // The menus of a copy's opening are no menus of the program.
+        ShellState shell;
+        ShellContext copy{d, ctx.app, shell, ui, host, ctx.files};
+        ReadInSectCond(copy, k);
+      },
+      [](const SectCondControls& k) { return SectCondBoxes(k); }};
+  return ShowBoxesAsStored(ctx.ds, c, window);
 }
 
 bool WriteInSectCond(DataSet& ds, SectCondControls& c, Ui& ui, RefusedEntry* at) {

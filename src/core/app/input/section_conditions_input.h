@@ -83,13 +83,16 @@ void SectCondHeightChanged(SectCondControls& c, int box, const std::string& text
 // empty rib count ends the counts; every other box must hold a number.
 std::vector<NumberBoxField> SectCondBoxes(const SectCondControls& c);
 
-// The boxes as the store will keep them, shown once their entry is left: a
-// factor rounded to the two decimals stored (0.0125 shows 0.010), a height
-// that rounds to 0 mm or less as empty (not given), a rib count as the whole
-// count stored (6.5 shows 6, 1e6 shows 32767; below 1 empty, which ends the
-// counts). A factor its store refuses, and a box holding no number, are
-// left for the close to refuse.
-void ShowSectCondAsStored(SectCondControls& c);
+// The boxes show what the window opened again after a close now would show
+// in them (ShowBoxesAsStored): a factor rounded to the two decimals stored
+// (0.0125 shows 0.010), a height rounded to the tenth of a millimetre
+// stored (27.59 shows 27.6), one that rounds to 0 mm or less as empty (not
+// given), a thickness as the whole millimetres stored, a rib count as the
+// whole count stored (6.5 shows 6, 1e6 shows 32767; below 1 empty with the
+// counts after it, which it ends). A factor its store refuses, and a box
+// holding no number, are left for the close to refuse. The project is only
+// read. True when a box changed.
+bool ShowSectCondAsStored(ShellContext& ctx, SectCondControls& c);
 
 // The controls into the data set, checked in the window's order. First the
 // boxes: one that SectCondBoxes cannot take is told and nothing is stored.

@@ -1,8 +1,8 @@
 #include "app/input/step_control_input.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "app/input/boxes_as_stored.h"
 #include "model/number_format.h"
 
 namespace girvane {
@@ -34,14 +34,14 @@ double AboveZeroOrOne(double v) {
 }
 
 constexpr StepBoxDef kStepBoxes[] = {
-    {"Text1", "①開始位置", &StepControls::start, "0.0000", AsIs},
-    {"Text2", "②全送出し量", &StepControls::total, "0.0000", NotNegative},
-    {"Text3", "③ステップ間隔", &StepControls::pitch, "0.0000", AboveZeroOrOne},
-    {"Text4_0", "橋脚手前でステップを作成", &StepControls::pierBeforeDist, "0.0", AboveZeroOrOne},
-    {"Text4_2", "橋脚直後でステップを作成", &StepControls::pierAfterDist, "0.0", AboveZeroOrOne},
-    {"Text51_0", "（ａ）最後尾から起点までの距離が", &StepControls::blockDistA, "0.000", AsIs},
-    {"Text51_1", "（ｂ）桁先端が最前固定支点を", &StepControls::blockDistB, "0.000", AsIs},
-    {"Text52", "固定支点までの距離が", &StepControls::moveRemoveDist, "0.000", AsIs},
+    {"Text1", "①開始位置", &StepControls::start, "0.0000"},
+    {"Text2", "②全送出し量", &StepControls::total, "0.0000"},
+    {"Text3", "③ステップ間隔", &StepControls::pitch, "0.0000"},
+    {"Text4_0", "橋脚手前でステップを作成", &StepControls::pierBeforeDist, "0.0"},
+    {"Text4_2", "橋脚直後でステップを作成", &StepControls::pierAfterDist, "0.0"},
+    {"Text51_0", "（ａ）最後尾から起点までの距離が", &StepControls::blockDistA, "0.000"},
+    {"Text51_1", "（ｂ）桁先端が最前固定支点を", &StepControls::blockDistB, "0.000"},
+    {"Text52", "固定支点までの距離が", &StepControls::moveRemoveDist, "0.000"},
 };
 
 int OptionOf(Byte code) {
@@ -60,14 +60,6 @@ std::vector<NumberBoxField> StepControlBoxes(const StepControls& c) {
   return boxes;
 }
 
-std::optional<double> StepBoxCorrected(const StepBoxDef& box, const NumberEntry& entry) {
-  const std::optional<double> v = entry.number();
-  if (!v) return std::nullopt;
-  const double corrected = box.correct(*v);
-  if (corrected == *v || std::isnan(corrected)) return std::nullopt;
-  return corrected;
-}
-
 void ReadInStep(const DataSet& ds, StepControls& c) {
   Put(c.start, ds.StepStart, "0.0000");
   Put(c.total, ds.StepTotal, "0.0000");
@@ -82,8 +74,22 @@ void ReadInStep(const DataSet& ds, StepControls& c) {
   Put(c.moveRemoveDist, ds.MoveRemoveDist, "0.000");
 }
 
-bool WriteInStep(DataSet& ds, const StepControls& c, Ui& ui) {
-  if (RefuseUnreadBox(StepControlBoxes(c), ui)) return false;
+bool ShowStepAsStored(const DataSet& ds, StepControls& c) {
+  const BoxesStoreAndRead<StepControls> window{
+      [](DataSet& d, StepControls& k, Ui& ui, WindowHost&, RefusedEntry* at) {
+        return WriteInStep(d, k, ui, at);
+      },
+      [](DataSet& d, StepControls& k, Ui&, WindowHost&) { ReadInStep(d, k); },
+      [](const StepControls& k) { return StepControlBoxes(k); }};
+  return ShowBoxesAsStored(ds, c, window);
+}
+
+bool WriteInStep(DataSet& ds, const StepControls& c, Ui& ui, RefusedEntry* at) {
+  const std::vector<NumberBoxField> boxes = StepControlBoxes(c);
+  if (const std::optional<std::size_t> unread = RefuseUnreadBox(boxes, ui)) {
+    NameRefused(at, RefusedBox(boxes[*unread].control));
+    return false;
+  }
   Store(ds.StepStart, c.start, AsIs);
   Store(ds.StepTotal, c.total, NotNegative);
   Store(ds.StepPitch, c.pitch, AboveZeroOrOne);

@@ -10,6 +10,7 @@
 
 #include "app/input/basic_conditions_input.h"
 #include "app/input/number_boxes.h"
+#include "app/input/refused_entry.h"
 #include "draw/rgb.h"
 #include "model/dataset.h"
 
@@ -50,23 +51,24 @@ struct StepControlsEnabled {
 };
 
 // A number box of the window: its control, the label it is named by, its
-// entry, the format it shows and the correction its value takes when stored
-// (the window shows the corrected value once the box is left).
+// entry and the format it shows.
 struct StepBoxDef {
   const char* control;
   const char* label;
   NumberEntry StepControls::*entry;
   const char* format;
-  double (*correct)(double);
 };
 // The eight boxes in the window's order.
 std::span<const StepBoxDef> StepBoxDefs();
 // The boxes as the store reads them: every one, enabled or not.
 std::vector<NumberBoxField> StepControlBoxes(const StepControls& c);
 
-// The value a box shows once it is left: its number corrected as the store
-// corrects it; nullopt when it holds no number or the correction keeps it.
-std::optional<double> StepBoxCorrected(const StepBoxDef& box, const NumberEntry& entry);
+// The boxes show what the window opened again after a close now would show
+// in them (ShowBoxesAsStored): an interval or a pier distance not above 0
+// as 1, a negative total as 0, each in its format; a length kept as typed
+// shows the read's decimals and keeps the typed value. A box holding no
+// number is left for the close to refuse. True when a box changed.
+bool ShowStepAsStored(const DataSet& ds, StepControls& c);
 
 // The data set into the controls: "0.0000" for the three lengths, "0.0"
 // for the pier distances, "0.000" for the other distances. An untouched box
@@ -77,8 +79,8 @@ void ReadInStep(const DataSet& ds, StepControls& c);
 // corrections: a negative total becomes 0, an interval or a pier distance
 // not above 0 becomes 1.0. Disabled boxes are stored too. False, with
 // nothing stored, after the message on the first box that holds no number
-// (RefuseUnreadBox).
-bool WriteInStep(DataSet& ds, const StepControls& c, Ui& ui);
+// (RefuseUnreadBox; *at: that box).
+bool WriteInStep(DataSet& ds, const StepControls& c, Ui& ui, RefusedEntry* at = nullptr);
 
 // The enabling of the selected mode for every control but the three length
 // boxes; nothing changes when no mode is selected.

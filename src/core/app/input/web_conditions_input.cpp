@@ -1,5 +1,6 @@
 #include "app/input/web_conditions_input.h"
 
+#include "app/input/boxes_as_stored.h"
 #include "app/input/web_panels_commands.h"
 
 #include <cmath>
@@ -135,15 +136,14 @@ std::vector<NumberBoxField> WebCondBoxes(const WebCondControls& c) {
   };
 }
 
-void ShowWebCondAsStored(WebCondControls& c) {
-  for (NumberEntry& e : c.unevenFactors) {
-    if (e.untouched()) continue;
-    const std::optional<double> stored = EnteredNumber(e, "0.00");
-    if (!stored || *stored < 0) continue;
-    const double shown = *stored == 0 ? 0.0 : *stored;  // -0.004 is stored as 0
-    if (e.number() == shown) continue;
-    e.put(shown, Fixed3(shown));
-  }
+bool ShowWebCondAsStored(const DataSet& ds, WebCondControls& c) {
+  const BoxesStoreAndRead<WebCondControls> window{
+      [](DataSet& d, WebCondControls& k, Ui& ui, WindowHost&, RefusedEntry* at) {
+        return WriteInWebCond(d, k, ui, at);
+      },
+      [](DataSet& d, WebCondControls& k, Ui&, WindowHost&) { ReadInWebCond(d, k); },
+      [](const WebCondControls& k) { return WebCondBoxes(k); }};
+  return ShowBoxesAsStored(ds, c, window);
 }
 
 bool WriteInWebCond(DataSet& ds, WebCondControls& c, Ui& ui, RefusedEntry* at) {

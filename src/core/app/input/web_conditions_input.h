@@ -69,11 +69,15 @@ void WebCondOptionClicked(DataSet& ds, WebCondTableGroup group, int index, Windo
 // The nine number boxes in the window's order.
 std::vector<NumberBoxField> WebCondBoxes(const WebCondControls& c);
 
-// The boxes as the store will keep them, shown once their entry is left:
-// an unevenness factor rounded to the two decimals stored (0.0125 shows
-// 0.010, -0.004 shows 0.000). A factor its store refuses (below 0), and a
-// box holding no number, are left for the close to refuse.
-void ShowWebCondAsStored(WebCondControls& c);
+// The boxes show what the window opened again after a close now would show
+// in them (ShowBoxesAsStored): the bearing width rounded to the tenth of a
+// millimetre stored (9.58 shows 9.6), the increase and safety factors and
+// the stiffener heights to three decimals (1.23456 shows 1.235), an
+// unevenness factor to the two decimals stored, shown with three (0.0125
+// shows 0.010, -0.004 shows 0.000). A value its store refuses (a factor
+// below 0), and a box holding no number, are left for the close to refuse.
+// True when a box changed.
+bool ShowWebCondAsStored(const DataSet& ds, WebCondControls& c);
 
 // Nothing is stored, false, after the message on a box of WebCondBoxes
 // that holds no number. Otherwise the controls into the data set, then the

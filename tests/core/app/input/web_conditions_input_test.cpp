@@ -255,8 +255,9 @@ TEST(WebConditionsInput, ABendingFactorOf1234IsStoredAs123AndShownSo) {
 }
 
 // Each unevenness factor, once its box is left, shows what the close stores
-// (two decimals kept, shown with three); what the close refuses, or cannot
-// read, stands as typed for the close to name.
+// as the window opened again shows it (two decimals kept, shown with
+// three); what the close refuses, or cannot read, stands as typed for the
+// close to name.
 TEST(WebConditionsInput, AFactorLeftShowsTheValueItsCloseStores) {
   struct Case {
     const char* typed;
@@ -265,12 +266,10 @@ TEST(WebConditionsInput, AFactorLeftShowsTheValueItsCloseStores) {
   };
   const double refused = std::numeric_limits<double>::quiet_NaN();
   const Case cases[] = {
-      {"0.0125", "0.010", 0.01}, {"1.234", "1.230", 1.23},
-      {"1.235", "1.240", 1.24},  {"0.004", "0.000", 0.0},
-      {"-0.004", "0.000", 0.0},  {"1.5", "1.5", 1.5},
-      {"2", "2", 2.0},           {"1e-9", "0.000", 0.0},
-      {"-1", "-1", refused},     {"-0.006", "-0.006", refused},
-      {"abc", "abc", refused},   {"1,5", "1,5", refused},
+      {"0.0125", "0.010", 0.01},     {"1.234", "1.230", 1.23}, {"1.235", "1.240", 1.24},
+      {"0.004", "0.000", 0.0},       {"-0.004", "0.000", 0.0}, {"1.5", "1.500", 1.5},
+      {"2", "2.000", 2.0},           {"1e-9", "0.000", 0.0},   {"-1", "-1", refused},
+      {"-0.006", "-0.006", refused}, {"abc", "abc", refused},  {"1,5", "1,5", refused},
   };
   for (int box = 0; box < 3; ++box) {
     for (const Case& k : cases) {
@@ -278,7 +277,7 @@ TEST(WebConditionsInput, AFactorLeftShowsTheValueItsCloseStores) {
       OpenWindow w;
       NumberEntry& e = w.c.unevenFactors[static_cast<std::size_t>(box)];
       e.take(k.typed);
-      ShowWebCondAsStored(w.c);
+      ShowWebCondAsStored(w.ds, w.c);
       EXPECT_EQ(e.text, k.shown);
       // The other boxes, untouched, stay as read.
       for (int other = 0; other < 3; ++other) {
