@@ -19,6 +19,9 @@ namespace {
 
 constexpr double kEqualWidths = 0.0001;    // m: spacings shown as equal shares
 constexpr double kLengthTolerance = 1e-5;  // m: spacings against the member length
+// m: spacings that add up to the member's length but for the rounding of
+// their sum; a length changed by any amount one can enter differs by more.
+constexpr double kSameLength = 1e-9;
 
 constexpr const char* kWidthHeadings[2][Stiff1ColumnCount] = {
     {"部材", "格点", "パネル", "部材長", "間隔合計", "補剛材", "間隔", "(未入力時", "は等間隔)", "",
@@ -165,6 +168,22 @@ void PaintPanels(Sheet& widths, Sheet& rows, int k, int used) {
   }
 }
 
+// Spacings the window shows empty as the shares of this member's length as
+// it stands: shown as equal (SharedEqually) and adding up to the length.
+// Kept as stored while the cells stay empty, so that a close with no edit
+// writes them back as they were: shares made again from the length can come
+// out a rounding apart (2.8333999999999997 for a stored 2.8334), and
+// spacings typed equal within 0.0001 m would be replaced by shares the
+// engineer never typed. Once the length has changed they are no shares of
+// it, and the close makes new ones.
+bool StoredShares(const StiffPanelRecord& stored, int used, double length) {
+  if (stored.PanelCount != used) return false;
+  if (!SharedEqually(stored.Widths, used, length)) return false;
+  double sum = 0;
+  for (int p = 0; p < used; ++p) sum += stored.Widths[static_cast<std::size_t>(p)];
+  return std::fabs(sum - length) <= kSameLength;
+}
+
 template <int Columns>
 void Headings(Sheet& sheet, const char* const (&texts)[2][Columns]) {
   SetHeadingCells(sheet, Columns, StiffHeadingRows);
@@ -174,22 +193,26 @@ void Headings(Sheet& sheet, const char* const (&texts)[2][Columns]) {
 }
 
 // Pass 1 for one member: the panel count and the widths, equal shares for
-// the panels left empty.
+// the panels left empty; stored shares of the member's length stay as they
+// are while the count stays and every cell is left empty (StoredShares).
 // `asEmpty`: panels whose cells stand for empty ones whatever they show.
 void StorePanels(StiffPanelRecord& r, double length, const Sheet& widths, int k,
                  const std::array<bool, StiffMaxPanels>* asEmpty = nullptr) {
+  const StiffPanelRecord stored = r;
   const int row = WidthRow(k);
   if (std::optional<long> count = Whole(widths.number(Stiff1ColPanels, row)))
     r.PanelCount = static_cast<Long>(std::clamp<long>(*count, 1, StiffMaxPanels));
   r.PanelCount = std::clamp<Long>(r.PanelCount, 1, StiffMaxPanels);
   const int used = r.PanelCount;
   int entered = 0;
+  int empty = 0;  // panels whose cell stands for an empty one
   double sum = 0;
   for (int p = 0; p < used; ++p) {
     const int col = WidthCol(p);
     double& w = r.Widths[static_cast<std::size_t>(p)];
     if (asEmpty != nullptr && (*asEmpty)[static_cast<std::size_t>(p)]) {
       w = 0;
+      ++empty;
     } else if (std::optional<double> v = widths.number(col, row)) {
       if (*v > 0) {
         w = *v;
@@ -197,10 +220,16 @@ void StorePanels(StiffPanelRecord& r, double length, const Sheet& widths, int k,
         sum += *v;
       } else {
         w = 0;
+        ++empty;
       }
     } else if (widths.text(col, row).empty()) {
       w = 0;
+      ++empty;
     }
+  }
+  if (empty == used && StoredShares(stored, used, length)) {
+    r.Widths = stored.Widths;
+    return;
   }
   ShareTheRest(r.Widths, used, length, sum, entered);
 }

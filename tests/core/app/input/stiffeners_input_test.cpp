@@ -176,6 +176,81 @@ TEST(StiffenersInput, EmptySpacingsShowEmptyOpenedAgainForEveryCountAndLength) {
   }
 }
 
+// A member's spacings stored, then the window opened on them, edited as
+// the case says (every entry shown as the window shows it, as it does after
+// each change) and closed: what the close stores.
+TEST(StiffenersInput, StoredSharesOfTheLengthAreKeptAsStored) {
+  struct Typed {
+    int panel;  // -1: the panel count
+    const char* text;
+  };
+  struct Case {
+    const char* what;
+    double length;                 // the member's length when the window opens
+    std::vector<double> stored;    // the spacings stored; none: never confirmed
+    std::vector<Typed> typed;      // in order
+    std::vector<double> expected;  // the spacings the close stores
+    bool exact = true;             // bit for bit; else within 1e-12 m
+  };
+  const std::vector<double> sharesOf8_5 = {2.8333, 2.8333, 2.8334};
+  const Case cases[] = {
+      // Equal shares as a file holds them: shown empty, kept bit for bit
+      // (made again they would be 2.8333999999999997, 2.6666000000000003,
+      // 3.1666000000000003 and 1.4284000000000001).
+      {"shares of 8.5 m", 8.5, sharesOf8_5, {}, sharesOf8_5},
+      {"shares of 8 m", 8, {2.6667, 2.6667, 2.6666}, {}, {2.6667, 2.6667, 2.6666}},
+      {"shares of 9.5 m", 9.5, {3.1667, 3.1667, 3.1666}, {}, {3.1667, 3.1667, 3.1666}},
+      {"seven shares of 10 m",
+       10,
+       {1.4286, 1.4286, 1.4286, 1.4286, 1.4286, 1.4286, 1.4284},
+       {},
+       {1.4286, 1.4286, 1.4286, 1.4286, 1.4286, 1.4286, 1.4284}},
+      // Typed within 0.0001 m of each other and adding up: shown empty (as
+      // equal shares), kept as typed.
+      {"typed equal, the larger first",
+       10,
+       {3.33334, 3.33333, 3.33333},
+       {},
+       {3.33334, 3.33333, 3.33333}},
+      {"a spacing typed and emptied again", 8.5, sharesOf8_5, {{0, "3"}, {0, ""}}, sharesOf8_5},
+      {"the count retyped as it stands", 8.5, sharesOf8_5, {{-1, "3"}}, sharesOf8_5},
+      // New shares where the length, the count or a spacing is new.
+      {"the length changed", 9, sharesOf8_5, {}, {3, 3, 3}},
+      {"the length changed by 0.0001 m", 8.5001, sharesOf8_5, {}, {2.8334, 2.8334, 2.8333}, false},
+      {"the count changed", 8.5, sharesOf8_5, {{-1, "4"}}, {2.125, 2.125, 2.125, 2.125}},
+      {"a spacing entered", 8.5, sharesOf8_5, {{0, "3"}}, {3, 2.75, 2.75}},
+      {"never confirmed", 8.5, {}, {}, {8.5}},
+      {"unequal spacings", 8.5, {2, 3, 3.5}, {}, {2, 3, 3.5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DataSet ds = Girder();
+    ds.Members[1].Length = c.length;
+    StiffPanelRecord& r = ds.StiffPanels[0];
+    r.PanelCount = static_cast<Long>(c.stored.size());
+    for (std::size_t p = 0; p < c.stored.size(); ++p) r.Widths[p] = c.stored[p];
+    StiffWindow w(ds);
+    StiffShares shares;
+    for (const Typed& t : c.typed) {
+      if (t.panel < 0)
+        w.Panels(0, t.text);
+      else
+        w.Spacing(0, t.panel, t.text);
+      const int member[] = {0};
+      ShowStiffAsStored(w.ds, w.widths, w.rows, member, shares);
+    }
+    ASSERT_TRUE(w.Close());
+    const StiffPanelRecord& after = w.ds.StiffPanels[0];
+    ASSERT_EQ(after.PanelCount, static_cast<Long>(c.expected.size()));
+    for (std::size_t p = 0; p < c.expected.size(); ++p) {
+      if (c.exact)
+        EXPECT_EQ(after.Widths[p], c.expected[p]) << "panel " << p + 1;
+      else
+        EXPECT_NEAR(after.Widths[p], c.expected[p], 1e-12) << "panel " << p + 1;
+    }
+  }
+}
+
 TEST(StiffenersInput, SumsAreCheckedWithinATolerance) {
   struct Case {
     const char* last;
