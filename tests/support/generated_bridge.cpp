@@ -502,6 +502,15 @@ struct Widening {
   // its bridges stay what their seeds made.
   int supportsWanted = 0;
   bool longNames = false;
+  // Names of 30 to 40 characters for the carriages alone.
+  bool longCarriageNames = false;
+  // The carriages wanted, 0 for those the launch plan puts under its
+  // groups: the others stand under main-girder nodes drawn at random. And
+  // the fewest nodes a girder of `nodes` is drawn with.
+  int carriagesWanted = 0;
+  int fewestNodes = 62;
+  // How far apart the bents drawn for supportsWanted stand at least, m.
+  double supportsApart = 0.5;
 };
 
 Widening DrawWidening(std::uint64_t seed) {
@@ -599,12 +608,13 @@ std::vector<double> ShortSectionMembers(Rng& rng, double length, int mains,
 }
 
 // Adds a support at `at` (to the half metre) where it stands between the
-// yard's rear support and A2 at least half a metre from every other.
-bool AddSupport(std::vector<double>& supports, double at) {
+// yard's rear support and A2 at least `apart` (half a metre or more) from
+// every other.
+bool AddSupport(std::vector<double>& supports, double at, double apart = 0.5) {
   at = std::round(at * 2) / 2;
   if (!(at > supports.front() + 0.4 && at < supports.back() - 0.4)) return false;
   for (double p : supports)
-    if (std::abs(p - at) < 0.5 - 1e-9) return false;
+    if (std::abs(p - at) < apart - 1e-9) return false;
   supports.insert(std::upper_bound(supports.begin(), supports.end(), at), at);
   return true;
 }
@@ -640,10 +650,25 @@ void AddSomeCloseSupports(Rng& rng, std::vector<double>& supports) {
 
 // Bents at places drawn along the girder's way, from the yard's rear
 // support to A2, until supports holds `wanted` of them (or no more find
-// room half a metre from the others).
-void AddSupportsUpTo(Rng& rng, std::vector<double>& supports, std::size_t wanted) {
+// room `apart` from the others).
+void AddSupportsUpTo(Rng& rng, std::vector<double>& supports, std::size_t wanted,
+                     double apart = 0.5) {
   for (int tries = 0; tries < 2000 && supports.size() < wanted; ++tries)
-    AddSupport(supports, Real(rng, supports.front(), supports.back()));
+    AddSupport(supports, Real(rng, supports.front(), supports.back()), apart);
+}
+
+// Carriages under main-girder nodes (1 .. mains) drawn at random, apart
+// from those the plan holds, until it holds `wanted` of them or every
+// main-girder node holds one.
+void AddCarriagesUpTo(Rng& rng, LaunchPlan& plan, int mains, std::size_t wanted) {
+  std::vector<Long> free;
+  for (Long node = 1; node <= mains; ++node)
+    if (std::find(plan.carriageNodes.begin(), plan.carriageNodes.end(), node) ==
+        plan.carriageNodes.end())
+      free.push_back(node);
+  std::shuffle(free.begin(), free.end(), rng);
+  for (std::size_t k = 0; k < free.size() && plan.carriageNodes.size() < wanted; ++k)
+    plan.carriageNodes.push_back(free[k]);
 }
 
 // As AddSomeCloseSupports, drawn again until one support at least is added.
@@ -671,7 +696,7 @@ std::optional<GeneratedBridge> DrawBridge(Rng& rng, std::uint64_t seed, bool las
   int mainsWanted = 0;
   double averageMember = 0;
   if (widen != nullptr && widen->nodes > 0) {
-    mainsWanted = std::clamp(widen->nodes, 62, 78) - 1 - kMostFrontMembers / 2;
+    mainsWanted = std::clamp(widen->nodes, widen->fewestNodes, 78) - 1 - kMostFrontMembers / 2;
     averageMember = OneOf(widen->rng, std::vector<double>{1.0, 1.5, 2.0, 2.5, 3.0});
     spans = SpansForMembers(widen->rng, spanCount, mainsWanted, averageMember);
     double sum = 0;
@@ -790,6 +815,8 @@ std::optional<GeneratedBridge> DrawBridge(Rng& rng, std::uint64_t seed, bool las
   std::vector<double> heldBy = bridgeSupports;  // the abutments, piers and bents
   for (int attempt = 0; attempt < 40 && !holds; ++attempt) {
     plan = PlanLaunch(rng, shape, mainLengths, longest);
+    if (widen != nullptr && widen->carriagesWanted > 0)
+      AddCarriagesUpTo(widen->rng, plan, mains, static_cast<std::size_t>(widen->carriagesWanted));
     heldBy = bridgeSupports;
     if (widen != nullptr && widen->closeSupports) {
       std::vector<double> all = plan.yard;
@@ -804,7 +831,8 @@ std::optional<GeneratedBridge> DrawBridge(Rng& rng, std::uint64_t seed, bool las
       all.insert(all.end(), heldBy.begin(), heldBy.end());
       const std::size_t carriages = plan.carriageNodes.size();
       const std::size_t wanted = static_cast<std::size_t>(widen->supportsWanted);
-      AddSupportsUpTo(widen->rng, all, wanted > carriages + 2 ? wanted - carriages : 2);
+      AddSupportsUpTo(widen->rng, all, wanted > carriages + 2 ? wanted - carriages : 2,
+                      widen->supportsApart);
       const auto a1 = std::lower_bound(all.begin(), all.end(), -1e-9);
       plan.yard.assign(all.begin(), a1);
       heldBy.assign(a1, all.end());
@@ -824,8 +852,9 @@ std::optional<GeneratedBridge> DrawBridge(Rng& rng, std::uint64_t seed, bool las
   const NameStyle blockNames = PickNameStyle(rng);
   NameStyle supportNames = PickNameStyle(rng), carriageNames = PickNameStyle(rng);
   const NameStyle weightNames = PickNameStyle(rng);
-  if (widen != nullptr && widen->longNames)
+  if (widen != nullptr && (widen->longNames || widen->longCarriageNames))
     for (NameStyle* style : {&sectionNames, &supportNames, &carriageNames}) {
+      if (!widen->longNames && style != &carriageNames) continue;
       style->characters = static_cast<std::size_t>(Int(widen->rng, 30, 40));
       style->fullWidth = !Chance(widen->rng, 0.2);
     }
@@ -951,9 +980,10 @@ std::optional<GeneratedBridge> DrawBridge(Rng& rng, std::uint64_t seed, bool las
   }
   if (box) AddRibRuns(rng, ds);
 
-  summary << (widen == nullptr   ? "seed "
-              : widen->longNames ? "long-named seed "
-                                 : "widened seed ")
+  summary << (widen == nullptr             ? "seed "
+              : widen->carriagesWanted > 0 ? "crowded-step seed "
+              : widen->longNames           ? "long-named seed "
+                                           : "widened seed ")
           << seed << ": " << (box ? "box girder, " : "plate girder, ") << spanCount
           << " span(s) of";
   for (double s : spans) summary << " " << s;
@@ -1006,6 +1036,21 @@ GeneratedBridge GenerateLongNamedBridge(std::uint64_t seed) {
   widen.supportsWanted = Int(widen.rng, 20, 40);
   widen.longNames = true;
   Rng rng(seed * 0x94D049BB133111EBULL + 0x9E3779B97F4A7C15ULL);
+  for (int draw = 1;; ++draw)
+    if (std::optional<GeneratedBridge> bridge = DrawBridge(rng, seed, draw == kDraws, &widen))
+      return std::move(*bridge);
+}
+
+GeneratedBridge GenerateCrowdedStepBridge(std::uint64_t seed) {
+  Widening widen{Rng(seed * 0x2545F4914F6CDD1DULL + 0xBF58476D1CE4E5B9ULL)};
+  widen.longCarriageNames = true;
+  widen.shortSections = Chance(widen.rng, 0.5);
+  widen.supportsApart = 2.0;
+  widen.fewestNodes = 24;
+  widen.nodes = Int(widen.rng, 24, 40);
+  widen.carriagesWanted = Int(widen.rng, 12, 16);
+  widen.supportsWanted = widen.carriagesWanted + Int(widen.rng, 15, 24);
+  Rng rng(seed * 0x9E3779B97F4A7C15ULL + 0xD1342543DE82EF95ULL);
   for (int draw = 1;; ++draw)
     if (std::optional<GeneratedBridge> bridge = DrawBridge(rng, seed, draw == kDraws, &widen))
       return std::move(*bridge);

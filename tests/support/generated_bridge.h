@@ -44,6 +44,14 @@ GeneratedBridge GenerateWidenedBridge(std::uint64_t seed);
 // made.
 GeneratedBridge GenerateLongNamedBridge(std::uint64_t seed);
 
+// A bridge of a fourth family, from seeds of its own, for a crowded step
+// figure: drawn as the widened ones on girders of 24 to 40 nodes, with 12
+// to 16 carriages under main-girder nodes, named with 30 to 40 characters,
+// and 15 fixed supports or more (bents drawn along the girder's way, 2 m
+// from another at least), some with short sections between long ones. The
+// other families' bridges stay what their seeds made.
+GeneratedBridge GenerateCrowdedStepBridge(std::uint64_t seed);
+
 // Runs the six commands of the Calculation menu on the project as a user
 // does, every question answered with its default, the web check after
 // reinforcement through its dialog with the reinforcement mode given (0 by

@@ -392,14 +392,26 @@ void DrawStepCarriageNamesAbove(Canvas& draw, const StepFigureScope& scope, doub
   const double line = TextRowStep(draw, 0);
   const double lowest = yM + 0.12 * bh + draw.textHeight("A");
   const int rows = std::max(1, static_cast<int>((bounds.top - lowest) / line) + 1);
-  // Whole in its rows or shifted along them, else left out: a copy of the
-  // name the band shows cut.
+  // The rows under the wheels, from the row the band's names hang from
+  // (half their own font's height under the middle line) down to the band
+  // below: a name centred on its wheel, or, as the band's names there,
+  // beginning or ending at it.
+  const double tc = std::min(9 * u, p);
+  const double under = yM - 0.5 * tc;
+  const int rowsUnder = std::max(0, static_cast<int>((under - bounds.bottom) / line));
+  // Whole in its rows or shifted along them; where those are taken, whole
+  // in the rows under its wheel or shifted along them; else lost. The band
+  // shows only its cut copy, so it is never left out as a copy of one
+  // whole elsewhere.
   std::vector<DeclaredText> names;
   for (const auto& [xc, j] : cut) {
     names.push_back({ds.MoveSupportNames[j].Name, RowSpots(xc, lowest, AlignCentre, -line, rows)});
+    for (int align : {AlignCentre, AlignStart, AlignEnd})
+      for (int row = 0; row < rowsUnder; ++row)
+        names.back().further.push_back(
+            {xc, under - row * line, align, row + (align != AlignCentre ? 1 : 0)});
     names.back().maxLines = MostLinesAbove;
     names.back().shifts = NearestTo(BandShifts(x1, x2, line), wheels, xc);
-    names.back().mayLeaveOut = true;
   }
   const std::vector<DeclaredOutcome> placed = PlaceDeclared(draw, room, names, line, TextGap(draw));
   for (std::size_t k = 0; k < names.size(); ++k)

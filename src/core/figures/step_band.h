@@ -23,7 +23,9 @@ void DrawStepCarriages(Canvas& draw, const StepFigureScope& scope, double x1, do
                        double yT, Long s);
 // A carriage's name cut below its wheel, standing whole nowhere else on
 // the page yet, stands whole over the girder above its wheel where the band
-// leaves room there: drawn once the band's dimensions are.
+// leaves room there, else in the rows under its wheel down to the band
+// below, else nowhere (lost, its cut copy the band's only one): drawn once
+// the band's dimensions are.
 void DrawStepCarriageNamesAbove(Canvas& draw, const StepFigureScope& scope, double x1, double yB,
                                 double x2, double yT, Long s);
 void DrawStepDimensions(Canvas& draw, const StepFigureScope& scope, double x1, double yB, double x2,

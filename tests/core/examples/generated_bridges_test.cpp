@@ -34,8 +34,11 @@ struct Family {
   int mostSpans;
 };
 
+// The crowded-step family's bents stand anywhere along the girder's way:
+// with 15 fixed supports or more they split the spans into as many.
 const Family kFamilies[] = {{"ordinary", GenerateBridge, kSeeds, 4},
-                            {"widened", GenerateWidenedBridge, 3 * kWidenedSeeds, 4 + 9}};
+                            {"widened", GenerateWidenedBridge, 3 * kWidenedSeeds, 4 + 9},
+                            {"crowded-step", GenerateCrowdedStepBridge, 48, 40}};
 
 std::size_t Characters(const std::string& text) {
   return Utf8Characters(text).size();

@@ -548,6 +548,68 @@ TEST(DrawStepCarriages, WheelsStandOnTheMiddleLineWithTheirNamesBelow) {
   EXPECT_NEAR(Text(c, "C3")->fontSize, 336, 1e-9);
 }
 
+// A carriage's name as the band may write it: whole on one line, or
+// broken into lines drawn one after another.
+bool StandsWhole(const Canvas& c, const std::string& name) {
+  const std::vector<CanvasText>& texts = c.texts();
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    std::string joined;
+    for (std::size_t k = i; k < texts.size() && joined.size() < name.size(); ++k) {
+      joined += texts[k].text;
+      if (joined == name) return true;
+    }
+  }
+  return false;
+}
+
+// Twelve carriages a metre apart (20 to 31 m on the girder) with names of
+// 40 full-width characters, on a page of five steps: their names cannot
+// all stand whole under the wheels, and the band cuts one there. Its whole
+// copy stands over the girder; where what the page holds over the drawing
+// (a heading across the strip) takes the rows over the girder, it stands
+// in the rows under the wheels further down, rather than nowhere.
+TEST(DrawStepCarriageNamesAbove, ANameCutUnderItsWheelStandsWholeSomewhere) {
+  struct Case {
+    const char* what;
+    double heldFrom;  // the bottom of what the page holds over the strip
+  };
+  // The band of the first of five slots: 7320 .. 9000, middle line 8160;
+  // the rows over the girder begin some 350 over the middle line.
+  const Case cases[] = {
+      {"the rows over the girder free", 10000},
+      {"the rows over the girder taken", 8160 + 0.2 * 1680},
+  };
+  FixedTextMetrics metrics;
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    DataSet ds = StepFixture(1);
+    ds.FigStepPerPage = 5;
+    ds.FigStepShowReact = 0;
+    ds.CarriageCount = 12;
+    ds.MoveSupportNames.assign(13, NamedPosRecord{});
+    ds.StepMoveOn.resize(2, 13);
+    const char* ends[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十", "百", "千"};
+    for (std::size_t j = 0; j < 12; ++j) {
+      ds.MoveSupportNames[j].X = 20 + static_cast<double>(j);
+      for (int k = 0; k < 13; ++k) ds.MoveSupportNames[j].Name += "台車送";
+      ds.MoveSupportNames[j].Name += ends[j];
+      ds.StepMoveOn(0, j) = 1;
+    }
+    ds.StepModelCounts = ds.ForceCounts = ModelCountsOf(ds);
+    Canvas c(metrics);
+    DrawStepFigure(c, ds, 1, 1, [&](Canvas&) {
+      return std::vector<PageBox>{{0, test.heldFrom, 8400, 10000}};
+    });
+    int cut = 0;
+    for (const CanvasText& t : c.texts()) cut += t.text.starts_with("…") ? 1 : 0;
+    EXPECT_GE(cut, 1);
+    for (std::size_t j = 0; j < 12; ++j)
+      EXPECT_TRUE(StandsWhole(c, ds.MoveSupportNames[j].Name)) << ds.MoveSupportNames[j].Name;
+    for (const CanvasText& t : c.texts())
+      if (t.x < 8400) EXPECT_LT(t.y, test.heldFrom) << t.text;
+  }
+}
+
 struct CarriageDimCase {
   const char* what;
   std::vector<Byte> inUse;  // C1 (20), C2 (5), C3 (12)

@@ -417,6 +417,31 @@ TEST(StepFigureLayout, LongCarriageNamesInNarrowBandsStandWhole) {
   });
 }
 
+// Fifteen fixed supports named with 30 characters and fourteen carriages
+// with 39, five steps a page on A2 landscape: on the last page the rows
+// over the girder of both its bands are taken, and two carriages' names,
+// cut under their wheels, stood whole nowhere on it. Their whole copies
+// take the rows under the wheels further down.
+TEST(StepFigureLayout, CarriageNamesCutUnderCrowdedWheelsStandWholeOnTheirPage) {
+  girvane::testing::GeneratedBridge bridge = girvane::testing::GenerateCrowdedStepBridge(12);
+  DataSet& ds = bridge.ds;
+  ASSERT_EQ(ds.SupportCount, 15);
+  ASSERT_EQ(ds.CarriageCount, 14);
+  for (std::size_t j = 0; j < 15; ++j)
+    ds.FixedSupports[j].Name = girvane::testing::NumberedName("仮設ベント橋脚", 30, j + 1, true);
+  for (std::size_t j = 0; j < 14; ++j)
+    ds.Carriages[j].Name = girvane::testing::NumberedName("送出し台車", 39, j + 1, true);
+  const DataSet calculated = MustCalculate(ds);
+  for (Byte english : {Byte{0}, Byte{1}}) {
+    const PageSetting setting = At(5, PaperA2, 1, english, 0, 0);
+    SCOPED_TRACE(Describe(setting));
+    const Measured measured = MeasureStepChapter(calculated, setting, "crowded carriages");
+    EXPECT_EQ(measured.pages, 10);
+    EXPECT_TRUE(measured.faults.empty())
+        << measured.faults.size() << " faults:" << Joined(measured.faults);
+  }
+}
+
 // A stored x range narrower than the steps, as a file may hold it: the
 // supports, carriages and dimensions beyond it are left out, the stage and
 // girder cut at the strip's ends, nothing past the strip onto the texts

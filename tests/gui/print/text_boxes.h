@@ -323,7 +323,11 @@ inline std::vector<std::string> LayoutFaults(const std::vector<TextBox>& boxes,
 struct Mark {
   enum Kind { Stroke, Disc, Area } kind = Stroke;
   std::vector<std::pair<double, double>> points;
-  double radius = 0;  // a disc's, about points[0]
+  // A disc's half height about points[0], and its half width where that
+  // differs (0: round): a circle round on its drawing's own page is
+  // stretched with the drawing where the page stretches it.
+  double radius = 0;
+  double radiusAcross = 0;
 };
 
 // The marks of a finished canvas placed in a rectangle: every line,
@@ -383,9 +387,12 @@ inline std::vector<Mark> CanvasMarks(const Canvas& canvas, const PlacedRect& pla
     if (p.pen.color == Black || !curves) out.push_back(std::move(outline));
   }
   for (const CanvasCircle& c : canvas.circles()) {
-    // Round on the page: the radius is in y units.
+    // Round on the drawing's page, its radius in y units; placed, as tall
+    // and as wide as the placing stretches it, as it is painted.
     const double radius = std::abs(c.radius / canvas.windowHeight() * placed.height);
-    out.push_back({Mark::Disc, {at(c.x, c.y)}, radius});
+    const double across = std::abs(c.radius * canvas.twipsPerUnitY() / canvas.twipsPerUnitX() /
+                                   canvas.windowWidth() * placed.width);
+    out.push_back({Mark::Disc, {at(c.x, c.y)}, radius, across});
   }
   return out;
 }
@@ -433,12 +440,14 @@ inline std::vector<std::string> MarkFaults(const std::vector<TextBox>& boxes,
   std::vector<GridRect> rects;
   for (const Mark& m : marks) {
     GridRect r{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
-    bool finite = std::isfinite(m.radius);
+    bool finite = std::isfinite(m.radius) && std::isfinite(m.radiusAcross);
     for (const auto& [x, y] : m.points) {
       finite = finite && std::isfinite(x) && std::isfinite(y);
       r = {std::min(r.left, x), std::min(r.top, y), std::max(r.right, x), std::max(r.bottom, y)};
     }
-    const double pad = reach + (m.kind == Mark::Disc ? std::abs(m.radius) : 0.0);
+    const double pad =
+        reach +
+        (m.kind == Mark::Disc ? std::max(std::abs(m.radius), std::abs(m.radiusAcross)) : 0.0);
     // Below no tolerance every stroke counts: the mark is tested wherever.
     if (!finite || tolerance < 0)
       r = {HUGE_VAL, HUGE_VAL, HUGE_VAL, HUGE_VAL};
@@ -474,9 +483,13 @@ inline std::vector<std::string> MarkFaults(const std::vector<TextBox>& boxes,
           break;
         }
       } else if (m.kind == Mark::Disc) {
+        // The disc less the tolerance each way: the nearest point of the
+        // ink lies within it.
         const auto [cx, cy] = m.points[0];
         const double nx = std::clamp(cx, left, right), ny = std::clamp(cy, top, bottom);
-        if (std::hypot(cx - nx, cy - ny) < m.radius - tolerance) {
+        const double down = m.radius - tolerance;
+        const double across = (m.radiusAcross > 0 ? m.radiusAcross : m.radius) - tolerance;
+        if (down > 0 && across > 0 && std::hypot((cx - nx) / across, (cy - ny) / down) < 1) {
           faults.push_back(describe("on a disc"));
           break;
         }

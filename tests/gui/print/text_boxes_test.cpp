@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "draw/canvas.h"
+#include "draw/picture_placement.h"
 #include "gui/print/text_boxes.h"
 #include "model/app_state.h"
 #include "platform/qt_text_metrics.h"
@@ -128,6 +129,54 @@ TEST(LayoutMeasure, ColouredLinesOfAFigureCrossItsTexts) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(!testing::MarkFaults(boxes, testing::CanvasMarks(canvas, c.chart)).empty(), c.fault)
         << c.what;
+  }
+}
+
+// A wheel's disc, round on its drawing's page, is painted stretched with
+// the drawing where the page stretches it (the step figure fills the
+// figure's rectangle of its paper): a text reaches into it where it reaches
+// into the disc as painted, as wide and as tall as the placing makes it.
+// The disc: radius 100 units of a drawing 10000 units wide and high on a
+// page of 5760 x 4320 twips, so 43.2 twips round there, in its middle. A
+// text's ink (its box less 8 twips at each end and a tenth of its height
+// at top and bottom) ends so many twips short of the disc's centre, left
+// of it or above it.
+TEST(LayoutMeasure, ADiscIsMeasuredAsWideAndAsTallAsItIsPainted) {
+  QtTextMetrics metrics;
+  struct Case {
+    const char* what;
+    double width, height;  // the rectangle the drawing is placed in, twips
+    bool above;            // the text above the disc, else left of it
+    double shortOfCentre;
+    bool fault;
+  };
+  const Case cases[] = {
+      {"as drawn, left", 5760, 4320, false, 60, false},
+      {"as drawn, left, within the disc", 5760, 4320, false, 40, true},
+      {"stretched down twice (86.4 tall, 43.2 wide), left", 5760, 8640, false, 60, false},
+      {"stretched down twice, above", 5760, 8640, true, 60, true},
+      {"stretched across twice (86.4 wide, 43.2 tall), left", 11520, 4320, false, 60, true},
+      {"stretched across twice, above", 11520, 4320, true, 60, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Canvas canvas(metrics);
+    canvas.setPageSize(5760, 4320);
+    canvas.setLogicalWindow(0, 10000, 10000, -10000);
+    canvas.beginDrawing();
+    canvas.setFillColor(Black);
+    canvas.setFillStyle(FillSolid);
+    canvas.drawCircle(5000, 5000, 100);
+    canvas.endDrawing();
+    const double cx = c.width / 2, cy = c.height / 2;
+    // The ink's near edge short of the centre, its middle on the line
+    // through the centre.
+    const TextBox text = c.above
+                             ? Drawn("R=317kN", cx - 300, cy - c.shortOfCentre - 215 + 21.5, 600)
+                             : Drawn("R=317kN", cx - c.shortOfCentre - 600 + 8, cy - 107.5, 600);
+    const std::vector<std::string> faults = testing::MarkFaults(
+        {text}, testing::CanvasMarks(canvas, PlacedRect{0, 0, c.width, c.height}, false));
+    EXPECT_EQ(!faults.empty(), c.fault);
   }
 }
 
