@@ -224,6 +224,21 @@ std::string ExpectedRefusal(const Sheet& sheet, CellPos at) {
              : NoNumberMessage(name);
 }
 
+// How the engineer empties a cell: Delete and the Edit menu's clear, cut,
+// a pasted empty field, an empty entry.
+enum class Emptying { Cleared, Cut, PastedEmptyField, TypedEmpty };
+
+bool Empty(Sheet& sheet, CellPos at, Emptying how, Ui& ui) {
+  const Block cell(at.col, at.row);
+  switch (how) {
+    case Emptying::Cleared: return !sheet.clear(cell).empty();
+    case Emptying::Cut: return !sheet.cut(cell).changed.empty();
+    case Emptying::PastedEmptyField: return !sheet.paste(cell, "\n", ui).empty();
+    case Emptying::TypedEmpty: return sheet.enter(at.col, at.row, "", ui);
+  }
+  return false;
+}
+
 TEST(EmptiedCells, EveryEmptiedListOrNumberCellIsRefusedByNameAfterTheCountsLayouts) {
   const DataSet project = Project();
   for (const CountedGrids& grid : Grids()) {
@@ -234,45 +249,58 @@ TEST(EmptiedCells, EveryEmptiedListOrNumberCellIsRefusedByNameAfterTheCountsLayo
     {
       OpenGrids g = opened;
       ASSERT_FALSE(Unread(g, grid).has_value()) << "the window as opened is refused";
+      // A row the count raises shows the choice its store takes for none.
+      grid.count(g, static_cast<int>(n) + 1);
+      for (const Sheet& s : g.sheets)
+        for (int col = 1; col <= s.columnCount(); ++col) {
+          const int row = s.frozenRows() + static_cast<int>(n) + 1;
+          if (!s.columnHidden(col) && s.type(col, row) == CellType::List) {
+            EXPECT_NE(s.text(col, row), "") << "a new row's column " << col;
+          }
+        }
     }
     std::set<std::pair<int, int>> lists;
     for (const EmptiedCell& e : CellsToEmpty(opened, n)) {
-      OpenGrids g = opened;
-      Sheet& sheet = g.sheets[e.sheet];
-      const CellPos at = e.cell;
-      const bool list = sheet.type(at.col, at.row) == CellType::List;
-      if (list) lists.insert({static_cast<int>(e.sheet), at.col});
-      SCOPED_TRACE("sheet " + std::to_string(e.sheet) + " " + RowHeadingText(sheet, at.row) +
-                   " / " + ColumnHeadingText(sheet, at.col));
-      const std::string before = sheet.text(at.col, at.row);
-      ASSERT_FALSE(before.empty());
-      ScriptedUi ui;
-      // A pasted text that is no entry of the list, or no number, refused
-      // or standing as pasted: a list cell is as it was.
-      if (list) {
-        (void)sheet.paste(Block(at.col, at.row), "xyz", ui);
-        EXPECT_EQ(sheet.text(at.col, at.row), before);
+      const bool list = opened.sheets[e.sheet].type(e.cell.col, e.cell.row) == CellType::List;
+      if (list) lists.insert({static_cast<int>(e.sheet), e.cell.col});
+      for (Emptying how :
+           {Emptying::Cleared, Emptying::Cut, Emptying::PastedEmptyField, Emptying::TypedEmpty}) {
+        if (!list && how != Emptying::Cleared) continue;  // numbers: Sheet's own tests
+        OpenGrids g = opened;
+        Sheet& sheet = g.sheets[e.sheet];
+        const CellPos at = e.cell;
+        SCOPED_TRACE("sheet " + std::to_string(e.sheet) + " " + RowHeadingText(sheet, at.row) +
+                     " / " + ColumnHeadingText(sheet, at.col) + ", way " +
+                     std::to_string(static_cast<int>(how)));
+        const std::string before = sheet.text(at.col, at.row);
+        ASSERT_FALSE(before.empty());
+        ScriptedUi ui;
+        // A pasted text that is no entry of the list leaves the cell as it was.
+        if (list) {
+          (void)sheet.paste(Block(at.col, at.row), "xyz", ui);
+          EXPECT_EQ(sheet.text(at.col, at.row), before);
+          EXPECT_FALSE(Unread(g, grid).has_value());
+        }
+        ASSERT_TRUE(Empty(sheet, at, how, ui));
+        // Counts typed digit by digit: one more and back, one fewer and back.
+        for (Long c : {n + 1, n, n - 1, n}) grid.count(g, static_cast<int>(c));
+        EXPECT_EQ(sheet.text(at.col, at.row), "");
+        const std::optional<UnreadCell> unread = Unread(g, grid);
+        ASSERT_TRUE(unread.has_value())
+            << "the emptied cell shows \"" << sheet.text(at.col, at.row) << "\" and is not refused";
+        EXPECT_EQ(unread->sheet, e.sheet);
+        EXPECT_EQ(unread->cell, at);
+        EXPECT_EQ(UnreadCellMessage(sheet, *unread), ExpectedRefusal(sheet, at));
+        // Chosen or typed again, it is taken.
+        if (list) {
+          const std::vector<std::string>& entries = *sheet.format(at.col, at.row).entries;
+          EXPECT_TRUE(sheet.enter(at.col, at.row, entries.back(), ui));
+        } else {
+          EXPECT_TRUE(sheet.enter(at.col, at.row, "1", ui));
+        }
         EXPECT_FALSE(Unread(g, grid).has_value());
+        EXPECT_TRUE(ui.boxes().empty());
       }
-      ASSERT_FALSE(sheet.clear(Block(at.col, at.row)).empty());
-      // Counts typed digit by digit: one more and back, one fewer and back.
-      for (Long c : {n + 1, n, n - 1, n}) grid.count(g, static_cast<int>(c));
-      EXPECT_EQ(sheet.text(at.col, at.row), "");
-      const std::optional<UnreadCell> unread = Unread(g, grid);
-      ASSERT_TRUE(unread.has_value())
-          << "the emptied cell shows \"" << sheet.text(at.col, at.row) << "\" and is not refused";
-      EXPECT_EQ(unread->sheet, e.sheet);
-      EXPECT_EQ(unread->cell, at);
-      EXPECT_EQ(UnreadCellMessage(sheet, *unread), ExpectedRefusal(sheet, at));
-      // Chosen or typed again, it is taken.
-      if (list) {
-        const std::vector<std::string>& entries = *sheet.format(at.col, at.row).entries;
-        EXPECT_TRUE(sheet.enter(at.col, at.row, entries.back(), ui));
-      } else {
-        EXPECT_TRUE(sheet.enter(at.col, at.row, "1", ui));
-      }
-      EXPECT_FALSE(Unread(g, grid).has_value());
-      EXPECT_TRUE(ui.boxes().empty());
     }
     EXPECT_EQ(lists, grid.lists);
   }
