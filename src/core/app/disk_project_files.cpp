@@ -14,6 +14,7 @@ bool DiskProjectFiles::openProjectFile(const std::string& path, DataSet& ds, Ui&
 
 bool DiskProjectFiles::readResultFile(const std::string& path, DataSet& ds) {
   const ResultsRead read = ReadResultFile(ds, path);
+  if (read.error && linksInACycle(path)) throw ResultLinkCycleFailure(*read.error);
   if (read.error) throw FileFailure(*read.error);
   return !read.mismatched;
 }

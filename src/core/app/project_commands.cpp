@@ -87,8 +87,11 @@ Written WriteProject(ShellContext& ctx, const std::string& path, const char* com
     written.resultError = failure.error();
     written.resultsNotSaved = ResultsLinkFolderMissingText;
   } catch (const ResultLinkCycleFailure& failure) {
+    // The system's error for such links names an invalid path; the text
+    // says the reason.
     written.resultError = failure.error();
     written.resultsNotSaved = ResultsLinkCycleText;
+    written.resultErrorTold = false;
   } catch (const ResultsAreDataFileFailure& failure) {
     written.resultError = failure.error();
     written.resultsNotSaved = ResultsAreDataFileText;
@@ -107,8 +110,8 @@ Written WriteProject(ShellContext& ctx, const std::string& path, const char* com
   } catch (const DataLinkFolderMissingFailure& failure) {
     ReportError(ctx.ui, commandText, failure.error(), DataLinkFolderMissingText);
     return written;
-  } catch (const DataLinkCycleFailure& failure) {
-    ReportError(ctx.ui, commandText, failure.error(), DataLinkCycleText);
+  } catch (const DataLinkCycleFailure&) {
+    ctx.ui.status(DataLinkCycleText);
     return written;
   } catch (const FileFailure& failure) {
     ReportError(ctx.ui, commandText, failure.error());
@@ -258,6 +261,7 @@ bool LoadProject(ShellContext& ctx, const std::string& path) {
   auto loaded = std::make_unique<DataSet>();
   std::string resultPath = GetSubFileName(path);
   std::optional<FileError> resultError;
+  const char* resultsNotRead = "";
   bool resultsFit = true;
   {
     BusyPointer busy(ctx.ui);
@@ -265,6 +269,9 @@ bool LoadProject(ShellContext& ctx, const std::string& path) {
     if (!ctx.files.openProjectFile(path, *loaded, ctx.ui)) return false;
     try {
       resultsFit = ctx.files.readResultFile(resultPath, *loaded);
+    } catch (const ResultLinkCycleFailure&) {
+      // Told in words: the system's error would name an invalid path.
+      resultsNotRead = ResultsLinkCycleOpenText;
     } catch (const FileFailure& failure) {
       // The input was read whole; the results that could not be read are
       // marked not available by the reader, and the user is told.
@@ -280,7 +287,8 @@ bool LoadProject(ShellContext& ctx, const std::string& path) {
   if (resultError)
     ReportError(ctx.ui, OpenErrorText, *resultError);
   else
-    ctx.ui.status(path + "のﾌｧｲﾙを開きました。" + (resultsFit ? "" : ResultsMismatchText));
+    ctx.ui.status(path + "のﾌｧｲﾙを開きました。" + (resultsFit ? "" : ResultsMismatchText) +
+                  resultsNotRead);
   ResetOutStatus(ctx.ds);
   ShowProjectMenus(ctx);
   ctx.shell.caption = ProjectCaption(path);

@@ -31,7 +31,9 @@ inline constexpr const char* ResultsLinkFolderMissingText =
     "計算結果ﾌｧｲﾙのリンク先のフォルダがないため、計算結果ﾌｧｲﾙは保存されませんでした。";
 inline constexpr const char* DataLinkFolderMissingText =
     "データﾌｧｲﾙのリンク先のフォルダがないため、保存しませんでした。";
-// The same when the file is a symbolic link whose links run in a cycle.
+// The same when the file is a symbolic link whose links run in a cycle, or
+// in a longer row than followed; no error text follows them, since the
+// system's error for such links names an invalid path.
 inline constexpr const char* ResultsLinkCycleText =
     "計算結果ﾌｧｲﾙのリンクが循環しているため、計算結果ﾌｧｲﾙは保存されませんでした。";
 inline constexpr const char* DataLinkCycleText =
@@ -52,6 +54,10 @@ inline constexpr const char* PairNotFlushedText =
 // data file was written for another state of the project.
 inline constexpr const char* ResultsMismatchText =
     "計算結果ﾌｧｲﾙがデータﾌｧｲﾙと合わないため、計算結果は読み込みませんでした。";
+// What Open adds after its success text when the results file's links
+// cannot be followed to a file.
+inline constexpr const char* ResultsLinkCycleOpenText =
+    "計算結果ﾌｧｲﾙのリンクが循環しているため、計算結果は読み込みませんでした。";
 // The status text after New.
 inline constexpr const char* NewDoneText = "新規作成しました。";
 

@@ -29,7 +29,9 @@ struct ProjectFiles {
   virtual bool openProjectFile(const std::string& path, DataSet& ds, Ui& ui) = 0;
   // The results file beside it; a missing file means a project without
   // results. False when the file does not fit the data file: none of it was
-  // taken. These two throw FileFailure for what the command reports.
+  // taken. These two throw FileFailure for what the command reports
+  // (ResultLinkCycleFailure when the results file's links cannot be
+  // followed to a file).
   virtual bool readResultFile(const std::string& path, DataSet& ds) = 0;
   // Writes the data file and the results file as a pair. A failure of the
   // data file changes nothing and throws FileFailure (ResultsNotMovedFailure

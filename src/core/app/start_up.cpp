@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "app/project_commands.h"
+#include "files/atomic_write.h"
 #include "model/init.h"
 #include "model/number_parse.h"
 
@@ -30,7 +31,9 @@ bool OpenStartFile(ShellContext& ctx) {
   const std::string& path = ctx.app.StartFileArg;
   if (path.empty()) return false;
   std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return false;
+  // A file whose links cannot be followed is there all the same: Open says
+  // why it is not read.
+  if (!std::filesystem::is_regular_file(path, error) && !linksInACycle(path)) return false;
   return LoadProject(ctx, path);
 }
 

@@ -16,8 +16,9 @@ std::string ParseStartFileArg(const std::vector<std::string>& args);
 // only New, Open, Exit, Help and About enabled.
 void StartUp(ShellContext& ctx);
 
-// Opens app.StartFileArg when such a file exists; a missing one is ignored
-// without a message. Returns whether a project was opened.
+// Opens app.StartFileArg when such a file exists (a symbolic link whose links
+// cannot be followed counts: Open tells why it is not read); a missing one is
+// ignored without a message. Returns whether a project was opened.
 bool OpenStartFile(ShellContext& ctx);
 
 }  // namespace girvane

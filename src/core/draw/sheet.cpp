@@ -482,6 +482,21 @@ void Sheet::setFrozenColumns(int columns) {
   frozenColumns_ = std::clamp(columns, 0, columns_);
 }
 
+void Sheet::setHeadingSpan(int row, int col, int col2) {
+  const Block span = Block(col, row, col2, row).normalised();
+  checkBlock(span);
+  std::erase_if(headingSpans_, [&](const Block& b) {
+    return b.row == span.row && b.col <= span.col2 && span.col <= b.col2;
+  });
+  headingSpans_.push_back(span);
+}
+
+std::pair<int, int> Sheet::headingSpan(int col, int row) const {
+  for (const Block& b : headingSpans_)
+    if (b.row == row && b.col <= col && col <= b.col2) return {b.col, std::min(b.col2, columns_)};
+  return {col, col};
+}
+
 void Sheet::setFont(std::string_view name, double points) {
   fontName_ = std::string(name);
   fontSize_ = points > 0 ? points : 9;

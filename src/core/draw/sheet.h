@@ -167,6 +167,16 @@ class Sheet {
   void setFrozenRows(int rows);
   void setFrozenColumns(int columns);
 
+  // A heading that reads as one text over several cells of a heading row:
+  // its pieces side by side ("上ﾌﾗ" "ﾝｼﾞ"), or one text over the group of
+  // columns it heads ("U-Flg" over a flange's five). The cells show what
+  // they hold; the span says for which columns the heading is read. A span
+  // replaces those it overlaps in its row.
+  void setHeadingSpan(int row, int col, int col2);
+  // The first and last column of the heading over the cell: its span's, or
+  // the cell's own column.
+  std::pair<int, int> headingSpan(int col, int row) const;
+
   // The font of the whole sheet, by the Windows name the program uses
   // (mapped to an installed font when shown).
   const std::string& fontName() const { return fontName_; }
@@ -370,6 +380,7 @@ class Sheet {
   std::vector<bool> hiddenRows_;
   int frozenRows_ = 0;
   int frozenColumns_ = 0;
+  std::vector<Block> headingSpans_;  // one row each, normalised
   std::string fontName_ = "ＭＳ Ｐゴシック";
   double fontSize_ = 9;
   bool readOnly_ = false;

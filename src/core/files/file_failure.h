@@ -37,7 +37,8 @@ class ResultLinkFolderMissingFailure : public ResultFileFailure {
 };
 
 // The same when the results file is a symbolic link whose links run in a
-// cycle: every link stays.
+// cycle, or in a longer row than followed: every link stays. Reading such a
+// results file fails the same way: none of it is read.
 class ResultLinkCycleFailure : public ResultFileFailure {
  public:
   using ResultFileFailure::ResultFileFailure;

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "files/atomic_write.h"
 #include "files/data_file_reader.h"
 #include "files/file_failure.h"
 #include "files/legacy_conversion.h"
@@ -71,8 +72,13 @@ bool OpenProjectFile(DataSet& ds, const std::string& path, Ui& ui) {
   try {
     content = fileContent(path);
   } catch (const FileFailure& failure) {
-    const FileError& error = failure.error();
-    ui.status(errorText(OpenErrorText, error));
+    // The system's error for links it cannot follow names an invalid path,
+    // which is not why the file was not read.
+    if (linksInACycle(path)) {
+      ui.status(DataLinkCycleOpenText);
+      return false;
+    }
+    ui.status(errorText(OpenErrorText, failure.error()));
     return false;
   }
   return OpenProjectBytes(ds, content, ui);

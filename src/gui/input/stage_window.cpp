@@ -17,7 +17,8 @@ StageWindow::StageWindow(ShellContext& ctx, QWidget* parent)
   QLabel* countCaption = nullptr;
   count_ = addCountBox(&countCaption);
   count_->setMaximumWidth(80);
-  grid_ = addGrid({}, [this](const Sheet& s) { return StageOverflowCell(context().ds, s); });
+  grid_ = addGrid(
+      {}, [this](const Sheet& s) { return StageOverflowCell(context().ds, s); }, StageBlankNumbers);
   grid_->setObjectName("SpreadInStage");
 
   auto* top = new QHBoxLayout;

@@ -269,20 +269,18 @@ TEST_F(DiskSave, ALinkIntoAMissingFolderSaysSo) {
 }
 
 // A file whose links run in a cycle is not saved; the status bar says so,
-// and every link of the cycle stays.
+// with no error number (the system's names an invalid path), and every link
+// of the cycle stays.
 TEST_F(DiskSave, ALinkCycleSaysSo) {
   struct Case {
     bool data;  // the data file runs in the cycle, else the results file
     int links;
     std::string status;  // "<P>" standing for the data file's path
   };
-  const std::string invalid = "上書き保存：エラー番号75,パス名が無効です。";
   const std::string resultsNotSaved =
       "<P>は上書保存されました。"
-      "計算結果ﾌｧｲﾙのリンクが循環しているため、計算結果ﾌｧｲﾙは保存されませんでした。" +
-      invalid;
-  const std::string dataNotSaved =
-      "データﾌｧｲﾙのリンクが循環しているため、保存しませんでした。" + invalid;
+      "計算結果ﾌｧｲﾙのリンクが循環しているため、計算結果ﾌｧｲﾙは保存されませんでした。";
+  const std::string dataNotSaved = "データﾌｧｲﾙのリンクが循環しているため、保存しませんでした。";
   const Case cases[] = {
       {false, 2, resultsNotSaved},
       {false, 3, resultsNotSaved},

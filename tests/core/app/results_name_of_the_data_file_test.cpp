@@ -1,9 +1,12 @@
 // A results-file name that leads to the data file (by a symbolic link, a
 // hard link, another spelling of its folder, or both names linked to one
-// file), or a name at the head of a row of links longer than the system
-// follows: every command that saves the project saves the data file and no
-// results over it, says so in the status bar, and leaves every link and
-// every other file of the user's as it stood.
+// file), or a name whose links cannot be followed (at the head of a row of
+// links longer than the system follows, or in a cycle), or that links into a
+// folder that is not there: every command that saves the project saves the
+// data file and no results over it, or nothing when the data name is such a
+// link, says why in the status bar (an error number only where it is the
+// reason), and leaves every link and every other file of the user's as it
+// stood.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -62,10 +65,12 @@ Listing ListUnder(const fs::path& root) {
 
 // What a save of the layout comes to.
 enum class Outcome {
-  Whole,           // data file and results file saved
-  ResultsAreData,  // data file saved, the results name leads to it: no results
-  ResultsCycle,    // data file saved, the results name's links cannot be followed
-  DataCycle,       // nothing saved: the data name's links cannot be followed
+  Whole,                 // data file and results file saved
+  ResultsAreData,        // data file saved, the results name leads to it: no results
+  ResultsCycle,          // data file saved, the results name's links cannot be followed
+  DataCycle,             // nothing saved: the data name's links cannot be followed
+  ResultsFolderMissing,  // data file saved, the results name links into no folder
+  DataFolderMissing,     // nothing saved: the data name links into no folder
 };
 
 // The project folder 橋 with the data name 橋/a.gsv and the results name
@@ -228,6 +233,48 @@ const LayoutCase kLayouts[] = {
        fs::create_symlink("../リンク先/無.gso", l.results);
      },
      Outcome::Whole, "橋/a.gsv", "リンク先/無.gso"},
+    {"results name in a cycle of two links",
+     [](Layout& l) {
+       writeAll(l.data, l.earlierData);
+       fs::create_symlink("../リンク先/a.gso", l.results);
+       fs::create_symlink("../橋/a.gso", l.elsewhere + "/a.gso");
+     },
+     Outcome::ResultsCycle, "橋/a.gsv", nullptr},
+    {"results name in a cycle of three links",
+     [](Layout& l) {
+       writeAll(l.data, l.earlierData);
+       fs::create_symlink("環.gso", l.results);
+       fs::create_symlink("../リンク先/a.gso", l.project + "/環.gso");
+       fs::create_symlink("../橋/a.gso", l.elsewhere + "/a.gso");
+     },
+     Outcome::ResultsCycle, "橋/a.gsv", nullptr},
+    {"data name in a cycle of two links",
+     [](Layout& l) {
+       writeAll(l.results, l.earlierResults);
+       fs::create_symlink("../リンク先/a.gsv", l.data);
+       fs::create_symlink("../橋/a.gsv", l.elsewhere + "/a.gsv");
+     },
+     Outcome::DataCycle, "橋/a.gsv", nullptr},
+    {"data name in a cycle of three links",
+     [](Layout& l) {
+       writeAll(l.results, l.earlierResults);
+       fs::create_symlink("環.gsv", l.data);
+       fs::create_symlink("../リンク先/a.gsv", l.project + "/環.gsv");
+       fs::create_symlink("../橋/a.gsv", l.elsewhere + "/a.gsv");
+     },
+     Outcome::DataCycle, "橋/a.gsv", nullptr},
+    {"results name linked into a folder that is not there",
+     [](Layout& l) {
+       writeAll(l.data, l.earlierData);
+       fs::create_symlink("../無い/a.gso", l.results);
+     },
+     Outcome::ResultsFolderMissing, "橋/a.gsv", nullptr},
+    {"data name linked into a folder that is not there",
+     [](Layout& l) {
+       writeAll(l.results, l.earlierResults);
+       fs::create_symlink("../無い/a.gsv", l.data);
+     },
+     Outcome::DataFolderMissing, "橋/a.gsv", nullptr},
 };
 
 // A command that saves the project, as the user gives it.
@@ -243,6 +290,14 @@ const SavingCommand kCommands[] = {
     {"上書き保存", "上書き保存：",
      [](const std::string& p) { return p + "は上書保存されました。"; }, "",
      [](testing::DiskShell& disk, const std::string&) { return FileSave(disk.ctx); }},
+    {"上書き保存 of a project no file holds yet", "上書き保存：",
+     [](const std::string& p) { return p + "に保存されました。"; }, "",
+     [](testing::DiskShell& disk, const std::string& path) {
+       disk.app.DataFilePath.clear();
+       disk.app.DataFileNamed = 0;
+       disk.ui.files.push_back(path);
+       return FileSave(disk.ctx);
+     }},
     {"名前を付けて保存", "名前を付けて保存：",
      [](const std::string& p) { return p + "に保存されました。"; }, "",
      [](testing::DiskShell& disk, const std::string& path) {
@@ -269,17 +324,29 @@ constexpr const char* kResultsAreData =
 constexpr const char* kResultsCycle =
     "計算結果ﾌｧｲﾙのリンクが循環しているため、計算結果ﾌｧｲﾙは保存されませんでした。";
 constexpr const char* kDataCycle = "データﾌｧｲﾙのリンクが循環しているため、保存しませんでした。";
-constexpr const char* kInvalidPath = "エラー番号75,パス名が無効です。";
+constexpr const char* kResultsFolderMissing =
+    "計算結果ﾌｧｲﾙのリンク先のフォルダがないため、計算結果ﾌｧｲﾙは保存されませんでした。";
+constexpr const char* kDataFolderMissing =
+    "データﾌｧｲﾙのリンク先のフォルダがないため、保存しませんでした。";
+// The one error number here that is the reason: the folder is not found.
+constexpr const char* kPathNotFound = "エラー番号76,パスが見つかりません。";
 
 std::string ExpectedStatus(const SavingCommand& command, Outcome outcome, const std::string& path) {
   switch (outcome) {
     case Outcome::Whole: return command.saved(path);
     case Outcome::ResultsAreData: return command.saved(path) + kResultsAreData;
-    case Outcome::ResultsCycle:
-      return command.saved(path) + kResultsCycle + command.errorText + kInvalidPath;
-    case Outcome::DataCycle: return std::string(kDataCycle) + command.errorText + kInvalidPath;
+    case Outcome::ResultsCycle: return command.saved(path) + kResultsCycle;
+    case Outcome::DataCycle: return kDataCycle;
+    case Outcome::ResultsFolderMissing:
+      return command.saved(path) + kResultsFolderMissing + command.errorText + kPathNotFound;
+    case Outcome::DataFolderMissing:
+      return std::string(kDataFolderMissing) + command.errorText + kPathNotFound;
   }
   return "";
+}
+
+bool NothingSaved(Outcome outcome) {
+  return outcome == Outcome::DataCycle || outcome == Outcome::DataFolderMissing;
 }
 
 std::vector<std::string> Statuses(const testing::ScriptedUi& ui) {
@@ -328,7 +395,7 @@ TEST(ResultsNameOfTheDataFile, EverySaveKeepsTheDataFileAndEveryLink) {
       // Every link and every file stands as it stood, but for the data file
       // and the results file where a save put them.
       Listing expected = before;
-      if (layoutCase.outcome != Outcome::DataCycle) {
+      if (!NothingSaved(layoutCase.outcome)) {
         Entry& entry = expected[layoutCase.dataTarget];
         entry = {"file", newData, 0};
       }
@@ -350,7 +417,7 @@ TEST(ResultsNameOfTheDataFile, EverySaveKeepsTheDataFileAndEveryLink) {
       }
 
       // The data file reopens as the project that was saved.
-      if (layoutCase.outcome != Outcome::DataCycle) {
+      if (!NothingSaved(layoutCase.outcome)) {
         DataSet reopened;
         InitGlobal(reopened);
         testing::QuietUi quiet;

@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "app/input/fixed_supports_input.h"
@@ -264,6 +265,78 @@ TEST_F(LaunchSetupWindowsTest, StageProfileAndRefusedInterval) {
   EXPECT_DOUBLE_EQ(ds->StageData[1].HeightEnd, -0.15);
   EXPECT_EQ(ds->InputStatus[3], 3);
   EXPECT_EQ(window->tree()->pictureOf(kStageNode), 3);
+}
+
+// An interval the close finds blank is told as an entry without a number,
+// naming the cell, whether a row the count raised was never given one or the
+// user emptied it; an interval typed as 0 or less keeps the store's own
+// words. Either way nothing is stored and the interval is current.
+TEST_F(LaunchSetupWindowsTest, ABlankIntervalIsToldAsNoNumber) {
+  using Edit = std::function<void(StageWindow&)>;
+  struct Case {
+    const char* what;
+    int segments;  // in the project: 10 m and 5 m, rows 3 and 4
+    Edit edit;
+    const char* message;
+    int row;  // of the refused interval
+  };
+  const auto count = [](const char* n) {
+    return [n](StageWindow& w) { TypeCount(w.countBox(), n); };
+  };
+  const auto then = [](Edit first, Edit second) {
+    return [first, second](StageWindow& w) {
+      first(w);
+      second(w);
+    };
+  };
+  const auto type = [](int row, int col, const char* text) {
+    return [row, col, text](StageWindow& w) {
+      gui::testing::TypeIntoCell(w.grid(), col, row, QString::fromUtf8(text));
+    };
+  };
+  const char* const blank1 = "No=1の「間隔L[m]」に数値が入力されていません。数値を入力して下さい。";
+  const char* const blank2 = "No=2の「間隔L[m]」に数値が入力されていません。数値を入力して下さい。";
+  const char* const blank3 = "No=3の「間隔L[m]」に数値が入力されていません。数値を入力して下さい。";
+  const Case cases[] = {
+      {"a row raised and left as it came", 2, count("3"), blank3, 5},
+      {"a row raised, its gradient typed", 2, then(count("3"), type(5, StageColGradient, "1.5")),
+       blank3, 5},
+      {"the first row of a new stage", 0, count("1"), blank1, 3},
+      {"an interval emptied by Delete", 2,
+       [](StageWindow& w) { gui::testing::DeleteCell(w.grid(), StageColInterval, 3); }, blank1, 3},
+      {"an interval typed empty", 2,
+       [](StageWindow& w) { gui::testing::TypeEmptyIntoCell(w.grid(), StageColInterval, 4); },
+       blank2, 4},
+      {"an interval of 0", 2, type(4, StageColInterval, "0"), "NO=2に間隔０が入力されています！",
+       4},
+      {"a negative interval", 2, then(count("3"), type(5, StageColInterval, "-3")),
+       "NO=3に間隔０が入力されています！", 5},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    DataSet project = NewProject();
+    project.ConsiderHeight = 1;
+    project.InputStatus[3] = 3;
+    project.StageCount = k.segments;
+    if (k.segments == 2)
+      project.StageData = {{.Interval = 10, .Gradient = 0.02}, {.Interval = 5}, {}};
+    OpenProject(project);
+    StageWindow* w = OpenStage();
+    ASSERT_NE(w, nullptr);
+    k.edit(*w);
+    const DataSet held = *ds;
+    ui.events.clear();
+    EXPECT_FALSE(CloseChild("frmInStage"));
+    ASSERT_EQ(BoxTexts(), std::vector<std::string>{k.message});
+    EXPECT_EQ(ui.boxes()[0].title, "入力エラー");
+    EXPECT_EQ(ui.boxes()[0].icon, Icon::Error);
+    EXPECT_TRUE(*ds == held);
+    EXPECT_EQ(w->grid()->activeCell(), (CellPos{StageColInterval, k.row}));
+    EXPECT_EQ(QApplication::focusWidget(), w->grid());
+    // Given a number, the close takes it.
+    TypeCell(w->grid(), StageColInterval, k.row, "2");
+    EXPECT_TRUE(CloseChild("frmInStage"));
+  }
 }
 
 TEST_F(LaunchSetupWindowsTest, SampleProjectSurvivesUnchangedWindows) {

@@ -208,8 +208,8 @@ TEST_F(SectionWindowsTest, GeneralWindowTypedAndPastedConstantsGoIntoBothStates)
   ASSERT_FALSE(CloseChild("frmInSectOG"));
   ASSERT_EQ(ui.boxes().size(), 1u);
   EXPECT_EQ(ui.boxes()[0].text,
-            "断面=径間部1 主桁の「中立軸かYfl[cm]」に数値として読めない値（-）が貼り付けられて"
-            "います。数値を入力し直して下さい。");
+            "断面=径間部1 主桁の「中立軸からの距離Yfl[cm]」に数値として読めない値（-）が貼り付け"
+            "られています。数値を入力し直して下さい。");
   EXPECT_TRUE(*ds == held);
   Type(w->grid(), OGColYfu + 1, first, "40");  // Yfl
   ASSERT_TRUE(CloseChild("frmInSectOG"));
@@ -371,9 +371,10 @@ TEST_F(SectionWindowsTest, APastedTextHoldsThePlateGirdersOtherStateBack) {
   EXPECT_EQ(w->grid()->sheet().text(IGColBfu, r), "1,234.5");
   EXPECT_EQ(w->grid()->activeCell(), (CellPos{IGColBfu, r}));
   ASSERT_EQ(ui.boxes().size(), 1u);
-  EXPECT_EQ(ui.boxes()[0].text,
-            "断面=径間部1 主桁 Rの「U-Bfu[mm]」に数値として読めない値（1,234.5）が貼り付けられて"
-            "います。数値を入力し直して下さい。");
+  EXPECT_EQ(
+      ui.boxes()[0].text,
+      "断面=径間部1 主桁 Rの「U-Flg Bfu[mm]」に数値として読めない値（1,234.5）が貼り付けられて"
+      "います。数値を入力し直して下さい。");
   EXPECT_EQ(ui.boxes()[0].title, "入力エラー");
 
   Type(w->grid(), IGColBfu, r, "420");
@@ -397,8 +398,8 @@ TEST_F(SectionWindowsTest, APlateGirderZeroShowsWhatTheCloseStores) {
     const char* refusal;  // nullptr: taken, shown empty
   };
   const Case cases[] = {
-      {IGColBfu, false, "0", "断面=径間部1 主桁 Lの「U-Bfu[mm]」に０以下が入力されています。"},
-      {IGColBfl, false, "0", "断面=径間部1 主桁 Lの「L-Bfl[mm]」に０以下が入力されています。"},
+      {IGColBfu, false, "0", "断面=径間部1 主桁 Lの「U-Flg Bfu[mm]」に０以下が入力されています。"},
+      {IGColBfl, false, "0", "断面=径間部1 主桁 Lの「L-Flg Bfl[mm]」に０以下が入力されています。"},
       {IGColHw, false, "0", nullptr},
       {IGColLu, false, "0.0", nullptr},
       {IGColLl, false, "0", nullptr},

@@ -302,7 +302,7 @@ TEST_F(WebPanelCountsTest, RowsRaisedAfterACloseShowTheNewPanelsStored) {
     EXPECT_FALSE(Close(CloseBy::CloseBox));
     ASSERT_EQ(ui.boxes().size(), 1u);
     EXPECT_EQ(ui.boxes()[0].text,
-              "No=4の「の応力度応力度下端σl」に数値が入力されていません。"
+              "No=4の「上側照査時の応力度[N/mm2]垂直応力度下端σl」に数値が入力されていません。"
               "数値を入力して下さい。");
     EXPECT_EQ(w->tabs()->currentIndex(), 1);
     EXPECT_EQ(w->grid(1)->activeCell(), (CellPos{4, 7}));

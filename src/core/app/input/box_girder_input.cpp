@@ -32,6 +32,13 @@ constexpr std::array<SectGridHeading, 19> kPlateHeadings = {{
 }};
 constexpr auto kHeadings = SectCheckHeadings(kPlateHeadings);
 static_assert(kHeadings.size() == BGColumnCount);
+// Headings read over several columns: each flange and the web over their
+// plates, each rib's two pieces.
+constexpr HeadingSpan kSpans[] = {{1, BGColBful, BGColTfu},
+                                  {1, BGColBfll, BGColTfl},
+                                  {1, BGColHwl, BGColTw},
+                                  {1, BGColHru, BGColTru},
+                                  {1, BGColHrl, BGColTrl}};
 
 enum class Bound { AtLeastZero, Thickness, None };
 struct Plate {
@@ -105,6 +112,8 @@ void PrepareTRibGrid(Sheet& sheet) {
   for (int col = 1; col <= 11; ++col) sheet.setText(col, 1, row1[col - 1]);
   for (int col = 1; col <= 7; ++col) sheet.setText(col, 2, row2[col - 1]);
   for (int j = 1; j <= 9; ++j) sheet.setText(TRibColSpacing1 + j - 1, 2, std::to_string(j));
+  // The spacings' heading, and its note, head all nine.
+  sheet.setHeadingSpan(1, TRibColSpacing1, TRibColumnCount);
   const double widths[] = {4, 5, 5, 7, 7, 7, 7};
   for (int col = 1; col <= 7; ++col) sheet.setColumnWidth(col, widths[col - 1]);
   for (int col = TRibColSpacing1; col <= TRibColumnCount; ++col) sheet.setColumnWidth(col, 7);
@@ -355,6 +364,8 @@ void SetSpreadInSectBG(const DataSet& ds, Sheet& sheet) {
     sheet.setFormat(Block(BGColRrMax, l, BGColRrMax, r), NumberCell(0, 0, 999999));
     sheet.setAlignment(Block(BGColMrMax, l, BGColRrMax, r), HAlign::Right);
   });
+  JoinHeadings(sheet, kSpans);
+  JoinHeadings(sheet, SectCheckResistSpans(BGColMrMax));
   if (sections == 0) return;
   SetSectPositions(ds, sheet);
   sheet.setColumnHidden(BGColHwr, ds.WebHeightMode == 0);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/input/girder_kinds.h"
+#include "app/input/grid_headings.h"
 #include "app/input/section_grid.h"
 #include "model/derive_sections.h"
 
@@ -33,6 +34,13 @@ constexpr SectGridHeading kHeadings[OGColumnCount] = {
     {"Web", "板厚", "[mm]", 4},
     {"", "高さ補正", "(＞0)", 7},
 };
+// Headings read over several columns: the distances from the neutral axis,
+// the allowable stresses, and "Web", centred over the web's grade, thickness
+// and height correction (the notes under the grid speak of the web's grade
+// and thickness).
+constexpr HeadingSpan kSpans[] = {{1, OGColYfu, OGColYfu + 3},
+                                  {1, OGColSigmaTua, OGColSigmaTua + 4},
+                                  {1, OGColGrade, OGColHeightCorrection}};
 
 // The constants in column order 4 to 14 with their grid units, and 17.
 struct Constant {
@@ -98,6 +106,7 @@ void CopyConstants(const SectCheckRecord& from, SectCheckRecord& to) {
 
 void SetSpreadInSectOG(const DataSet& ds, Sheet& sheet) {
   LayOutSectGrid(ds, sheet, kHeadings);
+  JoinHeadings(sheet, kSpans);
   const int sections = SectGridSections(ds);
   if (sections == 0) return;
   SetSectNameCells(ds, sheet);

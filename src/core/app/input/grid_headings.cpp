@@ -33,6 +33,10 @@ void LayOutHeadings(Sheet& sheet, std::span<const GridHeading3> headings) {
   }
 }
 
+void JoinHeadings(Sheet& sheet, std::span<const HeadingSpan> spans) {
+  for (const HeadingSpan& span : spans) sheet.setHeadingSpan(span.row, span.col, span.col2);
+}
+
 void SetRowNumberCell(Sheet& sheet, int col, int row, int number) {
   sheet.setFormat(Block(col, row), StaticCell());
   sheet.setBackground(Block(col, row), RgbGrey);
@@ -65,6 +69,34 @@ bool IsLatinLetterOrDigit(char c) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
+// A text without its notes in brackets: "間隔[m](未入力時は等間隔)" reads
+// "間隔[m]".
+std::string WithoutNotes(const std::string& text) {
+  std::string kept;
+  int depth = 0;
+  for (char c : text) {
+    if (c == '(') {
+      ++depth;
+    } else if (c == ')' && depth > 0) {
+      --depth;
+    } else if (depth == 0) {
+      kept += c;
+    }
+  }
+  return kept;
+}
+
+// A heading row's text over a column: the cell's own, or the pieces of the
+// heading that runs over it, as one text, its notes left out (the name says
+// what the column is; the grid shows the note).
+std::string HeadingText(const Sheet& sheet, int col, int row) {
+  const auto [first, last] = sheet.headingSpan(col, row);
+  if (first == last) return sheet.text(col, row);
+  std::string joined;
+  for (int c = first; c <= last; ++c) joined += sheet.text(c, row);
+  return WithoutNotes(joined);
+}
+
 // The texts of a column's heading rows as one name, as the grid shows them:
 // a row whose text a row below holds is left out (an item's number over its
 // name gives "台車2"), and two rows meet with a blank where Latin letters
@@ -73,7 +105,8 @@ bool IsLatinLetterOrDigit(char c) {
 std::string HeadingRowTexts(const Sheet& sheet, int col) {
   std::vector<std::string> rows;
   for (int row = 1; row <= sheet.frozenRows(); ++row)
-    if (std::string text = sheet.text(col, row); !text.empty()) rows.push_back(std::move(text));
+    if (std::string text = HeadingText(sheet, col, row); !text.empty())
+      rows.push_back(std::move(text));
   std::string heading;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     bool heldBelow = false;

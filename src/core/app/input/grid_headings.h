@@ -32,6 +32,16 @@ void SetHeadingCells(Sheet& sheet, int columns, int rows, Rgb background = RgbGr
 void LayOutHeadings(Sheet& sheet, std::span<const GridHeading> headings);
 void LayOutHeadings(Sheet& sheet, std::span<const GridHeading3> headings);
 
+// A heading that reads as one text over columns col to col2 of heading row
+// `row` (Sheet::setHeadingSpan), so that every column under it is named by
+// the whole heading.
+struct HeadingSpan {
+  int row;
+  int col;
+  int col2;
+};
+void JoinHeadings(Sheet& sheet, std::span<const HeadingSpan> spans);
+
 // A row's number in a static, grey, centred cell.
 void SetRowNumberCell(Sheet& sheet, int col, int row, int number);
 
@@ -54,8 +64,11 @@ double ColumnSum(const Sheet& sheet, int col, int firstRow, int rows);
 
 // A column as the grid names it: the texts of its heading rows (the rows
 // that stay in view), top to bottom, each once, Latin words kept apart
-// ("格点間距離[m]", "Web Hw[mm]", "台車2" under "2"); a column without
-// heading text is named by its place ("5列目").
+// ("格点間距離[m]", "Web Hw[mm]", "台車2" under "2"); where a heading runs
+// over several cells (JoinHeadings), the whole heading, without a note in
+// brackets ("補剛材間隔3" under "補剛材", "間隔", "(未入力時", "は等間隔)"
+// and "3"; "上ﾌﾗﾝｼﾞ逃げ方向" under "上ﾌﾗ" "ﾝｼﾞ", "逃げ" and "方向"); a
+// column without heading text is named by its place ("5列目").
 std::string ColumnHeadingText(const Sheet& sheet, int col);
 
 // A record row as the grid names it: the leading cells that take no entry

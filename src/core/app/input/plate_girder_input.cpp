@@ -32,6 +32,10 @@ constexpr std::array<SectGridHeading, 10> kPlateHeadings = {{
 }};
 constexpr auto kHeadings = SectCheckHeadings(kPlateHeadings);
 static_assert(kHeadings.size() == IGColumnCount);
+// Headings read over several columns: each flange's and the fixed distance's
+// two pieces, the web over its height and thickness.
+constexpr HeadingSpan kSpans[] = {
+    {1, IGColBfu, IGColTfu}, {1, IGColBfl, IGColTfl}, {1, IGColHw, IGColTw}, {1, IGColLu, IGColLl}};
 
 // The plate columns 5 to 14 without the grades, with their fields (all mm).
 struct Plate {
@@ -109,6 +113,8 @@ void SetSpreadInSectIG(const DataSet& ds, Sheet& sheet) {
     for (const Plate& p : kPlates) sheet.setAlignment(Block(p.col, l, p.col, r), HAlign::Right);
     sheet.setAlignment(Block(IGColMrMax, l, IGColRrMax, r), HAlign::Right);
   });
+  JoinHeadings(sheet, kSpans);
+  JoinHeadings(sheet, SectCheckResistSpans(IGColMrMax));
   if (sections == 0) return;
   SetSectPositions(ds, sheet);
   HideSectOtherKindRows(ds, sheet);

@@ -11,6 +11,7 @@
 #include <span>
 
 #include "app/input/edited_values.h"
+#include "app/input/grid_headings.h"
 #include "draw/sheet.h"
 #include "model/dataset.h"
 
@@ -56,6 +57,14 @@ inline constexpr std::array<SectGridHeading, 5> SectCheckResistHeadings = {{
     {"", "[kN]", "Min", 7, HAlign::Center, HAlign::Left},
     {"", "Rr[kN]", "Max", 7},
 }};
+
+// The headings of the shared resistances that read over several columns,
+// from their first column: "許容値" over all five, "Mr" "[kN･m]" and "Sr"
+// "[kN]" each over its maximum and minimum.
+inline constexpr std::array<HeadingSpan, 3> SectCheckResistSpans(int firstCol) {
+  return {
+      {{1, firstCol, firstCol + 4}, {2, firstCol, firstCol + 1}, {2, firstCol + 2, firstCol + 3}}};
+}
 
 // A section-check grid's headings: the shared lead, the girder's own plate
 // columns, the shared resistances.

@@ -27,6 +27,8 @@ bool WriteInSectStub() {
 
 void SetSpreadInSectALLG(const DataSet& ds, Sheet& sheet) {
   LayOutSectGrid(ds, sheet, kHeadings);
+  // "材" "料" "種" (steel grade) heads the three grade columns.
+  sheet.setHeadingSpan(1, 5, 7);
   const int rows = sheet.rowCount();
   if (rows <= SectGridHeadingRows) return;
   const int first = SectGridHeadingRows + 1;

@@ -2,6 +2,7 @@
 // The stage-gradient window ("入力－４）ステージ勾配"): its grid
 // SpreadInStage with one row per stage segment, and the rules of reading and
 // storing.
+#include "app/input/own_meanings.h"
 #include "app/input/refused_entry.h"
 #include "draw/sheet.h"
 #include "model/dataset.h"
@@ -19,6 +20,12 @@ enum StageColumn : int {
   StageColumnCount = 3,
 };
 inline constexpr int StageHeadingRows = 2;
+
+// A blank number cell is refused at the close as an entry left without a
+// number: a row the count raised shows its gradient, but no interval, since
+// a new segment has none, and an interval left blank is no interval of 0
+// (which the store refuses in its own words).
+inline constexpr BlankNumbers StageBlankNumbers{true, {}};
 
 // The layout for the current count. The grid shows the rows of the count
 // (ShowCountedRows); rows beyond it are hidden, holding what they showed.

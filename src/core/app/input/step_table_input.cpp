@@ -24,6 +24,8 @@ constexpr GridHeading kHeadings[StepTableColumnCount] = {
     {"調整", "移動", 10},
     {"説明", "", 17.62},
 };
+// "高さ" "調整" (height adjustment) heads the fixed and the moving supports.
+constexpr HeadingSpan kSpans[] = {{1, StepColFixHeight, StepColMoveHeight}};
 
 // The seven texts of a row, in the order of the columns from StepColBlockList.
 constexpr String StepInRecord::*kTexts[] = {
@@ -52,6 +54,7 @@ void SetSpreadInStepManual(const DataSet& ds, Sheet& sheet) {
   sheet.setColumnCount(StepTableColumnCount);
   ShowCountedRows(sheet, count + StepTableHeadingRows);
   LayOutHeadings(sheet, kHeadings);
+  JoinHeadings(sheet, kSpans);
   sheet.setColumnHidden(StepColBeforeChange, true);
   sheet.setColumnHidden(StepColBlockList, ds.GroupCount <= 1);
   sheet.setColumnHidden(StepColFixList, ds.SupportCount <= 0);

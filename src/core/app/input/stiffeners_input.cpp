@@ -32,6 +32,9 @@ constexpr const char* kRowHeadings[2][Stiff2ColumnCount] = {
     {"部材", "格点名称", "項目", "小パネ", "ル番号", "", "", "", "", "", "", ""},
     {"", "", "", "1", "2", "3", "4", "5", "6", "7", "8", "9"},
 };
+// The first heading row's text over the panels heads all nine of them.
+constexpr HeadingSpan kWidthSpans[] = {{1, Stiff1ColFirstWidth, Stiff1ColumnCount}};
+constexpr HeadingSpan kRowSpans[] = {{1, Stiff2ColFirstPanel, Stiff2ColumnCount}};
 
 // The members of the run the arrays can hold: record k belongs to member
 // MainGirderFirst + k; every index is checked against the arrays.
@@ -350,6 +353,8 @@ void SetSpreadInStiff(const DataSet& ds, Sheet& widths, Sheet& rows) {
   if (rows.rowCount() < StiffHeadingRows) rows.setRowCount(StiffHeadingRows);
   Headings<Stiff1ColumnCount>(widths, kWidthHeadings);
   Headings<Stiff2ColumnCount>(rows, kRowHeadings);
+  JoinHeadings(widths, kWidthSpans);
+  JoinHeadings(rows, kRowSpans);
   const double widthColumns[] = {4.25, 12, 5.5};
   const double rowColumns[] = {4.37, 12, 7.87};
   for (int c = 1; c <= Stiff1ColumnCount; ++c)

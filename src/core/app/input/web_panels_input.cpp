@@ -146,6 +146,28 @@ bool LowerTab(int tab) {
   return tab >= 3;
 }
 
+// The headings that read as one over several columns: on the dimension tabs
+// the check position, each flange, the web, and the stiffeners before and
+// after reinforcement with their horizontal levels; on the stress tabs the
+// check's stresses and the normal stress; on the position tabs each state
+// and side, and the case of two levels.
+std::vector<HeadingSpan> HeadingSpansOf(int tab) {
+  switch (tab % 3) {
+    case 0: {
+      const int o = LowerTab(tab) ? 1 : 0;  // the bearing width stands before the counts
+      return {{1, 4, 5},           {1, 6, 7},           {1, 8, 9},           {1, 11, 12},
+              {1, 13 + o, 14 + o}, {1, 15 + o, 17 + o}, {2, 13 + o, 14 + o}, {2, 15 + o, 16 + o}};
+    }
+    case 1: {
+      const int o = LowerTab(tab) ? 2 : 0;  // the grade and the yield stand first
+      return {{1, 3 + o, 5 + o}, {2, 3 + o, 4 + o}};
+    }
+    default:
+      return {{1, 3, 5}, {1, 6, 8}, {1, 9, 11},  {1, 12, 14},
+              {2, 4, 5}, {2, 7, 8}, {2, 10, 11}, {2, 13, 14}};
+  }
+}
+
 const std::vector<std::string>& EscapeEntries() {
   static const std::vector<std::string> entries = {"外", "内"};
   return entries;
@@ -421,6 +443,7 @@ void DesignWebPanelSheets(const WebPanelSheets& grids) {
     s.setRowCount(WebPanelHeadingRows);
     s.setFont("ＭＳ Ｐゴシック", 9);
     LayOutHeadings3(s, columns);
+    JoinHeadings(s, HeadingSpansOf(tab));
   }
 }
 

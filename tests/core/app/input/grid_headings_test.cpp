@@ -189,6 +189,20 @@ TEST(GridHeadings, AColumnIsNamedAsItsHeadingRowsShowIt) {
     ds.StepInData.resize(3);
     SetSpreadAssistFix(ds, s);
   };
+  // Two heading rows over several columns, one span over them.
+  const auto own3 = [](std::vector<std::string> top, std::vector<std::string> bottom,
+                       HeadingSpan span) {
+    return [top, bottom, span](DataSet&, Sheet& s) {
+      s.setColumnCount(static_cast<int>(top.size()));
+      s.setRowCount(3);
+      SetHeadingCells(s, s.columnCount(), 2);
+      for (std::size_t c = 0; c < top.size(); ++c) {
+        s.setText(static_cast<int>(c) + 1, 1, top[c]);
+        s.setText(static_cast<int>(c) + 1, 2, bottom[c]);
+      }
+      JoinHeadings(s, {&span, 1});
+    };
+  };
   const auto own = [](std::vector<std::string> rows) {
     return [rows](DataSet&, Sheet& s) {
       s.setColumnCount(1);
@@ -202,10 +216,17 @@ TEST(GridHeadings, AColumnIsNamedAsItsHeadingRowsShowIt) {
        FrameColWeight, "分布荷重[kN/m]"},
       {"a word over a symbol", [](DataSet& ds, Sheet& s) { SetSpreadInSectIG(ds, s); }, IGColHw,
        "Web Hw[mm]"},
-      {"a prefix over a symbol", [](DataSet& ds, Sheet& s) { SetSpreadInSectIG(ds, s); }, IGColBfu,
-       "U-Bfu[mm]"},
-      {"a box girder's rib", [](DataSet& ds, Sheet& s) { SetSpreadInSectBG(ds, s); }, BGColTru,
-       "Rib Tru[mm]"},
+      {"a heading's first piece over a symbol",
+       [](DataSet& ds, Sheet& s) { SetSpreadInSectIG(ds, s); }, IGColBfu, "U-Flg Bfu[mm]"},
+      {"a heading's last piece over a symbol",
+       [](DataSet& ds, Sheet& s) { SetSpreadInSectBG(ds, s); }, BGColTru, "U-Rib Tru[mm]"},
+      {"a heading over a group of columns, with a note",
+       [](DataSet& ds, Sheet& s) {
+         Sheet rows;
+         PrepareStiffArrays(ds);
+         SetSpreadInStiff(ds, s, rows);
+       },
+       Stiff1ColFirstWidth + 9 - 1, "補剛材間隔9"},
       {"an item's number over its name", assist, StepAssistFirstItemColumn, "ベント1"},
       {"an item's number over a name of its own", assist, StepAssistFirstItemColumn + 2, "3 A1"},
       {"a carriage", own({"2", "台車2"}), 1, "台車2"},
@@ -213,6 +234,15 @@ TEST(GridHeadings, AColumnIsNamedAsItsHeadingRowsShowIt) {
       {"the same text twice", own({"W1", "W1"}), 1, "W1"},
       {"rows left empty", own({"", "高さ", ""}), 1, "高さ"},
       {"no heading text", own({"", ""}), 1, "1列目"},
+      {"a heading over columns, its note in brackets left out",
+       own3({"間隔", "[m]", "(未入力時", "は等間隔)"}, {"1", "2", "3", "4"}, {1, 1, 4}), 3,
+       "間隔[m]3"},
+      {"pieces of a heading over the column, read as one",
+       own3({"上ﾌﾗ", "ﾝｼﾞ"}, {"板厚", "逃げ"}, {1, 1, 2}), 2, "上ﾌﾗﾝｼﾞ逃げ"},
+      {"a column outside the heading", own3({"上ﾌﾗ", "ﾝｼﾞ", "幅"}, {"", "", ""}, {1, 1, 2}), 3,
+       "幅"},
+      {"a note in a cell of its own stays", own3({"高さ補正"}, {"(＞0)"}, {2, 1, 1}), 1,
+       "高さ補正(＞0)"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);

@@ -282,7 +282,8 @@ TEST(OverflowCells, AWebPanelStressThatIsNoNumberAsStoredIsRefused) {
   EXPECT_EQ(at->sheet, 1u);
   EXPECT_EQ(at->cell, (CellPos{sigmaU, row}));
   ASSERT_EQ(ui.boxes().size(), 1u);
-  EXPECT_EQ(ui.boxes()[0].text, TooLarge("No=2", "上側照査時垂直上端σu", "1e306"));
+  EXPECT_EQ(ui.boxes()[0].text,
+            TooLarge("No=2", "上側照査時の応力度[N/mm2]垂直応力度上端σu", "1e306"));
 
   // 1e305 fits: stored, saved and opened again.
   sheets[1].paste(Block(sigmaU, row), "1e305", ui);

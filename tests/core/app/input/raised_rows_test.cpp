@@ -135,7 +135,7 @@ const CountedGrid kGrids[] = {
        CutRecords(ds.StageData, n);
      },
      [](const DataSet& a, const DataSet& b) { return a.StageData == b.StageData; },
-     StageColInterval, nullptr},
+     StageColInterval, nullptr, StageBlankNumbers},
     {"sections", &DataSet::SectionCount, SectHeadingRows,
      [](Window& w) { SetSpreadInSect(w.ds, w.sheet); },
      [](Window& w) { ReadInSect(w.ds, w.sheet); }, [](Window& w, int n) { SetSectCount(w.ds, n); },
