@@ -37,10 +37,16 @@ void ScriptedUi::status(std::string_view text) {
 }
 
 void ScriptedUi::busy(bool on) {
-  busy_ = on;
+  // Nested as the program's own pointer nests: it turns normal once every
+  // busy(true) has had its busy(false).
+  if (on)
+    ++busyDepth_;
+  else if (busyDepth_ > 0)
+    --busyDepth_;
   UiEvent e{UiEvent::Kind::Busy, "", ""};
   e.on = on;
   events.push_back(e);
+  if (onBusy) onBusy(on);
 }
 
 void ScriptedUi::progress(std::string_view text) {

@@ -26,6 +26,9 @@ class ScriptedUi : public Ui {
   std::deque<Answer> answers;                    // for ask(); empty: the default answer
   std::deque<std::optional<std::string>> files;  // for openFile/saveFile; empty: cancelled
   std::vector<UiEvent> events;
+  // Called after each busy(on) is recorded: what a test looks at whenever
+  // the pointer changes.
+  std::function<void(bool on)> onBusy;
 
   void message(std::string_view text, std::string_view title, Icon icon) override;
   Answer ask(std::string_view text, std::string_view title, Icon icon, Buttons buttons,
@@ -41,10 +44,10 @@ class ScriptedUi : public Ui {
   std::vector<UiEvent> boxes() const;
   // The last text of the status bar (status or progress), or "".
   std::string lastStatus() const;
-  bool busyNow() const { return busy_; }
+  bool busyNow() const { return busyDepth_ > 0; }
 
  private:
-  bool busy_ = false;
+  int busyDepth_ = 0;
 };
 
 class ScriptedHost : public WindowHost {

@@ -8,7 +8,7 @@
 namespace girvane {
 
 void LoadForceFigure(DataSet& ds, AppState& app, Canvas& canvas, FigureDrawnFlag& flag,
-                     ForceWindowControls& controls) {
+                     ForceWindowControls& controls, Ui& ui) {
   if (app.ForceFigStep < 0) app.ForceFigStep = 0;
   if (app.ForceFigStep > ds.StepCount) app.ForceFigStep = std::max<Long>(ds.StepCount, 0);
   controls.kind = app.ForceFigKind;
@@ -31,7 +31,7 @@ void LoadForceFigure(DataSet& ds, AppState& app, Canvas& canvas, FigureDrawnFlag
     box.enabled = box.done;
     if (!box.done) box.setting = box.shown = 0;
   }
-  DrawUnlessKept(flag, ds, ForceFigureChoices(app), canvas, [&] {
+  DrawUnlessKept(ui, flag, ds, ForceFigureChoices(app), canvas, [&] {
     return DrawGraphForce(canvas, ds, app.ForceFigKind, app.ForceFigOneStep, app.ForceFigStep);
   });
   flag.drawn = 1;
@@ -60,15 +60,15 @@ void CheckForceResist(DataSet& ds, FigureDrawnFlag& flag, Byte state, Byte value
   flag.drawn = 0;
 }
 
-void LoadReactFigure(DataSet& ds, Canvas& canvas, FigureDrawnFlag& flag) {
+void LoadReactFigure(DataSet& ds, Canvas& canvas, FigureDrawnFlag& flag, Ui& ui) {
   if (flag.drawn == 1) return;
-  DrawUnlessKept(flag, ds, FigureChoices{}, canvas, [&] { return DrawGraphReact(canvas, ds); });
+  DrawUnlessKept(ui, flag, ds, FigureChoices{}, canvas, [&] { return DrawGraphReact(canvas, ds); });
   flag.drawn = 1;
 }
 
-void LoadDispFigure(DataSet& ds, Canvas& canvas, FigureDrawnFlag& flag) {
+void LoadDispFigure(DataSet& ds, Canvas& canvas, FigureDrawnFlag& flag, Ui& ui) {
   if (flag.drawn == 1) return;
-  DrawUnlessKept(flag, ds, FigureChoices{}, canvas, [&] { return DrawGraphDisp(canvas, ds); });
+  DrawUnlessKept(ui, flag, ds, FigureChoices{}, canvas, [&] { return DrawGraphDisp(canvas, ds); });
   flag.drawn = 1;
 }
 

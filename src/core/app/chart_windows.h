@@ -7,6 +7,7 @@
 #include "draw/canvas.h"
 #include "model/app_state.h"
 #include "model/dataset.h"
+#include "ui/ui.h"
 
 namespace girvane {
 
@@ -27,10 +28,10 @@ struct ForceWindowControls {
 // step generation with fewer steps is never read past. The options, boxes
 // and step buttons follow the kept state and the settings; unless the
 // figure is drawn already, a box whose section check is not done is
-// cleared, greyed and its setting set to 0, then the figure is drawn (or
-// kept, where nothing it is drawn from has changed).
+// cleared, greyed and its setting set to 0, then the figure is drawn under
+// the busy pointer (or kept, where nothing it is drawn from has changed).
 void LoadForceFigure(DataSet& ds, AppState& app, Canvas& canvas, FigureDrawnFlag& flag,
-                     ForceWindowControls& controls);
+                     ForceWindowControls& controls, Ui& ui);
 
 // The force window's options and buttons: each changes the kept state or a
 // setting and marks the figure for drawing again (the window then runs its
@@ -44,9 +45,9 @@ void MoveForceStep(AppState& app, const DataSet& ds, FigureDrawnFlag& flag, int 
 void CheckForceResist(DataSet& ds, FigureDrawnFlag& flag, Byte state, Byte value);
 
 // The reaction and tip-height windows' load routines once placed: the
-// figure, unless it is drawn already (or kept, where nothing it is drawn
-// from has changed).
-void LoadReactFigure(DataSet& ds, Canvas& canvas, FigureDrawnFlag& flag);
-void LoadDispFigure(DataSet& ds, Canvas& canvas, FigureDrawnFlag& flag);
+// figure under the busy pointer, unless it is drawn already (or kept, where
+// nothing it is drawn from has changed).
+void LoadReactFigure(DataSet& ds, Canvas& canvas, FigureDrawnFlag& flag, Ui& ui);
+void LoadDispFigure(DataSet& ds, Canvas& canvas, FigureDrawnFlag& flag, Ui& ui);
 
 }  // namespace girvane

@@ -39,8 +39,13 @@ void LoadModelFigure(ShellContext& ctx, Canvas& canvas, FigureDrawnFlag& flag) {
   const FigureChoices choices = ModelFigureChoices(ctx.app);
   const bool kept = KeepsDrawing(flag, ctx.ds, choices, canvas);
   if (!kept) flag.forgetDrawing();
-  const bool consistent =
-      kept ? flag.kept->result : DrawModelFigure(canvas, ctx.ds, ctx.app.FigModelNodeTwoRows);
+  bool consistent = false;
+  if (kept) {
+    consistent = flag.kept->result;
+  } else {
+    BusyPointer busy(ctx.ui);
+    consistent = DrawModelFigure(canvas, ctx.ds, ctx.app.FigModelNodeTwoRows);
+  }
   ctx.ds.OutputStatus[0] = consistent ? 1 : 2;
   SetMenuOut(ctx.ds, ctx.shell.commands);
   ctx.host.refreshTreeAndMenus();

@@ -9,6 +9,8 @@
 #include "draw/canvas.h"
 #include "model/app_state.h"
 #include "model/dataset.h"
+#include "ui/busy_pointer.h"
+#include "ui/ui.h"
 
 namespace girvane {
 
@@ -63,16 +65,19 @@ struct FigureDrawnFlag {
 // The figure drawn on canvas by draw (which returns the routine's result),
 // unless canvas still shows a drawing made from the same data set, choices
 // and control size: then that drawing stays and its result is returned.
-// After a drawing, what it was made from is kept in flag.
+// A large bridge lays out for seconds, so the drawing shows the busy pointer
+// until it ends, also when it throws; a kept drawing shows none. After a
+// drawing, what it was made from is kept in flag.
 template <typename Draw>
-bool DrawUnlessKept(FigureDrawnFlag& flag, const DataSet& ds, const FigureChoices& choices,
+bool DrawUnlessKept(Ui& ui, FigureDrawnFlag& flag, const DataSet& ds, const FigureChoices& choices,
                     Canvas& canvas, Draw&& draw);
 
 // The model figure window's load routine once the window has been placed:
-// draws the figure (or keeps the drawing shown where nothing it is drawn
-// from has changed), records whether the girder input agrees (the model
-// figure's status 1, else 2), refreshes the tree and the Results menu, and
-// marks the figure drawn. Nothing while it is drawn already.
+// draws the figure under the busy pointer (or keeps the drawing shown where
+// nothing it is drawn from has changed), records whether the girder input
+// agrees (the model figure's status 1, else 2), refreshes the tree and the
+// Results menu, and marks the figure drawn. Nothing while it is drawn
+// already.
 void LoadModelFigure(ShellContext& ctx, Canvas& canvas, FigureDrawnFlag& flag);
 
 // Whether canvas shows the drawing kept in flag and nothing it was made
@@ -84,11 +89,15 @@ void KeepDrawing(FigureDrawnFlag& flag, const DataSet& ds, const FigureChoices& 
                  const Canvas& canvas, bool result);
 
 template <typename Draw>
-bool DrawUnlessKept(FigureDrawnFlag& flag, const DataSet& ds, const FigureChoices& choices,
+bool DrawUnlessKept(Ui& ui, FigureDrawnFlag& flag, const DataSet& ds, const FigureChoices& choices,
                     Canvas& canvas, Draw&& draw) {
   if (KeepsDrawing(flag, ds, choices, canvas)) return flag.kept->result;
   flag.forgetDrawing();
-  const bool result = draw();
+  bool result = false;
+  {
+    BusyPointer busy(ui);
+    result = draw();
+  }
   KeepDrawing(flag, ds, choices, canvas, result);
   return result;
 }

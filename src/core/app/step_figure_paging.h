@@ -7,6 +7,7 @@
 #include "figures/step_figure_pages.h"
 #include "model/app_state.h"
 #include "model/dataset.h"
+#include "ui/ui.h"
 
 namespace girvane {
 
@@ -24,15 +25,17 @@ struct StepPageButtons {
 StepPageButtons StepFigCommandView(const AppState& app, const DataSet& ds);
 
 // The step window's load routine once the window has been placed: draws the
-// range of the current page and marks it drawn, unless no steps were
-// generated, the page is drawn already or no page is chosen (StepFigPage 0).
-// True when it drew.
-bool LoadStepFigure(DataSet& ds, AppState& app, Canvas& canvas, FigureDrawnFlag& flag);
+// range of the current page under the busy pointer and marks it drawn,
+// unless no steps were generated, the page is drawn already or no page is
+// chosen (StepFigPage 0). True when it drew.
+bool LoadStepFigure(DataSet& ds, AppState& app, Canvas& canvas, FigureDrawnFlag& flag, Ui& ui);
 
 // "戻る" (-1) and "次へ" (+1): the page moves and is drawn again.
-void TurnStepFigPage(DataSet& ds, AppState& app, Canvas& canvas, FigureDrawnFlag& flag, int by);
+void TurnStepFigPage(DataSet& ds, AppState& app, Canvas& canvas, FigureDrawnFlag& flag, int by,
+                     Ui& ui);
 
 // After the batch print the window shows page 1 again, drawn.
-void ReturnToFirstStepPage(DataSet& ds, AppState& app, Canvas& canvas, FigureDrawnFlag& flag);
+void ReturnToFirstStepPage(DataSet& ds, AppState& app, Canvas& canvas, FigureDrawnFlag& flag,
+                           Ui& ui);
 
 }  // namespace girvane

@@ -15,6 +15,7 @@
 #include "platform/twips.h"
 #include "shell/edit_popup.h"
 #include "shell/main_window.h"
+#include "ui/busy_pointer.h"
 #include "views/model_settings_dialog.h"
 
 namespace girvane::gui {
@@ -102,6 +103,8 @@ QPushButton* LRibFigureDialog::addButton(const char* name, const char* caption, 
 }
 
 void LRibFigureDialog::draw() {
+  // Every draw lays the figure out afresh, for seconds on a large bridge.
+  BusyPointer busy(ctx_.ui);
   DrawSectBGLRib(view_->canvas(), ctx_.ds, ctx_.app.FigModelNodeTwoRows, shown_);
   view_->refresh();
 }

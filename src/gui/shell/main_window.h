@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <memory>
@@ -61,6 +62,8 @@ class MainWindow : public QMainWindow, public WindowHost {
   // the dialog is shown modally over the main window and deleted after.
   using DialogMaker = std::function<QDialog*(ShellContext&, QWidget* parent)>;
   void registerDialog(const DialogId& id, DialogMaker maker);
+  // The dialogs registered, in no particular order.
+  QStringList dialogIds() const { return dialogMakers_.keys(); }
   // Puts a child window at its standard place beside the tree, unless it is
   // minimised or maximised.
   void placeChild(QMdiSubWindow* child);

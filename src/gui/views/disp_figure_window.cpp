@@ -19,7 +19,7 @@ DispFigureWindow::DispFigureWindow(MainWindow& main, ShellContext& ctx, QWidget*
 
 void DispFigureWindow::loadRoutine() {
   placeWindow();
-  LoadDispFigure(context().ds, view()->canvas(), flag());
+  LoadDispFigure(context().ds, view()->canvas(), flag(), context().ui);
 }
 
 void DispFigureWindow::showSettings() {

@@ -100,7 +100,7 @@ ForceFigureWindow::ForceFigureWindow(MainWindow& main, ShellContext& ctx, QWidge
 
 void ForceFigureWindow::loadRoutine() {
   placeWindow();
-  LoadForceFigure(context().ds, context().app, view()->canvas(), flag(), controls_);
+  LoadForceFigure(context().ds, context().app, view()->canvas(), flag(), controls_, context().ui);
   showControls();
 }
 

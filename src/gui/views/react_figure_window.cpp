@@ -20,7 +20,7 @@ ReactFigureWindow::ReactFigureWindow(MainWindow& main, ShellContext& ctx, QWidge
 
 void ReactFigureWindow::loadRoutine() {
   placeWindow();
-  LoadReactFigure(context().ds, view()->canvas(), flag());
+  LoadReactFigure(context().ds, view()->canvas(), flag(), context().ui);
 }
 
 void ReactFigureWindow::showSettings() {

@@ -16,6 +16,7 @@
 #include "platform/text_fit.h"
 #include "platform/twips.h"
 #include "shell/main_window.h"
+#include "ui/busy_pointer.h"
 #include "views/sect_struct_settings_dialog.h"
 
 namespace girvane::gui {
@@ -119,6 +120,8 @@ void SectStructWindow::loadRoutine() {
 }
 
 void SectStructWindow::draw() {
+  // Every draw lays the figure out afresh, for seconds on a large bridge.
+  BusyPointer busy(context().ui);
   DrawSectStruct(view()->canvas(), context().ds, state_, web_, context().app.FigModelNodeTwoRows);
   view()->refresh();
 }

@@ -14,6 +14,7 @@
 #include "platform/printer_paper.h"
 #include "platform/twips.h"
 #include "shell/main_window.h"
+#include "ui/busy_pointer.h"
 #include "views/figure_page_print.h"
 #include "views/step_settings_dialog.h"
 
@@ -89,11 +90,12 @@ void StepFigureWindow::showRange() {
 
 void StepFigureWindow::loadRoutine() {
   placeWindow();
-  if (LoadStepFigure(context().ds, context().app, view()->canvas(), flag())) showRange();
+  if (LoadStepFigure(context().ds, context().app, view()->canvas(), flag(), context().ui))
+    showRange();
 }
 
 void StepFigureWindow::turnPage(int by) {
-  TurnStepFigPage(context().ds, context().app, view()->canvas(), flag(), by);
+  TurnStepFigPage(context().ds, context().app, view()->canvas(), flag(), by, context().ui);
   showRange();
   view()->refresh();
 }
@@ -121,12 +123,15 @@ void StepFigureWindow::printAllPages() {
   const Canvas& shown = view()->canvas();
   Canvas page(metrics_);
   page.setControlSize(shown.controlWidth(), shown.controlHeight());
-  PrintFigurePages(*printer, paper, static_cast<int>(ranges.size()), [&](int i) -> const Canvas& {
-    const StepPageRange& range = ranges[static_cast<std::size_t>(i)];
-    DrawStepFigure(page, ds, range.first, range.last);
-    return page;
-  });
-  ReturnToFirstStepPage(ds, context().app, view()->canvas(), flag());
+  {
+    BusyPointer busy(context().ui);
+    PrintFigurePages(*printer, paper, static_cast<int>(ranges.size()), [&](int i) -> const Canvas& {
+      const StepPageRange& range = ranges[static_cast<std::size_t>(i)];
+      DrawStepFigure(page, ds, range.first, range.last);
+      return page;
+    });
+  }
+  ReturnToFirstStepPage(ds, context().app, view()->canvas(), flag(), context().ui);
   showRange();
   view()->refresh();
 }

@@ -20,6 +20,7 @@
 #include "platform/twips.h"
 #include "shell/edit_popup.h"
 #include "shell/main_window.h"
+#include "ui/busy_pointer.h"
 #include "views/child_activation.h"
 #include "views/web_detail_list_model.h"
 #include "views/web_look_settings_dialog.h"
@@ -237,8 +238,7 @@ void WebDetailWindow::checkShownOptions() {
 }
 
 void WebDetailWindow::build() {
-  Ui& ui = context().ui;
-  ui.busy(true);
+  BusyPointer busy(context().ui);
   const WebDetailSelection selection = WebDetailSelectionOf(state_.options);
   model_->setEntries(ReadListWebDetail(context().ds, selection));
   fitList();
@@ -246,7 +246,6 @@ void WebDetailWindow::build() {
   firstPages_ = ReadPrintWebDetail(context().ds, selection, *doc, 0, 0);
   preview_->setDocument(doc.get());
   doc_ = std::move(doc);
-  ui.busy(false);
 }
 
 void WebDetailWindow::refresh() {

@@ -5,6 +5,7 @@
 #include "analysis/step_model.h"
 #include "figures/figure_page.h"
 #include "model/report_settings.h"
+#include "quiet_ui.h"
 
 namespace girvane {
 namespace {
@@ -66,31 +67,32 @@ TEST(StepFigurePaging, RangesAndButtonsOfAPage) {
 TEST(StepFigurePaging, LoadDrawsTheCurrentPageOnceUntilMarked) {
   FixedTextMetrics metrics;
   Canvas canvas(metrics);
+  testing::QuietUi ui;
   DataSet ds = Steps(10, 4);
   AppState app;
   FigureDrawnFlag flag;
   // No page chosen, or no steps generated: nothing is drawn.
-  EXPECT_FALSE(LoadStepFigure(ds, app, canvas, flag));
+  EXPECT_FALSE(LoadStepFigure(ds, app, canvas, flag, ui));
   EXPECT_FALSE(canvas.finished());
   app.StepFigPage = 1;
   ds.CalcDone[0] = 0;
-  EXPECT_FALSE(LoadStepFigure(ds, app, canvas, flag));
+  EXPECT_FALSE(LoadStepFigure(ds, app, canvas, flag, ui));
   ds.CalcDone[0] = 1;
-  EXPECT_TRUE(LoadStepFigure(ds, app, canvas, flag));
+  EXPECT_TRUE(LoadStepFigure(ds, app, canvas, flag, ui));
   EXPECT_EQ(flag.drawn, 1);
   EXPECT_EQ(app.StepFigLast, 4);
-  EXPECT_FALSE(LoadStepFigure(ds, app, canvas, flag));  // drawn already
+  EXPECT_FALSE(LoadStepFigure(ds, app, canvas, flag, ui));  // drawn already
 
   // "次へ" twice, then "戻る".
-  TurnStepFigPage(ds, app, canvas, flag, +1);
-  TurnStepFigPage(ds, app, canvas, flag, +1);
+  TurnStepFigPage(ds, app, canvas, flag, +1, ui);
+  TurnStepFigPage(ds, app, canvas, flag, +1, ui);
   EXPECT_EQ(app.StepFigPage, 3);
   EXPECT_EQ(app.StepFigFirst, 9);
   EXPECT_EQ(flag.drawn, 1);
   bool shown = false;
   for (const CanvasText& t : canvas.texts()) shown = shown || t.text == "STEP-10";
   EXPECT_TRUE(shown);
-  TurnStepFigPage(ds, app, canvas, flag, -1);
+  TurnStepFigPage(ds, app, canvas, flag, -1, ui);
   EXPECT_EQ(app.StepFigFirst, 5);
   EXPECT_EQ(app.StepFigLast, 8);
 }
@@ -104,12 +106,13 @@ TEST(StepFigurePaging, BatchRangesAndTheReturnToPageOne) {
 
   FixedTextMetrics metrics;
   Canvas canvas(metrics);
+  testing::QuietUi ui;
   DataSet ds = Steps(10, 4);
   AppState app;
   app.StepFigPage = 3;
   FigureDrawnFlag flag;
   flag.drawn = 1;
-  ReturnToFirstStepPage(ds, app, canvas, flag);
+  ReturnToFirstStepPage(ds, app, canvas, flag, ui);
   EXPECT_EQ(app.StepFigPage, 1);
   EXPECT_EQ(app.StepFigFirst, 1);
   EXPECT_EQ(app.StepFigLast, 4);
