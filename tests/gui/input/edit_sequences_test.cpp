@@ -375,10 +375,7 @@ class EditSequencesTest : public ::testing::TestWithParam<std::string> {
       Byte& status = def->statusGroup == StatusGroup::WebInput    ? base.WebInputStatus.at(item)
                      : def->statusGroup == StatusGroup::SectInput ? base.SectInputStatus.at(item)
                                                                   : base.InputStatus.at(item);
-      if (status == 0 || status >= 5) {
-        status = 1;
-        forcedOpen = true;
-      }
+      if (status == 0 || status >= 5) status = 1;
     }
     // The stage gradients are asked for where heights are considered.
     if (std::string(def->windowId) == "frmInStage") base.ConsiderHeight = 1;
@@ -441,9 +438,6 @@ class EditSequencesTest : public ::testing::TestWithParam<std::string> {
   void RunSequence(std::uint64_t seed);
 
   const InputWindowDef* def = nullptr;
-  // The window's item was not available in the sample: its records were
-  // never stored by a close.
-  bool forcedOpen = false;
   QTemporaryDir folder;
   girvane::testing::NoSettings settings;
   std::unique_ptr<DataSet> ds = std::make_unique<DataSet>();
@@ -588,9 +582,12 @@ class Sequence {
   // The cell mended last, and how often in a row.
   std::string lastMended_;
   int mendsInARow_ = 0;
-  // The window's records were stored by a close once (in the sample, or
-  // since the sequence began).
-  bool storedByAClose_ = true;
+  // The window's records were stored by a close since the sequence began.
+  // The first close may make what its rules make of values the sample
+  // never had (unset factors, an item's status); those closes are held to
+  // the rules they name in unedited_close_bytes_test.cpp, and the bytes
+  // here are compared from the next close on.
+  bool storedByAClose_ = false;
   int saveAfterStep_ = 0;
   int step_ = 0;
   // The count before it was last lowered, and whether a close came since.
@@ -1406,7 +1403,9 @@ void Sequence::RefusedAssist(SheetWidget* table) {
       Fail("the assist on a list the steps refuse rewrote the table", changed);
     }
   }
-  // The list as it was, for the assist to read.
+  // The list as it was, for the assist to read, typed into the table's
+  // window made active again (the assist's close leaves none active).
+  QApplication::setActiveWindow(table->window());
   if (was.empty())
     DeleteCell(table, col, row);
   else
@@ -1549,7 +1548,11 @@ void Sequence::CheckRefused(CloseBy by, const DataSet& before, std::size_t boxes
          std::string("closed by the ") + CloseName(by) + ", told: " + message + "; focus on " +
              (focus == nullptr ? std::string("nothing")
                                : focus->metaObject()->className() + std::string(" ") +
-                                     focus->objectName().toStdString()));
+                                     focus->objectName().toStdString()) +
+             (grid == nullptr ? std::string()
+                              : ", current R" + std::to_string(grid->activeCell().row) + "C" +
+                                    std::to_string(grid->activeCell().col) + " of " +
+                                    std::to_string(grid->sheet().rowCount()) + " rows"));
   // A list cell without a choice is refused by name, the cell current.
   constexpr std::string_view kNoChoice = "が選択されていません。一覧から選択して下さい。";
   if (!message.ends_with(kNoChoice)) return;
@@ -1747,12 +1750,18 @@ void Sequence::Steps() {
 
 bool Sequence::Start(const char* name) {
   path_ = t_.Path(name);
-  storedByAClose_ = !t_.forcedOpen;
+  storedByAClose_ = false;
   // Heights considered in every other sequence and the aimed one: the
   // columns and lists they show (a fixed support's 基準, a member's camber)
   // are reached too.
   DataSet project = t_.base;
-  if (aimed_ || seed_ % 2 == 1) project.ConsiderHeight = 1;
+  // The stage item is then asked for, as the program's own close of the
+  // basic conditions leaves it: a project it never writes would make the
+  // first close with no edit look like one that rewrites a byte.
+  if (aimed_ || seed_ % 2 == 1) {
+    project.ConsiderHeight = 1;
+    if (project.InputStatus[3] == 5) project.InputStatus[3] = 4;
+  }
   t_.WriteProject(path_, project);
   t_.DropWindow();
   if (!t_.OpenFile(path_)) {

@@ -641,6 +641,8 @@ std::optional<int> RefuseYieldBesideGrade(const DataSet& ds, Byte web, std::stri
 std::optional<CellPos> WebPanelOverflowCell(int tab, const Sheet& sheet) {
   const std::vector<Column>& columns = ColumnsOf(tab);
   for (int row = WebPanelHeadingRows + 1; row <= sheet.rowCount(); ++row) {
+    // A row a lowered count hides is kept for raising it again, never stored.
+    if (sheet.rowHidden(row)) continue;
     for (int col = 1; col <= std::min(static_cast<int>(columns.size()), sheet.columnCount());
          ++col) {
       const Column& c = columns[static_cast<std::size_t>(col - 1)];

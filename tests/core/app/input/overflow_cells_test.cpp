@@ -299,5 +299,40 @@ TEST(OverflowCells, AWebPanelStressThatIsNoNumberAsStoredIsRefused) {
   EXPECT_THROW(DataFileBytes(stored), FileFailure);
 }
 
+// A panel's row hidden by a lowered count is not stored: its stress, however
+// large, refuses no close; raised again it is refused as before.
+TEST(OverflowCells, AWebPanelStressInARowALoweredCountHidesIsNotRefused) {
+  ScriptedUi ui;
+  DataSet ds = testing::HandTable(testing::PlainHalf(), 2);
+  ds.BridgeType = 1;
+  std::array<Sheet, WebPanelTabs> sheets;
+  WebPanelSheets ptrs{};
+  for (std::size_t i = 0; i < sheets.size(); ++i) ptrs[i] = &sheets[i];
+  DesignWebPanelSheets(ptrs);
+  ReadInWebCond2(ds, 0, ptrs);
+  const int last = WebPanelHeadingRows + static_cast<int>(ds.WebPanelCount);
+  const int sigmaU = 3;
+  sheets[1].paste(Block(sigmaU, last), "1e306", ui);
+  std::vector<CheckedGrid> grids;
+  for (int tab = 0; tab < WebPanelTabs; ++tab)
+    grids.push_back({&sheets[static_cast<std::size_t>(tab)], {}, [tab](const Sheet& s) {
+                       return WebPanelOverflowCell(tab, s);
+                     }});
+  const Long count = ds.WebPanelCount;
+  for (const Long lowered : {count - 1, Long{0}}) {
+    SCOPED_TRACE(lowered);
+    DataSet d = ds;
+    SetWebPanelCount(d, static_cast<int>(lowered), ptrs);
+    EXPECT_FALSE(FindUnreadCell(grids).has_value());
+    DataSet stored = d;
+    ASSERT_TRUE(WriteInWebCond2(stored, 0, std::to_string(lowered), ptrs));
+    EXPECT_NO_THROW(DataFileBytes(stored));
+    SetWebPanelCount(d, static_cast<int>(count), ptrs);
+    const std::optional<UnreadCell> at = FindUnreadCell(grids);
+    ASSERT_TRUE(at.has_value());
+    EXPECT_EQ(at->cell, (CellPos{sigmaU, last}));
+  }
+}
+
 }  // namespace
 }  // namespace girvane
