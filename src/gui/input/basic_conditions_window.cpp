@@ -355,10 +355,10 @@ std::vector<NumberBoxField> BasicConditionsWindow::numberBoxes() {
   return CondBoxes(controls_);
 }
 
-bool BasicConditionsWindow::store(RefusedEntry&) {
+bool BasicConditionsWindow::store(RefusedEntry& at) {
   collect(controls_);
-  const bool stored = WriteInCond(context().ds, controls_, context().ui);
-  // The store may have refused title characters.
+  const bool stored = WriteInCond(context().ds, controls_, context().ui, &at);
+  // The store writes the title as it keeps it.
   showing_ = true;
   box("Text1")->setText(Q(controls_.title));
   showing_ = false;

@@ -26,14 +26,18 @@ Byte Code(int index) {
 
 // The title follows the grid's text rule: characters the data file cannot
 // hold are refused with the grid's message and the stored title stays.
-void StoreTitle(DataSet& ds, CondControls& c, Ui& ui) {
-  if (c.title == ds.ProjectTitle) return;
+// The title as a text cell takes it. False, with nothing stored, after the
+// message on a character no title can hold: a close that kept the old title
+// would store other than the box showed.
+bool StoreTitle(DataSet& ds, CondControls& c, Ui& ui) {
+  if (c.title == ds.ProjectTitle) return true;
   Sheet box(1, 1);
   box.setFormat(Block(1, 1), TextCell(0));
   box.setText(1, 1, ds.ProjectTitle);
-  box.enter(1, 1, c.title, ui);
+  if (!box.enter(1, 1, c.title, ui)) return false;
   ds.ProjectTitle = box.text(1, 1);
   c.title = ds.ProjectTitle;
+  return true;
 }
 
 void MarkDimensionItems(DataSet& ds, int type, int lastItem) {
@@ -201,7 +205,10 @@ bool WriteInCond(DataSet& ds, CondControls& c, Ui& ui, RefusedEntry* at) {
     NameRefused(at, RefusedBox(boxes[*unread].control));
     return false;
   }
-  StoreTitle(ds, c, ui);
+  if (!StoreTitle(ds, c, ui)) {
+    NameRefused(at, RefusedBox("Text1"));
+    return false;
+  }
 
   StoreGirderType(ds, c.bridgeType);
   MarkDimensionItems(ds, c.bridgeType, c.bridgeType < BridgeTypeOptions - 1 ? 6 : 7);

@@ -105,7 +105,8 @@ bool ShowCondAsStored(const DataSet& ds, CondControls& c);
 
 // The controls into the data set, marking the items that depend on them.
 // False, with nothing stored, after the message on the first of CondBoxes
-// that holds no number (*at: that box). A modulus of 0 or less becomes
+// that holds no number, or on a title character no title can hold (*at:
+// that box). A modulus of 0 or less becomes
 // 2.0E+08 and its box shows it.
 bool WriteInCond(DataSet& ds, CondControls& c, Ui& ui, RefusedEntry* at = nullptr);
 

@@ -368,11 +368,21 @@ TEST(BasicConditionsInput, NoseElevationNode) {
 TEST(BasicConditionsInput, TitleFollowsTheTextRule) {
   OpenWindow w;
   w.ds.ProjectTitle = "旧";
+  // A character no title can hold refuses the close, the title box named,
+  // with nothing stored: the box keeps what was typed for the user to mend.
   w.c.title = "A\"B";
-  ASSERT_TRUE(w.Close());
-  EXPECT_EQ(w.ds.ProjectTitle, "旧");
+  const DataSet before = w.ds;
+  RefusedEntry at;
+  EXPECT_FALSE(WriteInCond(w.ds, w.c, w.ui, &at));
+  EXPECT_EQ(w.ds, before);
+  EXPECT_EQ(w.c.title, "A\"B");
+  EXPECT_EQ(at.box, "Text1");
   ASSERT_EQ(w.ui.boxes().size(), 1u);
+  EXPECT_EQ(w.ui.boxes()[0].text, "入力できない文字（\"）が含まれています。");
   EXPECT_EQ(w.ui.boxes()[0].title, "入力エラー");
+  w.c.title = "AB";
+  ASSERT_TRUE(w.Close());
+  EXPECT_EQ(w.ds.ProjectTitle, "AB");
 
   OpenWindow dash;
   dash.c.title = "A−B";  // U+2212 is written as what CP932 reads back
