@@ -86,8 +86,10 @@ struct Project {
   bool fresh = false;   // a new project, saved before the window opens
 };
 
-// Every .gsv under the folders, in path order; a file whose bytes an
-// earlier one has (the layout cases copy some fixtures) is taken once.
+// Every .gsv under the folders, folder by folder and in path order within
+// each; a file whose bytes an earlier one has (the layout cases copy some
+// fixtures) is taken once, under the checkout's own name, so the rules
+// below, keyed by that name, find it wherever the cases stand.
 std::vector<Project> FilesOnDisk() {
   const fs::path source = fs::weakly_canonical(testing::SourcePath("."));
   std::vector<fs::path> found;
@@ -95,11 +97,13 @@ std::vector<Project> FilesOnDisk() {
     const fs::path root = source / folder;
     std::error_code error;
     if (!fs::is_directory(root, error)) continue;
+    std::vector<fs::path> inFolder;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root, error))
       if (entry.is_regular_file() && entry.path().extension() == ".gsv")
-        found.push_back(entry.path());
+        inFolder.push_back(entry.path());
+    std::sort(inFolder.begin(), inFolder.end());
+    found.insert(found.end(), inFolder.begin(), inFolder.end());
   }
-  std::sort(found.begin(), found.end());
   std::vector<Project> projects;
   std::set<std::string> seen;
   for (const fs::path& path : found) {
