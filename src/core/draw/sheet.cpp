@@ -391,6 +391,7 @@ void Sheet::setRowCount(int rows) {
   rows_ = rows;
   heights_.resize(static_cast<std::size_t>(rows), 0.0);
   hiddenRows_.resize(static_cast<std::size_t>(rows), false);
+  std::erase_if(rowNamings_, [&](const auto& named) { return named.first > rows_; });
   frozenRows_ = std::min(frozenRows_, rows_);
   if (cells_.empty()) forgetContent();
 }
@@ -495,6 +496,21 @@ std::pair<int, int> Sheet::headingSpan(int col, int row) const {
   for (const Block& b : headingSpans_)
     if (b.row == row && b.col <= col && col <= b.col2) return {b.col, std::min(b.col2, columns_)};
   return {col, col};
+}
+
+void Sheet::setRowNaming(int row, int col, std::string_view blankName) {
+  CheckRow(row, rows_);
+  std::erase_if(rowNamings_, [&](const auto& named) { return named.first == row; });
+  if (col == 0) return;
+  CheckColumn(col, columns_);
+  rowNamings_.push_back({row, RowNaming{col, std::string(blankName)}});
+}
+
+Sheet::RowNaming Sheet::rowNaming(int row) const {
+  CheckRow(row, rows_);
+  for (const auto& [at, naming] : rowNamings_)
+    if (at == row && naming.col <= columns_) return naming;
+  return {};
 }
 
 void Sheet::setFont(std::string_view name, double points) {

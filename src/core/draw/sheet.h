@@ -177,6 +177,20 @@ class Sheet {
   // the cell's own column.
   std::pair<int, int> headingSpan(int col, int row) const;
 
+  // A record row whose number cell is empty continues the record above it
+  // (a member's lower row, a section's R end) and is named by it. A row that
+  // stands for a thing of its own without a number (a table's end node) is
+  // named by one of its own cells instead: that column's heading with the
+  // cell's text ("格点名=N18"), or `blankName` while the cell is blank
+  // ("終点格点"). A column of 0 takes the naming away; rows dropped by a
+  // smaller row count lose theirs.
+  struct RowNaming {
+    int col = 0;  // 0: named as the record it continues
+    std::string blankName;
+  };
+  void setRowNaming(int row, int col, std::string_view blankName = {});
+  RowNaming rowNaming(int row) const;
+
   // The font of the whole sheet, by the Windows name the program uses
   // (mapped to an installed font when shown).
   const std::string& fontName() const { return fontName_; }
@@ -380,7 +394,8 @@ class Sheet {
   std::vector<bool> hiddenRows_;
   int frozenRows_ = 0;
   int frozenColumns_ = 0;
-  std::vector<Block> headingSpans_;  // one row each, normalised
+  std::vector<Block> headingSpans_;                    // one row each, normalised
+  std::vector<std::pair<int, RowNaming>> rowNamings_;  // by row, col > 0
   std::string fontName_ = "ＭＳ Ｐゴシック";
   double fontSize_ = 9;
   bool readOnly_ = false;

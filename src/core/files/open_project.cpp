@@ -120,7 +120,8 @@ bool OpenProjectBytes(DataSet& ds, std::string_view content, Ui& ui) {
   // can be saved; the engineer is told which, as the windows show them.
   const std::vector<FieldName> mended = MendUnsaveableTexts(*fresh);
   ds = std::move(*fresh);
-  if (!mended.empty()) ui.message(MendedTextsMessage(mended), kFileFormatTitle, Icon::Exclamation);
+  if (!mended.empty())
+    ui.message(MendedTextsMessage(mended, ds), kFileFormatTitle, Icon::Exclamation);
   return true;
 }
 

@@ -194,7 +194,7 @@ std::vector<FieldName> MendUnsaveableTexts(DataSet& ds) {
   return mended;
 }
 
-std::string ShownTextFieldName(const FieldName& f) {
+std::string ShownTextFieldName(const FieldName& f, const DataSet& ds) {
   for (const ShownField& s : kShownFields) {
     if (s.array != f.array || s.field != f.field) continue;
     const std::string window = s.window;
@@ -203,6 +203,8 @@ std::string ShownTextFieldName(const FieldName& f) {
       case Row::None: return window + "の「" + label + "」";
       case Row::No: return window + "の" + Numbered("No=", f.first + 1) + "の「" + label + "」";
       case Row::Member:
+        // The record after the last member holds the end node.
+        if (f.first == ds.MemberCount) return window + "の終点格点の「" + label + "」";
         return window + "の" + Numbered("格点間番号=", f.first + 1) + "の「" + label + "」";
       case Row::Step: return window + "の" + Numbered("STEP=", f.first + 1) + "の「" + label + "」";
       case Row::WebPanel:
@@ -226,12 +228,12 @@ std::string ShownTextFieldName(const FieldName& f) {
   return {};
 }
 
-std::string MendedTextsMessage(const std::vector<FieldName>& fields) {
+std::string MendedTextsMessage(const std::vector<FieldName>& fields, const DataSet& ds) {
   std::string text =
       "ダブルクォーテーション（\"）や改行はファイルに保存できないため、次の文字列のそれらの文字を"
       "空白に置き換えて読み込みました。";
   for (const FieldName& f : fields) {
-    const std::string shown = ShownTextFieldName(f);
+    const std::string shown = ShownTextFieldName(f, ds);
     text += "\r\n" + (shown.empty() ? f.text() : shown);
   }
   return text;

@@ -23,12 +23,15 @@ void ForEachFileText(DataSet& ds, const std::function<void(String&, const FieldN
 // gives the fields it changed, in file order.
 std::vector<FieldName> MendUnsaveableTexts(DataSet& ds);
 
-// A text field as the engineer finds it: the window or dialog, the row when
-// it has one, and the label: "入力－２）格点および格点間のNo=6の「格点名」".
-// Empty for a field the program does not name.
-std::string ShownTextFieldName(const FieldName& field);
+// A text field of the project as the engineer finds it: the window or
+// dialog, the row when it has one, and the label:
+// "入力－２）格点および格点間の格点間番号=6の「格点名」"; the end node's
+// record, which the members grid shows in a row of its own without a
+// member number, as "…の終点格点の「格点名」". Empty for a field the program
+// does not name.
+std::string ShownTextFieldName(const FieldName& field, const DataSet& ds);
 
-// What Open says of the texts it mended, one field to a line.
-std::string MendedTextsMessage(const std::vector<FieldName>& fields);
+// What Open says of the texts of the project it mended, one field to a line.
+std::string MendedTextsMessage(const std::vector<FieldName>& fields, const DataSet& ds);
 
 }  // namespace girvane

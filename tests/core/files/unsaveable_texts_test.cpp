@@ -108,7 +108,7 @@ TEST(UnsaveableTexts, EveryTextFieldOpensMendedNamedAndSaves) {
     ASSERT_EQ(lines.size(), fields.size() + 1);
     for (std::size_t i = 0; i < fields.size(); ++i) {
       SCOPED_TRACE(fields[i].text());
-      EXPECT_EQ(lines[i + 1], ShownTextFieldName(fields[i]));
+      EXPECT_EQ(lines[i + 1], ShownTextFieldName(fields[i], sample));
       EXPECT_FALSE(lines[i + 1].empty());
       EXPECT_EQ(lines[i + 1].find(std::string(fields[i].array)), std::string::npos);
     }
@@ -134,11 +134,16 @@ TEST(UnsaveableTexts, EveryTextFieldOpensMendedNamedAndSaves) {
   }
 }
 
-// Fields named as the windows show them, by hand.
+// Fields named as the windows show them, by hand: the sample's 17 members,
+// its end node N18 in the record after them.
 TEST(UnsaveableTexts, FieldsAreNamedAsTheWindowsShowThem) {
+  const DataSet sample = testing::MakeSampleProject();
+  ASSERT_EQ(sample.MemberCount, 17);
   const std::pair<FieldName, const char*> cases[] = {
       {{"ProjectTitle"}, "入力－１）基本条件の「①表題」"},
       {{"Members", 5, -1, "NodeName"}, "入力－２）格点および格点間の格点間番号=6の「格点名」"},
+      {{"Members", 16, -1, "NodeName"}, "入力－２）格点および格点間の格点間番号=17の「格点名」"},
+      {{"Members", 17, -1, "NodeName"}, "入力－２）格点および格点間の終点格点の「格点名」"},
       {{"FixedSupports", 0, -1, "Name"}, "入力－３）固定支点のNo=1の「支点名」"},
       {{"StepInData", 2, -1, "Remark"}, "入力－１０）ステップ（手動設定）のSTEP=3の「説明」"},
       {{"StepInData", 0, -1, "MoveList"},
@@ -151,7 +156,7 @@ TEST(UnsaveableTexts, FieldsAreNamedAsTheWindowsShowThem) {
       {{"TabReactFmtAmount"}, "反力表の設定の「送り量：」"},
       {{"PrtItems", 12, -1, "ChapTitle"}, "印刷－章の設定のNo=12の「章の表題」"},
   };
-  for (const auto& [field, shown] : cases) EXPECT_EQ(ShownTextFieldName(field), shown);
+  for (const auto& [field, shown] : cases) EXPECT_EQ(ShownTextFieldName(field, sample), shown);
 }
 
 // The sample with the node name "N", CR, LF, "6" written into its file by

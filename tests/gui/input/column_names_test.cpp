@@ -6,6 +6,9 @@
 // themselves: every window of the program's tables is opened and each of
 // its grids checked, so that a grid added without its names fails. Each
 // column that takes an entry is named so by the refusal of an entry in it.
+// A row without a number of its own is named as the record it continues
+// (a member's lower stiffener row, a section's R end), or, the end node's
+// row alone, by its node.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -194,9 +197,12 @@ class ColumnNamesTest : public gui::testing::MainWindowTest {
 
   // The web-checked sample with the window's item open to it, its step
   // table manual with lists of every kind, its girder the window's.
-  static DataSet ProjectFor(const InputWindowDef& def) {
+  static DataSet ProjectFor(const InputWindowDef& def, bool variableHeight = false) {
     DataSet ds = girvane::testing::WebCheckedSample();
     ds.ConsiderHeight = 1;
+    // With a variable girder height the section grids show each section's R
+    // end in a row of its own.
+    if (variableHeight) ds.GirderHeightMode = 1;
     ds.StepAutoMode = 0;
     if (ds.StepInCount < 1) {
       ds.StepInCount = 1;
@@ -237,6 +243,7 @@ class ColumnNamesTest : public gui::testing::MainWindowTest {
   void Check(const std::string& key, const Sheet& sheet) {
     SCOPED_TRACE(key);
     checked.insert(key);
+    CollectUnnumberedRows(key, sheet);
     const auto expected = ExpectedNames().find(key);
     ASSERT_NE(expected, ExpectedNames().end()) << "a grid without its names";
     const Names& names = expected->second;
@@ -272,6 +279,23 @@ class ColumnNamesTest : public gui::testing::MainWindowTest {
     }
   }
 
+  // Every shown record row that takes an entry and has no number in its
+  // first column, by how it is named: by a cell of its own (an end node's
+  // row), or as the record above it that it continues.
+  void CollectUnnumberedRows(const std::string& key, const Sheet& sheet) {
+    for (int row = sheet.frozenRows() + 1; row <= sheet.rowCount(); ++row) {
+      if (sheet.rowHidden(row)) continue;
+      bool entries = false;
+      for (int col = 1; col <= sheet.columnCount() && !entries; ++col)
+        entries = !sheet.columnHidden(col) && sheet.takesEntries(col, row);
+      if (!entries) continue;
+      if (sheet.rowNaming(row).col > 0)
+        ownNamed[key].push_back(RowHeadingText(sheet, row));
+      else if (sheet.text(1, row).empty())
+        continued[key].push_back(RowHeadingText(sheet, row));
+    }
+  }
+
   void CheckGridsOf(QWidget& w, const std::string& suffix = "") {
     for (SheetWidget* grid : w.findChildren<SheetWidget*>())
       Check(grid->objectName().toStdString() + suffix, grid->sheet());
@@ -292,6 +316,8 @@ class ColumnNamesTest : public gui::testing::MainWindowTest {
 
   std::set<std::string> checked;
   std::set<std::pair<std::string, int>> refused;  // grid, column
+  std::map<std::string, Names> ownNamed;          // grid: its rows named by a cell of their own
+  std::map<std::string, Names> continued;         // grid: its rows named as the row above
 };
 
 TEST_F(ColumnNamesTest, EveryColumnOfEveryInputGridIsNamedByItsWholeHeading) {
@@ -299,7 +325,7 @@ TEST_F(ColumnNamesTest, EveryColumnOfEveryInputGridIsNamedByItsWholeHeading) {
     for (const InputWindowDef& def : *table) {
       if (def.statusItem < 0) continue;  // the step table's dialogs: below
       SCOPED_TRACE(def.windowId);
-      OpenProject(ProjectFor(def));
+      OpenProject(ProjectFor(def, true));
       InputWindow* w = Open(def);
       ASSERT_NE(w, nullptr);
       if (auto* boxes = qobject_cast<BoxGirderWindow*>(w)) {
@@ -319,7 +345,7 @@ TEST_F(ColumnNamesTest, EveryColumnOfEveryInputGridIsNamedByItsWholeHeading) {
   // window opens them.
   const InputWindowDef* step = FindInputWindowDef("frmInStep");
   ASSERT_NE(step, nullptr);
-  DataSet project = ProjectFor(*step);
+  DataSet project = ProjectFor(*step, true);
   // The sample has no counterweight: one, for its list.
   project.WeightCount = 1;
   project.CounterWeights.assign(2, CounterWeightRecord{});
@@ -380,6 +406,32 @@ TEST_F(ColumnNamesTest, EveryColumnOfEveryInputGridIsNamedByItsWholeHeading) {
                                                  {"SpreadInSectBGTRib_0", TRibColSpacing1}};
   for (const auto& [grid, col] : reached)
     EXPECT_TRUE(refused.count({grid, col})) << grid << " column " << col;
+
+  // A row without a number of its own either continues the record above it
+  // or names itself. The end node's row is the one row that names itself;
+  // every other is a record's further row, named by that record with its
+  // own text: a member's lower stiffener rows, a section's R end.
+  EXPECT_EQ(ownNamed, (std::map<std::string, Names>{{"SpreadInFrame", {"格点名=N18"}}}));
+  const std::map<std::string, std::string> further = {{"SpreadInStiff2", " 下側段数"},
+                                                      {"SpreadInSectOG", " 主桁 R"},
+                                                      {"SpreadInSectIG", " 主桁 R"},
+                                                      {"SpreadInSectBG", " 主桁 R"}};
+  for (const auto& [key, rows] : continued) {
+    SCOPED_TRACE(key);
+    const auto kind = further.find(key);
+    ASSERT_NE(kind, further.end()) << "a row without a number named as the row above it";
+    for (const std::string& row : rows) {
+      EXPECT_TRUE(
+          row.size() > kind->second.size() &&
+          row.compare(row.size() - kind->second.size(), kind->second.size(), kind->second) == 0)
+          << row;
+    }
+  }
+  for (const auto& [key, tail] : further) EXPECT_TRUE(continued.count(key)) << key;
+  // The two-row members of the stiffener rows grid: the lower row is the
+  // member's.
+  ASSERT_FALSE(continued["SpreadInStiff2"].empty());
+  EXPECT_EQ(continued["SpreadInStiff2"][0], "部材=1 N1-N2 下側段数");
 }
 
 // A text that is no number pasted under a heading that runs over several

@@ -327,6 +327,40 @@ TEST_F(MembersWindowTest, TheEndNodesMemberCellsTakeNoTyping) {
   ASSERT_TRUE(CloseBox());
 }
 
+// The end node's camber emptied: the close names the end node, whose cell
+// it is, by its name, or as the end node while its name is blank; not
+// member 17 above it, whose camber is there.
+TEST_F(MembersWindowTest, AnEmptiedCellOfTheEndNodeIsRefusedNamingTheEndNode) {
+  DataSet project = girvane::testing::MakeSampleProject();
+  project.ConsiderHeight = 1;
+  OpenProject(project);
+  MembersWindow* w = OpenWindow();
+  ASSERT_NE(w, nullptr);
+  const int endRow = 20;
+  ASSERT_EQ(w->grid()->sheet().text(FrameColName, endRow), "N18");
+  gui::testing::DeleteCell(w->grid(), FrameColCamber, endRow);
+  const DataSet held = *ds;
+  ui.events.clear();
+  EXPECT_FALSE(CloseBox());
+  ASSERT_EQ(ui.boxes().size(), 1u);
+  EXPECT_EQ(ui.boxes()[0].text,
+            "格点名=N18の「製作ｷｬﾝﾊﾞｰ[mm]」に数値が入力されていません。数値を入力して下さい。");
+  EXPECT_EQ(ui.boxes()[0].title, "入力エラー");
+  EXPECT_TRUE(*ds == held);
+  EXPECT_EQ(w->grid()->activeCell(), (CellPos{FrameColCamber, endRow}));
+
+  gui::testing::DeleteCell(w->grid(), FrameColName, endRow);
+  ui.events.clear();
+  EXPECT_FALSE(CloseBox());
+  ASSERT_EQ(ui.boxes().size(), 1u);
+  EXPECT_EQ(ui.boxes()[0].text,
+            "終点格点の「製作ｷｬﾝﾊﾞｰ[mm]」に数値が入力されていません。数値を入力して下さい。");
+
+  Type(*w, FrameColName, endRow, "N18");
+  Type(*w, FrameColCamber, endRow, "0");
+  EXPECT_TRUE(CloseBox());
+}
+
 // Without members the totals the other windows compare with are 0.
 TEST_F(MembersWindowTest, ClosingWithACountOfZeroZeroesTheTotals) {
   OpenProject(girvane::testing::MakeSampleProject());

@@ -129,6 +129,11 @@ std::string ColumnHeadingText(const Sheet& sheet, int col) {
 }
 
 std::string RowHeadingText(const Sheet& sheet, int row) {
+  if (const Sheet::RowNaming own = sheet.rowNaming(row); own.col > 0) {
+    const std::string text = sheet.text(own.col, row);
+    if (text.find_first_not_of(" \t") == std::string::npos) return own.blankName;
+    return ColumnHeadingText(sheet, own.col) + "=" + text;
+  }
   const int firstRecordRow = sheet.frozenRows() + 1;
   int lead = row;
   while (lead > firstRecordRow && sheet.text(1, lead).empty()) --lead;

@@ -75,9 +75,11 @@ std::string ColumnHeadingText(const Sheet& sheet, int col);
 // and are not locked (number, name), led by column 1's heading ("No=1", "部材=2 N2-N3"). A row
 // whose number cell is empty continues the row above that has one (a
 // member's lower row, a section's R end) and shows that row's texts where
-// its own cells are empty ("部材=2 N2-N3 下側段数"). A row without such
-// texts, or under a column 1 without a heading, is named by its place among
-// the record rows ("3行目").
+// its own cells are empty ("部材=2 N2-N3 下側段数"). A row that names
+// itself by a cell of its own (Sheet::setRowNaming: a table's end node) is
+// named so ("格点名=N18", or "終点格点" while the cell is blank). A row
+// without such texts, or under a column 1 without a heading, is named by
+// its place among the record rows ("3行目").
 std::string RowHeadingText(const Sheet& sheet, int row);
 
 }  // namespace girvane

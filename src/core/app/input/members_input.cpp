@@ -63,6 +63,9 @@ void SetSpreadInFrame(const DataSet& ds, Sheet& sheet) {
   sheet.setColumnHidden(FrameColConcLoad, ds.ConcLoadInput != 1);
   sheet.setColumnHidden(FrameColNotCrossbeam, ds.BridgeType != 1);
 
+  // The end node's row has no member number: it is no part of the member
+  // above it, and names itself by its node.
+  for (int row = FrameHeadingRows + 1; row <= sheet.rowCount(); ++row) sheet.setRowNaming(row, 0);
   if (count == 0) return;
   const int last = sheet.rowCount();
   const int endRow = MemberRow(count);
@@ -102,6 +105,7 @@ void SetSpreadInFrame(const DataSet& ds, Sheet& sheet) {
   // but take no entry.
   sheet.setFormat(Block(FrameColNumber, endRow), StaticCell());
   sheet.setText(FrameColNumber, endRow, "");
+  sheet.setRowNaming(endRow, FrameColName, "終点格点");
   sheet.setLocked(Block(FrameColKind, FrameHeadingRows + 1, FrameColWeight, last), false);
   sheet.setLocked(Block(FrameColKind, endRow, FrameColWeight, endRow), true);
 }

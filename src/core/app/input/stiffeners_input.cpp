@@ -19,9 +19,6 @@ namespace {
 
 constexpr double kEqualWidths = 0.0001;    // m: spacings shown as equal shares
 constexpr double kLengthTolerance = 1e-5;  // m: spacings against the member length
-// m: spacings that add up to the member's length but for the rounding of
-// their sum; a length changed by any amount one can enter differs by more.
-constexpr double kSameLength = 1e-9;
 
 constexpr const char* kWidthHeadings[2][Stiff1ColumnCount] = {
     {"部材", "格点", "パネル", "部材長", "間隔合計", "補剛材", "間隔", "(未入力時", "は等間隔)", "",
@@ -172,19 +169,22 @@ void PaintPanels(Sheet& widths, Sheet& rows, int k, int used) {
 }
 
 // Spacings the window shows empty as the shares of this member's length as
-// it stands: shown as equal (SharedEqually) and adding up to the length.
-// Kept as stored while the cells stay empty, so that a close with no edit
-// writes them back as they were: shares made again from the length can come
-// out a rounding apart (2.8333999999999997 for a stored 2.8334), and
-// spacings typed equal within 0.0001 m would be replaced by shares the
-// engineer never typed. Once the length has changed they are no shares of
-// it, and the close makes new ones.
+// it stands: shown as equal (SharedEqually) and adding up to the length as
+// the close checks it (within kLengthTolerance). Kept as stored while the
+// cells stay empty, so that a close with no edit writes them back as they
+// were: shares made again from the length can come out a rounding apart
+// (2.8333999999999997 for a stored 2.8334), spacings typed equal within
+// 0.0001 m would be replaced by shares the engineer never typed, and a file
+// that holds spacings a few micrometres off the length (2.833405 for 2.8334,
+// stored by earlier versions) would change on a close that changed nothing.
+// Once the length has changed by more than the close accepts they are no
+// shares of it, and the close makes new ones.
 bool StoredShares(const StiffPanelRecord& stored, int used, double length) {
   if (stored.PanelCount != used) return false;
   if (!SharedEqually(stored.Widths, used, length)) return false;
   double sum = 0;
   for (int p = 0; p < used; ++p) sum += stored.Widths[static_cast<std::size_t>(p)];
-  return std::fabs(sum - length) <= kSameLength;
+  return std::fabs(sum - length) <= kLengthTolerance;
 }
 
 template <int Columns>

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
+#include "app/input/grid_headings.h"
 #include "app/input/input_frame.h"
+#include "app/input/number_entry_refusal.h"
+#include "app/input/overflow_cells.h"
 #include "core/app/fake_project_files.h"
 #include "model/init.h"
 #include "sample_bridges.h"
@@ -284,6 +290,140 @@ TEST(MembersInput, TheEndNodesMemberCellsAreGreyAndTakeNoEntry) {
   ASSERT_TRUE(CloseInFrame(w.ds, w.sheet, w.ui));
   EXPECT_EQ(w.ds.Members[1].Kind, 0);
   EXPECT_EQ(w.ds.Members[1].Length, 25.0);
+}
+
+// The members window on the sample with heights and concentrated loads,
+// as it opens: N18 is the end node, in the row after member 17's.
+struct SampleFrame {
+  SampleFrame() {
+    ds = testing::MakeSampleProject();
+    ds.ConsiderHeight = 1;
+    ds.ConcLoadInput = 1;
+    LayOutInFrame(ds, sheet, kept);
+    ReadInFrame(ds, sheet);
+    sheet.nameCellsBy(&CellEntryName);
+  }
+  // What the close tells first, "" when it stores.
+  std::string Refusal(ScriptedUi& ui) const {
+    const CheckedGrid grid{
+        &sheet, {}, [this](const Sheet& s) { return FrameOverflowCell(ds, s); }, {}};
+    if (!RefuseUnreadCell({&grid, 1}, ui)) return "";
+    return ui.boxes().empty() ? "?" : ui.boxes().back().text;
+  }
+  DataSet ds;
+  Sheet sheet;
+  EndRowMembers kept;
+};
+
+// Every cell of the end node's row that takes an entry, refused every way
+// it can be: the refusal names the end node by its name, or as the end node
+// where its name is blank; never the member above it, whose row holds a
+// number of its own in that column.
+TEST(MembersInput, ARefusalInTheEndNodesRowNamesTheEndNode) {
+  const SampleFrame opened;
+  ASSERT_EQ(opened.ds.MemberCount, 17);
+  const int endRow = 17 + 3;
+  ASSERT_EQ(opened.sheet.text(FrameColName, endRow), "N18");
+  ASSERT_NE(opened.sheet.text(FrameColCamber, endRow - 1), "");
+
+  enum class Way { Emptied, Typed, Pasted, TooLarge, Character, Ticked };
+  struct Case {
+    int col;
+    Way way;
+    const char* tail;  // the message after the row's name
+  };
+  const Case cases[] = {
+      {FrameColName, Way::Character, "の「格点名」に入力できない文字（\"）が含まれています。"},
+      {FrameColCamber, Way::Emptied,
+       "の「製作ｷｬﾝﾊﾞｰ[mm]」に数値が入力されていません。数値を入力して下さい。"},
+      {FrameColCamber, Way::Typed,
+       "の「製作ｷｬﾝﾊﾞｰ[mm]」に数値として読めない値（x）が入力されています。数値を入力し直して"
+       "下さい。"},
+      {FrameColCamber, Way::Pasted,
+       "の「製作ｷｬﾝﾊﾞｰ[mm]」に数値として読めない値（x）が貼り付けられています。数値を入力し直し"
+       "て下さい。"},
+      {FrameColConcLoad, Way::Emptied,
+       "の「集中荷重[kN]」に数値が入力されていません。数値を入力して下さい。"},
+      {FrameColConcLoad, Way::Typed,
+       "の「集中荷重[kN]」に数値として読めない値（x）が入力されています。数値を入力し直して下さ"
+       "い。"},
+      {FrameColConcLoad, Way::Pasted,
+       "の「集中荷重[kN]」に数値として読めない値（x）が貼り付けられています。数値を入力し直して"
+       "下さい。"},
+      {FrameColConcLoad, Way::TooLarge,
+       "の「集中荷重[kN]」の値（1e308）が大きすぎます。数値を入力し直して下さい。"},
+      // A box takes every entry: nothing to refuse.
+      {FrameColNotCrossbeam, Way::Ticked, nullptr},
+  };
+  // The cases reach every column of the row that takes an entry.
+  std::set<int> reached;
+  for (const Case& c : cases) reached.insert(c.col);
+  for (int col = 1; col <= opened.sheet.columnCount(); ++col) {
+    if (!opened.sheet.columnHidden(col) && opened.sheet.takesEntries(col, endRow)) {
+      EXPECT_TRUE(reached.count(col)) << "column " << col << " of the end node's row";
+    }
+  }
+
+  for (const char* name : {"N18", ""}) {
+    const std::string row = *name != '\0' ? std::string("格点名=") + name : "終点格点";
+    for (const Case& c : cases) {
+      SCOPED_TRACE(row + " column " + std::to_string(c.col) + " way " +
+                   std::to_string(static_cast<int>(c.way)));
+      SampleFrame w;
+      ScriptedUi ui;
+      if (*name == '\0') w.sheet.enter(FrameColName, endRow, "", ui);
+      std::string told;
+      switch (c.way) {
+        case Way::Emptied: w.sheet.enter(c.col, endRow, "", ui); break;
+        case Way::Typed: w.sheet.enter(c.col, endRow, "x", ui); break;
+        case Way::Pasted: w.sheet.paste(Block(c.col, endRow), "x", ui); break;
+        case Way::TooLarge:
+          // The loads add up to more than a total can hold: the end node's
+          // is the one that overflows it.
+          w.sheet.enter(c.col, endRow - 1, "1e308", ui);
+          w.sheet.enter(c.col, endRow, "1e308", ui);
+          break;
+        case Way::Character: w.sheet.enter(c.col, endRow, "a\"b", ui); break;
+        case Way::Ticked: w.sheet.enter(c.col, endRow, "1", ui); break;
+      }
+      if (c.way == Way::Character) {
+        ASSERT_EQ(ui.boxes().size(), 1u);
+        told = ui.boxes()[0].text;
+      } else {
+        ASSERT_TRUE(ui.boxes().empty());
+        told = w.Refusal(ui);
+      }
+      EXPECT_EQ(told, c.tail == nullptr ? "" : row + c.tail);
+      EXPECT_EQ(told.find("格点間番号"), std::string::npos);
+    }
+  }
+}
+
+// The end node's row names itself wherever the count puts it: a raised
+// count makes its row member 18's, a lowered one makes member 17's row the
+// end node's.
+TEST(MembersInput, TheEndNodesNameFollowsTheCount) {
+  struct Case {
+    int count;
+    const char* node;    // the end node's name, typed
+    const char* before;  // the row before the end node's
+  };
+  const Case cases[] = {{18, "N19", "格点間番号=18"}, {16, "N17", "格点間番号=16"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.count);
+    SampleFrame w;
+    SetFrameCount(w.ds, c.count);
+    LayOutInFrame(w.ds, w.sheet, w.kept);
+    ScriptedUi ui;
+    const int endRow = c.count + 3;
+    w.sheet.enter(FrameColName, endRow, c.node, ui);
+    w.sheet.enter(FrameColCamber, endRow, "", ui);
+    EXPECT_EQ(w.Refusal(ui), std::string("格点名=") + c.node +
+                                 "の「製作ｷｬﾝﾊﾞｰ[mm]」に数値が入力されていません。数値を入力して"
+                                 "下さい。");
+    EXPECT_EQ(RowHeadingText(w.sheet, endRow - 1).substr(0, std::string(c.before).size()),
+              c.before);
+  }
 }
 
 // A girder without members has no length, weight or load.

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "core/files/temp_folder.h"
+#include "files/data_file_writer.h"
+#include "files/open_project.h"
 #include "model/derive_girder.h"
 #include "model/init.h"
 #include "sample_project.h"
 #include "scripted_ui.h"
+#include "source_dir.h"
 
 namespace girvane {
 namespace {
@@ -212,11 +216,50 @@ TEST(StiffenersInput, StoredSharesOfTheLengthAreKeptAsStored) {
        {3.33334, 3.33333, 3.33333},
        {},
        {3.33334, 3.33333, 3.33333}},
+      // Shares an earlier version stored a few micrometres off the length:
+      // they pass the close's check (within 0.00001 m) and are kept.
+      {"shares 5e-6 m over the length",
+       8.5,
+       {2.8333, 2.8333, 2.833405},
+       {},
+       {2.8333, 2.8333, 2.833405}},
+      {"shares 5e-6 m under the length",
+       8.5,
+       {2.8333, 2.8333, 2.833395},
+       {},
+       {2.8333, 2.8333, 2.833395}},
+      {"the length changed by 5e-6 m", 8.500005, sharesOf8_5, {}, sharesOf8_5},
       {"a spacing typed and emptied again", 8.5, sharesOf8_5, {{0, "3"}, {0, ""}}, sharesOf8_5},
       {"the count retyped as it stands", 8.5, sharesOf8_5, {{-1, "3"}}, sharesOf8_5},
       // New shares where the length, the count or a spacing is new.
       {"the length changed", 9, sharesOf8_5, {}, {3, 3, 3}},
       {"the length changed by 0.0001 m", 8.5001, sharesOf8_5, {}, {2.8334, 2.8334, 2.8333}, false},
+      // 8.500005 m of older spacings on a member now 1.5e-5 m longer or
+      // shorter: beyond the close's check, so new shares.
+      {"older shares, the length 1.5e-5 m longer",
+       8.50002,
+       {2.8333, 2.8333, 2.833405},
+       {},
+       {2.8333, 2.8333, 2.83342},
+       false},
+      {"older shares, the length 1.5e-5 m shorter",
+       8.49999,
+       {2.8333, 2.8333, 2.833405},
+       {},
+       {2.8333, 2.8333, 2.83339},
+       false},
+      {"older shares, a spacing entered",
+       8.5,
+       {2.8333, 2.8333, 2.833405},
+       {{0, "3"}},
+       {3, 2.75, 2.75}},
+      // A spacing typed as the share the window shows for it: the member
+      // shows equal shares again, every cell empty as before the entry.
+      {"older shares, a spacing typed as its share",
+       8.5,
+       {2.8333, 2.8333, 2.833405},
+       {{2, "2.8334"}},
+       {2.8333, 2.8333, 2.833405}},
       {"the count changed", 8.5, sharesOf8_5, {{-1, "4"}}, {2.125, 2.125, 2.125, 2.125}},
       {"a spacing entered", 8.5, sharesOf8_5, {{0, "3"}}, {3, 2.75, 2.75}},
       {"never confirmed", 8.5, {}, {}, {8.5}},
@@ -385,6 +428,45 @@ TEST(StiffenersInput, SampleProjectSurvivesAnUnchangedOpenAndClose) {
   }
   ASSERT_TRUE(w.Close());
   EXPECT_EQ(w.ds, sample);
+}
+
+// A project file holding spacings an earlier version stored when they were
+// typed: member 1 of 8.5 m in three panels of 2.8333, 2.8333 and 2.833405 m,
+// 5e-6 m over the length, within what the close accepts. The window opened
+// and closed with no edit keeps the file's bytes; with the length changed by
+// more than the close accepts, or a spacing typed, the member takes new
+// spacings.
+TEST(StiffenersInput, OlderSpacingsOfAFileAreKeptByAnUneditedClose) {
+  const std::string path =
+      testing::SourcePath("tests/core/files/fixtures/older_stiffener_spacings.gsv");
+  const std::string bytes = testing::readAll(path);
+  ASSERT_NE(bytes.find("\r\n3,2.8333,2.8333,2.833405,0,0,0,0,0,0\r\n"), std::string::npos);
+  DataSet opened;
+  ScriptedUi openUi;
+  ASSERT_TRUE(OpenProjectFile(opened, path, openUi));
+  ASSERT_EQ(opened.MainGirderFirst, 0);
+  ASSERT_EQ(opened.Members[0].Length, 8.5);
+  ASSERT_EQ(opened.InputStatus[6], 1);
+
+  StiffWindow unedited(opened);
+  EXPECT_EQ(unedited.widths.text(Stiff1ColFirstWidth + 2, 3), "");  // shown as a share
+  ASSERT_TRUE(unedited.Close());
+  EXPECT_EQ(DataFileBytes(unedited.ds), bytes);
+
+  DataSet longer = opened;
+  longer.Members[0].Length = 8.50002;
+  StiffWindow lengthened(longer);
+  ASSERT_TRUE(lengthened.Close());
+  EXPECT_EQ(lengthened.W(0, 0), 2.8333);
+  EXPECT_EQ(lengthened.W(0, 1), 2.8333);
+  EXPECT_NEAR(lengthened.W(0, 2), 2.83342, 1e-12);
+
+  StiffWindow typed(opened);
+  typed.Spacing(0, 0, "3");
+  ASSERT_TRUE(typed.Close());
+  EXPECT_EQ(typed.W(0, 0), 3.0);
+  EXPECT_EQ(typed.W(0, 1), 2.75);
+  EXPECT_EQ(typed.W(0, 2), 2.75);
 }
 
 }  // namespace
