@@ -5,17 +5,27 @@
 // over projects the tests' own builders make, written as the program writes
 // them: bridges generated from seeds (plate and box girders of one to four
 // spans, members from 0.5 m, stiffener panels of every length they give),
-// the sample with a stage, a girder launched by a manual step table, and a
-// new project saved as a user saves one, so that every window of the
-// program's tables opens on some project.
+// the sample with a stage, as a general girder, with heights turned on and
+// its members to confirm, and in the layout of every format version (1 to
+// 14 as earlier versions wrote them, 15 as the program writes it), a girder
+// launched by a manual step table, and a new project saved as a user saves
+// one, so that every window of the program's tables opens on some project.
 // A close with no edit changes only what its rules make of what the window
 // shows where the project holds no such value, each change named in its row:
 // - the item confirmation: the window's own status becomes its confirmed
 //   code (1, or 3 for the optional items) where its count allows;
 // - the stiffener records never confirmed: one panel as long as the member;
+// - sections without dimension records (a file of a version before the
+//   section check): the confirmed dimension items to confirm again;
+// - the members window opened while its item is not confirmed: every node
+//   a crossbeam position (its flag 1);
+// - the general-section constants: a height correction not above 0 is 1,
+//   with one girder height the R end takes the L end's constants, and the
+//   state after reinforcement those of the state before;
 // - the section-check and web-check values not given yet (factors stored
 //   negative or 0, greatest thicknesses 0) take the defaults the window
-//   shows, and the step values not above 0 take theirs;
+//   shows, and the step values not above 0 take theirs (the interval and
+//   the two pier distances 1.0 m);
 // - the block group count is the largest group, at least 1;
 // - the basic conditions: the section-type items follow the girder type,
 //   the stage item the heights, and values the window holds no choice for
@@ -26,6 +36,13 @@
 //   the step assist writes a row's lists anew from its states (the same
 //   launch in its own words); those rows are listed by file, as is a close
 //   that such a file makes refuse.
+// Save writes a file of an older format version in the current one, and a
+// file the program would write otherwise (by hand, by the fuzzer, or
+// holding result statuses with no results file beside it) as the program
+// writes what it opened: its row says so, with the lines. A file whose
+// bytes another one has is taken once, its copies named in its row. The
+// summary counts as identical only the rows whose saved file holds the
+// bytes it held before the window opened.
 // The manual step table and its assist are reached as users reach them:
 // the step window's "設定", then a list cell's "ステップ支援入力"; their
 // rows carry the step window's close, which follows theirs.
@@ -43,11 +60,12 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/disk_project_files.h"
@@ -63,6 +81,7 @@
 #include "input/modal_input_dialog.h"
 #include "input/step_control_window.h"
 #include "input/step_table_window.h"
+#include "legacy_project_file.h"
 #include "platform/sheet_widget.h"
 #include "sample_bridges.h"
 #include "sample_project.h"
@@ -81,9 +100,16 @@ struct Project {
   std::string name;  // a file: its path relative to the checkout; else what made it
   std::string fileName;
   std::string bytes;
-  std::string results;  // the results file beside it, "" for none
-  bool fuzzed = false;  // of the fuzz corpus: taken where it opens
-  bool fresh = false;   // a new project, saved before the window opens
+  std::string results;              // the results file beside it, "" for none
+  bool fuzzed = false;              // of the fuzz corpus: taken where it opens
+  bool fresh = false;               // a new project, saved before the window opens
+  std::vector<std::string> copies;  // files elsewhere with the same bytes
+
+  std::string shownName() const {
+    std::string shown = name;
+    for (const std::string& copy : copies) shown += " (= " + copy + ")";
+    return shown;
+  }
 };
 
 // Every .gsv under the folders, folder by folder and in path order within
@@ -105,7 +131,7 @@ std::vector<Project> FilesOnDisk() {
     found.insert(found.end(), inFolder.begin(), inFolder.end());
   }
   std::vector<Project> projects;
-  std::set<std::string> seen;
+  std::map<std::string, std::size_t> seen;  // bytes: the project that holds them
   for (const fs::path& path : found) {
     Project p;
     p.name = fs::weakly_canonical(path).lexically_relative(source).generic_string();
@@ -114,7 +140,10 @@ std::vector<Project> FilesOnDisk() {
     if (const std::string results = GetSubFileName(path.string()); fs::exists(results))
       p.results = testing::readAll(results);
     p.fuzzed = p.name.find("fuzz/corpus") != std::string::npos;
-    if (seen.insert(p.bytes).second) projects.push_back(std::move(p));
+    if (const auto [at, added] = seen.try_emplace(p.bytes, projects.size()); added)
+      projects.push_back(std::move(p));
+    else
+      projects[at->second].copies.push_back(p.name);
   }
   return projects;
 }
@@ -149,6 +178,39 @@ std::vector<Project> MadeProjects() {
   projects.push_back(Made("sample with a stage", staged));
 
   projects.push_back(Made("three members launched by a step table", testing::ThreeMemberBridge()));
+
+  // A girder of the general type, as the basic conditions leave the sample
+  // when its type is changed: the general constants' item to confirm, its
+  // records holding the plate girder's dimensions.
+  DataSet general = testing::MakeSampleProject();
+  general.BridgeType = 0;
+  for (int item = 1; item <= 6; ++item)
+    general.SectInputStatus[static_cast<std::size_t>(item)] = item == 1 ? 2 : 5;
+  projects.push_back(Made("the sample as a general girder", general));
+
+  // The sample with heights turned on: the basic conditions leave the
+  // members, the fixed supports and the steps to confirm again, and the
+  // nodes N2 and N3 were marked as no crossbeam's.
+  DataSet heights = testing::MakeSampleProject();
+  heights.ConsiderHeight = 1;
+  heights.InputStatus[1] = 2;
+  heights.InputStatus[2] = 2;
+  heights.InputStatus[3] = 4;
+  heights.InputStatus[7] = 4;
+  heights.InputStatus[9] = 2;
+  heights.Members[1].Crossbeam = 0;
+  heights.Members[2].Crossbeam = 0;
+  projects.push_back(Made("the sample with heights, its members to confirm", heights));
+
+  // The sample in the layout of every format version: the older ones as an
+  // earlier version wrote them, the current one as the program writes it.
+  for (int version = 1; version <= CurrentDataFileVersion; ++version) {
+    DataSet sample = testing::MakeSampleProject();
+    Project p = Made("the sample in format version " + std::to_string(version), sample);
+    if (version < CurrentDataFileVersion)
+      p.bytes = testing::WriteLegacyFile(sample, {.version = version, .sentinel = false}).bytes;
+    projects.push_back(std::move(p));
+  }
 
   return projects;
 }
@@ -271,11 +333,14 @@ void UnsetWebFactors(DataSet& d, Changes& changes) {
 // The step values not above 0 that the step window corrects: the interval
 // and the two pier distances become 1.0 m, a negative total launch 0.
 void UnsetStepValues(DataSet& d, Changes& changes) {
-  if (!(d.StepPitch > 0)) Set(d.StepPitch, 1.0, "StepPitch not above 0:", changes);
+  if (!(d.StepPitch > 0))
+    Set(d.StepPitch, 1.0, "StepPitch (③ステップ間隔) not above 0 becomes 1.0:", changes);
   if (!(d.StepPierBeforeDist > 0))
-    Set(d.StepPierBeforeDist, 1.0, "StepPierBeforeDist not above 0:", changes);
+    Set(d.StepPierBeforeDist, 1.0,
+        "StepPierBeforeDist (④橋脚手前) not above 0 becomes 1.0:", changes);
   if (!(d.StepPierAfterDist > 0))
-    Set(d.StepPierAfterDist, 1.0, "StepPierAfterDist not above 0:", changes);
+    Set(d.StepPierAfterDist, 1.0,
+        "StepPierAfterDist (④橋脚直後) not above 0 becomes 1.0:", changes);
   if (d.StepTotal < 0) Set(d.StepTotal, 0.0, "StepTotal negative:", changes);
 }
 
@@ -311,6 +376,80 @@ void BlockGroupCount(DataSet& d, Changes& changes) {
   Set(d.GroupCount, std::max<Long>(largest, 1), "GroupCount from the blocks' groups:", changes);
 }
 
+// The members window opened while its item is not confirmed starts every
+// node as a crossbeam position: the flags it shows, and stores, are 1.
+void UnconfirmedCrossbeams(DataSet& d, Changes& changes) {
+  if (d.InputStatus[1] == 1 || d.MemberCount <= 0) return;
+  int set = 0;
+  for (Long i = 0; i <= d.MemberCount && i < static_cast<Long>(d.Members.size()); ++i) {
+    Byte& flag = d.Members[static_cast<std::size_t>(i)].Crossbeam;
+    if (flag != 1) ++set;
+    flag = 1;
+  }
+  if (set > 0)
+    changes.push_back("the crossbeam flags of the unconfirmed members item: " +
+                      std::to_string(set) + " nodes 0→1 (every node at a crossbeam)");
+}
+
+// The general-section constants as their window stores them: a height
+// correction not above 0 is 1; with one girder height the R end takes the
+// L end's constants; the state after reinforcement is a copy of the state
+// before (a general section has no reinforcement).
+void GeneralSectionStore(DataSet& d, Changes& changes) {
+  const auto constants = [](SectCheckRecord& r) {
+    return std::tie(r.I, r.As, r.Yfu, r.Yfl, r.Ywu, r.Ywl, r.SigmaTua, r.SigmaTla, r.SigmaCua,
+                    r.SigmaCla, r.TauA, r.GradeWeb, r.Tw, r.HeightCorrection);
+  };
+  int corrected = 0, rightEnds = 0, copied = 0;
+  const auto sections = std::min<std::size_t>(
+      static_cast<std::size_t>(std::max<Long>(d.SectionCount, 0)), d.SectCheckData.cols() / 2);
+  for (std::size_t i = 0; i < sections; ++i) {
+    SectCheckRecord& left = d.SectCheckData(0, 2 * i);
+    SectCheckRecord& right = d.SectCheckData(0, 2 * i + 1);
+    if (d.Sections[i].Kind == 2) {
+      for (SectCheckRecord* r : {&left, &right})
+        if (!(r->HeightCorrection > 0)) {
+          r->HeightCorrection = 1.0;
+          ++corrected;
+        }
+    }
+    if (d.GirderHeightMode == 0.0 && constants(right) != constants(left)) {
+      constants(right) = constants(left);
+      ++rightEnds;
+    }
+    for (std::size_t k = 2 * i; k <= 2 * i + 1; ++k)
+      if (constants(d.SectCheckData(1, k)) != constants(d.SectCheckData(0, k))) {
+        constants(d.SectCheckData(1, k)) = constants(d.SectCheckData(0, k));
+        ++copied;
+      }
+  }
+  if (corrected > 0)
+    changes.push_back("the height correction not above 0 is 1: " + std::to_string(corrected) +
+                      " records 0→1");
+  if (rightEnds > 0)
+    changes.push_back("with one girder height the R end takes the L end's constants: " +
+                      std::to_string(rightEnds) + " sections");
+  if (copied > 0)
+    changes.push_back("the state after reinforcement takes the constants of the state before: " +
+                      std::to_string(copied) + " records");
+}
+
+// Sections whose dimension records the project lacks (a file of a format
+// version before the section check) are given empty ones, and a dimension
+// item confirmed before is to be confirmed again: no check may run on plates
+// of no size.
+void SectionsWithoutDimensions(DataSet& d, Changes& changes) {
+  if (d.SectionCount <= 0) return;
+  const auto ends = 2 * static_cast<std::size_t>(d.SectionCount) + 1;
+  if (d.SectCheckData.rows() == 3 && d.SectCheckData.cols() >= ends) return;
+  for (std::size_t item = 1; item <= 3; ++item)
+    if (d.SectInputStatus[item] == 1)
+      Set(d.SectInputStatus[item], Byte{2},
+          "sections without dimension records: the dimension item " + std::to_string(item) +
+              " to confirm again:",
+          changes);
+}
+
 // The project as the window's close may leave it, with what changed.
 Changes ApplyRules(DataSet& d, const InputWindowDef& def) {
   Changes changes;
@@ -322,6 +461,9 @@ Changes ApplyRules(DataSet& d, const InputWindowDef& def) {
     return changes;
   }
   if (id == "frmInCond") BasicConditionsRules(d, changes);
+  if (id == "frmInFrame") UnconfirmedCrossbeams(d, changes);
+  if (id == "frmInSect") SectionsWithoutDimensions(d, changes);
+  if (id == "frmInSectOG") GeneralSectionStore(d, changes);
   if (id == "frmInBlock") BlockGroupCount(d, changes);
   if (id == "frmInStiff") NeverConfirmedStiffeners(d, changes);
   if (id == "frmInSectCond") UnsetSectionValues(d, changes);
@@ -441,6 +583,39 @@ std::string Difference(const std::string& expected, const std::string& saved) {
 
 // How the window's close went.
 enum class Closed { Accepted, Refused, NotOpened };
+
+// A project's row: what changed and why, and whether the saved file holds
+// the bytes it held before the window opened.
+struct Row {
+  std::string text;  // "" where the window did not open
+  bool identical = false;
+};
+
+// What Open and Save make of a file before any window opens: a file of an
+// older format version is saved in the current one; a file the program
+// would write otherwise (written by hand or by the fuzzer, or holding what
+// Open corrects, such as result statuses with no results file beside it)
+// is saved as the program writes it. Its first differing lines.
+std::string RewrittenBySave(const std::string& before, const std::string& saved) {
+  const std::vector<std::string> a = Lines(before), b = Lines(saved);
+  const auto text = [](const std::string& line) {
+    const std::string plain = line.substr(0, line.find('\r'));
+    return "\"" + plain.substr(0, 60) + (plain.size() > 60 ? "…" : "") + "\"";
+  };
+  if (!a.empty() && !b.empty() && a[0] != b[0])
+    return "saved in the current format (format version " + a[0].substr(0, a[0].find('\r')) +
+           " → " + b[0].substr(0, b[0].find('\r')) + ")";
+  std::string lines;
+  int shown = 0;
+  for (std::size_t i = 0; i < std::max(a.size(), b.size()) && shown < 3; ++i) {
+    const std::string x = i < a.size() ? a[i] : std::string("(none)");
+    const std::string y = i < b.size() ? b[i] : std::string("(none)");
+    if (x == y) continue;
+    lines += std::string(shown++ == 0 ? "" : ", ") + "line " + std::to_string(i + 1) + " " +
+             text(x) + " → " + text(y);
+  }
+  return "saved as the program writes what it opened (" + lines + ")";
+}
 
 class UneditedCloseBytesTest : public ::testing::TestWithParam<std::string> {
  protected:
@@ -614,13 +789,14 @@ class UneditedCloseBytesTest : public ::testing::TestWithParam<std::string> {
 
   // One project: opened, the window opened and closed with no edit, saved;
   // the data file compared with what the rules leave of it. The row as it
-  // is printed, or "" where the window did not open.
-  std::string Run(const Project& project) {
+  // is printed, with no text where the window did not open.
+  Row Run(const Project& project) {
     ui.answers.clear();
     if (!OpenCopy(project)) {
       if (!project.fuzzed) ADD_FAILURE() << project.name << " does not open";
-      return "";
+      return {};
     }
+    const std::string before = testing::readAll(path);
     const DataSet loaded = *ds;
     const FileRow* row = FindFileRow(*def, project.fileName);
     std::string note;
@@ -628,7 +804,7 @@ class UneditedCloseBytesTest : public ::testing::TestWithParam<std::string> {
     const Closed closed = def->modal ? OpenAndCloseModal(note) : OpenAndCloseChild(note);
     ui.answers.clear();
     CloseEverything();
-    if (closed == Closed::NotOpened) return "";
+    if (closed == Closed::NotOpened) return {};
 
     DataSet expected = loaded;
     Changes changes;
@@ -656,9 +832,17 @@ class UneditedCloseBytesTest : public ::testing::TestWithParam<std::string> {
       ADD_FAILURE() << def->windowId << " (" << def->caption << ") on " << project.name
                     << ": the data file changes on a close with no edit"
                     << (changes.empty() ? "" : " beyond its rules") << Difference(wanted, saved);
-    std::string text;
-    for (const std::string& change : changes) text += (text.empty() ? "" : "; ") + change;
-    return text.empty() ? "identical" : text;
+    // Identical: the saved file holds the bytes it held before the window
+    // opened. A rule may change what the file does not hold (the
+    // simplified sections' item), and a refused close stores nothing.
+    Row result{.identical = saved == before};
+    if (!result.identical && DataFileBytes(loaded) != before)
+      changes.insert(changes.begin(), RewrittenBySave(before, DataFileBytes(loaded)));
+    for (const std::string& change : changes)
+      result.text += (result.text.empty() ? "" : "; ") + change;
+    if (result.text.empty())
+      result.text = result.identical ? "identical" : "changed beyond the rules";
+    return result;
   }
 
   const InputWindowDef* def = nullptr;
@@ -680,13 +864,13 @@ TEST_P(UneditedCloseBytesTest, KeepsTheDataFileButForItsRules) {
   std::ostringstream rows;
   for (const Project& project : projects) {
     SCOPED_TRACE(project.name);
-    const std::string row = Run(project);
-    if (row.empty()) continue;
+    const Row row = Run(project);
+    if (row.text.empty()) continue;
     ++opened;
-    if (row == "identical")
-      ++identical;
-    else
-      rows << "  " << project.name << ": " << row << "\n";
+    if (row.identical) ++identical;
+    if (row.text != "identical")
+      rows << "  " << project.shownName() << ": " << (row.identical ? "bytes identical; " : "")
+           << row.text << "\n";
   }
   std::cout << def->windowId << " (" << def->caption << "), a close with no edit on " << opened
             << " of " << projects.size() << " projects, " << identical << " identical:\n"
