@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -251,6 +252,43 @@ TEST(GridHeadings, AColumnIsNamedAsItsHeadingRowsShowIt) {
     k.layOut(ds, s);
     EXPECT_EQ(ColumnHeadingText(s, k.col), k.name);
   }
+}
+
+// A row without a number continues the record above it; a row that names
+// itself by a cell of its own is named by that cell under its column's
+// heading, or by its own name while the cell is blank, until the naming is
+// taken away or the row count drops the row.
+TEST(GridHeadings, ARowNamesItselfByACellOfItsOwn) {
+  Sheet s;
+  s.setColumnCount(3);
+  s.setRowCount(5);
+  const GridHeading headings[] = {{"No", "", 0}, {"名称", "", 0}, {"値", "", 0}};
+  LayOutHeadings(s, headings);
+  SetRowNumberCell(s, 1, 3, 1);
+  for (int row = 4; row <= 5; ++row) SetRowNumberCell(s, 1, row, 0);
+  s.setText(1, 4, "");
+  s.setText(1, 5, "");
+  s.setFormat(Block(2, 3, 2, 5), TextCell(5));
+  s.setText(2, 5, "E1");
+  EXPECT_EQ(RowHeadingText(s, 4), "No=1");
+  EXPECT_EQ(RowHeadingText(s, 5), "No=1");
+
+  s.setRowNaming(5, 2, "終点");
+  EXPECT_EQ(RowHeadingText(s, 5), "名称=E1");
+  EXPECT_EQ(RowHeadingText(s, 4), "No=1");
+  for (const char* blank : {"", "  "}) {
+    s.setText(2, 5, blank);
+    EXPECT_EQ(RowHeadingText(s, 5), "終点") << "\"" << blank << "\"";
+  }
+  s.setRowNaming(5, 0);
+  EXPECT_EQ(RowHeadingText(s, 5), "No=1");
+
+  s.setRowNaming(5, 2, "終点");
+  s.setRowCount(4);
+  s.setRowCount(5);
+  EXPECT_EQ(s.rowNaming(5).col, 0);
+  EXPECT_THROW(s.setRowNaming(5, 4, "終点"), std::out_of_range);
+  EXPECT_THROW(s.setRowNaming(6, 2, "終点"), std::out_of_range);
 }
 
 }  // namespace
