@@ -27,13 +27,18 @@ void GrowToText(QWidget& control) {
   if (control.width() < need) control.resize(need, control.height());
 }
 
+namespace {
+
+// Width the box needs to show `text` whole. A box's own size hint is 17 "x"
+// wide with its frame and margins around; one pixel more keeps the cursor
+// after the last digit.
 int LineEditFitWidth(const QLineEdit& box, const QString& text) {
-  // A box's own size hint is 17 "x" wide with its frame and margins around;
-  // one pixel more keeps the cursor after the last digit.
   const QFontMetrics metrics = box.fontMetrics();
   const int frame = box.sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x'));
   return metrics.horizontalAdvance(text) + frame + 1;
 }
+
+}  // namespace
 
 void WidenToText(QLineEdit& box) {
   const int least = box.minimumWidth();

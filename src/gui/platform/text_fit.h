@@ -5,7 +5,6 @@
 #include <initializer_list>
 
 class QLineEdit;
-class QString;
 class QWidget;
 
 namespace girvane::gui {
@@ -22,9 +21,6 @@ void GrowToText(QWidget& control);
 // to its 15 digits in a box laid out for its format's few), and takes that
 // width again once the text fits it. Call once the box has its width.
 void WidenToText(QLineEdit& box);
-// Width the box needs to show `text` whole: the text and the box's frame
-// and margins.
-int LineEditFitWidth(const QLineEdit& box, const QString& text);
 
 // Each control grown to its text, and moved right where it would reach into
 // the one before it (keeping at least gap pixels between them). Returns the
