@@ -1,9 +1,11 @@
 #include "model/number_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 
+#include "model/digits_kept_format.h"
 #include "model/number_parse.h"
 
 namespace girvane {
@@ -11,6 +13,9 @@ namespace girvane {
 namespace {
 
 constexpr int kPlainSignificantDigits = 15;
+// The most decimals the plain text writes in fixed notation: 15 digits from
+// the fourth decimal on ("0.000123456789012345").
+constexpr int kPlainMostDecimals = 18;
 
 // A non-negative decimal number 0.d1d2d3... x 10^pointPos; no digits means 0.
 struct Decimal {
@@ -261,6 +266,28 @@ std::optional<std::string> formatNumber(double value, std::string_view format) {
   const std::optional<NumberFormat> parsed = parseNumberFormat(format);
   if (!parsed) return std::nullopt;
   return applyNumberFormat(*parsed, value);
+}
+
+std::string formatKeepingDigits(double value, std::string_view format) {
+  std::optional<NumberFormat> f = parseNumberFormat(format);
+  if (!f || f->kind != NumberFormat::Kind::Digits || !std::isfinite(value)) {
+    return formatNumberOrPlain(value, format);
+  }
+  Decimal d = shortestDecimal(value);
+  roundToDigits(d, kPlainSignificantDigits);
+  const int digits = static_cast<int>(d.digits.size());
+  int decimals = 0;
+  if (f->scientific) {
+    decimals = digits - f->integerPlaceholders;
+  } else {
+    decimals = digits - d.pointPos;
+    if (d.pointPos > kPlainSignificantDigits || decimals > kPlainMostDecimals) {
+      return formatPlain(value);
+    }
+  }
+  f->fractionPlaceholders = std::max(f->fractionPlaceholders, decimals);
+  const std::string text = f->scientific ? formatScientific(*f, d) : formatFixed(*f, d);
+  return value < 0 && !d.zero() ? "-" + text : text;
 }
 
 std::string formatNumberOrPlain(double value, std::string_view format) {

@@ -13,6 +13,7 @@
 
 #include "input/launch_pictures.h"
 #include "input/named_controls.h"
+#include "platform/text_fit.h"
 
 namespace girvane::gui {
 
@@ -80,6 +81,7 @@ BasicConditionsWindow::BasicConditionsWindow(ShellContext& ctx, QWidget* parent)
     weights_[1]->setVisible(false);
     QLineEdit* weight = addBox("Text7");
     weight->setMaximumWidth(90);
+    WidenToText(*weight);
     l->addWidget(weight);
     l->addWidget(new QLabel(Q("[kN/m]"), this));
     l->addWidget(new QLabel(Q("（同時に載荷可能）"), this));
@@ -149,6 +151,7 @@ BasicConditionsWindow::BasicConditionsWindow(ShellContext& ctx, QWidget* parent)
     auto* h = new QHBoxLayout;
     QLineEdit* modulus = addBox("Text14");
     modulus->setMaximumWidth(110);
+    WidenToText(*modulus);
     h->addWidget(modulus);
     h->addWidget(new QLabel(Q("[kN/m2]"), this));
     h->addStretch();
@@ -159,6 +162,7 @@ BasicConditionsWindow::BasicConditionsWindow(ShellContext& ctx, QWidget* parent)
     auto* h = new QHBoxLayout;
     QLineEdit* factor = addBox("Text15");
     factor->setMaximumWidth(110);
+    WidenToText(*factor);
     h->addWidget(factor);
     h->addStretch();
     items.line(h);
@@ -173,6 +177,7 @@ BasicConditionsWindow::BasicConditionsWindow(ShellContext& ctx, QWidget* parent)
     }
     QLineEdit* elevation = addBox("Text2");
     elevation->setMaximumWidth(100);
+    WidenToText(*elevation);
     auto* unit = new QLabel(Q("[％ or mm]"), this);
     h->addWidget(elevation);
     h->addWidget(unit);
@@ -185,6 +190,7 @@ BasicConditionsWindow::BasicConditionsWindow(ShellContext& ctx, QWidget* parent)
     auto* caption = new QLabel(Q("高さを変える起点の格点番号："), this);
     QLineEdit* node = addBox("Text3");
     node->setMaximumWidth(70);
+    WidenToText(*node);
     auto* note = new QLabel(Q("（=0の場合は手延機の根本とする）"), this);
     h->addSpacing(20);
     h->addWidget(caption);

@@ -11,6 +11,7 @@
 #include "input/named_controls.h"
 #include "platform/count_box.h"
 #include "platform/sheet_widget.h"
+#include "platform/text_fit.h"
 
 namespace girvane::gui {
 
@@ -23,6 +24,7 @@ FixedSupportsWindow::FixedSupportsWindow(ShellContext& ctx, QWidget* parent)
   first_->setObjectName("Text2");
   first_->setMaximumWidth(110);
   first_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  WidenToText(*first_);
   grid_ = addGrid(
       {},
       [this](const Sheet& s) {

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "input/named_controls.h"
+#include "platform/text_fit.h"
 
 namespace girvane::gui {
 
@@ -193,6 +194,7 @@ QLineEdit* SectionConditionsWindow::addBox(const std::string& name, int width) {
   QLineEdit* b = named_.addBox(name);
   b->setAlignment(Qt::AlignRight);
   b->setMaximumWidth(width);
+  WidenToText(*b);
   return b;
 }
 

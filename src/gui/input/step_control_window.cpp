@@ -15,6 +15,7 @@
 #include "input/step_pictures.h"
 #include "input/step_table_window.h"
 #include "platform/number_box.h"
+#include "platform/text_fit.h"
 
 namespace girvane::gui {
 
@@ -183,6 +184,7 @@ NumberBox* StepControlWindow::addBox(const char* name, int width) {
   b->setObjectName(Q(name));
   b->setAlignment(Qt::AlignRight);
   b->setFixedWidth(width);
+  WidenToText(*b);
   boxes_[name] = b;
   return b;
 }
@@ -199,10 +201,7 @@ QCheckBox* StepControlWindow::pierBox(int index) const {
 void StepControlWindow::read() {
   controls_ = StepControls{};
   ReadInStep(context().ds, controls_);
-  for (const StepBoxDef& f : StepBoxDefs()) {
-    const NumberEntry& e = controls_.*f.entry;
-    box(f.control)->setValue(e.shown.value_or(0), f.format);
-  }
+  for (const StepBoxDef& f : StepBoxDefs()) box(f.control)->setEntry(controls_.*f.entry);
   for (int i = 0; i < 3; ++i)
     pierBoxes_[i]->setChecked(controls_.pierSteps[static_cast<std::size_t>(i)]);
   if (QAbstractButton* b = modes_->button(controls_.mode)) b->setChecked(true);
@@ -243,12 +242,8 @@ void StepControlWindow::showAsStored() {
   for (const StepBoxDef& f : StepBoxDefs()) {
     const NumberEntry& e = controls_.*f.entry;
     NumberBox* b = box(f.control);
-    if (b->text().toStdString() == e.text) continue;
-    // A value kept beyond what the box shows stays exactly.
-    if (e.shown)
-      b->setValue(*e.shown, f.format);
-    else
-      b->setText(QString::fromStdString(e.text));
+    // A value kept beyond the 15 digits the box shows stays exactly.
+    if (b->text().toStdString() != e.text) b->setEntry(e);
   }
 }
 
@@ -256,10 +251,7 @@ void StepControlWindow::putBackBox(const NumberBoxField& field, const NumberEntr
   for (const StepBoxDef& f : StepBoxDefs()) {
     if (std::string_view(f.control) != field.control) continue;
     // The value read, exactly, as the window showed it when it opened.
-    if (read.shown)
-      box(f.control)->setValue(*read.shown, f.format);
-    else
-      box(f.control)->setText(QString::fromStdString(read.text));
+    box(f.control)->setEntry(read);
   }
 }
 
@@ -278,7 +270,7 @@ void StepControlWindow::editTable() {
   runModal_(*dialog);
   dialog.reset();
   StepTableEdited(context().ds, controls_);
-  box("Text2")->setValue(controls_.total.shown.value_or(0), "0.0000");
+  box("Text2")->setEntry(controls_.total);
 }
 
 }  // namespace girvane::gui

@@ -14,6 +14,7 @@
 
 #include "input/named_controls.h"
 #include "input/web_pictures.h"
+#include "platform/text_fit.h"
 #include "web/web_check.h"
 
 namespace girvane::gui {
@@ -339,6 +340,7 @@ QLineEdit* WebConditionsWindow::addBox(const std::string& name, int width) {
   QLineEdit* b = named_.addBox(name);
   b->setMaximumWidth(width);
   b->setAlignment(Qt::AlignRight);
+  WidenToText(*b);
   return b;
 }
 

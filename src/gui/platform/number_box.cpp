@@ -1,17 +1,15 @@
 #include "platform/number_box.h"
 
-#include "model/number_format.h"
 #include "model/number_parse.h"
 
 namespace girvane::gui {
 
 NumberBox::NumberBox(QWidget* parent) : QLineEdit(parent) {}
 
-void NumberBox::setValue(double value, std::string_view format) {
-  std::string text = formatNumber(value, format).value_or(formatPlain(value));
-  shown_ = QString::fromStdString(text);
+void NumberBox::setEntry(const NumberEntry& entry) {
+  shown_ = QString::fromStdString(entry.text);
   setText(shown_);
-  exact_ = value;
+  exact_ = entry.shown;
 }
 
 std::optional<double> NumberBox::value() const {

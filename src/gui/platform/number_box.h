@@ -1,12 +1,14 @@
 #pragma once
 // A box holding one number for the windows without a grid. It shows the
-// number in a display format and gives back exactly the value it was set to
-// while its text is the text it showed, also when the user typed that text
-// again (the display rounds, and retyping what was shown must not change the
-// value); any other text gives its own number. The same rule as NumberEntry.
+// text its window's read put in an entry (NumberEntry) and gives back
+// exactly the value put in while its text is that text, also when the user
+// typed that text again (a text of 15 digits may stand for a value of 17,
+// and retyping what was shown must not change the value); any other text
+// gives its own number. The same rule as NumberEntry.
 #include <QLineEdit>
 #include <optional>
-#include <string_view>
+
+#include "app/input/edited_values.h"
 
 namespace girvane::gui {
 
@@ -15,10 +17,12 @@ class NumberBox : public QLineEdit {
  public:
   explicit NumberBox(QWidget* parent = nullptr);
 
-  // Shows value through the number formatter ("" gives the plain number).
-  void setValue(double value, std::string_view format = "");
-  // The exact value set while the text is the one setValue showed; otherwise
-  // the text's number by the one parser (nullopt when it holds none).
+  // Shows the entry's text; keeps its value while the text stands (an
+  // entry holding no value put in gives its text's number).
+  void setEntry(const NumberEntry& entry);
+  // The exact value put in while the text is the one setEntry showed;
+  // otherwise the text's number by the one parser (nullopt when it holds
+  // none).
   std::optional<double> value() const;
 
  private:

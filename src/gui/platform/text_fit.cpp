@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <algorithm>
@@ -24,6 +25,31 @@ int TextFitWidth(const QWidget& control) {
 void GrowToText(QWidget& control) {
   const int need = TextFitWidth(control);
   if (control.width() < need) control.resize(need, control.height());
+}
+
+namespace {
+
+// Width the box needs to show `text` whole. A box's own size hint is 17 "x"
+// wide with its frame and margins around; one pixel more keeps the cursor
+// after the last digit.
+int LineEditFitWidth(const QLineEdit& box, const QString& text) {
+  const QFontMetrics metrics = box.fontMetrics();
+  const int frame = box.sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x'));
+  return metrics.horizontalAdvance(text) + frame + 1;
+}
+
+}  // namespace
+
+void WidenToText(QLineEdit& box) {
+  const int least = box.minimumWidth();
+  const int most = box.maximumWidth();
+  auto fit = [&box, least, most](const QString& text) {
+    const int need = LineEditFitWidth(box, text);
+    box.setMinimumWidth(std::max(least, need));
+    box.setMaximumWidth(std::max(most, need));
+  };
+  fit(box.text());
+  QObject::connect(&box, &QLineEdit::textChanged, &box, fit);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // the control grows to it and the controls after it in its row move aside.
 #include <initializer_list>
 
+class QLineEdit;
 class QWidget;
 
 namespace girvane::gui {
@@ -14,6 +15,12 @@ int TextFitWidth(const QWidget& control);
 
 // The control at least as wide as its text needs.
 void GrowToText(QWidget& control);
+
+// A box in a layout is never narrower than its whole text: it widens
+// whenever the text needs more than the width it was given (a number shown
+// to its 15 digits in a box laid out for its format's few), and takes that
+// width again once the text fits it. Call once the box has its width.
+void WidenToText(QLineEdit& box);
 
 // Each control grown to its text, and moved right where it would reach into
 // the one before it (keeping at least gap pixels between them). Returns the

@@ -1,8 +1,10 @@
 // A number box, once left, shows what its window opened again shows: texts
 // compared exactly. Named roundings with the values stored worked out by
-// hand; then every box of every input window, found from each window's own
-// list of boxes, with numbers generated from a seed, typed key by key and
-// left by Tab, one box at a time and several in a random order; the box
+// hand; values typed finer than a box's format, shown to every digit
+// stored, by name and then in every box; then every box of every input
+// window, found from each window's own list of boxes, with numbers
+// generated from a seed, typed key by key and left by Tab, one box at a
+// time and several in a random order; the box
 // girder's transverse-rib cells holding no size; and the web panel table
 // window's rule box and build button after the table is built.
 #include <gtest/gtest.h>
@@ -13,14 +15,18 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTest>
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/input/box_girder_input.h"
@@ -30,15 +36,19 @@
 #include "app/item_windows.h"
 #include "app/navigation_tree.h"
 #include "box_refusal_texts.h"
+#include "files/data_file_writer.h"
+#include "files/open_project.h"
 #include "gui/input/grid_keys.h"
 #include "gui/main_window_fixture.h"
 #include "input/box_girder_window.h"
 #include "input/input_window.h"
 #include "input/web_panels_window.h"
+#include "model/number_format.h"
 #include "model/number_parse.h"
 #include "platform/count_box.h"
 #include "platform/sheet_widget.h"
 #include "sample_project.h"
+#include "scripted_ui.h"
 #include "shell/main_window.h"
 
 namespace girvane::gui {
@@ -59,6 +69,27 @@ DataSet EveryBoxSample() {
   ds.LowerCheckMethod = 1;
   ds.WebGuideOn = 1;
   return ds;
+}
+
+// The samples under which, between them, every number box of every window
+// takes entries: the one above, then rule (b) of the step window's block
+// addition (its box), then a box girder (the rib-count and box-girder
+// thickness boxes).
+std::vector<DataSet> EveryBoxSamples() {
+  std::vector<DataSet> samples(3, EveryBoxSample());
+  samples[1].BlockAddMode = 1;
+  samples[2].BridgeType = 2;
+  return samples;
+}
+
+// A box's text with one more decimal digit: "1.0" gives "1.05", "0.0000"
+// "0.00005", "2.00E+08" "2.005E+08" (the mantissa's), "100" "100.5".
+std::string OneDigitFiner(const std::string& shown, char digit) {
+  if (shown.empty()) return std::string("1.") + digit;
+  const std::size_t exponent = std::min(shown.find_first_of("Ee"), shown.size());
+  std::string mantissa = shown.substr(0, exponent);
+  if (mantissa.find('.') == std::string::npos) mantissa += '.';
+  return mantissa + digit + shown.substr(exponent);
 }
 
 class BoxesShowStoredTest : public gui::testing::MainWindowTest {
@@ -85,6 +116,72 @@ class BoxesShowStoredTest : public gui::testing::MainWindowTest {
 
   static std::string Shown(InputWindow* w, const std::string& box) {
     return w->findChild<QLineEdit*>(QString::fromStdString(box))->text().toStdString();
+  }
+
+  // Whether the box's text area, as the style lays it out for painting,
+  // holds its whole text.
+  static bool ShowsWhole(const QLineEdit& box) {
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.rect = box.rect();
+    option.lineWidth = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box);
+    const QRect area = box.style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &option, &box)
+                           .marginsRemoved(box.textMargins());
+    constexpr int kSideMargin = 2;  // the line edit's own, each side of the text
+    return box.fontMetrics().horizontalAdvance(box.text()) <= area.width() - 2 * kSideMargin;
+  }
+
+  // The project saved and opened again: its data file's bytes read back.
+  void SaveAndOpen() {
+    DataSet reopened;
+    girvane::testing::ScriptedUi quiet;
+    ASSERT_TRUE(OpenProjectBytes(reopened, DataFileBytes(*ds), quiet));
+    OpenProject(std::move(reopened));
+  }
+
+  // The window `id` opened on the first of `samples` under which its box
+  // `box` takes entries; nullptr, the window closed, when none does.
+  InputWindow* OpenWithBoxInForce(const std::vector<DataSet>& samples, const std::string& id,
+                                  const std::string& box) {
+    for (const DataSet& sample : samples) {
+      OpenProject(sample);
+      InputWindow* w = OpenWindowOf(id.c_str());
+      if (w == nullptr) return nullptr;
+      auto* shown = w->findChild<QLineEdit*>(QString::fromStdString(box));
+      if (shown != nullptr && shown->isEnabled()) return w;
+      if (!CloseChild(id.c_str())) return nullptr;
+    }
+    return nullptr;
+  }
+
+  // The input windows of the navigation tree, each with every box of its own
+  // list, on `project`; with the boxes that take entries there in *enabled.
+  std::map<std::string, std::set<std::string>> ListedBoxes(
+      const DataSet& project, std::map<std::string, std::set<std::string>>* enabled) {
+    OpenProject(project);
+    std::map<std::string, std::set<std::string>> listed;
+    for (const TreeNodeDef& node : TreeNodes()) {
+      if (node.kind != TreeNodeKind::Item) continue;
+      const std::string id = ItemWindowOf(*node.item).windowId;
+      QApplication::setActiveWindow(window.get());
+      TreeNodeClicked(window->context(), node.index);
+      QApplication::processEvents();
+      QMdiSubWindow* child = window->childWindow(id);
+      auto* w = child == nullptr ? nullptr : qobject_cast<InputWindow*>(child->widget());
+      if (w != nullptr) {
+        for (const NumberBoxField& field : w->numberBoxes()) {
+          listed[id].insert(field.control);
+          auto* box = w->findChild<QLineEdit*>(field.control);
+          if (box != nullptr && box->isEnabled()) (*enabled)[id].insert(field.control);
+        }
+      }
+      if (child != nullptr && !child->close()) delete child;
+      if (QWidget* own = window->ownWindow(id)) own->close();
+      QApplication::processEvents();
+    }
+    ui.events.clear();
+    return listed;
   }
 
   // The window `id` closed, and closed again after each refusal (its
@@ -172,10 +269,10 @@ TEST_F(BoxesShowStoredTest, ABoxLeftShowsTheNumberItsStoreKeeps) {
        0.123},
       {"frmInWebCond", "Text5_2", "0.1234", "0.123", [](const DataSet& d) { return d.HStiffPos22; },
        0.123},
-      // Kept as typed, shown with the read's four decimals.
-      {"frmInStep", "Text1", "1.23456", "1.2346", [](const DataSet& d) { return d.StepStart; },
+      // Kept as typed, and shown so.
+      {"frmInStep", "Text1", "1.23456", "1.23456", [](const DataSet& d) { return d.StepStart; },
        1.23456},
-      {"frmInFix", "Text2", "-12.34567", "-12.3457",
+      {"frmInFix", "Text2", "-12.34567", "-12.34567",
        [](const DataSet& d) { return d.FirstSupportPos; }, -12.34567},
   };
   for (const NamedCase& k : cases) {
@@ -195,6 +292,126 @@ TEST_F(BoxesShowStoredTest, ABoxLeftShowsTheNumberItsStoreKeeps) {
     EXPECT_EQ(Shown(w, k.box), k.shown) << "opened again";
     ASSERT_TRUE(CloseChild(k.windowId));
   }
+}
+
+// The boxes found showing fewer digits than they store, each typed one digit
+// finer than its format: once left, in the window opened again and after
+// Save and Open it shows what was typed, which is what is stored.
+TEST_F(BoxesShowStoredTest, ABoxTypedFinerThanItsFormatShowsEveryDigitItStores) {
+  const NamedCase cases[] = {
+      {"frmInStep", "Text1", "12.34565", "12.34565", [](const DataSet& d) { return d.StepStart; },
+       12.34565},
+      {"frmInStep", "Text2", "100.00004", "100.00004", [](const DataSet& d) { return d.StepTotal; },
+       100.00004},
+      {"frmInStep", "Text3", "5.12345", "5.12345", [](const DataSet& d) { return d.StepPitch; },
+       5.12345},
+      {"frmInStep", "Text4_0", "1.25", "1.25",
+       [](const DataSet& d) { return d.StepPierBeforeDist; }, 1.25},
+      {"frmInStep", "Text4_2", "2.25", "2.25", [](const DataSet& d) { return d.StepPierAfterDist; },
+       2.25},
+      // Fifteen digits in the narrowest boxes.
+      {"frmInStep", "Text4_0", "12345.6789012345", "12345.6789012345",
+       [](const DataSet& d) { return d.StepPierBeforeDist; }, 12345.6789012345},
+      {"frmInStep", "Text51_0", "-12345.6789012345", "-12345.6789012345",
+       [](const DataSet& d) { return d.BlockAddDistA; }, -12345.6789012345},
+      {"frmInCond", "Text3", "123456789", "123456789",
+       [](const DataSet& d) { return static_cast<double>(d.NoseElevNode); }, 123456789},
+      {"frmInStep", "Text51_0", "50.12345", "50.12345",
+       [](const DataSet& d) { return d.BlockAddDistA; }, 50.12345},
+      {"frmInStep", "Text51_1", "3.0004", "3.0004",
+       [](const DataSet& d) { return d.BlockAddDistB; }, 3.0004},
+      {"frmInStep", "Text52", "7.0004", "7.0004", [](const DataSet& d) { return d.MoveRemoveDist; },
+       7.0004},
+      {"frmInFix", "Text2", "-50.00004", "-50.00004",
+       [](const DataSet& d) { return d.FirstSupportPos; }, -50.00004},
+      {"frmInCond", "Text14", "2.055E+08", "2.055E+08",
+       [](const DataSet& d) { return d.YoungModulus; }, 2.055E+08},
+      // The mantissa takes the digits of a modulus typed out.
+      {"frmInCond", "Text14", "205500000", "2.055E+08",
+       [](const DataSet& d) { return d.YoungModulus; }, 2.055E+08},
+      // A factor its store rounds to two decimals shows the two it keeps.
+      {"frmInCond", "Text15", "1.255", "1.26", [](const DataSet& d) { return d.TurnSafetyFactor; },
+       1.26},
+  };
+  const std::vector<DataSet> samples = EveryBoxSamples();
+  for (const NamedCase& k : cases) {
+    SCOPED_TRACE(std::string(k.windowId) + " " + k.box + " \"" + k.typed + "\"");
+    InputWindow* w = OpenWithBoxInForce(samples, k.windowId, k.box);
+    ASSERT_NE(w, nullptr);
+    TypeAndLeave(w->findChild<QLineEdit*>(k.box), k.typed);
+    EXPECT_EQ(Shown(w, k.box), k.shown) << "once left";
+    EXPECT_TRUE(ShowsWhole(*w->findChild<QLineEdit*>(k.box))) << "once left";
+    ASSERT_TRUE(CloseChild(k.windowId));
+    EXPECT_EQ(k.stored(*ds), k.value);
+    w = OpenWindowOf(k.windowId);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(Shown(w, k.box), k.shown) << "opened again";
+    EXPECT_TRUE(ShowsWhole(*w->findChild<QLineEdit*>(k.box))) << "opened again";
+    ASSERT_TRUE(CloseChild(k.windowId));
+    SaveAndOpen();
+    EXPECT_EQ(k.stored(*ds), k.value) << "saved and opened";
+    w = OpenWindowOf(k.windowId);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(Shown(w, k.box), k.shown) << "saved and opened";
+    ASSERT_TRUE(CloseChild(k.windowId));
+  }
+}
+
+// Every number box of every input window, found from each window's own list
+// (on the samples under which, between them, each box takes entries), typed
+// one digit finer than it shows on opening, the digit drawn from a seed, and
+// left: the text it shows, read as a number, is the value the store keeps to
+// 15 significant digits (the value the window opened again puts in it), and
+// the window opened again, and after Save and Open, shows the same text.
+TEST_F(BoxesShowStoredTest, EveryBoxTypedOneDigitFinerShowsTheValueItStores) {
+  const std::vector<DataSet> samples = EveryBoxSamples();
+  std::map<std::string, std::set<std::string>> listed, enabled;
+  for (const DataSet& sample : samples)
+    for (const auto& [id, boxes] : ListedBoxes(sample, &enabled))
+      listed[id].insert(boxes.begin(), boxes.end());
+  for (const char* id : {"frmInCond", "frmInFix", "frmInStep", "frmInSectCond", "frmInWebCond"})
+    EXPECT_TRUE(listed.contains(id)) << id << " lists no box";
+  // No box is left out: each takes entries under one sample or another.
+  EXPECT_EQ(enabled, listed);
+
+  std::mt19937 random(20261217);
+  int boxesTried = 0;
+  for (const auto& [id, boxes] : enabled) {
+    for (const std::string& name : boxes) {
+      InputWindow* w = OpenWithBoxInForce(samples, id, name);
+      ASSERT_NE(w, nullptr) << id << " " << name;
+      const std::string opening = Shown(w, name);
+      const char digit = static_cast<char>('0' + std::uniform_int_distribution<int>(1, 9)(random));
+      const std::string typed = OneDigitFiner(opening, digit);
+      SCOPED_TRACE(id + " " + name + ": \"" + opening + "\" typed as \"" + typed + "\"");
+      TypeAndLeave(w->findChild<QLineEdit*>(QString::fromStdString(name)), typed);
+      const std::string left = Shown(w, name);
+      EXPECT_TRUE(ShowsWhole(*w->findChild<QLineEdit*>(QString::fromStdString(name))))
+          << "once left";
+      ui.events.clear();
+      ASSERT_TRUE(CloseChild(id.c_str())) << (ui.boxes().empty() ? "" : ui.boxes()[0].text);
+
+      for (const char* when : {"opened again", "saved and opened"}) {
+        if (std::string_view(when) == "saved and opened") SaveAndOpen();
+        w = OpenWindowOf(id.c_str());
+        ASSERT_NE(w, nullptr) << when;
+        EXPECT_EQ(Shown(w, name), left) << when;
+        EXPECT_TRUE(ShowsWhole(*w->findChild<QLineEdit*>(QString::fromStdString(name)))) << when;
+        const NumberEntry* read = nullptr;
+        for (const NumberBoxField& field : w->numberBoxes())
+          if (field.control == name) read = field.entry;
+        ASSERT_NE(read, nullptr) << when;
+        ASSERT_TRUE(read->shown.has_value()) << when << ": the read put no value in";
+        const std::optional<double> number = parseEnteredNumber(left);
+        ASSERT_TRUE(number.has_value()) << left;
+        EXPECT_EQ(formatPlain(*number), formatPlain(*read->shown))
+            << when << ": \"" << left << "\" for the value stored";
+        ASSERT_TRUE(CloseChild(id.c_str())) << when;
+      }
+      ++boxesTried;
+    }
+  }
+  EXPECT_GT(boxesTried, 30);
 }
 
 // A number as an engineer types it: one to seven digits, none to five of

@@ -226,14 +226,15 @@ TEST_F(StepWindowsTest, TypedValuesAreCorrectedAndUntouchedOnesKeptExactly) {
     EXPECT_EQ(w->box(k.box)->text().toStdString(), atClose);
     ASSERT_TRUE(Close());
   }
-  // Values finer than their boxes show survive an unchanged open and close.
+  // Values finer than their boxes' formats show every digit and survive an
+  // unchanged open and close.
   DataSet fine = NewProject();
   fine.StepPierBeforeDist = 1.27;
   fine.StepStart = 12.34567;
   OpenProject(fine);
   StepControlWindow* w = Open();
-  EXPECT_EQ(w->box("Text4_0")->text(), "1.3");
-  EXPECT_EQ(w->box("Text1")->text(), "12.3457");
+  EXPECT_EQ(w->box("Text4_0")->text(), "1.27");
+  EXPECT_EQ(w->box("Text1")->text(), "12.34567");
   ASSERT_TRUE(Close());
   EXPECT_EQ(ds->StepPierBeforeDist, 1.27);
   EXPECT_EQ(ds->StepStart, 12.34567);

@@ -485,28 +485,37 @@ TEST_F(SheetWidgetTest, PictureOfEveryTypeColourAndBorder) {
 }
 
 // The shown text, untouched or typed again (also after another text), gives
-// the value set bit for bit; any other text its own number.
+// the value put in bit for bit (a text of 15 digits for a value of 17); any
+// other text its own number.
 TEST(NumberBox, GivesBackTheExactValueWhileItShowsItsText) {
+  const double held = 10.1 + 20.2;  // 30.299999999999997
   NumberBox box;
-  box.setValue(2.0594E+08, "0.00E+00");
-  EXPECT_EQ(box.text(), "2.06E+08");
-  EXPECT_EQ(box.value(), 2.0594E+08);
+  NumberEntry entry;
+  entry.put(held, "30.3000");
+  box.setEntry(entry);
+  EXPECT_EQ(box.text(), "30.3000");
+  EXPECT_EQ(box.value(), held);
   box.selectAll();
-  QTest::keyClicks(&box, "2.06E+08");
-  EXPECT_EQ(box.value(), 2.0594E+08);
+  QTest::keyClicks(&box, "30.3000");
+  EXPECT_EQ(box.value(), held);
   box.selectAll();
-  QTest::keyClicks(&box, "2.07E+08");
-  EXPECT_EQ(box.value(), 2.07E+08);
+  QTest::keyClicks(&box, "30.3");
+  EXPECT_EQ(box.value(), 30.3);
   box.selectAll();
-  QTest::keyClicks(&box, "2.06E+08");
-  EXPECT_EQ(box.value(), 2.0594E+08);
+  QTest::keyClicks(&box, "30.3000");
+  EXPECT_EQ(box.value(), held);
   box.setText("abc");
   EXPECT_EQ(box.value(), std::nullopt);
-  // A value set anew is the one kept.
-  box.setValue(1.2345678901, "0.0");
+  // An entry put anew is the one kept; one with no value put in gives its
+  // text's number.
+  entry.put(1.2345678901, "1.2");
+  box.setEntry(entry);
   box.selectAll();
   QTest::keyClicks(&box, "1.2");
   EXPECT_EQ(box.value(), 1.2345678901);
+  box.setEntry(NumberEntry{"2.5", std::nullopt});
+  EXPECT_EQ(box.text(), "2.5");
+  EXPECT_EQ(box.value(), 2.5);
 }
 
 TEST(CountBox, ReportsEveryTextThatGivesACount) {

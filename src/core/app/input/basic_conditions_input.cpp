@@ -7,6 +7,7 @@
 #include "app/input/boxes_as_stored.h"
 #include "app/input/web_panels_commands.h"
 #include "draw/sheet.h"
+#include "model/digits_kept_format.h"
 #include "model/number_format.h"
 #include "model/number_parse.h"
 #include "ui/ui.h"
@@ -134,9 +135,8 @@ void ReadInCond(DataSet& ds, CondControls& c, Ui& ui, WindowHost& host) {
   CondRegionChosen(c, ui);
   c.steelNameMode = OptionOf(ds.SteelNameMode, 2, 0);
 
-  c.youngModulus.put(ds.YoungModulus, formatNumber(ds.YoungModulus, "0.00E+00").value_or(""));
-  c.turnSafetyFactor.put(ds.TurnSafetyFactor,
-                         formatNumber(ds.TurnSafetyFactor, "0.00").value_or(""));
+  c.youngModulus.put(ds.YoungModulus, formatKeepingDigits(ds.YoungModulus, "0.00E+00"));
+  c.turnSafetyFactor.put(ds.TurnSafetyFactor, formatKeepingDigits(ds.TurnSafetyFactor, "0.00"));
   c.noseElevMode = OptionOf(ds.NoseElevMode, 2, 0);
 
   if (ds.ConsiderHeight == 0) {
@@ -148,10 +148,10 @@ void ReadInCond(DataSet& ds, CondControls& c, Ui& ui, WindowHost& host) {
   }
   if (c.noseElevMode == 0) {
     const double percent = ds.NoseElevation * 100;
-    c.noseElevation.put(percent, formatNumber(percent, "0.0000").value_or(""));
+    c.noseElevation.put(percent, formatKeepingDigits(percent, "0.0000"));
   } else {
     const double mm = ds.NoseElevation * 1000;
-    c.noseElevation.put(mm, formatNumber(mm, "0.00").value_or(""));
+    c.noseElevation.put(mm, formatKeepingDigits(mm, "0.00"));
   }
   c.noseElevNode.put(ds.NoseElevNode, std::to_string(ds.NoseElevNode));
 }

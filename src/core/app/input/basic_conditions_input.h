@@ -51,9 +51,11 @@ double RoundedAsShown(double value, const char* format);
 inline constexpr int BridgeTypeOptions = 7;
 const std::vector<std::string>& SteelRegionEntries();
 
-// The data set into the controls. Selecting another girder type than the
-// record showed runs the girder-type click; a region other than the first
-// gets the region message and the first entry.
+// The data set into the controls, a number box showing its value's 15
+// digits with no fewer decimals than its format (formatKeepingDigits).
+// Selecting another girder type than the record showed runs the girder-type
+// click; a region other than the first gets the region message and the
+// first entry.
 void ReadInCond(DataSet& ds, CondControls& c, Ui& ui, WindowHost& host);
 
 // A girder type became selected: its section-dimension item becomes 2

@@ -2,9 +2,11 @@
 // A window of number boxes shows, once a box is left, what the window opened
 // again after a close now would show in it: 27.59 typed where the store keeps
 // one decimal shows 27.6, a factor that rounds to 0 shows the default the
-// store puts in its place. Where the store keeps more than the read shows
-// (a length stored as typed, shown with four decimals), the box shows the
-// read's text and keeps the typed value, as the window opened again does.
+// store puts in its place, a length stored as typed shows as typed (a read
+// shows a value's 15 significant digits, never fewer decimals than its
+// format). Where the store keeps more than the read shows (a value typed
+// with more than 15 significant digits), the box shows the read's text and
+// keeps the typed value, as the window opened again does.
 // The store and the read the window itself runs tell what that is: the
 // boxes are stored into a copy of the project and read back from it into
 // the window as designed. So no box needs a rule of its own for how it is

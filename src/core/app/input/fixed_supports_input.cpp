@@ -7,7 +7,7 @@
 #include "app/input/grid_headings.h"
 #include "app/input/record_counts.h"
 #include "model/derive_supports.h"
-#include "model/number_format.h"
+#include "model/digits_kept_format.h"
 
 namespace girvane {
 
@@ -104,7 +104,7 @@ void SetSpreadInFix(const DataSet& ds, Sheet& sheet) {
 }
 
 void ReadInFix(const DataSet& ds, Sheet& sheet, NumberEntry& firstSupportPos) {
-  firstSupportPos.put(ds.FirstSupportPos, formatNumber(ds.FirstSupportPos, "0.0000").value_or(""));
+  firstSupportPos.put(ds.FirstSupportPos, formatKeepingDigits(ds.FirstSupportPos, "0.0000"));
   const int count = StoredSupports(ds);
   for (int i = 0; i < count; ++i) {
     const int row = SupportRow(i);

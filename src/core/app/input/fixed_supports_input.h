@@ -36,7 +36,7 @@ inline constexpr BlankNumbers FixBlankNumbers{true, {}};
 void SetSpreadInFix(const DataSet& ds, Sheet& sheet);
 
 // The supports into the grid, the first support's position into its box
-// ("0.0000").
+// (its 15 digits, at least four decimals: formatKeepingDigits "0.0000").
 void ReadInFix(const DataSet& ds, Sheet& sheet, NumberEntry& firstSupportPos);
 
 // The count box took a count.
@@ -46,8 +46,9 @@ void SetFixCount(DataSet& ds, int count);
 std::vector<NumberBoxField> FixedSupportBoxes(const NumberEntry& firstSupportPos);
 
 // The box shows what the window opened again after a close now would show
-// in it (ShowBoxesAsStored): the position kept as typed, with the read's
-// four decimals. A box holding no number is left for the close to refuse.
+// in it (ShowBoxesAsStored): the position kept as typed, shown so, with at
+// least four decimals. A box holding no number is left for the close to
+// refuse.
 // True when it changed.
 bool ShowFixBoxAsStored(const DataSet& ds, const Sheet& sheet, NumberEntry& firstSupportPos);
 

@@ -8,6 +8,7 @@
 #include "app/input/boxes_as_stored.h"
 #include "app/input/web_panels_commands.h"
 #include "model/count_text.h"
+#include "model/digits_kept_format.h"
 #include "model/number_format.h"
 #include "model/number_parse.h"
 #include "ui/ui.h"
@@ -23,10 +24,6 @@ constexpr int kGeneral = 0;
 
 int OptionOf(long code, int options, int design) {
   return code >= 0 && code < options ? static_cast<int>(code) : design;
-}
-
-std::string Format(double value, const char* format) {
-  return formatNumber(value, format).value_or(formatPlain(value));
 }
 
 // value rounded as the format shows it, read back.
@@ -102,7 +99,7 @@ void EnableThicknessBoxes(SectCondControls& c) {
 void PutHeight(SectCondControls& c, int box, double value) {
   NumberEntry& e = c.girderHeights[static_cast<std::size_t>(box)];
   if (value > 0)
-    e.put(value * 1000, Format(value * 1000, "0.0"));
+    e.put(value * 1000, formatKeepingDigits(value * 1000, "0.0"));
   else
     e = NumberEntry{};
   if (box != 0) SectCondHeightChanged(c, box, e.text);
@@ -157,17 +154,17 @@ void ReadInSectCond(ShellContext& ctx, SectCondControls& c) {
   c.principalAxes = OptionOf(ds.UsePrincipalAxes, 2, 0);
 
   if (ds.AllowIncFactor > 0)
-    c.allowIncFactor.put(ds.AllowIncFactor, Format(ds.AllowIncFactor, "0.000"));
+    c.allowIncFactor.put(ds.AllowIncFactor, formatKeepingDigits(ds.AllowIncFactor, "0.000"));
   else
     c.allowIncFactor = Text("1.25");
   NumberEntry& m = c.unevenFactors[0];
   if (ds.UnevenFactorM >= 0)
-    m.put(ds.UnevenFactorM, Format(ds.UnevenFactorM, "0.000"));
+    m.put(ds.UnevenFactorM, formatKeepingDigits(ds.UnevenFactorM, "0.000"));
   else
     m = Text("1.00");
   NumberEntry& s = c.unevenFactors[1];
   if (ds.UnevenFactorS >= 0)
-    s.put(ds.UnevenFactorS, Format(ds.UnevenFactorS, "0.000"));
+    s.put(ds.UnevenFactorS, formatKeepingDigits(ds.UnevenFactorS, "0.000"));
   else
     s = Text(type == kGeneral ? "1.00" : type == kPlateGirder ? "1.20" : "1.50");
 
@@ -183,7 +180,7 @@ void ReadInSectCond(ShellContext& ctx, SectCondControls& c) {
 
   auto putThickness = [](NumberEntry& e, double value) {
     if (value > 0)
-      e.put(value * 1000, Format(value * 1000, "0"));
+      e.put(value * 1000, formatKeepingDigits(value * 1000, "0"));
     else
       e = Text("100");
   };

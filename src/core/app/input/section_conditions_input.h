@@ -59,10 +59,11 @@ struct SectCondControls {
 inline constexpr Rgb SectCondHeightEnabledColour = RgbWhite;
 inline constexpr Rgb SectCondHeightDisabledColour = RgbGrey;
 
-// Opening: the data set into the controls, the enabling of the girder type and
-// of the procedure. Reading a girder type other than the design's runs the
-// girder-type choice (statuses, tree and menus); a box girder with inclined
-// webs gets vertical webs at once.
+// Opening: the data set into the controls (a number box shows its value's
+// 15 digits with no fewer decimals than its format, formatKeepingDigits),
+// the enabling of the girder type and of the procedure. Reading a girder
+// type other than the design's runs the girder-type choice (statuses, tree
+// and menus); a box girder with inclined webs gets vertical webs at once.
 void ReadInSectCond(ShellContext& ctx, SectCondControls& c);
 
 // A girder type chosen: the enabling follows it, BridgeType takes it at once

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/input/boxes_as_stored.h"
-#include "model/number_format.h"
+#include "model/digits_kept_format.h"
 
 namespace girvane {
 
@@ -11,8 +11,11 @@ namespace {
 
 constexpr Rgb kNoteRed{255, 0, 0};
 
+// The box shows every digit of the value's 15 and at least the format's
+// decimals: a value typed finer than the format is stored as typed, and the
+// box shows it so.
 void Put(NumberEntry& e, double value, const char* format) {
-  e.put(value, formatNumber(value, format).value_or(""));
+  e.put(value, formatKeepingDigits(value, format));
 }
 
 // A box's number into a value (the boxes were checked to hold one).
@@ -34,15 +37,21 @@ double AboveZeroOrOne(double v) {
 }
 
 constexpr StepBoxDef kStepBoxes[] = {
-    {"Text1", "①開始位置", &StepControls::start, "0.0000"},
-    {"Text2", "②全送出し量", &StepControls::total, "0.0000"},
-    {"Text3", "③ステップ間隔", &StepControls::pitch, "0.0000"},
-    {"Text4_0", "橋脚手前でステップを作成", &StepControls::pierBeforeDist, "0.0"},
-    {"Text4_2", "橋脚直後でステップを作成", &StepControls::pierAfterDist, "0.0"},
-    {"Text51_0", "（ａ）最後尾から起点までの距離が", &StepControls::blockDistA, "0.000"},
-    {"Text51_1", "（ｂ）桁先端が最前固定支点を", &StepControls::blockDistB, "0.000"},
-    {"Text52", "固定支点までの距離が", &StepControls::moveRemoveDist, "0.000"},
+    {"Text1", "①開始位置", &StepControls::start, &GirderInput::StepStart, "0.0000"},
+    {"Text2", "②全送出し量", &StepControls::total, &GirderInput::StepTotal, "0.0000"},
+    {"Text3", "③ステップ間隔", &StepControls::pitch, &GirderInput::StepPitch, "0.0000"},
+    {"Text4_0", "橋脚手前でステップを作成", &StepControls::pierBeforeDist,
+     &GirderInput::StepPierBeforeDist, "0.0"},
+    {"Text4_2", "橋脚直後でステップを作成", &StepControls::pierAfterDist,
+     &GirderInput::StepPierAfterDist, "0.0"},
+    {"Text51_0", "（ａ）最後尾から起点までの距離が", &StepControls::blockDistA,
+     &GirderInput::BlockAddDistA, "0.000"},
+    {"Text51_1", "（ｂ）桁先端が最前固定支点を", &StepControls::blockDistB,
+     &GirderInput::BlockAddDistB, "0.000"},
+    {"Text52", "固定支点までの距離が", &StepControls::moveRemoveDist, &GirderInput::MoveRemoveDist,
+     "0.000"},
 };
+constexpr const StepBoxDef& kTotalBox = kStepBoxes[1];
 
 int OptionOf(Byte code) {
   return code == 0 ? 0 : 1;
@@ -61,17 +70,10 @@ std::vector<NumberBoxField> StepControlBoxes(const StepControls& c) {
 }
 
 void ReadInStep(const DataSet& ds, StepControls& c) {
-  Put(c.start, ds.StepStart, "0.0000");
-  Put(c.total, ds.StepTotal, "0.0000");
-  Put(c.pitch, ds.StepPitch, "0.0000");
+  for (const StepBoxDef& d : kStepBoxes) Put(c.*d.entry, ds.*d.stored, d.format);
   c.pierSteps = {ds.StepPierBefore != 0, ds.StepPierOn != 0, ds.StepPierAfter != 0};
-  Put(c.pierBeforeDist, ds.StepPierBeforeDist, "0.0");
-  Put(c.pierAfterDist, ds.StepPierAfterDist, "0.0");
   c.mode = OptionOf(ds.StepAutoMode);
   c.blockRule = OptionOf(ds.BlockAddMode);
-  Put(c.blockDistA, ds.BlockAddDistA, "0.000");
-  Put(c.blockDistB, ds.BlockAddDistB, "0.000");
-  Put(c.moveRemoveDist, ds.MoveRemoveDist, "0.000");
 }
 
 bool ShowStepAsStored(const DataSet& ds, StepControls& c) {
@@ -146,7 +148,7 @@ void StepTableEdited(const DataSet& ds, StepControls& c) {
   const auto rows = std::min<std::size_t>(
       static_cast<std::size_t>(std::max<Long>(ds.StepInCount, 0)), ds.StepInData.size());
   for (std::size_t i = 0; i < rows; ++i) sum += ds.StepInData[i].Feed;
-  Put(c.total, sum, "0.0000");
+  Put(c.total, sum, kTotalBox.format);
 }
 
 }  // namespace girvane

@@ -51,11 +51,12 @@ struct StepControlsEnabled {
 };
 
 // A number box of the window: its control, the label it is named by, its
-// entry and the format it shows.
+// entry, the value it shows and the least it shows of it (its format).
 struct StepBoxDef {
   const char* control;
   const char* label;
   NumberEntry StepControls::*entry;
+  Double GirderInput::*stored;
   const char* format;
 };
 // The eight boxes in the window's order.
@@ -65,14 +66,15 @@ std::vector<NumberBoxField> StepControlBoxes(const StepControls& c);
 
 // The boxes show what the window opened again after a close now would show
 // in them (ShowBoxesAsStored): an interval or a pier distance not above 0
-// as 1, a negative total as 0, each in its format; a length kept as typed
-// shows the read's decimals and keeps the typed value. A box holding no
-// number is left for the close to refuse. True when a box changed.
+// as 1, a negative total as 0; a length typed finer than its format shows
+// as typed, as it is stored. A box holding no number is left for the close
+// to refuse. True when a box changed.
 bool ShowStepAsStored(const DataSet& ds, StepControls& c);
 
-// The data set into the controls: "0.0000" for the three lengths, "0.0"
-// for the pier distances, "0.000" for the other distances. An untouched box
-// gives back the stored value exactly.
+// The data set into the controls: each box its value's 15 digits, with no
+// fewer decimals than "0.0000" for the three lengths, "0.0" for the pier
+// distances, "0.000" for the other distances (formatKeepingDigits). An
+// untouched box gives back the stored value exactly.
 void ReadInStep(const DataSet& ds, StepControls& c);
 
 // The controls into the data set, in the window's order, with the

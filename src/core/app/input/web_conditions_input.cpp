@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "model/digits_kept_format.h"
 #include "model/number_format.h"
 #include "model/webs_apart.h"
 #include "ui/ui.h"
@@ -27,12 +28,8 @@ void StoreOption(Byte& variable, int index) {
   if (index >= 0) variable = static_cast<Byte>(index);
 }
 
-std::string Fixed3(double value) {
-  return formatNumber(value, "0.000").value_or("");
-}
-
 void PutFixed3(NumberEntry& e, double value) {
-  e.put(value, Fixed3(value));
+  e.put(value, formatKeepingDigits(value, "0.000"));
 }
 
 void StoreNumber(Double& variable, const NumberEntry& e, const char* format) {

@@ -48,8 +48,9 @@ enum class WebCondTableGroup { UpperForce, LowerForce, SameStiffening, StressSta
 inline constexpr int WebLowerMethods = 4;
 inline constexpr int WebLowerSequences = 8;
 
-// The data set into the controls. A guideline safety factor of exactly 0
-// becomes 1.35 in the data set first.
+// The data set into the controls, a number box showing its value's 15
+// digits with no fewer decimals than its format (formatKeepingDigits). A
+// guideline safety factor of exactly 0 becomes 1.35 in the data set first.
 void ReadInWebCond(DataSet& ds, WebCondControls& c);
 
 // Which controls take entries, by the data set and the shown choices.

@@ -95,19 +95,20 @@ TEST(BasicConditionsInput, UntouchedBoxesKeepTheStoredValuesExactly) {
   start.InputStatus[3] = 4;
   start.SectInputStatus = {0, 5, 2, 5, 5, 5, 5, 0, 0};
   OpenWindow w(start);
-  EXPECT_EQ(w.c.youngModulus.text, "2.06E+08");
-  EXPECT_EQ(w.c.turnSafetyFactor.text, "1.23");
-  EXPECT_EQ(w.c.noseElevation.text, "1.2346");
+  EXPECT_EQ(w.c.youngModulus.text, "2.0594E+08");
+  EXPECT_EQ(w.c.turnSafetyFactor.text, "1.234");
+  EXPECT_EQ(w.c.noseElevation.text, "1.23456789");
   EXPECT_EQ(w.c.constantWeight.text, "12.345678");
   ASSERT_TRUE(w.Close());
   EXPECT_EQ(w.ds, start);
 
-  // Typing a box again over what it shows takes the shown value.
+  // Typing a box again over what it shows takes the value it showed;
+  // another text is rounded as the box's store rounds it.
   OpenWindow typed(start);
   typed.c.turnSafetyFactor.take("1.234");
   typed.c.noseElevation.take("1.23456");
   ASSERT_TRUE(typed.Close());
-  EXPECT_DOUBLE_EQ(typed.ds.TurnSafetyFactor, 1.23);
+  EXPECT_EQ(typed.ds.TurnSafetyFactor, 1.234);
   EXPECT_DOUBLE_EQ(typed.ds.NoseElevation, 0.012346);
 }
 

@@ -314,14 +314,14 @@ TEST(BoxesAsStored, RoundedBoxesShowTheNumberKept) {
     EXPECT_EQ(ds.HStiffPos22, 0.123);
   }
   {
-    // Kept as typed: the box shows the read's decimals and keeps the value.
+    // Kept as typed, and shown so.
     DataSet ds = EveryBoxSample();
     StepControls c;
     ReadInStep(ds, c);
     c.start.take("1.23456");
     c.pitch.take("-1");
     ShowStepAsStored(ds, c);
-    EXPECT_EQ(c.start.text, "1.2346");
+    EXPECT_EQ(c.start.text, "1.23456");
     EXPECT_EQ(c.pitch.text, "1.0000");
     ASSERT_TRUE(WriteInStep(ds, c, q.ui));
     EXPECT_EQ(ds.StepStart, 1.23456);

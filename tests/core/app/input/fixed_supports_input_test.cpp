@@ -161,7 +161,7 @@ TEST(FixedSupportsInput, UntouchedValuesKeepTheirBits) {
   stored.FixedSupports[1].Position = 1.23456 + 12.345678;
   stored.FixedSupports[0].Position = 1.23456;
   FixWindow w(stored);
-  EXPECT_EQ(w.first.text, "1.2346");
+  EXPECT_EQ(w.first.text, "1.23456");
   w.Close();
   EXPECT_EQ(w.ds, stored);
 }

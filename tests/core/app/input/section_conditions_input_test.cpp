@@ -126,7 +126,10 @@ TEST(SectionConditionsInput, UntouchedBoxesKeepTheStoredValuesExactly) {
   start.GirderHeightIG = 1.23456;
   start.MaxThickIG = 0.0125;
   OpenWindow w(start);
-  EXPECT_EQ(w.c.girderHeights[0].text, "1234.6");
+  EXPECT_EQ(w.c.girderHeights[0].text, "1234.56");
+  EXPECT_EQ(w.c.allowIncFactor.text, "1.2345");
+  EXPECT_EQ(w.c.unevenFactors[0].text, "0.1234567");
+  EXPECT_EQ(w.c.maxThickIG.text, "12.5");
   ASSERT_TRUE(w.Close());
   EXPECT_EQ(w.ds.AllowIncFactor, 1.2345);
   EXPECT_EQ(w.ds.UnevenFactorM, 0.1234567);

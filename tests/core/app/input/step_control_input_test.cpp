@@ -95,8 +95,12 @@ TEST(StepControlInput, UntouchedBoxesGiveTheStoredValuesExactly) {
   ds.StepPitch = 0.3;
   const DataSet before = ds;
   StepControls c = Opened(ds);
-  EXPECT_EQ(c.start.text, "12.3457");
-  EXPECT_EQ(c.pierBeforeDist.text, "1.3");
+  // Every stored digit shown, never fewer decimals than the box's format.
+  EXPECT_EQ(c.start.text, "12.34567");
+  EXPECT_EQ(c.pierBeforeDist.text, "1.27");
+  EXPECT_EQ(c.pierAfterDist.text, "2.049");
+  EXPECT_EQ(c.blockDistB.text, "0.12345");
+  EXPECT_EQ(c.pitch.text, "0.3000");
   ASSERT_TRUE(WriteInStep(ds, c, ui));
   EXPECT_EQ(ds.StepStart, 12.34567);
   EXPECT_EQ(ds.StepPierBeforeDist, 1.27);
@@ -210,6 +214,20 @@ TEST(StepControlInput, EditedTableGivesTheFeedSumStoredExactly) {
   EXPECT_EQ(c.total.text, "0.3000");
   ASSERT_TRUE(WriteInStep(ds, c, ui));
   EXPECT_EQ(ds.StepTotal, 0.1 + 0.2);
+
+  // 30.299999999999997: the binary noise past the 15th digit is not shown,
+  // and the sum is kept to its bits.
+  ds.StepInData[1].Feed = 10.1;
+  ds.StepInData[2].Feed = 20.2;
+  StepTableEdited(ds, c);
+  EXPECT_EQ(c.total.text, "30.3000");
+  ASSERT_TRUE(WriteInStep(ds, c, ui));
+  EXPECT_EQ(ds.StepTotal, 10.1 + 20.2);
+
+  ds.StepInData[1].Feed = 10.00002;
+  ds.StepInData[2].Feed = 2.5;
+  StepTableEdited(ds, c);
+  EXPECT_EQ(c.total.text, "12.50002");
 }
 
 }  // namespace
