@@ -185,7 +185,9 @@ TEST(FreeRoom, ACaptionKeptClearHoldsItsWholeLine) {
     const PageBox start{caption.left - 50, box.bottom, caption.left + 350, box.top};
     const double opens = room.openRight(start, gap, 0);
     EXPECT_EQ(opens == 0, k.clearOfCaption) << opens;
-    if (!k.clearOfCaption) EXPECT_GE(start.left + opens, caption.right + gap - 1e-6);
+    if (!k.clearOfCaption) {
+      EXPECT_GE(start.left + opens, caption.right + gap - 1e-6);
+    }
     room.keepClear({ordinary});
     EXPECT_EQ(room.clear(box, gap), k.clearOfOrdinary);
   }
