@@ -39,7 +39,8 @@ PageBox FigureCaptionBox(Canvas& draw, const FigureCaption& caption) {
   const CaptionPoint at = PointOf(draw, caption);
   const double left = draw.fontSize();
   draw.setFontSize(at.size);
-  const PageBox box = TextBoxAt(draw, at.x, at.y, AlignStart, caption.caption + caption.addition);
+  PageBox box = TextBoxAt(draw, at.x, at.y, AlignStart, caption.caption + caption.addition);
+  box.wholeLine = true;
   draw.setFontSize(left);
   return box;
 }

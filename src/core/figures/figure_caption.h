@@ -23,7 +23,8 @@ struct FigureCaption {
 
 void DrawFigureCaption(Canvas& draw, const FigureCaption& caption);
 
-// The box the caption takes when it is drawn on draw as it stands now.
+// The box the caption takes when it is drawn on draw as it stands now: a
+// box of its whole line, whose rows no text kept clear of it may meet.
 PageBox FigureCaptionBox(Canvas& draw, const FigureCaption& caption);
 
 // The top of the caption's line on draw as it stands now, whatever its

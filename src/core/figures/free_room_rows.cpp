@@ -25,9 +25,8 @@ void FreeRoom::blockText(Row& row, const PageBox& box, double gap, const PageBox
                          bool kept) const {
   // As TextOnText finds a text on another: rows that overlap, and boxes
   // that meet along x within the gap; a text of no width meets none.
-  const double lower = std::min(box.top - box.bottom, text.top - text.bottom);
   if (!(text.right > text.left) ||
-      !Overlap(box.bottom, box.top, text.bottom, text.top, RowOverlap * lower))
+      !Overlap(box.bottom, box.top, text.bottom, text.top, RowsMayMeet(box, text)))
     return;
   (kept ? row.byKept : row.byTexts).add(text.left - gap + Narrower, text.right + gap - Narrower);
 }

@@ -458,8 +458,7 @@ bool FreeRoom::crossed(const PageBox& box) const {
 bool TextOnText(const PageBox& box, const PageBox& other, double gap) {
   const PageBox reach{box.left - gap, box.bottom, box.right + gap, box.top};
   if (!Meet(reach, other)) return false;
-  const double lower = std::min(box.top - box.bottom, other.top - other.bottom);
-  return Overlap(box.bottom, box.top, other.bottom, other.top, RowOverlap * lower) &&
+  return Overlap(box.bottom, box.top, other.bottom, other.top, RowsMayMeet(box, other)) &&
          Overlap(box.left - gap, box.right + gap, other.left, other.right, 0.0);
 }
 

@@ -10,6 +10,7 @@
 #include "core/figures/square_page.h"
 #include "draw/text_metrics.h"
 #include "figures/declared_placement.h"
+#include "figures/figure_caption.h"
 #include "figures/node_rows.h"
 
 namespace girvane {
@@ -143,6 +144,54 @@ TEST(FreeRoom, KeptBoxesCountAsTextsUntilReplaced) {
   }
   room.keepClear({});
   for (const Case& k : cases) EXPECT_TRUE(room.clear(k.box, gap));
+}
+
+// A figure's caption, kept clear before the report writes it in, holds its
+// whole line: a text whose row meets it by the little two texts' lines may
+// otherwise share is on it, whether asked at its place or moving along its
+// row; a text clear of it stays clear, and an ordinary box kept clear keeps
+// the rule between two texts.
+TEST(FreeRoom, ACaptionKeptClearHoldsItsWholeLine) {
+  FixedTextMetrics metrics;
+  Canvas c = testing::SquarePage(metrics);
+  c.setFontSize(200);
+  const PageBox caption = FigureCaptionBox(c, FigureCaption{"図２　ステップ", "（2）"});
+  EXPECT_TRUE(caption.wholeLine);
+  const double height = caption.top - caption.bottom;
+  PageBox ordinary = caption;
+  ordinary.wholeLine = false;
+  const double gap = 25;
+  const double x = caption.left + 100;
+  struct Case {
+    const char* what;
+    double bottom;  // of a text 100 high over the caption's left part
+    bool clearOfCaption, clearOfOrdinary;
+  } cases[] = {
+      {"its rows meeting by 2 % of the lower", caption.top - 2, false, true},
+      {"by half a unit", caption.top - 0.5, false, true},
+      {"touching it", caption.top, true, true},
+      {"by 10 %", caption.top - 10, false, false},
+      {"below it by 3 %", caption.bottom - 100 + 3, false, true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    const PageBox box{x, k.bottom, x + 400, k.bottom + 100};
+    FreeRoom room(c);
+    room.keepClear({caption});
+    EXPECT_EQ(room.clear(box, gap), k.clearOfCaption);
+    EXPECT_EQ(!TextOnText(box, caption, gap), k.clearOfCaption);
+    // Moving right along its row from the caption's left end, it opens
+    // at once or only past the caption and the gap.
+    const PageBox start{caption.left - 50, box.bottom, caption.left + 350, box.top};
+    const double opens = room.openRight(start, gap, 0);
+    EXPECT_EQ(opens == 0, k.clearOfCaption) << opens;
+    if (!k.clearOfCaption) {
+      EXPECT_GE(start.left + opens, caption.right + gap - 1e-6);
+    }
+    room.keepClear({ordinary});
+    EXPECT_EQ(room.clear(box, gap), k.clearOfOrdinary);
+  }
+  EXPECT_GT(height, 100);
 }
 
 // The spot of least rank, whole before broken at one rank, each extra line

@@ -106,13 +106,12 @@ constexpr std::uint64_t kFixedLongNamedCount = 12;
 // The crowded-step bridge of seed n (12 to 16 carriages under its girder
 // named with 30 to 40 characters, 15 fixed supports or more) likewise as
 // seed kCrowdedStepSeeds + n, printed as the long-named ones are, several
-// steps a page. The fixed set begins at its third seed: the second's
-// carriage name in its last band reaches onto the caption of a Japanese
-// page, a fault of the room a caption keeps that is not this family's to
-// show.
+// steps a page. The fixed set runs from its first seed; its second holds a
+// carriage name in the last band of a Japanese page that would reach onto
+// the caption (3 steps a page, A3 portrait).
 constexpr std::uint64_t kCrowdedStepSeeds = 3'000'000;
-constexpr std::uint64_t kFixedCrowdedStepFirst = kCrowdedStepSeeds + 3;
-constexpr std::uint64_t kFixedCrowdedStepCount = 8;
+constexpr std::uint64_t kFixedCrowdedStepFirst = kCrowdedStepSeeds + 1;
+constexpr std::uint64_t kFixedCrowdedStepCount = 10;
 
 bool IsCrowdedStep(std::uint64_t seed) {
   return seed > kCrowdedStepSeeds;
@@ -514,7 +513,9 @@ const std::set<SeedFigure> kSeedsLosingNames = {
 // English, and the long-named family's 2000006). The crowded-step seeds'
 // step figures lose the names of supports and carriages, of 30 to 40
 // characters, that find no row whole among a dozen wheels or more and
-// supports a few metres apart.
+// supports a few metres apart; those of 3000001 and 3000002 lose none in
+// either language (3000002's carriage name kept off the caption takes a
+// further row).
 struct NamesLost {
   std::uint64_t seed;
   const char* part;
@@ -934,7 +935,9 @@ TEST(GeneratedLayoutLongNames, ReactionAndSectionForceFiguresStayLegible) {
 // under the girder, with names of 30 to 40 characters, beside 15 fixed
 // supports or more. No carriage's name stands only cut on a page but
 // those counted lost (within the seed's bound), and no text lies on a
-// wheel's disc or on another text.
+// wheel's disc, on another text or on the page's caption, whose line it
+// shares with none (seed 3000002, Japanese: a carriage's name in the last
+// band of pages 2 and 3 takes a further row rather than reach it).
 TEST(GeneratedLayoutCrowdedSteps, StepFiguresOfManyCarriagesStayLegible) {
   QtTextMetrics metrics;
   Tally tally;
@@ -1043,6 +1046,44 @@ TEST(GeneratedLayoutMeasure, ACutCopyPassesOnlyWhereTheNameItStandsForIsWhole) {
   }
 }
 
+// The measure of a caption: a text of the figure that meets its line at
+// all, by more than a twip both ways, lies on it, though two other texts'
+// lines may share a few hundredths of their height ("送出し台車送７" 4 twips
+// into "図２　ステップ（2）", seed 3000002); touching it, or beside it, a
+// text is clear.
+TEST(GeneratedLayoutMeasure, ATextMeetingTheCaptionsLineAtAllLiesOnIt) {
+  auto box = [](std::string text, double left, double top, double right, double bottom) {
+    TextBox b;
+    b.text = std::move(text);
+    b.left = left;
+    b.top = top;
+    b.right = right;
+    b.bottom = bottom;
+    b.frameRight = b.frameBottom = 100000;
+    return b;
+  };
+  const TextBox caption = box("図２　ステップ（2）", 7994, 22777, 9736, 23244);
+  const std::vector<std::string> captions = {"図２　ステップ"};
+  struct Case {
+    const char* what;
+    TextBox text;
+    bool onCaption, overOther;
+  };
+  const Case cases[] = {
+      {"its line 4 twips into the caption's", box("送出し台車送７", 8106, 22445, 9133, 22781), true,
+       false},
+      {"touching it", box("送出し台車送７", 8106, 22441, 9133, 22777), false, false},
+      {"1 twip into it", box("送出し台車送７", 8106, 22442, 9133, 22778), false, false},
+      {"beside it in its row", box("送出し台車送７", 6000, 22800, 7990, 23200), false, false},
+      {"over it by a third", box("送出し台車送７", 8106, 22600, 9133, 22900), true, true},
+  };
+  for (const Case& c : cases) {
+    const std::vector<TextBox> boxes = {caption, c.text};
+    EXPECT_EQ(!CaptionFaults(boxes, {}, captions).empty(), c.onCaption) << c.what;
+    EXPECT_EQ(!LayoutFaults(boxes).empty(), c.overOther) << c.what;
+  }
+}
+
 // The names a figure of the fixed run may lose are its own run's: a seed
 // whose figure loses names in one language bounds the other at what that
 // one loses, none where it loses none; on demand no figure may lose one.
@@ -1066,6 +1107,10 @@ TEST(GeneratedLayoutMeasure, TheNamesAFigureMayLoseAreBoundedByLanguage) {
       {1000032, "model figure", false, 97, false},
       {1000032, "model figure", true, 120, true},
       {2000006, "section-force figure", true, 4, false},
+      {3000001, "step figure", false, 1, false},
+      {3000001, "step figure", true, 1, false},
+      {3000002, "step figure", false, 1, false},
+      {3000002, "step figure", true, 1, false},
       {3000003, "step figure", true, 1, false},
       {3000009, "step figure", false, 1, false},
       {5000, "model figure", false, 1, false},
