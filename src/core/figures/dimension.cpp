@@ -225,12 +225,12 @@ void DrawChainLabels(Canvas& draw, FreeRoom& room, const ChainTexts& at) {
 // the others stand: each at its places shifted along their rows, so far
 // at most that it still spans its x by a gap each side (names packed
 // along their rows still span their marks), the nearer shift first; else
-// in the rows above them up to top, shifted as well. A short segment
+// in the rows above them from ownTop up to top, shifted as well. A short segment
 // between long ones has its rows taken by its neighbours' values, which
 // leave room beside them. A value clear nowhere even so is not drawn.
 void PlaceValuesAside(Canvas& draw, const FreeRoom& room, std::span<const DeclaredText> declared,
                       std::span<const DeclaredOutcome> placed, std::span<const LineValue> values,
-                      double step, double gap, double top) {
+                      double step, double gap, double ownTop, double top) {
   std::optional<FreeRoom> above;
   for (std::size_t i = 0; i < declared.size(); ++i) {
     if (placed[i].placement != Placement::Lost || declared[i].places.empty()) continue;
@@ -240,20 +240,23 @@ void PlaceValuesAside(Canvas& draw, const FreeRoom& room, std::span<const Declar
     const Shifts shifts{gap, farthest > 0 ? static_cast<int>(std::floor(farthest / gap)) : 0};
     std::optional<PlacedText> at =
         FindFartherPlace(draw, room, value.text, value.places, step, 1, gap, shifts);
-    // Its places run up from its first row to its highest.
-    const auto [lowest, highest] =
-        std::minmax_element(value.places.begin(), value.places.end(),
-                            [](const TextSpot& a, const TextSpot& b) { return a.y < b.y; });
-    if (!at && top > highest->y) {
-      if (!above) {
+    // Its places run up from its first row to its highest, the last below
+    // ownTop: rows above them only where top lies higher, in a room
+    // reaching up to top (made once, where the room stops short of it).
+    if (!at && top > ownTop) {
+      if (!above && top > room.area().top) {
         above = room;
         const PageBox area = room.area();
         above->setBounds({area.left, area.bottom, area.right, top});
       }
+      const FreeRoom& upTo = above ? *above : room;
+      const auto [lowest, highest] =
+          std::minmax_element(value.places.begin(), value.places.end(),
+                              [](const TextSpot& a, const TextSpot& b) { return a.y < b.y; });
       const TextSpot ends[] = {*lowest, *highest};
-      const std::vector<TextSpot> rows = FurtherRows(*above, ends, step);
-      if (!rows.empty())
-        at = FindFartherPlace(draw, *above, value.text, rows, step, 1, gap, shifts);
+      std::vector<TextSpot> rows = FurtherRows(upTo, ends, step);
+      std::erase_if(rows, [&](const TextSpot& spot) { return spot.y > top; });
+      if (!rows.empty()) at = FindFartherPlace(draw, upTo, value.text, rows, step, 1, gap, shifts);
     }
     if (at) DrawPlaced(draw, *at);
   }
@@ -307,7 +310,7 @@ std::size_t PlaceValuesApart(Canvas& draw, const FreeRoom& room, std::span<const
   // would read as neither, and the figure that counts it gives its values
   // more rows.
   const std::vector<DeclaredOutcome> placed = PlaceDeclaredApart(draw, room, declared, step, gap);
-  if (asideTop) PlaceValuesAside(draw, room, declared, placed, values, step, gap, *asideTop);
+  if (asideTop) PlaceValuesAside(draw, room, declared, placed, values, step, gap, top, *asideTop);
   return CountPlaced(placed, Placement::Lost);
 }
 

@@ -535,7 +535,9 @@ const std::set<SeedFigure> kSeedsLosingNames = {
 // English, and the long-named family's 2000006). The crowded-step seeds'
 // step figures lose the names of supports and carriages, of 30 to 40
 // characters, that find no row whole among a dozen wheels or more and
-// supports a few metres apart.
+// supports a few metres apart. The short-member seeds' model figures, at
+// the model ratio 1, lose node and block names of up to 40 characters as
+// the ordinary ones do.
 struct NamesLost {
   std::uint64_t seed;
   const char* part;
@@ -564,6 +566,14 @@ constexpr NamesLost kMostNamesLost[] = {
     {3000008, "step figure", false, 13},
     {3000009, "step figure", true, 89},
     {3000010, "step figure", false, 8},
+    {4000001, "model figure", false, 45},
+    {4000001, "model figure", true, 45},
+    {4000003, "model figure", false, 37},
+    {4000003, "model figure", true, 22},
+    {4000012, "model figure", false, 4},
+    {4000016, "model figure", false, 13},
+    {4000016, "model figure", true, 11},
+    {4000017, "model figure", false, 7},
 };
 
 // Whether a seed belongs to a fixed set that is held to kMostNamesLost.
