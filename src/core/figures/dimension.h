@@ -37,8 +37,9 @@ struct DimensionChain {
   bool packLabels = false;
   // Where a length finds no clear place in its rows, it is drawn aside as
   // PlaceValuesApart places it, up to this height, rather than left out:
-  // set for a figure's own drawing, not for the trials that find the rows
-  // its lengths need, which count such a length as one more row wanted.
+  // set where a figure draws the chain it keeps, or finds how high the
+  // lengths so drawn reach; the trials that count the rows its lengths
+  // need leave it unset, and count such a length as one more row wanted.
   std::optional<double> valuesAsideTop;
 };
 
