@@ -1210,6 +1210,43 @@ TEST(GeneratedLayoutMeasure, TheNamesAFigureMayLoseAreBoundedByLanguage) {
         << c.seed << " " << c.part << (c.english ? " English " : " Japanese ") << c.lost;
 }
 
+// The lengths a figure stands for against the texts drawn: each text
+// takes one copy of the length it writes, so that a length written for
+// three members and drawn twice is lost once, and a copy more of another
+// length stands for none; a figure of the fixed run may lose lengths only
+// where its seed, part and language are bounded, and no more than bounded.
+TEST(GeneratedLayoutMeasure, ALengthIsLostWhereFewerCopiesStandThanTheFigureWrites) {
+  auto drawn = [](std::initializer_list<const char*> texts) {
+    std::vector<TextBox> boxes;
+    for (const char* text : texts) boxes.push_back(TextBox{text});
+    return boxes;
+  };
+  const std::multiset<std::string> lengths = {"6.0000", "6.0000", "6.0000", "0.5000", "1.0000"};
+  EXPECT_TRUE(
+      LengthsMissing(drawn({"6.0000", "6.0000", "6.0000", "0.5000", "1.0000"}), lengths).empty());
+  EXPECT_EQ(LengthsMissing(drawn({"6.0000", "0.5000", "6.0000", "1.0000", "A1"}), lengths),
+            std::vector<std::string>{"length missing \"6.0000\""});
+  EXPECT_EQ(LengthsMissing(drawn({"6.0000", "6.0000", "6.0000", "6.0000", "0.5000"}), lengths),
+            std::vector<std::string>{"length missing \"1.0000\""});
+  for (const std::string& fault : LengthsMissing(drawn({}), lengths))
+    EXPECT_TRUE(LengthLost(Fault{"model figure", 1, fault})) << fault;
+  EXPECT_FALSE(LengthLost(Fault{"model figure", 1, "missing: \"N1\""}));
+  struct Case {
+    std::uint64_t seed;
+    const char* part;
+    bool english;
+    int most;
+  };
+  const Case cases[] = {
+      {1000032, "model figure", false, 21},   {1000032, "model figure", true, 6},
+      {1000032, "rib arrangement", false, 0}, {4000014, "model figure", false, 0},
+      {5, "model figure", true, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(MostLengthsLost(c.part, c.seed, c.english), c.most)
+        << c.seed << " " << c.part << (c.english ? " English" : " Japanese");
+}
+
 // What the crowded-step seeds of the fixed run print, their page settings
 // drawn as the test draws them: in each, 15 fixed supports or more and 12
 // carriages or more named with 30 to 40 characters, 12 of them or more in
