@@ -511,6 +511,10 @@ struct Widening {
   int fewestNodes = 62;
   // How far apart the bents drawn for supportsWanted stand at least, m.
   double supportsApart = 0.5;
+  // Main-girder members in runs of long ones broken by clusters of short
+  // ones (ShortMemberClusters), on a box girder where box is set.
+  bool shortMembers = false;
+  bool box = false;
 };
 
 Widening DrawWidening(std::uint64_t seed) {
@@ -607,6 +611,35 @@ std::vector<double> ShortSectionMembers(Rng& rng, double length, int mains,
   return out;
 }
 
+// Main-girder members in runs of one to five of one long length (5 to 10 m,
+// 12 to 36 of them on the girder where one fits so), each run but the last
+// followed by a cluster of one to three short members of 0.5, 1 or 1.5 m
+// in a drawn order (a 1.5 m member between a 0.5 m one and a long one
+// among them): a short member's length has its neighbours' lengths over
+// it in both rows a dimension chain gives it.
+std::vector<double> ShortMemberClusters(Rng& rng, double length) {
+  std::vector<double> longOnes;
+  for (double m : {5.0, 6.0, 7.5, 8.0, 10.0})
+    if (length / m <= 36 && length / m >= 12) longOnes.push_back(m);
+  if (longOnes.empty()) longOnes.push_back(std::max(1.5, Half(length / 24)));
+  const double longOne = OneOf(rng, longOnes);
+  std::vector<double> out;
+  double sum = 0;
+  auto add = [&](double m) {
+    m = std::min(m, length - sum);
+    // A remainder below half a metre joins the member before.
+    if (length - sum - m < 0.5 - 1e-9) m = length - sum;
+    out.push_back(m);
+    sum += m;
+  };
+  while (length - sum > 1e-9) {
+    for (int n = Int(rng, 1, 5); n > 0 && length - sum > 1e-9; --n) add(longOne);
+    if (length - sum < longOne + 4.5) continue;  // the girder ends with a run
+    for (int n = Int(rng, 1, 3); n > 0; --n) add(OneOf(rng, std::vector<double>{0.5, 1.0, 1.5}));
+  }
+  return out;
+}
+
 // Adds a support at `at` (to the half metre) where it stands between the
 // yard's rear support and A2 at least `apart` (half a metre or more) from
 // every other.
@@ -695,7 +728,13 @@ std::optional<GeneratedBridge> DrawBridge(Rng& rng, std::uint64_t seed, bool las
   // A girder of so many nodes: spans long enough for its members.
   int mainsWanted = 0;
   double averageMember = 0;
-  if (widen != nullptr && widen->nodes > 0) {
+  if (widen != nullptr && widen->shortMembers) {
+    // Spans for 20 to 36 members of about 6 m, short ones among them.
+    spans = SpansForMembers(widen->rng, spanCount, Int(widen->rng, 20, 36), 6.0);
+    double sum = 0;
+    for (double s : spans) sum += s;
+    typical = sum / spanCount;
+  } else if (widen != nullptr && widen->nodes > 0) {
     mainsWanted = std::clamp(widen->nodes, widen->fewestNodes, 78) - 1 - kMostFrontMembers / 2;
     averageMember = OneOf(widen->rng, std::vector<double>{1.0, 1.5, 2.0, 2.5, 3.0});
     spans = SpansForMembers(widen->rng, spanCount, mainsWanted, averageMember);
@@ -710,6 +749,10 @@ std::optional<GeneratedBridge> DrawBridge(Rng& rng, std::uint64_t seed, bool las
   std::string memberHow;
   std::vector<int> shortSectionEnds;
   const std::vector<double> mainLengths = [&] {
+    if (widen != nullptr && widen->shortMembers) {
+      memberHow = "long runs with clusters of short members between";
+      return ShortMemberClusters(widen->rng, mainLength);
+    }
     if (widen != nullptr && widen->shortSections) {
       memberHow = "long runs with short sections between";
       return ShortSectionMembers(widen->rng, mainLength, mainsWanted, shortSectionEnds);
@@ -733,7 +776,7 @@ std::optional<GeneratedBridge> DrawBridge(Rng& rng, std::uint64_t seed, bool las
 
   // Plates: one web height for the bridge, thicker flanges over the piers.
   const double webHeight = std::clamp(std::round(typical / Real(rng, 16, 22) * 20) / 20, 0.5, 3.0);
-  const bool box = Chance(rng, 0.3) || (widen != nullptr && widen->shortSections);
+  const bool box = Chance(rng, 0.3) || (widen != nullptr && (widen->shortSections || widen->box));
   const Plates spanPlates = MakePlates(webHeight, false, box);
   const Plates pierPlates = MakePlates(webHeight, true, box);
   // Where the inner piers stand on the main girder at the end of the launch.
@@ -983,6 +1026,7 @@ std::optional<GeneratedBridge> DrawBridge(Rng& rng, std::uint64_t seed, bool las
   summary << (widen == nullptr             ? "seed "
               : widen->carriagesWanted > 0 ? "crowded-step seed "
               : widen->longNames           ? "long-named seed "
+              : widen->shortMembers        ? "short-member seed "
                                            : "widened seed ")
           << seed << ": " << (box ? "box girder, " : "plate girder, ") << spanCount
           << " span(s) of";
@@ -1051,6 +1095,17 @@ GeneratedBridge GenerateCrowdedStepBridge(std::uint64_t seed) {
   widen.carriagesWanted = Int(widen.rng, 12, 16);
   widen.supportsWanted = widen.carriagesWanted + Int(widen.rng, 15, 24);
   Rng rng(seed * 0x9E3779B97F4A7C15ULL + 0xD1342543DE82EF95ULL);
+  for (int draw = 1;; ++draw)
+    if (std::optional<GeneratedBridge> bridge = DrawBridge(rng, seed, draw == kDraws, &widen))
+      return std::move(*bridge);
+}
+
+GeneratedBridge GenerateShortMemberBridge(std::uint64_t seed) {
+  Widening widen{Rng(seed * 0xD6E8FEB86659FD93ULL + 0x2545F4914F6CDD1DULL)};
+  widen.shortMembers = true;
+  widen.box = Chance(widen.rng, 0.5);
+  widen.closeSupports = Chance(widen.rng, 0.3);
+  Rng rng(seed * 0xBF58476D1CE4E5B9ULL + 0xD6E8FEB86659FD93ULL);
   for (int draw = 1;; ++draw)
     if (std::optional<GeneratedBridge> bridge = DrawBridge(rng, seed, draw == kDraws, &widen))
       return std::move(*bridge);

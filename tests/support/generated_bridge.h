@@ -52,6 +52,15 @@ GeneratedBridge GenerateLongNamedBridge(std::uint64_t seed);
 // other families' bridges stay what their seeds made.
 GeneratedBridge GenerateCrowdedStepBridge(std::uint64_t seed);
 
+// A bridge of a fifth family, from seeds of its own: drawn as the widened
+// ones on main girders of runs of long members (5 to 10 m) broken by
+// clusters of one to three members of 0.5, 1 or 1.5 m, half of them box
+// girders: short members between long ones, whose lengths the model
+// figure and the rib arrangement find their rows taken by the
+// neighbours' lengths. The other families' bridges stay what their seeds
+// made.
+GeneratedBridge GenerateShortMemberBridge(std::uint64_t seed);
+
 // Runs the six commands of the Calculation menu on the project as a user
 // does, every question answered with its default, the web check after
 // reinforcement through its dialog with the reinforcement mode given (0 by

@@ -10,6 +10,7 @@
 
 #include "figures/arrows.h"
 #include "figures/declared_placement.h"
+#include "figures/farther_place.h"
 #include "figures/node_rows.h"
 #include "figures/text_fit.h"
 #include "figures/text_place.h"
@@ -170,7 +171,8 @@ std::size_t DrawChainValues(Canvas& draw, FreeRoom& room, const DisplaySettings&
   std::vector<LineValue> values;
   for (std::size_t i = 0; i < at.segments.size(); ++i)
     values.push_back({at.segments[i].middle, ValueText(format, chain.lengths[i])});
-  return PlaceValuesApart(draw, room, values, chain.yLine, at.a, 1.3, top, at.gap);
+  return PlaceValuesApart(draw, room, values, chain.yLine, at.a, 1.3, top, at.gap,
+                          chain.valuesAsideTop);
 }
 
 // The labels below the line between the extension lines; a label wider
@@ -219,6 +221,47 @@ void DrawChainLabels(Canvas& draw, FreeRoom& room, const ChainTexts& at) {
   if (NamesCutFrom(packed, first) < fewestCut) draw = std::move(packed);
 }
 
+// The values the search of places apart left with no clear place, once
+// the others stand: each at its places shifted along their rows, so far
+// at most that it still spans its x by a gap each side (names packed
+// along their rows still span their marks), the nearer shift first; else
+// in the rows above them from ownTop up to top, shifted as well. A short segment
+// between long ones has its rows taken by its neighbours' values, which
+// leave room beside them. A value clear nowhere even so is not drawn.
+void PlaceValuesAside(Canvas& draw, const FreeRoom& room, std::span<const DeclaredText> declared,
+                      std::span<const DeclaredOutcome> placed, std::span<const LineValue> values,
+                      double step, double gap, double ownTop, double top) {
+  std::optional<FreeRoom> above;
+  for (std::size_t i = 0; i < declared.size(); ++i) {
+    if (placed[i].placement != Placement::Lost || declared[i].places.empty()) continue;
+    const DeclaredText& value = declared[i];
+    const PageBox box = TextBoxAt(draw, values[i].x, 0.0, AlignCentre, value.text);
+    const double farthest = (box.right - box.left) / 2.0 - gap;
+    const Shifts shifts{gap, farthest > 0 ? static_cast<int>(std::floor(farthest / gap)) : 0};
+    std::optional<PlacedText> at =
+        FindFartherPlace(draw, room, value.text, value.places, step, 1, gap, shifts);
+    // Its places run up from its first row to its highest, the last below
+    // ownTop: rows above them only where top lies higher, in a room
+    // reaching up to top (made once, where the room stops short of it).
+    if (!at && top > ownTop) {
+      if (!above && top > room.area().top) {
+        above = room;
+        const PageBox area = room.area();
+        above->setBounds({area.left, area.bottom, area.right, top});
+      }
+      const FreeRoom& upTo = above ? *above : room;
+      const auto [lowest, highest] =
+          std::minmax_element(value.places.begin(), value.places.end(),
+                              [](const TextSpot& a, const TextSpot& b) { return a.y < b.y; });
+      const TextSpot ends[] = {*lowest, *highest};
+      std::vector<TextSpot> rows = FurtherRows(upTo, ends, step);
+      std::erase_if(rows, [&](const TextSpot& spot) { return spot.y > top; });
+      if (!rows.empty()) at = FindFartherPlace(draw, upTo, value.text, rows, step, 1, gap, shifts);
+    }
+    if (at) DrawPlaced(draw, *at);
+  }
+}
+
 }  // namespace
 
 std::size_t DrawDimensionTexts(Canvas& draw, const DisplaySettings& settings,
@@ -241,7 +284,8 @@ std::size_t DrawDimensionTexts(Canvas& draw, const DisplaySettings& settings,
 }
 
 std::size_t PlaceValuesApart(Canvas& draw, const FreeRoom& room, std::span<const LineValue> values,
-                             double base, double step, double offset, double top, double gap) {
+                             double base, double step, double offset, double top, double gap,
+                             std::optional<double> asideTop) {
   std::vector<DeclaredText> declared;
   for (std::size_t i = 0; i < values.size(); ++i) {
     const double own = static_cast<double>(i % 2) + offset;
@@ -265,7 +309,9 @@ std::size_t PlaceValuesApart(Canvas& draw, const FreeRoom& room, std::span<const
   // leave clear. A value left no clear place is not drawn: over another it
   // would read as neither, and the figure that counts it gives its values
   // more rows.
-  return CountPlaced(PlaceDeclaredApart(draw, room, declared, step, gap), Placement::Lost);
+  const std::vector<DeclaredOutcome> placed = PlaceDeclaredApart(draw, room, declared, step, gap);
+  if (asideTop) PlaceValuesAside(draw, room, declared, placed, values, step, gap, top, *asideTop);
+  return CountPlaced(placed, Placement::Lost);
 }
 
 double DimensionLabelRowBottom(Canvas& draw, double yLine, double yRef) {

@@ -35,6 +35,12 @@ struct DimensionChain {
   // Where labels placed one after another cut some, they are tried packed
   // as crowded node names are, narrow between their neighbours.
   bool packLabels = false;
+  // Where a length finds no clear place in its rows, it is drawn aside as
+  // PlaceValuesApart places it, up to this height, rather than left out:
+  // set where a figure draws the chain it keeps, or finds how high the
+  // lengths so drawn reach; the trials that count the rows its lengths
+  // need leave it unset, and count such a length as one more row wanted.
+  std::optional<double> valuesAsideTop;
 };
 
 // Lengths are written with FigModelFmtDim, labels shown only when both
@@ -70,10 +76,16 @@ struct LineValue {
 // at or below top, each clear of what is drawn and apart from the others
 // (at least gap beside each other in a row). Where no such choice is
 // found, each takes the first place the values before it leave clear. A
-// value with no clear place is not drawn, never over another: how many
-// there were, for the figure to give them more rows. In the current font.
+// value with no clear place is not drawn, never over another; with
+// asideTop, once the others stand, it is tried at its places shifted along
+// their rows as far as it still spans its x, the nearer shift first, then
+// in the rows above them up to asideTop, shifted as well, and is drawn at
+// the first clear one. How many values had no clear place of their own
+// (drawn aside or not), for the figure to give them more rows. In the
+// current font.
 std::size_t PlaceValuesApart(Canvas& draw, const FreeRoom& room, std::span<const LineValue> values,
-                             double base, double step, double offset, double top, double gap);
+                             double base, double step, double offset, double top, double gap,
+                             std::optional<double> asideTop = std::nullopt);
 
 // Where the labels of a chain whose line and reference are at these heights
 // end downwards in their first row, in the dimension font (set): a chain

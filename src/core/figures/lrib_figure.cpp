@@ -773,7 +773,8 @@ struct MemberChainReach {
 // The 格点間長 panel: the chain of the node intervals lifted by lift, its
 // lengths crowded along a long girder taking further rows as high as the
 // sections' chain may rise (mostUp): a trial drawing finds how high they
-// reach.
+// reach. A length those rows leave no clear place stands aside in them,
+// beside its neighbours' lengths (DimensionChain::valuesAsideTop).
 
 MemberChainReach DrawMemberChain(Canvas& draw, const DataSet& ds, const RibSheet& sheet,
                                  double lift, double mostUp) {
@@ -786,6 +787,7 @@ MemberChainReach DrawMemberChain(Canvas& draw, const DataSet& ds, const RibSheet
   Canvas trial = draw;
   DimensionChain high = members;
   high.valuesTop = valuesTop + std::max(0.0, mostUp - lift);
+  high.valuesAsideTop = high.valuesTop;
   const std::size_t from = trial.texts().size();
   DrawDimensionLines(trial, ds, high);
   DrawDimensionTexts(trial, ds, high);
@@ -798,6 +800,7 @@ MemberChainReach DrawMemberChain(Canvas& draw, const DataSet& ds, const RibSheet
   const std::string total = formatNumberOrPlain(ds.MemberTotalLength, ds.FigModelFmtDim);
   RowCaption(draw, sheet.labelX, 0.65 * H + lift, 0.016 * H, "格点間長[m]", &total);
   DrawDimensionLines(draw, ds, members);
+  members.valuesAsideTop = members.valuesTop;
   const std::size_t drawnFrom = draw.texts().size();
   DrawDimensionTexts(draw, ds, members);
   for (std::size_t i = drawnFrom; i < draw.texts().size(); ++i)

@@ -611,6 +611,11 @@ struct Body {
   // The values the drawing itself (no trial of it) left without a clear
   // place.
   std::size_t& valuesLost;
+  // Whether a chain's length with no clear place in its rows stands aside
+  // in them: in the drawing taken, not in the trials that choose it, so
+  // that every figure whose lengths find their rows keeps the place its
+  // trials choose.
+  bool valuesAside = false;
 };
 
 // The load rows the figure shows: the constant weight, the member weights,
@@ -862,6 +867,7 @@ std::size_t DrawChains(Canvas& on, const Body& body, const ChainsPlaced& placed,
     drawn[c].valuesTop = ValuesCeiling(on, ds, above);
     if (placed.reach[c])
       drawn[c].valuesTop = std::min(*drawn[c].valuesTop, drawn[c].yLine + *placed.reach[c]);
+    if (!reaches && body.valuesAside) drawn[c].valuesAsideTop = drawn[c].valuesTop;
   }
   std::size_t lost = 0;
   for (std::size_t c = 0; c < drawn.size(); ++c) {
@@ -1023,11 +1029,12 @@ LowerPanel ChainsPlace(LowerPanel place) {
 
 bool DrawModelBody(Canvas& draw, const DataSet& ds, int nodeRows,
                    const std::vector<PageBox>& overlaid, const LowerPanel& lower, StripMemo& memo,
-                   ChainsMemo& chainsMemo, double& upperStrip, std::size_t& valuesLost) {
+                   ChainsMemo& chainsMemo, double& upperStrip, std::size_t& valuesLost,
+                   bool valuesAside) {
   const double W = std::abs(draw.windowWidth());
   const double H = std::abs(draw.windowHeight());
   const double top = std::max(draw.windowTop(), draw.windowTop() + draw.windowHeight());
-  const Body body{ds, nodeRows, overlaid, lower, W, H, top, valuesLost};
+  const Body body{ds, nodeRows, overlaid, lower, W, H, top, valuesLost, valuesAside};
   draw.setPenColor(Black);
   draw.setPenWidth(0.0);
   const LowerPanel place = ChainsPlace(lower);
@@ -1114,19 +1121,22 @@ struct Trial {
   std::optional<Canvas> drawing;
   double upperStrip = 0;
   Lost lost;
+  // The values with no clear place of their own.
+  std::size_t valuesLost = 0;
 };
 
 // The place drawn on a copy of draw, with its cut copies on others left
 // out, and what it lost.
 Trial DrawTrial(const Canvas& draw, const DataSet& ds, int nodeRows,
                 const std::vector<PageBox>& overlaid, const LowerPanel& place, StripMemo& memo,
-                ChainsMemo& chainsMemo) {
+                ChainsMemo& chainsMemo, bool valuesAside = false) {
   Trial trial;
   Canvas drawing = draw;
   std::size_t valuesLost = 0;
   if (!DrawModelBody(drawing, ds, nodeRows, overlaid, place, memo, chainsMemo, trial.upperStrip,
-                     valuesLost))
+                     valuesLost, valuesAside))
     return trial;
+  trial.valuesLost = valuesLost;
   LeaveOutCopiesOnOthers(drawing, ds, overlaid);
   trial.lost = Losses(drawing, overlaid, ds);
   // A value left out for want of a clear place is lost as one drawn over
@@ -1167,6 +1177,20 @@ class PanelSearch {
   // The drawing taken, with each node name still whole nowhere set where
   // it finds room of its own.
   Canvas take() {
+    // The place taken drawn again where lengths found no clear place of
+    // their own: they stand aside in their rows where those leave room,
+    // kept where that takes no name's room, cutting none more and leaving
+    // none more whole nowhere.
+    if (valuesLost_ > 0) {
+      Trial aside = DrawTrial(page_, ds_, nodeRows_, overlaid_, best_, memo_, chainsMemo_, true);
+      const Lost& was = *fewest_;
+      if (aside.drawing && aside.lost.overlaps <= was.overlaps &&
+          aside.lost.notWhole <= was.notWhole && aside.lost.cut <= was.cut) {
+        drawn_ = std::move(aside.drawing);
+        fewest_ = aside.lost;
+        upperStrip_ = aside.upperStrip;
+      }
+    }
     Canvas drawing = std::move(*drawn_);
     if (fewest_->nodesNotWhole > 0) PlaceLostNamesWhereClear(drawing, ds_, overlaid_, upperStrip_);
     return drawing;
@@ -1194,6 +1218,7 @@ class PanelSearch {
       fewest_ = lost;
       drawn_ = std::move(trial.drawing);
       upperStrip_ = trial.upperStrip;
+      valuesLost_ = trial.valuesLost;
     }
   }
 
@@ -1363,6 +1388,7 @@ class PanelSearch {
   std::optional<Canvas> drawn_;
   std::optional<Lost> fewest_;
   double upperStrip_ = 0;
+  std::size_t valuesLost_ = 0;
 };
 
 }  // namespace

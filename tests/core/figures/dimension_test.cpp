@@ -356,6 +356,59 @@ TEST(PlaceValuesApart, AValueTheOthersLeaveNoPlaceIsLeftOutAndCounted) {
   EXPECT_DOUBLE_EQ(canvas.texts()[0].y, lower);
 }
 
+// A value whose two rows are taken where it stands centred, as a short
+// segment's between long ones finds them taken by its neighbours' values:
+// with a height to stand aside up to, it is drawn shifted along a row as
+// long as it still spans its x by a gap, else centred in a row above its
+// own up to that height; else, and without such a height, it is left out.
+// Counted as having no place of its own in each case, so that the figure
+// still gives its values more rows where it can.
+TEST(PlaceValuesApart, AValueWithNoPlaceOfItsOwnStandsAsideStillOverItsX) {
+  FixedTextMetrics metrics(kLowLines);
+  Canvas probe = Page(metrics);
+  probe.setFontSize(280);
+  const double x = 5000, width = probe.textWidth("1.5000"), gap = TextGap(probe);
+  ASSERT_LT(width / 4 + gap, width / 2 - gap);  // a shift past the block still spans x
+  const double base = 10000, step = 300, offset = 1.2;
+  const double lower = base + step * offset, upper = lower + step, above = upper + step;
+  const double top = upper + step / 2;  // two rows of its own
+  const PageBox leftPart{x - width, base, x - width / 4, upper};
+  const PageBox allButASliver{x - width, base, x + width / 2 - gap, upper};
+  const PageBox whole{x - width, base, x + width, upper};
+  struct Case {
+    const char* what;
+    PageBox taken;
+    std::optional<double> asideTop;
+    bool drawn;
+    double y;
+  };
+  const Case cases[] = {
+      {"its left part taken in both rows", leftPart, top, true, lower},
+      {"the same, no height to stand aside up to", leftPart, std::nullopt, false, 0},
+      {"all but a sliver taken, no row above", allButASliver, top, false, 0},
+      {"both rows taken whole, the row above clear", whole, above + step / 2, true, above},
+      {"the same, the row above past the height", whole, above - step / 2, false, 0},
+      {"the same, no height to stand aside up to", whole, std::nullopt, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Canvas canvas = Page(metrics);
+    canvas.setFontSize(280);
+    FreeRoom room(canvas);
+    room.keepClear({c.taken});
+    const std::vector<LineValue> values = {{x, "1.5000"}};
+    EXPECT_EQ(PlaceValuesApart(canvas, room, values, base, step, offset, top, gap, c.asideTop), 1u);
+    ASSERT_EQ(canvas.texts().size(), c.drawn ? 1u : 0u);
+    if (!c.drawn) continue;
+    const CanvasText& text = canvas.texts()[0];
+    EXPECT_DOUBLE_EQ(text.y, c.y);
+    const PageBox box = testing::DrawnBox(canvas, text);
+    EXPECT_LE(box.left, x - gap);
+    EXPECT_GE(box.right, x + gap);
+    EXPECT_FALSE(TextOnText(box, c.taken, gap));
+  }
+}
+
 // Three short segments at the right end of the window, each with a long
 // name: under their segments and right of them every row runs past the
 // window, so each name stands whole left of its own segment, in the first

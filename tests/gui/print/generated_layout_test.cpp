@@ -13,10 +13,15 @@
 // reaction and section-force figures are measured, and the crowded-step
 // ones (15 fixed supports or more, 12 to 16 carriages, names of 30 to 40
 // characters, several steps a page, every item at every paper) from
-// kCrowdedStepSeeds + 1, whose step figures are measured. The fixed sets
-// run with the other tests; GIRVANE_LAYOUT_SEEDS=first:count measures
-// others on demand (from 1000001 the widened family's, from 2000001 the
-// long-named, from 3000001 the crowded-step).
+// kCrowdedStepSeeds + 1, whose step figures are measured, and the
+// short-member ones (clusters of members of 0.5 to 1.5 m between runs of
+// long ones, every item at every paper) from kShortMemberSeeds + 1, whose
+// model figures and rib arrangements are measured. Every figure's member,
+// section and block lengths are counted: one that stands nowhere is lost.
+// The fixed sets run with the other tests; GIRVANE_LAYOUT_SEEDS=first:count
+// measures others on demand (from 1000001 the widened family's, from
+// 2000001 the long-named, from 3000001 the crowded-step, from 4000001 the
+// short-member).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -113,12 +118,25 @@ constexpr std::uint64_t kCrowdedStepSeeds = 3'000'000;
 constexpr std::uint64_t kFixedCrowdedStepFirst = kCrowdedStepSeeds + 1;
 constexpr std::uint64_t kFixedCrowdedStepCount = 10;
 
+// The short-member bridge of seed n (runs of long members broken by
+// clusters of one to three of 0.5 to 1.5 m, half of them box girders)
+// likewise as seed kShortMemberSeeds + n, printed as the long-named ones
+// are, every item on every paper in turn: its model figure and rib
+// arrangement are measured.
+constexpr std::uint64_t kShortMemberSeeds = 4'000'000;
+constexpr std::uint64_t kFixedShortMemberFirst = kShortMemberSeeds + 1;
+constexpr std::uint64_t kFixedShortMemberCount = 24;
+
+bool IsShortMember(std::uint64_t seed) {
+  return seed > kShortMemberSeeds;
+}
+
 bool IsCrowdedStep(std::uint64_t seed) {
-  return seed > kCrowdedStepSeeds;
+  return seed > kCrowdedStepSeeds && !IsShortMember(seed);
 }
 
 bool IsLongNamed(std::uint64_t seed) {
-  return seed > kLongNamedSeeds && !IsCrowdedStep(seed);
+  return seed > kLongNamedSeeds && !IsCrowdedStep(seed) && !IsShortMember(seed);
 }
 
 bool IsWidened(std::uint64_t seed) {
@@ -126,6 +144,8 @@ bool IsWidened(std::uint64_t seed) {
 }
 
 girvane::testing::GeneratedBridge BridgeOfSeed(std::uint64_t seed) {
+  if (IsShortMember(seed))
+    return girvane::testing::GenerateShortMemberBridge(seed - kShortMemberSeeds);
   if (IsCrowdedStep(seed))
     return girvane::testing::GenerateCrowdedStepBridge(seed - kCrowdedStepSeeds);
   if (IsLongNamed(seed)) return girvane::testing::GenerateLongNamedBridge(seed - kLongNamedSeeds);
@@ -359,7 +379,7 @@ struct SettingStreams {
 std::string ChoosePageSettings(SettingStreams& streams, std::uint64_t seed, bool english,
                                DataSet& ds, AppState& app) {
   std::string settings = ChoosePageSettings(streams.rng, streams.papers, ds, app);
-  if (IsWidened(seed) || IsLongNamed(seed) || IsCrowdedStep(seed))
+  if (IsWidened(seed) || IsLongNamed(seed) || IsCrowdedStep(seed) || IsShortMember(seed))
     WidenPageSettings(streams.widened, 2 * seed + (english ? 1 : 0), ds, settings);
   if (IsCrowdedStep(seed)) {
     ds.FigStepPerPage = Int(streams.widened, 3, 8);
@@ -424,9 +444,10 @@ struct Fault {
 
 // The kind of a fault, by the words the measures begin it with.
 std::string FaultKind(const std::string& text) {
-  for (const char* kind : {"past its frame", "over each other", "crossed by a line", "on a disc",
-                           "on a filled area", "cut", "past its cell", "past the right margin",
-                           "on the paper's edge", "on the caption", "caption", "missing"})
+  for (const char* kind :
+       {"past its frame", "over each other", "crossed by a line", "on a disc", "on a filled area",
+        "cut", "past its cell", "past the right margin", "on the paper's edge", "on the caption",
+        "caption", "missing", "length missing"})
     if (text.rfind(kind, 0) == 0) return kind;
   if (text.find(" below ") != std::string::npos) return "smaller than its figure";
   return "other";
@@ -515,7 +536,9 @@ const std::set<SeedFigure> kSeedsLosingNames = {
 // characters, that find no row whole among a dozen wheels or more and
 // supports a few metres apart; those of 3000001 and 3000002 lose none in
 // either language (3000002's carriage name kept off the caption takes a
-// further row).
+// further row). The short-member seeds' model figures, at the model ratio
+// 1, lose node and block names of up to 40 characters as the ordinary ones
+// do.
 struct NamesLost {
   std::uint64_t seed;
   const char* part;
@@ -544,6 +567,14 @@ constexpr NamesLost kMostNamesLost[] = {
     {3000008, "step figure", false, 13},
     {3000009, "step figure", true, 89},
     {3000010, "step figure", false, 8},
+    {4000001, "model figure", false, 45},
+    {4000001, "model figure", true, 45},
+    {4000003, "model figure", false, 37},
+    {4000003, "model figure", true, 22},
+    {4000012, "model figure", false, 4},
+    {4000016, "model figure", false, 13},
+    {4000016, "model figure", true, 11},
+    {4000017, "model figure", false, 7},
 };
 
 // Whether a seed belongs to a fixed set that is held to kMostNamesLost.
@@ -552,7 +583,9 @@ bool BoundedSeed(std::uint64_t seed) {
       seed >= kFixedLongNamedFirst && seed - kFixedLongNamedFirst < kFixedLongNamedCount;
   const bool fixedCrowdedStep =
       seed >= kFixedCrowdedStepFirst && seed - kFixedCrowdedStepFirst < kFixedCrowdedStepCount;
-  return IsFixedSeed(seed) || fixedLongNamed || fixedCrowdedStep;
+  const bool fixedShortMember =
+      seed >= kFixedShortMemberFirst && seed - kFixedShortMemberFirst < kFixedShortMemberCount;
+  return IsFixedSeed(seed) || fixedLongNamed || fixedCrowdedStep || fixedShortMember;
 }
 
 int MostNamesLost(const std::string& part, std::uint64_t seed, bool english) {
@@ -605,6 +638,77 @@ bool MeasuredOnDemand() {
 bool NameLost(const Fault& fault) {
   const std::string kind = FaultKind(fault.text);
   return kind == "cut" || kind == "missing";
+}
+
+// The most member, section and block lengths one figure (a part of one
+// seed's report in one language, or both states of a rib arrangement) may
+// lose, by seed, part and language: what each lost when measured, so that
+// one length more lost fails. A length is lost where its segment's rows
+// and the room beside its neighbours' lengths hold no clear place for it,
+// none drawn over another. Every other figure, measured on demand as
+// well, may lose none; with GIRVANE_LAYOUT_STRICT=1 none may. Seed 1000032
+// (80 nodes of 0.5 m and 3.5 m by turns under four load rows) has rows for
+// few of its lengths: in Japanese those it loses would stand aside only by
+// taking the room of names.
+struct LengthsLost {
+  std::uint64_t seed;
+  const char* part;
+  bool english;
+  int most;
+};
+constexpr LengthsLost kMostLengthsLost[] = {
+    {1000032, "model figure", false, 21},
+    {1000032, "model figure", true, 6},
+};
+
+int MostLengthsLost(const std::string& part, std::uint64_t seed, bool english) {
+  if (StrictRun()) return 0;
+  for (const LengthsLost& bound : kMostLengthsLost)
+    if (bound.seed == seed && part == bound.part && bound.english == english) return bound.most;
+  return 0;
+}
+
+bool LengthLost(const Fault& fault) {
+  return FaultKind(fault.text) == "length missing";
+}
+
+// The lengths a figure writes that stand nowhere on it: each text drawn
+// takes one copy of the length it writes, and a copy no text takes is
+// lost.
+std::vector<std::string> LengthsMissing(const std::vector<TextBox>& drawn,
+                                        std::multiset<std::string> lengths) {
+  for (const TextBox& box : drawn)
+    if (auto at = lengths.find(box.text); at != lengths.end()) lengths.erase(at);
+  std::vector<std::string> faults;
+  for (const std::string& length : lengths) faults.push_back("length missing \"" + length + "\"");
+  return faults;
+}
+
+// The lengths the model figure writes over its chains: every member's,
+// section's and block's, in its dimension format.
+std::multiset<std::string> ModelFigureLengths(const DataSet& ds) {
+  std::multiset<std::string> lengths;
+  for (std::size_t i = 0; i < UsedRows(ds.MemberCount, ds.Members.size()); ++i)
+    lengths.insert(formatNumberOrPlain(ds.Members[i].Length, ds.FigModelFmtDim));
+  for (std::size_t i = 0; i < UsedRows(ds.SectionCount, ds.Sections.size()); ++i)
+    lengths.insert(formatNumberOrPlain(ds.Sections[i].Length, ds.FigModelFmtDim));
+  for (std::size_t i = 0; i < UsedRows(ds.BlockCount, ds.Blocks.size()); ++i)
+    lengths.insert(formatNumberOrPlain(ds.Blocks[i].Length, ds.FigModelFmtDim));
+  return lengths;
+}
+
+// The lengths a rib arrangement writes: the main girder's members' and
+// sections'.
+std::multiset<std::string> RibSheetLengths(const DataSet& ds) {
+  constexpr Byte MainGirderKind = 2;
+  std::multiset<std::string> lengths;
+  for (std::size_t i = 0; i < UsedRows(ds.MemberCount, ds.Members.size()); ++i)
+    if (ds.Members[i].Kind == MainGirderKind)
+      lengths.insert(formatNumberOrPlain(ds.Members[i].Length, ds.FigModelFmtDim));
+  for (std::size_t i = 0; i < UsedRows(ds.SectionCount, ds.Sections.size()); ++i)
+    if (ds.Sections[i].Kind == MainGirderKind)
+      lengths.insert(formatNumberOrPlain(ds.Sections[i].Length, ds.FigModelFmtDim));
+  return lengths;
 }
 
 struct Tally {
@@ -701,6 +805,8 @@ std::vector<Fault> PageFaults(const PageDocument& doc, const ReportPart& part, c
       }
       const FigureNames names = part.names != nullptr ? part.names(ds) : FigureNames();
       if (!drawn.empty()) AppendFaults(found, MissingNames(drawn, names.shown));
+      if (!drawn.empty() && std::string_view(part.name) == "model figure")
+        AppendFaults(found, LengthsMissing(drawn, ModelFigureLengths(ds)));
       AppendFaults(found,
                    CutFaults(drawn, names.may, kNoNameTooLong, tally.allowedCuts, names.shown));
     }
@@ -759,6 +865,8 @@ std::vector<Fault> SheetFigureFaults(const QtTextMetrics& metrics, DataSet ds, B
         AppendFaults(found, MissingNames(boxes, MainGirderNames(ds, figure.showsSectionNames)));
       for (std::string& text : MarkFaults(boxes, CanvasMarks(canvas, false)))
         found.push_back(std::move(text));
+      if (std::string_view(figure.name) == "rib arrangement")
+        AppendFaults(found, LengthsMissing(boxes, RibSheetLengths(ds)));
       const double smallest = figure.smallest(canvas, ds) * canvas.twipsPerUnitY();
       for (std::string& text : SizeFaults(boxes, smallest)) found.push_back(std::move(text));
       const std::vector<std::string>& shown =
@@ -896,9 +1004,19 @@ void MeasureSeed(std::uint64_t seed, const QtTextMetrics& metrics, Tally& tally,
       if (count > most.first)
         most = {count, "seed " + std::to_string(seed) + " (" + language + ")"};
     }
+    // The lengths each figure lost, held to their bound.
+    std::map<std::string, int> lengthsLost;
+    for (const Fault& fault : faults)
+      if (LengthLost(fault)) ++lengthsLost[fault.part];
+    for (const auto& [part, count] : lengthsLost)
+      std::cout << "lengths lost: seed " << seed << " (" << language << ") " << part << ": "
+                << count << " of " << MostLengthsLost(part, seed, english == 1) << "\n";
     std::vector<Fault> failing;
     for (const Fault& fault : faults) {
       if (counted != nullptr && !counted(fault)) continue;
+      if (LengthLost(fault) &&
+          lengthsLost[fault.part] <= MostLengthsLost(fault.part, seed, english == 1))
+        continue;
       const bool nameLost = NameLost(fault);
       if (nameLost && !everyKind &&
           (bounded ? LostWithinBound(fault.part, seed, english == 1, lost[fault.part])
@@ -944,6 +1062,23 @@ TEST(GeneratedLayoutCrowdedSteps, StepFiguresOfManyCarriagesStayLegible) {
   for (std::uint64_t seed = kFixedCrowdedStepFirst;
        seed < kFixedCrowdedStepFirst + kFixedCrowdedStepCount; ++seed)
     MeasureSeed(seed, metrics, tally, "step figure", false, std::nullopt, true);
+  EXPECT_EQ(tally.skipped, 0);
+}
+
+// The short-member family's fixed seeds, each printed in both languages at
+// the paper of its turn: clusters of members of 0.5 to 1.5 m between runs
+// of long ones, whose lengths find both rows over them taken by their
+// neighbours'. Every member's, section's and block's length stands on the
+// model figure, and every main-girder member's and section's on both rib
+// arrangement sheets, but those counted lost (within the seed's bound);
+// and every other rule holds.
+TEST(GeneratedLayoutShortMembers, EveryLengthStandsOnTheModelFigureAndTheRibArrangement) {
+  QtTextMetrics metrics;
+  Tally tally;
+  for (std::uint64_t seed = kFixedShortMemberFirst;
+       seed < kFixedShortMemberFirst + kFixedShortMemberCount; ++seed)
+    for (const char* part : {"model figure", "rib arrangement"})
+      MeasureSeed(seed, metrics, tally, part, false, std::nullopt, true);
   EXPECT_EQ(tally.skipped, 0);
 }
 
@@ -1120,6 +1255,43 @@ TEST(GeneratedLayoutMeasure, TheNamesAFigureMayLoseAreBoundedByLanguage) {
         << c.seed << " " << c.part << (c.english ? " English " : " Japanese ") << c.lost;
 }
 
+// The lengths a figure stands for against the texts drawn: each text
+// takes one copy of the length it writes, so that a length written for
+// three members and drawn twice is lost once, and a copy more of another
+// length stands for none; a figure of the fixed run may lose lengths only
+// where its seed, part and language are bounded, and no more than bounded.
+TEST(GeneratedLayoutMeasure, ALengthIsLostWhereFewerCopiesStandThanTheFigureWrites) {
+  auto drawn = [](std::initializer_list<const char*> texts) {
+    std::vector<TextBox> boxes;
+    for (const char* text : texts) boxes.push_back(TextBox{text});
+    return boxes;
+  };
+  const std::multiset<std::string> lengths = {"6.0000", "6.0000", "6.0000", "0.5000", "1.0000"};
+  EXPECT_TRUE(
+      LengthsMissing(drawn({"6.0000", "6.0000", "6.0000", "0.5000", "1.0000"}), lengths).empty());
+  EXPECT_EQ(LengthsMissing(drawn({"6.0000", "0.5000", "6.0000", "1.0000", "A1"}), lengths),
+            std::vector<std::string>{"length missing \"6.0000\""});
+  EXPECT_EQ(LengthsMissing(drawn({"6.0000", "6.0000", "6.0000", "6.0000", "0.5000"}), lengths),
+            std::vector<std::string>{"length missing \"1.0000\""});
+  for (const std::string& fault : LengthsMissing(drawn({}), lengths))
+    EXPECT_TRUE(LengthLost(Fault{"model figure", 1, fault})) << fault;
+  EXPECT_FALSE(LengthLost(Fault{"model figure", 1, "missing: \"N1\""}));
+  struct Case {
+    std::uint64_t seed;
+    const char* part;
+    bool english;
+    int most;
+  };
+  const Case cases[] = {
+      {1000032, "model figure", false, 21},   {1000032, "model figure", true, 6},
+      {1000032, "rib arrangement", false, 0}, {4000014, "model figure", false, 0},
+      {5, "model figure", true, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(MostLengthsLost(c.part, c.seed, c.english), c.most)
+        << c.seed << " " << c.part << (c.english ? " English" : " Japanese");
+}
+
 // What the crowded-step seeds of the fixed run print, their page settings
 // drawn as the test draws them: in each, 15 fixed supports or more and 12
 // carriages or more named with 30 to 40 characters, 12 of them or more in
@@ -1161,6 +1333,48 @@ TEST(GeneratedLayoutMeasure, TheCrowdedStepSeedsPrintManyCarriagesSeveralStepsAP
   EXPECT_GE(manyInUse, 1);
   EXPECT_TRUE(papers.contains({PaperA2, Byte{1}}));
   EXPECT_TRUE(papers.contains({PaperA4, Byte{0}}));
+}
+
+// What the short-member seeds of the fixed run print: in each, members of
+// 0.5 to 1.5 m between long ones (5 m or more) on the main girder, and
+// among them a 1.5 m member between a 0.5 m one and a long one; box
+// girders among them, whose rib arrangements are measured; and the model
+// figure on A4 landscape, the paper it lost a length on, among the papers
+// of their page settings.
+TEST(GeneratedLayoutMeasure, TheShortMemberSeedsPrintShortMembersBetweenLongOnes) {
+  int boxes = 0, oneAndAHalfBetween = 0;
+  std::set<std::pair<Long, Byte>> papers;
+  for (std::uint64_t seed = kFixedShortMemberFirst;
+       seed < kFixedShortMemberFirst + kFixedShortMemberCount; ++seed) {
+    const DataSet ds = BridgeOfSeed(seed).ds;
+    std::vector<double> main;
+    for (std::size_t i = 0; i < UsedRows(ds.MemberCount, ds.Members.size()); ++i)
+      if (ds.Members[i].Kind == 2) main.push_back(ds.Members[i].Length);
+    int shortBesideLong = 0;
+    bool between = false;
+    for (std::size_t i = 0; i < main.size(); ++i) {
+      const bool isShort = main[i] >= 0.5 && main[i] <= 1.5;
+      const double before = i > 0 ? main[i - 1] : 0, after = i + 1 < main.size() ? main[i + 1] : 0;
+      shortBesideLong += isShort && std::max(before, after) >= 5 ? 1 : 0;
+      between = between || (main[i] == 1.5 &&
+                            ((before == 0.5 && after >= 5) || (after == 0.5 && before >= 5)));
+    }
+    EXPECT_GE(shortBesideLong, 1) << seed;
+    oneAndAHalfBetween += between ? 1 : 0;
+    boxes += ds.BridgeType == 2 ? 1 : 0;
+    SettingStreams streams(seed);
+    Int(streams.rng, 0, 1);  // the reinforcement mode, drawn first
+    for (bool english : {false, true}) {
+      DataSet printed = ds;
+      AppState app;
+      ChoosePageSettings(streams, seed, english, printed, app);
+      papers.insert(
+          {printed.PrtItems[ItemFigModel].PaperSize, printed.PrtItems[ItemFigModel].Orientation});
+    }
+  }
+  EXPECT_GE(oneAndAHalfBetween, 3);
+  EXPECT_GE(boxes, 6);
+  EXPECT_TRUE(papers.contains({PaperA4, Byte{1}}));
 }
 
 // What the widened seeds of the fixed run print at, their page settings
