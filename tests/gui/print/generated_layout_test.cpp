@@ -536,7 +536,9 @@ const std::set<SeedFigure> kSeedsLosingNames = {
 // characters, that find no row whole among a dozen wheels or more and
 // supports a few metres apart; those of 3000001 and 3000002 lose none in
 // either language (3000002's carriage name kept off the caption takes a
-// further row). The short-member seeds' model figures, at the model ratio
+// further row). Their model figures, measured on demand, lose carriage and
+// node names of 30 to 40 characters where a dozen carriages stand under
+// the girder; 3000001's loses none. The short-member seeds' model figures, at the model ratio
 // 1, lose node and block names of up to 40 characters as the ordinary ones
 // do.
 struct NamesLost {
@@ -562,10 +564,13 @@ constexpr NamesLost kMostNamesLost[] = {
     {1000032, "model figure", true, 120},
     {2000006, "section-force figure", false, 4},
     {2000006, "section-force figure", true, 3},
+    {3000002, "model figure", false, 14},
     {3000006, "step figure", false, 260},
     {3000007, "step figure", false, 3},
     {3000008, "step figure", false, 13},
+    {3000009, "model figure", true, 21},
     {3000009, "step figure", true, 89},
+    {3000010, "model figure", true, 12},
     {3000010, "step figure", false, 8},
     {4000001, "model figure", false, 45},
     {4000001, "model figure", true, 45},
@@ -1246,6 +1251,11 @@ TEST(GeneratedLayoutMeasure, TheNamesAFigureMayLoseAreBoundedByLanguage) {
       {3000001, "step figure", true, 1, false},
       {3000002, "step figure", false, 1, false},
       {3000002, "step figure", true, 1, false},
+      {3000002, "model figure", false, 14, true},
+      {3000002, "model figure", false, 15, false},
+      {3000002, "model figure", true, 1, false},
+      {3000001, "model figure", false, 1, false},
+      {3000001, "model figure", true, 1, false},
       {3000003, "step figure", true, 1, false},
       {3000009, "step figure", false, 1, false},
       {5000, "model figure", false, 1, false},
