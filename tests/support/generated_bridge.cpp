@@ -552,35 +552,44 @@ std::vector<double> EvenMembers(Rng& rng, double length, int count) {
   return out;
 }
 
+// Members laid one after another up to a girder's length: each cut to what
+// is left of it, and a remainder below half a metre joined to the member
+// before, so that no member is shorter than the shortest a family asks for.
+struct MembersToLength {
+  double length = 0;
+  std::vector<double> out;
+  double sum = 0;
+
+  double left() const { return length - sum; }
+  void add(double m) {
+    m = std::min(m, length - sum);
+    if (length - sum - m < 0.5 - 1e-9) m = length - sum;
+    out.push_back(m);
+    sum += m;
+  }
+};
+
 // Main-girder members in runs of one long length (longOne), each run
 // followed by one or two short members of 0.5 or 1 m, the short ones a
 // section of their own (0.5 or 1 m long) between the runs' sections; the
 // ends of the sections go to sectionEnds.
 std::vector<double> ShortSectionMembers(Rng& rng, double length, double longOne,
                                         std::vector<int>& sectionEnds) {
-  std::vector<double> out;
   sectionEnds.clear();
-  double sum = 0;
-  auto add = [&](double m) {
-    m = std::min(m, length - sum);
-    // A remainder below half a metre joins the member before.
-    if (length - sum - m < 0.5 - 1e-9) m = length - sum;
-    out.push_back(m);
-    sum += m;
-  };
-  while (length - sum > 1e-9) {
+  MembersToLength members{length};
+  while (members.left() > 1e-9) {
     // A run leaves room for short members and a run after them.
     int n = Int(rng, 1, 4);
-    while (n > 1 && length - sum - n * longOne < longOne + 1.5) --n;
-    for (; n > 0 && length - sum > 1e-9; --n) add(longOne);
-    sectionEnds.push_back(static_cast<int>(out.size()) - 1);
-    if (length - sum < longOne + 1.5) continue;  // the girder ends with a long section
+    while (n > 1 && members.left() - n * longOne < longOne + 1.5) --n;
+    for (; n > 0 && members.left() > 1e-9; --n) members.add(longOne);
+    sectionEnds.push_back(static_cast<int>(members.out.size()) - 1);
+    if (members.left() < longOne + 1.5) continue;  // the girder ends with a long section
     const int shortCount = Int(rng, 1, 2);
     for (int n = 0; n < shortCount; ++n)
-      add(shortCount == 2 ? 0.5 : OneOf(rng, std::vector<double>{0.5, 1.0}));
-    sectionEnds.push_back(static_cast<int>(out.size()) - 1);
+      members.add(shortCount == 2 ? 0.5 : OneOf(rng, std::vector<double>{0.5, 1.0}));
+    sectionEnds.push_back(static_cast<int>(members.out.size()) - 1);
   }
-  return out;
+  return members.out;
 }
 
 // The members of ShortSectionMembers, as many as `mains` or near it where
@@ -623,21 +632,14 @@ std::vector<double> ShortMemberClusters(Rng& rng, double length) {
     if (length / m <= 36 && length / m >= 12) longOnes.push_back(m);
   if (longOnes.empty()) longOnes.push_back(std::max(1.5, Half(length / 24)));
   const double longOne = OneOf(rng, longOnes);
-  std::vector<double> out;
-  double sum = 0;
-  auto add = [&](double m) {
-    m = std::min(m, length - sum);
-    // A remainder below half a metre joins the member before.
-    if (length - sum - m < 0.5 - 1e-9) m = length - sum;
-    out.push_back(m);
-    sum += m;
-  };
-  while (length - sum > 1e-9) {
-    for (int n = Int(rng, 1, 5); n > 0 && length - sum > 1e-9; --n) add(longOne);
-    if (length - sum < longOne + 4.5) continue;  // the girder ends with a run
-    for (int n = Int(rng, 1, 3); n > 0; --n) add(OneOf(rng, std::vector<double>{0.5, 1.0, 1.5}));
+  MembersToLength members{length};
+  while (members.left() > 1e-9) {
+    for (int n = Int(rng, 1, 5); n > 0 && members.left() > 1e-9; --n) members.add(longOne);
+    if (members.left() < longOne + 4.5) continue;  // the girder ends with a run
+    for (int n = Int(rng, 1, 3); n > 0; --n)
+      members.add(OneOf(rng, std::vector<double>{0.5, 1.0, 1.5}));
   }
-  return out;
+  return members.out;
 }
 
 // Adds a support at `at` (to the half metre) where it stands between the

@@ -155,12 +155,18 @@ class BoxesShowStoredTest : public gui::testing::MainWindowTest {
     return nullptr;
   }
 
-  // The input windows of the navigation tree, each with every box of its own
-  // list, on `project`; with the boxes that take entries there in *enabled.
-  std::map<std::string, std::set<std::string>> ListedBoxes(
-      const DataSet& project, std::map<std::string, std::set<std::string>>* enabled) {
+  // The boxes of one input window's own list, and in the list's order those
+  // that take entries.
+  struct WindowBoxes {
+    std::vector<std::string> listed;
+    std::vector<std::string> enabled;
+  };
+
+  // The input windows of the navigation tree opened on `project`, each with
+  // the boxes of its own list.
+  std::map<std::string, WindowBoxes> ListedBoxes(const DataSet& project) {
     OpenProject(project);
-    std::map<std::string, std::set<std::string>> listed;
+    std::map<std::string, WindowBoxes> listed;
     for (const TreeNodeDef& node : TreeNodes()) {
       if (node.kind != TreeNodeKind::Item) continue;
       const std::string id = ItemWindowOf(*node.item).windowId;
@@ -171,9 +177,9 @@ class BoxesShowStoredTest : public gui::testing::MainWindowTest {
       auto* w = child == nullptr ? nullptr : qobject_cast<InputWindow*>(child->widget());
       if (w != nullptr) {
         for (const NumberBoxField& field : w->numberBoxes()) {
-          listed[id].insert(field.control);
+          listed[id].listed.push_back(field.control);
           auto* box = w->findChild<QLineEdit*>(field.control);
-          if (box != nullptr && box->isEnabled()) (*enabled)[id].insert(field.control);
+          if (box != nullptr && box->isEnabled()) listed[id].enabled.push_back(field.control);
         }
       }
       if (child != nullptr && !child->close()) delete child;
@@ -367,8 +373,10 @@ TEST_F(BoxesShowStoredTest, EveryBoxTypedOneDigitFinerShowsTheValueItStores) {
   const std::vector<DataSet> samples = EveryBoxSamples();
   std::map<std::string, std::set<std::string>> listed, enabled;
   for (const DataSet& sample : samples)
-    for (const auto& [id, boxes] : ListedBoxes(sample, &enabled))
-      listed[id].insert(boxes.begin(), boxes.end());
+    for (const auto& [id, boxes] : ListedBoxes(sample)) {
+      listed[id].insert(boxes.listed.begin(), boxes.listed.end());
+      if (!boxes.enabled.empty()) enabled[id].insert(boxes.enabled.begin(), boxes.enabled.end());
+    }
   for (const char* id : {"frmInCond", "frmInFix", "frmInStep", "frmInSectCond", "frmInWebCond"})
     EXPECT_TRUE(listed.contains(id)) << id << " lists no box";
   // No box is left out: each takes entries under one sample or another.
@@ -433,29 +441,11 @@ std::string GeneratedNumber(std::mt19937& random) {
 }
 
 TEST_F(BoxesShowStoredTest, EveryBoxOfEveryWindowShowsOnceLeftWhatItShowsOpenedAgain) {
-  OpenProject(EveryBoxSample());
   // The input windows of the navigation tree, each with the boxes of its
   // own list that take entries.
   std::map<std::string, std::vector<std::string>> windows;
-  for (const TreeNodeDef& node : TreeNodes()) {
-    if (node.kind != TreeNodeKind::Item) continue;
-    const std::string id = ItemWindowOf(*node.item).windowId;
-    QApplication::setActiveWindow(window.get());
-    TreeNodeClicked(window->context(), node.index);
-    QApplication::processEvents();
-    QMdiSubWindow* child = window->childWindow(id);
-    auto* w = child == nullptr ? nullptr : qobject_cast<InputWindow*>(child->widget());
-    if (w != nullptr) {
-      for (const NumberBoxField& field : w->numberBoxes()) {
-        auto* box = w->findChild<QLineEdit*>(field.control);
-        if (box != nullptr && box->isEnabled()) windows[id].push_back(field.control);
-      }
-    }
-    if (child != nullptr && !child->close()) delete child;
-    if (QWidget* own = window->ownWindow(id)) own->close();
-    QApplication::processEvents();
-  }
-  ui.events.clear();
+  for (auto& [id, boxes] : ListedBoxes(EveryBoxSample()))
+    if (!boxes.enabled.empty()) windows[id] = std::move(boxes.enabled);
   for (const char* id : {"frmInCond", "frmInFix", "frmInStep", "frmInSectCond", "frmInWebCond"})
     EXPECT_TRUE(windows.contains(id)) << id << " lists no box taking entries";
 

@@ -538,16 +538,16 @@ const std::set<SeedFigure> kSeedsLosingNames = {
 // either language (3000002's carriage name kept off the caption takes a
 // further row). Their model figures, measured on demand, lose carriage and
 // node names of 30 to 40 characters where a dozen carriages stand under
-// the girder; 3000001's loses none. The short-member seeds' model figures, at the model ratio
-// 1, lose node and block names of up to 40 characters as the ordinary ones
-// do.
-struct NamesLost {
+// the girder; 3000001's loses none. The short-member seeds' model
+// figures, at the model ratio 1, lose node and block names of up to 40
+// characters as the ordinary ones do.
+struct LossBound {
   std::uint64_t seed;
   const char* part;
   bool english;
   int most;
 };
-constexpr NamesLost kMostNamesLost[] = {
+constexpr LossBound kMostNamesLost[] = {
     {102, "model figure", true, 19},
     {109, "model figure", false, 23},
     {109, "model figure", true, 23},
@@ -593,11 +593,17 @@ bool BoundedSeed(std::uint64_t seed) {
   return IsFixedSeed(seed) || fixedLongNamed || fixedCrowdedStep || fixedShortMember;
 }
 
-int MostNamesLost(const std::string& part, std::uint64_t seed, bool english) {
-  if (StrictRun() || !BoundedSeed(seed)) return 0;
-  for (const NamesLost& bound : kMostNamesLost)
+// The bound of one figure in `bounds`; 0 where none is listed.
+int BoundOf(std::span<const LossBound> bounds, const std::string& part, std::uint64_t seed,
+            bool english) {
+  for (const LossBound& bound : bounds)
     if (bound.seed == seed && part == bound.part && bound.english == english) return bound.most;
   return 0;
+}
+
+int MostNamesLost(const std::string& part, std::uint64_t seed, bool english) {
+  if (StrictRun() || !BoundedSeed(seed)) return 0;
+  return BoundOf(kMostNamesLost, part, seed, english);
 }
 
 // Whether so many names lost by one figure of a seed's run in one
@@ -655,22 +661,14 @@ bool NameLost(const Fault& fault) {
 // (80 nodes of 0.5 m and 3.5 m by turns under four load rows) has rows for
 // few of its lengths: in Japanese those it loses would stand aside only by
 // taking the room of names.
-struct LengthsLost {
-  std::uint64_t seed;
-  const char* part;
-  bool english;
-  int most;
-};
-constexpr LengthsLost kMostLengthsLost[] = {
+constexpr LossBound kMostLengthsLost[] = {
     {1000032, "model figure", false, 21},
     {1000032, "model figure", true, 6},
 };
 
 int MostLengthsLost(const std::string& part, std::uint64_t seed, bool english) {
   if (StrictRun()) return 0;
-  for (const LengthsLost& bound : kMostLengthsLost)
-    if (bound.seed == seed && part == bound.part && bound.english == english) return bound.most;
-  return 0;
+  return BoundOf(kMostLengthsLost, part, seed, english);
 }
 
 bool LengthLost(const Fault& fault) {
