@@ -606,7 +606,9 @@ TEST(DrawStepCarriageNamesAbove, ANameCutUnderItsWheelStandsWholeSomewhere) {
     for (std::size_t j = 0; j < 12; ++j)
       EXPECT_TRUE(StandsWhole(c, ds.MoveSupportNames[j].Name)) << ds.MoveSupportNames[j].Name;
     for (const CanvasText& t : c.texts())
-      if (t.x < 8400) EXPECT_LT(t.y, test.heldFrom) << t.text;
+      if (t.x < 8400) {
+        EXPECT_LT(t.y, test.heldFrom) << t.text;
+      }
   }
 }
 

@@ -621,7 +621,9 @@ TEST_F(StepWindowsTest, TheAssistOnARefusedListTakesNoKeyAndWritesNothing) {
   // carriage 5, and the lists read back give the states the grid showed.
   ASSERT_EQ(afterEdit.size(), typedTable.size());
   for (std::size_t i = 0; i < afterEdit.size(); ++i)
-    if (static_cast<int>(i) % lists != moves) EXPECT_EQ(afterEdit[i], typedTable[i]) << i;
+    if (static_cast<int>(i) % lists != moves) {
+      EXPECT_EQ(afterEdit[i], typedTable[i]) << i;
+    }
   EXPECT_NE(afterEdit[lists + moves].find('5'), std::string::npos) << afterEdit[lists + moves];
   std::vector<std::string> written;
   for (std::size_t i = moves; i < afterEdit.size(); i += lists) written.push_back(afterEdit[i]);

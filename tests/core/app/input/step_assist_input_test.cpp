@@ -622,7 +622,9 @@ TEST(StepAssistInput, TheAssistRefusesTheListsTheStepGenerationRefuses) {
       EXPECT_EQ(a.sheet.readOnly(), refuses) << ::testing::PrintToString(Lists(ds, k.field));
       EXPECT_EQ(a.ui.boxes().empty(), !refuses);
       a.Close();
-      if (refuses) EXPECT_EQ(a.ds.StepInData, ds.StepInData);
+      if (refuses) {
+        EXPECT_EQ(a.ds.StepInData, ds.StepInData);
+      }
     }
   }
   // The seed reaches both sides.
