@@ -285,6 +285,45 @@ std::vector<bool> PlaceNamesInTurn(Canvas& draw, const FreeRoom& room, const Pie
   return whole;
 }
 
+// The names packed above their lines, those giving way (where given) left
+// out of the packed rows, drawn; then the names the rows leave out, each
+// in its turn where room is left, those giving way last. Whether each
+// stands whole.
+std::vector<bool> DrawPackedAbove(Canvas& draw, FreeRoom& room, const PierStrip& strip,
+                                  const std::vector<std::optional<PlacedText>>& packed,
+                                  const std::vector<bool>& givingWay) {
+  auto givesWay = [&](std::size_t j) { return j < givingWay.size() && givingWay[j]; };
+  std::vector<bool> whole(strip.supports(), false);
+  std::vector<std::size_t> of;
+  for (std::size_t j = 0; j < strip.supports(); ++j) {
+    whole[j] = packed[j].has_value();
+    if (packed[j]) DrawPlaced(draw, *packed[j]);
+    if (strip.shown(j) && !packed[j] && !givesWay(j)) of.push_back(j);
+  }
+  for (std::size_t j = 0; j < strip.supports(); ++j)
+    if (strip.shown(j) && givesWay(j)) of.push_back(j);
+  std::vector<DeclaredText> rest;
+  for (std::size_t j : of) rest.push_back(NameAbove(strip, j, false));
+  const std::vector<DeclaredOutcome> placed =
+      PlaceDeclared(draw, room, rest, strip.step, strip.gap);
+  for (std::size_t k = 0; k < rest.size(); ++k) whole[of[k]] = WholeIn(rest[k].text, placed[k].at);
+  return whole;
+}
+
+// The places of the names packed above their lines, those giving way left
+// out; nothing drawn.
+std::vector<std::optional<PlacedText>> PackedAbove(const Canvas& draw, const FreeRoom& room,
+                                                   const PierStrip& strip,
+                                                   const std::vector<bool>& givingWay) {
+  std::vector<NameOverLine> overLines;
+  for (std::size_t j = 0; j < strip.supports(); ++j) {
+    const bool packs = strip.shown(j) && (givingWay.empty() || !givingWay[j]);
+    overLines.push_back({packs ? strip.ds().FixSupportNames[j].Name : std::string(), strip.xOf(j)});
+  }
+  return PackNamesAbove(draw, room, overLines, strip.yb + strip.textHeight, strip.step, 3,
+                        strip.gap);
+}
+
 // The names above the lines: each in its turn, or, where that leaves a
 // name whole nowhere above, packed (step_names_packed.h), kept where more
 // stand whole, those the packed rows leave out looking for room as in
@@ -297,34 +336,15 @@ std::vector<bool> PlaceNamesAbove(Canvas& draw, FreeRoom& room, const PierStrip&
   std::vector<bool> whole = PlaceNamesInTurn(inTurn, room.over(inTurn), strip);
   const auto wholeInTurn = std::count(whole.begin(), whole.end(), true);
   std::vector<std::optional<PlacedText>> packed;
-  if (wholeInTurn < static_cast<std::ptrdiff_t>(strip.lines.size())) {
-    std::vector<NameOverLine> overLines;
-    for (std::size_t j = 0; j < strip.supports(); ++j)
-      overLines.push_back(
-          {strip.shown(j) ? strip.ds().FixSupportNames[j].Name : std::string(), strip.xOf(j)});
-    packed = PackNamesAbove(draw, room, overLines, strip.yb + strip.textHeight, strip.step, 3,
-                            strip.gap);
-  }
+  if (wholeInTurn < static_cast<std::ptrdiff_t>(strip.lines.size()))
+    packed = PackedAbove(draw, room, strip, {});
   if (std::count_if(packed.begin(), packed.end(), [](const auto& p) { return p.has_value(); }) <=
       wholeInTurn) {
     // The room, over the drawing, takes in the names as it finds them.
     draw = std::move(inTurn);
     return whole;
   }
-  std::vector<DeclaredText> rest;
-  std::vector<std::size_t> of;
-  for (std::size_t j = 0; j < strip.supports(); ++j) {
-    whole[j] = packed[j].has_value();
-    if (packed[j]) DrawPlaced(draw, *packed[j]);
-    if (strip.shown(j) && !packed[j]) {
-      rest.push_back(NameAbove(strip, j, false));
-      of.push_back(j);
-    }
-  }
-  const std::vector<DeclaredOutcome> placed =
-      PlaceDeclared(draw, room, rest, strip.step, strip.gap);
-  for (std::size_t k = 0; k < rest.size(); ++k) whole[of[k]] = WholeIn(rest[k].text, placed[k].at);
-  return whole;
+  return DrawPackedAbove(draw, room, strip, packed, {});
 }
 
 // The rows of the names below the lines' lower ends, running down to the
@@ -337,15 +357,18 @@ std::array<double, 2> NameRowsBelow(const PierStrip& strip) {
 
 // The names again below the lines' lower ends: a name standing whole above
 // its line is the one cut or left out below where two cannot both stand
-// whole.
-void PlaceNamesBelow(Canvas& draw, FreeRoom& room, const PierStrip& strip,
-                     const std::vector<bool>& wholeAbove) {
+// whole. Whether each stands whole there.
+std::vector<bool> PlaceNamesBelow(Canvas& draw, FreeRoom& room, const PierStrip& strip,
+                                  const std::vector<bool>& wholeAbove) {
   std::vector<ChainName> below;
+  std::vector<std::size_t> of;
   for (std::size_t j = 0; j < strip.supports(); ++j)
-    if (strip.shown(j))
+    if (strip.shown(j)) {
       below.push_back({strip.ds().FixSupportNames[j].Name, strip.xOf(j), {}, wholeAbove[j]});
+      of.push_back(j);
+    }
   const std::array<double, 2> ownRows = NameRowsBelow(strip);
-  PlaceNameChain(
+  const std::vector<bool> stood = PlaceNameChain(
       draw, room, below,
       {{ownRows.begin(), ownRows.end()},
        strip.step,
@@ -355,6 +378,9 @@ void PlaceNamesBelow(Canvas& draw, FreeRoom& room, const PierStrip& strip,
        {draw.windowLeft(), strip.y1, draw.windowLeft() + std::abs(draw.windowWidth()), strip.y2},
        true,
        strip.shifts});
+  std::vector<bool> whole(strip.supports(), false);
+  for (std::size_t k = 0; k < of.size(); ++k) whole[of[k]] = stood[k];
+  return whole;
 }
 
 // The spans' values. A span standing on its line has its glyphs just above
@@ -399,6 +425,57 @@ void PlaceSpanValues(Canvas& draw, const FreeRoom& room, const PierStrip& strip)
     values.push_back(std::move(value));
   }
   PlaceDeclared(draw, room, values, step, strip.gap);
+}
+
+// Whether each support's name stands whole above its line and below it.
+struct FrameNames {
+  std::vector<bool> above, below;
+};
+
+// The names above the lines, below them and the spans' values, the names
+// above packed with those giving way left out where any are given (none:
+// as PlaceNamesAbove chooses).
+FrameNames PlaceFrameTexts(Canvas& draw, FreeRoom& room, const PierStrip& strip,
+                           const std::vector<bool>& givingWay) {
+  FrameNames names;
+  names.above = givingWay.empty()
+                    ? PlaceNamesAbove(draw, room, strip)
+                    : DrawPackedAbove(draw, room, strip, PackedAbove(draw, room, strip, givingWay),
+                                      givingWay);
+  names.below = PlaceNamesBelow(draw, room, strip, names.above);
+  PlaceSpanValues(draw, room, strip);
+  return names;
+}
+
+// Whether support j's name is shown and not blank.
+bool Named(const PierStrip& strip, std::size_t j) {
+  return strip.shown(j) && !strip.ds().FixSupportNames[j].Name.empty();
+}
+
+// How many names shown stand whole above or below their lines.
+std::size_t NamesWhole(const PierStrip& strip, const FrameNames& names) {
+  std::size_t count = 0;
+  for (std::size_t j = 0; j < strip.supports(); ++j)
+    if (Named(strip, j) && (names.above[j] || names.below[j])) ++count;
+  return count;
+}
+
+// The names that may give way in the packed rows above, where names stand
+// whole nowhere: those standing whole below their lines as well as above,
+// each leaving room above for about one name as long. None where the
+// names are not packed, or more are lost than may give way.
+std::optional<std::vector<bool>> NamesGivingWay(const PierStrip& strip, const FrameNames& names) {
+  if (strip.lines.size() > MostSupportsPacked) return std::nullopt;
+  std::vector<bool> givingWay(strip.supports(), false);
+  std::size_t lost = 0, giving = 0;
+  for (std::size_t j = 0; j < strip.supports(); ++j) {
+    if (!Named(strip, j)) continue;
+    if (!names.above[j] && !names.below[j]) ++lost;
+    givingWay[j] = names.above[j] && names.below[j];
+    if (givingWay[j]) ++giving;
+  }
+  if (lost == 0 || lost > giving) return std::nullopt;
+  return givingWay;
 }
 
 }  // namespace
@@ -448,9 +525,24 @@ void DrawStepPierLines(Canvas& draw, const StepFigureScope& scope, double x1, do
     if (strip.shown(j)) strip.lines.push_back(strip.xOf(j));
   strip.lines = MarksInOrder(std::move(strip.lines));
 
-  const std::vector<bool> wholeAbove = PlaceNamesAbove(draw, room, strip);
-  PlaceNamesBelow(draw, room, strip, wholeAbove);
-  PlaceSpanValues(draw, room, strip);
+  // Placed on a copy of the drawing: where a name stands whole nowhere
+  // while another stands whole both above and below its line, the rows
+  // above are packed again with that one giving way, and the copy where
+  // more names stand whole is kept.
+  Canvas placed = draw;
+  FreeRoom placedRoom = room.over(placed);
+  const FrameNames names = PlaceFrameTexts(placed, placedRoom, strip, {});
+  if (const std::optional<std::vector<bool>> givingWay = NamesGivingWay(strip, names)) {
+    Canvas again = draw;
+    FreeRoom againRoom = room.over(again);
+    if (NamesWhole(strip, PlaceFrameTexts(again, againRoom, strip, *givingWay)) >
+        NamesWhole(strip, names))
+      placed = std::move(again);
+  }
+  // The room, over the drawing, takes in the texts as it finds them, left
+  // with the bounds the names below left it.
+  draw = std::move(placed);
+  room.setBounds(placedRoom.area());
   room.keepClear(scope.kept);
 }
 

@@ -14,6 +14,7 @@
 #include "files/data_file_writer.h"
 #include "files/open_project.h"
 #include "quiet_ui.h"
+#include "repeated_name.h"
 
 namespace girvane {
 namespace {
@@ -560,6 +561,41 @@ bool StandsWhole(const Canvas& c, const std::string& name) {
     }
   }
   return false;
+}
+
+// Fourteen supports named with 36 full-width characters each (5184 units
+// wide, about half the page) over -300 .. 270 m: two yard supports 5 m
+// apart, six within 8 m about the datum, three within 11 m ahead of
+// 57.5 m, then one every 55 m or so. The first support's name took the
+// lowest row above, though it stands whole below its line as well (nothing
+// lies left of it there), and the rows above then held no place for the
+// 12th's, whose neighbours' lines below are too close for it even in two
+// lines: it stood whole nowhere. With the first giving way above, every
+// name stands whole.
+TEST(DrawStepPierLines, ANameWholeBelowItsLineGivesItsRowAboveToOneWholeNowhere) {
+  FixedTextMetrics metrics;
+  DataSet ds = StepFixture(1);
+  const std::vector<double> at = {-80.5, -75.5, -2,   0,    2,     3.5, 4.5,
+                                  6,     57.5,  63.5, 68.5, 111.5, 169, 224};
+  const char* digits[] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
+  ds.FigStepXMin = -300;
+  ds.FigStepXMax = 270;
+  ds.SupportCount = static_cast<Long>(at.size());
+  ds.FirstSupportPos = at.front();
+  ds.FixedSupports.assign(at.size() + 1, FixedSupportRecord{});
+  ds.FixSupportNames.assign(at.size() + 1, {});
+  std::vector<std::string> names;
+  for (std::size_t j = 0; j < at.size(); ++j) {
+    names.push_back(testing::RepeatedName("仮", 34) + digits[(j + 1) / 10] + digits[(j + 1) % 10]);
+    ds.FixSupportNames[j] = {names.back(), at[j]};
+    if (j + 1 < at.size()) ds.FixedSupports[j].Span = at[j + 1] - at[j];
+  }
+  ds.StepFixOn.resize(2, at.size() + 1);
+  ds.StepModelCounts = ModelCountsOf(ds);
+  ds.ForceCounts = ds.StepModelCounts;
+  Canvas c(metrics);
+  ASSERT_TRUE(DrawStepFigure(c, ds, 1, 1));
+  for (const std::string& name : names) EXPECT_TRUE(StandsWhole(c, name)) << name;
 }
 
 // Twelve carriages a metre apart (20 to 31 m on the girder) with names of

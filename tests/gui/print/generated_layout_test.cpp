@@ -16,8 +16,9 @@
 // kCrowdedStepSeeds + 1, whose step figures are measured, and the
 // short-member ones (clusters of members of 0.5 to 1.5 m between runs of
 // long ones, every item at every paper) from kShortMemberSeeds + 1, whose
-// model figures and rib arrangements are measured. Every figure's member,
-// section and block lengths are counted: one that stands nowhere is lost.
+// model figures and rib arrangements are measured, and the step figures
+// of the first 30. Every figure's member, section and block lengths are
+// counted: one that stands nowhere is lost.
 // The fixed sets run with the other tests; GIRVANE_LAYOUT_SEEDS=first:count
 // measures others on demand (from 1000001 the widened family's, from
 // 2000001 the long-named, from 3000001 the crowded-step, from 4000001 the
@@ -126,6 +127,10 @@ constexpr std::uint64_t kFixedCrowdedStepCount = 10;
 constexpr std::uint64_t kShortMemberSeeds = 4'000'000;
 constexpr std::uint64_t kFixedShortMemberFirst = kShortMemberSeeds + 1;
 constexpr std::uint64_t kFixedShortMemberCount = 24;
+// Their step figures, from the same first seed (the 30th has six supports
+// within 8 m about the abutment A1, among 14 support names of 40
+// characters).
+constexpr std::uint64_t kFixedShortMemberStepCount = 30;
 
 bool IsShortMember(std::uint64_t seed) {
   return seed > kShortMemberSeeds;
@@ -1082,6 +1087,20 @@ TEST(GeneratedLayoutShortMembers, EveryLengthStandsOnTheModelFigureAndTheRibArra
        seed < kFixedShortMemberFirst + kFixedShortMemberCount; ++seed)
     for (const char* part : {"model figure", "rib arrangement"})
       MeasureSeed(seed, metrics, tally, part, false, std::nullopt, true);
+  EXPECT_EQ(tally.skipped, 0);
+}
+
+// The short-member family's step figures, each printed in both languages
+// at the paper of its turn: every name stands whole on every page, a
+// support's above its line or below it, and every other rule holds (seed
+// 4000030, Japanese, 5 steps a page: a support's name standing whole below
+// its line gives its row above to one whole nowhere else).
+TEST(GeneratedLayoutShortMembers, EverySupportsNameStandsWholeOnTheStepFigure) {
+  QtTextMetrics metrics;
+  Tally tally;
+  for (std::uint64_t seed = kFixedShortMemberFirst;
+       seed < kFixedShortMemberFirst + kFixedShortMemberStepCount; ++seed)
+    MeasureSeed(seed, metrics, tally, "step figure", false, std::nullopt, true);
   EXPECT_EQ(tally.skipped, 0);
 }
 
