@@ -627,10 +627,19 @@ bool MemberLengthsApart(const Canvas& draw, const DataSet& ds, const RibSheet& s
 // rows (halving finds how far).
 double MostRaised(const Canvas& draw, const DataSet& ds, const RibSheet& sheet, double mostUp) {
   const double highest = std::min(sheet.mostLift, mostUp);
-  if (sheet.memberLengths.empty() || MemberLengthsApart(draw, ds, sheet, mostUp, highest))
-    return HUGE_VAL;
+  if (sheet.memberLengths.empty()) return HUGE_VAL;
   double apart = 0.0, over = highest;
-  if (!MemberLengthsApart(draw, ds, sheet, mostUp, apart)) over = apart;
+  if (MemberLengthsApart(draw, ds, sheet, mostUp, highest)) {
+    // The elevation and the size row above it rise no further than the
+    // sheet's lift, but crowded upper sizes lift the chains on over it, as
+    // far as the sections' chain may go: there too the lengths keep their
+    // rows.
+    if (mostUp <= highest || MemberLengthsApart(draw, ds, sheet, mostUp, mostUp)) return HUGE_VAL;
+    apart = highest;
+    over = mostUp;
+  } else if (!MemberLengthsApart(draw, ds, sheet, mostUp, apart)) {
+    over = apart;
+  }
   for (int halving = 0; halving < 12 && over - apart > 0.01 * sheet.step; ++halving) {
     const double middle = (apart + over) / 2.0;
     (MemberLengthsApart(draw, ds, sheet, mostUp, middle) ? apart : over) = middle;
