@@ -195,6 +195,22 @@ std::map<std::string, int> LengthsWritten(const DataSet& ds) {
   return lengths;
 }
 
+// The sheet of `ds` in one state draws each length in `written` as many
+// times as it is written, and lays no text on another.
+void ExpectEveryLengthOnce(QtTextMetrics& metrics, DataSet& ds, Byte twoRows, int state,
+                           const std::map<std::string, int>& written) {
+  Canvas canvas(metrics);
+  ASSERT_TRUE(DrawSectBGLRib(canvas, ds, twoRows, state));
+  const std::vector<TextBox> boxes = CanvasTextBoxes(canvas, metrics);
+  std::map<std::string, int> drawn;
+  for (const TextBox& box : boxes)
+    if (written.count(box.text) > 0) ++drawn[box.text];
+  EXPECT_EQ(drawn, written);
+  const std::vector<std::string> faults = LayoutFaults(boxes);
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults, first "
+                              << (faults.empty() ? "" : faults.front());
+}
+
 // Both sheets (before and after reinforcement) of every girder: each
 // member's and section's length stands once (as many "6.0000" as there
 // are 6 m members and sections, none left out, none twice) and on no
@@ -208,16 +224,7 @@ TEST(RibSheetLengths, ShortMembersAmongSixMetreOnesKeepEveryLengthOnBothSheets) 
       SCOPED_TRACE(std::string(girder.shows) + ", " + std::to_string(girder.main.size()) +
                    " members, ratio " + std::to_string(girder.ratio) + ", node rows " +
                    std::to_string(girder.twoRows + 1) + ", state " + std::to_string(state + 1));
-      Canvas canvas(metrics);
-      ASSERT_TRUE(DrawSectBGLRib(canvas, ds, girder.twoRows, state));
-      const std::vector<TextBox> boxes = CanvasTextBoxes(canvas, metrics);
-      std::map<std::string, int> drawn;
-      for (const TextBox& box : boxes)
-        if (written.count(box.text) > 0) ++drawn[box.text];
-      EXPECT_EQ(drawn, written);
-      const std::vector<std::string> faults = LayoutFaults(boxes);
-      EXPECT_TRUE(faults.empty()) << faults.size() << " faults, first "
-                                  << (faults.empty() ? "" : faults.front());
+      ExpectEveryLengthOnce(metrics, ds, girder.twoRows, state, written);
     }
   }
 }
@@ -250,16 +257,7 @@ TEST(RibSheetLengths, CrowdedUpperSizesLiftTheChainsNoFurtherThanTheLengthsKeepT
         ds.FigModelRatioH = s.ratio;
         ds.FigModelShowName = 1;
         const std::map<std::string, int> written = LengthsWritten(ds);
-        Canvas canvas(metrics);
-        ASSERT_TRUE(DrawSectBGLRib(canvas, ds, twoRows, state));
-        const std::vector<TextBox> boxes = CanvasTextBoxes(canvas, metrics);
-        std::map<std::string, int> drawn;
-        for (const TextBox& box : boxes)
-          if (written.count(box.text) > 0) ++drawn[box.text];
-        EXPECT_EQ(drawn, written);
-        const std::vector<std::string> faults = LayoutFaults(boxes);
-        EXPECT_TRUE(faults.empty())
-            << faults.size() << " faults, first " << (faults.empty() ? "" : faults.front());
+        ExpectEveryLengthOnce(metrics, ds, twoRows, state, written);
       }
   }
 }
